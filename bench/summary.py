@@ -192,9 +192,10 @@ def main():
            ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 2x faster",
            ratio is not None and ratio >= 2)
     # Where the import's time goes (callgrind, instructions of BM_DbcImport, 11 files, 929 frames, 22,000 rows,
-    # Release): SQLite's row inserts 53 % (each row one step of its table's prepared insert; the key tables'
-    # sequence row and the statement's savepoint with it), binding the rows' fields 11 %, the parse 13 %, the
-    # connections, schemas and prepared statements of each file 9 %, the conversion into the import lists 4 %.
+    # Release, 134 M instructions): SQLite writing the rows 32 % (the rows of each table of a new database go in
+    # with one statement, no longer one statement, sequence row and savepoint per row), collecting the rows' fields
+    # 19 % with the first row of each table, the parse 19 %, the connections, schemas and prepared statements of
+    # each file 11 %, the conversion into the import lists 6 %.
     if imported:
         cpu = imported["cpu_time"] * UNIT_MS.get(imported.get("time_unit", "ns"), 1e-6)
         figure("DBC import: processor time of that run", f"{cpu:.0f} ms", "<= 25 ms", cpu <= 25)

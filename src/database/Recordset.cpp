@@ -1,5 +1,6 @@
 #include "database/Recordset.h"
 
+#include "database/AppendedRows.h"
 #include "database/DataSourceRegistry.h"
 
 #include <QFile>
@@ -10,7 +11,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -21,6 +25,59 @@ namespace {
 constexpr int kTextLength = 255;
 // Another connection may hold the file for a moment (a worker writing while a view reads).
 constexpr int kBusyWaitMs = 5000;
+
+// The text in UTF-8 at the end of `out`: ASCII (nearly every name) copied byte by byte, anything else through the
+// encoder.
+void AppendUtf8(std::string &out, QStringView text)
+{
+    const char16_t *chars = text.utf16();
+    const size_t n = size_t(text.size());
+    const size_t start = out.size();
+    // Two plain passes (the compiler does each several characters at a time): is it ASCII, then the copy.
+    char16_t bits = 0;
+    for (size_t i = 0; i < n; ++i)
+        bits |= chars[i];
+    if (bits < 0x80) {
+        out.resize(start + n);
+        char *to = out.data() + start;
+        for (size_t i = 0; i < n; ++i)
+            to[i] = char(chars[i]);
+        return;
+    }
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    out.resize(start + size_t(utf8.requiredSpace(text.size())));
+    char *end = utf8.appendToBuffer(out.data() + start, text);
+    out.resize(size_t(end - out.data()));
+}
+
+QStringView CutText(const QString &s)
+{
+    return s.size() > kTextLength ? QStringView(s).left(kTextLength) : QStringView(s);
+}
+
+// The name inside the brackets of a table or column name of the program's own ("[Parameters]").
+std::string Unbracketed(const QString &name)
+{
+    QStringView v(name);
+    if (v.startsWith(QLatin1Char('[')) && v.endsWith(QLatin1Char(']')))
+        v = v.sliced(1, v.size() - 2);
+    return v.toUtf8().toStdString();
+}
+
+// The key after `key`; the largest key has none (the database refuses the next row), so it stays.
+int64_t KeyAfter(int64_t key)
+{
+    return key == std::numeric_limits<int64_t>::max() ? key : key + 1;
+}
+
+std::shared_ptr<SQLite::Database> NewConnection(const QString &file, int flags)
+{
+    auto db = std::make_shared<SQLite::Database>(file.toStdString(), flags);
+    db->setBusyTimeout(kBusyWaitMs);
+    // A connection that lacks it still works: Append then writes each row at once.
+    RegisterAppendedRows(db->getHandle());
+    return db;
+}
 
 QVariant ColumnValue(const SQLite::Column &col)
 {
@@ -60,6 +117,9 @@ struct SharedConnection {
     std::weak_ptr<SQLite::Database> database;
     QString file;
     std::thread::id thread;
+    // The tables that may refuse a row, upper-cased: read once, when the first set asks (the transaction holds
+    // the file for writing, so no other connection changes its schema meanwhile).
+    std::shared_ptr<const std::set<std::string>> refusing;
 };
 
 std::mutex &SharedConnectionsLock()
@@ -143,6 +203,56 @@ std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, c
     return it->database.lock();
 }
 
+std::string UpperAscii(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+// The tables of the database with a trigger, a unique index (the ones a UNIQUE or PRIMARY KEY constraint makes have
+// no text) or a constraint written into the table: a CHECK, a foreign key, no row ids (LIKE ignores the case of
+// ASCII letters). The texts are read as words anywhere, which may name a table that cannot refuse a row: such a
+// table only gets its rows one at a time.
+std::shared_ptr<const std::set<std::string>> ReadRefusingTables(SQLite::Database &db)
+{
+    auto tables = std::make_shared<std::set<std::string>>();
+    SQLite::Statement query(
+        db, "SELECT DISTINCT upper(tbl_name) FROM sqlite_master WHERE type = 'trigger' OR (type = 'index' AND "
+            "(sql IS NULL OR sql LIKE '%UNIQUE%')) OR (type = 'table' AND (sql LIKE '%CHECK%' OR "
+            "sql LIKE '%REFERENCES%' OR sql LIKE '%WITHOUT%ROWID%'))");
+    while (query.executeStep())
+        tables->insert(query.getColumn(0).getString());
+    return tables;
+}
+
+// For a connection of an open transaction of this thread, the tables that may refuse a row; null for any other.
+std::shared_ptr<const std::set<std::string>> TransactionRefusingTables(const std::shared_ptr<SQLite::Database> &db)
+{
+    {
+        const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
+        bool found = false;
+        for (const SharedConnection &c : SharedConnections()) {
+            if (c.thread != std::this_thread::get_id() || c.database.lock() != db)
+                continue;
+            if (c.refusing)
+                return c.refusing;
+            found = true;
+            break;
+        }
+        if (!found)
+            return nullptr;
+    }
+    // Read outside the lock; only this thread uses the connection.
+    std::shared_ptr<const std::set<std::string>> tables = ReadRefusingTables(*db);
+    const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
+    for (SharedConnection &c : SharedConnections())
+        if (c.thread == std::this_thread::get_id() && c.database.lock() == db)
+            c.refusing = tables;
+    return tables;
+}
+
 // SQLite keeps no count of the memory it holds: the count takes a process-wide lock on every allocation, and
 // nothing here reads it. It can only be set before the library's first use, so it is set while the program starts,
 // before any thread runs (should the library be in use already, the call changes nothing).
@@ -160,9 +270,7 @@ CDbTransaction::CDbTransaction(const QString &dataSource, TransactionJournal jou
     try {
         // The connection belongs to this thread while the transaction lives (only record sets this thread opens
         // share it), so it goes without the library's per-call lock.
-        auto db = std::make_shared<SQLite::Database>(file.toStdString(),
-                                                     SQLite::OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
-        db->setBusyTimeout(kBusyWaitMs);
+        auto db = NewConnection(file, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
         // The journal mode holds for this connection only. With the journal in memory and the synchronous
         // setting left at FULL, the commit writes the pages and syncs the database file once.
         if (journal == TransactionJournal::InMemory)
@@ -173,7 +281,7 @@ CDbTransaction::CDbTransaction(const QString &dataSource, TransactionJournal jou
         throw CDBException(QString::fromStdString(e.what()));
     }
     const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
-    SharedConnections().insert(m_strKey, SharedConnection{m_pDatabase, file, std::this_thread::get_id()});
+    SharedConnections().insert(m_strKey, SharedConnection{m_pDatabase, file, std::this_thread::get_id(), nullptr});
 }
 
 CDbTransaction::~CDbTransaction()
@@ -254,22 +362,11 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
             else
                 st.bind(at, static_cast<int64_t>(*l));
         } else if (s) {
-            const QStringView text = s->size() > kTextLength ? QStringView(*s).left(kTextLength) : QStringView(*s);
+            const QStringView text = CutText(*s);
             if (m_pBindTexts != nullptr && size_t(m_nIndex) < m_pBindTexts->size()) {
                 std::string &buffer = (*m_pBindTexts)[size_t(m_nIndex)];
-                // ASCII (nearly every name) is copied byte by byte; anything else goes through the encoder.
-                const char16_t *chars = text.utf16();
-                const qsizetype n = text.size();
-                buffer.resize(size_t(n));
-                qsizetype i = 0;
-                for (; i < n && chars[i] < 0x80; ++i)
-                    buffer[size_t(i)] = char(chars[i]);
-                if (i < n) {
-                    QStringEncoder utf8(QStringEncoder::Utf8);
-                    buffer.resize(size_t(i + utf8.requiredSpace(n - i)));
-                    char *end = utf8.appendToBuffer(buffer.data() + i, text.sliced(i));
-                    buffer.resize(size_t(end - buffer.data()));
-                }
+                buffer.clear();
+                AppendUtf8(buffer, text);
                 st.bindNoCopy(at, buffer);
             } else {
                 const QByteArray utf8 = text.toUtf8();
@@ -279,6 +376,26 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
             st.bind(at, static_cast<int64_t>(*b ? 1 : 0));
         } else if (d) {
             st.bind(at, *d);
+        }
+        break;
+    }
+    case kAppend: {
+        CAppendedRows &rows = *m_pAppended;
+        if (l) {
+            if ((*m_pBindCounters)[size_t(m_nIndex)] && *l == 0)
+                rows.AddNull();
+            else
+                rows.AddInteger(*l);
+            if ((*m_pBindCounters)[size_t(m_nIndex)])
+                m_nAppendKey = *l;
+        } else if (s) {
+            const size_t start = rows.Texts().size();
+            AppendUtf8(rows.Texts(), CutText(*s));
+            rows.AddTextFrom(start);
+        } else if (b) {
+            rows.AddInteger(*b ? 1 : 0);
+        } else if (d) {
+            rows.AddReal(*d);
         }
         break;
     }
@@ -316,6 +433,27 @@ void CFieldExchange::Variant(const QString &column, QVariant &value)
         else
             BindValue(*m_pStatement, m_nIndex + 1, value);
         break;
+    case kAppend: {
+        // As BindValue binds it (a column of any value is never a counter).
+        CAppendedRows &rows = *m_pAppended;
+        if (value.isNull()) {
+            rows.AddNull();
+            break;
+        }
+        switch (value.typeId()) {
+        case QMetaType::Bool: rows.AddInteger(value.toBool() ? 1 : 0); break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: rows.AddInteger(value.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: rows.AddReal(value.toDouble()); break;
+        default: rows.AddText(value.toString().toStdString()); break;
+        }
+        break;
+    }
     case kClear: value = QVariant(); break;
     }
     ++m_nIndex;
@@ -430,9 +568,7 @@ std::shared_ptr<SQLite::Database> CRecordset::Connect(const QString &source, con
     if (!db)
         db = SharedOpenConnection(file, readOnly);
     if (!db) {
-        db = std::make_shared<SQLite::Database>(file.toStdString(),
-                                                readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-        db->setBusyTimeout(kBusyWaitMs);
+        db = NewConnection(file, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
         RememberOpenConnection(db, file, readOnly);
     }
     return db;
@@ -642,6 +778,8 @@ int64_t CRecordset::Insert()
     RequireOpen();
     if (!CanUpdate())
         throw CDBException(QStringLiteral("The record set is read-only."));
+    // The rows added before it go in before it.
+    WriteAppended();
     try {
         if (!m_pInsert) {
             std::vector<bool> counters;
@@ -673,11 +811,131 @@ int64_t CRecordset::Insert()
             m_pInsert->tryReset();
         throw CDBException(QString::fromStdString(e.what()));
     }
-    return m_pDatabase->getLastInsertRowid();
+    const int64_t key = m_pDatabase->getLastInsertRowid();
+    if (m_bAppendStarted) {
+        m_nLastKey = key;
+        m_nNextKey = std::max(m_nNextKey, KeyAfter(key));
+    }
+    return key;
+}
+
+bool CRecordset::TableMayRefuseRows(const QStringList &names, const std::vector<bool> &counters)
+{
+    const std::string table = Unbracketed(GetDefaultSQL());
+    try {
+        const std::shared_ptr<const std::set<std::string>> refusing = TransactionRefusingTables(m_pDatabase);
+        if (!refusing || refusing->count(UpperAscii(table)) != 0)
+            return true;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const std::string column = Unbracketed(names[i]);
+            const char *type = nullptr;
+            const char *collation = nullptr;
+            int notNull = 0, primaryKey = 0, autoIncrement = 0;
+            if (sqlite3_table_column_metadata(m_pDatabase->getHandle(), "main", table.c_str(), column.c_str(), &type,
+                                              &collation, &notNull, &primaryKey, &autoIncrement) != SQLITE_OK)
+                return true;
+            if (notNull != 0)
+                return true;
+            // A counter is the row id: the one column of the primary key, declared INTEGER (any other primary
+            // key has an index, found above).
+            if (counters[size_t(i)] && (primaryKey == 0 || type == nullptr || sqlite3_stricmp(type, "INTEGER") != 0))
+                return true;
+        }
+    } catch (const SQLite::Exception &) {
+        return true;
+    }
+    return false;
+}
+
+int64_t CRecordset::Append()
+{
+    RequireOpen();
+    if (!CanUpdate())
+        throw CDBException(QStringLiteral("The record set is read-only."));
+    if (m_bAppendAtOnce)
+        return Insert();
+    if (!m_pAppend) {
+        std::vector<bool> counters;
+        const QStringList names = BracketedColumns(&counters);
+        if (names.isEmpty() || names.size() > CAppendedRows::kMaxColumns || TableMayRefuseRows(names, counters)) {
+            m_bAppendAtOnce = true;
+            return Insert();
+        }
+        std::vector<std::string> columns;
+        for (const QString &name : names)
+            columns.push_back(name.toUtf8().toStdString());
+        auto writer = std::make_unique<CAppendedRowsWriter>();
+        std::string error;
+        if (!writer->Prepare(m_pDatabase->getHandle(), GetDefaultSQL().toUtf8().toStdString(), columns, &error)) {
+            // The connection does not know the collected rows: each row goes in at once (and Insert tells what
+            // the table itself refuses).
+            m_bAppendAtOnce = true;
+            return Insert();
+        }
+        m_pAppend = std::move(writer);
+        m_pAppended = std::make_unique<CAppendedRows>(int(names.size()));
+        m_aAppendCounters = std::move(counters);
+    }
+    CFieldExchange fx;
+    fx.m_op = CFieldExchange::kAppend;
+    fx.m_pAppended = m_pAppended.get();
+    fx.m_pBindCounters = &m_aAppendCounters;
+    DoFieldExchange(fx);
+    if (!m_bAppendStarted) {
+        m_nLastKey = 0;
+        WriteAppended();
+        m_nNextKey = KeyAfter(m_nLastKey);
+        m_bAppendStarted = true;
+        return m_nLastKey;
+    }
+    // The key the database gives the row: the next one, or the counter's own value (after which it counts on).
+    m_nLastKey = fx.m_nAppendKey != 0 ? fx.m_nAppendKey : m_nNextKey;
+    m_nNextKey = std::max(m_nNextKey, KeyAfter(m_nLastKey));
+    return m_nLastKey;
+}
+
+int CRecordset::AppendedRows() const
+{
+    return m_pAppended ? m_pAppended->Rows() : 0;
+}
+
+void CRecordset::WriteAppended()
+{
+    if (!m_pAppended || m_pAppended->IsEmpty())
+        return;
+    std::string error;
+    const bool written = m_pAppend->Write(*m_pAppended, &error);
+    m_pAppended->Clear();
+    if (!written)
+        throw CDBException(QString::fromStdString(error));
+    // The database gives each row its key as the rows go in; the keys handed out must be the ones it gave. The
+    // keys only grow, so the last one tells it for every row of the write.
+    const int64_t last = m_pDatabase->getLastInsertRowid();
+    if (!m_bAppendStarted) {
+        m_nLastKey = last;
+        return;
+    }
+    if (last != m_nLastKey)
+        throw CDBException(QStringLiteral("The table %1 gave the key %2 to the row that was to have the key %3.")
+                               .arg(GetDefaultSQL())
+                               .arg(last)
+                               .arg(m_nLastKey));
+}
+
+void CRecordset::DropAppended()
+{
+    m_pAppend.reset();
+    m_pAppended.reset();
+    m_aAppendCounters.clear();
+    m_nNextKey = 0;
+    m_nLastKey = 0;
+    m_bAppendStarted = false;
+    m_bAppendAtOnce = false;
 }
 
 void CRecordset::Close()
 {
+    DropAppended();
     m_pInsert.reset();
     m_aInsertCounters.clear();
     m_aInsertTexts.clear();

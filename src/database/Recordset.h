@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+class CAppendedRows;
+class CAppendedRowsWriter;
+
 namespace SQLite {
 class Database;
 class Statement;
@@ -31,8 +34,9 @@ public:
 // Exchanges the field members of a record set with the columns of its table, in binding order.
 class CFieldExchange {
 public:
-    // kBind puts the values straight into the parameters of a prepared insert, in binding order.
-    enum Operation { kNames, kRead, kWrite, kClear, kBind };
+    // kBind puts the values straight into the parameters of a prepared insert, in binding order; kAppend adds
+    // them as a row of collected rows.
+    enum Operation { kNames, kRead, kWrite, kClear, kBind, kAppend };
 
     // Whole number; a counter is a key the database assigns: a new row whose counter is 0 gets the next key.
     void Long(const char *column, int32_t &value) { Field(column, false, &value, nullptr, nullptr, nullptr); }
@@ -63,6 +67,8 @@ private:
     // kBind: one UTF-8 buffer per column, which the statement reads in place until the next insert rebinds it;
     // the buffers keep their capacity, so a run of inserts encodes its texts without allocating.
     std::vector<std::string> *m_pBindTexts = nullptr;
+    CAppendedRows *m_pAppended = nullptr; // kAppend
+    int64_t m_nAppendKey = 0;             // kAppend: the value of the counter (0: the database's to give)
 };
 
 // Where a transaction keeps what it needs to roll back. OnDisk: a journal file beside the database, so the file
@@ -135,6 +141,23 @@ public:
     // the row (its row id). A refused row raises CDBException and leaves nothing behind.
     int64_t Insert();
 
+    // Adds the field members as a new row, as Insert does, except that the row may wait to go into the table
+    // together with the rows added after it, in one statement, at WriteAppended (or before the set's next Insert).
+    // Only a set on the connection of this thread's open transaction collects rows, and only for a table that
+    // cannot refuse a row for its values (no trigger, no unique index, no NOT NULL, CHECK or foreign key
+    // constraint, a counter that is its row id); any other set writes each row at once, as Insert does.
+    // The set's first row goes in at once and takes the key the database gives it; each later row takes the next
+    // key, the one the database gives when nothing but this set writes into the table meanwhile (which only a
+    // caller that owns the table for the run, as in the transaction of a database it has just made, may assume).
+    // Returns the key (the row id). Close, Open and OpenForAppend drop the rows still waiting, and a commit does
+    // not write them: WriteAppended comes first.
+    int64_t Append();
+    // Rows added by Append that are not in the table yet.
+    int AppendedRows() const;
+    // Writes the waiting rows in the order they were added. A refused write raises CDBException, and so does a
+    // write whose rows got other keys than Append gave them; the rows are dropped either way.
+    void WriteAppended();
+
     // Set before opening. The filter is an SQL condition with "?" for each value in m_filterParams.
     QString m_strFilter;
     QVariantList m_filterParams;
@@ -163,12 +186,24 @@ private:
     void RequireOpen() const;
     // The file of data source `source`, for an open of a set that is not open yet.
     QString FileToOpen(const QString &source) const;
+    // Whether the table can refuse a row for its values, so that Append must write each row at once.
+    bool TableMayRefuseRows(const QStringList &names, const std::vector<bool> &counters);
+    void DropAppended();
 
     std::shared_ptr<SQLite::Database> m_pDatabase;
     std::unique_ptr<SQLite::Statement> m_pRowById;
     std::unique_ptr<SQLite::Statement> m_pInsert;
     std::vector<bool> m_aInsertCounters;
     std::vector<std::string> m_aInsertTexts; // the texts m_pInsert is bound to
+    // Append: the statement of the collected rows, the rows waiting, the key of the next row (0 before the first
+    // row) and whether each row goes in at once.
+    std::unique_ptr<CAppendedRowsWriter> m_pAppend;
+    std::unique_ptr<CAppendedRows> m_pAppended;
+    std::vector<bool> m_aAppendCounters;
+    int64_t m_nNextKey = 0;
+    int64_t m_nLastKey = 0; // the key of the last row added
+    bool m_bAppendStarted = false;
+    bool m_bAppendAtOnce = false;
     std::vector<int64_t> m_aKeys;            // dynaset: row ids in order, -1 for a deleted row
     std::vector<QVariantList> m_aRowData;    // snapshot: the rows
     long m_nPos = -1;

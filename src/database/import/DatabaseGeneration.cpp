@@ -1,7 +1,8 @@
 // Database generation: the importer's frame lists become the rows of a signal database, made from the template of
 // the chosen byte order (or appended to the database bound to the conversion data source). All rows of one call
-// go into the database in one transaction, each through its table's prepared insert; every key is the one the
-// database gave the row on insert.
+// go into the database in one transaction; every key is the one the database gives the row. Into a database the
+// call has made, the rows of each table are collected and go in together before the commit (one statement per
+// table instead of one per row); into any other, each row goes in through its table's prepared insert.
 #include "database/import/DbImporter.h"
 
 #include "app/TavorlinApp.h"
@@ -137,6 +138,9 @@ struct CDbImporter::Generation {
     std::set<std::tuple<int32_t, int, int>> positions; // (map, start byte, start bit) taken in this run
     int lost = 0;                                      // rows not written
     QString firstError;                                // the database's text of the first refused row
+    // In a database this run has just made, the run is the only writer of its tables until the commit: the rows
+    // of each table are collected and go in together at the end (Append).
+    bool collect = false;
 
     Generation(CDbImporter &importer) : im(importer), app(TheApp()), unitNone(ResString(64100)) {}
 
@@ -154,7 +158,7 @@ struct CDbImporter::Generation {
             return false;
         }
         try {
-            const int64_t k = set->Insert();
+            const int64_t k = collect ? set->Append() : set->Insert();
             if (key != nullptr)
                 *key = int32_t(k);
             return true;
@@ -163,6 +167,28 @@ struct CDbImporter::Generation {
                 firstError = e.m_strError;
             ++lost;
             return false;
+        }
+    }
+
+    // The collected rows of every set into their tables; the rows of a refused write are counted as not written.
+    void WriteCollected()
+    {
+        CRecordset *const sets[] = {app.m_pConvParamMapGen,    app.m_pConvCmdIdGen,       app.m_pConvEmbIdGen,
+                                    app.m_pConvParametersGen,  app.m_pConvParamMapDetGen, app.m_pConvUnitsGen,
+                                    app.m_pConvTypScaledGen,   app.m_pConvTypSfpGen,      app.m_pConvInterpListGen,
+                                    app.m_pConvTypStateEncoGen, app.m_pConvInterpretationsGen,
+                                    app.m_pConvTypBitMapGen,   app.m_pConvFunExtDataGen};
+        for (CRecordset *set : sets) {
+            const int waiting = set != nullptr ? set->AppendedRows() : 0;
+            if (waiting == 0)
+                continue;
+            try {
+                set->WriteAppended();
+            } catch (const CDBException &e) {
+                if (firstError.isEmpty())
+                    firstError = e.m_strError;
+                lost += waiting;
+            }
         }
     }
 
@@ -509,6 +535,7 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         if (haveFrames || functionalIds)
             m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn, created ? TransactionJournal::InMemory
                                                                                       : TransactionJournal::OnDisk);
+        gen.collect = created;
         if (haveFrames) {
             gen.Checkpoint();
             gen.OpenSets(created);
@@ -520,6 +547,8 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             store->m_bDbGenerated = 1;
             gen.FunctionalIds();
         }
+        if (gen.collect)
+            gen.WriteCollected();
         if (m_pTransaction) {
             m_pTransaction->Commit();
             m_pTransaction.reset();

@@ -1,0 +1,187 @@
+// A database the generation has just made gets its rows collected per table: it holds what the same rows written
+// one at a time into the template give (every row, row id, key, value and sequence row, and the template's schema);
+// an editor's row afterwards gets the next key; a write refused at the end fails the run.
+#include "app/TavorlinApp.h"
+#include "KeptHook.h"
+#include "database/DataSourceRegistry.h"
+#include "database/import/DbImporter.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "database/SlotParameterRecordsets.h"
+
+#include "ImportDbReader.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using import_test::DumpDatabase;
+using import_test::QueryRows;
+using testing_support::Messages;
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+ImportSignalNode Sig(const QString &name, int type, int startByte, int startBit, int length = 8)
+{
+    ImportSignalNode s;
+    s.strName = name;
+    s.strAcronym = name.left(3);
+    s.strComment = name + QStringLiteral(" \u00e4 comment");
+    s.nDataType = type;
+    s.nStartByte = startByte;
+    s.nStartBit = startBit;
+    s.nLengthInBits = length;
+    s.dResolution = 0.1;
+    s.dOffset = -40.0;
+    s.dUpperLimit = 215.5;
+    return s;
+}
+
+// Frames with every kind of row: scaled signals with units old and new, floats, texts, every state-encoded kind,
+// bit-mapped members, embedded identifiers, a duplicate position and a frame without name.
+std::vector<ImportFrameNode> Frames()
+{
+    std::vector<ImportFrameNode> frames;
+    for (int f = 0; f < 6; ++f) {
+        ImportFrameNode frame;
+        frame.lMsgId = 0x100u + uint32_t(f);
+        frame.strMsgName = QStringLiteral("Frame%1").arg(f);
+        frame.strAcronym = QStringLiteral("F%1").arg(f);
+        frame.strComment = QString(300, QChar(0x00e9));
+        frame.lProtocolId = 1;
+        frame.lDataCount = 8;
+        frame.lRepetitionRate = 10 * f;
+        frame.bDiagFrame = f == 2;
+        for (int s = 0; s < 5; ++s) {
+            const QString name = QStringLiteral("S%1_%2").arg(f).arg(s);
+            ImportSignalNode sig = Sig(name, s == 0 ? kTypeUnm : s == 1 ? kTypeSnm : s == 2 ? kTypeEnm
+                                                                 : s == 3 ? kTypeSfp
+                                                                          : kTypeAsc,
+                                       s, 0);
+            sig.strUnit = s == 0 ? QStringLiteral("km/h") : QStringLiteral("unit%1").arg(f % 3);
+            sig.dResolution = 1.0 / double(3 + f + s);
+            if (sig.nDataType == kTypeEnm)
+                sig.aValues = {{0, QStringLiteral("off")}, {1.5, QStringLiteral("on \u901f")}, {-2, QString()}};
+            frame.aSignals.push_back(sig);
+        }
+        ImportSignalNode bmp = Sig(QStringLiteral("Lamps%1").arg(f), kTypeBmp, 6, 0, 2);
+        for (int i = 0; i < 2; ++i) {
+            BitFieldNode field;
+            field.nStartBitNumber = i;
+            field.signal = Sig(QStringLiteral("M%1_%2").arg(f).arg(i), kTypeEnm, 0, 0, 1);
+            field.signal.aValues = {{0, QStringLiteral("dark")}, {1, QStringLiteral("lit")}};
+            bmp.aBitFields.push_back(field);
+        }
+        frame.aSignals.push_back(bmp);
+        frame.aSignals.push_back(Sig(QStringLiteral("Dup%1").arg(f), kTypeBln, 0, 0)); // the position of S_0
+        frames.push_back(frame);
+    }
+    ImportFrameNode diag;
+    diag.lMsgId = 0x7E8;
+    diag.strMsgName = QStringLiteral("Diag");
+    diag.lProtocolId = 2;
+    diag.bEmbeddedIds = 1;
+    diag.aEmbeddedIds.push_back({0x41, {Sig(QStringLiteral("E1"), kTypeUnm, 2, 0)}});
+    diag.aEmbeddedIds.push_back({0x42, {Sig(QStringLiteral("E2"), kTypeSnm, 2, 0)}});
+    frames.push_back(diag);
+    ImportFrameNode nameless;
+    nameless.strMsgName = QStringLiteral(" ");
+    frames.push_back(nameless);
+    return frames;
+}
+
+class GenerationCollectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        g_strDbByteOrder = QStringLiteral("Intel");
+        COzmGlobalsMgr::GetInstance()->m_bDbGenerated = 0;
+        Messages().Clear();
+    }
+    void TearDown() override
+    {
+        CDbImporter::CloseRecordsets();
+        g_strDbByteOrder.clear();
+    }
+
+    // A new database made by the run itself.
+    int Create(const QString &target, std::vector<ImportFrameNode> frames)
+    {
+        CDbImporter importer;
+        importer.m_aFrames = std::move(frames);
+        importer.m_bCreateAlways = 1;
+        importer.m_strSource = QStringLiteral("UEF");
+        return importer.GenerateDatabase(target);
+    }
+
+    testing_support::KeptHook<void (*)()> m_cacheHook{CTavorlinAppDatabase::s_pfnCacheFrameIds};
+    QTemporaryDir m_dir;
+};
+
+TEST_F(GenerationCollectTest, ANewDatabaseHoldsWhatTheRowsWrittenOneAtATimeGive)
+{
+    // One at a time: the rows appended to an empty database made from the same template.
+    const QString byRow = m_dir.filePath(QStringLiteral("by-row.mdb"));
+    ASSERT_EQ(Create(byRow, {}), 1);
+    {
+        CDbImporter append;
+        append.m_aFrames = Frames();
+        ASSERT_EQ(append.GenerateDatabase(byRow), 1);
+    }
+    const QString made = m_dir.filePath(QStringLiteral("made.mdb"));
+    ASSERT_EQ(Create(made, Frames()), 1);
+    CDbImporter::CloseRecordsets();
+    EXPECT_EQ(Messages().Count(), 0);
+    const QStringList dump = DumpDatabase(made);
+    EXPECT_GT(dump.size(), 150);
+    EXPECT_EQ(dump, DumpDatabase(byRow));
+    EXPECT_EQ(QueryRows(made, QStringLiteral("SELECT name, seq FROM sqlite_sequence ORDER BY rowid")),
+              (Rows{{"ParameterMaps", "8"}, {"Parameters", "50"}, {"Units", "5"}, {"InterpList", "18"}}));
+
+    // The editors' next rows get the keys after the import's.
+    CDataSourceRegistry::Instance().Register(QStringLiteral("CollectEditor"), made);
+    CParametersGen editor;
+    editor.m_strDSN = QStringLiteral("CollectEditor");
+    editor.Open();
+    editor.m_ParamId = 0;
+    editor.m_ParameterName = QStringLiteral("Later");
+    EXPECT_EQ(editor.Insert(), 51);
+    editor.Close();
+}
+
+TEST_F(GenerationCollectTest, AWriteRefusedAtTheEndFailsTheRunAndCountsItsRows)
+{
+    // The sequence of the maps at its end: the first frame's map takes the last key, the next ones wait and are
+    // refused when they go in.
+    const QString folder = m_dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(folder);
+    const QString full = folder + QStringLiteral("/VXembid_Int.mdb");
+    ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"), full));
+    QFile::setPermissions(full, QFile::ReadOwner | QFile::WriteOwner);
+    SQLite::Database(full.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO sqlite_sequence (name, seq) VALUES ('ParameterMaps', 9223372036854775806)");
+    TheApp().m_strTemplateFolder = folder;
+    std::vector<ImportFrameNode> frames;
+    for (uint32_t id : {0x100u, 0x200u, 0x300u}) {
+        ImportFrameNode frame;
+        frame.lMsgId = id;
+        frame.strMsgName = QStringLiteral("F%1").arg(id);
+        frame.lProtocolId = 1;
+        frames.push_back(frame);
+    }
+    const QString target = m_dir.filePath(QStringLiteral("full.mdb"));
+    EXPECT_EQ(Create(target, frames), 0);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("2 rows could not be written")))
+        << Messages().LastText().toStdString();
+    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("full"))) << Messages().LastText().toStdString();
+}
+
+} // namespace
