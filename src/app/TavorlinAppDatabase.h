@@ -172,6 +172,12 @@ public:
     // Points "DatabaseOnConvert0" at the file and resets the conversion set; false (and 63823) when the file is
     // not a database of this program.
     bool OpenConversionDataSource(const QString &path);
+    // The two steps of OpenConversionDataSource: points "DatabaseOnConvert0" at the file with the conversion sets
+    // made anew (false when it cannot be registered), then opens the frame set on it, which stays open (false, and
+    // 63823, when the file is not a database of this program). A transaction begun on the data source between the
+    // two makes the open read through the transaction's connection.
+    bool BindConversionDataSource(const QString &path);
+    bool CheckConversionDataSource();
     // Points "DatabaseOnConvert0" at the conversion target of channel (0..11); false when that target is empty.
     bool RegisterDataSource(int channel);
     // Copies the template of the conversion's byte order onto every conversion target; false after a failed copy.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -17,6 +18,7 @@ struct RowsCursor {
     sqlite3_vtab_cursor base;
     const CAppendedRows *rows = nullptr;
     int row = 0;
+    int count = 0; // the rows bound
 };
 
 // The rows parameter is the hidden column after the value columns.
@@ -83,6 +85,7 @@ int Filter(sqlite3_vtab_cursor *cursor, int, const char *, int argc, sqlite3_val
     auto *c = reinterpret_cast<RowsCursor *>(cursor);
     c->rows = argc > 0 ? static_cast<const CAppendedRows *>(sqlite3_value_pointer(argv[0], kRowsPointer)) : nullptr;
     c->row = 0;
+    c->count = c->rows != nullptr ? c->rows->Rows() : 0;
     return SQLITE_OK;
 }
 
@@ -95,7 +98,7 @@ int Next(sqlite3_vtab_cursor *cursor)
 int Eof(sqlite3_vtab_cursor *cursor)
 {
     const auto *c = reinterpret_cast<RowsCursor *>(cursor);
-    return c->rows == nullptr || c->row >= c->rows->Rows();
+    return c->row >= c->count;
 }
 
 int Column(sqlite3_vtab_cursor *cursor, sqlite3_context *context, int column)
@@ -144,6 +147,16 @@ sqlite3_module MakeModule()
 const sqlite3_module s_module = MakeModule();
 
 } // namespace
+
+void CAppendedRows::Grow()
+{
+    const size_t capacity = m_nCapacity == 0 ? size_t(64) : m_nCapacity * 2;
+    // Plain data: the new room is not filled before the values are copied and added into it.
+    auto values = std::make_unique_for_overwrite<AppendedValue[]>(capacity);
+    std::copy(m_pValues.get(), m_pValues.get() + m_nValues, values.get());
+    m_pValues = std::move(values);
+    m_nCapacity = capacity;
+}
 
 bool RegisterAppendedRows(sqlite3 *db)
 {

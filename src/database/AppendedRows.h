@@ -4,6 +4,7 @@
 // (registered on each connection the record sets make, never stored in the file): it shows the collected rows in
 // the order they were added, each value with the storage class it was collected with.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,12 +12,13 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// One collected value. Plain data: AppendedValue{} is a NULL, and the room for values is not filled in advance.
 struct AppendedValue {
     enum Kind : uint32_t { kNull, kInteger, kReal, kText };
-    Kind kind = kNull;
-    uint32_t textSize = 0; // kText: the size of its bytes in the rows' texts
+    Kind kind;
+    uint32_t textSize; // kText: the size of its bytes in the rows' texts
     union {
-        int64_t integer = 0;
+        int64_t integer;
         double real;
         uint64_t textAt; // kText: where its bytes start
     };
@@ -25,34 +27,35 @@ struct AppendedValue {
 class CAppendedRows {
 public:
     // The most columns a row may have.
-    static constexpr int kMaxColumns = 32;
+    static constexpr int kMaxColumns = 16;
 
     explicit CAppendedRows(int columns = 0) : m_nColumns(columns) {}
 
     int Columns() const { return m_nColumns; }
-    int Rows() const { return m_nColumns == 0 ? 0 : int(m_values.size() / size_t(m_nColumns)); }
-    bool IsEmpty() const { return m_values.empty(); }
+    int Rows() const { return m_nColumns == 0 ? 0 : int(m_nValues / size_t(m_nColumns)); }
+    bool IsEmpty() const { return m_nValues == 0; }
+    // Drops the rows; the room they took stays for the next ones.
     void Clear()
     {
-        m_values.clear();
+        m_nValues = 0;
         m_texts.clear();
     }
 
     // The values of a row, column by column: m_nColumns of them make one row.
-    void AddNull() { m_values.push_back(AppendedValue{}); }
+    void AddNull() { NewValue() = AppendedValue{}; }
     void AddInteger(int64_t v)
     {
-        AppendedValue value;
+        AppendedValue &value = NewValue();
         value.kind = AppendedValue::kInteger;
+        value.textSize = 0;
         value.integer = v;
-        m_values.push_back(value);
     }
     void AddReal(double v)
     {
-        AppendedValue value;
+        AppendedValue &value = NewValue();
         value.kind = AppendedValue::kReal;
+        value.textSize = 0;
         value.real = v;
-        m_values.push_back(value);
     }
     // A text in UTF-8.
     void AddText(std::string_view utf8)
@@ -66,19 +69,33 @@ public:
     std::string &Texts() { return m_texts; }
     void AddTextFrom(size_t start)
     {
-        AppendedValue value;
+        AppendedValue &value = NewValue();
         value.kind = AppendedValue::kText;
         value.textAt = start;
         value.textSize = uint32_t(m_texts.size() - start);
-        m_values.push_back(value);
     }
 
-    const AppendedValue &Value(int row, int column) const { return m_values[size_t(row * m_nColumns + column)]; }
+    const AppendedValue &Value(int row, int column) const
+    {
+        return m_pValues[size_t(row) * size_t(m_nColumns) + size_t(column)];
+    }
     const char *TextOf(const AppendedValue &v) const { return m_texts.data() + v.textAt; }
 
 private:
+    // The next value's place (every caller sets all of it); the room grows by doubling and stays for the rows
+    // after a Clear, so a run of rows seldom allocates.
+    AppendedValue &NewValue()
+    {
+        if (m_nValues == m_nCapacity)
+            Grow();
+        return m_pValues[m_nValues++];
+    }
+    void Grow();
+
     int m_nColumns = 0;
-    std::vector<AppendedValue> m_values;
+    std::unique_ptr<AppendedValue[]> m_pValues;
+    size_t m_nValues = 0;
+    size_t m_nCapacity = 0;
     std::string m_texts;
 };
 

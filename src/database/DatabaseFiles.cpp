@@ -164,9 +164,17 @@ void CTavorlinAppDatabase::OpenDefaultDatabase(const QString &path)
 
 bool CTavorlinAppDatabase::OpenConversionDataSource(const QString &path)
 {
+    return BindConversionDataSource(path) && CheckConversionDataSource();
+}
+
+bool CTavorlinAppDatabase::BindConversionDataSource(const QString &path)
+{
     ResetConversionRecordsets();
-    if (!RegisterDataSourceFor(kConversionDsn, path))
-        return false;
+    return RegisterDataSourceFor(kConversionDsn, path);
+}
+
+bool CTavorlinAppDatabase::CheckConversionDataSource()
+{
     try {
         if (m_pConvCmdIdGen->IsOpen())
             m_pConvCmdIdGen->Close();

@@ -120,6 +120,8 @@ struct SharedConnection {
     // The tables that may refuse a row, upper-cased: read once, when the first set asks (the transaction holds
     // the file for writing, so no other connection changes its schema meanwhile).
     std::shared_ptr<const std::set<std::string>> refusing;
+    // Whether the file was read-only by its mode or by the user's access when the transaction began.
+    bool readOnly = false;
 };
 
 std::mutex &SharedConnectionsLock()
@@ -194,13 +196,23 @@ void RememberOpenConnection(const std::shared_ptr<SQLite::Database> &db, const Q
     OpenConnections().push_back(std::move(c));
 }
 
-std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, const QString &file)
+std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, const QString &file,
+                                                       bool *readOnly = nullptr)
 {
     const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
     const auto it = SharedConnections().constFind(source.toUpper());
     if (it == SharedConnections().constEnd() || it->thread != std::this_thread::get_id() || it->file != file)
         return nullptr;
+    if (readOnly != nullptr)
+        *readOnly = it->readOnly;
     return it->database.lock();
+}
+
+// Read-only by its own mode as well as by the access of the user (who may be allowed everything).
+bool FileReadOnly(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
 }
 
 std::string UpperAscii(std::string text)
@@ -212,18 +224,31 @@ std::string UpperAscii(std::string text)
 }
 
 // The tables of the database with a trigger, a unique index (the ones a UNIQUE or PRIMARY KEY constraint makes have
-// no text) or a constraint written into the table: a CHECK, a foreign key, no row ids (LIKE ignores the case of
-// ASCII letters). The texts are read as words anywhere, which may name a table that cannot refuse a row: such a
-// table only gets its rows one at a time.
+// no text) or a constraint written into the table: a CHECK, a foreign key, no row ids. The texts are read as words
+// anywhere, which may name a table that cannot refuse a row: such a table only gets its rows one at a time.
 std::shared_ptr<const std::set<std::string>> ReadRefusingTables(SQLite::Database &db)
 {
     auto tables = std::make_shared<std::set<std::string>>();
-    SQLite::Statement query(
-        db, "SELECT DISTINCT upper(tbl_name) FROM sqlite_master WHERE type = 'trigger' OR (type = 'index' AND "
-            "(sql IS NULL OR sql LIKE '%UNIQUE%')) OR (type = 'table' AND (sql LIKE '%CHECK%' OR "
-            "sql LIKE '%REFERENCES%' OR sql LIKE '%WITHOUT%ROWID%'))");
-    while (query.executeStep())
-        tables->insert(query.getColumn(0).getString());
+    SQLite::Statement query(db, "SELECT type, tbl_name, sql FROM sqlite_master");
+    while (query.executeStep()) {
+        const std::string type = query.getColumn(0).getString();
+        const SQLite::Column sqlColumn = query.getColumn(2);
+        const bool noText = sqlColumn.isNull();
+        // Upper-cased as LIKE compares (the case of ASCII letters only).
+        const std::string sql = noText ? std::string() : UpperAscii(sqlColumn.getString());
+        const auto has = [&sql](const char *word, size_t from = 0) { return sql.find(word, from) != std::string::npos; };
+        bool refuses = false;
+        if (type == "trigger") {
+            refuses = true;
+        } else if (type == "index") {
+            refuses = noText || has("UNIQUE");
+        } else if (type == "table") {
+            const size_t without = sql.find("WITHOUT");
+            refuses = has("CHECK") || has("REFERENCES") || (without != std::string::npos && has("ROWID", without + 7));
+        }
+        if (refuses)
+            tables->insert(UpperAscii(query.getColumn(1).getString()));
+    }
     return tables;
 }
 
@@ -280,8 +305,10 @@ CDbTransaction::CDbTransaction(const QString &dataSource, TransactionJournal jou
     } catch (const SQLite::Exception &e) {
         throw CDBException(QString::fromStdString(e.what()));
     }
+    const bool readOnly = FileReadOnly(file);
     const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
-    SharedConnections().insert(m_strKey, SharedConnection{m_pDatabase, file, std::this_thread::get_id(), nullptr});
+    SharedConnections().insert(m_strKey,
+                               SharedConnection{m_pDatabase, file, std::this_thread::get_id(), nullptr, readOnly});
 }
 
 CDbTransaction::~CDbTransaction()
@@ -380,13 +407,14 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
         break;
     }
     case kAppend: {
+        // The exchange names each column's kind as it did for the names the rows were collected under.
         CAppendedRows &rows = *m_pAppended;
         if (l) {
-            if ((*m_pBindCounters)[size_t(m_nIndex)] && *l == 0)
+            if (counter && *l == 0)
                 rows.AddNull();
             else
                 rows.AddInteger(*l);
-            if ((*m_pBindCounters)[size_t(m_nIndex)])
+            if (counter)
                 m_nAppendKey = *l;
         } else if (s) {
             const size_t start = rows.Texts().size();
@@ -519,11 +547,8 @@ void CRecordset::Open()
     if (!m_strSort.isEmpty())
         order = QStringLiteral(" ORDER BY ") + m_strSort;
     try {
-        const QFileInfo info(file);
-        // Read-only by its own mode as well as by the access of the user (who may be allowed everything).
-        const bool readOnly =
-            info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
-        std::shared_ptr<SQLite::Database> db = Connect(source, file, readOnly);
+        bool readOnly = false;
+        std::shared_ptr<SQLite::Database> db = Connect(source, file, &readOnly);
         std::vector<int64_t> keys;
         std::vector<QVariantList> rows;
         std::unique_ptr<SQLite::Statement> byId;
@@ -562,9 +587,19 @@ void CRecordset::Open()
     MoveTo(0, 1);
 }
 
-std::shared_ptr<SQLite::Database> CRecordset::Connect(const QString &source, const QString &file, bool readOnly)
+std::shared_ptr<SQLite::Database> CRecordset::Connect(const QString &source, const QString &file, bool *readOnlyOut)
 {
-    std::shared_ptr<SQLite::Database> db = readOnly ? nullptr : TransactionConnection(source, file);
+    // Inside this thread's transaction on a file that could be written when it began, the set shares its
+    // connection; the mode of the file is the one the transaction found.
+    bool transactionReadOnly = false;
+    std::shared_ptr<SQLite::Database> db = TransactionConnection(source, file, &transactionReadOnly);
+    if (db && !transactionReadOnly) {
+        *readOnlyOut = false;
+        return db;
+    }
+    const bool readOnly = FileReadOnly(file);
+    *readOnlyOut = readOnly;
+    db = readOnly ? nullptr : TransactionConnection(source, file);
     if (!db)
         db = SharedOpenConnection(file, readOnly);
     if (!db) {
@@ -579,10 +614,8 @@ void CRecordset::OpenForAppend()
     const QString source = GetDefaultConnect();
     const QString file = FileToOpen(source);
     try {
-        const QFileInfo info(file);
-        const bool readOnly =
-            info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
-        m_pDatabase = Connect(source, file, readOnly);
+        bool readOnly = false;
+        m_pDatabase = Connect(source, file, &readOnly);
         m_bReadOnly = readOnly;
     } catch (const SQLite::Exception &e) {
         throw CDBException(QString::fromStdString(e.what()));
@@ -874,12 +907,10 @@ int64_t CRecordset::Append()
         }
         m_pAppend = std::move(writer);
         m_pAppended = std::make_unique<CAppendedRows>(int(names.size()));
-        m_aAppendCounters = std::move(counters);
     }
     CFieldExchange fx;
     fx.m_op = CFieldExchange::kAppend;
     fx.m_pAppended = m_pAppended.get();
-    fx.m_pBindCounters = &m_aAppendCounters;
     DoFieldExchange(fx);
     if (!m_bAppendStarted) {
         m_nLastKey = 0;
@@ -926,7 +957,6 @@ void CRecordset::DropAppended()
 {
     m_pAppend.reset();
     m_pAppended.reset();
-    m_aAppendCounters.clear();
     m_nNextKey = 0;
     m_nLastKey = 0;
     m_bAppendStarted = false;

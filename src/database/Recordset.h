@@ -176,8 +176,10 @@ private:
     enum EditMode { kNoEdit, kAdding, kEditing };
 
     void BindFilter(SQLite::Statement &statement) const;
-    // The connection a set opens on: the transaction's of this thread, one already open on the file, or a new one.
-    std::shared_ptr<SQLite::Database> Connect(const QString &source, const QString &file, bool readOnly);
+    // The connection a set opens on: the transaction's of this thread, one already open on the file, or a new one;
+    // *readOnly tells whether the file is read-only by its mode or by the user's access (then the connection is
+    // a read-only one of its own).
+    std::shared_ptr<SQLite::Database> Connect(const QString &source, const QString &file, bool *readOnly);
     QStringList BracketedColumns(std::vector<bool> *counters = nullptr);
     // Reads row position m_nPos into the field members (a dynaset reads it from the file); false when the row is
     // gone.
@@ -199,7 +201,6 @@ private:
     // row) and whether each row goes in at once.
     std::unique_ptr<CAppendedRowsWriter> m_pAppend;
     std::unique_ptr<CAppendedRows> m_pAppended;
-    std::vector<bool> m_aAppendCounters;
     int64_t m_nNextKey = 0;
     int64_t m_nLastKey = 0; // the key of the last row added
     bool m_bAppendStarted = false;

@@ -40,6 +40,15 @@ double SixDecimals(double value)
 {
     if (!std::isfinite(value))
         return QString::asprintf("%.6f", value).toDouble();
+    // Without the text where the millionths are plain: below 2^50 the product is off the exact one by at most
+    // 1/8, so a product within 1/4 of a whole number r has r as the exact value's six-decimal rounding, and the
+    // text of r millionths reads back as r / 1e6 (both exact doubles, the quotient correctly rounded).
+    const double millionths = value * 1e6;
+    if (std::fabs(millionths) < 0x1p50) {
+        const double whole = std::nearbyint(millionths);
+        if (std::fabs(millionths - whole) < 0.25)
+            return whole / 1e6;
+    }
     // The widest fixed text of a double: 309 digits, the point, six decimals and the sign.
     char text[330];
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
@@ -202,6 +211,16 @@ struct CDbImporter::Generation {
         set->Open();
     }
 
+    // A set that only receives rows, reading none.
+    static void OpenToAppend(CRecordset *set, const QString &sort = QString())
+    {
+        if (set->IsOpen())
+            set->Close();
+        set->m_strFilter.clear();
+        set->m_filterParams.clear();
+        set->m_strSort = sort;
+        set->OpenForAppend();
+    }
     // The sets the rows go through. In a database this run has just made from the template the tables are
     // empty and only receive rows, so those sets read nothing; the units are read in every case.
     void OpenSets(bool fresh)
@@ -214,16 +233,10 @@ struct CDbImporter::Generation {
             app.m_pConvParamMapGen == nullptr || app.m_pConvFunExtDataGen == nullptr)
             app.ResetConversionRecordsets();
         auto open = [fresh](CRecordset *set, const QString &sort = QString()) {
-            if (!fresh) {
+            if (fresh)
+                OpenToAppend(set, sort);
+            else
                 Reopen(set, sort);
-                return;
-            }
-            if (set->IsOpen())
-                set->Close();
-            set->m_strFilter.clear();
-            set->m_filterParams.clear();
-            set->m_strSort = sort;
-            set->OpenForAppend();
         };
         open(app.m_pConvCmdIdGen, QStringLiteral("[PrmMapId]"));
         open(app.m_pConvParametersGen, QStringLiteral("[ParamId]"));
@@ -457,10 +470,11 @@ struct CDbImporter::Generation {
         StateEncoded(field.signal.strName, memberId, field.signal.aValues, skip);
     }
 
+    // Written into a database this run has just made: its table only receives the rows.
     void FunctionalIds()
     {
         CFunExtDataGen *fun = app.m_pConvFunExtDataGen;
-        Reopen(fun);
+        OpenToAppend(fun);
         for (qsizetype i = 0; i < im.m_astrFunctionalIds.size(); ++i) {
             fun->m_Functional_ID = int32_t(im.m_astrFunctionalIds[i].toUInt(nullptr, 16));
             fun->m_Extended_ID = QStringLiteral("FE");
@@ -469,6 +483,30 @@ struct CDbImporter::Generation {
         }
     }
 };
+
+bool CDbImporter::BeginOnNewDatabase(const QString &path)
+{
+    CTavorlinApp &app = TheApp();
+    if (!app.BindConversionDataSource(path))
+        return false;
+    // The run's transaction begins before the check, so that the check, the sets and the rows share its one
+    // connection (the file is opened and its schema read once). A database this run has just made from the
+    // template keeps its journal in memory: a failed or cancelled run removes the file anyway, and the commit
+    // syncs it once instead of once per journal step.
+    try {
+        m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn, TransactionJournal::InMemory);
+    } catch (const CDBException &) {
+        // A file that is not a database of this program is told as such; any other refusal as the write's own.
+        if (!app.CheckConversionDataSource())
+            return false;
+        throw;
+    }
+    if (!app.CheckConversionDataSource()) {
+        m_pTransaction.reset();
+        return false;
+    }
+    return true;
+}
 
 int CDbImporter::GenerateDatabase(const QString &targetPath)
 {
@@ -523,18 +561,15 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             case TemplateCopy::Copied: break;
             }
             created = true;
-            if (!app.OpenConversionDataSource(writePath)) {
+            if (!BeginOnNewDatabase(writePath)) {
                 // Nothing goes into a file that is not a database of this program.
                 QFile::remove(writePath);
                 return fail();
             }
         }
         const bool functionalIds = created && (m_bWriteFunctionalIds != 0 || m_strSource == QLatin1String("DBC"));
-        // A database this run has just made from the template keeps its journal in memory: a failed or
-        // cancelled run removes the file anyway, and the commit syncs it once instead of once per journal step.
-        if (haveFrames || functionalIds)
-            m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn, created ? TransactionJournal::InMemory
-                                                                                      : TransactionJournal::OnDisk);
+        if (!m_pTransaction && (haveFrames || functionalIds))
+            m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn, TransactionJournal::OnDisk);
         gen.collect = created;
         if (haveFrames) {
             gen.Checkpoint();

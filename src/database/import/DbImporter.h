@@ -34,6 +34,10 @@ public:
     // could not be made or opened, or rows were lost (a message then names the database's error). A database
     // already at the target is replaced only by a run that completed: the run writes a file beside it first.
     int GenerateDatabase(const QString &targetPath);
+    // Binds the conversion data source to the database the run has just made, begins the run's transaction on it
+    // and proves it a database of this program; false (63823) when it is not. Raises CDBException when the
+    // transaction cannot begin on a database of this program.
+    bool BeginOnNewDatabase(const QString &path);
 
     // ---- Lists
     // Frees the frame, mixed-format and duplicate lists and leaves every cursor at the start.
