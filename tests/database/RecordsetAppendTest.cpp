@@ -203,6 +203,7 @@ TEST_F(RecordsetAppendTest, OutsideATransactionOrWhereATableMayRefuseARowEachRow
     };
     const std::string unique = table("ParamId INTEGER PRIMARY KEY AUTOINCREMENT", ", UNIQUE (ParameterAcronym)");
     const std::string check = table("ParamId INTEGER PRIMARY KEY AUTOINCREMENT", ", CHECK (LengthInBits < 100)");
+    const std::string smallCheck = table("ParamId INTEGER PRIMARY KEY AUTOINCREMENT", ", check (LengthInBits < 100)");
     const std::string notNull = "DROP TABLE Parameters; CREATE TABLE Parameters (ParamId INTEGER PRIMARY KEY "
                                 "AUTOINCREMENT, ParameterName TEXT NOT NULL, ParameterAcronym TEXT, LengthInBits "
                                 "INTEGER, DataTypeId INTEGER, ParameterComment TEXT)";
@@ -224,6 +225,7 @@ TEST_F(RecordsetAppendTest, OutsideATransactionOrWhereATableMayRefuseARowEachRow
         {"a unique index", "CREATE UNIQUE INDEX byName ON Parameters (ParameterName)", true, 0},
         {"a unique constraint", unique, true, 0},
         {"a check", check, true, 0},
+        {"a check in small letters", smallCheck, true, 0},
         {"a column that may not be NULL", notNull, true, 0},
         {"a foreign key", foreign, true, 0},
         {"a counter that is no row id", noRowId, true, 0},

@@ -875,6 +875,47 @@ TEST_F(RecordsetTest, ASetOpenedForAppendShowsNoRowsAndAddsThroughTheTransaction
     EXPECT_FALSE(unknown->IsOpen());
 }
 
+// Inside a transaction, a set shares the transaction's connection only on a file that could be written when the
+// transaction began; on a file read-only by its mode (the transaction itself may still be allowed to write it) the
+// set is read-only and writes nothing.
+TEST_F(RecordsetTest, ASetInATransactionOnAFileReadOnlyByItsModeRefusesRows)
+{
+    {
+        CDbTransaction transaction(QStringLiteral("TestSource"));
+        auto params = Set<CParametersGen>();
+        params->OpenForAppend();
+        EXPECT_TRUE(params->CanUpdate());
+        params->m_ParameterName = QStringLiteral("P");
+        params->Insert();
+        params->Close();
+        // Rolled back with the transaction: the row went through its connection.
+    }
+    EXPECT_EQ(import_test::RowCount(m_path, "Parameters"), 0);
+
+    ASSERT_TRUE(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    std::unique_ptr<CDbTransaction> transaction;
+    try {
+        transaction = std::make_unique<CDbTransaction>(QStringLiteral("TestSource"));
+    } catch (const CDBException &) {
+        // A user who may not write the file cannot begin at all; the set below is read-only all the same.
+    }
+    for (const bool forAppend : {true, false}) {
+        SCOPED_TRACE(forAppend ? "open for append" : "open");
+        auto params = Set<CParametersGen>();
+        if (forAppend)
+            params->OpenForAppend();
+        else
+            params->Open();
+        EXPECT_FALSE(params->CanUpdate());
+        params->m_ParameterName = QStringLiteral("P");
+        EXPECT_THROW(params->Insert(), CDBException);
+    }
+    if (transaction)
+        transaction->Commit();
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(import_test::RowCount(m_path, "Parameters"), 0);
+}
+
 // A file that may not be written opens for append as read-only: its rows are refused.
 TEST_F(RecordsetTest, ASetOpenedForAppendOnAReadOnlyFileRefusesRows)
 {

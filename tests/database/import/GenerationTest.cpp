@@ -10,6 +10,7 @@
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
+#include "WatchingVfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -414,6 +415,51 @@ TEST_F(GenerationTest, ARunThatFailsOnANewDatabaseLeavesNoFile)
     EXPECT_EQ(next.GenerateDatabase(m_target), 0);
     EXPECT_TRUE(QFile::exists(m_target));
     EXPECT_EQ(Query("SELECT MsgId FROM CommandId"), (Rows{{"256"}}));
+}
+
+// The run's check of the new database, its sets and its rows share one connection: the file is opened once.
+TEST_F(GenerationTest, ANewDatabaseIsOpenedOnceForItsCheckItsSetsAndItsRows)
+{
+    import_test::WatchingVfs vfs;
+    ImportSignalNode scaled = Sig("Speed", kTypeUnm, 0, 0);
+    scaled.strUnit = QStringLiteral("km/h");
+    ImportSignalNode state = Sig("Gear", kTypeEnm, 1, 0);
+    state.aValues = {ImportValueNode{1.0, QStringLiteral("First")}};
+    EXPECT_EQ(Generate({Frame(0x100, "One", {scaled, state}), Frame(0x200, "Two", {Sig("Text", kTypeAsc, 0, 0)})},
+                       QStringLiteral("DBC")),
+              1);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(vfs.Opens(m_target.toStdString()), 1);
+    EXPECT_EQ(Query("SELECT MsgName FROM CommandId ORDER BY rowid"), (Rows{{"One"}, {"Two"}}));
+    EXPECT_EQ(RowCount(m_target, "Interpretations"), 1);
+}
+
+// A new database of this program whose write is refused when the run begins: the write's own error is told and
+// the file goes.
+TEST_F(GenerationTest, ANewDatabaseThatRefusesTheRunsWriteIsToldAsAFailedWriteAndRemoved)
+{
+    import_test::WatchingVfs vfs;
+    vfs.RefuseWrites(true);
+    EXPECT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 0);
+    vfs.RefuseWrites(false);
+    EXPECT_FALSE(QFile::exists(m_target));
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_TRUE(Messages().LastText().startsWith(QStringLiteral("The database could not be written: ")))
+        << Messages().LastText().toStdString();
+    EXPECT_EQ(CDataSourceRegistry::Instance().FilePath(QStringLiteral("DatabaseOnConvert0")), QString());
+}
+
+// A template that is a database, but not one of this program (no frame table): nothing is written into it.
+TEST_F(GenerationTest, ATemplateThatIsAnotherDatabaseWritesNothing)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("other"));
+    QDir().mkpath(folder);
+    const QString other = folder + QStringLiteral("/VXembid_Int.mdb");
+    testing_support::SignalDatabaseBuilder(other, {QStringLiteral("CommandId")});
+    TheApp().m_strTemplateFolder = folder;
+    EXPECT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 0);
+    EXPECT_FALSE(QFile::exists(m_target));
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
 }
 
 TEST_F(GenerationTest, ATemplateThatCannotBeCopiedOrOpenedWritesNothing)
