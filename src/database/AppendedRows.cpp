@@ -28,7 +28,7 @@ int Connect(sqlite3 *db, void *, int, const char *const *, sqlite3_vtab **table,
 {
     std::string declaration = "CREATE TABLE x(";
     for (int i = 0; i < CAppendedRows::kMaxColumns; ++i)
-        declaration += "c" + std::to_string(i) + ", ";
+        declaration.append("c").append(std::to_string(i)).append(", ");
     declaration += "rowset HIDDEN)";
     const int rc = sqlite3_declare_vtab(db, declaration.c_str());
     if (rc != SQLITE_OK)
@@ -182,7 +182,7 @@ bool CAppendedRowsWriter::Prepare(sqlite3 *db, const std::string &table, const s
             values += ", ";
         }
         sql += columns[i];
-        values += "c" + std::to_string(i);
+        values.append("c").append(std::to_string(i));
     }
     sql += ") SELECT " + values + " FROM appended_rows(?)";
     if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_pStatement, nullptr) != SQLITE_OK) {
