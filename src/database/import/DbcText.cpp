@@ -39,12 +39,12 @@ uint32_t AtoL32(QByteArrayView text)
 
 namespace {
 
-// The powers of ten a double holds exactly.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The powers of ten a plain decimal divides by; each is a double exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
 
-// A plain decimal ("-40", "0.01", "255"; no exponent) whose digits make an integer a double holds exactly and
-// whose fraction has at most 22 digits: that integer divided by an exact power of ten is one correctly rounded
+// A plain decimal ("-40", "0.01", "255"; no exponent) of at most 19 digits that make an integer a double holds
+// exactly: that integer divided by the exact power of ten of its fraction digits is one correctly rounded
 // operation, the same value the full conversion gives. False for anything else, which the full conversion reads.
 bool ReadPlainDecimal(const char *p, const char *last, double *value)
 {
@@ -60,7 +60,7 @@ bool ReadPlainDecimal(const char *p, const char *last, double *value)
         for (++p; p < last && *p >= '0' && *p <= '9'; ++p, ++digits, ++fraction)
             mantissa = mantissa * 10u + uint64_t(*p - '0');
     }
-    if (digits == 0 || digits > 19 || fraction > 22 || mantissa > (uint64_t(1) << 53))
+    if (digits == 0 || digits > 19 || mantissa > (uint64_t(1) << 53))
         return false;
     if (p < last && (*p == 'e' || *p == 'E'))
         return false;
