@@ -250,7 +250,14 @@ bool IsValidUtf8(QByteArrayView text)
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const unsigned char *end = p + text.size();
     while (p < end) {
-        // Runs of ASCII, eight bytes at a time.
+        // Runs of ASCII, thirty-two and then eight bytes at a time.
+        while (end - p >= 32) {
+            uint64_t words[4];
+            std::memcpy(words, p, 32);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull)
+                break;
+            p += 32;
+        }
         while (end - p >= 8) {
             uint64_t word;
             std::memcpy(&word, p, 8);

@@ -229,17 +229,20 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
         int byte = 0, bit = 0;
         if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
             continue;
-        ImportSignalNode s;
+        // Filled where it stays (the room is reserved); a cancel takes it out again.
+        std::vector<ImportSignalNode> &signalList = m_aFrames[frameIndex].aSignals;
+        ImportSignalNode &s = signalList.emplace_back();
         s.strName = MakeSignalName(QStringView(v->szSignalName.Text()).left(kCut), k, frameId);
         s.strAcronym = v->szAcronym.Text().left(kCut);
         FillSignal(s, *v, byte, bit);
         ReserveValues(s, v->pValues);
         for (const ValueTextNode *value = v->pValues; value; value = value->pNext) {
-            if (app.m_bCancelRequested && ConfirmCancelImport())
+            if (app.m_bCancelRequested && ConfirmCancelImport()) {
+                signalList.pop_back();
                 return 0;
+            }
             s.aValues.push_back({double(value->lValue), value->strText});
         }
-        m_aFrames[frameIndex].aSignals.push_back(std::move(s));
     }
     return 1;
 }
