@@ -53,7 +53,8 @@ TEST(DbcNumbers, DecimalsReadToTheSameBitsAsTheCConversion)
                            "9007199254740992", "9007199254740993", "-9007199254740993", "18446744073709551615",
                            "18446744073709551616", "1234567890123456789", "12345678901234567890",
                            "0.1234567890123456789", "0.12345678901234567890", "900719925474099.3",
-                           "4294967295", "-2147483648", "1.7976931348623157", "123456.789e-3"};
+                           "4294967295", "-2147483648", "1.7976931348623157", "123456.789e-3",
+                           "1234567890123456789012345678901234567890123456789012345678901234567890"};
     for (const char *c : cases)
         ExpectReadsAsC(c);
 }
@@ -163,4 +164,48 @@ TEST(DbcSharedTexts, EachSignalKeepsTheUnitOfItsLineInEveryFile)
     const QByteArray third = UnitFile("rpm", "rpm", "rpm");
     ASSERT_EQ(dbc.ParseBytes(third, QStringLiteral("c.dbc")), 1);
     EXPECT_EQ(Units(dbc), QStringList({"rpm", "rpm", "rpm", "rpm"}));
+}
+
+// The check that decides the source's encoding: every form UTF-8 allows, and each way a sequence is not UTF-8
+// (a byte that begins none, a missing or stray continuation, an overlong form, a surrogate, a value beyond
+// U+10FFFF), alone and after runs of ASCII of every length around the word and run sizes.
+TEST(DbcTexts, Utf8IsRecognisedWithItsLimits)
+{
+    struct Case {
+        const char *bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"\xc2\x80", true},          {"\xdf\xbf", true},          {"\xc1\xbf", false},
+        {"\xc0\x80", false},         {"\xe0\xa0\x80", true},      {"\xe0\x9f\xbf", false},
+        {"\xed\x9f\xbf", true},      {"\xed\xa0\x80", false},     {"\xed\xbf\xbf", false},
+        {"\xee\x80\x80", true},      {"\xef\xbf\xbf", true},      {"\xf0\x90\x80\x80", true},
+        {"\xf0\x8f\xbf\xbf", false}, {"\xf4\x8f\xbf\xbf", true},  {"\xf4\x90\x80\x80", false},
+        {"\xf3\xbf\xbf\xbf", true},  {"\xf5\x80\x80\x80", false}, {"\xf8\x88\x80\x80\x80", false},
+        {"\x80", false},             {"\xbf", false},             {"\xc2", false},
+        {"\xe0\xa0", false},         {"\xf0\x90\x80", false},     {"\xc2\x41", false},
+        {"\xe0\xa0\x41", false},     {"\xf0\x90\x80\x41", false}, {"\xff", false},
+    };
+    for (const Case &c : cases) {
+        for (const int prefix : {0, 1, 7, 8, 9, 31, 32, 33, 40, 64}) {
+            for (const char *suffix : {"", "x", "abcdefghijklmnopqrstuvwxyz0123456789"}) {
+                const QByteArray bytes = QByteArray(prefix, 'a') + c.bytes + suffix;
+                EXPECT_EQ(IsValidUtf8(bytes), c.valid) << QByteArray(c.bytes).toHex().constData() << " after "
+                                                       << prefix << " with " << suffix;
+            }
+        }
+    }
+    EXPECT_TRUE(IsValidUtf8(QByteArray(100, 'z')));
+    EXPECT_TRUE(IsValidUtf8(QByteArrayView()));
+}
+
+// A decoded text ends with its terminator like every string of the library, whatever way it was decoded.
+TEST(DbcTexts, DecodedTextsAreTerminated)
+{
+    const QByteArray line = "SpeedKph\"rest";
+    for (const bool utf8 : {true, false}) {
+        const QString text = DecodeText(QByteArrayView(line).first(8), utf8);
+        ASSERT_EQ(text, QStringLiteral("SpeedKph"));
+        EXPECT_EQ(text.utf16()[8], 0) << utf8;
+    }
 }
