@@ -209,3 +209,34 @@ TEST(DbcTexts, DecodedTextsAreTerminated)
         EXPECT_EQ(text.utf16()[8], 0) << utf8;
     }
 }
+
+// A signal line is a mode signal when its name part holds an indicator and an 'm' or 'M' anywhere, the name's
+// first letter included; a name without an indicator is plain whatever its letters.
+TEST(DbcSignalLines, TheNamePartDecidesPlainOrModeSignal)
+{
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes("BO_ 100 F: 8 X\n"
+                             " SG_ mass : 0|8@1+ (1,0) [0|255] \"kg\" Y\n"
+                             " SG_ mode m3 : 8|8@1+ (2,0) [0|255] \"\" Y\n"
+                             " SG_ level m1: 16|4@0- (1,0) [0|15] \"%\" Y\n",
+                             QStringLiteral("m.dbc")),
+              1);
+    const VectorFrameNode *f = dbc.pFrameHead;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->bMultiplexed, 1);
+    QStringList groups;
+    for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext) {
+        QStringList names;
+        for (const VectorSignalNode *s = g->pSignals; s; s = s->pNext)
+            names.append(s->szSignalName.Text() + "@" + QString::number(s->iStartBit) + "/" + s->szUnit.Text());
+        groups.append(QString::number(g->uiModeValue) + ":" + names.join(","));
+    }
+    EXPECT_EQ(groups, QStringList({"3:mode@8/,mass@0/kg", "1:level@16/%,mass@0/kg"}));
+    const VectorSignalNode *mode = f->pModeGroups->pSignals;
+    EXPECT_EQ(mode->szAcronym.Text(), "mode");
+    EXPECT_EQ(mode->dFactor, 2.0);
+    const VectorSignalNode *level = f->pModeGroups->pNext->pSignals;
+    EXPECT_EQ(level->iLength, 4);
+    EXPECT_EQ(level->szByteOrder.Text(), "MOTOROLA");
+    EXPECT_EQ(level->bSigned, 1);
+}
