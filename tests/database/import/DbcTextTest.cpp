@@ -231,7 +231,7 @@ TEST(DbcSignalLines, TheNamePartDecidesPlainOrModeSignal)
             names.append(s->szSignalName.Text() + "@" + QString::number(s->iStartBit) + "/" + s->szUnit.Text());
         groups.append(QString::number(g->uiModeValue) + ":" + names.join(","));
     }
-    EXPECT_EQ(groups, QStringList({"3:mode@8/,mass@0/kg", "1:level@16/%,mass@0/kg"}));
+    ASSERT_EQ(groups, QStringList({"3:mode@8/,mass@0/kg", "1:level@16/%,mass@0/kg"}));
     const VectorSignalNode *mode = f->pModeGroups->pSignals;
     EXPECT_EQ(mode->szAcronym.Text(), "mode");
     EXPECT_EQ(mode->dFactor, 2.0);
