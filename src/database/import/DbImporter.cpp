@@ -156,19 +156,35 @@ int CDbImporter::BitsToBytes(int bits)
     return bits / 8 + (bits % 8 > 0 ? 1 : 0);
 }
 
+namespace {
+
+const char kHexDigits[] = "0123456789ABCDEF";
+
+// How many digits "%0*X" writes for id with at least minDigits.
+int HexDigitCount(uint32_t id, int minDigits)
+{
+    int digits = minDigits;
+    while (digits < 8 && (id >> (4 * digits)) != 0)
+        ++digits;
+    return digits;
+}
+
+void WriteHex(QChar *out, uint32_t id, int digits)
+{
+    for (int d = 0; d < digits; ++d)
+        out[d] = QLatin1Char(kHexDigits[(id >> (4 * (digits - 1 - d))) & 0xF]);
+}
+
+} // namespace
+
 void CDbImporter::AppendHexId(QString *text, uint32_t id, int minDigits)
 {
     // Written digit by digit ("%03X", "%08X"): this runs once per frame and signal of an import, where a
     // formatted print cost as much as the signal's rows.
-    static const char kHex[] = "0123456789ABCDEF";
-    int digits = minDigits;
-    while (digits < 8 && (id >> (4 * digits)) != 0)
-        ++digits;
+    const int digits = HexDigitCount(id, minDigits);
     const qsizetype at = text->size();
     text->resize(at + digits);
-    QChar *out = text->data() + at;
-    for (int d = 0; d < digits; ++d)
-        out[d] = QLatin1Char(kHex[(id >> (4 * (digits - 1 - d))) & 0xF]);
+    WriteHex(text->data() + at, id, digits);
 }
 
 void CDbImporter::AppendSequence(QString *text, int sequence)
@@ -184,16 +200,32 @@ void CDbImporter::AppendSequence(QString *text, int sequence)
     }
 }
 
-QString CDbImporter::MakeSignalName(const QString &name, int sequence, uint32_t frameId)
+QString CDbImporter::MakeSignalName(QStringView name, int sequence, uint32_t frameId)
 {
-    const QStringView trimmed = QStringView(name).trimmed();
+    const QStringView trimmed = name.trimmed();
     const bool standard = frameId < 0x800;
-    QString out;
-    out.reserve(std::min<qsizetype>(trimmed.size(), 43) + 14);
-    out.append(trimmed.first(std::min<qsizetype>(trimmed.size(), standard ? 43 : 38)));
-    out.append(QLatin1Char('_'));
-    AppendHexId(&out, frameId, standard ? 3 : 8);
-    out.append(QLatin1Char('_'));
-    AppendSequence(&out, sequence);
+    const QStringView kept = trimmed.first(std::min<qsizetype>(trimmed.size(), standard ? 43 : 38));
+    const int hexDigits = HexDigitCount(frameId, standard ? 3 : 8);
+    if (sequence < 0 || sequence >= 100) {
+        QString out;
+        out.reserve(kept.size() + hexDigits + 14);
+        out.append(kept);
+        out.append(QLatin1Char('_'));
+        AppendHexId(&out, frameId, standard ? 3 : 8);
+        out.append(QLatin1Char('_'));
+        AppendSequence(&out, sequence);
+        return out;
+    }
+    // The name of nearly every signal: made at its final length and filled in place, one allocation each.
+    QString out(kept.size() + 1 + hexDigits + 3, Qt::Uninitialized);
+    QChar *p = out.data();
+    std::copy_n(kept.data(), kept.size(), p);
+    p += kept.size();
+    *p++ = QLatin1Char('_');
+    WriteHex(p, frameId, hexDigits);
+    p += hexDigits;
+    *p++ = QLatin1Char('_');
+    *p++ = QLatin1Char(char('0' + sequence / 10));
+    *p = QLatin1Char(char('0' + sequence % 10));
     return out;
 }

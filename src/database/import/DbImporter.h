@@ -61,7 +61,7 @@ public:
     static int BitsToBytes(int bits);
     // A signal name unique in its frame: the trimmed name cut to 43 (standard identifier) or 38 characters,
     // "_", the identifier as "%03X" or "%08X", "_" and the sequence number as "%02d".
-    static QString MakeSignalName(const QString &name, int sequence, uint32_t frameId);
+    static QString MakeSignalName(QStringView name, int sequence, uint32_t frameId);
     // Appends id in upper-case hexadecimal with at least minDigits digits ("%03X", "%08X").
     static void AppendHexId(QString *text, uint32_t id, int minDigits);
     // Appends sequence as "%02d" writes it.

@@ -56,6 +56,14 @@ QString CDbcImporter::Decode(QByteArrayView bytes) const
     return DecodeText(bytes, m_utf8);
 }
 
+const QString &CDbcImporter::DecodeShared(QByteArrayView bytes)
+{
+    const auto known = m_sharedTexts.constFind(bytes);
+    if (known != m_sharedTexts.cend())
+        return *known;
+    return *m_sharedTexts.insert(bytes, Decode(bytes));
+}
+
 void CDbcImporter::FreeFrames()
 {
     // The import command hands this list to the wizard through the application's text importer: that head must
@@ -84,6 +92,7 @@ void CDbcImporter::FreeFrames()
     m_invalidSignalTails.clear();
     m_valueTails.clear();
     m_modeSignalsByName.clear();
+    m_sharedTexts.clear();
     m_records = 0;
 }
 
@@ -233,24 +242,28 @@ int CDbcImporter::Parse(QByteArrayView text)
             ++contentLines;
             if (!bFrameAccepted) {
                 RecordInvalidFrameLine(line, 0);
-            } else if (IsPlainSignalLine(line)) {
-                // pCurSignal is the last plain signal of the last frame: the new one goes after it.
-                auto *signal = new VectorSignalNode;
-                if (pCurSignal)
-                    pCurSignal->pNext = signal;
-                else
-                    pFrameTail->pSignals = signal;
-                pCurSignal = signal;
-                QByteArrayView afterColon;
-                ParseSignalLine(line, signal, Trim(SignalNamePart(line, &afterColon)));
-            } else if (IsMultiplexedSignalLine(line)) {
-                // A group value that does not read drops the line and leaves the frame as it was, so that a frame
-                // without any readable group keeps its plain signals.
-                const uint32_t k = GetMultiplexValue(line);
-                if (k != 0xFFFFFFFFu) {
-                    pFrameTail->bMultiplexed = 1;
-                    pCurModeGroup = ModeGroupOfLastFrame(k);
-                    ParseMultiplexedSignalLine(line);
+            } else {
+                // The name part (between "SG_ " and the first ':') is found once for the tests and the reading.
+                const qsizetype colon = IndexOf(line, ':', 4);
+                const QByteArrayView part = Trim(line.sliced(4, (colon < 0 ? line.size() : colon) - 4));
+                if (IsPlainSignalPart(part)) {
+                    // pCurSignal is the last plain signal of the last frame: the new one goes after it.
+                    auto *signal = new VectorSignalNode;
+                    if (pCurSignal)
+                        pCurSignal->pNext = signal;
+                    else
+                        pFrameTail->pSignals = signal;
+                    pCurSignal = signal;
+                    ParseSignalLine(line, colon, signal, part);
+                } else if (IsMultiplexedSignalPart(part)) {
+                    // A group value that does not read drops the line and leaves the frame as it was, so that a
+                    // frame without any readable group keeps its plain signals.
+                    const uint32_t k = GetMultiplexValue(part);
+                    if (k != 0xFFFFFFFFu) {
+                        pFrameTail->bMultiplexed = 1;
+                        pCurModeGroup = ModeGroupOfLastFrame(k);
+                        ParseMultiplexedSignalLine(line, colon, part);
+                    }
                 }
             }
         } else if (IsAttributeLine(line) && ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
@@ -266,6 +279,7 @@ int CDbcImporter::Parse(QByteArrayView text)
     m_invalidSignalTails.clear();
     m_valueTails.clear();
     m_modeSignalsByName.clear();
+    m_sharedTexts.clear();
     if (contentLines == 0) {
         // Nothing of a signal description: the import stops here, and no database is written.
         FreeAttributeLists();
@@ -344,7 +358,7 @@ void CDbcImporter::AcceptFrameLine(QByteArrayView line)
     bFrameAccepted = 0;
     const QByteArrayView trimmed = TrimRight(line);
     const qsizetype lastBlank = trimmed.lastIndexOf(' ');
-    const QString transmitter = Decode(Trim(lastBlank < 0 ? trimmed : trimmed.sliced(lastBlank + 1)));
+    const QString transmitter = DecodeShared(Trim(lastBlank < 0 ? trimmed : trimmed.sliced(lastBlank + 1)));
     QByteArrayView rest;
     const uint32_t id = AtoL32(FrameIdToken(line, &rest));
     bool accepted;

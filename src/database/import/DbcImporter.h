@@ -117,17 +117,22 @@ private:
     int Parse(QByteArrayView text);
     bool CancelRequested(bool *stop);
     QString Decode(QByteArrayView bytes) const;
+    // A short text that many lines repeat (a unit, a transmitter), decoded once per parse and shared by every
+    // line that writes the same bytes.
+    const QString &DecodeShared(QByteArrayView bytes);
 
     // Pass 1 and 3 line operations.
     void ParseVersionLine(QByteArrayView line);
     void AcceptFrameLine(QByteArrayView line);
     void ParseFrameLine(QByteArrayView line);
     void RecordInvalidFrameLine(QByteArrayView line, int kind);
-    static bool IsPlainSignalLine(QByteArrayView line);
-    static bool IsMultiplexedSignalLine(QByteArrayView line);
-    static uint32_t GetMultiplexValue(QByteArrayView line);
-    void ParseSignalLine(QByteArrayView line, VectorSignalNode *signal, QByteArrayView name);
-    void ParseMultiplexedSignalLine(QByteArrayView line);
+    // The signal line tests and readers take the line's name part (between "SG_ " and the first ':', trimmed)
+    // and the place of that ':' in the line (-1 for none).
+    static bool IsPlainSignalPart(QByteArrayView part);
+    static bool IsMultiplexedSignalPart(QByteArrayView part);
+    static uint32_t GetMultiplexValue(QByteArrayView part);
+    void ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal, QByteArrayView name);
+    void ParseMultiplexedSignalLine(QByteArrayView line, qsizetype colon, QByteArrayView part);
     void ParseFrameComment(QByteArrayView line);
     void ParseSignalComment(QByteArrayView line);
     void ParseValueDescriptions(QByteArrayView line);
@@ -205,6 +210,8 @@ private:
         int groupOrdinal = 0;
     };
     QHash<ModeSignalKey, ModeSignalEntry> m_modeSignalsByName;
+    // The shared texts decoded so far, by their bytes in the source being parsed (valid while that parse runs).
+    QHash<QByteArrayView, QString> m_sharedTexts;
 
     // The records the parsed model holds with the copies made so far, and the frames left out for the limits.
     qsizetype m_records = 0;

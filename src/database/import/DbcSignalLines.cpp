@@ -8,13 +8,6 @@ using namespace dbctext;
 
 namespace {
 
-// The part of a signal line between "SG_ " and the first ':', trimmed.
-QByteArrayView NamePart(QByteArrayView line)
-{
-    const qsizetype at = Find(line, "SG_ ");
-    return Trim(Before(line.sliced(at + 4), ':'));
-}
-
 // The indicator of a name part: the text from its first blank on (empty without a blank).
 QByteArrayView IndicatorOf(QByteArrayView namePart)
 {
@@ -41,23 +34,22 @@ QByteArray CommentText(QByteArrayView rest)
 
 } // namespace
 
-bool CDbcImporter::IsPlainSignalLine(QByteArrayView line)
+bool CDbcImporter::IsPlainSignalPart(QByteArrayView part)
 {
-    const QByteArrayView part = NamePart(line);
     const qsizetype blank = IndexOf(part, ' ');
     if (blank < 0 || part.sliced(blank + 1).isEmpty())
         return true;
     return IndexOf(part, 'M') < 0 && IndexOf(part, 'm') < 0;
 }
 
-bool CDbcImporter::IsMultiplexedSignalLine(QByteArrayView line)
+bool CDbcImporter::IsMultiplexedSignalPart(QByteArrayView part)
 {
-    return IndexOf(IndicatorOf(NamePart(line)), 'm') >= 0;
+    return IndexOf(IndicatorOf(part), 'm') >= 0;
 }
 
-uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView line)
+uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView part)
 {
-    const QByteArray digits = Without(IndicatorOf(NamePart(line)), "m");
+    const QByteArray digits = Without(IndicatorOf(part), "m");
     const QByteArrayView text = TrimLeft(digits);
     qsizetype i = 0;
     uint64_t v = 0;
@@ -69,14 +61,14 @@ uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView line)
     return i == 0 ? 0xFFFFFFFFu : uint32_t(v);
 }
 
-void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal, QByteArrayView nameBytes)
+void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal,
+                                   QByteArrayView nameBytes)
 {
     const QString name = Decode(nameBytes);
     const QString longName = GetSignalLongName(pFrameTail->uiFrameId, name);
     signal->szSignalName = longName.isEmpty() ? name : longName;
     signal->szAcronym = name;
 
-    const qsizetype colon = IndexOf(line, ':', Find(line, "SG_ ") + 4);
     if (colon < 0)
         return;
     QByteArrayView rest = line.sliced(colon + 1);
@@ -157,17 +149,17 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
     if (q1 >= 0) {
         const qsizetype q2 = IndexOf(rest, '"', q1 + 1);
         if (q2 >= 0)
-            signal->szUnit = Decode(Trim(rest.sliced(q1 + 1, q2 - q1 - 1)));
+            signal->szUnit = DecodeShared(Trim(rest.sliced(q1 + 1, q2 - q1 - 1)));
     }
 }
 
-void CDbcImporter::ParseMultiplexedSignalLine(QByteArrayView line)
+void CDbcImporter::ParseMultiplexedSignalLine(QByteArrayView line, qsizetype colon, QByteArrayView part)
 {
     auto *signal = new VectorSignalNode;
     LastFrameGroup &group = m_lastFrameGroups[pCurModeGroup->uiModeValue];
     (group.lastSignal ? group.lastSignal->pNext : pCurModeGroup->pSignals) = signal;
     group.lastSignal = signal;
-    ParseSignalLine(line, signal, Before(NamePart(line), ' '));
+    ParseSignalLine(line, colon, signal, Before(part, ' '));
     // The value-table look-up finds the signal of a name in the first group that holds one, as a walk of the
     // groups in their order would.
     ModeSignalEntry &known = m_modeSignalsByName[ModeSignalKey{pFrameTail, signal->szAcronym.Text()}];

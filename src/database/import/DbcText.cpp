@@ -37,6 +37,40 @@ uint32_t AtoL32(QByteArrayView text)
     return v;
 }
 
+namespace {
+
+// The powers of ten a plain decimal divides by; each is a double exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+
+// A plain decimal ("-40", "0.01", "255"; no exponent) of at most 19 digits that make an integer a double holds
+// exactly: that integer divided by the exact power of ten of its fraction digits is one correctly rounded
+// operation, the same value the full conversion gives. False for anything else, which the full conversion reads.
+bool ReadPlainDecimal(const char *p, const char *last, double *value)
+{
+    const bool negative = p < last && *p == '-';
+    if (negative)
+        ++p;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    for (; p < last && *p >= '0' && *p <= '9'; ++p, ++digits)
+        mantissa = mantissa * 10u + uint64_t(*p - '0');
+    if (p < last && *p == '.') {
+        for (++p; p < last && *p >= '0' && *p <= '9'; ++p, ++digits, ++fraction)
+            mantissa = mantissa * 10u + uint64_t(*p - '0');
+    }
+    if (digits == 0 || digits > 19 || mantissa > (uint64_t(1) << 53))
+        return false;
+    if (p < last && (*p == 'e' || *p == 'E'))
+        return false;
+    const double v = double(mantissa) / kExactPowers[fraction];
+    *value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 bool ReadDouble(QByteArrayView text, double *value)
 {
     qsizetype i = 0;
@@ -51,6 +85,8 @@ bool ReadDouble(QByteArrayView text, double *value)
         ++start;
     if (start < last && *start == '-' && start != first)
         return false;
+    if (ReadPlainDecimal(start, last, value))
+        return true;
     double v = 0.0;
     auto [ptr, ec] = std::from_chars(start, last, v, std::chars_format::general);
     if (ec == std::errc()) {
@@ -214,7 +250,14 @@ bool IsValidUtf8(QByteArrayView text)
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const unsigned char *end = p + text.size();
     while (p < end) {
-        // Runs of ASCII, eight bytes at a time.
+        // Runs of ASCII, thirty-two and then eight bytes at a time.
+        while (end - p >= 32) {
+            uint64_t words[4];
+            std::memcpy(words, p, 32);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull)
+                break;
+            p += 32;
+        }
         while (end - p >= 8) {
             uint64_t word;
             std::memcpy(&word, p, 8);
@@ -258,8 +301,34 @@ bool IsValidUtf8(QByteArrayView text)
     return true;
 }
 
+bool IsAscii(QByteArrayView text)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const unsigned char *end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    for (; p < end; ++p)
+        if (*p & 0x80)
+            return false;
+    return true;
+}
+
 QString DecodeText(QByteArrayView bytes, bool utf8)
 {
+    // ASCII reads the same in both encodings (nearly every text of a source): each byte is its character.
+    const qsizetype n = bytes.size();
+    if (n > 0 && IsAscii(bytes)) {
+        QString text(n, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        const char *in = bytes.data();
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char16_t(in[i]);
+        return text;
+    }
     return utf8 ? QString::fromUtf8(bytes) : platform::FromWindows1252(bytes);
 }
 

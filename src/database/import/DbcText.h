@@ -43,7 +43,8 @@ inline bool Has(QByteArrayView text, std::string_view needle)
 
 inline bool IsSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    // ' ' or one of '\t', '\n', '\v', '\f', '\r' (9 to 13): two tests instead of six.
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
 inline QByteArrayView TrimLeft(QByteArrayView v)
@@ -155,6 +156,8 @@ private:
 
 // True when every byte sequence of text is well-formed UTF-8.
 bool IsValidUtf8(QByteArrayView text);
+// True when every byte of text is below 0x80.
+bool IsAscii(QByteArrayView text);
 // An import source decoded: UTF-8 when the whole source is valid UTF-8, else Windows-1252.
 QString DecodeText(QByteArrayView bytes, bool utf8);
 

@@ -96,7 +96,11 @@ int CDbImporter::ConvertVectorDatabase(const QString &targetPath, const VectorFr
         }
         ImportFrameNode frame;
         frame.lMsgId = id;
-        QString name = f->szFrameName.Text().left(kCut) + QLatin1Char('_');
+        const QStringView frameName = QStringView(f->szFrameName.Text()).left(kCut);
+        QString name;
+        name.reserve(frameName.size() + 9);
+        name.append(frameName);
+        name.append(QLatin1Char('_'));
         AppendHexId(&name, id, f->uiIdType == kIdTypeStandard ? 3 : 8);
         frame.strMsgName = name;
         frame.strAcronym = name;
@@ -182,6 +186,15 @@ void FillSignal(ImportSignalNode &s, const VectorSignalNode &v, int byte, int bi
     s.strComment = v.szComment.Text().left(kCut);
 }
 
+// Room for the value texts of a signal, taken at once.
+void ReserveValues(ImportSignalNode &s, const ValueTextNode *values)
+{
+    size_t count = 0;
+    for (; values; values = values->pNext)
+        ++count;
+    s.aValues.reserve(count);
+}
+
 } // namespace
 
 int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode *chain)
@@ -190,6 +203,10 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
     const QString expected = ExpectedByteOrder();
     const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
     size_t mixedIndex = SIZE_MAX;
+    size_t count = 0;
+    for (const VectorSignalNode *v = chain; v; v = v->pNext)
+        ++count;
+    m_aFrames[frameIndex].aSignals.reserve(count);
     int k = 0;
     for (const VectorSignalNode *v = chain; v; v = v->pNext) {
         ++k;
@@ -212,16 +229,20 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
         int byte = 0, bit = 0;
         if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
             continue;
-        ImportSignalNode s;
-        s.strName = MakeSignalName(v->szSignalName.Text().left(kCut), k, frameId);
+        // Filled where it stays (the room is reserved); a cancel takes it out again.
+        std::vector<ImportSignalNode> &signalList = m_aFrames[frameIndex].aSignals;
+        ImportSignalNode &s = signalList.emplace_back();
+        s.strName = MakeSignalName(QStringView(v->szSignalName.Text()).left(kCut), k, frameId);
         s.strAcronym = v->szAcronym.Text().left(kCut);
         FillSignal(s, *v, byte, bit);
+        ReserveValues(s, v->pValues);
         for (const ValueTextNode *value = v->pValues; value; value = value->pNext) {
-            if (app.m_bCancelRequested && ConfirmCancelImport())
+            if (app.m_bCancelRequested && ConfirmCancelImport()) {
+                signalList.pop_back();
                 return 0;
+            }
             s.aValues.push_back({double(value->lValue), value->strText});
         }
-        m_aFrames[frameIndex].aSignals.push_back(std::move(s));
     }
     return 1;
 }
@@ -263,6 +284,7 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             s.strName = v->szSignalName.Text().left(kCut);
             s.strAcronym = MakeShortSignalName(v->szSignalName, k, frameId);
             FillSignal(s, *v, byte, bit);
+            ReserveValues(s, v->pValues);
             for (const ValueTextNode *value = v->pValues; value; value = value->pNext)
                 s.aValues.push_back({double(value->lValue), value->strText});
             embedded.aSignals.push_back(std::move(s));

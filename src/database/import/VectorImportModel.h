@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 // A text field of the model: it never holds more than 259 characters (the readers' fixed texts held 259
 // characters and a terminator); a longer text is cut when it is stored.
@@ -23,13 +24,27 @@ public:
         Assign(text);
         return *this;
     }
+    // A text made for the field (a decoded one) is taken over, not copied.
+    VectorText &operator=(QString &&text)
+    {
+        if (text.size() > kMaxLength)
+            text.truncate(kMaxLength);
+        m_text = std::move(text);
+        return *this;
+    }
     operator const QString &() const { return m_text; }
     const QString &Text() const { return m_text; }
     bool IsEmpty() const { return m_text.isEmpty(); }
     bool operator==(const QString &other) const { return m_text == other; }
 
 private:
-    void Assign(const QString &text) { m_text = text.size() > kMaxLength ? text.left(kMaxLength) : text; }
+    void Assign(const QString &text)
+    {
+        if (text.size() > kMaxLength)
+            m_text = text.left(kMaxLength);
+        else
+            m_text = text;
+    }
     QString m_text;
 };
 

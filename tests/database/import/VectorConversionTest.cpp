@@ -295,3 +295,25 @@ TEST_F(VectorConversionDbTest, FramesNamesByteCountsAndFunctionalIdentifiers)
 }
 
 } // namespace
+
+// A cancel confirmed while the signals of a frame are converted ends the conversion with nothing of that frame's
+// signals; a cancel that is not confirmed converts them all.
+TEST_F(VectorConversionTest, ACancelDuringTheSignalsEndsTheConversion)
+{
+    g_strDbByteOrder = QStringLiteral("Intel");
+    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
+    for (const bool confirm : {true, false}) {
+        testing_support::Messages().Clear();
+        m_im.m_aFrames[0].aSignals.clear();
+        VectorSignalNode *a = Sig("A", 0, 8, "INTEL");
+        a->pNext = Sig("B", 8, 8, "INTEL");
+        TheApp().m_bCancelRequested = 1;
+        testing_support::Messages().QueueAnswer(confirm ? platform::AnswerYes : platform::AnswerNo);
+        EXPECT_EQ(m_im.ConvertVectorSignals(0, a), confirm ? 0 : 1);
+        FreeSignalChain(a);
+        EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>({63778}));
+        EXPECT_EQ(m_im.m_aFrames[0].aSignals.size(), confirm ? 0u : 2u);
+    }
+    TheApp().m_bCancelRequested = 0;
+    g_strDbByteOrder.clear();
+}
