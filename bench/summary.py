@@ -192,10 +192,10 @@ def main():
            ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 2x faster",
            ratio is not None and ratio >= 2)
     # Where the import's time goes (callgrind, instructions of BM_DbcImport, 11 files, 929 frames, 22,000 rows,
-    # Release, 134 M instructions): SQLite writing the rows 32 % (the rows of each table of a new database go in
-    # with one statement, no longer one statement, sequence row and savepoint per row), collecting the rows' fields
-    # 19 % with the first row of each table, the parse 19 %, the connections, schemas and prepared statements of
-    # each file 11 %, the conversion into the import lists 6 %.
+    # Release, 110 M instructions): SQLite writing the rows 38 % (the rows of each table of a new database go in
+    # with one statement), the parse 21 %, collecting the rows' fields 18 % with the first row of each table, the
+    # one connection of each file with its schema and prepared statements 8 %, the conversion into the import lists
+    # 4 %. Each file also costs its template copy, its durable commit and about 60 system calls.
     if imported:
         cpu = imported["cpu_time"] * UNIT_MS.get(imported.get("time_unit", "ns"), 1e-6)
         figure("DBC import: processor time of that run", f"{cpu:.0f} ms", "<= 25 ms", cpu <= 25)
