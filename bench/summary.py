@@ -195,7 +195,7 @@ def main():
     # Release, 110 M instructions): SQLite writing the rows 38 % (the rows of each table of a new database go in
     # with one statement), the parse 21 %, collecting the rows' fields 18 % with the first row of each table, the
     # one connection of each file with its schema and prepared statements 8 %, the conversion into the import lists
-    # 4 %. Each file also costs its template copy, its durable commit and about 60 system calls.
+    # 4 %. Each file also costs its template copy, its durable commit and about 100 system calls.
     if imported:
         cpu = imported["cpu_time"] * UNIT_MS.get(imported.get("time_unit", "ns"), 1e-6)
         figure("DBC import: processor time of that run", f"{cpu:.0f} ms", "<= 25 ms", cpu <= 25)
