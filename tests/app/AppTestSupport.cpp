@@ -3,14 +3,36 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
+#include "app/ui/DocTemplate.h"
 #include "mainframe/ui/MainFrame.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QHostAddress>
+#include <QMdiArea>
 #include <QTcpServer>
 
 #include <QFile>
+
+void MainFrameFixture::SetUp()
+{
+    IniFixture::SetUp();
+    frame = new CMainFrame;
+    TheApp().m_pMainWnd = frame;
+    TheApp().m_DocTemplates = CreateDocTemplates();
+}
+
+void MainFrameFixture::TearDown()
+{
+    delete frame;
+    TheApp().m_pMainWnd = nullptr;
+    IniFixture::TearDown();
+}
+
+int MainFrameFixture::Frames() const
+{
+    return int(frame->MdiArea()->subWindowList().size());
+}
 
 void IniFixture::WriteIni(const QString &text)
 {

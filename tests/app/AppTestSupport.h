@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+class CMainFrame;
+
 #include <gtest/gtest.h>
 
 // Points the settings file at an empty temporary folder for the length of a test.
@@ -26,6 +28,18 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_path;
+};
+
+// A settings file of its own, and a main window with the document templates (no start-up); the window goes at
+// the tear-down.
+class MainFrameFixture : public IniFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The child frames of the main window.
+    int Frames() const;
+
+    CMainFrame *frame = nullptr;
 };
 
 // A settings file of its own and a full start-up per test: the tear-down ends the application and removes what

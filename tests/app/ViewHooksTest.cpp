@@ -24,24 +24,14 @@ namespace {
 
 constexpr uint32_t kLaunchServicesKind = 12;
 
-class ViewHooksTest : public IniFixture {
+class ViewHooksTest : public MainFrameFixture {
 protected:
-    void SetUp() override
-    {
-        IniFixture::SetUp();
-        frame = new CMainFrame;
-        TheApp().m_pMainWnd = frame;
-        TheApp().m_DocTemplates = CreateDocTemplates();
-    }
     void TearDown() override
     {
         // The hooks stay as the start-up installs them for the tests that follow.
         InstallViewHooks();
-        delete frame;
-        TheApp().m_pMainWnd = nullptr;
-        IniFixture::TearDown();
+        MainFrameFixture::TearDown();
     }
-    int Frames() const { return int(frame->MdiArea()->subWindowList().size()); }
     int FramesOfKind(uint32_t kind) const
     {
         int n = 0;
@@ -49,17 +39,22 @@ protected:
             n += f->ViewKind() == kind ? 1 : 0;
         return n;
     }
-    CMainFrame *frame = nullptr;
+    // The signal view and the status view opened through the installed hooks, the status view in front.
+    void OpenSignalBehindStatus(QWidget **signal, QWidget **status)
+    {
+        *signal = OpenNamedView(QStringLiteral("SignalView"));
+        *status = OpenNamedView(QStringLiteral("StatusView"));
+        ASSERT_NE(*signal, nullptr);
+        ASSERT_NE(*status, nullptr);
+        frame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(*status));
+    }
 };
 
 TEST_F(ViewHooksTest, WithNothingInstalledNoViewOpensAndNoFrameMoves)
 {
     InstallViewHooks();
-    QWidget *signal = OpenNamedView(QStringLiteral("SignalView"));
-    QWidget *status = OpenNamedView(QStringLiteral("StatusView"));
-    ASSERT_NE(signal, nullptr);
-    ASSERT_NE(status, nullptr);
-    frame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(status));
+    QWidget *signal = nullptr, *status = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenSignalBehindStatus(&signal, &status));
 
     SetNamedViewOpener(nullptr);
     SetViewFrameActivator(nullptr);
@@ -89,11 +84,8 @@ TEST_F(ViewHooksTest, TheInstalledOpenerOpensTheTemplateOfTheName)
 TEST_F(ViewHooksTest, TheInstalledActivatorBringsTheFrameForward)
 {
     InstallViewHooks();
-    QWidget *signal = OpenNamedView(QStringLiteral("SignalView"));
-    QWidget *status = OpenNamedView(QStringLiteral("StatusView"));
-    ASSERT_NE(signal, nullptr);
-    ASSERT_NE(status, nullptr);
-    frame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(status));
+    QWidget *signal = nullptr, *status = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenSignalBehindStatus(&signal, &status));
     ActivateViewFrame(nullptr);
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
     ActivateViewFrame(signal);

@@ -14,24 +14,7 @@
 
 namespace {
 
-class ViewsTest : public IniFixture {
-protected:
-    void SetUp() override
-    {
-        IniFixture::SetUp();
-        frame = new CMainFrame;
-        TheApp().m_pMainWnd = frame;
-        TheApp().m_DocTemplates = CreateDocTemplates();
-    }
-    void TearDown() override
-    {
-        delete frame;
-        TheApp().m_pMainWnd = nullptr;
-        IniFixture::TearDown();
-    }
-    int Frames() const { return int(frame->MdiArea()->subWindowList().size()); }
-    CMainFrame *frame = nullptr;
-};
+class ViewsTest : public MainFrameFixture {};
 
 TEST_F(ViewsTest, ASecondCommandActivatesTheOpenView)
 {
