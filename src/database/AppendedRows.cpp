@@ -1,9 +1,16 @@
 #include "database/AppendedRows.h"
 
+#include <QStringEncoder>
+#include <QStringView>
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -156,6 +163,43 @@ void CAppendedRows::Grow()
     std::copy(m_pValues.get(), m_pValues.get() + m_nValues, values.get());
     m_pValues = std::move(values);
     m_nCapacity = capacity;
+}
+
+void CAppendedRows::GrowTexts(size_t most)
+{
+    const size_t capacity = std::max({m_nTextCapacity * 2, m_nTextSize + most, size_t(1024)});
+    auto texts = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_nTextSize > 0)
+        std::memcpy(texts.get(), m_pTexts.get(), m_nTextSize);
+    m_pTexts = std::move(texts);
+    m_nTextCapacity = capacity;
+}
+
+void CAppendedRows::AddText(const char16_t *chars, size_t count)
+{
+    // UTF-8 takes at most three bytes per UTF-16 code unit (four for the two of a surrogate pair).
+    char *to = TextRoom(3 * count);
+    // Nearly every text is ASCII: copied eight units at a time while they are, byte by byte after that.
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    for (; i + 8 <= count; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(to + i), _mm_packus_epi16(units, units));
+    }
+#endif
+    for (; i < count && chars[i] < 0x80; ++i)
+        to[i] = char(chars[i]);
+    if (i == count) {
+        AddTextOfSize(count);
+        return;
+    }
+    // From the first unit that is not ASCII on, through the encoder (the split is between whole characters).
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char *const end = utf8.appendToBuffer(to + i, QStringView(chars + i, qsizetype(count - i)));
+    AddTextOfSize(size_t(end - to));
 }
 
 bool RegisterAppendedRows(sqlite3 *db)

@@ -4,6 +4,7 @@
 // (registered on each connection the record sets make, never stored in the file): it shows the collected rows in
 // the order they were added, each value with the storage class it was collected with.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ public:
     void Clear()
     {
         m_nValues = 0;
-        m_texts.clear();
+        m_nTextSize = 0;
     }
 
     // The values of a row, column by column: m_nColumns of them make one row.
@@ -60,26 +61,37 @@ public:
     // A text in UTF-8.
     void AddText(std::string_view utf8)
     {
-        const size_t start = m_texts.size();
-        m_texts.append(utf8);
-        AddTextFrom(start);
+        char *to = TextRoom(utf8.size());
+        if (!utf8.empty())
+            std::memcpy(to, utf8.data(), utf8.size());
+        AddTextOfSize(utf8.size());
     }
-    // The texts of the rows, for a caller that writes a text's UTF-8 bytes at their end itself and then adds the
-    // value with AddTextFrom(the size the texts had before).
-    std::string &Texts() { return m_texts; }
-    void AddTextFrom(size_t start)
+    // A text of UTF-16 code units, stored in UTF-8 as Qt's encoder writes it.
+    void AddText(const char16_t *chars, size_t count);
+
+    // The room for `most` more bytes of text at the end of the rows' texts, for a caller that writes a text there
+    // itself and then adds it with AddTextOfSize(the bytes it wrote).
+    char *TextRoom(size_t most)
+    {
+        if (m_nTextCapacity - m_nTextSize < most)
+            GrowTexts(most);
+        return m_pTexts.get() + m_nTextSize;
+    }
+    void AddTextOfSize(size_t size)
     {
         AppendedValue &value = NewValue();
         value.kind = AppendedValue::kText;
-        value.textAt = start;
-        value.textSize = uint32_t(m_texts.size() - start);
+        value.textAt = m_nTextSize;
+        value.textSize = uint32_t(size);
+        m_nTextSize += size;
     }
 
     const AppendedValue &Value(int row, int column) const
     {
         return m_pValues[size_t(row) * size_t(m_nColumns) + size_t(column)];
     }
-    const char *TextOf(const AppendedValue &v) const { return m_texts.data() + v.textAt; }
+    // Never null: an empty text is a text, whether or not any text has taken room yet.
+    const char *TextOf(const AppendedValue &v) const { return m_pTexts ? m_pTexts.get() + v.textAt : ""; }
 
 private:
     // The next value's place (every caller sets all of it); the room grows by doubling and stays for the rows
@@ -91,12 +103,16 @@ private:
         return m_pValues[m_nValues++];
     }
     void Grow();
+    void GrowTexts(size_t most);
 
     int m_nColumns = 0;
     std::unique_ptr<AppendedValue[]> m_pValues;
     size_t m_nValues = 0;
     size_t m_nCapacity = 0;
-    std::string m_texts;
+    // The bytes of the texts, one after the other; like the values, the room grows by doubling and is not filled.
+    std::unique_ptr<char[]> m_pTexts;
+    size_t m_nTextSize = 0;
+    size_t m_nTextCapacity = 0;
 };
 
 // Makes appended_rows known to the connection; false when the library refused it.

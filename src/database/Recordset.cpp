@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kTextLength = 255;
+constexpr int kTextLength = CFieldExchange::kTextLength;
 // Another connection may hold the file for a moment (a worker writing while a view reads).
 constexpr int kBusyWaitMs = 5000;
 
@@ -406,27 +406,7 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
         }
         break;
     }
-    case kAppend: {
-        // The exchange names each column's kind as it did for the names the rows were collected under.
-        CAppendedRows &rows = *m_pAppended;
-        if (l) {
-            if (counter && *l == 0)
-                rows.AddNull();
-            else
-                rows.AddInteger(*l);
-            if (counter)
-                m_nAppendKey = *l;
-        } else if (s) {
-            const size_t start = rows.Texts().size();
-            AppendUtf8(rows.Texts(), CutText(*s));
-            rows.AddTextFrom(start);
-        } else if (b) {
-            rows.AddInteger(*b ? 1 : 0);
-        } else if (d) {
-            rows.AddReal(*d);
-        }
-        break;
-    }
+    case kAppend: break; // the typed members collect their values themselves
     case kClear:
         if (l)
             *l = 0;

@@ -7,6 +7,8 @@
 // Two cursor kinds: a dynaset keeps the row ids of the rows that matched when it was opened and reads each row as
 // it moves there; it can add, edit and delete rows. A snapshot reads every matching row when it is opened and is
 // read-only. A file that may not be written is opened read-only, whatever the kind.
+#include "database/AppendedRows.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -16,9 +18,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-class CAppendedRows;
-class CAppendedRowsWriter;
 
 namespace SQLite {
 class Database;
@@ -39,20 +38,80 @@ public:
     enum Operation { kNames, kRead, kWrite, kClear, kBind, kAppend };
 
     // Whole number; a counter is a key the database assigns: a new row whose counter is 0 gets the next key.
-    void Long(const char *column, int32_t &value) { Field(column, false, &value, nullptr, nullptr, nullptr); }
-    void Counter(const char *column, int32_t &value) { Field(column, true, &value, nullptr, nullptr, nullptr); }
-    // Text, bound with at most 255 characters.
-    void Text(const char *column, QString &value) { Field(column, false, nullptr, &value, nullptr, nullptr); }
+    void Long(const char *column, int32_t &value)
+    {
+        if (m_op == kAppend)
+            AppendLong(false, value);
+        else
+            Field(column, false, &value, nullptr, nullptr, nullptr);
+    }
+    void Counter(const char *column, int32_t &value)
+    {
+        if (m_op == kAppend)
+            AppendLong(true, value);
+        else
+            Field(column, true, &value, nullptr, nullptr, nullptr);
+    }
+    // Text, bound with at most kTextLength characters.
+    void Text(const char *column, QString &value)
+    {
+        if (m_op == kAppend)
+            AppendText(value);
+        else
+            Field(column, false, nullptr, &value, nullptr, nullptr);
+    }
     // Flag: stored as 0/1, true when non-zero.
-    void Bool(const char *column, bool &value) { Field(column, false, nullptr, nullptr, &value, nullptr); }
-    void Double(const char *column, double &value) { Field(column, false, nullptr, nullptr, nullptr, &value); }
+    void Bool(const char *column, bool &value)
+    {
+        if (m_op == kAppend)
+            AppendInteger(value ? 1 : 0);
+        else
+            Field(column, false, nullptr, nullptr, &value, nullptr);
+    }
+    void Double(const char *column, double &value)
+    {
+        if (m_op == kAppend) {
+            m_pAppended->AddReal(value);
+            ++m_nIndex;
+        } else {
+            Field(column, false, nullptr, nullptr, nullptr, &value);
+        }
+    }
     // A column as it is stored: integers as qlonglong, reals as double, texts as QString, NULL as a null value.
     void Variant(const QString &column, QVariant &value);
     bool IsReading() const { return m_op == kRead; }
 
+    // The most characters of a text that are read or written.
+    static constexpr int kTextLength = 255;
+
 private:
     friend class CRecordset;
     void Field(const char *column, bool counter, int32_t *l, QString *s, bool *b, double *d);
+    // kAppend: each value goes straight into the collected rows, in the kind the exchange names for its column
+    // (a counter of 0 as NULL, for the database to give the key).
+    void AppendInteger(int64_t value)
+    {
+        m_pAppended->AddInteger(value);
+        ++m_nIndex;
+    }
+    void AppendLong(bool counter, int32_t value)
+    {
+        if (counter) {
+            m_nAppendKey = value;
+            if (value == 0) {
+                m_pAppended->AddNull();
+                ++m_nIndex;
+                return;
+            }
+        }
+        AppendInteger(value);
+    }
+    void AppendText(const QString &value)
+    {
+        m_pAppended->AddText(reinterpret_cast<const char16_t *>(value.utf16()),
+                             size_t(value.size() > kTextLength ? kTextLength : value.size()));
+        ++m_nIndex;
+    }
     // The value of the column at the present index (kRead), or null.
     QVariant Current() const;
 

@@ -2,6 +2,9 @@
 // value with the storage class it was collected with, and nothing for a value of another kind.
 #include "database/AppendedRows.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -125,6 +128,54 @@ TEST_F(AppendedRowsTest, AValueOfAnotherKindShowsNoRowsAndAScanWithoutRowsIsRefu
     Exec("CREATE TABLE t (a, b)");
     EXPECT_FALSE(unprepared.Prepare(m_db, "missing", {"a", "b"}, &error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+// An empty text is a text, also when no text has taken room before it.
+TEST_F(AppendedRowsTest, AnEmptyTextIsATextAlsoAsTheFirstOne)
+{
+    for (const bool utf16 : {false, true}) {
+        SCOPED_TRACE(utf16);
+        CAppendedRows rows(2);
+        rows.AddInteger(1);
+        if (utf16)
+            rows.AddText(u"", 0);
+        else
+            rows.AddText("");
+        EXPECT_EQ(Rows("SELECT c0, c1 FROM appended_rows(?)", &rows),
+                  (std::vector<std::vector<std::string>>{{"i:1", "t:"}}));
+    }
+}
+
+// UTF-16 texts are stored in UTF-8 as Qt's encoder writes them: ASCII of every length around the eight units copied
+// at once, with the first other character at each place, and characters of two, three and four bytes.
+TEST_F(AppendedRowsTest, UtfSixteenTextsAreStoredAsTheirUtf8)
+{
+    std::vector<std::u16string> texts;
+    for (size_t length = 0; length <= 19; ++length) {
+        std::u16string ascii;
+        for (size_t i = 0; i < length; ++i)
+            ascii.push_back(char16_t(u'a' + i % 26));
+        texts.push_back(ascii);
+        for (size_t at = 0; at < length; ++at) {
+            for (const char16_t other : {char16_t(0x80), char16_t(0xE4), char16_t(0x100), char16_t(0x7FF),
+                                         char16_t(0x901F), char16_t(0xFF01), char16_t(0xFFFF)}) {
+                std::u16string mixed = ascii;
+                mixed[at] = other;
+                texts.push_back(mixed);
+            }
+        }
+    }
+    texts.push_back(u"\U0001F600 emoji \u00e4\u901f");
+    CAppendedRows rows(1);
+    for (const std::u16string &text : texts)
+        rows.AddText(text.data(), text.size());
+    const auto got = Rows("SELECT c0 FROM appended_rows(?)", &rows);
+    ASSERT_EQ(got.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QByteArray utf8 =
+            QString::fromUtf16(texts[i].data(), qsizetype(texts[i].size())).toUtf8();
+        EXPECT_EQ(got[i], std::vector<std::string>{"t:" + utf8.toStdString()}) << i;
+    }
 }
 
 } // namespace

@@ -28,9 +28,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
-#include <set>
-#include <tuple>
+#include <vector>
 
 using platform::MessageService;
 using platform::ResString;
@@ -138,13 +138,38 @@ bool ReplaceFile(const QString &from, const QString &to)
 
 } // namespace
 
+// The start positions (byte, bit) taken in the parameter map being written. A map is written in one stretch, by
+// the signals of its frame or embedded entry, and never again once the next one begins, so only the current map's
+// positions are kept: a flat list, which a frame's few dozen signals search faster than a tree is built.
+class MapPositions {
+public:
+    bool Taken(int32_t map, int startByte, int startBit) const
+    {
+        return map == m_nMap && std::find(m_aTaken.begin(), m_aTaken.end(), Key(startByte, startBit)) != m_aTaken.end();
+    }
+    void Take(int32_t map, int startByte, int startBit)
+    {
+        if (map != m_nMap) {
+            m_nMap = map;
+            m_aTaken.clear();
+        }
+        m_aTaken.push_back(Key(startByte, startBit));
+    }
+
+private:
+    static uint64_t Key(int startByte, int startBit) { return uint64_t(uint32_t(startByte)) << 32 | uint32_t(startBit); }
+
+    int32_t m_nMap = 0;
+    std::vector<uint64_t> m_aTaken;
+};
+
 // The state of one GenerateDatabase call.
 struct CDbImporter::Generation {
     CDbImporter &im;
     CTavorlinApp &app;
     QString unitNone;
     QHash<QString, int32_t> units;                     // unit text (case counts) -> UnitID of its first row
-    std::set<std::tuple<int32_t, int, int>> positions; // (map, start byte, start bit) taken in this run
+    MapPositions positions;                            // the start positions taken in the map being written
     int lost = 0;                                      // rows not written
     QString firstError;                                // the database's text of the first refused row
     // In a database this run has just made, the run is the only writer of its tables until the commit: the rows
@@ -330,7 +355,7 @@ struct CDbImporter::Generation {
     Placed AddParameter(const ImportFrameNode &frame, const ImportSignalNode &signal, int32_t map, bool skip,
                         int32_t *paramId)
     {
-        if (!skip && positions.count({map, signal.nStartByte, signal.nStartBit}) != 0) {
+        if (!skip && positions.Taken(map, signal.nStartByte, signal.nStartBit)) {
             im.RecordDuplicateSignal(frame.lMsgId, signal.strName, frame.strMsgName);
             return Placed::Duplicate;
         }
@@ -348,7 +373,7 @@ struct CDbImporter::Generation {
         details->m_StartBit = signal.nStartBit;
         details->m_ParamId = written ? *paramId : 0;
         if (Put(details, !written))
-            positions.insert({map, signal.nStartByte, signal.nStartBit});
+            positions.Take(map, signal.nStartByte, signal.nStartBit);
         if (!written)
             return Placed::Lost;
         im.m_lParamId = *paramId;
