@@ -1,8 +1,8 @@
 // Database generation: the importer's frame lists become the rows of a signal database, made from the template of
 // the chosen byte order (or appended to the database bound to the conversion data source). All rows of one call
 // go into the database in one transaction; every key is the one the database gives the row. Into a database the
-// call has made, the rows of each table are collected and go in together before the commit (one statement per
-// table instead of one per row); into any other, each row goes in through its table's prepared insert.
+// call has made, the rows of each table are collected and go in together (one statement per few hundred rows
+// instead of one per row); into any other, each row goes in through its table's prepared insert.
 #include "database/import/DbImporter.h"
 
 #include "app/TavorlinApp.h"
@@ -173,8 +173,13 @@ struct CDbImporter::Generation {
     int lost = 0;                                      // rows not written
     QString firstError;                                // the database's text of the first refused row
     // In a database this run has just made, the run is the only writer of its tables until the commit: the rows
-    // of each table are collected and go in together at the end (Append).
+    // of each table are collected and go in together (Append), a write whenever a set has collected
+    // kRowsPerWrite of them and the rest at the end, so that the room they wait in stays small.
     bool collect = false;
+    static constexpr int kRowsPerWrite = 512;
+    // The sets whose collected rows were refused: their later rows are lost as well, never written under keys
+    // other than the ones handed out for them.
+    std::vector<const CRecordset *> refused;
 
     Generation(CDbImporter &importer) : im(importer), app(TheApp()), unitNone(ResString(64100)) {}
 
@@ -187,7 +192,7 @@ struct CDbImporter::Generation {
     // Inserts the set's row; false when it was refused (counted) or skipped because a key it needs is missing.
     bool Put(CRecordset *set, bool skip, int32_t *key = nullptr)
     {
-        if (skip) {
+        if (skip || (!refused.empty() && std::find(refused.begin(), refused.end(), set) != refused.end())) {
             ++lost;
             return false;
         }
@@ -195,16 +200,32 @@ struct CDbImporter::Generation {
             const int64_t k = collect ? set->Append() : set->Insert();
             if (key != nullptr)
                 *key = int32_t(k);
-            return true;
         } catch (const CDBException &e) {
             if (firstError.isEmpty())
                 firstError = e.m_strError;
             ++lost;
             return false;
         }
+        return !collect || set->AppendedRows() < kRowsPerWrite || WriteWaiting(set);
     }
 
-    // The collected rows of every set into their tables; the rows of a refused write are counted as not written.
+    // The rows the set has collected into its table; false when they were refused (counted as not written).
+    bool WriteWaiting(CRecordset *set)
+    {
+        const int waiting = set->AppendedRows();
+        try {
+            set->WriteAppended();
+            return true;
+        } catch (const CDBException &e) {
+            if (firstError.isEmpty())
+                firstError = e.m_strError;
+            lost += waiting;
+            refused.push_back(set);
+            return false;
+        }
+    }
+
+    // The collected rows of every set into their tables.
     void WriteCollected()
     {
         CRecordset *const sets[] = {app.m_pConvParamMapGen,    app.m_pConvCmdIdGen,       app.m_pConvEmbIdGen,
@@ -212,18 +233,9 @@ struct CDbImporter::Generation {
                                     app.m_pConvTypScaledGen,   app.m_pConvTypSfpGen,      app.m_pConvInterpListGen,
                                     app.m_pConvTypStateEncoGen, app.m_pConvInterpretationsGen,
                                     app.m_pConvTypBitMapGen,   app.m_pConvFunExtDataGen};
-        for (CRecordset *set : sets) {
-            const int waiting = set != nullptr ? set->AppendedRows() : 0;
-            if (waiting == 0)
-                continue;
-            try {
-                set->WriteAppended();
-            } catch (const CDBException &e) {
-                if (firstError.isEmpty())
-                    firstError = e.m_strError;
-                lost += waiting;
-            }
-        }
+        for (CRecordset *set : sets)
+            if (set != nullptr && set->AppendedRows() > 0)
+                WriteWaiting(set);
     }
 
     static void Reopen(CRecordset *set, const QString &sort = QString())

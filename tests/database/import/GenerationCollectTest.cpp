@@ -44,12 +44,12 @@ ImportSignalNode Sig(const QString &name, int type, int startByte, int startBit,
 
 // Frames with every kind of row: scaled signals with units old and new, floats, texts, every state-encoded kind,
 // bit-mapped members, embedded identifiers, a duplicate position and a frame without name.
-std::vector<ImportFrameNode> Frames()
+std::vector<ImportFrameNode> Frames(int count = 6)
 {
     std::vector<ImportFrameNode> frames;
-    for (int f = 0; f < 6; ++f) {
+    for (int f = 0; f < count; ++f) {
         ImportFrameNode frame;
-        frame.lMsgId = 0x100u + uint32_t(f);
+        frame.lMsgId = 0x100u + uint32_t(f) % 0x600u;
         frame.strMsgName = QStringLiteral("Frame%1").arg(f);
         frame.strAcronym = QStringLiteral("F%1").arg(f);
         frame.strComment = QString(300, QChar(0x00e9));
@@ -156,32 +156,83 @@ TEST_F(GenerationCollectTest, ANewDatabaseHoldsWhatTheRowsWrittenOneAtATimeGive)
     editor.Close();
 }
 
-TEST_F(GenerationCollectTest, AWriteRefusedAtTheEndFailsTheRunAndCountsItsRows)
+// More rows than one write takes: the rows go in a few hundred at a time, and the database holds what the rows
+// written one at a time give.
+TEST_F(GenerationCollectTest, ManyRowsGoInAFewHundredAtATimeAndHoldWhatTheRowsOneAtATimeGive)
 {
-    // The sequence of the maps at its end: the first frame's map takes the last key, the next ones wait and are
-    // refused when they go in.
-    const QString folder = m_dir.filePath(QStringLiteral("templates"));
-    QDir().mkpath(folder);
-    const QString full = folder + QStringLiteral("/VXembid_Int.mdb");
-    ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"), full));
-    QFile::setPermissions(full, QFile::ReadOwner | QFile::WriteOwner);
-    SQLite::Database(full.toStdString(), SQLite::OPEN_READWRITE)
-        .exec("INSERT INTO sqlite_sequence (name, seq) VALUES ('ParameterMaps', 9223372036854775806)");
-    TheApp().m_strTemplateFolder = folder;
-    std::vector<ImportFrameNode> frames;
-    for (uint32_t id : {0x100u, 0x200u, 0x300u}) {
-        ImportFrameNode frame;
-        frame.lMsgId = id;
-        frame.strMsgName = QStringLiteral("F%1").arg(id);
-        frame.lProtocolId = 1;
-        frames.push_back(frame);
+    const QString byRow = m_dir.filePath(QStringLiteral("by-row.mdb"));
+    ASSERT_EQ(Create(byRow, {}), 1);
+    {
+        CDbImporter append;
+        append.m_aFrames = Frames(140);
+        ASSERT_EQ(append.GenerateDatabase(byRow), 1);
     }
+    const QString made = m_dir.filePath(QStringLiteral("made.mdb"));
+    ASSERT_EQ(Create(made, Frames(140)), 1);
+    CDbImporter::CloseRecordsets();
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(QueryRows(made, QStringLiteral("SELECT COUNT(*) FROM Parameters")), (Rows{{"1122"}}));
+    EXPECT_EQ(QueryRows(made, QStringLiteral("SELECT COUNT(*) FROM ParameterMapDetails")), (Rows{{"842"}}));
+    EXPECT_EQ(DumpDatabase(made), DumpDatabase(byRow));
+}
+
+class RefusedMapsTest : public GenerationCollectTest {
+protected:
+    // A template whose sequence of the maps is at its end: the first map takes the last key, and every later map
+    // is refused when it goes in.
+    void UseFullTemplate()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("templates"));
+        QDir().mkpath(folder);
+        const QString full = folder + QStringLiteral("/VXembid_Int.mdb");
+        ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"), full));
+        QFile::setPermissions(full, QFile::ReadOwner | QFile::WriteOwner);
+        SQLite::Database(full.toStdString(), SQLite::OPEN_READWRITE)
+            .exec("INSERT INTO sqlite_sequence (name, seq) VALUES ('ParameterMaps', 9223372036854775806)");
+        TheApp().m_strTemplateFolder = folder;
+    }
+    static std::vector<ImportFrameNode> PlainFrames(uint32_t count)
+    {
+        std::vector<ImportFrameNode> frames;
+        for (uint32_t i = 0; i < count; ++i) {
+            ImportFrameNode frame;
+            frame.lMsgId = 0x100u + i;
+            frame.strMsgName = QStringLiteral("F%1").arg(i);
+            frame.lProtocolId = 1;
+            frames.push_back(frame);
+        }
+        return frames;
+    }
+};
+
+TEST_F(RefusedMapsTest, AWriteRefusedAtTheEndFailsTheRunAndCountsItsRows)
+{
+    UseFullTemplate();
     const QString target = m_dir.filePath(QStringLiteral("full.mdb"));
-    EXPECT_EQ(Create(target, frames), 0);
+    EXPECT_EQ(Create(target, PlainFrames(3)), 0);
     ASSERT_EQ(Messages().Count(), 1);
     EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("2 rows could not be written")))
         << Messages().LastText().toStdString();
     EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("full"))) << Messages().LastText().toStdString();
+}
+
+// A write refused before the end: its rows are lost, and so is every later row of its table and every row that
+// needs one of their keys; nothing goes in under another key.
+TEST_F(RefusedMapsTest, AWriteRefusedBeforeTheEndLosesTheLaterRowsOfItsTableAndTheRowsThatNeedThem)
+{
+    UseFullTemplate();
+    const QString target = m_dir.filePath(QStringLiteral("full.mdb"));
+    EXPECT_EQ(Create(target, PlainFrames(600)), 0);
+    ASSERT_EQ(Messages().Count(), 1);
+    // The maps of frames 1 to 512 in the refused write; the frame of the 512th loses its row too; the 87 frames
+    // after it lose their map and their row each.
+    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("687 rows could not be written")))
+        << Messages().LastText().toStdString();
+    CDbImporter::CloseRecordsets();
+    EXPECT_EQ(QueryRows(target, QStringLiteral("SELECT COUNT(*), MIN(PrmMapId) FROM ParameterMaps")),
+              (Rows{{"1", "9223372036854775807"}}));
+    EXPECT_EQ(QueryRows(target, QStringLiteral("SELECT COUNT(*), MIN(MsgId), MAX(MsgId) FROM CommandId")),
+              (Rows{{"512", "256", "767"}}));
 }
 
 } // namespace
