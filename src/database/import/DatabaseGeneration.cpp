@@ -16,6 +16,7 @@
 #include "app/ImportProgress.h"
 #include "database/import/StoredDoubles.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/FileCopy.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -99,13 +100,10 @@ TemplateCopy CopyTemplateForGeneration(const QString &folder, const QString &tem
         return TemplateCopy::Missing;
     if (!source.open(QIODevice::ReadOnly))
         return TemplateCopy::Failed;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return TemplateCopy::Failed;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return TemplateCopy::Failed;
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
+    if (!platform::CopyFileData(source, out)) {
         out.close();
         out.remove();
         return TemplateCopy::Failed;
