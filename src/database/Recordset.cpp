@@ -22,6 +22,14 @@
 
 namespace {
 
+// Each connection takes the room for its first pages of cache in one allocation, where the library would
+// otherwise allocate each page on its own beyond the first few: a new database of a few hundred rows per table
+// fills a hundred pages or so, and page-sized allocations one by one keep the C library's allocator merging its
+// small free blocks. Configured before the library's first use (it refuses any later call, which only leaves the
+// default), so at program start, by the library that makes the connections.
+constexpr int kBulkCachePages = 200;
+const bool s_bulkPageCache = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, kBulkCachePages) == SQLITE_OK;
+
 constexpr int kTextLength = CFieldExchange::kTextLength;
 // Another connection may hold the file for a moment (a worker writing while a view reads).
 constexpr int kBusyWaitMs = 5000;
