@@ -896,8 +896,10 @@ int64_t CRecordset::Append()
         m_pAppend = std::move(writer);
         m_pAppended = std::make_unique<CAppendedRows>(int(names.size()));
     }
-    CFieldExchange fx;
+    CFieldExchange &fx = m_appendExchange;
     fx.m_op = CFieldExchange::kAppend;
+    fx.m_nIndex = 0;
+    fx.m_nAppendKey = 0;
     fx.m_pAppended = m_pAppended.get();
     DoFieldExchange(fx);
     if (!m_bAppendStarted) {

@@ -260,6 +260,7 @@ private:
     // row) and whether each row goes in at once.
     std::unique_ptr<CAppendedRowsWriter> m_pAppend;
     std::unique_ptr<CAppendedRows> m_pAppended;
+    CFieldExchange m_appendExchange; // the exchange of every Append (kAppend), made once
     int64_t m_nNextKey = 0;
     int64_t m_nLastKey = 0; // the key of the last row added
     bool m_bAppendStarted = false;

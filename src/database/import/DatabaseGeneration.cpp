@@ -434,7 +434,7 @@ struct CDbImporter::Generation {
     void Signal(const ImportFrameNode &frame, const ImportSignalNode &signal, int32_t map, bool skip)
     {
         Checkpoint();
-        const QString unit = signal.strUnit.isEmpty() ? unitNone : signal.strUnit;
+        const QString &unit = signal.strUnit.isEmpty() ? unitNone : signal.strUnit;
         im.m_nCurDataType = signal.nDataType;
         if (signal.nDataType < kTypeAsc || signal.nDataType > kTypeBln)
             return;
