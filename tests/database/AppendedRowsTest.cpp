@@ -178,4 +178,20 @@ TEST_F(AppendedRowsTest, UtfSixteenTextsAreStoredAsTheirUtf8)
     }
 }
 
+// The texts' room grows while texts wait: every text kept before it grew stays, down to a first one of one byte.
+TEST_F(AppendedRowsTest, TheTextsWaitingKeepTheirBytesWhenTheRoomGrows)
+{
+    for (const size_t first : {size_t(1), size_t(2), size_t(700)}) {
+        SCOPED_TRACE(first);
+        CAppendedRows rows(1);
+        const std::string head(first, 'x');
+        rows.AddText(head);
+        const std::u16string wide(3000, u'y');
+        rows.AddText(wide.data(), wide.size());
+        rows.AddText("z");
+        EXPECT_EQ(Rows("SELECT c0 FROM appended_rows(?)", &rows),
+                  (std::vector<std::vector<std::string>>{{"t:" + head}, {"t:" + std::string(3000, 'y')}, {"t:z"}}));
+    }
+}
+
 } // namespace

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray Pattern(qint64 size)
@@ -80,6 +84,58 @@ TEST(FileCopy, ADestinationThatTakesNoBytesFailsTheCopy)
     // Neither file open: nothing to copy from or to.
     QFile closed(dir.filePath("closed"));
     EXPECT_FALSE(platform::CopyFileData(closed, target));
+}
+
+// Between two file systems the kernel refuses to copy (on the kernels that do): every byte goes through the buffer.
+TEST(FileCopy, AFileOnAnotherFileSystemArrivesWhole)
+{
+    QTemporaryDir memory(QStringLiteral("/dev/shm/tavorlin-copy-XXXXXX"));
+    if (!memory.isValid())
+        GTEST_SKIP() << "no file system in memory to copy from";
+    QTemporaryDir dir;
+    const QByteArray bytes = Pattern(150000);
+    QFile source(memory.filePath("source"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    ASSERT_EQ(source.write(bytes), bytes.size());
+    source.close();
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile target(dir.filePath("target"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    ASSERT_TRUE(platform::CopyFileData(source, target));
+    EXPECT_EQ(target.pos(), bytes.size());
+    target.close();
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), bytes);
+}
+
+// A copy the file system cuts short (here the size limit of the process) fails, in the kernel and through the buffer.
+TEST(FileCopy, ACopyCutShortFails)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = Pattern(200000);
+    QFile source(dir.filePath("source"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    ASSERT_EQ(source.write(bytes), bytes.size());
+    source.close();
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    for (const Copy copy : {Copy(platform::CopyFileData), Copy(platform::CopyFileDataThroughBuffer)}) {
+        QFile target(dir.filePath("target"));
+        target.remove();
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        struct rlimit limited = before;
+        limited.rlim_cur = 100000;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool copied = copy(source, target);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        EXPECT_FALSE(copied);
+        source.close();
+        target.close();
+        EXPECT_LE(target.size(), 100000);
+    }
+    std::signal(SIGXFSZ, signalBefore);
 }
 
 } // namespace

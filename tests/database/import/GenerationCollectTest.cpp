@@ -222,7 +222,14 @@ TEST_F(RefusedMapsTest, AWriteRefusedBeforeTheEndLosesTheLaterRowsOfItsTableAndT
 {
     UseFullTemplate();
     const QString target = m_dir.filePath(QStringLiteral("full.mdb"));
-    EXPECT_EQ(Create(target, PlainFrames(600)), 0);
+    CDbImporter importer;
+    importer.m_aFrames = PlainFrames(600);
+    importer.m_bCreateAlways = 1;
+    importer.m_strSource = QStringLiteral("UEF");
+    // Rows of another table, which needs no key of the refused one: they go in.
+    importer.m_bWriteFunctionalIds = 1;
+    importer.m_astrFunctionalIds = {QStringLiteral("7DF"), QStringLiteral("18DB33F1")};
+    EXPECT_EQ(importer.GenerateDatabase(target), 0);
     ASSERT_EQ(Messages().Count(), 1);
     // The maps of frames 1 to 512 in the refused write; the frame of the 512th loses its row too; the 87 frames
     // after it lose their map and their row each.
@@ -233,6 +240,8 @@ TEST_F(RefusedMapsTest, AWriteRefusedBeforeTheEndLosesTheLaterRowsOfItsTableAndT
               (Rows{{"1", "9223372036854775807"}}));
     EXPECT_EQ(QueryRows(target, QStringLiteral("SELECT COUNT(*), MIN(MsgId), MAX(MsgId) FROM CommandId")),
               (Rows{{"512", "256", "767"}}));
+    EXPECT_EQ(QueryRows(target, QStringLiteral("SELECT Functional_ID, Extended_ID FROM Fun_extended_data ORDER BY rowid")),
+              (Rows{{"2015", "FE"}, {"417018865", "FE"}}));
 }
 
 } // namespace
