@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include <limits>
 #include <vector>
 
 using namespace dbctext;
@@ -42,6 +43,24 @@ QByteArrayView SignalNamePart(QByteArrayView line, QByteArrayView *afterColon)
     return Before(rest, ':', afterColon);
 }
 
+// The whole file in one read at its size (a growing buffer would be copied as it grows); a device without a known
+// size, or one that holds more than it said, is read to its end.
+QByteArray ReadWhole(QFile &file)
+{
+    const qint64 size = file.isSequential() ? 0 : file.size() - file.pos();
+    if (size <= 0 || size >= qint64(std::numeric_limits<qsizetype>::max() / 2))
+        return file.readAll();
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), size);
+    if (got < size) {
+        bytes.truncate(got < 0 ? 0 : qsizetype(got));
+        return bytes;
+    }
+    if (!file.atEnd())
+        bytes.append(file.readAll());
+    return bytes;
+}
+
 } // namespace
 
 CDbcImporter::CDbcImporter() = default;
@@ -58,6 +77,12 @@ QString CDbcImporter::Decode(QByteArrayView bytes) const
 
 const QString &CDbcImporter::DecodeShared(QByteArrayView bytes)
 {
+    // Most units are empty: no look-up for those, and the same text the decoding gives.
+    if (bytes.isEmpty()) {
+        static const QString emptyUtf8 = DecodeText(QByteArrayView("", 0), true);
+        static const QString empty1252 = DecodeText(QByteArrayView("", 0), false);
+        return m_utf8 ? emptyUtf8 : empty1252;
+    }
     const auto known = m_sharedTexts.constFind(bytes);
     if (known != m_sharedTexts.cend())
         return *known;
@@ -124,7 +149,7 @@ int CDbcImporter::ParseFile(const QString &dbcPath, const QString &dbPath)
         MessageService::ShowId(63844, platform::MsgOk);
         return 0;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ReadWhole(file);
     file.close();
     strFilePath = dbcPath;
     return Parse(bytes);

@@ -139,14 +139,35 @@ QString ExpectedByteOrder()
                : QStringLiteral("INTEL");
 }
 
+// How the signals of a frame are placed: by the database's byte order and the import kind, which stay the same
+// while a frame is converted (looked up once per frame, not per signal).
+struct PlaceRule {
+    enum Order { Gm, Motorola, Intel } order;
+    bool dbc;
+};
+
+PlaceRule CurrentPlaceRule()
+{
+    PlaceRule rule;
+    rule.dbc = COzmGlobalsMgr::GetInstance()->m_bDbcImport != 0;
+    if (g_strDbByteOrder == QLatin1String("DU-Vavezar"))
+        rule.order = PlaceRule::Gm;
+    else if (g_strDbByteOrder == QLatin1String("Motorola"))
+        rule.order = PlaceRule::Motorola;
+    else
+        rule.order = PlaceRule::Intel;
+    return rule;
+}
+
 // Start byte and bit of a signal by the import kind and the database's byte order; false when it has no place
 // (a negative position: outside the bit table, or a start bit that was never read).
-bool Place(const CDbImporter &im, const VectorSignalNode &v, int32_t dataCount, int *byte, int *bit)
+bool Place(const CDbImporter &im, const PlaceRule &rule, const VectorSignalNode &v, int32_t dataCount, int *byte,
+           int *bit)
 {
     const int p = v.iStartBit;
     const int length = v.iLength;
-    const bool dbc = COzmGlobalsMgr::GetInstance()->m_bDbcImport != 0;
-    if (g_strDbByteOrder == QLatin1String("DU-Vavezar")) {
+    const bool dbc = rule.dbc;
+    if (rule.order == PlaceRule::Gm) {
         // A length outside -64..128 places no signal inside the 64-bit table (and keeps the arithmetic in range).
         const bool inTable = length >= -64 && length <= 128;
         const int q = dbc ? p : (inTable ? im.GmMonarchStartBit(p, length) : -1);
@@ -156,7 +177,7 @@ bool Place(const CDbImporter &im, const VectorSignalNode &v, int32_t dataCount, 
         *bit = q % 8;
         return true;
     }
-    if (g_strDbByteOrder == QLatin1String("Motorola")) {
+    if (rule.order == PlaceRule::Motorola) {
         const int q = dbc ? p : im.MotorolaStartBit(dataCount, p, length);
         if (q < 0)
             return false;
@@ -201,6 +222,7 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
 {
     CTavorlinApp &app = TheApp();
     const QString expected = ExpectedByteOrder();
+    const PlaceRule rule = CurrentPlaceRule();
     const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
     size_t mixedIndex = SIZE_MAX;
     size_t count = 0;
@@ -227,7 +249,7 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
             continue;
         }
         int byte = 0, bit = 0;
-        if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+        if (!Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
             continue;
         // Filled where it stays (the room is reserved); a cancel takes it out again.
         std::vector<ImportSignalNode> &signalList = m_aFrames[frameIndex].aSignals;
@@ -251,6 +273,7 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
 {
     CTavorlinApp &app = TheApp();
     const QString expected = ExpectedByteOrder();
+    const PlaceRule rule = CurrentPlaceRule();
     const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
     size_t mixedIndex = SIZE_MAX;
     int k = 0;
@@ -278,7 +301,7 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             if (app.m_bCancelRequested && ConfirmCancelImport())
                 return 0;
             int byte = 0, bit = 0;
-            if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+            if (!Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
                 continue;
             ImportSignalNode s;
             s.strName = v->szSignalName.Text().left(kCut);
