@@ -11,11 +11,21 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
 
 constexpr qsizetype kCut = 50;
+
+// 2 to the power n: made from its exponent bits where that is a normal double (every signal length), else left
+// to the library; the value is the same either way.
+double PowerOfTwo(int n)
+{
+    if (n >= -1022 && n <= 1023)
+        return std::bit_cast<double>(uint64_t(n + 1023) << 52);
+    return std::ldexp(1.0, n);
+}
 
 // The limits of a signal in physical units, and its default value between them.
 void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
@@ -24,13 +34,13 @@ void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
     // Beyond these lengths the powers are infinite or zero anyway; the bound keeps length - 1 in range.
     const int length = std::clamp(v.iLength, -4096, 4096);
     if (v.iDataType == kTypeSnm) {
-        const double half = std::ldexp(1.0, length - 1);
+        const double half = PowerOfTwo(length - 1);
         const double low = -half * f + o;
         const double high = (half - 1.0) * f + o;
         s.dLowerLimit = low > min ? low : min;
         s.dUpperLimit = high < max ? high : max;
     } else {
-        const double high = (std::ldexp(1.0, length) - 1.0) * f + o;
+        const double high = (PowerOfTwo(length) - 1.0) * f + o;
         s.dUpperLimit = high < max ? high : max;
         // A negative minimum of an unsigned signal: no raw value lies below the offset.
         s.dLowerLimit = min >= 0.0 ? min : std::max(o, min);

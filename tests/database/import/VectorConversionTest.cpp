@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 using import_test::QueryRows;
 using import_test::RowCount;
 
@@ -141,6 +146,38 @@ TEST_F(VectorConversionTest, LimitsAndDefaultValue)
         EXPECT_DOUBLE_EQ(m_out.dUserUpperLimit, c.upper);
         EXPECT_DOUBLE_EQ(m_out.dDefaultValue, c.def);
         EXPECT_EQ(m_out.bSigned, c.type == kTypeSnm ? 1 : 0);
+    }
+}
+
+// The powers of two of the limits, exactly as the library's ldexp gives them, at the ends of the normal range
+// and beyond it.
+TEST_F(VectorConversionTest, LimitsFollowThePowerOfTwoOfEveryLength)
+{
+    const int lengths[] = {-4096, -1076, -1075, -1074, -1050, -1023, -1022, -1021, -1, 0,    1,    2,
+                           7,     31,    32,    53,    63,    64,    65,    1022,  1023, 1024, 1025, 4096};
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const int length : lengths) {
+        for (const int type : {int(kTypeSnm), int(kTypeUnm)}) {
+            VectorSignalNode *s = Sig("S", 0, length, "INTEL", type);
+            s->dFactor = 0.5;
+            s->dOffset = 3;
+            s->dMinimum = -inf;
+            s->dMaximum = inf;
+            ASSERT_TRUE(Convert(s, true, "Intel"));
+            double lower, upper;
+            if (type == kTypeSnm) {
+                const double half = std::ldexp(1.0, length - 1);
+                lower = -half * 0.5 + 3;
+                upper = (half - 1.0) * 0.5 + 3;
+            } else {
+                lower = 3; // the offset: the minimum is negative
+                upper = (std::ldexp(1.0, length) - 1.0) * 0.5 + 3;
+            }
+            EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dLowerLimit), std::bit_cast<uint64_t>(lower))
+                << type << " " << length;
+            EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dUpperLimit), std::bit_cast<uint64_t>(upper))
+                << type << " " << length;
+        }
     }
 }
 
