@@ -13,7 +13,6 @@
 
 #include <QFile>
 
-#include <limits>
 #include <vector>
 
 using namespace dbctext;
@@ -41,24 +40,6 @@ QByteArrayView SignalNamePart(QByteArrayView line, QByteArrayView *afterColon)
     const qsizetype at = Find(line, "SG_ ");
     QByteArrayView rest = line.sliced(at + 4);
     return Before(rest, ':', afterColon);
-}
-
-// The whole file in one read at its size (a growing buffer would be copied as it grows); a device without a known
-// size, or one that holds more than it said, is read to its end.
-QByteArray ReadWhole(QFile &file)
-{
-    const qint64 size = file.isSequential() ? 0 : file.size() - file.pos();
-    if (size <= 0 || size >= qint64(std::numeric_limits<qsizetype>::max() / 2))
-        return file.readAll();
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), size);
-    if (got < size) {
-        bytes.truncate(got < 0 ? 0 : qsizetype(got));
-        return bytes;
-    }
-    if (!file.atEnd())
-        bytes.append(file.readAll());
-    return bytes;
 }
 
 } // namespace
@@ -149,7 +130,7 @@ int CDbcImporter::ParseFile(const QString &dbcPath, const QString &dbPath)
         MessageService::ShowId(63844, platform::MsgOk);
         return 0;
     }
-    const QByteArray bytes = ReadWhole(file);
+    const QByteArray bytes = file.readAll();
     file.close();
     strFilePath = dbcPath;
     return Parse(bytes);

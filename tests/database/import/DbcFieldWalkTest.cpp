@@ -72,7 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         SignalCase{" SG_ A : 9|2@1+ (1,0) [0|3] \"\xC2\xB0""C\" X",
                    "9 2 1 1 0 <INTEL> 1 0 0 3 <\xC2\xB0""C> <A> <A>"},
         SignalCase{" SG_ A : 9|2@1+ (1,0) [0|3 ] \"u\" X", "9 2 1 1 0 <INTEL> 1 0 0 3 <u> <A> <A>"},
-        SignalCase{" SG_ A", "-1 -1 -1 -1 0 <null> -1 -1 -1 -1 <null> <A> <A>"}));
+        SignalCase{" SG_ A", "-1 -1 -1 -1 0 <null> -1 -1 -1 -1 <null> <A> <A>"},
+        // The sign as the line's last character.
+        SignalCase{" SG_ A : 3|4@0-", "3 4 3 0 1 <MOTOROLA> -1 -1 -1 -1 <null> <A> <A>"},
+        // A ';' ends the statement: the ']' after it is no part of this line.
+        SignalCase{" SG_ A : 3|4@1+ (2,5) [1|9;] \"u\" X", "3 4 3 0 0 <INTEL> 2 5 1 -1 <null> <A> <A>"},
+        // A name that holds 'M' and 'm' without an indicator is a plain signal.
+        SignalCase{" SG_ Mode_m : 0|2@1+ (1,0) [0|3] \"\" X", "0 2 0 0 0 <INTEL> 1 0 0 3 <> <Mode_m> <Mode_m>"}));
 
 // Comments: the keyword taken out wherever it stands, double quotes and semicolons left out, leading white space
 // dropped; the empty comment and one that is not ASCII decoded as before.

@@ -93,6 +93,9 @@ TEST_F(VectorConversionTest, PlacementByImportKindAndByteOrder)
         {false, "DU-Vavezar", "MOTOROLA", 6, 2, 8, true, 0, 7},
         {true, "Motorola", "MOTOROLA", 12, 4, 8, true, 1, 3},
         {true, "DU-Vavezar", "MOTOROLA", 12, 4, 8, true, 1, 4},
+        // Bit 0 is a place like any other.
+        {true, "Motorola", "MOTOROLA", 0, 4, 8, true, 0, 7},
+        {true, "DU-Vavezar", "MOTOROLA", 0, 4, 8, true, 0, 0},
         {false, "Intel", "INTEL", 21, 3, 8, true, 2, 5},
         {true, "Intel", "INTEL", 21, 3, 8, true, 2, 5},
         {false, "Motorola", "MOTOROLA", 0, 8, 9, false, 0, 0}, // outside the 64-entry table: skipped
@@ -126,6 +129,8 @@ TEST_F(VectorConversionTest, LimitsAndDefaultValue)
         {kTypeSnm, 8, 1, 0, -10, 10, -10, 10, 0},
         {kTypeUnm, 8, 0.5, 0, 0, 1000, 0, 127.5, 63.75},
         {kTypeUnm, 8, 1, 0, 5, 100, 5, 100, 52.5},
+        // A minimum of 0 is kept, below an offset above it.
+        {kTypeUnm, 8, 1, 5, 0, 300, 0, 260, 130},
         // An unsigned signal with a negative minimum: the larger of the offset and the minimum.
         {kTypeUnm, 8, 1, -40, -40, 215, -40, 215, 87.5},
         {kTypeUnm, 8, 1, -40, -100, 100, -40, 100, 30},
