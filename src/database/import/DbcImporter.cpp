@@ -58,6 +58,12 @@ QString CDbcImporter::Decode(QByteArrayView bytes) const
 
 const QString &CDbcImporter::DecodeShared(QByteArrayView bytes)
 {
+    // Most units are empty: no look-up for those, and the same text the decoding gives.
+    if (bytes.isEmpty()) {
+        static const QString emptyUtf8 = DecodeText(QByteArrayView("", 0), true);
+        static const QString empty1252 = DecodeText(QByteArrayView("", 0), false);
+        return m_utf8 ? emptyUtf8 : empty1252;
+    }
     const auto known = m_sharedTexts.constFind(bytes);
     if (known != m_sharedTexts.cend())
         return *known;

@@ -32,6 +32,54 @@ QByteArray CommentText(QByteArrayView rest)
     return TrimLeft(comment).toByteArray();
 }
 
+// The first c in [from, end), null when there is none. The gaps between the delimiters of a signal line are a
+// few bytes, where a plain loop is cheaper than a library search per delimiter.
+inline const char *FindByte(const char *from, const char *end, char c)
+{
+    for (; from < end; ++from)
+        if (*from == c)
+            return from;
+    return nullptr;
+}
+
+inline QByteArrayView Span(const char *from, const char *to)
+{
+    return QByteArrayView(from, to - from);
+}
+
+// The line without every occurrence of keyword, which it begins with: in place when that is the only one.
+QByteArrayView WithoutKeyword(QByteArrayView line, std::string_view keyword, QByteArray *copy)
+{
+    const qsizetype n = qsizetype(keyword.size());
+    if (StartsWith(line, keyword) && Find(line, keyword, n) < 0)
+        return line.sliced(n);
+    *copy = Without(line, QByteArrayView(keyword.data(), n));
+    return *copy;
+}
+
+// CommentText decoded. An ASCII text (nearly every comment) is decoded as it is read, without the copies; the
+// double quotes, semicolons and white space taken out are ASCII in either encoding, so the text is the same.
+QString DecodedCommentText(QByteArrayView rest, bool utf8)
+{
+    if (IsAscii(rest)) {
+        const char *p = rest.data();
+        const char *const end = p + rest.size();
+        while (p < end && (IsSpace(*p) || *p == '"' || *p == ';'))
+            ++p;
+        if (p < end) {
+            QString text(end - p, Qt::Uninitialized);
+            char16_t *out = reinterpret_cast<char16_t *>(text.data());
+            char16_t *const first = out;
+            for (; p < end; ++p)
+                if (*p != '"' && *p != ';')
+                    *out++ = char16_t(*p);
+            text.resize(out - first);
+            return text;
+        }
+    }
+    return DecodeText(CommentText(rest), utf8);
+}
+
 } // namespace
 
 bool CDbcImporter::IsPlainSignalPart(QByteArrayView part)
@@ -64,32 +112,40 @@ uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView part)
 void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal,
                                    QByteArrayView nameBytes)
 {
-    const QString name = Decode(nameBytes);
-    const QString longName = GetSignalLongName(pFrameTail->uiFrameId, name);
-    signal->szSignalName = longName.isEmpty() ? name : longName;
+    QString name = Decode(nameBytes);
     signal->szAcronym = name;
+    if (m_longNames.isEmpty()) {
+        signal->szSignalName = std::move(name);
+    } else {
+        const QString longName = GetSignalLongName(pFrameTail->uiFrameId, name);
+        signal->szSignalName = longName.isEmpty() ? name : longName;
+    }
 
     if (colon < 0)
         return;
-    QByteArrayView rest = line.sliced(colon + 1);
+    // One walk from the ':' to the end: every delimiter is looked for after the previous one, and a missing one
+    // leaves the walk where it was.
+    const char *p = line.data() + colon + 1;
+    const char *const end = line.data() + line.size();
+    // The number readers skip leading white space and stop at the first byte that is no part of a number, so the
+    // fields are given to them untrimmed.
     uint32_t number = 0;
-    const qsizetype bar = IndexOf(rest, '|');
-    if (bar >= 0) {
-        if (ReadInt32(Trim(rest.first(bar)), &number))
+    if (const char *bar = FindByte(p, end, '|')) {
+        if (ReadInt32(Span(p, bar), &number))
             signal->iStartBit = int32_t(number);
-        rest = rest.sliced(bar + 1);
+        p = bar + 1;
     }
-    const qsizetype at = IndexOf(rest, '@');
-    if (at < 0)
+    const char *at = FindByte(p, end, '@');
+    if (!at)
         return;
-    if (ReadInt32(Trim(rest.first(at)), &number))
+    if (ReadInt32(Span(p, at), &number))
         signal->iLength = int32_t(number);
-    rest = rest.sliced(at + 1);
+    p = at + 1;
 
     // The byte order and the sign are the two characters right after '@'; a '+' or '-' further on (in a limit's
     // exponent, in the unit) is no part of them.
-    const char order = rest.isEmpty() ? '\0' : rest[0];
-    const char sign = rest.size() < 2 ? '\0' : rest[1];
+    const char order = end - p < 1 ? '\0' : p[0];
+    const char sign = end - p < 2 ? '\0' : p[1];
     if (sign == '+')
         signal->bSigned = 0;
     else if (sign == '-')
@@ -113,43 +169,35 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorS
     }
 
     double value = 0.0;
-    const qsizetype open = IndexOf(rest, '(');
-    if (open >= 0) {
-        rest = rest.sliced(open + 1);
-        const qsizetype comma = IndexOf(rest, ',');
-        if (comma >= 0) {
-            if (ReadDouble(Trim(rest.first(comma)), &value))
+    if (const char *open = FindByte(p, end, '(')) {
+        p = open + 1;
+        if (const char *comma = FindByte(p, end, ',')) {
+            if (ReadDoubleField(Span(p, comma), &value))
                 signal->dFactor = value;
-            rest = rest.sliced(comma + 1);
-            const qsizetype close = IndexOf(rest, ')');
-            if (close >= 0) {
-                if (ReadDouble(Trim(rest.first(close)), &value))
+            p = comma + 1;
+            if (const char *close = FindByte(p, end, ')')) {
+                if (ReadDoubleField(Span(p, close), &value))
                     signal->dOffset = value;
-                rest = rest.sliced(close + 1);
+                p = close + 1;
             }
         }
     }
-    const qsizetype bracket = IndexOf(rest, '[');
-    if (bracket >= 0) {
-        rest = rest.sliced(bracket + 1);
-        const qsizetype sep = IndexOf(rest, '|');
-        if (sep >= 0) {
-            if (ReadDouble(Trim(rest.first(sep)), &value))
+    if (const char *bracket = FindByte(p, end, '[')) {
+        p = bracket + 1;
+        if (const char *sep = FindByte(p, end, '|')) {
+            if (ReadDoubleField(Span(p, sep), &value))
                 signal->dMinimum = value;
-            rest = rest.sliced(sep + 1);
-            const qsizetype close = IndexOf(rest, ']');
-            if (close >= 0) {
-                if (ReadDouble(Trim(rest.first(close)), &value))
+            p = sep + 1;
+            if (const char *close = FindByte(p, end, ']')) {
+                if (ReadDoubleField(Span(p, close), &value))
                     signal->dMaximum = value;
-                rest = rest.sliced(close + 1);
+                p = close + 1;
             }
         }
     }
-    const qsizetype q1 = IndexOf(rest, '"');
-    if (q1 >= 0) {
-        const qsizetype q2 = IndexOf(rest, '"', q1 + 1);
-        if (q2 >= 0)
-            signal->szUnit = DecodeShared(Trim(rest.sliced(q1 + 1, q2 - q1 - 1)));
+    if (const char *q1 = FindByte(p, end, '"')) {
+        if (const char *q2 = FindByte(q1 + 1, end, '"'))
+            signal->szUnit = DecodeShared(Trim(Span(q1 + 1, q2)));
     }
 }
 
@@ -206,7 +254,8 @@ VectorSignalNode *CDbcImporter::FindPlainSignal(VectorFrameNode *frame, const QS
 
 void CDbcImporter::ParseFrameComment(QByteArrayView line)
 {
-    const QByteArray text = Without(line, "CM_ BO_");
+    QByteArray copy;
+    const QByteArrayView text = WithoutKeyword(line, "CM_ BO_", &copy);
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     uint32_t id = 0;
@@ -215,12 +264,13 @@ void CDbcImporter::ParseFrameComment(QByteArrayView line)
     VectorFrameNode *frame = FindFrame(id);
     if (!frame)
         return;
-    frame->szComment = Decode(CommentText(rest));
+    frame->szComment = DecodedCommentText(rest, m_utf8);
 }
 
 void CDbcImporter::ParseSignalComment(QByteArrayView line)
 {
-    const QByteArray text = Without(line, "CM_ SG_");
+    QByteArray copy;
+    const QByteArrayView text = WithoutKeyword(line, "CM_ SG_", &copy);
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);
@@ -233,7 +283,7 @@ void CDbcImporter::ParseSignalComment(QByteArrayView line)
     VectorSignalNode *signal = FindPlainSignal(frame, Decode(nameToken));
     if (!signal)
         return;
-    signal->szComment = Decode(CommentText(rest));
+    signal->szComment = DecodedCommentText(rest, m_utf8);
 }
 
 void CDbcImporter::ParseValueDescriptions(QByteArrayView line)

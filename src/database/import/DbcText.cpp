@@ -10,26 +10,6 @@
 
 namespace dbctext {
 
-bool ReadInt32(QByteArrayView text, uint32_t *value)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsSpace(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i >= n || text[i] < '0' || text[i] > '9')
-        return false;
-    uint32_t v = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
-        v = v * 10u + uint32_t(text[i] - '0');
-    *value = negative ? 0u - v : v;
-    return true;
-}
-
 uint32_t AtoL32(QByteArrayView text)
 {
     uint32_t v = 0;
@@ -37,56 +17,8 @@ uint32_t AtoL32(QByteArrayView text)
     return v;
 }
 
-namespace {
-
-// The powers of ten a plain decimal divides by; each is a double exactly.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-
-// A plain decimal ("-40", "0.01", "255"; no exponent) of at most 19 digits that make an integer a double holds
-// exactly: that integer divided by the exact power of ten of its fraction digits is one correctly rounded
-// operation, the same value the full conversion gives. False for anything else, which the full conversion reads.
-bool ReadPlainDecimal(const char *p, const char *last, double *value)
+bool ReadDoubleFull(const char *first, const char *start, const char *last, double *value)
 {
-    const bool negative = p < last && *p == '-';
-    if (negative)
-        ++p;
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = 0;
-    for (; p < last && *p >= '0' && *p <= '9'; ++p, ++digits)
-        mantissa = mantissa * 10u + uint64_t(*p - '0');
-    if (p < last && *p == '.') {
-        for (++p; p < last && *p >= '0' && *p <= '9'; ++p, ++digits, ++fraction)
-            mantissa = mantissa * 10u + uint64_t(*p - '0');
-    }
-    if (digits == 0 || digits > 19 || mantissa > (uint64_t(1) << 53))
-        return false;
-    if (p < last && (*p == 'e' || *p == 'E'))
-        return false;
-    const double v = double(mantissa) / kExactPowers[fraction];
-    *value = negative ? -v : v;
-    return true;
-}
-
-} // namespace
-
-bool ReadDouble(QByteArrayView text, double *value)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsSpace(text[i]))
-        ++i;
-    const char *first = text.data() + i;
-    const char *last = text.data() + n;
-    const char *start = first;
-    // from_chars takes no '+' sign; "%lf" does.
-    if (start < last && *start == '+')
-        ++start;
-    if (start < last && *start == '-' && start != first)
-        return false;
-    if (ReadPlainDecimal(start, last, value))
-        return true;
     double v = 0.0;
     auto [ptr, ec] = std::from_chars(start, last, v, std::chars_format::general);
     if (ec == std::errc()) {

@@ -100,11 +100,106 @@ inline QByteArrayView Before(QByteArrayView text, char c, QByteArrayView *after 
 
 // "%d"/atol reading: leading white space, an optional sign, decimal digits. The value wraps modulo 2^32 so that
 // numbers of 2^31 and more keep their bit pattern. False (and *value untouched) when no digit follows.
-bool ReadInt32(QByteArrayView text, uint32_t *value);
+inline bool ReadInt32(QByteArrayView text, uint32_t *value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= n || text[i] < '0' || text[i] > '9')
+        return false;
+    uint32_t v = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+        v = v * 10u + uint32_t(text[i] - '0');
+    *value = negative ? 0u - v : v;
+    return true;
+}
+
 // atol: as ReadInt32, 0 when no number reads.
 uint32_t AtoL32(QByteArrayView text);
+
+// The powers of ten a plain decimal divides by; each is a double exactly.
+inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                          1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+
+// A plain decimal ("-40", "0.01", "255"; no exponent) of at most 19 digits that make an integer a double holds
+// exactly: that integer divided by the exact power of ten of its fraction digits is one correctly rounded
+// operation, the same value the full conversion gives. False for anything else, which the full conversion reads.
+inline bool ReadPlainDecimal(const char *p, const char *last, double *value)
+{
+    const bool negative = p < last && *p == '-';
+    if (negative)
+        ++p;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    for (; p < last && *p >= '0' && *p <= '9'; ++p, ++digits)
+        mantissa = mantissa * 10u + uint64_t(*p - '0');
+    if (p < last && *p == '.') {
+        for (++p; p < last && *p >= '0' && *p <= '9'; ++p, ++digits, ++fraction)
+            mantissa = mantissa * 10u + uint64_t(*p - '0');
+    }
+    if (digits == 0 || digits > 19 || mantissa > (uint64_t(1) << 53))
+        return false;
+    if (p < last && (*p == 'e' || *p == 'E'))
+        return false;
+    const double v = double(mantissa) / kExactPowers[fraction];
+    *value = negative ? -v : v;
+    return true;
+}
+
+// The conversion of any number ReadPlainDecimal does not take: first is the text after its white space, start
+// the number after a '+'.
+bool ReadDoubleFull(const char *first, const char *start, const char *last, double *value);
+
 // "%lf" reading of the longest number at the front (after white space); false when none reads.
-bool ReadDouble(QByteArrayView text, double *value);
+inline bool ReadDouble(QByteArrayView text, double *value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    const char *first = text.data() + i;
+    const char *last = text.data() + n;
+    const char *start = first;
+    // from_chars takes no '+' sign; "%lf" does.
+    if (start < last && *start == '+')
+        ++start;
+    if (start < last && *start == '-' && start != first)
+        return false;
+    if (ReadPlainDecimal(start, last, value))
+        return true;
+    return ReadDoubleFull(first, start, last, value);
+}
+
+// ReadDouble(Trim(text)), with the trailing white space taken off only where it can matter: a plain decimal ends
+// at its last digit either way.
+inline bool ReadDoubleField(QByteArrayView text, double *value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    const char *first = text.data() + i;
+    const char *last = text.data() + n;
+    const char *start = first;
+    if (start < last && *start == '+')
+        ++start;
+    if (start < last && *start == '-' && start != first)
+        return false;
+    if (ReadPlainDecimal(start, last, value))
+        return true;
+    while (last > first && IsSpace(last[-1]))
+        --last;
+    if (start > last)
+        start = last;
+    return ReadDoubleFull(first, start, last, value);
+}
 
 // The lines of a buffer as a C text-mode reader with a buffer of bufferSize bytes sees them: "\r\n" ends a line
 // like "\n", and a line longer than bufferSize - 1 bytes continues as the next line.

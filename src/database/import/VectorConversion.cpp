@@ -11,11 +11,21 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
 
 constexpr qsizetype kCut = 50;
+
+// 2 to the power n: made from its exponent bits where that is a normal double (every signal length), else left
+// to the library; the value is the same either way.
+double PowerOfTwo(int n)
+{
+    if (n >= -1022 && n <= 1023)
+        return std::bit_cast<double>(uint64_t(n + 1023) << 52);
+    return std::ldexp(1.0, n);
+}
 
 // The limits of a signal in physical units, and its default value between them.
 void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
@@ -24,13 +34,13 @@ void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
     // Beyond these lengths the powers are infinite or zero anyway; the bound keeps length - 1 in range.
     const int length = std::clamp(v.iLength, -4096, 4096);
     if (v.iDataType == kTypeSnm) {
-        const double half = std::ldexp(1.0, length - 1);
+        const double half = PowerOfTwo(length - 1);
         const double low = -half * f + o;
         const double high = (half - 1.0) * f + o;
         s.dLowerLimit = low > min ? low : min;
         s.dUpperLimit = high < max ? high : max;
     } else {
-        const double high = (std::ldexp(1.0, length) - 1.0) * f + o;
+        const double high = (PowerOfTwo(length) - 1.0) * f + o;
         s.dUpperLimit = high < max ? high : max;
         // A negative minimum of an unsigned signal: no raw value lies below the offset.
         s.dLowerLimit = min >= 0.0 ? min : std::max(o, min);
@@ -139,14 +149,35 @@ QString ExpectedByteOrder()
                : QStringLiteral("INTEL");
 }
 
+// How the signals of a frame are placed: by the database's byte order and the import kind, which stay the same
+// while a frame is converted (looked up once per frame, not per signal).
+struct PlaceRule {
+    enum Order { Gm, Motorola, Intel } order;
+    bool dbc;
+};
+
+PlaceRule CurrentPlaceRule()
+{
+    PlaceRule rule;
+    rule.dbc = COzmGlobalsMgr::GetInstance()->m_bDbcImport != 0;
+    if (g_strDbByteOrder == QLatin1String("DU-Vavezar"))
+        rule.order = PlaceRule::Gm;
+    else if (g_strDbByteOrder == QLatin1String("Motorola"))
+        rule.order = PlaceRule::Motorola;
+    else
+        rule.order = PlaceRule::Intel;
+    return rule;
+}
+
 // Start byte and bit of a signal by the import kind and the database's byte order; false when it has no place
 // (a negative position: outside the bit table, or a start bit that was never read).
-bool Place(const CDbImporter &im, const VectorSignalNode &v, int32_t dataCount, int *byte, int *bit)
+bool Place(const CDbImporter &im, const PlaceRule &rule, const VectorSignalNode &v, int32_t dataCount, int *byte,
+           int *bit)
 {
     const int p = v.iStartBit;
     const int length = v.iLength;
-    const bool dbc = COzmGlobalsMgr::GetInstance()->m_bDbcImport != 0;
-    if (g_strDbByteOrder == QLatin1String("DU-Vavezar")) {
+    const bool dbc = rule.dbc;
+    if (rule.order == PlaceRule::Gm) {
         // A length outside -64..128 places no signal inside the 64-bit table (and keeps the arithmetic in range).
         const bool inTable = length >= -64 && length <= 128;
         const int q = dbc ? p : (inTable ? im.GmMonarchStartBit(p, length) : -1);
@@ -156,7 +187,7 @@ bool Place(const CDbImporter &im, const VectorSignalNode &v, int32_t dataCount, 
         *bit = q % 8;
         return true;
     }
-    if (g_strDbByteOrder == QLatin1String("Motorola")) {
+    if (rule.order == PlaceRule::Motorola) {
         const int q = dbc ? p : im.MotorolaStartBit(dataCount, p, length);
         if (q < 0)
             return false;
@@ -201,6 +232,7 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
 {
     CTavorlinApp &app = TheApp();
     const QString expected = ExpectedByteOrder();
+    const PlaceRule rule = CurrentPlaceRule();
     const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
     size_t mixedIndex = SIZE_MAX;
     size_t count = 0;
@@ -227,7 +259,7 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
             continue;
         }
         int byte = 0, bit = 0;
-        if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+        if (!Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
             continue;
         // Filled where it stays (the room is reserved); a cancel takes it out again.
         std::vector<ImportSignalNode> &signalList = m_aFrames[frameIndex].aSignals;
@@ -251,6 +283,7 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
 {
     CTavorlinApp &app = TheApp();
     const QString expected = ExpectedByteOrder();
+    const PlaceRule rule = CurrentPlaceRule();
     const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
     size_t mixedIndex = SIZE_MAX;
     int k = 0;
@@ -278,7 +311,7 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             if (app.m_bCancelRequested && ConfirmCancelImport())
                 return 0;
             int byte = 0, bit = 0;
-            if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+            if (!Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
                 continue;
             ImportSignalNode s;
             s.strName = v->szSignalName.Text().left(kCut);

@@ -3,8 +3,10 @@
 // signal database: frames in file order, their signals and value tables, the groups of signals of multiplexed
 // frames and the list of frames whose mode signals were left out. Both Vector readers fill these records, the
 // signal wizard edits them in place, and the Vector conversion reads them. The records are plain structures made
-// with new and linked by raw pointers, because the wizard walks and edits the same chains the readers built.
+// with new and linked by raw pointers, because the wizard walks and edits the same chains the readers built; new
+// and delete of a record take its block from the pool of its type (VectorNodePool.h).
 #include "database/import/ImportModel.h"
+#include "database/import/VectorNodePool.h"
 
 #include <QString>
 
@@ -50,6 +52,7 @@ private:
 
 // One entry of a value table: the raw value and the text shown for it. The creator sets the value and the link.
 struct ValueTextNode {
+    VECTOR_POOLED_RECORD(ValueTextNode)
     ValueTextNode() = default;
     ~ValueTextNode() = default;
     int32_t lValue = 0;
@@ -68,6 +71,7 @@ enum VectorIdType : uint32_t {
 };
 
 struct VectorSignalNode {
+    VECTOR_POOLED_RECORD(VectorSignalNode)
     VectorText szSignalName;
     VectorText szAcronym;
     int32_t iLength = -1;
@@ -90,12 +94,14 @@ struct VectorSignalNode {
 
 // The signals of a multiplexed frame that are valid for one multiplexer value.
 struct VectorModeGroup {
+    VECTOR_POOLED_RECORD(VectorModeGroup)
     uint32_t uiModeValue = 0;
     VectorSignalNode *pSignals = nullptr;
     VectorModeGroup *pNext = nullptr;
 };
 
 struct VectorFrameNode {
+    VECTOR_POOLED_RECORD(VectorFrameNode)
     uint32_t uiFrameId = 0xFFFFFFFFu;
     VectorText szFrameName;
     VectorText szAcronym;

@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 using import_test::QueryRows;
 using import_test::RowCount;
 
@@ -88,6 +93,9 @@ TEST_F(VectorConversionTest, PlacementByImportKindAndByteOrder)
         {false, "DU-Vavezar", "MOTOROLA", 6, 2, 8, true, 0, 7},
         {true, "Motorola", "MOTOROLA", 12, 4, 8, true, 1, 3},
         {true, "DU-Vavezar", "MOTOROLA", 12, 4, 8, true, 1, 4},
+        // Bit 0 is a place like any other.
+        {true, "Motorola", "MOTOROLA", 0, 4, 8, true, 0, 7},
+        {true, "DU-Vavezar", "MOTOROLA", 0, 4, 8, true, 0, 0},
         {false, "Intel", "INTEL", 21, 3, 8, true, 2, 5},
         {true, "Intel", "INTEL", 21, 3, 8, true, 2, 5},
         {false, "Motorola", "MOTOROLA", 0, 8, 9, false, 0, 0}, // outside the 64-entry table: skipped
@@ -121,6 +129,8 @@ TEST_F(VectorConversionTest, LimitsAndDefaultValue)
         {kTypeSnm, 8, 1, 0, -10, 10, -10, 10, 0},
         {kTypeUnm, 8, 0.5, 0, 0, 1000, 0, 127.5, 63.75},
         {kTypeUnm, 8, 1, 0, 5, 100, 5, 100, 52.5},
+        // A minimum of 0 is kept, below an offset above it.
+        {kTypeUnm, 8, 1, 5, 0, 300, 0, 260, 130},
         // An unsigned signal with a negative minimum: the larger of the offset and the minimum.
         {kTypeUnm, 8, 1, -40, -40, 215, -40, 215, 87.5},
         {kTypeUnm, 8, 1, -40, -100, 100, -40, 100, 30},
@@ -141,6 +151,38 @@ TEST_F(VectorConversionTest, LimitsAndDefaultValue)
         EXPECT_DOUBLE_EQ(m_out.dUserUpperLimit, c.upper);
         EXPECT_DOUBLE_EQ(m_out.dDefaultValue, c.def);
         EXPECT_EQ(m_out.bSigned, c.type == kTypeSnm ? 1 : 0);
+    }
+}
+
+// The powers of two of the limits, exactly as the library's ldexp gives them, at the ends of the normal range
+// and beyond it.
+TEST_F(VectorConversionTest, LimitsFollowThePowerOfTwoOfEveryLength)
+{
+    const int lengths[] = {-4096, -1076, -1075, -1074, -1050, -1023, -1022, -1021, -1, 0,    1,    2,
+                           7,     31,    32,    53,    63,    64,    65,    1022,  1023, 1024, 1025, 4096};
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const int length : lengths) {
+        for (const int type : {int(kTypeSnm), int(kTypeUnm)}) {
+            VectorSignalNode *s = Sig("S", 0, length, "INTEL", type);
+            s->dFactor = 0.5;
+            s->dOffset = 3;
+            s->dMinimum = -inf;
+            s->dMaximum = inf;
+            ASSERT_TRUE(Convert(s, true, "Intel"));
+            double lower, upper;
+            if (type == kTypeSnm) {
+                const double half = std::ldexp(1.0, length - 1);
+                lower = -half * 0.5 + 3;
+                upper = (half - 1.0) * 0.5 + 3;
+            } else {
+                lower = 3; // the offset: the minimum is negative
+                upper = (std::ldexp(1.0, length) - 1.0) * 0.5 + 3;
+            }
+            EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dLowerLimit), std::bit_cast<uint64_t>(lower))
+                << type << " " << length;
+            EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dUpperLimit), std::bit_cast<uint64_t>(upper))
+                << type << " " << length;
+        }
     }
 }
 
