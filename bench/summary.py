@@ -192,10 +192,12 @@ def main():
            ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 2x faster",
            ratio is not None and ratio >= 2)
     # Where the import's time goes (callgrind, instructions of BM_DbcImport, 11 files, 929 frames, 22,000 rows,
-    # Release, 110 M instructions): SQLite writing the rows 38 % (the rows of each table of a new database go in
-    # with one statement), the parse 21 %, collecting the rows' fields 18 % with the first row of each table, the
-    # one connection of each file with its schema and prepared statements 8 %, the conversion into the import lists
-    # 4 %. Each file also costs its template copy, its durable commit and about 100 system calls.
+    # Release, 95 M instructions): SQLite writing the rows 46 % (the rows of each table of a new database go in a
+    # few hundred to a statement), the parse 19 %, each file's one connection with its schema, template check,
+    # prepared statements and refusal look-up 15 %, collecting the rows' fields 7 %, the conversion into the import
+    # lists 5 %, freeing them 3 %. Each file also costs its template copy (in the kernel), its durable commit and
+    # about 100 system calls. The host's own speed varies by up to 1.8 times from one minute to the next (a plain
+    # loop of arithmetic shows it too), and the processor time with it.
     if imported:
         cpu = imported["cpu_time"] * UNIT_MS.get(imported.get("time_unit", "ns"), 1e-6)
         figure("DBC import: processor time of that run", f"{cpu:.0f} ms", "<= 25 ms", cpu <= 25)
