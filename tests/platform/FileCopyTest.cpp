@@ -23,6 +23,16 @@ QByteArray Pattern(qint64 size)
 
 using Copy = bool (*)(QFile &, QFile &);
 
+// The file holding the bytes, closed.
+bool WriteFile(QFile &file, const QByteArray &bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written;
+}
+
 TEST(FileCopy, EveryByteFromTheSourcesPositionOnAndBothPositionsAfter)
 {
     const struct {
@@ -39,9 +49,7 @@ TEST(FileCopy, EveryByteFromTheSourcesPositionOnAndBothPositionsAfter)
                 QTemporaryDir dir;
                 const QByteArray bytes = Pattern(size);
                 QFile source(dir.filePath("source"));
-                ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-                ASSERT_EQ(source.write(bytes), size);
-                source.close();
+                ASSERT_TRUE(WriteFile(source, bytes));
                 ASSERT_TRUE(source.open(QIODevice::ReadOnly));
                 // A read before the copy leaves the source's buffer filled beyond its position.
                 if (from > 0) {
@@ -67,9 +75,7 @@ TEST(FileCopy, ADestinationThatTakesNoBytesFailsTheCopy)
 {
     QTemporaryDir dir;
     QFile source(dir.filePath("source"));
-    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-    ASSERT_EQ(source.write(Pattern(1000)), 1000);
-    source.close();
+    ASSERT_TRUE(WriteFile(source, Pattern(1000)));
     QFile target(dir.filePath("target"));
     ASSERT_TRUE(target.open(QIODevice::WriteOnly));
     target.close();
@@ -95,9 +101,7 @@ TEST(FileCopy, AFileOnAnotherFileSystemArrivesWhole)
     QTemporaryDir dir;
     const QByteArray bytes = Pattern(150000);
     QFile source(memory.filePath("source"));
-    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-    ASSERT_EQ(source.write(bytes), bytes.size());
-    source.close();
+    ASSERT_TRUE(WriteFile(source, bytes));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     QFile target(dir.filePath("target"));
     ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::NewOnly));
@@ -114,9 +118,7 @@ TEST(FileCopy, ACopyCutShortFails)
     QTemporaryDir dir;
     const QByteArray bytes = Pattern(200000);
     QFile source(dir.filePath("source"));
-    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-    ASSERT_EQ(source.write(bytes), bytes.size());
-    source.close();
+    ASSERT_TRUE(WriteFile(source, bytes));
     struct rlimit before {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);

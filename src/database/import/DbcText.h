@@ -157,8 +157,10 @@ inline bool ReadPlainDecimal(const char *p, const char *last, double *value)
 // the number after a '+'.
 bool ReadDoubleFull(const char *first, const char *start, const char *last, double *value);
 
-// "%lf" reading of the longest number at the front (after white space); false when none reads.
-inline bool ReadDouble(QByteArrayView text, double *value)
+// "%lf" reading of the longest number at the front (after white space); false when none reads. With trimEnd, the
+// text's trailing white space is taken off first, only where it can matter: a plain decimal ends at its last digit
+// either way.
+inline bool ReadDoubleOf(QByteArrayView text, bool trimEnd, double *value)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -174,31 +176,24 @@ inline bool ReadDouble(QByteArrayView text, double *value)
         return false;
     if (ReadPlainDecimal(start, last, value))
         return true;
+    if (trimEnd) {
+        while (last > first && IsSpace(last[-1]))
+            --last;
+        if (start > last)
+            start = last;
+    }
     return ReadDoubleFull(first, start, last, value);
 }
 
-// ReadDouble(Trim(text)), with the trailing white space taken off only where it can matter: a plain decimal ends
-// at its last digit either way.
+inline bool ReadDouble(QByteArrayView text, double *value)
+{
+    return ReadDoubleOf(text, false, value);
+}
+
+// ReadDouble(Trim(text)).
 inline bool ReadDoubleField(QByteArrayView text, double *value)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsSpace(text[i]))
-        ++i;
-    const char *first = text.data() + i;
-    const char *last = text.data() + n;
-    const char *start = first;
-    if (start < last && *start == '+')
-        ++start;
-    if (start < last && *start == '-' && start != first)
-        return false;
-    if (ReadPlainDecimal(start, last, value))
-        return true;
-    while (last > first && IsSpace(last[-1]))
-        --last;
-    if (start > last)
-        start = last;
-    return ReadDoubleFull(first, start, last, value);
+    return ReadDoubleOf(text, true, value);
 }
 
 // The lines of a buffer as a C text-mode reader with a buffer of bufferSize bytes sees them: "\r\n" ends a line
