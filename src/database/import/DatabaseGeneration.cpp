@@ -236,25 +236,19 @@ struct CDbImporter::Generation {
                 WriteWaiting(set);
     }
 
-    static void Reopen(CRecordset *set, const QString &sort = QString())
+    // Opens the set afresh with its sort and without a filter; a set only to append to receives rows and reads
+    // none.
+    static void Reopen(CRecordset *set, const QString &sort = QString(), bool onlyToAppend = false)
     {
         if (set->IsOpen())
             set->Close();
         set->m_strFilter.clear();
         set->m_filterParams.clear();
         set->m_strSort = sort;
-        set->Open();
-    }
-
-    // A set that only receives rows, reading none.
-    static void OpenToAppend(CRecordset *set, const QString &sort = QString())
-    {
-        if (set->IsOpen())
-            set->Close();
-        set->m_strFilter.clear();
-        set->m_filterParams.clear();
-        set->m_strSort = sort;
-        set->OpenForAppend();
+        if (onlyToAppend)
+            set->OpenForAppend();
+        else
+            set->Open();
     }
     // The sets the rows go through. In a database this run has just made from the template the tables are
     // empty and only receive rows, so those sets read nothing; the units are read in every case.
@@ -267,12 +261,7 @@ struct CDbImporter::Generation {
             app.m_pConvInterpretationsGen == nullptr || app.m_pConvEmbIdGen == nullptr ||
             app.m_pConvParamMapGen == nullptr || app.m_pConvFunExtDataGen == nullptr)
             app.ResetConversionRecordsets();
-        auto open = [fresh](CRecordset *set, const QString &sort = QString()) {
-            if (fresh)
-                OpenToAppend(set, sort);
-            else
-                Reopen(set, sort);
-        };
+        auto open = [fresh](CRecordset *set, const QString &sort = QString()) { Reopen(set, sort, fresh); };
         open(app.m_pConvCmdIdGen, QStringLiteral("[PrmMapId]"));
         open(app.m_pConvParametersGen, QStringLiteral("[ParamId]"));
         open(app.m_pConvParamMapDetGen);
@@ -509,7 +498,7 @@ struct CDbImporter::Generation {
     void FunctionalIds()
     {
         CFunExtDataGen *fun = app.m_pConvFunExtDataGen;
-        OpenToAppend(fun);
+        Reopen(fun, QString(), true);
         for (qsizetype i = 0; i < im.m_astrFunctionalIds.size(); ++i) {
             fun->m_Functional_ID = int32_t(im.m_astrFunctionalIds[i].toUInt(nullptr, 16));
             fun->m_Extended_ID = QStringLiteral("FE");
