@@ -3,6 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "KeptHook.h"
 #include "database/DataSourceRegistry.h"
+#include "database/SlotTypeRecordsets.h"
 #include "database/import/DbImporter.h"
 #include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -315,6 +316,26 @@ TEST_F(GenerationTest, ACallWithoutCreateFlagsAppendsToTheBoundDatabase)
     EXPECT_EQ(Query("SELECT COUNT(*) FROM Units WHERE UnitDescript = 'KM/H' COLLATE BINARY"), (Rows{{"1"}}));
     EXPECT_EQ(Query("SELECT COUNT(DISTINCT UnitId) FROM TypeScaled WHERE ParamId IN (1, 2)"), (Rows{{"1"}}));
     EXPECT_EQ(Query("SELECT COUNT(DISTINCT UnitId) FROM TypeScaled"), (Rows{{"2"}}));
+}
+
+// The sets are opened afresh for the run: a filter an earlier user of the units' set left on it hides none of the
+// units the database holds, so a unit already there gets no second row.
+TEST_F(GenerationTest, AFilterLeftOnASetHidesNoRowsFromTheRun)
+{
+    ImportSignalNode kmh = Sig("Speed", kTypeUnm, 0, 0);
+    kmh.strUnit = QStringLiteral("km/h");
+    ASSERT_EQ(Generate({Frame(0x100, "One", {kmh})}), 1);
+    CUnitsGen *units = TheApp().m_pConvUnitsGen;
+    ASSERT_NE(units, nullptr);
+    units->m_strFilter = QStringLiteral("[UnitID] = ?");
+    units->m_filterParams = {QVariant(-1)};
+    CDbImporter next;
+    kmh.strName = QStringLiteral("Speed2");
+    next.m_aFrames = {Frame(0x200, "Two", {kmh})};
+    ASSERT_EQ(next.GenerateDatabase(m_target), 1);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Units WHERE UnitDescript = 'km/h' COLLATE BINARY"), (Rows{{"1"}}));
+    ASSERT_NE(TheApp().m_pConvUnitsGen, nullptr);
+    EXPECT_TRUE(TheApp().m_pConvUnitsGen->m_strFilter.isEmpty());
 }
 
 TEST_F(GenerationTest, CancelYesAtTheFirstCheckpointLeavesNoFileAndNoGoesOn)
