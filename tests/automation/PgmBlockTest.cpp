@@ -417,6 +417,9 @@ protected:
             p->waitForFinished(-1);
         }
         CPgmBlockEditor::Instance().SetProgram(QString());
+        // A killed editor cannot remove its lock file and server socket: the test removes what its editor made.
+        QFile::remove(QDir(QDir::tempPath()).filePath(CPgmBlockEditor::EditorName() + QStringLiteral(".lock")));
+        QLocalServer::removeServer(CPgmBlockEditor::EditorName());
         qunsetenv("TAVOCOMP_INSTANCE_NAME");
     }
     QStringList ArgsSeen()

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -41,6 +42,9 @@ protected:
             }
             delete p;
         }
+        // A killed editor cannot remove its lock file and server socket: the test removes what its editors made.
+        QFile::remove(QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock")));
+        QLocalServer::removeServer(name);
     }
 
     void WriteConf(const QString &relative, const QByteArray &text)
