@@ -39,10 +39,11 @@ bool CTableKinds::NoneOtherThanPlain(const QStringList &tables) const
 
 const QStringList &DecodingTables()
 {
-    static const QStringList tables = QStringLiteral("CommandId DataTypes EmbeddedId Interpretations ParameterMapDetails "
-                                                     "Parameters TvlVersion TypeAsciiDelimited TypeBitMapped TypeSFP "
-                                                     "TypeScaled TypeStateEncoded Units")
-                                          .split(QLatin1Char(' '));
+    static const QStringList tables =
+        QStringLiteral("CommandId DataTypes EmbeddedId Interpretations ParameterMapDetails "
+                       "Parameters TvlVersion TypeAsciiDelimited TypeBitMapped TypeSFP "
+                       "TypeScaled TypeStateEncoded Units")
+            .split(QLatin1Char(' '));
     return tables;
 }
 

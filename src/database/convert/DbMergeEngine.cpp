@@ -311,12 +311,13 @@ void CDbMergeEngine::ReportLeftOutFrames() const
         if (++count > 10)
             continue;
         const QString protocol = MergeProtocolName(f.lProtocolId);
+        const QString id =
+            QStringLiteral("%1").arg(f.lMsgId, MergeIdDigits(f.lProtocolId), 16, QLatin1Char('0')).toUpper();
         const QString name = f.strMsgName.trimmed().isEmpty()
                                  ? QCoreApplication::translate("CDbMergeEngine", "without a name")
                                  : QLatin1Char('"') + f.strMsgName + QLatin1Char('"');
         entries << QCoreApplication::translate("CDbMergeEngine", "Frame Id %1 %2 of protocol %3 in %4: %5")
-                       .arg(QString::number(f.lMsgId, 16).toUpper(), name,
-                            protocol.isEmpty() ? QString::number(f.lProtocolId) : protocol, f.strPath,
+                       .arg(id, name, protocol.isEmpty() ? QString::number(f.lProtocolId) : protocol, f.strPath,
                             f.reason == LeftOutReason::NoName
                                 ? QCoreApplication::translate("CDbMergeEngine", "a frame needs a name")
                                 : QCoreApplication::translate("CDbMergeEngine", "its protocol has no frame list"));

@@ -223,8 +223,9 @@ TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
         {"frames without a name",
          {Path("unnamed.mdb")},
          {"0x"},
-         {"Frame Id 30 without a name of protocol CAN - STD in " + Path("unnamed.mdb") + ": a frame needs a name",
-          "Frame Id 31 without a name of protocol CAN - EXT in " + Path("unnamed.mdb") + ": a frame needs a name"}},
+         {"Frame Id 030 without a name of protocol CAN - STD in " + Path("unnamed.mdb") + ": a frame needs a name",
+          "Frame Id 00000031 without a name of protocol CAN - EXT in " + Path("unnamed.mdb") +
+              ": a frame needs a name"}},
         {"no frames at all", {Path("none.mdb")}, {"0+"}, {}},
         {"all of them", {Path("none.mdb"), Path("far.mdb")}, {"0+", "1x"}, {}},
     };
@@ -264,7 +265,7 @@ TEST_F(MergeWorkerTest, FramesLeftOutAreNamedAndTheRestIsMerged)
     EXPECT_EQ(FrameNames(Path("t.mdb")), QStringList{"1:Std"});
     EXPECT_EQ(testing_support::Messages().Texts(),
               QStringList{"These frames are not merged:\nFrame Id 2A \"Far\" of protocol 14 in " + Path("a.mdb") +
-                          ": its protocol has no frame list\nFrame Id 30 without a name of protocol CAN - STD in " +
+                          ": its protocol has no frame list\nFrame Id 030 without a name of protocol CAN - STD in " +
                           Path("a.mdb") + ": a frame needs a name"});
 }
 
