@@ -704,6 +704,7 @@ TEST_F(MergeEngineTest, CopiesOfASharedMapStopAtTheRunsLimitAndTheFramesOverItAr
     } cases[] = {
         {"the import's limits take all", CopyLimits::kFrameRecords, CopyLimits::kRunRecords, 50, 0},
         {"twenty frames fit the run", 1000, 20 * 51, 20, 64801},
+        {"forty frames fit the run: ten named, no more", 1000, 40 * 51, 40, 64801},
         {"a frame at the frame limit fits", 51, 50 * 51, 50, 0},
         {"a frame over the frame limit", 50, 50 * 51, 0, 64800},
     };
@@ -733,9 +734,11 @@ TEST_F(MergeEngineTest, CopiesOfASharedMapStopAtTheRunsLimitAndTheFramesOverItAr
         QStringList names;
         for (size_t i = c.taken; i < c.taken + 10; ++i)
             names << QStringLiteral("F%1").arg(i);
+        if (c.taken + 10 < 50)
+            names << QStringLiteral("...");
         const qsizetype limit = c.message == 64800 ? c.frameLimit : c.runLimit;
         EXPECT_EQ(testing_support::Messages().LastText(),
-                  platform::ResString(c.message).arg(limit).arg(names.join(QStringLiteral(", ")) + ", ..."));
+                  platform::ResString(c.message).arg(limit).arg(names.join(QStringLiteral(", "))));
     }
 }
 
@@ -748,10 +751,10 @@ TEST_F(MergeEngineTest, TheCountBeforeACopyIsWhatTheCopyHolds)
         ->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag", {{1, 1, "Plain", 1, 0}, {2, 1, "Emb", 0, 1}})
         .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{2, 1, 7, 1}, {2, 1, 8, 2}})
         .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
-              {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}, {1, 3, 0, 4}, {1, 4, 0, 99}, {2, 0, 0, 2}})
+              {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}, {1, 3, 0, 4}, {1, 4, 0, 99}, {1, 5, 0, 5}, {2, 0, 0, 2}})
         .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
-              {{1, "Scaled", 3, 8}, {2, "States", 6, 2}, {3, "Bits", 5, 8}, {4, "Flag", 9, 1}, {10, "B0", 6, 1},
-               {11, "B1", 6, 1}})
+              {{1, "Scaled", 3, 8}, {2, "States", 6, 2}, {3, "Bits", 5, 8}, {4, "Flag", 9, 1}, {5, "NoList", 6, 1},
+               {10, "B0", 6, 1}, {11, "B1", 6, 1}})
         .Rows("TypeStateEncoded", "ParamID InterpListId", {{2, 1}, {4, 2}, {10, 1}, {11, 2}})
         .Rows("Interpretations", "InterpListId Value Interpretation",
               {{1, 0, "Off"}, {1, 1, "On"}, {1, 2, "Error"}, {2, 0, "No"}, {2, 1, "Yes"}})
@@ -759,16 +762,17 @@ TEST_F(MergeEngineTest, TheCountBeforeACopyIsWhatTheCopyHolds)
     CDbMergeEngine engine;
     ASSERT_EQ(engine.LoadDatabase(a, true), 1);
     ASSERT_EQ(engine.m_aFrames[0].size(), 2u);
-    // Map 1: four signals, three and two value texts, two bit fields with three and two of theirs.
-    EXPECT_EQ(RecordsHeld(engine.m_aFrames[0][0]), 1 + 4 + 3 + 2 + (1 + 3) + (1 + 2));
-    EXPECT_EQ(RecordsHeld(engine.m_aFrames[0][1]), 1 + (1 + 16) + (1 + 1 + 3));
+    // Map 1: five signals (one state-encoded without a list), three and two value texts, two bit fields with
+    // three and two of theirs.
+    EXPECT_EQ(RecordsHeld(engine.m_aFrames[0][0]), 1 + 5 + 3 + 2 + (1 + 3) + (1 + 2));
+    EXPECT_EQ(RecordsHeld(engine.m_aFrames[0][1]), 1 + (1 + 17) + (1 + 1 + 3));
     EXPECT_EQ(engine.m_budget.m_nTaken, RecordsHeld(engine.m_aFrames[0][0]) + RecordsHeld(engine.m_aFrames[0][1]));
     // Exactly that much fits a frame; one less does not.
-    for (const qsizetype frameLimit : {qsizetype(17), qsizetype(16)}) {
+    for (const qsizetype frameLimit : {qsizetype(18), qsizetype(17)}) {
         CDbMergeEngine limited;
         limited.m_budget.m_limits.nFrameRecords = frameLimit;
         ASSERT_EQ(limited.LoadDatabase(a, true), 1);
-        EXPECT_EQ(limited.m_aFrames[0].size(), frameLimit == 17 ? 1u : 0u) << frameLimit;
+        EXPECT_EQ(limited.m_aFrames[0].size(), frameLimit == 18 ? 1u : 0u) << frameLimit;
     }
 }
 
