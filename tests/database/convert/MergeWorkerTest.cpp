@@ -191,6 +191,7 @@ TEST_F(MergeWorkerTest, SourcesThatCannotBeReadLeaveTheTargetAsItWas)
             EXPECT_EQ(link.marks, c.marks);
             EXPECT_EQ(link.closes, QStringList{"cancel"});
             EXPECT_EQ(g_bMergeRunning.load(), 0u);
+            EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
         }
         EXPECT_EQ(Bytes(Path("target.mdb")), before);
         EXPECT_FALSE(QFile::exists(Path("new.mdb")));
@@ -208,6 +209,8 @@ TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
     Source(Path("far.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x20, 13, "Far"}, {0x21, 0, "Zero"}});
     Source(Path("unnamed.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x30, 1, ""}, {0x31, 2, "  "}});
     Source(Path("none.mdb"));
+    // Its one frame repeats the identifier of an unnamed one.
+    Source(Path("dup.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x30, 1, "Named"}});
     const QByteArray before = ExistingTarget();
     const struct {
         const char *what;
@@ -228,6 +231,7 @@ TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
               ": a frame needs a name"}},
         {"no frames at all", {Path("none.mdb")}, {"0+"}, {}},
         {"all of them", {Path("none.mdb"), Path("far.mdb")}, {"0+", "1x"}, {}},
+        {"a duplicate of an unnamed frame", {Path("unnamed.mdb"), Path("dup.mdb")}, {"0x", "1x"}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,6 +250,7 @@ TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
                                               kNoFrameTaken}));
             }
             EXPECT_EQ(g_bMergeRunning.load(), 0u);
+            EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
         }
         EXPECT_EQ(Bytes(Path("target.mdb")), before);
         EXPECT_FALSE(QFile::exists(Path("new.mdb")));
