@@ -7,6 +7,7 @@
 #include "database/DatabaseFiles.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
+#include "database/PlainTables.h"
 #include "database/convert/DbChannelConverter.h"
 #include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -32,6 +33,17 @@ bool Opens(CRecordset &set)
             set.Close();
         set.Open();
         return true;
+    } catch (const CDBException &) {
+        return false;
+    }
+}
+
+// Whether no table of the list is anything but a plain table in the data source's file (nothing of a table is
+// read before); false too when the file's schema cannot be read.
+bool PlainTablesOnly(const QString &source, const QStringList &tables)
+{
+    try {
+        return CTableKinds(source).NoneOtherThanPlain(tables);
     } catch (const CDBException &) {
         return false;
     }
@@ -93,7 +105,8 @@ bool CTavorlinAppDatabase::CheckConvertSource()
 {
     ResetConversionRecordsets();
     bool result = true;
-    if (!Opens(*m_pConvUnitsGen) || !Opens(*m_pConvParametersGen)) {
+    if (!PlainTablesOnly(kConversionDsn, AllChannelDatabaseTables()) || !Opens(*m_pConvUnitsGen) ||
+        !Opens(*m_pConvParametersGen)) {
         MessageService::ShowId(63823);
         result = false;
     } else if (Opens(*m_pConvTvlVerGen) && !m_pConvTvlVerGen->IsEOF() &&
@@ -185,7 +198,7 @@ bool CTavorlinAppDatabase::ValidateMergeSource(const QString &path)
         CloseConversionRecordsets();
         return false;
     };
-    if (!Opens(*m_pConvCmdIdGen))
+    if (!PlainTablesOnly(kConversionDsn, ChannelDatabaseTables()) || !Opens(*m_pConvCmdIdGen))
         return notThisProgram();
     CDataTypesGen &types = *m_pConvDataTypesGen;
     if (!Opens(types))

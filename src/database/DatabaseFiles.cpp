@@ -8,6 +8,7 @@
 #include "database/DatabaseGlobals.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
+#include "database/PlainTables.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "app/MonitoringFlags.h"
@@ -176,6 +177,11 @@ bool CTavorlinAppDatabase::BindConversionDataSource(const QString &path)
 bool CTavorlinAppDatabase::CheckConversionDataSource()
 {
     try {
+        // Nothing of a table is read before the schema shows it a plain table.
+        if (!CTableKinds(kConversionDsn).NoneOtherThanPlain(ChannelDatabaseTables())) {
+            MessageService::ShowId(63823);
+            return false;
+        }
         if (m_pConvCmdIdGen->IsOpen())
             m_pConvCmdIdGen->Close();
         m_pConvCmdIdGen->Open();

@@ -2,6 +2,8 @@
 
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
+#include "database/PlainTables.h"
+#include "database/SlotDatabaseCheck.h"
 #include "database/TableQuery.h"
 
 namespace {
@@ -16,8 +18,12 @@ const struct {
 
 void ReadSlotByteOrder(int slot)
 {
-    CTableQuery types(CDbMgr::GetInstance()->m_astrDsnNames.value(slot), QStringLiteral("DataTypes"),
-                      {QStringLiteral("Description")});
+    const QString source = CDbMgr::GetInstance()->m_astrDsnNames.value(slot);
+    // A configuration's database is bound before it is checked: its byte order is not read from a DataTypes that
+    // is no plain table (a missing one fails the read below with the database's own error).
+    if (!CTableKinds(source).NoneOtherThanPlain({QStringLiteral("DataTypes")}))
+        throw CDBException(SlotNotInFormatText());
+    CTableQuery types(source, QStringLiteral("DataTypes"), {QStringLiteral("Description")});
     types.m_strFilter = QStringLiteral("[DataTypeId] = ?");
     types.m_filterParams = {10};
     types.Open();

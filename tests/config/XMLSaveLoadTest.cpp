@@ -411,7 +411,7 @@ TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
 }
 
 // A database whose byte order cannot be read (no DataTypes table) is refused as the association dialog refuses
-// it, with the error of the read: its signals are never decoded with the channel's previous byte order.
+// it, as one not of this program's form: its signals are never decoded with the channel's previous byte order.
 TEST_F(Config, ALoadRefusesADatabaseWhoseByteOrderCannotBeRead)
 {
     CDbMgr *db = CDbMgr::GetInstance();
@@ -432,9 +432,8 @@ TEST_F(Config, ALoadRefusesADatabaseWhoseByteOrderCannotBeRead)
     TheApp().m_anDbByteOrder[5] = 0;
     testing_support::Messages().Clear();
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
-    ASSERT_EQ(testing_support::Messages().Count(), 1);
-    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("DataTypes")))
-        << testing_support::Messages().LastText().toStdString();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The database you have selected is not in Tavorlin format.")});
     EXPECT_EQ(db->m_astrDbFileNames.value(4), QString());
     EXPECT_EQ(store->m_abChannelDbAssociated[4], 0u);
     EXPECT_TRUE(CDataSourceRegistry::Instance().FilePath(db->m_astrDsnNames.value(4)).isEmpty());
@@ -444,6 +443,59 @@ TEST_F(Config, ALoadRefusesADatabaseWhoseByteOrderCannotBeRead)
     EXPECT_EQ(db->m_astrDbFileNames.value(5), Path("good.mdb"));
     EXPECT_EQ(store->m_abChannelDbAssociated[5], 1u);
     EXPECT_EQ(TheApp().m_anDbByteOrder[5], 3u);
+}
+
+// A database whose tables are not plain tables makes its rows when they are read, without bound (a recursive
+// view): the load refuses it from its schema, before any row of it is read, and only its channel goes without a
+// database. The views here are small; a read of them would bind the channel.
+TEST_F(Config, ALoadRefusesADatabaseOfViewsForItsChannelAlone)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    db->InitSlotNames(12);
+    const struct {
+        const char *table;
+        const char *create;
+    } cases[] = {
+        {"CommandId", "CREATE VIEW CommandId AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                      "WHERE x < 3) SELECT x AS MsgId, 1 AS ProtocolId, 'F' || x AS MsgName, '' AS Acronym, "
+                      "0 AS EmbeddedIDFlag, 0 AS RTR_bit, 0 AS PrmMapID FROM n"},
+        {"DataTypes", "CREATE VIEW DataTypes AS SELECT 10 AS DataTypeId, 'Intel' AS Description"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString views = Path("views.mdb");
+        {
+            testing_support::SignalDatabaseBuilder b(views, {QString::fromLatin1(c.table)});
+            b.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+            if (QLatin1String(c.table) != QLatin1String("DataTypes"))
+                b.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}});
+            b.Exec(c.create);
+        }
+        db->m_astrDbFileNames = QStringList(12);
+        db->m_astrDbFileNames[4] = views;
+        db->m_astrDbFileNames[5] = SignalDatabase(Path("good.mdb"), "Motorola");
+        store->m_abChannelDbAssociated[4] = 1;
+        store->m_abChannelDbAssociated[5] = 1;
+        const QByteArray saved = Save();
+        g_pszConfigFilePath = Path("cfg.xml");
+        TheApp().m_anDbByteOrder[4] = 0;
+        TheApp().m_anDbByteOrder[5] = 0;
+        testing_support::Messages().Clear();
+        ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+        EXPECT_EQ(testing_support::Messages().Texts(),
+                  QStringList{QStringLiteral("The database you have selected is not in Tavorlin format.")});
+        EXPECT_EQ(db->m_astrDbFileNames.value(4), QString());
+        EXPECT_EQ(store->m_abChannelDbAssociated[4], 0u);
+        EXPECT_TRUE(CDataSourceRegistry::Instance().FilePath(db->m_astrDsnNames.value(4)).isEmpty());
+        // A byte order is not read from a view either.
+        if (QLatin1String(c.table) == QLatin1String("DataTypes")) {
+            EXPECT_EQ(TheApp().m_anDbByteOrder[4], 0u);
+        }
+        EXPECT_EQ(db->m_astrDbFileNames.value(5), Path("good.mdb"));
+        EXPECT_EQ(store->m_abChannelDbAssociated[5], 1u);
+        EXPECT_EQ(TheApp().m_anDbByteOrder[5], 3u);
+    }
 }
 
 TEST_F(Config, ALoadRefusesAReadOnlyDatabaseWithoutTouchingItAndAFileThatIsNone)

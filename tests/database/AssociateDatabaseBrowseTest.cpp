@@ -185,7 +185,8 @@ TEST_F(AssociateBrowseTest, ADatabaseThatCannotBeReadIsReportedWithoutEndingTheD
 
 TEST_F(AssociateBrowseTest, AFileWhoseByteOrderCannotBeReadIsDroppedLikeAFailingOne)
 {
-    // Units, Parameters and version "1.0" pass the check; without DataTypes the byte order cannot be read.
+    // Units, Parameters and version "1.0" are there; without DataTypes the byte order cannot be read, and the
+    // file is none of this program's.
     const QString noTypes = m_dir.filePath(QStringLiteral("notypes.mdb"));
     {
         testing_support::SignalDatabaseBuilder db(noTypes, {QStringLiteral("DataTypes")});
@@ -201,9 +202,8 @@ TEST_F(AssociateBrowseTest, AFileWhoseByteOrderCannotBeReadIsDroppedLikeAFailing
     {
         CAssociateDatabase dlg;
         Browse(dlg, noTypes);
-        ASSERT_EQ(testing_support::Messages().Count(), 1);
-        EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("DataTypes")))
-            << testing_support::Messages().LastText().toStdString();
+        EXPECT_EQ(testing_support::Messages().Texts(),
+                  QStringList{QStringLiteral("The database you have selected is not in Tavorlin format.")});
         EXPECT_EQ(db->m_astrDbFileNames[2], previous);
         EXPECT_EQ(dlg.PathEdit(2)->text(), previous);
         EXPECT_EQ(BoundFile(2), previous);

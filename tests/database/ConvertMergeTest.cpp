@@ -167,6 +167,27 @@ TEST_F(ConvertTest, SourcesThatCannotBeConvertedAreRefused)
     EXPECT_EQ(m_dialogs.m_nConvertDialogs, 0);
 }
 
+// Views make their rows when read, without bound: a source whose tables are not plain tables is refused from its
+// schema, as a file of another kind.
+TEST_F(ConvertTest, ASourceOfViewsIsRefused)
+{
+    for (const char *table : {"CommandId", "Units", "TypeScaled"}) {
+        SCOPED_TRACE(table);
+        const QString path = Path("views.mdb");
+        {
+            SignalDatabaseBuilder db(path, {QString::fromLatin1(table)}, DatabaseSchema::AllChannel);
+            db.Exec(QStringLiteral("CREATE VIEW %1 AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                                   "WHERE x < 3) SELECT x AS MsgId, x AS UnitID, x AS ParamId FROM n")
+                        .arg(QLatin1String(table))
+                        .toUtf8()
+                        .constData());
+        }
+        RunConvert(path);
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+        EXPECT_EQ(m_dialogs.m_nConvertDialogs, 0);
+    }
+}
+
 TEST_F(ConvertTest, AnEmptyOrOtherVersionIsConverted)
 {
     CTavorlinApp &app = TheApp();
@@ -350,6 +371,26 @@ TEST_F(MergeSourceTest, AFileOfAnotherKindIsNamedByTheGmMode)
     EXPECT_FALSE(app.ValidateMergeSource(foreign));
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
     EXPECT_EQ(app.m_bMergeFormatSet, 0u);
+}
+
+TEST_F(MergeSourceTest, ASourceOfViewsIsRefusedAsAFileOfAnotherKind)
+{
+    CTavorlinApp &app = TheApp();
+    for (const char *table : {"CommandId", "HeaderDetails"}) {
+        SCOPED_TRACE(table);
+        const QString views = Path("views.mdb");
+        {
+            SignalDatabaseBuilder db(views, {QString::fromLatin1(table)});
+            db.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}});
+            db.Exec(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS MsgId, 1 AS ProtocolId").arg(QLatin1String(table))
+                        .toUtf8()
+                        .constData());
+        }
+        Messages().Clear();
+        EXPECT_FALSE(app.ValidateMergeSource(views));
+        EXPECT_EQ(Messages().Texts(), QStringList{platform::ResString(63818) + QLatin1Char(' ') + views +
+                                                  QLatin1Char(' ') + platform::ResString(63822)});
+    }
 }
 
 TEST_F(MergeSourceTest, MergeAndVirtualDeviceCommandsRunTheirDialogs)

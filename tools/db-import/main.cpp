@@ -11,6 +11,7 @@
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/PlainTables.h"
 #include "database/TableQuery.h"
 #include "database/convert/DbChannelConverter.h"
 #include "database/convert/MergeWorker.h"
@@ -62,6 +63,11 @@ int Convert(const QStringList &args)
     if (!CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), args[1]))
         return 1;
     try {
+        // No row is counted of a table that is no plain table (the conversion refuses such a source too).
+        if (!CTableKinds(QStringLiteral("Tavorlin")).NoneOtherThanPlain(AllChannelDatabaseTables())) {
+            platform::MessageService::ShowId(63823);
+            return 1;
+        }
         CTableQuery frames(QStringLiteral("Tavorlin"), QStringLiteral("CommandId"), {QStringLiteral("ChannelNo")});
         frames.ReadAll();
         TheApp().m_nLegacyFrameCount = int(frames.m_aRows.size());

@@ -2,6 +2,7 @@
 
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/PlainTables.h"
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/ChannelDatabaseWriter.h"
@@ -105,6 +106,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
     FreeWorkFrameList();
     app.m_bCancelRequested = 0;
     app.m_nConvertedFrameCount = 0;
+    m_budget.Reset();
     if (Checkpoint())
         return false;
     if (progress != nullptr)
@@ -112,6 +114,12 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
     const QString source = QStringLiteral("Tavorlin");
     std::vector<QVariantList> rows;
     try {
+        // Nothing of a table is read before the schema shows it a plain table.
+        if (!CTableKinds(source).NoneOtherThanPlain(AllChannelDatabaseTables())) {
+            platform::MessageService::ShowId(63823);
+            CloseLegacyRecordsets();
+            return false;
+        }
         CTableQuery types(source, QStringLiteral("DataTypes"), {QStringLiteral("Description")});
         types.m_strFilter = QStringLiteral("[DataTypeID] = ?");
         types.m_filterParams = {10};
@@ -178,6 +186,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         if (!AddFrame(f, int32_t(r[10].toLongLong())))
             return false;
     }
+    m_budget.Report();
     CloseLegacyRecordsets();
     return true;
 }
@@ -195,6 +204,21 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
     std::vector<ConvFrameNode> &list = m_aChannelFrames[channel - 1];
     if (!list.empty() && Checkpoint())
         return false;
+    // Counted before anything of it is copied, as the copy below takes it: frames that share one parameter map
+    // get a copy each.
+    qsizetype records = 1;
+    const auto embedded = m_embeddedRows.constFind({row.lMsgId, channel});
+    if (row.bEmbeddedIdFlag != 1)
+        records += m_source.RecordsOfMap(prmMapId);
+    else if (embedded != m_embeddedRows.cend())
+        for (const auto &[ecan, embeddedId, groupMap] : *embedded)
+            if (ecan == row.bEcanFlag)
+                records += 1 + m_source.RecordsOfMap(groupMap);
+    const QString name = row.strMsgName.trimmed().isEmpty()
+                             ? QStringLiteral("0x") + QString::number(row.lMsgId, 16).toUpper()
+                             : row.strMsgName;
+    if (!m_budget.Take(records, name))
+        return true;
     list.push_back(row);
     const size_t at = list.size() - 1;
     const auto stop = [this] { return Checkpoint(); };

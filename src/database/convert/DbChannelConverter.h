@@ -62,7 +62,8 @@ public:
     bool WriteChannelDatabases(IImportProgress *progress = nullptr);
 
     // One CommandId row into the list of its channel (1 to 12; others are counted and skipped); false when
-    // stopped.
+    // stopped. A frame whose copy would pass the copy limits is left out before anything of it is copied and
+    // named when the read pass ends.
     bool AddFrame(const ConvFrameNode &row, int32_t prmMapId);
     // The working list: a deep copy of a channel's list as it is written (a group's signals default to the
     // midpoint of their limits; only state-encoded and boolean signals keep value texts). False when stopped.
@@ -84,6 +85,8 @@ public:
     std::vector<ConvFrameNode> m_aChannelFrames[kChannels]; // index channel - 1
     std::vector<ConvFrameNode> m_aWorkFrames;
     CParameterSource m_source;
+    // The records the read pass took against the limits, and the frames over them.
+    CRecordBudget m_budget;
 
 
     // The older database's EmbeddedId rows by (MsgId, ChannelNo): (ECANFLAG, EmbeddedID, PrmMapID) in row order.

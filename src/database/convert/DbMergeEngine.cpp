@@ -4,10 +4,12 @@
 #include "database/DatabaseInUse.h"
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
+#include "database/convert/DuplicateReport.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using platform::MessageService;
@@ -66,6 +68,8 @@ void CDbMergeEngine::FreeAll()
     m_devicesBeforeSource.clear();
     m_embeddedRows.clear();
     m_source.Clear();
+    std::vector<LeftOutFrame>().swap(m_aLeftOut);
+    m_budget.Reset();
 }
 
 bool CDbMergeEngine::ConfirmTerminate()
@@ -94,6 +98,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         return 0;
     m_bSourceMerged = 1;
     m_bFirstSource = firstSource ? 1 : 0;
+    m_strSourcePath = path;
     // A database that another program holds locked is intact: it is named as in use, not as of another format.
     if (DatabaseFileInUse(path)) {
         MessageService::Show(DatabaseInUseMessage(path), platform::MsgOk);
@@ -213,8 +218,19 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
 {
     if (Checkpoint())
         return false;
-    if (!HasList(row.lProtocolId))
+    if (!HasList(row.lProtocolId)) {
+        LeaveOut(row, LeftOutReason::NoProtocolList);
         return true;
+    }
+    // A frame without a name is listed (its name and identifier still make duplicates), but the database keeps
+    // no such frame: it is named here rather than lost without a word when the target is written.
+    if (row.strMsgName.trimmed().isEmpty())
+        LeaveOut(row, LeftOutReason::NoName);
+    // Counted before anything of it is copied: frames that share one parameter map get a copy each.
+    if (!m_budget.Take(RecordsOf(row), row.strMsgName)) {
+        LeaveOut(row, LeftOutReason::OverLimit);
+        return true;
+    }
     const int32_t protocol = row.lProtocolId;
     std::vector<ImportFrameNode> &list = m_aFrames[protocol - 1];
     ImportFrameNode node;
@@ -255,6 +271,64 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
                             [this, &list, at](const ImportSignalNode &s, int32_t paramId) {
                                 CopyVirtualDeviceSignal(list[at], 0, false, s, paramId);
                             });
+}
+
+qsizetype CDbMergeEngine::RecordsOf(const SourceFrame &row) const
+{
+    qsizetype n = 1;
+    if (row.bEmbeddedIdFlag == 1) {
+        const auto rows = m_embeddedRows.constFind({row.lMsgId, row.lProtocolId});
+        if (rows != m_embeddedRows.cend())
+            for (const auto &entry : *rows)
+                n += 1 + m_source.RecordsOfMap(entry.second);
+        return n;
+    }
+    return n + m_source.RecordsOfMap(row.lPrmMapId);
+}
+
+void CDbMergeEngine::LeaveOut(const SourceFrame &row, LeftOutReason reason)
+{
+    m_aLeftOut.push_back(LeftOutFrame{m_strSourcePath, row.lMsgId, row.lProtocolId, row.strMsgName, reason});
+    m_bSourceMerged = 0;
+}
+
+bool CDbMergeEngine::HoldsAnyFrame() const
+{
+    for (const auto &list : m_aFrames)
+        for (const ImportFrameNode &f : list)
+            if (!f.strMsgName.trimmed().isEmpty())
+                return true;
+    return false;
+}
+
+void CDbMergeEngine::ReportLeftOutFrames() const
+{
+    QStringList entries;
+    int count = 0;
+    for (const LeftOutFrame &f : m_aLeftOut) {
+        if (f.reason == LeftOutReason::OverLimit)
+            continue;
+        if (++count > 10)
+            continue;
+        const QString protocol = MergeProtocolName(f.lProtocolId);
+        const QString id =
+            QStringLiteral("%1").arg(f.lMsgId, MergeIdDigits(f.lProtocolId), 16, QLatin1Char('0')).toUpper();
+        const QString name = f.strMsgName.trimmed().isEmpty()
+                                 ? QCoreApplication::translate("CDbMergeEngine", "without a name")
+                                 : QLatin1Char('"') + f.strMsgName + QLatin1Char('"');
+        entries << QCoreApplication::translate("CDbMergeEngine", "Frame Id %1 %2 of protocol %3 in %4: %5")
+                       .arg(id, name, protocol.isEmpty() ? QString::number(f.lProtocolId) : protocol, f.strPath,
+                            f.reason == LeftOutReason::NoName
+                                ? QCoreApplication::translate("CDbMergeEngine", "a frame needs a name")
+                                : QCoreApplication::translate("CDbMergeEngine", "its protocol has no frame list"));
+    }
+    if (count > 10)
+        entries << QStringLiteral("...");
+    if (count > 0)
+        MessageService::Show(QCoreApplication::translate("CDbMergeEngine", "These frames are not merged:") +
+                                 QStringLiteral("\n") + entries.join(QLatin1Char('\n')),
+                             platform::MsgOk | platform::MsgIconWarning);
+    m_budget.Report();
 }
 
 void CDbMergeEngine::CopyVirtualDeviceSignal(const ImportFrameNode &frame, uint32_t embeddedId, bool embedded,

@@ -57,9 +57,30 @@ public:
     };
     // A later source's row: left out as a duplicate, else added. False only when stopped.
     bool AddFrameIfNew(const SourceFrame &row, const QString &path);
-    // Appends the row to its protocol's list with its embedded identifiers and signals (no duplicate test); true
-    // with no node for a protocol outside 1 to 12. False when stopped (the frame keeps what it got so far).
+    // Appends the row to its protocol's list with its embedded identifiers and signals (no duplicate test). A
+    // frame of a protocol outside 1 to 12 and one whose copy would pass the copy limits are left out before
+    // anything of them is copied; a frame without a name is appended, but the target keeps no such frame. Each of
+    // them goes into m_aLeftOut and marks the source as not merged wholly; the result is true. False when stopped
+    // (the frame keeps what it got so far).
     bool AddFrame(const SourceFrame &row);
+
+    // A frame the merge left out, with the source it came from.
+    enum class LeftOutReason { NoProtocolList, NoName, OverLimit };
+    struct LeftOutFrame {
+        QString strPath;
+        uint32_t lMsgId = 0;
+        int32_t lProtocolId = 0;
+        QString strMsgName;
+        LeftOutReason reason = LeftOutReason::NoProtocolList;
+    };
+    std::vector<LeftOutFrame> m_aLeftOut;
+    // The records the lists took against the limits over all sources, and the frames over them.
+    CRecordBudget m_budget;
+    // Tells the user which frames were left out, if any: those of no protocol list or without a name in one
+    // message (at most ten), those over the limits in the import's messages.
+    void ReportLeftOutFrames() const;
+    // Whether any protocol list holds a frame that the target keeps (one with a name).
+    bool HoldsAnyFrame() const;
 
     std::vector<ImportFrameNode> m_aFrames[kProtocolLists]; // index protocol id - 1
     std::vector<MergedHeaderDetail> m_aHeaderDetails;
@@ -78,12 +99,16 @@ public:
     QString m_strByteOrder;   // of the first source
     int m_bFirstSource = 0;
     int32_t m_nProtocolId = 0;
+    QString m_strSourcePath; // of the source being loaded
 
 private:
     void LoadHeaderDetails(bool firstSource, const std::vector<MergedHeaderDetail> &rows);
     void CopyVirtualDeviceSignal(const ImportFrameNode &frame, uint32_t embeddedId, bool embedded,
                                  const ImportSignalNode &signal, int32_t paramId);
     bool Checkpoint();
+    void LeaveOut(const SourceFrame &row, LeftOutReason reason);
+    // The records the copy of the row makes: the frame, its groups and their signals with their details.
+    qsizetype RecordsOf(const SourceFrame &row) const;
 
     CParameterSource m_source;
     // The source's EmbeddedId rows by frame: (MsgId, ProtocolId) -> (EmbeddedId, PrmMapId) in row order.

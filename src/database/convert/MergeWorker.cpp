@@ -10,6 +10,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +141,20 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     }
     // Without one source read there is nothing to merge: the target is not replaced by an empty database.
     if (!anyOpened) {
+        engine.FreeAll();
+        app.m_bMergeDuplicatesFound = 0;
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return MergeOutcome::NoneMerged;
+    }
+    engine.ReportLeftOutFrames();
+    // Sources were read but not one frame of them was taken: a target of no frames would replace the user's
+    // database, so the merge fails and the target stays as it was.
+    if (!engine.HoldsAnyFrame()) {
+        MessageService::Show(QCoreApplication::translate("MergeDatabaseThreadProc",
+                                                         "No frame of the selected databases could be merged. "
+                                                         "The target database is not changed."),
+                             platform::MsgOk | platform::MsgIconWarning);
         engine.FreeAll();
         app.m_bMergeDuplicatesFound = 0;
         if (link != nullptr)

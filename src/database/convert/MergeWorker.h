@@ -39,7 +39,7 @@ enum class MergeOutcome {
     NoSources,   // "There are no databases to merge." (the dialog stays usable)
     NoTarget,    // "Select a database to save."
     TargetInUse, // another program holds the target in a write: the in-use message, nothing written
-    NoneMerged,  // no source could be read: the target as it was
+    NoneMerged,  // no source could be read, or no frame of them taken: the target as it was
     Cancelled,   // stopped by the user, a load that stopped or the report: nothing written
     WriteFailed, // the writer refused: nothing written
     Merged,      // the target holds the merge

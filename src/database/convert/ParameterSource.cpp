@@ -1,6 +1,8 @@
 #include "database/convert/ParameterSource.h"
 
 #include "database/TableQuery.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 namespace {
 
@@ -203,4 +205,84 @@ int CParameterSource::DeviceRowsOf(int32_t paramId, QString *deviceName) const
     for (int32_t d : *rows)
         n += d == device ? 1 : 0;
     return n;
+}
+
+qsizetype CParameterSource::RecordsOfValues(int32_t paramId) const
+{
+    const auto list = m_stateLists.constFind(paramId);
+    if (list == m_stateLists.cend())
+        return 0;
+    const auto values = m_interps.constFind(*list);
+    return values == m_interps.cend() ? 0 : qsizetype(values->size());
+}
+
+qsizetype CParameterSource::RecordsOfMap(int32_t prmMapId) const
+{
+    const auto known = m_mapRecords.constFind(prmMapId);
+    if (known != m_mapRecords.cend())
+        return *known;
+    qsizetype n = 0;
+    const auto rows = m_maps.constFind(prmMapId);
+    if (rows != m_maps.cend()) {
+        // As CopyMap and CopyTypeDetails copy them.
+        for (const MapRow &row : *rows) {
+            const auto param = m_params.constFind(row.lParamId);
+            if (param == m_params.cend())
+                continue;
+            ++n;
+            switch (param->lDataTypeId) {
+            case kTypeEnm:
+            case kTypeBln: n += RecordsOfValues(row.lParamId); break;
+            case kTypeBmp: {
+                const auto bits = m_bitRows.constFind(row.lParamId);
+                if (bits == m_bitRows.cend())
+                    break;
+                for (const BitRow &b : *bits)
+                    n += 1 + RecordsOfValues(b.lParamIdStateEncoded);
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+    m_mapRecords.insert(prmMapId, n);
+    return n;
+}
+
+bool CRecordBudget::Take(qsizetype records, const QString &name)
+{
+    if (records > m_limits.nFrameRecords) {
+        m_oversized << name;
+        return false;
+    }
+    if (m_nTaken + records > m_limits.nRunRecords) {
+        m_overRun << name;
+        return false;
+    }
+    m_nTaken += records;
+    return true;
+}
+
+void CRecordBudget::Reset()
+{
+    m_nTaken = 0;
+    m_oversized.clear();
+    m_overRun.clear();
+}
+
+void CRecordBudget::Report() const
+{
+    const auto list = [](const QStringList &names) {
+        QStringList shown = names.mid(0, 10);
+        if (names.size() > 10)
+            shown << QStringLiteral("...");
+        return shown.join(QStringLiteral(", "));
+    };
+    using platform::MessageService;
+    if (!m_oversized.isEmpty())
+        MessageService::ShowRequest({platform::ResString(64800).arg(m_limits.nFrameRecords).arg(list(m_oversized)),
+                                     QString(), 64800, platform::MsgOk});
+    if (!m_overRun.isEmpty())
+        MessageService::ShowRequest({platform::ResString(64801).arg(m_limits.nRunRecords).arg(list(m_overRun)),
+                                     QString(), 64801, platform::MsgOk});
 }

@@ -9,10 +9,40 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+// What one merge or conversion copies at most, in records (a frame, an embedded-identifier group, a signal, a bit
+// field and a value text each): the import's limits, for one frame and for the whole run. A frame whose copy
+// would pass either is counted before anything of it is copied, named, and left out; the rest goes on. Sources
+// whose frames share one parameter map get a copy of the map for each frame (each frame of the target owns its
+// map, which its signal editor changes), so the limits are what bounds the copies.
+struct CopyLimits {
+    static constexpr qsizetype kFrameRecords = 65536;
+    static constexpr qsizetype kRunRecords = 1000000;
+    qsizetype nFrameRecords = kFrameRecords;
+    qsizetype nRunRecords = kRunRecords;
+};
+
+// The records a run has taken against its limits, and the frames it left out for them.
+class CRecordBudget {
+public:
+    // Takes a frame of records records named name: true when it fits, else the name is listed and false.
+    bool Take(qsizetype records, const QString &name);
+    void Reset();
+    // Tells the user which frames were left out (the import's messages, at most ten names each).
+    void Report() const;
+    bool LeftOutAny() const { return !m_oversized.isEmpty() || !m_overRun.isEmpty(); }
+
+    CopyLimits m_limits;
+    qsizetype m_nTaken = 0;
+    QStringList m_oversized; // frames larger than a frame may be
+    QStringList m_overRun;   // frames that no longer fitted the run
+
+};
 
 class CParameterSource {
 public:
@@ -34,6 +64,9 @@ public:
     // Completes signal (data type and the map row's ParamId) with its details; false when stopped.
     bool CopyTypeDetails(ImportSignalNode &signal, int32_t paramId, const Checkpoint &stop,
                          bool extraCheckpoints) const;
+
+    // The records a copy of map prmMapId makes (its signals, their bit fields and value texts), without copying.
+    qsizetype RecordsOfMap(int32_t prmMapId) const;
 
     // The virtual device of a parameter: the device of its first VirtualDevSig row and how many rows name that
     // device for it; 0 when it has none or the device has no VirtualDevMap row.
@@ -71,8 +104,10 @@ public:
     QHash<int32_t, std::vector<BitRow>> m_bitRows;
     QHash<int32_t, std::vector<int32_t>> m_deviceSignals; // ParamId -> VirtualDevId of each row
     QHash<int32_t, QString> m_deviceNames;
+    mutable QHash<int32_t, qsizetype> m_mapRecords; // RecordsOfMap, counted once per map
 
 private:
+    qsizetype RecordsOfValues(int32_t paramId) const;
     bool CopyValues(int32_t paramId, std::vector<ImportValueNode> &into, const Checkpoint &stop,
                     bool extraCheckpoints) const;
 };

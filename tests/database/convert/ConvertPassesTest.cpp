@@ -7,6 +7,7 @@
 #include "database/convert/ui/ConvertDatabaseName.h"
 #include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
 
 #include "../import/ImportDbReader.h"
 #include "MergeSources.h"
@@ -633,6 +634,101 @@ TEST_F(ConvertPassesTest, OneFileUnderTwoSpellingsIsOneTarget)
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Database name cannot be duplicated."});
     EXPECT_TRUE(dlg.isVisible());
     app.FreeLegacyFrames();
+}
+
+// 50 frames of channel 1 that all name map 1 of 50 rows: the conversion gives each frame its own copy (each
+// frame of the target owns its map), counted before the copy against the import's limits; the frames over the
+// run's limit are named, the rest is converted, and the target holds no more rows than the limit allows.
+TEST_F(ConvertPassesTest, CopiesOfASharedMapStopAtTheRunsLimitAndTheFramesOverItAreNamed)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        for (int i = 0; i < 50; ++i)
+            db.Rows("CommandId", kFrameCols, {{0x100 + i, 1, 0, QStringLiteral("F%1").arg(i), "", 1, 8, 0, 0, 0}});
+        for (int r = 0; r < 50; ++r) {
+            db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, r / 8, r % 8, 100 + r}});
+            db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+                    {{100 + r, QStringLiteral("S%1").arg(r), 2, 1}});
+        }
+    });
+    Target(1, "t.mdb");
+    CDbChannelConverter c;
+    c.m_budget.m_limits.nRunRecords = 20 * 51;
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(c.Convert());
+    ASSERT_EQ(c.m_aChannelFrames[0].size(), 20u);
+    EXPECT_EQ(c.m_aChannelFrames[0].back().strMsgName, QStringLiteral("F19"));
+    EXPECT_EQ(c.m_aChannelFrames[0].back().aSignals.size(), 50u);
+    EXPECT_EQ(c.m_budget.m_nTaken, 20 * 51);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64801});
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              platform::ResString(64801).arg(20 * 51).arg("F20, F21, F22, F23, F24, F25, F26, F27, F28, F29, ..."));
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "CommandId"), 20);
+    EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "ParameterMapDetails"), 20 * 50);
+    // A frame larger than a frame may be is left out alone.
+    CDbChannelConverter small;
+    small.m_budget.m_limits.nFrameRecords = 50;
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(small.Convert());
+    EXPECT_TRUE(small.m_aChannelFrames[0].empty());
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64800});
+    // The next read pass starts its count anew.
+    small.m_budget.m_limits.nFrameRecords = 51;
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(small.Convert());
+    EXPECT_EQ(small.m_aChannelFrames[0].size(), 50u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+// The groups of an embedded frame are counted with their maps, as the copy takes them.
+TEST_F(ConvertPassesTest, AnEmbeddedFrameIsCountedWithTheGroupsOfItsChannelAndKind)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{0x500, 2, 0, "Emb", "", 0, 8, 1, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID",
+                {{0x500, 0, 2, 7, 1}, {0x500, 1, 2, 9, 1}, {0x500, 0, 3, 8, 1}, {0x500, 0, 2, 5, 1}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "One", 2, 8}, {2, "Two", 6, 8}});
+        db.Rows("TypeStateEncoded", "ParamId InterpListId", {{2, 4}});
+        db.Rows("Interpretations", "InterpListId Value Interpretation", {{4, 0, "Off"}, {4, 1, "On"}});
+    });
+    // The frame, two groups of its kind and channel, each with two signals and two value texts.
+    const qsizetype records = 1 + 2 * (1 + 2 + 2);
+    for (const qsizetype limit : {records, records - 1}) {
+        SCOPED_TRACE(limit);
+        CDbChannelConverter c;
+        c.m_budget.m_limits.nFrameRecords = limit;
+        ASSERT_TRUE(c.Convert());
+        ASSERT_EQ(c.m_aChannelFrames[1].size(), limit == records ? 1u : 0u);
+        if (limit == records) {
+            EXPECT_EQ(c.m_aChannelFrames[1][0].aGroups.size(), 2u);
+            EXPECT_EQ(c.m_budget.m_nTaken, records);
+        }
+    }
+}
+
+// A source of views makes its rows when read, without bound: the read pass refuses it from its schema.
+TEST_F(ConvertPassesTest, ASourceOfViewsIsRefusedBeforeARowOfItIsRead)
+{
+    const QString path = Path("old.mdb");
+    {
+        SignalDatabaseBuilder db(path, {QStringLiteral("CommandId")}, DatabaseSchema::AllChannel);
+        db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}});
+        db.Exec("CREATE VIEW CommandId AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3) "
+                "SELECT x AS MsgId, 1 AS ChannelNo, 0 AS ECANFLAG, 'V' || x AS MsgName, '' AS Acronym, 0 AS PrmMapId, "
+                "8 AS DataCount, 0 AS EmbeddedIdFlag, 0 AS DiagFlag, 0 AS RTR_bit, 0 AS RepetitionRate, '' AS Comment "
+                "FROM n");
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), path);
+    COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder = 9;
+    CDbChannelConverter c;
+    testing_support::Messages().Clear();
+    EXPECT_FALSE(c.Convert());
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63823});
+    for (const auto &l : c.m_aChannelFrames)
+        EXPECT_TRUE(l.empty());
+    // Not even the byte order was read.
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder, 9u);
 }
 
 } // namespace

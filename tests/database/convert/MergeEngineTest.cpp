@@ -7,6 +7,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/SlotTypeRecordsets.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
 
 #include "../import/ImportDbReader.h"
 #include "MergeSources.h"
@@ -657,6 +658,163 @@ TEST_F(MergeEngineTest, AFrameFromARealSourceCarriesEverySignalOfItsMap)
         for (const ImportFrameNode &f : list)
             got.push_back({f.strMsgName, QString::number(f.aSignals.size())});
     EXPECT_EQ(got, perFrame);
+}
+
+// The records a frame of the lists holds: itself, its groups, their signals, bit fields and value texts.
+qsizetype RecordsHeld(const ImportFrameNode &f)
+{
+    const auto signalRecords = [](const std::vector<ImportSignalNode> &nodes) {
+        qsizetype n = 0;
+        for (const ImportSignalNode &s : nodes) {
+            n += 1 + qsizetype(s.aValues.size());
+            for (const BitFieldNode &b : s.aBitFields)
+                n += 1 + qsizetype(b.signal.aValues.size());
+        }
+        return n;
+    };
+    qsizetype n = 1 + signalRecords(f.aSignals);
+    for (const EmbeddedIdNode &g : f.aEmbeddedIds)
+        n += 1 + signalRecords(g.aSignals);
+    return n;
+}
+
+// count frames of protocol 1 that all name map 1 of rows rows (text signals, no details).
+void SharedMapSource(const QString &path, int count, int rows)
+{
+    auto db = Source(path);
+    for (int i = 0; i < count; ++i)
+        db->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x100 + i, 1, QStringLiteral("F%1").arg(i), 1}});
+    for (int r = 0; r < rows; ++r) {
+        db->Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, r / 8, r % 8, 100 + r}});
+        db->Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{100 + r, QStringLiteral("S%1").arg(r), 2, 1}});
+    }
+}
+
+// Frames that share one parameter map get a copy each: the copies stop at the run's limit, counted before anything
+// of a frame is copied; the frames over it are named and the rest of the source goes on.
+TEST_F(MergeEngineTest, CopiesOfASharedMapStopAtTheRunsLimitAndTheFramesOverItAreNamed)
+{
+    const QString a = Path("shared.mdb");
+    SharedMapSource(a, 50, 50);
+    const struct {
+        const char *what;
+        qsizetype frameLimit, runLimit;
+        size_t taken;
+        unsigned message; // 0: none
+    } cases[] = {
+        {"the import's limits take all", CopyLimits::kFrameRecords, CopyLimits::kRunRecords, 50, 0},
+        {"twenty frames fit the run", 1000, 20 * 51, 20, 64801},
+        {"forty frames fit the run: ten named, no more", 1000, 40 * 51, 40, 64801},
+        {"a frame at the frame limit fits", 51, 50 * 51, 50, 0},
+        {"a frame over the frame limit", 50, 50 * 51, 0, 64800},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CDbMergeEngine engine;
+        engine.m_budget.m_limits.nFrameRecords = c.frameLimit;
+        engine.m_budget.m_limits.nRunRecords = c.runLimit;
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        ASSERT_EQ(engine.m_aFrames[0].size(), c.taken);
+        qsizetype held = 0;
+        for (const ImportFrameNode &f : engine.m_aFrames[0]) {
+            EXPECT_EQ(f.aSignals.size(), 50u);
+            held += RecordsHeld(f);
+        }
+        EXPECT_EQ(engine.m_budget.m_nTaken, held);
+        EXPECT_LE(held, c.runLimit);
+        EXPECT_EQ(engine.m_aLeftOut.size(), 50 - c.taken);
+        EXPECT_EQ(engine.m_bSourceMerged, c.taken == 50 ? 1 : 0);
+        testing_support::Messages().Clear();
+        engine.ReportLeftOutFrames();
+        if (c.message == 0) {
+            EXPECT_EQ(testing_support::Messages().Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(testing_support::Messages().Ids(), QList<unsigned>{c.message});
+        QStringList names;
+        for (size_t i = c.taken; i < c.taken + 10; ++i)
+            names << QStringLiteral("F%1").arg(i);
+        if (c.taken + 10 < 50)
+            names << QStringLiteral("...");
+        const qsizetype limit = c.message == 64800 ? c.frameLimit : c.runLimit;
+        EXPECT_EQ(testing_support::Messages().LastText(),
+                  platform::ResString(c.message).arg(limit).arg(names.join(QStringLiteral(", "))));
+    }
+}
+
+// The count made before a copy is the copy's: signals, value texts, bit fields with theirs, groups; a map row of a
+// missing parameter counts nothing.
+TEST_F(MergeEngineTest, TheCountBeforeACopyIsWhatTheCopyHolds)
+{
+    const QString a = Path("count.mdb");
+    Source(a)
+        ->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag", {{1, 1, "Plain", 1, 0}, {2, 1, "Emb", 0, 1}})
+        .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{2, 1, 7, 1}, {2, 1, 8, 2}})
+        .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+              {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}, {1, 3, 0, 4}, {1, 4, 0, 99}, {1, 5, 0, 5}, {2, 0, 0, 2}})
+        .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+              {{1, "Scaled", 3, 8}, {2, "States", 6, 2}, {3, "Bits", 5, 8}, {4, "Flag", 9, 1}, {5, "NoList", 6, 1},
+               {10, "B0", 6, 1}, {11, "B1", 6, 1}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{2, 1}, {4, 2}, {10, 1}, {11, 2}})
+        .Rows("Interpretations", "InterpListId Value Interpretation",
+              {{1, 0, "Off"}, {1, 1, "On"}, {1, 2, "Error"}, {2, 0, "No"}, {2, 1, "Yes"}})
+        .Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{3, 0, 10}, {3, 1, 11}});
+    CDbMergeEngine engine;
+    ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    ASSERT_EQ(engine.m_aFrames[0].size(), 2u);
+    // Map 1: five signals (one state-encoded without a list), three and two value texts, two bit fields with
+    // three and two of theirs.
+    EXPECT_EQ(RecordsHeld(engine.m_aFrames[0][0]), 1 + 5 + 3 + 2 + (1 + 3) + (1 + 2));
+    EXPECT_EQ(RecordsHeld(engine.m_aFrames[0][1]), 1 + (1 + 17) + (1 + 1 + 3));
+    EXPECT_EQ(engine.m_budget.m_nTaken, RecordsHeld(engine.m_aFrames[0][0]) + RecordsHeld(engine.m_aFrames[0][1]));
+    // Exactly that much fits a frame; one less does not.
+    for (const qsizetype frameLimit : {qsizetype(18), qsizetype(17)}) {
+        CDbMergeEngine limited;
+        limited.m_budget.m_limits.nFrameRecords = frameLimit;
+        ASSERT_EQ(limited.LoadDatabase(a, true), 1);
+        EXPECT_EQ(limited.m_aFrames[0].size(), frameLimit == 18 ? 1u : 0u) << frameLimit;
+    }
+}
+
+// Sources of views make their rows when read, without bound: a source whose tables the merge reads are not all
+// plain tables is refused from its schema, as one that does not open, and the merge goes on.
+TEST_F(MergeEngineTest, ASourceOfViewsIsRefusedBeforeARowOfItIsRead)
+{
+    const QString a = Path("a.mdb");
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}});
+    const struct {
+        const char *table;
+        const char *create;
+    } cases[] = {
+        {"CommandId", "CREATE VIEW CommandId AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE "
+                      "x < 3) SELECT x AS MsgId, 1 AS ProtocolId, 'V' || x AS MsgName, '' AS Acronym, 0 AS "
+                      "EmbeddedIDFlag, 0 AS DiagFlag, 0 AS RTR_bit, 0 AS RepetationRate, '' AS Comment, 0 AS "
+                      "PrmMapID, 8 AS DataCount FROM n"},
+        {"ParameterMapDetails", "CREATE VIEW ParameterMapDetails AS SELECT 1 AS PrmMapId, 0 AS StartByte, 0 AS "
+                                "StartBit, 1 AS ParamId"},
+        {"VirtualDevSig", "CREATE VIRTUAL TABLE VirtualDevSig USING fts5(VirtualDevId, ParamId)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString b = Path("views.mdb");
+        {
+            auto db = Source(b, "DU-Vavezar", {QString::fromLatin1(c.table)});
+            if (QLatin1String(c.table) != QLatin1String("CommandId"))
+                db->Rows("CommandId", "MsgId ProtocolId MsgName", {{2, 1, "B"}});
+            db->Exec(c.create);
+        }
+        for (const bool first : {true, false}) {
+            CDbMergeEngine engine;
+            if (!first) {
+                ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+            }
+            testing_support::Messages().Clear();
+            EXPECT_EQ(engine.LoadDatabase(b, first), -1);
+            EXPECT_EQ(engine.m_bSourceMerged, 0);
+            EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63823});
+            EXPECT_EQ(Names(engine.m_aFrames[0]), first ? QStringList{} : QStringList{"A"});
+        }
+    }
 }
 
 } // namespace

@@ -191,11 +191,104 @@ TEST_F(MergeWorkerTest, SourcesThatCannotBeReadLeaveTheTargetAsItWas)
             EXPECT_EQ(link.marks, c.marks);
             EXPECT_EQ(link.closes, QStringList{"cancel"});
             EXPECT_EQ(g_bMergeRunning.load(), 0u);
+            EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
         }
         EXPECT_EQ(Bytes(Path("target.mdb")), before);
         EXPECT_FALSE(QFile::exists(Path("new.mdb")));
         EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
     }
+}
+
+const QString kNoFrameTaken = QStringLiteral(
+    "No frame of the selected databases could be merged. The target database is not changed.");
+
+// Sources that are read but give the target no frame: a target of no frames would take the place of the user's
+// database, so the merge fails, and says why.
+TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
+{
+    Source(Path("far.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x20, 13, "Far"}, {0x21, 0, "Zero"}});
+    Source(Path("unnamed.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x30, 1, ""}, {0x31, 2, "  "}});
+    Source(Path("none.mdb"));
+    // Its one frame repeats the identifier of an unnamed one.
+    Source(Path("dup.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x30, 1, "Named"}});
+    const QByteArray before = ExistingTarget();
+    const struct {
+        const char *what;
+        QStringList sources;
+        QStringList marks;
+        QStringList leftOut; // the lines naming the frames left out
+    } cases[] = {
+        {"protocols without a list",
+         {Path("far.mdb")},
+         {"0x"},
+         {"Frame Id 20 \"Far\" of protocol 13 in " + Path("far.mdb") + ": its protocol has no frame list",
+          "Frame Id 21 \"Zero\" of protocol 0 in " + Path("far.mdb") + ": its protocol has no frame list"}},
+        {"frames without a name",
+         {Path("unnamed.mdb")},
+         {"0x"},
+         {"Frame Id 030 without a name of protocol CAN - STD in " + Path("unnamed.mdb") + ": a frame needs a name",
+          "Frame Id 00000031 without a name of protocol CAN - EXT in " + Path("unnamed.mdb") +
+              ": a frame needs a name"}},
+        {"no frames at all", {Path("none.mdb")}, {"0+"}, {}},
+        {"all of them", {Path("none.mdb"), Path("far.mdb")}, {"0+", "1x"}, {}},
+        {"a duplicate of an unnamed frame", {Path("unnamed.mdb"), Path("dup.mdb")}, {"0x", "1x"}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *target : {"target.mdb", "new.mdb"}) {
+            RecordingLink link;
+            testing_support::Messages().Clear();
+            EXPECT_EQ(MergeDatabaseThreadProc(c.sources, Path(target), &link), MergeOutcome::NoneMerged);
+            EXPECT_EQ(link.marks, c.marks);
+            EXPECT_EQ(link.closes, QStringList{"cancel"});
+            EXPECT_EQ(link.reports, 0);
+            const QStringList texts = testing_support::Messages().Texts();
+            ASSERT_FALSE(texts.isEmpty());
+            EXPECT_EQ(texts.last(), kNoFrameTaken);
+            if (!c.leftOut.isEmpty()) {
+                EXPECT_EQ(texts, (QStringList{"These frames are not merged:\n" + c.leftOut.join(QLatin1Char('\n')),
+                                              kNoFrameTaken}));
+            }
+            EXPECT_EQ(g_bMergeRunning.load(), 0u);
+            EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
+        }
+        EXPECT_EQ(Bytes(Path("target.mdb")), before);
+        EXPECT_FALSE(QFile::exists(Path("new.mdb")));
+        EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(MergeWorkerTest, FramesLeftOutAreNamedAndTheRestIsMerged)
+{
+    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName",
+                                {{0x10, 1, "Std"}, {0x2A, 14, "Far"}, {0x30, 1, ""}});
+    RecordingLink link;
+    testing_support::Messages().Clear();
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    EXPECT_EQ(link.marks, QStringList{"0x"});
+    EXPECT_EQ(link.closes, QStringList{"ok"});
+    EXPECT_EQ(FrameNames(Path("t.mdb")), QStringList{"1:Std"});
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{"These frames are not merged:\nFrame Id 2A \"Far\" of protocol 14 in " + Path("a.mdb") +
+                          ": its protocol has no frame list\nFrame Id 030 without a name of protocol CAN - STD in " +
+                          Path("a.mdb") + ": a frame needs a name"});
+}
+
+TEST_F(MergeWorkerTest, TheMessageNamesTenFramesLeftOutAndThenSaysThereAreMore)
+{
+    auto db = Source(Path("a.mdb"));
+    db->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}});
+    for (int i = 0; i < 11; ++i)
+        db->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x100 + i, 20, QStringLiteral("F%1").arg(i)}});
+    db.reset();
+    RecordingLink link;
+    testing_support::Messages().Clear();
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    const QStringList lines = testing_support::Messages().LastText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("Frame Id 109 \"F9\""))) << lines[10].toStdString();
+    EXPECT_EQ(lines[11], QStringLiteral("..."));
 }
 
 TEST_F(MergeWorkerTest, TheFirstSourceThatOpensFixesTheByteOrder)
