@@ -98,9 +98,9 @@ QString Cell30(const QString &text)
 void CTavorlinAppMonitor::ResetMonitorState()
 {
     // What an open log holds so far stays in its file.
-    QFile &file = COzmGlobalsMgr::GetInstance()->m_SignalLog.file;
-    if (file.isOpen())
-        file.close();
+    SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
+    log.file.close();
+    log.bOpen = 0;
     m_strBufferComment.clear();
     m_strCaptureStartText.clear();
     m_strCaptureStopText.clear();
@@ -122,8 +122,7 @@ void CTavorlinAppMonitor::OpenSignalLogFile()
     log.strFileName = log.strFileName.trimmed();
     if (log.strFileName.isEmpty() || log.bEnable == 0)
         return;
-    if (log.file.isOpen() && log.bOpen != 0)
-        CloseSignalLogFile();
+    // A log still open from the run before ends here.
     log.file.close();
     log.bOpen = 0;
 
@@ -161,7 +160,7 @@ void CTavorlinAppMonitor::OpenSignalLogFile()
 void CTavorlinAppMonitor::WriteSignalLogText(QString text)
 {
     SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
-    if (log.bOpen == 0 || !log.file.isOpen())
+    if (log.bOpen == 0)
         return;
     const QByteArray bytes = platform::ToWindows1252(text);
     if (log.file.write(bytes) == bytes.size())

@@ -4,6 +4,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -151,8 +152,26 @@ TEST_F(SignalLogTest, WhatWasLoggedIsInTheFileBeforeStop)
     EXPECT_EQ(Contents(name), both);
     TheApp().ResetMonitorState(); // the program's state goes without a Stop
     EXPECT_EQ(Contents(name), both);
+    EXPECT_EQ(Log().bOpen, 0u);
     TheApp().WriteSignalLogText(QStringLiteral("after the end\r\n"));
     EXPECT_EQ(Contents(name), both);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+// A start while the log of the run before is still open (no Stop between) begins the file anew.
+TEST_F(SignalLogTest, AStartWithoutStopBeginsTheFileAnew)
+{
+    const QString name = m_dir.filePath("again.csv");
+    Start(name);
+    Line(QStringLiteral("first"));
+    Start(name);
+    Line(QStringLiteral("second"));
+    EXPECT_EQ(Contents(name), kCsvHead + "00:00:01:000:000,second,\r\n");
+    EXPECT_EQ(Log().bOpen, 1u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    TheApp().CloseSignalLogFile();
+    EXPECT_EQ(Log().bOpen, 0u);
+    EXPECT_FALSE(Log().file.isOpen());
 }
 
 // A file that cannot be opened, nor its namesake in the default folder, is told once; the switch shows logging off
@@ -162,14 +181,15 @@ TEST_F(SignalLogTest, ALogThatCannotBeOpenedIsToldOnceAndLoggingIsOff)
     const QString readOnly = m_dir.filePath("locked.csv");
     Write(readOnly, "Version#3.0\r\nkept\r\n");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    QTemporaryDir elsewhere;
+    // A name of this run alone, so that a file made where none may be made is seen whatever ran before.
+    const QString part = QFileInfo(m_dir.path()).fileName() + QStringLiteral(".csv");
     struct Case {
         const char *what;
         QString name;
         QString defaultFolder;
     } cases[] = {
-        {"missing folder, no default folder", m_dir.filePath("no/such/folder/run.csv"), QString()},
-        {"missing folder, default folder missing too", m_dir.filePath("no/run.csv"), m_dir.filePath("gone")},
+        {"missing folder, no default folder", m_dir.filePath("no/such/folder/" + part), QString()},
+        {"missing folder, default folder missing too", m_dir.filePath("no/" + part), m_dir.filePath("gone")},
         {"a folder", m_dir.path(), QString()},
         {"a read-only file", readOnly, QString()},
         {"a read-only file, and so in the default folder", readOnly, m_dir.path()},
@@ -187,7 +207,9 @@ TEST_F(SignalLogTest, ALogThatCannotBeOpenedIsToldOnceAndLoggingIsOff)
         TheApp().CloseSignalLogFile();
         EXPECT_EQ(testing_support::Messages().Count(), 1);
         EXPECT_EQ(Contents(readOnly), QByteArray("Version#3.0\r\nkept\r\n"));
-        EXPECT_FALSE(QFileInfo::exists(c.defaultFolder + QStringLiteral("/run.csv")));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("locked.csv")});
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/") + part));
+        QFile::remove(QStringLiteral("/") + part);
     }
 }
 
@@ -259,6 +281,7 @@ TEST_F(SignalLogTest, AWriteThatFailsIsToldOnceAndEndsTheLog)
               QStringList{platform::ResString(64961).arg(QFileInfo(name).absoluteFilePath())});
     EXPECT_EQ(Log().bOpen, 0u);
     EXPECT_EQ(Log().bEnable, 0u);
+    EXPECT_FALSE(Log().file.isOpen());
     Line(QStringLiteral("dropped"));
     TheApp().CloseSignalLogFile();
     EXPECT_EQ(testing_support::Messages().Count(), 1);
