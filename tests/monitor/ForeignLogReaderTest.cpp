@@ -438,7 +438,8 @@ TEST_F(ForeignLogTest, TraceTimesBeyondTheStoresRangeAreSaidOnce)
                                "   429496729 1 104 Rx d 1 01\r\n"
                                "   429496730 1 105 Rx d 1 01\r\n"
                                "   42950. 1 106 Rx d 1 01\r\n"
-                               "   99999999999999999999999.5 1 107 Rx d 1 01\r\n");
+                               "   99999999999999999999999.5 1 107 Rx d 1 01\r\n"
+                               "   99999.5 1 108 Rx d 2 1 2\r\n"); // skipped: no frame, no time counted
     testing_support::Messages().QueueAnswer(platform::AnswerYes);
     RecordingView view;
     ASSERT_TRUE(view.ReadTextBufferFile(Path("late.asc")));
@@ -456,9 +457,10 @@ TEST_F(ForeignLogTest, TraceTimesBeyondTheStoresRangeAreSaidOnce)
     for (size_t i = 0; i < std::size(ticks); ++i) // the last time is far beyond 64 bits too: only counted
         EXPECT_EQ(held[i].nTime, ticks[i]) << i;
     EXPECT_EQ(view.m_nLogTimesBeyond, 6u);
+    EXPECT_EQ(view.m_nSkippedLogLines, 1u);
     const QStringList texts = testing_support::Messages().Texts();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[1], QStringLiteral("6 frames of the file have times beyond 42949.67295 s, the longest time the "
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[2], QStringLiteral("6 frames of the file have times beyond 42949.67295 s, the longest time the "
                                        "frame store holds. Their times were stored less whole multiples of "
                                        "42949.67296 s."));
 
