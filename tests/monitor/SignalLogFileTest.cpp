@@ -158,7 +158,8 @@ TEST_F(SignalLogTest, WhatWasLoggedIsInTheFileBeforeStop)
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
 
-// A start while the log of the run before is still open (no Stop between) begins the file anew.
+// A start while the log of the run before is still open (no Stop between) ends that log and begins the file it
+// names anew: the same file, or another one.
 TEST_F(SignalLogTest, AStartWithoutStopBeginsTheFileAnew)
 {
     const QString name = m_dir.filePath("again.csv");
@@ -167,6 +168,11 @@ TEST_F(SignalLogTest, AStartWithoutStopBeginsTheFileAnew)
     Start(name);
     Line(QStringLiteral("second"));
     EXPECT_EQ(Contents(name), kCsvHead + "00:00:01:000:000,second,\r\n");
+    const QString other = m_dir.filePath("other.csv");
+    Start(other);
+    Line(QStringLiteral("third"));
+    EXPECT_EQ(Contents(name), kCsvHead + "00:00:01:000:000,second,\r\n");
+    EXPECT_EQ(Contents(other), kCsvHead + "00:00:01:000:000,third,\r\n");
     EXPECT_EQ(Log().bOpen, 1u);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
     TheApp().CloseSignalLogFile();
