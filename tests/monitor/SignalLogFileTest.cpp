@@ -153,6 +153,7 @@ TEST_F(SignalLogTest, WhatWasLoggedIsInTheFileBeforeStop)
     TheApp().ResetMonitorState(); // the program's state goes without a Stop
     EXPECT_EQ(Contents(name), both);
     EXPECT_EQ(Log().bOpen, 0u);
+    EXPECT_FALSE(Log().file.isOpen());
     TheApp().WriteSignalLogText(QStringLiteral("after the end\r\n"));
     EXPECT_EQ(Contents(name), both);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
