@@ -18,13 +18,16 @@ public:
     CTavorlinAppMonitor(const CTavorlinAppMonitor &) = delete;
     CTavorlinAppMonitor &operator=(const CTavorlinAppMonitor &) = delete;
 
-    // Puts every member back to its start value (an open signal log is dropped unwritten).
+    // Puts every member back to its start value (an open signal log is closed with what it holds).
     void ResetMonitorState();
 
     // ---- Signal log file (the file named in the data store's signal log settings)
     // Monitoring Start: creates the file anew and writes its header, while logging is enabled and a name is set.
+    // A file that holds something other than a signal log is emptied only on Yes to a question (No: no log); a
+    // file that cannot be opened (nor its namesake in the default folder) is reported once and switches logging off.
     void OpenSignalLogFile();
-    // Writes the bytes of text (8-bit, unchanged) while the file is open; nothing otherwise.
+    // Writes the bytes of text (8-bit, unchanged) straight to the file while it is open; nothing otherwise. A
+    // write that fails is reported once and ends the log (logging switched off; what was written stays).
     void WriteSignalLogText(QString text);
     // Header lines 5 to 8 of the text and of the CSV layout.
     void WriteSignalLogTextHeader();

@@ -5,30 +5,21 @@
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
 #include "platform/Windows1252.h"
 
-#include <QSaveFile>
-
-#include <memory>
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
-// The open log. The file reaches its name when it is closed; at program end an open log is closed as well.
-struct SignalLogHolder {
-    std::unique_ptr<QSaveFile> file;
-    ~SignalLogHolder()
-    {
-        if (file)
-            file->commit();
-    }
-};
-
-SignalLogHolder &Holder()
-{
-    static SignalLogHolder holder;
-    return holder;
-}
+// The log is written as it goes: the named file itself, unbuffered, so every line is with the system as soon as
+// it is written and what was logged before an end without Stop (a kill, a crash) stays in the file.
+constexpr unsigned kMsgCannotOpenLog = 17; // "Could not open the selected log file. The file may be in use."
+constexpr unsigned kMsgCannotWrite = 64961; // "The file %1 could not be written."
+const QByteArray kSignalLogFirstLine = QByteArrayLiteral("Version#3.0");
 
 void ResetMonitorAppState()
 {
@@ -51,13 +42,43 @@ QString FileNamePart(const QString &name)
     return name.mid(slash + 1);
 }
 
-bool OpenLogFile(const QString &name)
+enum class LogOpen {
+    Opened,
+    Declined, // the user kept a file that is no signal log
+    Failed,
+};
+
+// Whether the file at path may be emptied: at once when it is not there, empty or a signal log (its first line the
+// log's); otherwise only on Yes to the question that names it. A file nobody may write is never emptied, also for
+// a user whom the system would let write it.
+LogOpen MayEmpty(const QString &path)
 {
-    auto file = std::make_unique<QSaveFile>(name);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    Holder().file = std::move(file);
-    return true;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return LogOpen::Opened;
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.isFile() && (info.permissions() & kAnyWrite) == 0)
+        return LogOpen::Failed;
+    QFile existing(path);
+    if (info.size() == 0 || !existing.open(QIODevice::ReadOnly))
+        return LogOpen::Opened; // nothing (readable) to lose; the open to write decides
+    if (existing.readLine(64).trimmed() == kSignalLogFirstLine)
+        return LogOpen::Opened;
+    const int answer = platform::MessageService::Show(
+        QCoreApplication::translate("CTavorlinApp", "The file %1 is not a signal log. Do you wish to overwrite it?")
+            .arg(info.absoluteFilePath()),
+        platform::MsgYesNo | platform::MsgIconQuestion, QStringLiteral("Tavorlin"));
+    return answer == platform::AnswerYes ? LogOpen::Opened : LogOpen::Declined;
+}
+
+LogOpen OpenLogFile(QFile &file, const QString &name)
+{
+    const LogOpen may = MayEmpty(name);
+    if (may != LogOpen::Opened)
+        return may;
+    file.setFileName(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ? LogOpen::Opened
+                                                                                          : LogOpen::Failed;
 }
 
 const char *const kTextProtocols[9] = {
@@ -76,10 +97,10 @@ QString Cell30(const QString &text)
 
 void CTavorlinAppMonitor::ResetMonitorState()
 {
-    if (Holder().file) {
-        Holder().file->cancelWriting();
-        Holder().file.reset();
-    }
+    // What an open log holds so far stays in its file.
+    SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
+    log.file.close();
+    log.bOpen = 0;
     m_strBufferComment.clear();
     m_strCaptureStartText.clear();
     m_strCaptureStopText.clear();
@@ -101,21 +122,29 @@ void CTavorlinAppMonitor::OpenSignalLogFile()
     log.strFileName = log.strFileName.trimmed();
     if (log.strFileName.isEmpty() || log.bEnable == 0)
         return;
-    if (Holder().file && log.bOpen != 0)
-        CloseSignalLogFile();
-    Holder().file.reset();
+    // A log still open from the run before ends here.
+    log.file.close();
+    log.bOpen = 0;
 
-    bool open = OpenLogFile(log.strFileName);
-    if (!open) {
+    LogOpen open = OpenLogFile(log.file, log.strFileName);
+    if (open == LogOpen::Failed) {
         // Once more in the default folder, under the same file name.
         const QString folder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
         const QString part = FileNamePart(log.strFileName);
         if (!folder.isEmpty() && !part.isEmpty()) {
             log.strFileName = folder + QLatin1Char('/') + part;
-            open = OpenLogFile(log.strFileName);
+            open = OpenLogFile(log.file, log.strFileName);
         }
     }
-    log.bOpen = open ? 1 : 0;
+    if (open != LogOpen::Opened) {
+        // No log this run: on a failure the user is told, and the switch shows logging off.
+        if (open == LogOpen::Failed) {
+            log.bEnable = 0;
+            platform::MessageService::ShowId(kMsgCannotOpenLog, platform::MsgOk | platform::MsgIconWarning);
+        }
+        return;
+    }
+    log.bOpen = 1;
 
     WriteSignalLogText(QStringLiteral("Version#3.0\r\n"));
     WriteSignalLogText(QStringLiteral("Valdmoor Group Inc \r\n"));
@@ -130,11 +159,19 @@ void CTavorlinAppMonitor::OpenSignalLogFile()
 
 void CTavorlinAppMonitor::WriteSignalLogText(QString text)
 {
-    const SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
-    if (log.bOpen == 0 || !Holder().file)
+    SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
+    if (log.bOpen == 0)
         return;
-    // A write error is not reported: the log must never stop monitoring.
-    Holder().file->write(platform::ToWindows1252(text));
+    const QByteArray bytes = platform::ToWindows1252(text);
+    if (log.file.write(bytes) == bytes.size())
+        return;
+    // A full disk or a lost file: logging ends, and the user is told once. What was written stays in the file.
+    const QString name = QFileInfo(log.file.fileName()).absoluteFilePath();
+    log.file.close();
+    log.bOpen = 0;
+    log.bEnable = 0;
+    platform::MessageService::Show(platform::ResString(kMsgCannotWrite).arg(name),
+                                   platform::MsgOk | platform::MsgIconWarning);
 }
 
 void CTavorlinAppMonitor::WriteSignalLogTextHeader()
@@ -180,10 +217,7 @@ void CTavorlinAppMonitor::CloseSignalLogFile()
     SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
     if (log.strFileName.isEmpty() || log.bOpen == 0)
         return;
-    if (Holder().file) {
-        Holder().file->commit();
-        Holder().file.reset();
-    }
+    log.file.close();
     log.bOpen = 0;
 }
 

@@ -307,6 +307,8 @@ TEST_F(ForeignLogTest, TraceLogLineTable)
         {"1.5 1 12B Rx", true, 0x12B, 0, {}},
         {"1.5 1 12C Rx d", true, 0x12C, 0, {}},
         {"1.5 1 12D Rx  Length = 1 d 1 44", true, 0x12D, 0, {0x44}},
+        {"1.5 12 47 Tx d 7 84 00 00 00 00 5a 5f", true, 0x47, 2, {0x84, 0, 0, 0, 0, 0x5A, 0x5F}},
+        {"1.5 1 130 Rx d 3 01 02 03 4", true, 0x130, 0, {1, 2, 3}}, // a field after the length's bytes
         // Lines of other layouts and lines whose fields are not the layout's are skipped.
         {"1)  1.2  Rx  0300  8  00 11 22 33 44 55 66 77", false, 0, 0, {}},
         {"1)  1841.0  1  Rx  0001 -  8  00 11 22 33 44 55 66 77", false, 0, 0, {}},
@@ -325,6 +327,16 @@ TEST_F(ForeignLogTest, TraceLogLineTable)
         {"1.5 1 123 Rx d x 01", false, 0, 0, {}},
         {"1.5.1 1 123 Rx d 1 01", false, 0, 0, {}},
         {"1.5 1  ErrorFrame Rx", false, 0, 0, {}},
+        // A field more before the identifier puts every field after it out of place.
+        {"0.0905 0.0 1 47 Tx d 7 84 0 0 0 0 5a 5f", false, 0, 0, {}},
+        {"1.5 0.0 1 47 Tx d 7 84 00 00 00 00 5a 5f", false, 0, 0, {}},
+        {"1.5 A 123 Rx d 1 11", false, 0, 0, {}},
+        {"1.5 1 123 Ry Rx d 1 11", false, 0, 0, {}},
+        {"1.5 1 123 RX Tx d 1 11", false, 0, 0, {}},
+        // A byte is two hexadecimal digits wherever it stands.
+        {"1.5 1 123 Rx d 3 01 2 03", false, 0, 0, {}},
+        {"1.5 1 123 Rx d 3 01 02 003", false, 0, 0, {}},
+        {"1.5 1 123 Rx D 01 02 03 04 05 06 07 8", false, 0, 0, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -400,6 +412,67 @@ TEST_F(ForeignLogTest, SkippedTraceLinesAreCountedAndSaid)
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63316});
 }
 
+// A file in which every frame line has a field more before the identifier holds no frame of the layout: it is no
+// trace log, and the store keeps what it held.
+TEST_F(ForeignLogTest, TraceFileWithAFieldMoreBeforeTheIdentifierIsNoTraceLog)
+{
+    WriteAll(Path("shifted.asc"), "date Mon Sep 15 11:01:26 2018\r\n"
+                                  "   0.0905 0.0 1 47 Tx d 7 84 0 0 0 0 5a 5f\r\n"
+                                  "   0.0911 0.0 1 52 Rx d 3 1 0 ff\r\n");
+    RecordingView view;
+    EXPECT_EQ(view.ReadTraceLog(Path("shifted.asc")), CTavorlinViewCore::LogRead::NotMine);
+    ASSERT_EQ(Held().size(), 1u);
+    EXPECT_EQ(Held()[0].nId, 0x55u);
+    EXPECT_EQ(view.nClears, 0);
+}
+
+// Times beyond what the store's 32-bit count of 10 us ticks holds are stored less whole multiples of 2^32 ticks,
+// and the view says once how many frames had one; a time at the store's last tick is no such time.
+TEST_F(ForeignLogTest, TraceTimesBeyondTheStoresRangeAreSaidOnce)
+{
+    WriteAll(Path("late.asc"), "date 17.12.2026\r\n"
+                               "   42949.67295 1 100 Rx d 1 01\r\n"
+                               "   42949.67296 1 101 Rx d 1 01\r\n"
+                               "   99999.99999 1 102 Rx d 1 01\r\n"
+                               "   1537002086.123456 1 103 Rx d 1 01\r\n"
+                               "   429496729 1 104 Rx d 1 01\r\n"
+                               "   429496730 1 105 Rx d 1 01\r\n"
+                               "   42950. 1 106 Rx d 1 01\r\n"
+                               "   99999999999999999999999.5 1 107 Rx d 1 01\r\n"
+                               "   99999.5 1 108 Rx d 2 1 2\r\n"); // skipped: no frame, no time counted
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("late.asc")));
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 8u);
+    const uint32_t ticks[] = {
+        4294967295u,
+        0u,
+        uint32_t(9999999999ull % 4294967296ull),
+        uint32_t(153700208612345ull % 4294967296ull),
+        4294967290u,
+        4u,
+        uint32_t(4295429500ull % 4294967296ull),
+    };
+    for (size_t i = 0; i < std::size(ticks); ++i) // the last time is far beyond 64 bits too: only counted
+        EXPECT_EQ(held[i].nTime, ticks[i]) << i;
+    EXPECT_EQ(view.m_nLogTimesBeyond, 6u);
+    EXPECT_EQ(view.m_nSkippedLogLines, 1u);
+    const QStringList texts = testing_support::Messages().Texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[2], QStringLiteral("6 frames of the file have times beyond 42949.67295 s, the longest time the "
+                                       "frame store holds. Their times were stored less whole multiples of "
+                                       "42949.67296 s."));
+
+    // A later read without such times says nothing of them.
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    WriteAll(Path("early.asc"), "date 17.12.2026\r\n   1.0 1 100 Rx d 1 01\r\n");
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("early.asc")));
+    EXPECT_EQ(view.m_nLogTimesBeyond, 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63316});
+}
+
 TEST_F(ForeignLogTest, SecondsTextTable)
 {
     struct Case {
@@ -419,6 +492,10 @@ TEST_F(ForeignLogTest, SecondsTextTable)
         {"12", 120},
         {"5.", 500050},
         {"5.x", 500050},
+        // The store's 32 bits of ticks: a longer time wraps.
+        {"42949.67295", 4294967295u},
+        {"42949.67296", 0},
+        {"99999.99999", 1410065407u},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CTavorlinViewCore::ParseSecondsText(QString::fromLatin1(c.text)), c.ticks) << c.text;

@@ -257,6 +257,12 @@ TEST_F(WriterTest, TheSignalLogTakesALineOnlyForAFrameThatCarriesASignal)
         const uint32_t length = 2, flags = 0x40180, channel = 1, protocol = 5;
         const std::vector<uint8_t> data = {c.firstByte, 0x12};
         UpdateSignalCells(&c.frameId, data.data(), &length, &flags, &channel, &protocol);
+        {
+            // The line is in the file at once, before the Stop closes it.
+            QFile live(log.strFileName);
+            ASSERT_TRUE(live.open(QIODevice::ReadOnly)) << c.frameId;
+            EXPECT_EQ(live.readAll().mid(header.size()).count("\r\n"), c.lines) << c.frameId;
+        }
         TheApp().CloseSignalLogFile();
         QFile f(log.strFileName);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.frameId;

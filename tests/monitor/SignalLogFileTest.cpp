@@ -2,11 +2,17 @@
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -37,8 +43,34 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    static QByteArray Contents(const QString &name)
+    {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void Write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    void Start(const QString &name)
+    {
+        Log().strFileName = name;
+        Log().bEnable = 1;
+        TheApp().OpenSignalLogFile();
+    }
+    void Line(const QString &value)
+    {
+        TheApp().WriteSignalLogText(
+            CTavorlinAppMonitor::FormatSignalLogLine(Log().strFileName, QStringLiteral("00:00:01:000:000"), {value}));
+    }
+
     QTemporaryDir m_dir;
 };
+
+const QByteArray kCsvHead = kHead + "Channel,CH#3,CH#11,\r\nProtocol,LIN_1x,CAN - EXT,\r\n"
+                                    "Frame_Signal,EngineSpeed,A_Signal_Name_Longer_Than_Thirty_Chars,\r\n\r\n";
 
 TEST_F(SignalLogTest, TextLayoutAlignsEveryCell)
 {
@@ -103,6 +135,179 @@ TEST_F(SignalLogTest, EachStartReplacesTheFileOfTheRunBefore)
     const QByteArray second = Run(name, {QStringLiteral("second")});
     EXPECT_FALSE(second.contains("first"));
     EXPECT_TRUE(second.endsWith("00:00:01:000:000,second,\r\n"));
+}
+
+// The log is written as it goes: the header and every value line are in the named file as soon as they are
+// written, before Stop and also when the program ends without one; a reset of the program's state keeps them.
+TEST_F(SignalLogTest, WhatWasLoggedIsInTheFileBeforeStop)
+{
+    const QString name = m_dir.filePath("live.csv");
+    Start(name);
+    ASSERT_EQ(Log().bOpen, 1u);
+    EXPECT_EQ(Contents(name), kCsvHead);
+    Line(QStringLiteral("first"));
+    EXPECT_EQ(Contents(name), kCsvHead + "00:00:01:000:000,first,\r\n");
+    Line(QStringLiteral("second"));
+    const QByteArray both = kCsvHead + "00:00:01:000:000,first,\r\n00:00:01:000:000,second,\r\n";
+    EXPECT_EQ(Contents(name), both);
+    TheApp().ResetMonitorState(); // the program's state goes without a Stop
+    EXPECT_EQ(Contents(name), both);
+    EXPECT_EQ(Log().bOpen, 0u);
+    EXPECT_FALSE(Log().file.isOpen());
+    TheApp().WriteSignalLogText(QStringLiteral("after the end\r\n"));
+    EXPECT_EQ(Contents(name), both);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+// A start while the log of the run before is still open (no Stop between) ends that log and begins the file it
+// names anew: the same file, or another one.
+TEST_F(SignalLogTest, AStartWithoutStopBeginsTheFileAnew)
+{
+    const QString name = m_dir.filePath("again.csv");
+    Start(name);
+    Line(QStringLiteral("first"));
+    Start(name);
+    Line(QStringLiteral("second"));
+    EXPECT_EQ(Contents(name), kCsvHead + "00:00:01:000:000,second,\r\n");
+    const QString other = m_dir.filePath("other.csv");
+    Start(other);
+    Line(QStringLiteral("third"));
+    EXPECT_EQ(Contents(name), kCsvHead + "00:00:01:000:000,second,\r\n");
+    EXPECT_EQ(Contents(other), kCsvHead + "00:00:01:000:000,third,\r\n");
+    EXPECT_EQ(Log().bOpen, 1u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    TheApp().CloseSignalLogFile();
+    EXPECT_EQ(Log().bOpen, 0u);
+    EXPECT_FALSE(Log().file.isOpen());
+}
+
+// A file that cannot be opened, nor its namesake in the default folder, is told once; the switch shows logging off
+// and no file is touched. A read-only file is never replaced, whoever runs the program.
+TEST_F(SignalLogTest, ALogThatCannotBeOpenedIsToldOnceAndLoggingIsOff)
+{
+    const QString readOnly = m_dir.filePath("locked.csv");
+    Write(readOnly, "Version#3.0\r\nkept\r\n");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    // A name of this run alone, so that a file made where none may be made is seen whatever ran before.
+    const QString part = QFileInfo(m_dir.path()).fileName() + QStringLiteral(".csv");
+    struct Case {
+        const char *what;
+        QString name;
+        QString defaultFolder;
+    } cases[] = {
+        {"missing folder, no default folder", m_dir.filePath("no/such/folder/" + part), QString()},
+        {"missing folder, default folder missing too", m_dir.filePath("no/" + part), m_dir.filePath("gone")},
+        {"a folder", m_dir.path(), QString()},
+        {"a read-only file", readOnly, QString()},
+        {"a read-only file, and so in the default folder", readOnly, m_dir.path()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Messages().Clear();
+        COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = c.defaultFolder;
+        Start(c.name);
+        EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{17u});
+        EXPECT_EQ(Log().bOpen, 0u);
+        EXPECT_EQ(Log().bEnable, 0u);
+        Line(QStringLiteral("dropped"));
+        TheApp().OpenSignalLogFile(); // the next start, with logging off: no second message
+        TheApp().CloseSignalLogFile();
+        EXPECT_EQ(testing_support::Messages().Count(), 1);
+        EXPECT_EQ(Contents(readOnly), QByteArray("Version#3.0\r\nkept\r\n"));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("locked.csv")});
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/") + part));
+        QFile::remove(QStringLiteral("/") + part);
+    }
+}
+
+// A file that holds something other than a signal log is emptied only on Yes to a question that names it; on No
+// nothing is logged and the file keeps what it held. An empty file and an earlier signal log are replaced without
+// a question.
+TEST_F(SignalLogTest, AFileThatIsNoSignalLogIsEmptiedOnlyOnYes)
+{
+    const QString name = m_dir.filePath("notes.txt");
+    const QString question = QStringLiteral("The file %1 is not a signal log. Do you wish to overwrite it?")
+                                 .arg(QFileInfo(name).absoluteFilePath());
+    struct Case {
+        const char *what;
+        QByteArray before;
+        int answer; // 0: no question
+    } cases[] = {
+        {"notes, No", "my notes\r\nVersion#3.0\r\n", platform::AnswerNo},
+        {"notes, Yes", "my notes\r\n", platform::AnswerYes},
+        {"a first line that only starts like the log's", "Version#3.01\r\n", platform::AnswerNo},
+        {"an empty first line", "\r\nVersion#3.0\r\n", platform::AnswerNo},
+        {"an earlier signal log", "Version#3.0\r\nValdmoor Group Inc \r\n00:01,old,\r\n", 0},
+        {"an earlier log without line end", "Version#3.0", 0},
+        {"an empty file", "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Messages().Clear();
+        Write(name, c.before);
+        if (c.answer != 0)
+            testing_support::Messages().QueueAnswer(c.answer);
+        Start(name);
+        Line(QStringLiteral("new"));
+        TheApp().CloseSignalLogFile();
+        EXPECT_EQ(testing_support::Messages().Texts(), c.answer != 0 ? QStringList{question} : QStringList{});
+        EXPECT_EQ(Log().bEnable, 1u); // the user's choice is no failure
+        if (c.answer == platform::AnswerNo) {
+            EXPECT_EQ(Contents(name), c.before);
+            continue;
+        }
+        const QByteArray after = Contents(name);
+        EXPECT_TRUE(after.startsWith(kHead + "Channel         ")) << after.constData();
+        EXPECT_TRUE(after.endsWith(QByteArray(27, ' ') + "new\r\n")) << after.constData();
+        EXPECT_FALSE(after.contains("old") || after.contains("notes")) << after.constData();
+    }
+}
+
+// A write that fails while logging (here the file-size limit of the process stands for a full disk) ends the log:
+// told once, logging switched off, later lines dropped, and what was written before stays in the file.
+TEST_F(SignalLogTest, AWriteThatFailsIsToldOnceAndEndsTheLog)
+{
+    const QString name = m_dir.filePath("full.csv");
+    Start(name);
+    Line(QStringLiteral("kept"));
+    const QByteArray written = kCsvHead + "00:00:01:000:000,kept,\r\n";
+    ASSERT_EQ(Contents(name), written);
+
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = before;
+    limited.rlim_cur = rlim_t(written.size() + 10);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Line(QStringLiteral("a line longer than what the disk still takes"));
+    Line(QStringLiteral("dropped"));
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, signalBefore);
+
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{platform::ResString(64961).arg(QFileInfo(name).absoluteFilePath())});
+    EXPECT_EQ(Log().bOpen, 0u);
+    EXPECT_EQ(Log().bEnable, 0u);
+    EXPECT_FALSE(Log().file.isOpen());
+    Line(QStringLiteral("dropped"));
+    TheApp().CloseSignalLogFile();
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    const QByteArray after = Contents(name);
+    EXPECT_TRUE(after.startsWith(written));
+    EXPECT_LE(after.size(), written.size() + 10);
+    EXPECT_FALSE(after.contains("dropped"));
+}
+
+// A disk that is full from the start: the header's first write fails, and the user is told.
+TEST_F(SignalLogTest, AFullDiskAtTheStartIsTold)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no full device";
+    Start(QStringLiteral("/dev/full"));
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{platform::ResString(64961).arg(QStringLiteral("/dev/full"))});
+    EXPECT_EQ(Log().bOpen, 0u);
+    EXPECT_EQ(Log().bEnable, 0u);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ constexpr unsigned kMsgCannotWrite = 64961;     // "The file %1 could not be wri
 constexpr unsigned kMsgCannotOpen = 64962;      // "The file %1 could not be opened."
 constexpr unsigned kMsgRecordsLoaded = 64963;   // "%1 of the file's %2 records were loaded."
 constexpr unsigned kMsgLinesSkipped = 64964;    // "%1 lines of the file could not be read as frames ..."
+constexpr unsigned kMsgTimesBeyond = 64965;     // "%1 frames of the file have times beyond 42949.67295 s ..."
 
 // The lines a text reader takes at most from one line of a file (longer lines are damage).
 constexpr int kMaxTextLine = 4096;

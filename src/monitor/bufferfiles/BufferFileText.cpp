@@ -585,6 +585,7 @@ bool CTavorlinViewCore::ReadForeignFile(const QString &path)
     if (answer != platform::AnswerYes)
         return false;
     m_nSkippedLogLines = 0;
+    m_nLogTimesBeyond = 0;
     LogRead result = ReadMeasurementLog(path);
     if (result == LogRead::NotMine)
         result = ReadTraceLog(path);
@@ -604,6 +605,9 @@ bool CTavorlinViewCore::ReadForeignFile(const QString &path)
     SetCommentText(QString());
     if (m_nSkippedLogLines > 0)
         platform::MessageService::Show(platform::ResString(kMsgLinesSkipped).arg(m_nSkippedLogLines),
+                                       platform::MsgOk | platform::MsgIconWarning);
+    if (m_nLogTimesBeyond > 0)
+        platform::MessageService::Show(platform::ResString(kMsgTimesBeyond).arg(m_nLogTimesBeyond),
                                        platform::MsgOk | platform::MsgIconWarning);
     return true;
 }

@@ -354,24 +354,48 @@ uint32_t LeadingDecimal(const Char *p, const Char *e, bool *any)
 // keep their time. A text without a point is all fraction, in units of 100 us ("5" is 50 ticks); an empty or
 // unreadable fraction after the point takes the value of the whole seconds ("5." is 500050 ticks); an empty or
 // unreadable part before the point counts as 0.
+//
+// The store counts ticks in 32 bits: a time of 4294967296 ticks (42949.67296 s) or more is stored less whole
+// multiples of that span (the arithmetic wraps), and beyond, when given, tells whether that happened.
 template <typename Char>
-uint32_t SecondsTicks(const Char *p, const Char *e)
+uint32_t SecondsTicks(const Char *p, const Char *e, bool *beyond = nullptr)
 {
     Trim(p, e);
     const Char *dot = std::find(p, e, Char('.'));
+    // The exact value, held up to a bound far above the store's range and far below the 64 bits' end.
+    uint64_t exact = 0;
+    auto exactDecimal = [](const Char *from, const Char *to) {
+        Trim(from, to);
+        uint64_t v = 0;
+        for (; from < to && IsDigit(*from); ++from)
+            v = std::min<uint64_t>(v * 10 + DigitValue(*from), uint64_t(1) << 40);
+        return v;
+    };
     bool any = false;
-    if (dot == e)
-        return LeadingDecimal(p, e, &any) * 10u;
-    const uint32_t seconds = LeadingDecimal(p, dot, &any);
-    uint32_t fraction = 0;
-    int digits = 0;
-    for (const Char *c = dot + 1; c < e && IsDigit(*c) && digits < 5; ++c, ++digits)
-        fraction = fraction * 10 + DigitValue(*c);
-    if (digits == 0)
-        return seconds * 100000u + seconds * 10u;
-    for (; digits < 5; ++digits)
-        fraction *= 10;
-    return seconds * 100000u + fraction;
+    uint32_t ticks = 0;
+    if (dot == e) {
+        ticks = LeadingDecimal(p, e, &any) * 10u;
+        exact = exactDecimal(p, e) * 10u;
+    } else {
+        const uint32_t seconds = LeadingDecimal(p, dot, &any);
+        const uint64_t exactSeconds = exactDecimal(p, dot);
+        uint32_t fraction = 0;
+        int digits = 0;
+        for (const Char *c = dot + 1; c < e && IsDigit(*c) && digits < 5; ++c, ++digits)
+            fraction = fraction * 10 + DigitValue(*c);
+        if (digits == 0) {
+            ticks = seconds * 100000u + seconds * 10u;
+            exact = exactSeconds * 100010u;
+        } else {
+            for (; digits < 5; ++digits)
+                fraction *= 10;
+            ticks = seconds * 100000u + fraction;
+            exact = exactSeconds * 100000u + fraction;
+        }
+    }
+    if (beyond != nullptr)
+        *beyond = exact > 0xFFFFFFFFu;
+    return ticks;
 }
 
 // Milliseconds to 10 us ticks, each term truncated by itself; a negative or absurd delta adds nothing.
@@ -429,6 +453,7 @@ bool IsColumnHeader(Span line)
 // One frame as the log readers store it.
 struct LogFrame {
     uint32_t nTime = 0;
+    bool bTimeBeyond = false; // the time is beyond what the store's 32-bit ticks hold (nTime wrapped)
     uint32_t nIdentifier = 0;
     uint32_t nKind = 0; // 0 Rx 11-bit, 1 Rx 29-bit, 2 Tx 11-bit, 3 Tx 29-bit
     uint32_t nLength = 0;
@@ -539,17 +564,27 @@ bool ParseTraceIdentifier(Span field, uint32_t *id, bool *extended)
     return true;
 }
 
-// A data byte field: exactly two hexadecimal digits.
-bool TraceDataByte(Span field, uint8_t *value)
+// A trace log channel: a decimal number.
+bool IsTraceChannel(Span field)
 {
+    return !field.empty() && std::all_of(field.p, field.e, [](char c) { return IsDigit(c); });
+}
+
+// What a field where the layout has a data byte is.
+enum class TraceByte {
+    Byte,    // exactly two hexadecimal digits
+    Misread, // hexadecimal digits, but not two: the bytes are not written as the layout writes them
+    Other,   // any other text (the trailer of lengths and bit counts some tools write)
+};
+
+TraceByte TraceDataByte(Span field, uint8_t *value)
+{
+    if (!std::all_of(field.p, field.e, [](char c) { return HexValue(c) >= 0; }))
+        return TraceByte::Other;
     if (field.size() != 2)
-        return false;
-    const int high = HexValue(field.p[0]);
-    const int low = HexValue(field.p[1]);
-    if (high < 0 || low < 0)
-        return false;
-    *value = uint8_t(high << 4 | low);
-    return true;
+        return TraceByte::Misread;
+    *value = uint8_t(HexValue(field.p[0]) << 4 | HexValue(field.p[1]));
+    return TraceByte::Byte;
 }
 
 // What a trace log line with "Rx " or "Tx " is.
@@ -562,9 +597,11 @@ enum class TraceLine {
 constexpr uint32_t kClassicFrameBytes = 8;
 
 // The blank-separated fields of a trace log frame line; tested is the trimmed line with one blank appended and a
-// zero byte behind that. A line whose fields are not those of the layout is not a frame line: a time stamp that is
-// no decimal number, an identifier that is no hexadecimal identifier, a CAN FD line ("CANFD" for the channel), a
-// length that is no hexadecimal number, or a first data field that is no two-digit hexadecimal byte.
+// zero byte behind that. A line whose fields do not stand where the layout puts them is not a frame line: a time
+// stamp that is no decimal number, a channel that is no decimal number (a CAN FD line has "CANFD" there, a line
+// with a field more before the identifier a time), an identifier that is no hexadecimal identifier, a direction
+// other than "Rx" or "Tx", a length that is no hexadecimal number, a first data field that is no two-digit
+// hexadecimal byte, or a byte written with more or fewer than two hexadecimal digits.
 TraceLine ParseTraceFrame(Span tested, LogFrame *f)
 {
     // The fields, runs of characters other than blanks, one after the other (tested ends with a blank).
@@ -586,21 +623,24 @@ TraceLine ParseTraceFrame(Span tested, LogFrame *f)
         if (!nextField(&field))
             field = Span{tested.e, tested.e};
     }
-    if (Equals(fields[1], "CANFD") || !IsTraceTime(fields[0]))
+    if (!IsTraceTime(fields[0]) || !IsTraceChannel(fields[1]))
         return TraceLine::Skipped;
     uint32_t id = 0;
     bool extended = false;
     if (!ParseTraceIdentifier(fields[2], &id, &extended))
         return TraceLine::Skipped;
-    f->nTime = SecondsTicks(fields[0].p, fields[0].e);
+    const bool transmitted = Equals(fields[3], "Tx");
+    if (!transmitted && !Equals(fields[3], "Rx"))
+        return TraceLine::Skipped;
+    f->nTime = SecondsTicks(fields[0].p, fields[0].e, &f->bTimeBeyond);
     f->nIdentifier = id;
-    f->nKind = (extended || id >= 0x800 ? 1 : 0) | (Equals(fields[3], "Tx") ? 2 : 0);
+    f->nKind = (extended || id >= 0x800 ? 1 : 0) | (transmitted ? 2 : 0);
     std::memset(f->abData, 0, sizeof f->abData);
     f->nLength = 0;
 
     // After the direction: "d", the length and the bytes; "D" and eight bytes; or "r", a remote frame, which has
     // no data. The first of these fields decides; a line without any has no data. The bytes end where the line
-    // does, at the first field that is not a two-digit byte (the trailer of lengths and bit counts some tools
+    // does, at the first field that is no hexadecimal number (the trailer of lengths and bit counts some tools
     // write), or after eight bytes.
     Span token;
     bool found = false;
@@ -624,11 +664,11 @@ TraceLine ParseTraceFrame(Span tested, LogFrame *f)
     for (uint32_t j = 0; j < n; ++j) {
         if (!nextField(&token))
             break; // the line ends: the record takes the bytes read
-        if (!TraceDataByte(token, &f->abData[j])) {
-            if (j == 0)
-                return TraceLine::Skipped; // the data fields are not bytes
-            break;                         // the trailer after the bytes
-        }
+        const TraceByte byte = TraceDataByte(token, &f->abData[j]);
+        if (byte == TraceByte::Misread || (byte == TraceByte::Other && j == 0))
+            return TraceLine::Skipped; // the data fields are not bytes
+        if (byte == TraceByte::Other)
+            break; // the trailer after the bytes
         f->nLength = j + 1;
     }
     return TraceLine::Frame;
@@ -753,6 +793,7 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
 CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
 {
     m_nSkippedLogLines = 0;
+    m_nLogTimesBeyond = 0;
     QFile file(path);
     if (!OpenForLoad(file))
         return LogRead::Refused;
@@ -790,11 +831,13 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
 
     uint32_t count = 0;
     uint32_t skipped = 0;
+    uint32_t beyond = 0;
     Span line;
     while (lines.Next(&line)) {
         const Row row = classify(testedLine(line));
         count += row == Row::Frame ? 1 : 0;
         skipped += row == Row::Skipped ? 1 : 0;
+        beyond += row == Row::Frame && frame.bTimeBeyond ? 1 : 0;
     }
     // A file in which no line is a frame of the layout is not a trace log, whatever lines it holds.
     if (count == 0)
@@ -850,5 +893,6 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
         SetCommentText(comment);
     FinishLoad(target, written, path, false);
     m_nSkippedLogLines = skipped;
+    m_nLogTimesBeyond = beyond;
     return LogRead::Read;
 }

@@ -2257,6 +2257,10 @@ Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translatio
             <translation>%1 Zeilen der Datei konnten nicht als Frames gelesen werden und wurden übersprungen.</translation>
         </message>
         <message>
+            <source>%1 frames of the file have times beyond 42949.67295 s, the longest time the frame store holds. Their times were stored less whole multiples of 42949.67296 s.</source>
+            <translation>%1 Frames der Datei haben Zeiten über 42949.67295 s, der längsten Zeit, die der Frame-Speicher fasst. Ihre Zeiten wurden um ganze Vielfache von 42949.67296 s verringert gespeichert.</translation>
+        </message>
+        <message>
             <source>Finished searching. Do you wish to search again ?</source>
             <translation>Suche beendet. Möchten Sie erneut suchen ?</translation>
         </message>
@@ -4616,6 +4620,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CTavorlinApp</name>
+        <message>
+            <source>The file %1 is not a signal log. Do you wish to overwrite it?</source>
+            <translation>Die Datei %1 ist kein Signalprotokoll. Möchten Sie sie überschreiben?</translation>
+        </message>
         <message>
             <source>File %1 authentication failed. Please check user privileges. </source>
             <translation>Datei %1: Zugriff verweigert. Bitte prüfen Sie die Benutzerrechte. </translation>

@@ -2257,6 +2257,10 @@ OK をクリックして Tavorlin 形式のデータベースを選択してく�
             <translation>ファイルの %1 行はフレームとして読み込めなかったため、スキップしました。</translation>
         </message>
         <message>
+            <source>%1 frames of the file have times beyond 42949.67295 s, the longest time the frame store holds. Their times were stored less whole multiples of 42949.67296 s.</source>
+            <translation>ファイルの %1 フレームの時刻が、フレームストアが保持できる最長の時刻 42949.67295 秒を超えています。これらの時刻は 42949.67296 秒の整数倍を差し引いて保存されました。</translation>
+        </message>
+        <message>
             <source>Finished searching. Do you wish to search again ?</source>
             <translation>検索が終了しました。もう一度検索しますか ?</translation>
         </message>
@@ -4616,6 +4620,10 @@ Tavorlin は Korvane に接続しようとしています。
     </context>
     <context>
         <name>CTavorlinApp</name>
+        <message>
+            <source>The file %1 is not a signal log. Do you wish to overwrite it?</source>
+            <translation>ファイル %1 はシグナルログではありません。上書きしますか?</translation>
+        </message>
         <message>
             <source>File %1 authentication failed. Please check user privileges. </source>
             <translation>ファイル %1 の認証に失敗しました。ユーザー権限を確認してください。 </translation>
