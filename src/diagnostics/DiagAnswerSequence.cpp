@@ -52,7 +52,8 @@ bool Admit(DiagRequestNode &node, uint8_t channel, uint32_t id, uint8_t length, 
         return true;
     if (w->bBrokenOff)
         return false;
-    if ((data[0] & 0x0F) == w->nNextSn)
+    // Sequence number 0 out of turn is left to the handlers' own wrap rule: they take it only after a wrap.
+    if ((data[0] & 0x0F) == w->nNextSn || data[0] == 0x20)
         return true;
     w->bBrokenOff = true;
     w->pStart->nAnswerState = kStateBrokenOff;
@@ -86,7 +87,7 @@ void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_
     DiagAnswerWatch *w = WatchOf(node, id);
     if ((pci & 0xF0) != 0x20 || w == nullptr || w->bBrokenOff)
         return;
-    w->nNextSn = uint8_t((w->nNextSn + 1) & 0x0F);
+    w->nNextSn = uint8_t((pci + 1) & 0x0F);
     if (--w->nFramesLeft == 0) {
         w->pStart->nAnswerState = 0;
         Forget(node, id);
