@@ -3,6 +3,7 @@
 #include "diagnostics/DiagRequestList.h"
 
 #include "diagnostics/CanDiagServs.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagResponsePadding.h"
 #include "diagnostics/gmlan/GmlanServices.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr uint32_t kEchoFlag = 0x02; // the frame is the device's echo of one it transmitted
 
 // Flow control frames of any flow status (continue, wait, overflow) belong to no message's count.
 bool IsFlowControl(uint8_t b)
@@ -157,6 +160,9 @@ void CDiagRequestList::OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, u
     for (; node != nullptr; node = node->pNext) {
         // Response records made by the handler go to the request being offered the frame.
         m_pCollecting = node;
+        // A consecutive frame out of sequence breaks its answer off: no handler files it or any later one.
+        if (!answerseq::Admit(*node, logicalChannel, identifier, length, data, frameFlags))
+            continue;
         const DiagFrameRecord *tailBefore = node->pResponseFramesTail;
         if (d->m_nProtocolMode == 0)
             DispatchGmlanFrame(node, logicalChannel, timeStamp, identifier, length, data, frameFlags);
@@ -164,8 +170,9 @@ void CDiagRequestList::OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, u
             DispatchIsoFrame(node, logicalChannel, timeStamp, identifier, length, data, frameFlags);
         // Only the record the handler stored for this very frame is counted and shortened.
         DiagFrameRecord *stored = node->pResponseFramesTail != tailBefore ? node->pResponseFramesTail : nullptr;
+        answerseq::Follow(*node, stored, identifier, frameFlags);
         if (padding && stored != nullptr && length > 0)
-            CorrectResponseLength(node, stored, logicalChannel, identifier, data[0]);
+            CorrectResponseLength(node, stored, logicalChannel, identifier, data[0], frameFlags);
     }
 }
 
@@ -225,10 +232,13 @@ void Shorten(DiagFrameRecord *r, uint32_t lastFrameBytes)
 } // namespace
 
 void CDiagRequestList::CorrectResponseLength(DiagRequestNode *node, DiagFrameRecord *record, uint8_t channel,
-                                             uint32_t id, uint8_t firstByte)
+                                             uint32_t id, uint8_t firstByte, uint32_t frameFlags)
 {
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
-    if (!CCanDiagServs::IsGmUsdtResponseId(node, id) || channel != d->m_nDiagChannel)
+    // The answer's own length bounds its data on every identifier width: on 29 bits every received frame the
+    // handler stored is an answer it took for this request (the tester's echoed flow control is none).
+    const bool answer29 = d->m_strDiagProtocol == QLatin1String("CAN - EXT") && (frameFlags & kEchoFlag) == 0;
+    if (!(answer29 || CCanDiagServs::IsGmUsdtResponseId(node, id)) || channel != d->m_nDiagChannel)
         return;
     if (d->m_bPhysicalRequest != 0) {
         // One ECU answers: the node's counters follow its messages one after the other.

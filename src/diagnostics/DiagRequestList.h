@@ -17,6 +17,9 @@ struct DiagFrameRecord {
     uint32_t bSingleFrame = 1;           // cleared for first, consecutive and flow-control frames
     uint32_t bFlowControl = 0;
     uint8_t nUsdtErrorBits = 0;     // bit 0 time-out, bit 1 sequence error
+    // On the first frame of a segmented answer: 0 whole (or not segmented), 1 frames still to come, 2 broken
+    // off by a consecutive frame with a wrong sequence number.
+    uint8_t nAnswerState = 0;
     uint8_t abData[kDataSize] = {}; // a longer frame is cut to 11 bytes
     DiagFrameRecord *pNext = nullptr;
 
@@ -35,6 +38,16 @@ struct DiagEcuMessageCount {
     uint32_t nLastFrameBytes = 0;
     uint32_t nLastFramePci = 0;
     uint32_t bFramesCounted = 0;
+};
+
+// A segmented answer being received: the record of its first frame, the consecutive frames still to come and
+// the sequence number the next one must carry; a broken-off answer takes no further consecutive frames.
+struct DiagAnswerWatch {
+    uint32_t nIdentifier = 0;
+    DiagFrameRecord *pStart = nullptr;
+    uint32_t nFramesLeft = 0;
+    uint8_t nNextSn = 1;
+    bool bBrokenOff = false;
 };
 
 struct DiagRequestNode {
@@ -65,6 +78,8 @@ struct DiagRequestNode {
     uint32_t bTimedOut = 0;
     // The answering ECUs' counts, in the order of their first frame (several-ECU response correction).
     std::vector<DiagEcuMessageCount> aEcuCounts;
+    // The segmented answers being received, one per answering identifier.
+    std::vector<DiagAnswerWatch> aAnswerWatches;
     DiagFrameRecord *pRequestFrames = nullptr;
     DiagFrameRecord *pRequestFramesTail = nullptr;
     DiagFrameRecord *pResponseFrames = nullptr;
@@ -122,7 +137,7 @@ private:
     // Shortens the record of this frame to its control byte and the data bytes its message has, when it is the
     // last frame of a message: one answering ECU (a physical launch) or several.
     static void CorrectResponseLength(DiagRequestNode *node, DiagFrameRecord *record, uint8_t channel, uint32_t id,
-                                      uint8_t firstByte);
+                                      uint8_t firstByte, uint32_t frameFlags);
     static void CorrectSeveralEcuResponse(DiagRequestNode *node, DiagFrameRecord *record, uint32_t id);
 
 public:

@@ -1,5 +1,6 @@
 #include "diagnostics/RespIsoDisplay.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespIsoMembers.h"
@@ -130,16 +131,20 @@ RespDisplay Display(const DiagRequestNode &node)
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
         return d;
     }
+    answerseq::DataGate gate(node);
     for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
         RespRow row{QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0), QString()};
+        const bool shown = gate.Shows(*r);
         if (r->bNegative) {
             row.strDescription = NegativeTextOf(*m, *r);
         } else {
-            if (r->bMessageStart)
-                row.strDescription = PositiveText(*m, *r, name, typeText);
-            if (const int k = FirstShownByte(*m, *r); k >= 0) {
+            if (r->bMessageStart) {
+                const QString fault = answerseq::FaultText(answerseq::StateOf(node, *r));
+                row.strDescription = fault.isEmpty() ? PositiveText(*m, *r, name, typeText) : name + fault;
+            }
+            if (const int k = FirstShownByte(*m, *r); k >= 0 && shown) {
                 d.astrHex.append(respdisplay::HexLine(*r, unsigned(k)));
                 d.astrDec.append(respdisplay::DecLine(*r, unsigned(k)));
                 d.astrAscii.append(FormatAsciiBytes(k, int(r->nLength), *r));

@@ -1,5 +1,6 @@
 #include "diagnostics/RespIsoLog.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
 #include "diagnostics/RespIsoDisplay.h"
@@ -55,18 +56,23 @@ QString Record(const DiagRequestNode &node)
         text += QLatin1String(resplog::kNoResponse);
     } else {
         QString table;
+        answerseq::DataGate gate(node);
         for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
             if (r->bUnfilled)
                 continue;
             QString line = resplog::FrameLine(*r);
+            const bool shown = gate.Shows(*r);
             if (r->bNegative) {
                 line += QLatin1Char(' ') + NegativeTextOf(*m, *r);
             } else {
-                if (r->bMessageStart)
-                    line += QLatin1Char(' ') + name + QStringLiteral(" Successful") + UsdtText(*r);
+                if (r->bMessageStart) {
+                    const QString fault = answerseq::FaultText(answerseq::StateOf(node, *r));
+                    line += QLatin1Char(' ') + name +
+                            (fault.isEmpty() ? QStringLiteral(" Successful") + UsdtText(*r) : fault);
+                }
                 // The escape form of a first frame carries a 32-bit length after 10 00.
                 const unsigned firstFrameFrom = m->k + 1u + (r->IsEscapeFirstFrame() ? 4u : 0u);
-                if (!r->bFlowControl)
+                if (!r->bFlowControl && shown)
                     table += TableRow(*r, r->bSingleFrame ? m->k : r->bMessageStart ? firstFrameFrom : 1u);
             }
             text += line + QStringLiteral("\r\n");

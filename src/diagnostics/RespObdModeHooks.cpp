@@ -48,9 +48,9 @@ ModeHooks TroubleCodeHooks(Service *CDiagGlobalsData::*slot)
 ModeHooks FreezeFrameHooks()
 {
     ModeHooks h;
-    h.decodeCan = [](DiagRequestNode *, const DiagFrameRecord &record) {
+    h.decodeCan = [](DiagRequestNode *node, const DiagFrameRecord &record) {
         if (CISODiagSID2 *s = Diag()->m_pISODiagSID2)
-            s->DecodeCanResponse(record.abData, record.nIdentifier, uint8_t(FrameKind(record)));
+            s->DecodeCanResponse(record.abData, record.nIdentifier, uint8_t(FrameKind(record)), node);
     };
     h.decodeJ1850 = [](DiagRequestNode *, const DiagFrameRecord &record, bool, int) {
         if (CISODiagSID2 *s = Diag()->m_pISODiagSID2)

@@ -41,6 +41,7 @@ void DiagDeviceTest::SetUp()
     cfg.profile = "default12";
     cfg.ecus = m_bWithEcus;
     cfg.fc29Swap11 = m_bFc29Swap11;
+    cfg.ecuPadding = m_nEcuPadding;
     sim = std::make_unique<ksim::Simulator>(cfg);
     std::string error;
     ASSERT_TRUE(sim->start(&error)) << error;

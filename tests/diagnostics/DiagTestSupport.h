@@ -60,6 +60,7 @@ protected:
     std::unique_ptr<CVXKorvane> dev;
     bool m_bWithEcus = false; // the simulator's ECU emulators (set before SetUp)
     bool m_bFc29Swap11 = false; // the simulator's 29-bit flow control to the answer's 11-bit fields exchanged
+    uint8_t m_nEcuPadding = 0xAA; // the pad byte of the simulator's ECU answers
 };
 
 } // namespace diag_test

@@ -4,7 +4,10 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/RespObdPidValues.h"
+#include "diagnostics/RespObdRows.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
+#include "diagnostics/obd/ObdIdGroupList.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/ViewMgr.h"
 #include "platform/PrivateProfile.h"
@@ -13,6 +16,8 @@
 #include "TestMain.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cstring>
 #include <functional>
@@ -193,4 +198,64 @@ TEST_F(ObdFreezeFrameEndToEnd, J1850OnePair)
     ASSERT_EQ(r->m_nEntryCount, 1u);
     EXPECT_EQ(r->m_aEntries[0].nId, 0x0D);
     EXPECT_EQ(r->m_aEntries[0].abData[0], 0x32);
+}
+
+// A freeze frame names the oxygen sensors by the layout the ECU reported in its mode 01 PID 00 answer (PID 13 or
+// PID 1D supported), as mode 01 does; PID 1D's names when it reported neither or was never asked.
+TEST_F(ObdFreezeFrameEndToEnd, OxygenSensorsAreNamedByTheLayoutTheEcuReported)
+{
+    QFile shipped(QStringLiteral(":/diagnostics/VXISODiagInput.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    WriteFile(QStringLiteral("VXISODiagInput.ini"), shipped.readAll());
+    platform::PrivateProfile::ClearCache();
+    const struct {
+        const char *pid00; // the ECU's PID 00 bitmap; null: mode 01 is never asked
+        uint8_t layout;
+        const char *name;
+    } cases[] = {
+        {"BE 1F A8 13", 0x13, "Oxygen sensor Bank 2 Sensor 4 voltage: 0.64000000 V"}, // PID 13 supported
+        {"BE 1F 88 19", 0x1D, "Oxygen sensor Bank 4 Sensor 2 voltage: 0.64000000 V"}, // PID 1D supported
+        {"BE 1F 88 13", 0x1D, "Oxygen sensor Bank 4 Sensor 2 voltage: 0.64000000 V"}, // neither
+        {nullptr, 0x1D, "Oxygen sensor Bank 4 Sensor 2 voltage: 0.64000000 V"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pid00 != nullptr ? c.pid00 : "not asked");
+        ASSERT_TRUE(sim->runScript("obd ECM pid 00 = BE 1F A8 13\n").empty()); // the ECU's own: PID 13
+        // Each case starts from an ECU whose layout mode 01 does not know.
+        CObdIdGroupList *groups = d->m_pISODiagSID1->IdGroups();
+        ASSERT_NE(groups, nullptr);
+        if (ObdEcuRecord *known = groups->FindEcuInGroup(groups->FindGroup(1), 0x7E0))
+            known->m_nO2SensorPid = 0;
+        ASSERT_TRUE(sim->runScript("obd ECM pid 1B = 80 80\n").empty());
+        if (c.pid00 != nullptr) {
+            ASSERT_TRUE(sim->runScript(std::string("obd ECM pid 00 = ") + c.pid00 + "\n").empty());
+            CISODiagSID1 *m1 = d->m_pISODiagSID1;
+            m1->m_bTesterPresent = 0;
+            m1->m_PhysicalRequest.Reset(1, 0x7E0, 1);
+            m1->m_PhysicalRequest.nChannel = 1;
+            m1->m_bPhysicalAddressing = 1;
+            m1->m_nRequestKind = 0;
+            m1->m_abSupReq = {0x01, 0x00};
+            ASSERT_EQ(m1->SendRequest(), 1u);
+            DiagRequestNode *q = d->m_pRequestList->GetLast();
+            ASSERT_NE(q, nullptr);
+            ASSERT_TRUE(RunUntil([&] { return q->bAwaitResponse == 0; }));
+        }
+        DiagRequestNode *n = Send(true, 1, {0x02, 0x1B, 0x00});
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+        ecus.RemoveAll();
+        for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext)
+            if (r->bNegative == 0 && r->bFlowControl == 0)
+                s->DecodeCanResponse(r->abData, r->nIdentifier, r->bSingleFrame ? 0x00 : 0x10, n);
+        ObdEcuRecord *r = ecus.FindEcu(0x7E8);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->m_nO2SensorPid, c.layout);
+        ASSERT_GE(r->m_nEntryCount, 1u);
+        QStringList lines;
+        respobd::RowSink sink(&lines);
+        respobd::ShowObdPidValues(r->m_aEntries[0], r->m_nO2SensorPid, sink);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines[0], QString::fromLatin1(c.name));
+    }
 }

@@ -352,3 +352,38 @@ TEST(Ecu, ServiceTableOfSingleFrameAnswers) {
     EXPECT_EQ(a->data(), Pad8(expect)) << "request " << std::hex << int(k.req[0]);
   }
 }
+
+// The ECU's consecutive-frame faults: its answer to 09 02 (49 02 01 and the VIN, 20 bytes) is a first frame and
+// two consecutive frames; a fault repeats the first of them, or never sends one.
+TEST(Usdt, EcuFaultsRepeatOrDropAConsecutiveFrame) {
+  const struct {
+    const char* fault;
+    std::vector<uint8_t> pcis;  // what the bus carries after the request's echo
+  } cases[] = {
+      {"", {0x10, 0x30, 0x21, 0x22}},
+      {"repeatcf", {0x10, 0x30, 0x21, 0x21, 0x22}},
+      {"dropcf 1", {0x10, 0x30, 0x22}},
+      {"dropcf last", {0x10, 0x30, 0x21}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Bench b;
+    ASSERT_TRUE(b.ready);
+    b.pass({1});
+    if (*c.fault) {
+      ASSERT_TRUE(b.sim.runScript(std::string("ecu-fault ECM ") + c.fault).empty());
+    }
+    b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+    b.c.readType(2);
+    b.c.frame(0x22, 1, 0x7E0, {0x09, 0x02});
+    ASSERT_TRUE(b.frame());  // the echo
+    b.sim.advance(5);
+    std::vector<uint8_t> pcis;
+    for (size_t i = 0; i < c.pcis.size(); ++i) {
+      auto f = b.frame();
+      ASSERT_TRUE(f);
+      pcis.push_back(f->data()[0]);
+    }
+    EXPECT_EQ(pcis, c.pcis);
+  }
+}

@@ -5,6 +5,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagValueText.h"
+#include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
@@ -124,12 +125,29 @@ uint32_t CObdDiagService::SendCan()
     return 1;
 }
 
+uint8_t CObdDiagService::LayoutOfMap(const DiagRequestNode *req, uint32_t physicalRequestId, uint32_t answerId)
+{
+    if (req == nullptr)
+        return 0x1D;
+    const bool ext = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol == QLatin1String("CAN - EXT");
+    const int bit = ext ? EcuMapBit(physicalRequestId, false) : EcuMapBit(answerId, true);
+    if (bit < 0)
+        return 0x1D;
+    return (req->abEcuMap[bit / 8] >> (bit % 8)) & 1 ? 0x13 : 0x1D;
+}
+
 void CObdDiagService::MarkEcuMap(DiagRequestNode *node, const DiagRequestRecord &r) const
 {
     std::memset(node->abEcuMap, 0, sizeof node->abEcuMap);
-    if (m_pIdGroups == nullptr)
+    // A freeze frame describes the sensors as the ECU's PID 00 answer of mode 01 does: that mode keeps the
+    // layout each ECU reported.
+    const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const CObdIdGroupList *groups = m_info.mode == 0x02 && diag->m_pISODiagSID1 != nullptr
+                                        ? diag->m_pISODiagSID1->IdGroups()
+                                        : m_pIdGroups.get();
+    if (groups == nullptr)
         return;
-    const ObdEcuRecord *ecu = m_pIdGroups->FindEcuInGroup(m_pIdGroups->FindGroup(r.nChannel), r.nId);
+    const ObdEcuRecord *ecu = groups->FindEcuInGroup(groups->FindGroup(r.nChannel), r.nId);
     // A set bit stands for the PID 0x13 layout; an ECU of the PID 0x1D layout, or of none known, keeps it clear.
     if (ecu == nullptr || ecu->m_nO2SensorPid != 0x13)
         return;

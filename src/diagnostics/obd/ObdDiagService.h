@@ -53,6 +53,10 @@ public:
     // The ECU-map bit of an ECU: "CAN - STD" request identifiers 0x7E0 to 0x7E7 (answer: 0x7E8 to 0x7EF) give
     // bits 0 to 7, "CAN - EXT" identifiers their target byte (bits 15 to 8); -1 for what the map cannot hold.
     static int EcuMapBit(uint32_t id, bool answer);
+    // The oxygen-sensor layout of an answering ECU by the value request's ECU map: 0x13 when its bit is set, else
+    // 0x1D (also without a request or for an ECU the map cannot hold). On "CAN - EXT" the bit is that of the
+    // physical request identifier given, on "CAN - STD" that of the answer's identifier.
+    static uint8_t LayoutOfMap(const DiagRequestNode *req, uint32_t physicalRequestId, uint32_t answerId);
 
 private:
     void ResetRecords();

@@ -67,7 +67,8 @@ void CISODiagSID2::StoreItemBytes(const uint8_t *bytes, ObdEcuRecord *record, ui
     }
 }
 
-void CISODiagSID2::DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_t frameKind)
+void CISODiagSID2::DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_t frameKind,
+                                     const DiagRequestNode *req)
 {
     if (data == nullptr)
         return;
@@ -93,7 +94,7 @@ void CISODiagSID2::DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_
         r->m_nExpectedFrames = (L + 1) / 7 + (r->m_nLastFrameBytes != 0 ? 1 : 0);
         r->m_nFramesSeen = 1;
         if (step == 1)
-            r->m_nO2SensorPid = 0x1D;
+            r->m_nO2SensorPid = LayoutOfMap(req, m_PhysicalRequest.nId, ecuId);
         // A first frame carries the answer byte and five message bytes; a shorter message fewer.
         StoreItemBytes(data + 3, r, L >= 1 ? std::min<uint32_t>(L - 1, 5) : 0);
         return;
@@ -108,7 +109,7 @@ void CISODiagSID2::DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_
         StoreItemBytes(data + 2, r, uint32_t(std::max(L - 1, 0)));
         r->m_bInvalid = 0;
     } else if (step == 1) {
-        r->m_nO2SensorPid = 0x1D;
+        r->m_nO2SensorPid = LayoutOfMap(req, m_PhysicalRequest.nId, ecuId);
         // Items while their PID, frame number and one more byte lie within the message.
         for (int at = 2; at + 2 <= L;) {
             const uint8_t pid = data[at];

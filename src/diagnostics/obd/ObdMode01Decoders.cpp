@@ -34,13 +34,7 @@ void CopyText(char *text, const QString &value)
 
 uint8_t CISODiagSID1::MapLayout(const DiagRequestNode *req, uint32_t answerId) const
 {
-    if (req == nullptr)
-        return 0x1D;
-    const bool ext = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol == QLatin1String("CAN - EXT");
-    const int bit = ext ? EcuMapBit(m_PhysicalRequest.nId, false) : EcuMapBit(answerId, true);
-    if (bit < 0)
-        return 0x1D;
-    return (req->abEcuMap[bit / 8] >> (bit % 8)) & 1 ? 0x13 : 0x1D;
+    return LayoutOfMap(req, m_PhysicalRequest.nId, answerId);
 }
 
 void CISODiagSID1::DecodeCanResponse(DiagRequestNode *req, const uint8_t *data, uint32_t id, uint32_t kind)

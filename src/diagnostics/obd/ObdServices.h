@@ -76,7 +76,10 @@ public:
 
     // One stored CAN answer record (data: 11 bytes, control byte first; kind 0x00, 0x10, 0x20, any other
     // nothing) and one stored J1850 answer (data from 0x42 on) into the response view's ECU list.
-    void DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_t frameKind);
+    // The oxygen sensors of a value answer are named by the layout the request's ECU map gives the ECU (PID 0x1D's
+    // without a request).
+    void DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_t frameKind,
+                           const DiagRequestNode *req = nullptr);
     void DecodeJ1850Response(const uint8_t *data, uint32_t header);
     // Feeds answer bytes to the record's item parser: PID, frame number, the PID's data bytes (at most four
     // kept; further bytes of the PID skipped).

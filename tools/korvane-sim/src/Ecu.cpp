@@ -192,6 +192,7 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
   fr.insert(fr.end(), a.begin(), a.begin() + long(tx_.off));
   tx_.waitingFc = true;
   sentWrongSn_ = false;
+  cfIndex_ = 0;
   sendFrame(respId, fr);
   tx_.timer = e_.addTimer(1000 * kMs, [this] {
     tx_ = Tx{};
@@ -211,7 +212,10 @@ void Ecu::txStep() {
   fr.insert(fr.end(), tx_.payload.begin() + tx_.off, tx_.payload.begin() + tx_.off + k);
   tx_.off += k;
   tx_.sn = uint8_t((tx_.sn + 1) & 0x0F);
-  sendFrame(tx_.id, fr);
+  ++cfIndex_;
+  const bool last = tx_.off >= tx_.payload.size();
+  if (dropCf != cfIndex_ && !(dropCf == -1 && last)) sendFrame(tx_.id, fr);
+  if (repeatFirstCf && cfIndex_ == 1) sendFrame(tx_.id, fr);
   if (tx_.off >= tx_.payload.size()) {
     tx_ = Tx{};
     if (!queued_.empty()) {

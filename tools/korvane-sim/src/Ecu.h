@@ -72,6 +72,8 @@ class Ecu {
   bool flowControlOverflow = false;
   bool wrongSequence = false;  // second consecutive frame of each answer carries a wrong number
   uint32_t cfGapMs = 0;        // extra gap between consecutive frames
+  bool repeatFirstCf = false;  // the first consecutive frame of each answer goes out twice
+  int dropCf = 0;              // this consecutive frame of each answer (from 1; -1 the last) is never sent
 
   std::optional<Bytes> answer(const Bytes& req, bool functionalReq, int& pending);
 
@@ -100,6 +102,7 @@ class Ecu {
   uint64_t roeTimer_ = 0;
   uint32_t curResp_ = 0, curTester_ = 0;
   bool sentWrongSn_ = false;
+  int cfIndex_ = 0;  // consecutive frames of the answer under way so far
 
   Engine& e_;
   std::string name_;

@@ -224,9 +224,9 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
     }
     if (uudt) e->uudt = uudt;
   } else if (cmd == "ecu-fault") {
-    // ecu-fault <ECU|*> nofc | fcwait <n> | overflow | wrongsn | cfgap <ms> | clear
+    // ecu-fault <ECU|*> nofc | fcwait <n> | overflow | wrongsn | cfgap <ms> | repeatcf | dropcf <n|last> | clear
     if (t.size() < 3) {
-      err("expected: ecu-fault <ECU> nofc|fcwait <n>|overflow|wrongsn|cfgap <ms>|clear");
+      err("expected: ecu-fault <ECU> nofc|fcwait <n>|overflow|wrongsn|cfgap <ms>|repeatcf|dropcf <n|last>|clear");
       return true;
     }
     auto list = ecusNamed(t[1]);
@@ -237,10 +237,14 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       else if (t[2] == "overflow") e->flowControlOverflow = true;
       else if (t[2] == "wrongsn") e->wrongSequence = true;
       else if (t[2] == "cfgap" && t.size() > 3) e->cfGapMs = uint32_t(std::strtoul(t[3].c_str(), nullptr, 10));
+      else if (t[2] == "repeatcf") e->repeatFirstCf = true;
+      else if (t[2] == "dropcf" && t.size() > 3 && (t[3] == "last" || std::strtol(t[3].c_str(), nullptr, 10) > 0))
+        e->dropCf = t[3] == "last" ? -1 : int(std::strtol(t[3].c_str(), nullptr, 10));
       else if (t[2] == "clear") {
-        e->noFlowControl = e->flowControlOverflow = e->wrongSequence = false;
+        e->noFlowControl = e->flowControlOverflow = e->wrongSequence = e->repeatFirstCf = false;
         e->flowControlWaits = 0;
         e->cfGapMs = 0;
+        e->dropCf = 0;
       } else {
         err("unknown ECU fault \"" + t[2] + "\"");
         break;

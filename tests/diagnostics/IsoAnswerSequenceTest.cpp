@@ -1,0 +1,153 @@
+// The sequence watch over segmented answers, frame by frame through the request list's dispatch: each consecutive
+// frame must carry the next number; a wrong one breaks its answer off and the handler files no further frame of
+// it; an answer still missing frames when its request ends is incomplete. Several ECUs are watched apart.
+#include "IsoResponseSupport.h"
+
+#include "diagnostics/DiagAnswerSequence.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class IsoAnswerSequence : public diag_test::IsoFrameTest {
+protected:
+    DiagRequestNode *ReadVin(uint32_t id = 0x7E0, bool physical = true)
+    {
+        DiagRequestNode *n = Request(0x22, id, physical);
+        Echo(id, {0x03, 0x22, 0xF1, 0x90});
+        return n;
+    }
+    static Bytes Pcis(const DiagFrameRecord *r, uint32_t id)
+    {
+        Bytes out;
+        for (; r != nullptr; r = r->pNext)
+            if (r->nIdentifier == id)
+                out.push_back(r->abData[0]);
+        return out;
+    }
+    static const DiagFrameRecord *StartOf(const DiagRequestNode &n, uint32_t id)
+    {
+        for (const DiagFrameRecord *r = n.pResponseFrames; r != nullptr; r = r->pNext)
+            if (r->nIdentifier == id && r->bMessageStart)
+                return r;
+        return nullptr;
+    }
+};
+
+// 62 F1 90 and 17 bytes: a first frame and two consecutive frames 21 and 22.
+const Bytes kFirst{0x10, 0x14, 0x62, 0xF1, 0x90, 'K', 'S', 'I'};
+
+TEST_F(IsoAnswerSequence, EachConsecutiveFrameMustCarryTheNextNumber)
+{
+    const struct {
+        const char *name;
+        std::vector<Bytes> frames; // after the first frame and the tester's flow control
+        Bytes stored;              // the answer's records on 7E8
+        answerseq::State whileWaiting, atTheEnd;
+        uint32_t waits;            // the request still waits for its answer
+    } cases[] = {
+        {"whole", {{0x21, 1, 2, 3, 4, 5, 6, 7}, {0x22, 1, 2, 3}}, {0x10, 0x21, 0x22},
+         answerseq::State::Whole, answerseq::State::Whole, 0},
+        {"second number skipped", {{0x21, 1, 2, 3, 4, 5, 6, 7}, {0x23, 1, 2, 3}, {0x22, 1, 2, 3}}, {0x10, 0x21},
+         answerseq::State::BrokenOff, answerseq::State::BrokenOff, 0},
+        {"first one twice", {{0x21, 1, 2, 3, 4, 5, 6, 7}, {0x21, 1, 2, 3, 4, 5, 6, 7}, {0x22, 1, 2, 3}},
+         {0x10, 0x21}, answerseq::State::BrokenOff, answerseq::State::BrokenOff, 0},
+        {"first one missing", {{0x22, 1, 2, 3}}, {0x10}, answerseq::State::BrokenOff, answerseq::State::BrokenOff,
+         0},
+        {"a control byte alone", {{0x21, 1, 2, 3, 4, 5, 6, 7}, {0x24}}, {0x10, 0x21}, answerseq::State::BrokenOff,
+         answerseq::State::BrokenOff, 0},
+        {"last one missing", {{0x21, 1, 2, 3, 4, 5, 6, 7}}, {0x10, 0x21}, answerseq::State::Open,
+         answerseq::State::Incomplete, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagRequestNode *n = ReadVin();
+        Rx(0x7E8, kFirst);
+        Echo(0x7E0, {0x30, 0, 0});
+        for (const Bytes &f : c.frames)
+            Rx(0x7E8, f);
+        EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E8), c.stored);
+        EXPECT_EQ(n->bAwaitResponse, c.waits);
+        const DiagFrameRecord *start = StartOf(*n, 0x7E8);
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(answerseq::StateOf(*n, *start), c.whileWaiting);
+        EXPECT_EQ((start->nUsdtErrorBits & 0x02) != 0, c.whileWaiting == answerseq::State::BrokenOff);
+        ReadVin(); // the next request ends this one
+        EXPECT_EQ(answerseq::StateOf(*n, *start), c.atTheEnd);
+        EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E8), c.stored);
+    }
+}
+
+// Sequence number 0 follows 15: an answer of 18 consecutive frames is whole.
+TEST_F(IsoAnswerSequence, TheNumbersWrapFromFifteenToZero)
+{
+    DiagRequestNode *n = Request(0x22);
+    Echo(0x7E0, {0x03, 0x22, 0xF1, 0x90});
+    Rx(0x7E8, {0x10, 0x84, 0x62, 0xF1, 0x90, 0, 0, 0}); // 132 bytes: 6 + 18 x 7
+    Echo(0x7E0, {0x30, 0, 0});
+    for (int i = 1; i <= 18; ++i)
+        Rx(0x7E8, {uint8_t(0x20 | (i & 0x0F)), 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E8).size(), 19u);
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E8)), answerseq::State::Whole);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+}
+
+// A first frame that announces no more than it holds opens no watch: nothing is missing from it.
+TEST_F(IsoAnswerSequence, AFirstFrameOfNoMoreThanItHoldsIsWhole)
+{
+    DiagRequestNode *n = Request(0x22);
+    Echo(0x7E0, {0x03, 0x22, 0xF1, 0x90});
+    Rx(0x7E8, {0x10, 0x06, 0x62, 0xF1, 0x90, 1, 2, 3});
+    ASSERT_NE(StartOf(*n, 0x7E8), nullptr);
+    EXPECT_TRUE(n->aAnswerWatches.empty());
+    ReadVin();
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E8)), answerseq::State::Whole);
+}
+
+// Two ECUs answer a functional request with their frames interleaved: one ECU's completed answer leaves the other
+// watched, whose wrong number then breaks off its answer alone; the request goes on waiting for further ECUs.
+TEST_F(IsoAnswerSequence, EachEcuOfAFunctionalRequestIsWatchedApart)
+{
+    DiagRequestNode *n = ReadVin(0x7DF, false);
+    Rx(0x7E8, kFirst);
+    Rx(0x7E9, kFirst);
+    Rx(0x7E8, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    Rx(0x7E9, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    Rx(0x7E8, {0x22, 1, 2, 3});
+    Rx(0x7E9, {0x23, 1, 2, 3});
+    Rx(0x7E9, {0x22, 1, 2, 3});
+    EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E8), (Bytes{0x10, 0x21, 0x22}));
+    EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E9), (Bytes{0x10, 0x21}));
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E8)), answerseq::State::Whole);
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E9)), answerseq::State::BrokenOff);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    // A new answer of the broken-off ECU is watched afresh.
+    Rx(0x7E9, kFirst);
+    Rx(0x7E9, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    Rx(0x7E9, {0x22, 1, 2, 3});
+    EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E9), (Bytes{0x10, 0x21, 0x10, 0x21, 0x22}));
+}
+
+// The data gate of the views: a broken-off answer's records show no data, a later whole answer of the same ECU
+// and a negative answer do.
+TEST_F(IsoAnswerSequence, TheViewsShowNoDataOfABrokenOffAnswer)
+{
+    DiagRequestNode *n = ReadVin(0x7DF, false);
+    Rx(0x7E8, kFirst);
+    Rx(0x7E9, {0x03, 0x7F, 0x22, 0x31});
+    Rx(0x7E8, {0x22, 1, 2, 3});
+    Rx(0x7E8, kFirst);
+    Rx(0x7E8, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    Rx(0x7E8, {0x22, 1, 2, 3});
+    std::vector<bool> shown;
+    answerseq::DataGate gate(*n);
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext)
+        shown.push_back(gate.Shows(*r));
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_EQ(answerseq::FaultText(answerseq::State::Whole), QString());
+    EXPECT_EQ(answerseq::FaultText(answerseq::State::Open), QString());
+}
+
+} // namespace
