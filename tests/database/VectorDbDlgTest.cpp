@@ -203,7 +203,8 @@ TEST_F(VectorDbDlgTest, OneFrameOpensOnFinishWithBackDisabled)
     dlg.OnNext();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(g_strDbByteOrder, QStringLiteral("Motorola"));
-    EXPECT_EQ(f->pSignals->szAcronym.Text(), QStringLiteral("EngSpe_123_00_123_01"));
+    // Finish numbers the signal from 1, once: the opening's number is replaced, not followed by a second pair.
+    EXPECT_EQ(f->pSignals->szAcronym.Text(), QStringLiteral("EngSpe_123_01"));
 }
 
 TEST_F(VectorDbDlgTest, AFrameWithoutSignalsShowsEmptyDisabledFieldsAndPassesTheCheck)
@@ -245,7 +246,7 @@ TEST_F(VectorDbDlgTest, TextImportSwitchesBelow0x800AndKeepsExtendedAbove)
     EXPECT_EQ(low->uiIdType, uint32_t(kIdTypeExtended));
     EXPECT_FALSE(dlg.StdRadio()->isChecked());
     EXPECT_EQ(low->szAcronym.Text(), QStringLiteral("Low_000007FF"));
-    EXPECT_EQ(dlg.SignalAcronymEdit()->text(), QStringLiteral("S_7FF_00_000007FF_01"));
+    EXPECT_EQ(dlg.SignalAcronymEdit()->text(), QStringLiteral("S_000007FF_01"));
     dlg.StdRadio()->click();
     EXPECT_EQ(low->uiIdType, uint32_t(kIdTypeStandard));
     EXPECT_EQ(low->szAcronym.Text(), QStringLiteral("Low_7FF"));

@@ -320,22 +320,28 @@ TEST_F(DbcParserTest, LongLineIsReadAsOneLine)
     EXPECT_EQ(Names(m_dbc.pFrameHead->pSignals), QStringList({"A"}));
 }
 
-TEST_F(DbcParserTest, ExtremeNumbersAreHeldAndDumped)
+// The extreme numbers a signal line may hold are read without harm; a signal the database cannot hold with them
+// is left out (its line named), and the dump holds the frame with the signal that stays.
+TEST_F(DbcParserTest, ExtremeNumbersAreReadAndLeaveTheirSignalsOut)
 {
     ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
                     " SG_ A : 2147483647|2147483647@0+ (1e999,-1e999) [-1e999|1e999] \"\" Y\n"
-                    " SG_ B : -2147483648|-2147483648@1- (1,0) [0|0] \"\" Y\n"),
+                    " SG_ B : -2147483648|-2147483648@1- (1,0) [0|0] \"\" Y\n"
+                    " SG_ C : 0|8@1- (1,0) [-1e999|1e999] \"\" Y\n"),
               1);
-    const VectorSignalNode *a = m_dbc.pFrameHead->pSignals;
-    EXPECT_EQ(a->iStartBit, INT_MAX);
-    EXPECT_EQ(a->iLength, INT_MAX);
-    EXPECT_TRUE(std::isinf(a->dFactor));
-    EXPECT_EQ(a->pNext->iStartBit, INT_MIN);
+    const VectorSignalNode *c = m_dbc.pFrameHead->pSignals;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->szAcronym.Text(), "C");
+    EXPECT_TRUE(std::isinf(c->dMinimum) && c->dMinimum < 0);
+    EXPECT_EQ(c->pNext, nullptr);
+    ASSERT_EQ(m_dbc.LineProblems().size(), 2u);
+    EXPECT_EQ(m_dbc.LineProblems()[0].nLine, 2);
+    EXPECT_EQ(m_dbc.LineProblems()[1].nLine, 3);
     m_dbc.AssignDefaultDataTypes();
     const QJsonObject dump = DbcModelToJson(m_dbc, QString());
     const QJsonArray frames = dump["frames"].toArray();
     ASSERT_EQ(frames.size(), 1);
-    EXPECT_EQ(frames[0].toObject()["signals"].toArray().size(), 2);
+    EXPECT_EQ(frames[0].toObject()["signals"].toArray().size(), 1);
 }
 
 TEST_F(DbcParserTest, TextsAreCutTo259Characters)
