@@ -163,8 +163,8 @@ int CDbcImporter::Parse(QByteArrayView text)
     // statement: the further lines of a comment are text, not statements, and are left out here.
     struct Line {
         QByteArrayView text;
-        bool frame; // begins with "BO_ "
         int number; // the line it begins on
+        bool frame; // begins with "BO_ "
         bool off;   // a frame line the file turned off: it ends the frame before it, and its text is not read
     };
     std::vector<Line> lines;
@@ -177,10 +177,10 @@ int CDbcImporter::Parse(QByteArrayView text)
                 RecordLineProblem(statement.line, statement.text, LineProblem::TurnedOff);
                 // The signal lines after a frame turned off belong to no frame, not to the frame before it.
                 if (StartsWith(TrimLeft(statement.text.sliced(1)), "BO_ "))
-                    lines.push_back({statement.text, false, statement.line, true});
+                    lines.push_back({statement.text, statement.line, false, true});
                 continue;
             }
-            lines.push_back({statement.text, StartsWith(statement.text, "BO_ "), statement.line, false});
+            lines.push_back({statement.text, statement.line, StartsWith(statement.text, "BO_ "), false});
             if (statement.unbalancedQuote)
                 RecordLineProblem(statement.line, statement.text, LineProblem::UnbalancedQuote);
         }

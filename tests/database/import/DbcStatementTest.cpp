@@ -257,6 +257,7 @@ TEST_F(DbcStatementTest, ALineTurnedOffWithASemicolonIsNamedAndNotRead)
                            "5: Line ;BO_ 147 OFF: 8 T", "8: Line ;VAL_ 146 A 1 \"off\" ;",
                            "10: Line ; SG_ E : 0|8@1+ (1,0) [0|255] \"\" Y"}));
     // The text the import error log lists under "Line Not Read".
+    ASSERT_FALSE(m_dbc.LineProblems().empty());
     EXPECT_EQ(m_dbc.LineProblems().front().strError, "Line turned off by its leading ';': not read");
     // A statement that a ';' ends in the middle of a line is no line turned off: what follows it is read.
     ASSERT_EQ(Parse("BO_ 146 REAL: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n;;\nVAL_ 146 A 2 \"two\" ;;"
