@@ -347,7 +347,8 @@ void CDbcImporter::RecordLineProblem(int line, QByteArrayView text, LineProblem 
 {
     switch (problem) {
     case LineProblem::FrameNotRead:
-        RecordLineProblem(line, text, QStringLiteral("Frame line not read: no decimal identifier or no name before ':'"));
+        RecordLineProblem(line, text,
+                          QStringLiteral("Frame line not read: no decimal identifier or no name before ':'"));
         break;
     case LineProblem::UnbalancedQuote:
         RecordLineProblem(line, text,

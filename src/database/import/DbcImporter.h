@@ -105,8 +105,8 @@ public:
     const std::vector<ImportLineProblem> &LineProblems() const { return m_lineProblems; }
     // A signal whose length is written but not 1 to 64 bits, whose start bit is written but not 0 to 511, whose
     // factor or offset is not a finite number or whose limit is no number is left out: a message names it at the
-    // end of the parse and its line is a problem of the list above. The signals the last import left out, by cause (those of
-    // the parse included); kept until the next parse.
+    // end of the parse and its line is a problem of the list above. The signals the last import left out, by
+    // cause (those of the parse included); kept until the next parse.
     const ImportLeftOutSignals &LeftOut() const { return m_leftOut; }
     // Whether a frame line has what a frame needs: a decimal identifier after "BO_ " and a name before a ':'.
     static bool FrameLineReads(QByteArrayView line);

@@ -77,7 +77,8 @@ double ScanDouble(QStringView s)
         // Too large or too small for a double: as the C library, an infinite value or 0. The text holds at most
         // 127 characters, so only its exponent can take it out of range: a negative one makes it too small
         // (1e-999), any other too large (1e999).
-        const char *e = std::find_if(static_cast<const char *>(buffer), result.ptr, [](char c) { return c == 'e' || c == 'E'; });
+        const char *e =
+            std::find_if(static_cast<const char *>(buffer), result.ptr, [](char c) { return c == 'e' || c == 'E'; });
         const bool tiny = e != result.ptr && e + 1 < result.ptr && e[1] == '-';
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (result.ec != std::errc()) {

@@ -344,6 +344,24 @@ TEST_F(DbcParserTest, ExtremeNumbersAreReadAndLeaveTheirSignalsOut)
     EXPECT_EQ(frames[0].toObject()["signals"].toArray().size(), 1);
 }
 
+// A value table for a name two signals of one group carry goes to the first of them, as a walk of the groups and
+// their signals finds it.
+TEST_F(DbcParserTest, AValueTableGoesToTheFirstGroupSignalOfItsName)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n SG_ Mode M : 0|8@1+ (1,0) [0|3] \"\" Y\n"
+                    " SG_ A m0 : 8|8@1+ (1,0) [0|255] \"\" Y\n SG_ A m0 : 16|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "VAL_ 100 A 1 \"one\" ;\n"),
+              1);
+    ASSERT_NE(m_dbc.pFrameHead->pModeGroups, nullptr);
+    const VectorSignalNode *first = m_dbc.pFrameHead->pModeGroups->pSignals;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->pNext, nullptr);
+    EXPECT_EQ(first->iStartBit, 8);
+    ASSERT_NE(first->pValues, nullptr);
+    EXPECT_EQ(first->pValues->strText, "one");
+    EXPECT_EQ(first->pNext->pValues, nullptr);
+}
+
 TEST_F(DbcParserTest, TextsAreCutTo259Characters)
 {
     const QByteArray longName(300, 'N');

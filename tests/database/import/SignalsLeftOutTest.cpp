@@ -225,7 +225,8 @@ TEST_F(HeadlessLeftOutTest, TextReportScalingThatIsNoNumberLeavesTheSignalOut)
                               "   Factor: 1 Offset: 0 Units: V Minimum: 0 Maximum: 255\n   Values::\n"
                               "   Huge (Standard signal)\n   c\n   Start bit: 8 Bit count: 8 Format: INTEL unsigned\n"
                               "   Factor: 1e39 Offset: 0 Units: V Minimum: 0 Maximum: 255\n   Values::\n"
-                              "   NoNumber (Standard signal)\n   c\n   Start bit: 16 Bit count: 8 Format: INTEL unsigned\n"
+                              "   NoNumber (Standard signal)\n   c\n"
+                              "   Start bit: 16 Bit count: 8 Format: INTEL unsigned\n"
                               "   Factor: 1 Offset: nan Units: V Minimum: 0 Maximum: 255\n   Values::\n"
                               "Environment variables\n";
     const QString target = m_dir.filePath(QStringLiteral("report.mdb"));
