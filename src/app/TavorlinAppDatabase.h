@@ -13,6 +13,7 @@
 #include <functional>
 
 struct CCmdUI;
+struct ImportLeftOutSignals;
 class QThread;
 class CCmdIdGen;
 class CDataTypesGen;
@@ -234,6 +235,8 @@ public:
     CVectorTxtImporter &VectorTxtImporter();
     // After a write pass that ended as succeeded: offers the error log when one was written.
     static void OfferErrorLog();
+    // The message that ends an import, with how many signals of the source the database lacks (when any).
+    static QString WithLeftOutSignals(const QString &message, const ImportLeftOutSignals &leftOut);
     // Set by the progress dialog's Cancel on the user-interface thread, polled by the import worker.
     std::atomic<uint32_t> m_bCancelRequested{0};
     // Set while a database is generated; the hot keys are ignored meanwhile.

@@ -52,6 +52,12 @@ bool TargetAllowsWriting(const QString &path)
 
 } // namespace
 
+QString CTavorlinAppDatabase::WithLeftOutSignals(const QString &message, const ImportLeftOutSignals &leftOut)
+{
+    const QString leftOutText = LeftOutSignalsText(leftOut);
+    return leftOutText.isEmpty() ? message : message + QStringLiteral("\n\n") + leftOutText;
+}
+
 void CTavorlinAppDatabase::OfferErrorLog()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -145,7 +151,7 @@ void CTavorlinAppDatabase::OnImportUefFile()
         });
         if (written) {
             if (store->m_bDbGenerated == 1)
-                MessageService::ShowId(63828);
+                MessageService::Show(WithLeftOutSignals(ResString(63828), uef.m_leftOut));
             else
                 MessageService::Show(Tr("Database not Generated Successfully."));
             OfferErrorLog();
@@ -253,13 +259,14 @@ void CTavorlinAppDatabase::OnImportVectorTxt()
     const bool yes = dialogs->RunImportOptions();
     if (!yes && store->m_bImportOptionsAccepted == 1) {
         if (writePass()) {
-            MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + ResString(63824));
+            MessageService::Show(
+                WithLeftOutSignals(ResString(63825) + QLatin1Char(' ') + targetPath + ResString(63824), txt.m_leftOut));
             OfferErrorLog();
         }
     } else if (yes) {
         if (dialogs->RunVectorWizard(txt) && writePass()) {
-            MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + QLatin1Char(' ') +
-                                 ResString(63780));
+            MessageService::Show(WithLeftOutSignals(
+                ResString(63825) + QLatin1Char(' ') + targetPath + QLatin1Char(' ') + ResString(63780), txt.m_leftOut));
             OfferErrorLog();
         }
     }

@@ -174,7 +174,8 @@ void CTavorlinAppSignals::OnImportDbcFile()
     const bool yes = dialogs->RunImportOptions();
     if (!yes && store->m_bImportOptionsAccepted == 1) {
         if (RunDbcPass(dialogs, dbc, false, sourcePath, targetPath)) {
-            MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + ResString(63824));
+            MessageService::Show(CTavorlinAppDatabase::WithLeftOutSignals(
+                ResString(63825) + QLatin1Char(' ') + targetPath + ResString(63824), dbc.LeftOut()));
             CTavorlinAppDatabase::OfferErrorLog();
         }
     } else if (yes) {
@@ -184,8 +185,9 @@ void CTavorlinAppSignals::OnImportDbcFile()
             dbc.pFrameTail = model.pFrameTail;
             dbc.pCurSignal = nullptr;
             if (RunDbcPass(dialogs, dbc, false, sourcePath, targetPath)) {
-                MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + QLatin1Char(' ') +
-                                     ResString(63780));
+                MessageService::Show(CTavorlinAppDatabase::WithLeftOutSignals(
+                    ResString(63825) + QLatin1Char(' ') + targetPath + QLatin1Char(' ') + ResString(63780),
+                    dbc.LeftOut()));
                 CTavorlinAppDatabase::OfferErrorLog();
             }
         }

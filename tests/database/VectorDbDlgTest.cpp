@@ -203,7 +203,8 @@ TEST_F(VectorDbDlgTest, OneFrameOpensOnFinishWithBackDisabled)
     dlg.OnNext();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(g_strDbByteOrder, QStringLiteral("Motorola"));
-    EXPECT_EQ(f->pSignals->szAcronym.Text(), QStringLiteral("EngSpe_123_00_123_01"));
+    // Finish numbers the signal from 1, once: the opening's number is replaced, not followed by a second pair.
+    EXPECT_EQ(f->pSignals->szAcronym.Text(), QStringLiteral("EngSpe_123_01"));
 }
 
 TEST_F(VectorDbDlgTest, AFrameWithoutSignalsShowsEmptyDisabledFieldsAndPassesTheCheck)
@@ -245,7 +246,7 @@ TEST_F(VectorDbDlgTest, TextImportSwitchesBelow0x800AndKeepsExtendedAbove)
     EXPECT_EQ(low->uiIdType, uint32_t(kIdTypeExtended));
     EXPECT_FALSE(dlg.StdRadio()->isChecked());
     EXPECT_EQ(low->szAcronym.Text(), QStringLiteral("Low_000007FF"));
-    EXPECT_EQ(dlg.SignalAcronymEdit()->text(), QStringLiteral("S_7FF_00_000007FF_01"));
+    EXPECT_EQ(dlg.SignalAcronymEdit()->text(), QStringLiteral("S_000007FF_01"));
     dlg.StdRadio()->click();
     EXPECT_EQ(low->uiIdType, uint32_t(kIdTypeStandard));
     EXPECT_EQ(low->szAcronym.Text(), QStringLiteral("Low_7FF"));
@@ -509,6 +510,51 @@ TEST_F(VectorDbDlgTest, FinishComesWithTheLastFrameOfTheListWhateverTheCount)
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(m_model.pFrameTail->szFrameName.Text(), QStringLiteral("C"));
     }
+}
+
+// A parsed DBC file walked to its end with the buttons, as the user does: every signal leaves the wizard with one
+// identifier and number after its name, the shown one of each page (first signal, one picked in the list, the
+// page where Finish is pressed) as much as the others.
+TEST_F(VectorDbDlgTest, FinishGivesEverySignalItsSuffixOnce)
+{
+    COzmGlobalsMgr::GetInstance()->m_bVectorImportIsDbc = 1;
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes("BO_ 256 First: 8 X\n"
+                             " SG_ Speed : 0|8@1+ (1,0) [0|255] \"km/h\" X\n"
+                             " SG_ Gear : 8|8@1+ (1,0) [0|255] \"x\" X\n"
+                             "BO_ 489 Counters: 8 X\n"
+                             " SG_ Count4 : 0|8@1+ (1,0) [0|255] \"n\" X\n"
+                             " SG_ Count5 : 8|8@1+ (1,0) [0|255] \"n\" X\n"
+                             " SG_ Count6 : 16|8@1+ (1,0) [0|255] \"n\" X\n",
+                             QStringLiteral("counters.dbc")),
+              1);
+    dbc.AssignDefaultDataTypes();
+    // The model takes the frames over (the test's end frees them there).
+    m_model.pFrameHead = dbc.pFrameHead;
+    m_model.pFrameTail = dbc.pFrameTail;
+    m_model.iFrameCount = dbc.iFrameCount;
+    dbc.pFrameHead = dbc.pFrameTail = nullptr;
+    {
+        CVectorDbDlg dlg(m_model);
+        dlg.show();
+        QTest::mouseClick(dlg.NextButton(), Qt::LeftButton);
+        ASSERT_EQ(dlg.FrameNumber(), 2);
+        EXPECT_EQ(dlg.NextButton()->text(), ResString(63892));
+        EXPECT_EQ(dlg.SignalAcronymEdit()->text(), QStringLiteral("Count4_1E9_01"));
+        // A signal picked in the list, and back to the first, before Finish.
+        dlg.SignalList()->setCurrentRow(2);
+        EXPECT_EQ(dlg.SignalAcronymEdit()->text(), QStringLiteral("Count6_1E9_03"));
+        dlg.SignalList()->setCurrentRow(0);
+        EXPECT_EQ(dlg.SignalAcronymEdit()->text(), QStringLiteral("Count4_1E9_01"));
+        QTest::mouseClick(dlg.NextButton(), Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    QStringList acronyms;
+    for (const VectorFrameNode *f = m_model.pFrameHead; f; f = f->pNext)
+        for (const VectorSignalNode *sig = f->pSignals; sig; sig = sig->pNext)
+            acronyms.append(sig->szAcronym.Text());
+    EXPECT_EQ(acronyms, (QStringList{"Speed_100_01", "Gear_100_02", "Count4_1E9_01", "Count5_1E9_02",
+                                     "Count6_1E9_03"}));
 }
 
 } // namespace

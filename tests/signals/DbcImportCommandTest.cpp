@@ -327,6 +327,43 @@ TEST_F(DbcImportCommandTest, NoWritesTheParsedFileAndSaysWhere)
     EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().Texts().join(" | "));
 }
 
+// A file of mixed byte orders with the error log off: the last message says how many signals the database lacks,
+// after Import Options' No and after the wizard's Finish alike; a file whose every signal is taken says nothing of
+// it.
+TEST_F(DbcImportCommandTest, TheLastMessageCountsTheSignalsLeftOut)
+{
+    const QByteArray mixed = "BO_ 100 Engine: 8 ECU\n"
+                             " SG_ Rpm : 0|16@1+ (1,0) [0|8000] \"rpm\" X\n"
+                             " SG_ EngineSpeed : 23|8@0+ (1,0) [0|255] \"km/h\" X\n"
+                             " SG_ Load : 24|8@1+ (1,0) [0|100] \"%\" X\n";
+    m_dialogs.m_strChosenOrder = QStringLiteral("Intel");
+    ImportLeftOutSignals one;
+    one.nByteOrder = 1;
+    const QString count = QStringLiteral("\n\n") + LeftOutSignalsText(one);
+    ASSERT_TRUE(count.contains(QStringLiteral("1 signals were not imported")));
+
+    m_dialogs.m_options = Options::No;
+    const QString written = RunWithFile(QStringLiteral("mixed-no"), mixed);
+    EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Tavorlin Database Files ") + written +
+                                               QStringLiteral("\n generated successfully") + count}));
+    EXPECT_EQ(QueryRows(written, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
+              (Rows{{"Rpm"}, {"Load"}}));
+
+    Messages().Clear();
+    m_dialogs.m_options = Options::Yes;
+    m_dialogs.m_bWizardFinishes = true;
+    const QString finished = RunWithFile(QStringLiteral("mixed-finish"), mixed);
+    EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Tavorlin Database Files ") + finished +
+                                               QStringLiteral(" generated successfully.\n") + count}));
+
+    Messages().Clear();
+    m_dialogs.m_options = Options::No;
+    m_dialogs.m_strChosenOrder = QStringLiteral("Motorola"); // motohawk.dbc's only order
+    const QString clean = RunWithFile(QStringLiteral("clean"));
+    EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Tavorlin Database Files ") + clean +
+                                               QStringLiteral("\n generated successfully")}));
+}
+
 TEST_F(DbcImportCommandTest, TheSignalSelectionListsTheImportedFrameAndItsSignals)
 {
     const QString target = RunWithFile(QStringLiteral("listed"));

@@ -1,6 +1,8 @@
 // db-import SOURCE TARGET.mdb   imports a DBC file (.dbc), a Vector text report (.txt), a UEF file (.uef, one
 //                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
-//                               databases, with the byte order Import Options would preset and no wizard
+//                               databases, with the byte order Import Options would preset and no wizard; exit
+//                               status 0 when every signal was taken, 3 when the database was written without
+//                               some (the output says how many and why), 1 when nothing was written
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
 // db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
 // db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
@@ -118,9 +120,14 @@ int main(int argc, char **argv)
         std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
         return 0;
     }
-    if (!RunHeadlessImport(args[0], args[1], &error)) {
+    ImportLeftOutSignals leftOut;
+    if (!RunHeadlessImport(args[0], args[1], &error, &leftOut)) {
         std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
         return 1;
+    }
+    if (leftOut.Total() > 0) {
+        std::fprintf(stderr, "db-import: %s\n", qPrintable(LeftOutSignalsText(leftOut)));
+        return 3;
     }
     return 0;
 }

@@ -121,6 +121,7 @@ void CDbImporter::RecordDuplicateSignal(uint32_t frameId, const QString &signalN
         it = m_aDuplicateFrames.end() - 1;
     }
     it->astrSignalNames << signalName.left(kErrorTextWidth);
+    ++m_leftOut.nDuplicate;
 }
 
 void CDbImporter::BuildBitOrderTable()

@@ -116,6 +116,8 @@ public:
     std::vector<ImportFrameNode> m_aMixedFormatFrames; // frames with the signals refused as mixed byte order
     std::vector<ImportErrorFrame> m_aModeSignalFrames; // frames whose mode signals were skipped (Vector)
     std::vector<ImportErrorFrame> m_aDuplicateFrames;  // frames with signals whose position was taken
+    ImportLeftOutSignals m_leftOut; // every signal of the run left out, by cause; the lists above do not clear it
+    QStringList m_astrFieldsLeftOut; // "frame.signal" of the Vector signals left out for their fields
     QString m_strSource;                               // "UEF", "DBC" (both Vector imports), "LDF"; empty: merge
     std::vector<VirtDevsInfo> m_aUefVirtualDevices;
     int m_anBitOrder[64] = {};
@@ -131,6 +133,9 @@ public:
 
 private:
     struct Generation;
+    // Whether a Vector signal's scaling can be stored; a signal whose scaling cannot is named for the message
+    // that ends the conversion.
+    bool StorableFields(const VectorSignalNode &signal, const QString &frameName);
     // The merge's target has been made by an earlier protocol list of this run: later lists append to it.
     bool m_bMergeTargetCreated = false;
     // The open transaction of the database being generated; dropped (rolled back) by a confirmed cancel.

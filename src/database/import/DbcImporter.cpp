@@ -113,6 +113,8 @@ void CDbcImporter::ResetForParse()
     FreeAttributeLists();
     m_oversizedFrames.clear();
     m_overBudgetFrames.clear();
+    m_fieldsLeftOut.clear();
+    m_leftOut = ImportLeftOutSignals();
     m_lineProblems.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
     globals->m_strImportByteOrder.clear();
@@ -161,8 +163,9 @@ int CDbcImporter::Parse(QByteArrayView text)
     // statement: the further lines of a comment are text, not statements, and are left out here.
     struct Line {
         QByteArrayView text;
-        bool frame; // begins with "BO_ "
         int number; // the line it begins on
+        bool frame; // begins with "BO_ "
+        bool off;   // a frame line the file turned off: it ends the frame before it, and its text is not read
     };
     std::vector<Line> lines;
     lines.reserve(size_t(text.size() / 40 + 16));
@@ -170,7 +173,14 @@ int CDbcImporter::Parse(QByteArrayView text)
         StatementReader reader(text);
         Statement statement;
         while (reader.Next(&statement)) {
-            lines.push_back({statement.text, StartsWith(statement.text, "BO_ "), statement.line});
+            if (statement.turnedOff) {
+                RecordLineProblem(statement.line, statement.text, LineProblem::TurnedOff);
+                // The signal lines after a frame turned off belong to no frame, not to the frame before it.
+                if (StartsWith(TrimLeft(statement.text.sliced(1)), "BO_ "))
+                    lines.push_back({statement.text, statement.line, false, true});
+                continue;
+            }
+            lines.push_back({statement.text, statement.line, StartsWith(statement.text, "BO_ "), false});
             if (statement.unbalancedQuote)
                 RecordLineProblem(statement.line, statement.text, LineProblem::UnbalancedQuote);
         }
@@ -217,7 +227,10 @@ int CDbcImporter::Parse(QByteArrayView text)
             FreeAttributeLists();
             return 0;
         }
-        if (StartsWith(line, "DEF_")) {
+        if (l.off) {
+            bFrameAccepted = 0;
+            m_pCurInvalidFrame = nullptr;
+        } else if (StartsWith(line, "DEF_")) {
         } else if (StartsWith(line, "CM_ BO_")) {
             ParseFrameComment(line);
         } else if (StartsWith(line, "CM_ SG_")) {
@@ -255,21 +268,21 @@ int CDbcImporter::Parse(QByteArrayView text)
                 if (IsPlainSignalPart(part)) {
                     // pCurSignal is the last plain signal of the last frame: the new one goes after it.
                     auto *signal = new VectorSignalNode;
-                    if (pCurSignal)
-                        pCurSignal->pNext = signal;
-                    else
-                        pFrameTail->pSignals = signal;
-                    pCurSignal = signal;
-                    ParseSignalLine(line, colon, signal, part);
+                    if (const char *problem = ParseSignalLine(line, colon, signal, part)) {
+                        LeaveOutSignal(signal, l.number, line, problem);
+                    } else {
+                        if (pCurSignal)
+                            pCurSignal->pNext = signal;
+                        else
+                            pFrameTail->pSignals = signal;
+                        pCurSignal = signal;
+                    }
                 } else if (IsMultiplexedSignalPart(part)) {
                     // A group value that does not read drops the line and leaves the frame as it was, so that a
                     // frame without any readable group keeps its plain signals.
                     const uint32_t k = GetMultiplexValue(part);
-                    if (k != 0xFFFFFFFFu) {
-                        pFrameTail->bMultiplexed = 1;
-                        pCurModeGroup = ModeGroupOfLastFrame(k);
-                        ParseMultiplexedSignalLine(line, colon, part);
-                    }
+                    if (k != 0xFFFFFFFFu)
+                        ParseMultiplexedSignalLine(line, colon, part, k, l.number);
                 }
             }
         } else if (IsAttributeLine(line) && ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
@@ -300,7 +313,20 @@ int CDbcImporter::Parse(QByteArrayView text)
     ComposeIdentifiers();
     FreeAttributeLists();
     ReportOversizedFrames();
+    ReportFieldsLeftOut();
     return 1;
+}
+
+void CDbcImporter::ReportFieldsLeftOut()
+{
+    if (m_fieldsLeftOut.isEmpty())
+        return;
+    // The names of the signals left out, at most ten of them in the message; the error log has each line.
+    QStringList shown = m_fieldsLeftOut.mid(0, 10);
+    if (m_fieldsLeftOut.size() > 10)
+        shown.append(QStringLiteral("..."));
+    MessageService::ShowRequest(
+        {platform::ResString(64830).arg(shown.join(QStringLiteral(", "))), QString(), 64830, platform::MsgOk});
 }
 
 bool CDbcImporter::FrameLineReads(QByteArrayView line)
@@ -319,12 +345,27 @@ bool CDbcImporter::FrameLineReads(QByteArrayView line)
 
 void CDbcImporter::RecordLineProblem(int line, QByteArrayView text, LineProblem problem)
 {
+    switch (problem) {
+    case LineProblem::FrameNotRead:
+        RecordLineProblem(line, text,
+                          QStringLiteral("Frame line not read: no decimal identifier or no name before ':'"));
+        break;
+    case LineProblem::UnbalancedQuote:
+        RecordLineProblem(line, text,
+                          QStringLiteral("Double quote without its closing one: the text ends at the line's end"));
+        break;
+    case LineProblem::TurnedOff:
+        RecordLineProblem(line, text, QStringLiteral("Line turned off by its leading ';': not read"));
+        break;
+    }
+}
+
+void CDbcImporter::RecordLineProblem(int line, QByteArrayView text, const QString &error)
+{
     ImportLineProblem entry;
     entry.nLine = line;
     entry.strText = Decode(TrimRight(text)).left(VectorText::kMaxLength);
-    entry.strError = problem == LineProblem::FrameNotRead
-                         ? QStringLiteral("Frame line not read: no decimal identifier or no name before ':'")
-                         : QStringLiteral("Double quote without its closing one: the text ends at the line's end");
+    entry.strError = error;
     m_lineProblems.push_back(std::move(entry));
 }
 
@@ -460,6 +501,8 @@ int CDbcImporter::RunImport(const QString &dbPath)
         importer.m_aInvalidIdFrames.push_back(ToImportErrorFrame(f));
     importer.m_aLineProblems = m_lineProblems;
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
+    m_leftOut = importer.m_leftOut;
+    m_leftOut.nFields += int(m_fieldsLeftOut.size());
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);
     }

@@ -98,9 +98,16 @@ public:
 
     // The lines of the last parse that were not read as written, in file order; the import's error log lists
     // them. A frame line without a decimal identifier or without a name before its ':' makes no frame; a double
-    // quote without its closing one outside a comment or attribute text ends at the line's end.
-    enum class LineProblem { FrameNotRead, UnbalancedQuote };
+    // quote without its closing one outside a comment or attribute text ends at the line's end. A line that begins
+    // with ';' is turned off: nothing of it is read, and the signal lines after a frame line turned off belong to
+    // no frame.
+    enum class LineProblem { FrameNotRead, UnbalancedQuote, TurnedOff };
     const std::vector<ImportLineProblem> &LineProblems() const { return m_lineProblems; }
+    // A signal whose length is written but not 1 to 64 bits, whose start bit is written but not 0 to 511, whose
+    // factor or offset is not a finite number or whose limit is no number is left out: a message names it at the
+    // end of the parse and its line is a problem of the list above. The signals the last import left out, by
+    // cause (those of the parse included); kept until the next parse.
+    const ImportLeftOutSignals &LeftOut() const { return m_leftOut; }
     // Whether a frame line has what a frame needs: a decimal identifier after "BO_ " and a name before a ':'.
     static bool FrameLineReads(QByteArrayView line);
 
@@ -114,6 +121,7 @@ private:
 
     void ResetForParse();
     void RecordLineProblem(int line, QByteArrayView text, LineProblem problem);
+    void RecordLineProblem(int line, QByteArrayView text, const QString &error);
     int Parse(QByteArrayView text);
     bool CancelRequested(bool *stop);
     QString Decode(QByteArrayView bytes) const;
@@ -131,8 +139,21 @@ private:
     static bool IsPlainSignalPart(QByteArrayView part);
     static bool IsMultiplexedSignalPart(QByteArrayView part);
     static uint32_t GetMultiplexValue(QByteArrayView part);
-    void ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal, QByteArrayView name);
-    void ParseMultiplexedSignalLine(QByteArrayView line, qsizetype colon, QByteArrayView part);
+    // Fills the signal; null when it can be stored, else what is wrong with its fields (the signal then records
+    // nothing in the data store and is for the caller to leave out).
+    const char *ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal, QByteArrayView name);
+    // Which of the integer fields were written as numbers (the others keep their start values).
+    struct FieldsRead {
+        bool startBit = false;
+        bool length = false;
+    };
+    FieldsRead ReadSignalFields(QByteArrayView line, qsizetype colon, VectorSignalNode *signal);
+    // Appends the signal to the group of value of the last frame, made when it is new, unless it is left out.
+    void ParseMultiplexedSignalLine(QByteArrayView line, qsizetype colon, QByteArrayView part, uint32_t value,
+                                    int lineNumber);
+    // Frees a signal whose fields cannot be stored, naming it for the message and its line for the error log.
+    void LeaveOutSignal(VectorSignalNode *signal, int lineNumber, QByteArrayView line, const char *problem);
+    void ReportFieldsLeftOut();
     void ParseFrameComment(QByteArrayView line);
     void ParseSignalComment(QByteArrayView line);
     void ParseValueDescriptions(QByteArrayView line);
@@ -216,6 +237,8 @@ private:
     // The records the parsed model holds with the copies made so far, and the frames left out for the limits.
     qsizetype m_records = 0;
     std::vector<ImportLineProblem> m_lineProblems;
+    QStringList m_fieldsLeftOut; // "frame.signal" of the signals whose fields cannot be stored
+    ImportLeftOutSignals m_leftOut;
     QStringList m_oversizedFrames;
     QStringList m_overBudgetFrames;
 };

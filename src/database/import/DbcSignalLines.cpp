@@ -8,6 +8,11 @@ using namespace dbctext;
 
 namespace {
 
+// The keywords pass 3 dispatches these statements on; each statement begins with its keyword.
+constexpr std::string_view kFrameCommentKeyword = "CM_ BO_";
+constexpr std::string_view kSignalCommentKeyword = "CM_ SG_";
+constexpr std::string_view kValueTableKeyword = "VAL_";
+
 // The indicator of a name part: the text from its first blank on (empty without a blank).
 QByteArrayView IndicatorOf(QByteArrayView namePart)
 {
@@ -45,16 +50,6 @@ inline const char *FindByte(const char *from, const char *end, char c)
 inline QByteArrayView Span(const char *from, const char *to)
 {
     return QByteArrayView(from, to - from);
-}
-
-// The line without every occurrence of keyword, which it begins with: in place when that is the only one.
-QByteArrayView WithoutKeyword(QByteArrayView line, std::string_view keyword, QByteArray *copy)
-{
-    const qsizetype n = qsizetype(keyword.size());
-    if (StartsWith(line, keyword) && Find(line, keyword, n) < 0)
-        return line.sliced(n);
-    *copy = Without(line, QByteArrayView(keyword.data(), n));
-    return *copy;
 }
 
 // CommentText decoded. An ASCII text (nearly every comment) is decoded as it is read, without the copies; the
@@ -109,8 +104,8 @@ uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView part)
     return i == 0 ? 0xFFFFFFFFu : uint32_t(v);
 }
 
-void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal,
-                                   QByteArrayView nameBytes)
+const char *CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal,
+                                         QByteArrayView nameBytes)
 {
     QString name = Decode(nameBytes);
     signal->szAcronym = name;
@@ -120,9 +115,35 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorS
         const QString longName = GetSignalLongName(pFrameTail->uiFrameId, name);
         signal->szSignalName = longName.isEmpty() ? name : longName;
     }
+    const FieldsRead read = ReadSignalFields(line, colon, signal);
+    // A signal the database cannot hold is left out whole: it records no byte order either. A start bit or length
+    // that did not read keeps its start value in the model, as every number that does not read.
+    if (const char *problem =
+            VectorSignalFieldProblem(read.length ? signal->iLength : 1, read.startBit ? signal->iStartBit : 0,
+                                     signal->dFactor, signal->dOffset, signal->dMinimum, signal->dMaximum))
+        return problem;
+    if (!signal->szByteOrder.IsEmpty()) {
+        static const QString intel = QStringLiteral("Intel"), motorola = QStringLiteral("Motorola");
+        const QString &dbOrder = signal->szByteOrder.Text().front() == QLatin1Char('I') ? intel : motorola;
+        if (g_strDbByteOrder != dbOrder)
+            g_strDbByteOrder = dbOrder;
+    }
+    COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
+    if (!bByteOrderSeen) {
+        globals->m_strImportByteOrder = signal->szByteOrder;
+        bByteOrderSeen = 1;
+    } else if (signal->szByteOrder.Text() != globals->m_strImportByteOrder) {
+        globals->m_bMixedByteOrder = 1;
+    }
+    return nullptr;
+}
 
+CDbcImporter::FieldsRead CDbcImporter::ReadSignalFields(QByteArrayView line, qsizetype colon,
+                                                        VectorSignalNode *signal)
+{
+    FieldsRead read;
     if (colon < 0)
-        return;
+        return read;
     // One walk from the ':' to the end: every delimiter is looked for after the previous one, and a missing one
     // leaves the walk where it was.
     const char *p = line.data() + colon + 1;
@@ -131,14 +152,16 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorS
     // fields are given to them untrimmed.
     uint32_t number = 0;
     if (const char *bar = FindByte(p, end, '|')) {
-        if (ReadInt32(Span(p, bar), &number))
+        read.startBit = ReadInt32(Span(p, bar), &number);
+        if (read.startBit)
             signal->iStartBit = int32_t(number);
         p = bar + 1;
     }
     const char *at = FindByte(p, end, '@');
     if (!at)
-        return;
-    if (ReadInt32(Span(p, at), &number))
+        return read;
+    read.length = ReadInt32(Span(p, at), &number);
+    if (read.length)
         signal->iLength = int32_t(number);
     p = at + 1;
 
@@ -152,20 +175,9 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorS
         signal->bSigned = 1;
     if (order == '1' || order == '0') {
         static const QString intelWord = QStringLiteral("INTEL"), motorolaWord = QStringLiteral("MOTOROLA");
-        static const QString intel = QStringLiteral("Intel"), motorola = QStringLiteral("Motorola");
         signal->szByteOrder = order == '1' ? intelWord : motorolaWord;
-        const QString &dbOrder = order == '1' ? intel : motorola;
-        if (g_strDbByteOrder != dbOrder)
-            g_strDbByteOrder = dbOrder;
         signal->iBitInByte = signal->iStartBit % 8;
         signal->iByteIndex = signal->iStartBit / 8;
-    }
-    COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
-    if (!bByteOrderSeen) {
-        globals->m_strImportByteOrder = signal->szByteOrder;
-        bByteOrderSeen = 1;
-    } else if (signal->szByteOrder.Text() != globals->m_strImportByteOrder) {
-        globals->m_bMixedByteOrder = 1;
     }
 
     double value = 0.0;
@@ -199,20 +211,35 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorS
         if (const char *q2 = FindByte(q1 + 1, end, '"'))
             signal->szUnit = DecodeShared(Trim(Span(q1 + 1, q2)));
     }
+    return read;
 }
 
-void CDbcImporter::ParseMultiplexedSignalLine(QByteArrayView line, qsizetype colon, QByteArrayView part)
+void CDbcImporter::ParseMultiplexedSignalLine(QByteArrayView line, qsizetype colon, QByteArrayView part,
+                                              uint32_t value, int lineNumber)
 {
+    // The signal is read before anything of the frame changes: one left out leaves the frame as it was.
     auto *signal = new VectorSignalNode;
+    if (const char *problem = ParseSignalLine(line, colon, signal, Before(part, ' '))) {
+        LeaveOutSignal(signal, lineNumber, line, problem);
+        return;
+    }
+    pFrameTail->bMultiplexed = 1;
+    pCurModeGroup = ModeGroupOfLastFrame(value);
     LastFrameGroup &group = m_lastFrameGroups[pCurModeGroup->uiModeValue];
     (group.lastSignal ? group.lastSignal->pNext : pCurModeGroup->pSignals) = signal;
     group.lastSignal = signal;
-    ParseSignalLine(line, colon, signal, Before(part, ' '));
     // The value-table look-up finds the signal of a name in the first group that holds one, as a walk of the
     // groups in their order would.
     ModeSignalEntry &known = m_modeSignalsByName[ModeSignalKey{pFrameTail, signal->szAcronym.Text()}];
     if (!known.signal || group.ordinal < known.groupOrdinal)
         known = ModeSignalEntry{signal, group.ordinal};
+}
+
+void CDbcImporter::LeaveOutSignal(VectorSignalNode *signal, int lineNumber, QByteArrayView line, const char *problem)
+{
+    m_fieldsLeftOut.append(pFrameTail->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text());
+    RecordLineProblem(lineNumber, line, QStringLiteral("Signal not imported: ") + QLatin1String(problem));
+    delete signal;
 }
 
 VectorModeGroup *CDbcImporter::ModeGroupOfLastFrame(uint32_t value)
@@ -254,8 +281,8 @@ VectorSignalNode *CDbcImporter::FindPlainSignal(VectorFrameNode *frame, const QS
 
 void CDbcImporter::ParseFrameComment(QByteArrayView line)
 {
-    QByteArray copy;
-    const QByteArrayView text = WithoutKeyword(line, "CM_ BO_", &copy);
+    // Only the keyword the statement begins with goes: the same words in the text are part of it.
+    const QByteArrayView text = line.sliced(kFrameCommentKeyword.size());
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     uint32_t id = 0;
@@ -269,8 +296,7 @@ void CDbcImporter::ParseFrameComment(QByteArrayView line)
 
 void CDbcImporter::ParseSignalComment(QByteArrayView line)
 {
-    QByteArray copy;
-    const QByteArrayView text = WithoutKeyword(line, "CM_ SG_", &copy);
+    const QByteArrayView text = line.sliced(kSignalCommentKeyword.size());
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);
@@ -288,13 +314,8 @@ void CDbcImporter::ParseSignalComment(QByteArrayView line)
 
 void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
 {
-    // Every "VAL_" goes; nearly always the keyword is the only one, and the line is read in place.
-    QByteArray copy;
-    QByteArrayView text = line.sliced(4);
-    if (Has(text, "VAL_")) {
-        copy = Without(line, "VAL_");
-        text = copy;
-    }
+    // Only the keyword the statement begins with goes: a name or a text that holds "VAL_" keeps it.
+    const QByteArrayView text = line.sliced(kValueTableKeyword.size());
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);

@@ -118,6 +118,7 @@ bool StatementReader::Next(Statement *statement)
     for (;;) {
         QByteArrayView segment;
         int line;
+        bool lineStart = false;
         if (!m_rest.isEmpty()) {
             segment = m_rest;
             line = m_restLine;
@@ -126,12 +127,22 @@ bool StatementReader::Next(Statement *statement)
             if (!NextLine(&segment))
                 return false;
             line = m_line;
+            lineStart = true;
         }
         segment = TrimLeft(segment);
         if (segment.isEmpty())
             continue;
         statement->line = line;
         statement->unbalancedQuote = false;
+        statement->turnedOff = false;
+        if (lineStart && segment[0] == ';') {
+            // A line turned off: nothing of it is read, whatever follows its ';'.
+            if (TrimLeft(segment.sliced(1)).isEmpty())
+                continue;
+            statement->text = segment;
+            statement->turnedOff = true;
+            return true;
+        }
         bool inQuote = false;
         const qsizetype semicolon = ScanQuotes(segment, 0, &inQuote);
         if (semicolon >= 0) {

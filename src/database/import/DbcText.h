@@ -219,10 +219,14 @@ private:
 // without its closing one ends at the line's end, and so does one in a comment that no later line closes; such
 // a statement is marked. A double quote preceded by a backslash inside a text does not end it. Leading white
 // space is no part of a statement, and empty ones are left out.
+// A line that begins with a ';' (after white space) is one the file has turned off: it ends the statement before
+// it and is no statement itself. The whole line comes back marked (a ';' alone on its line is an empty statement
+// and left out); inside a text that runs over several lines it is text like any other line.
 struct Statement {
     QByteArrayView text;
     int line = 0;
     bool unbalancedQuote = false;
+    bool turnedOff = false;
 };
 
 class StatementReader {

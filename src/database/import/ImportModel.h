@@ -95,6 +95,27 @@ struct ImportLineProblem {
     QString strError;
 };
 
+// The signals of an import the database does not hold, by cause: the byte order the database does not take, a
+// length, start bit or scaling it cannot store, or a place another signal of the same frame (or group) takes.
+// Counted while the run goes, whether or not the error log is written, so that the user is told either way.
+struct ImportLeftOutSignals {
+    int nByteOrder = 0;
+    int nFields = 0;
+    int nDuplicate = 0;
+    int Total() const { return nByteOrder + nFields + nDuplicate; }
+};
+// What the end of an import says of them (empty when none was left out).
+QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut);
+
+// Whether a Vector signal's fields can be stored: a length of 1 to 64 bits, a start bit inside the largest frame
+// (0 to 511), a finite factor and offset, and limits that are numbers (an infinite one is no bound). Null when
+// they can; else what is wrong, for the warning that names the signal.
+const char *VectorSignalFieldProblem(int32_t length, int32_t startBit, double factor, double offset, double minimum,
+                                     double maximum);
+// The scaling part of it, which every reader's signals must pass: a finite factor and offset, limits that are
+// numbers.
+const char *ScalingProblem(double factor, double offset, double minimum, double maximum);
+
 // The byte order of the database being built: "DU-Vavezar", "Intel", "Motorola", or empty between runs.
 extern QString g_strDbByteOrder;
 

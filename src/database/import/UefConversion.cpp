@@ -141,7 +141,7 @@ struct UefFrameBuilder {
                     break;
             }
             ++sequence;
-            if (embedded || candidate.bEncapsulated != 0)
+            if ((embedded || candidate.bEncapsulated != 0) && Storable(candidate))
                 target.push_back(Convert(candidate, int32_t(pos.lStartBitPos + sum), embedded));
             sum += candidate.ulLength;
             if (embedded && sum == length)
@@ -159,6 +159,17 @@ struct UefFrameBuilder {
             list.push_back(std::move(f));
         }
         list.back().astrSignalNames << s.szLongName.left(259);
+        ++im.m_leftOut.nDuplicate;
+    }
+
+    // A resolution or offset that is not a finite number cannot be stored: the signal is left out and named.
+    bool Storable(const SignalsInfo &s)
+    {
+        if (!ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0))
+            return true;
+        im.m_astrFieldsLeftOut.append(frame.strMsgName + QLatin1Char('.') + s.szLongName);
+        ++im.m_leftOut.nFields;
+        return false;
     }
 
     void Reject(const SignalsInfo &s)
@@ -177,6 +188,7 @@ struct UefFrameBuilder {
         ImportSignalNode rejected;
         rejected.strName = s.szLongName;
         im.m_aMixedFormatFrames.back().aSignals.push_back(std::move(rejected));
+        ++im.m_leftOut.nByteOrder;
     }
 
     void Positions(const std::vector<SignalPosInfo> &positions, bool embedded, std::vector<ImportSignalNode> &target)
@@ -203,6 +215,8 @@ struct UefFrameBuilder {
                 continue;
             }
             ++sequence;
+            if (!Storable(*s))
+                continue;
             const int32_t p = !embedded && byteOrderGiven ? pos.lStartBitPosAlt : pos.lStartBitPos;
             target.push_back(Convert(*s, p, embedded));
             extent = std::max<int64_t>(extent, int64_t(pos.lStartBitPos) + s->ulLength);
@@ -366,5 +380,12 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
     }
     if (store->m_bDbGenerated == 0 && store->m_bErrorLogEnabled != 0 && !store->m_strErrorLogPath.isEmpty())
         WriteImportErrorLog(QString());
+    if (!m_astrFieldsLeftOut.isEmpty()) {
+        QStringList shown = m_astrFieldsLeftOut.mid(0, 10);
+        if (m_astrFieldsLeftOut.size() > 10)
+            shown.append(QStringLiteral("..."));
+        platform::MessageService::ShowRequest(
+            {platform::ResString(64830).arg(shown.join(QStringLiteral(", "))), QString(), 64830, platform::MsgOk});
+    }
     return 1;
 }

@@ -74,10 +74,13 @@ double ScanDouble(QStringView s)
     double value = 0.0;
     const auto result = std::from_chars(buffer, buffer + n, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: as the C library, a huge value or 0.
-        const bool huge = n > 0 && std::find(buffer, buffer + n, 'e') == buffer + n &&
-                          std::find(buffer, buffer + n, 'E') == buffer + n;
-        value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        // Too large or too small for a double: as the C library, an infinite value or 0. The text holds at most
+        // 127 characters, so only its exponent can take it out of range: a negative one makes it too small
+        // (1e-999), any other too large (1e999).
+        const char *e =
+            std::find_if(static_cast<const char *>(buffer), result.ptr, [](char c) { return c == 'e' || c == 'E'; });
+        const bool tiny = e != result.ptr && e + 1 < result.ptr && e[1] == '-';
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (result.ec != std::errc()) {
         value = 0.0;
     }
@@ -751,6 +754,7 @@ int CUefImport::RunImport(const QString &targetPath)
         importer.m_pProgress = m_pProgress;
         importer.m_bLogUtf8 = m_bUtf8;
         result = importer.ConvertUefFile(base, m_aMessages, m_aSignals, m_aVirtDevs);
+        m_leftOut = importer.m_leftOut;
     }
     if (m_pProgress != nullptr && m_pProgress->HasWindow())
         m_pProgress->End(result != 0);

@@ -2,6 +2,7 @@
 // The UEF import: a UEF file (key = value lines) read into the records of UefRecords.h, then handed to the UEF
 // conversion, which makes one signal database per subnet. The parse and the conversion run one after the other
 // on the import worker; the records live from the parse to the end of the conversion (or to the next parse).
+#include "database/import/ImportModel.h"
 #include "database/import/UefRecords.h"
 
 #include <QHash>
@@ -29,6 +30,8 @@ public:
     // Converts the records into "<target without extension>_<SUBNET>.mdb" databases and frees them; ends the
     // progress with the result, which it returns (nonzero: succeeded).
     int RunImport(const QString &targetPath);
+    // The signals the last run left out, by cause.
+    ImportLeftOutSignals m_leftOut;
     void FreeRecords();
     static std::vector<SignalPosInfo> CopySignalPosList(const std::vector<SignalPosInfo> &source);
 

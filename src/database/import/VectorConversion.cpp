@@ -7,12 +7,16 @@
 #include "app/ImportProgress.h"
 #include "database/import/VectorImportModel.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+
+using platform::MessageService;
 
 namespace {
 
@@ -131,12 +135,28 @@ int CDbImporter::ConvertVectorDatabase(const QString &targetPath, const VectorFr
         if (done == 0)
             return 0;
     }
+    if (!m_astrFieldsLeftOut.isEmpty()) {
+        QStringList shown = m_astrFieldsLeftOut.mid(0, 10);
+        if (m_astrFieldsLeftOut.size() > 10)
+            shown.append(QStringLiteral("..."));
+        MessageService::ShowRequest(
+            {platform::ResString(64830).arg(shown.join(QStringLiteral(", "))), QString(), 64830, platform::MsgOk});
+    }
     if (m_pProgress) {
         m_pProgress->SetRange(0, std::min(converted, 0xFFFF));
         m_pProgress->SetStep(1);
         m_pProgress->SetPos(0);
     }
     return GenerateDatabase(targetPath);
+}
+
+bool CDbImporter::StorableFields(const VectorSignalNode &signal, const QString &frameName)
+{
+    // The DBC reader has left out already what it cannot store; a text report's numbers come here as read.
+    if (!ScalingProblem(signal.dFactor, signal.dOffset, signal.dMinimum, signal.dMaximum))
+        return true;
+    m_astrFieldsLeftOut.append(frameName + QLatin1Char('.') + signal.szSignalName.Text());
+    return false;
 }
 
 namespace {
@@ -256,11 +276,15 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
             ImportSignalNode refused;
             refused.strName = v->szSignalName;
             m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
+            ++m_leftOut.nByteOrder;
             continue;
         }
         int byte = 0, bit = 0;
-        if (!Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+        if (!StorableFields(*v, m_aFrames[frameIndex].strMsgName) ||
+            !Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit)) {
+            ++m_leftOut.nFields;
             continue;
+        }
         // Filled where it stays (the room is reserved); a cancel takes it out again.
         std::vector<ImportSignalNode> &signalList = m_aFrames[frameIndex].aSignals;
         ImportSignalNode &s = signalList.emplace_back();
@@ -303,6 +327,9 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             ImportSignalNode refused;
             refused.strName = g->pSignals->szSignalName;
             m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
+            // The whole group is left out, every signal of it.
+            for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext)
+                ++m_leftOut.nByteOrder;
             continue;
         }
         EmbeddedIdNode embedded;
@@ -311,8 +338,11 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             if (app.m_bCancelRequested && ConfirmCancelImport())
                 return 0;
             int byte = 0, bit = 0;
-            if (!Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+            if (!StorableFields(*v, m_aFrames[frameIndex].strMsgName) ||
+                !Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit)) {
+                ++m_leftOut.nFields;
                 continue;
+            }
             ImportSignalNode s;
             s.strName = v->szSignalName.Text().left(kCut);
             s.strAcronym = MakeShortSignalName(v->szSignalName, k, frameId);

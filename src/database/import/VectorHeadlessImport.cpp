@@ -21,8 +21,11 @@ QString PresetImportByteOrder()
     return QStringLiteral("DU-Vavezar");
 }
 
-int RunHeadlessImport(const QString &source, const QString &target, QString *error)
+int RunHeadlessImport(const QString &source, const QString &target, QString *error, ImportLeftOutSignals *leftOut)
 {
+    ImportLeftOutSignals none;
+    ImportLeftOutSignals &left = leftOut != nullptr ? *leftOut : none;
+    left = ImportLeftOutSignals();
     const QString suffix = QFileInfo(source).suffix().toLower();
     // The target is replaced only when it is another file than the source and one that may be written.
     const QFileInfo sourceInfo(source), targetInfo(target);
@@ -44,7 +47,9 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
         }
         dbc.AssignDefaultDataTypes();
         g_strDbByteOrder = PresetImportByteOrder();
-        if (!dbc.RunImport(target)) {
+        const int written = dbc.RunImport(target);
+        left = dbc.LeftOut();
+        if (!written) {
             *error = QStringLiteral("the database %1 could not be generated").arg(target);
             return 0;
         }
@@ -57,7 +62,9 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             return 0;
         }
         g_strDbByteOrder = PresetImportByteOrder();
-        if (!txt.RunImport(target)) {
+        const int written = txt.RunImport(target);
+        left = txt.m_leftOut;
+        if (!written) {
             *error = QStringLiteral("the database %1 could not be generated").arg(target);
             return 0;
         }
@@ -71,7 +78,9 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             return 0;
         }
         g_strDbByteOrder = PresetImportByteOrder();
-        if (!uef.RunImport(target)) {
+        const int written = uef.RunImport(target);
+        left = uef.m_leftOut;
+        if (!written) {
             *error = QStringLiteral("the databases of %1 could not be generated").arg(target);
             return 0;
         }

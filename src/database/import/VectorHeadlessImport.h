@@ -3,6 +3,8 @@
 // the default data types, the byte order Import Options would preset, the conversion and the generation of the database
 // (one per subnet for a UEF file), one after the other on the calling thread. Messages go through the message service
 // as in the program.
+#include "database/import/ImportModel.h"
+
 #include <QString>
 
 // The format Import Options presets from what the parse that just ran recorded (the byte order of its first
@@ -12,5 +14,8 @@ QString PresetImportByteOrder();
 // Imports source (".dbc", ".txt", ".uef", ".ldf") into the new database target (a UEF file:
 // "<target base>_<SUBNET>.mdb" per subnet). 1 when the database was written; 0 when the source could not be read or the
 // generation failed
-// (*error says which step).
-int RunHeadlessImport(const QString &source, const QString &target, QString *error);
+// (*error says which step). A database written without some signals of the source is written all the same; leftOut
+// (when given) receives how many were left out, by cause (all zero for a LIN description file, which names what it
+// does not take in its problem list).
+int RunHeadlessImport(const QString &source, const QString &target, QString *error,
+                      ImportLeftOutSignals *leftOut = nullptr);

@@ -542,6 +542,7 @@ int CVectorTxtImporter::RunImport(const QString &dbPath)
         m_pProgress->SetStatus(platform::ResString(24));
     }
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
+    m_leftOut = importer.m_leftOut;
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);
     }

@@ -29,6 +29,8 @@ public:
     // Converts the model into a new database at dbPath and frees it; the outcome ends the progress dialog and
     // is returned (1 written, 0 failed or cancelled).
     int RunImport(const QString &dbPath);
+    // The signals the last run left out, by cause.
+    ImportLeftOutSignals m_leftOut;
     bool SourceIsUtf8() const { return m_utf8; }
     // The progress dialog of the import steps (none: no progress shown).
     IImportProgress *m_pProgress = nullptr;

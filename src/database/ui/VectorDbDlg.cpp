@@ -244,8 +244,7 @@ bool CVectorDbDlg::OnInitDialog()
         m_model.pCurSignal = signal;
         m_pSignalName->setText(signal->szSignalName);
         m_nOpeningNumber = LeadingNumber(signal->szAcronym);
-        signal->szAcronym =
-            MakeSignalAcronym(signal->szAcronym, int(frame->uiIdType), m_nOpeningNumber, frame->uiFrameId);
+        signal->szAcronym = SignalAcronym(signal, int(frame->uiIdType), m_nOpeningNumber, frame->uiFrameId);
         m_pSignalAcronym->setText(signal->szAcronym);
         m_pLength->setText(QString::number(signal->iLength));
         m_pStartBit->setText(QString::number(signal->iStartBit));
@@ -453,8 +452,7 @@ void CVectorDbDlg::OnRadioCanStd()
     frame->szAcronym = MakeFrameAcronym(frame->szFrameName, int(frame->uiIdType), frame->uiFrameId);
     m_pFrameAcronym->setText(frame->szAcronym);
     if (VectorSignalNode *signal = m_model.pCurSignal) {
-        signal->szAcronym =
-            MakeSignalAcronym(signal->szAcronym, int(frame->uiIdType), m_nListSelection + 1, frame->uiFrameId);
+        signal->szAcronym = SignalAcronym(signal, int(frame->uiIdType), m_nListSelection + 1, frame->uiFrameId);
         m_pSignalAcronym->setText(signal->szAcronym);
     }
 }
@@ -469,8 +467,7 @@ void CVectorDbDlg::OnRadioCanExt()
     frame->szAcronym = MakeFrameAcronym(frame->szFrameName, int(frame->uiIdType), frame->uiFrameId);
     m_pFrameAcronym->setText(frame->szAcronym);
     if (VectorSignalNode *signal = m_model.pCurSignal) {
-        signal->szAcronym =
-            MakeSignalAcronym(signal->szAcronym, int(frame->uiIdType), m_nListSelection + 1, frame->uiFrameId);
+        signal->szAcronym = SignalAcronym(signal, int(frame->uiIdType), m_nListSelection + 1, frame->uiFrameId);
         m_pSignalAcronym->setText(signal->szAcronym);
     }
 }

@@ -6,6 +6,7 @@
 // user terminates it.
 #include "framework/ui/controls/OzmDialog.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -101,6 +102,10 @@ private:
     void UpdateStatusLine();
     void UpdateNextLabel();
     bool IsDbcImport() const;
+    // The acronym the wizard gives a signal: its name part is the acronym the signal had before the wizard first
+    // gave it one, so that rebuilding it (a list selection, Next, Finish, the radios) never adds a second
+    // identifier and number.
+    QString SignalAcronym(const VectorSignalNode *signal, int idType, int number, uint32_t frameId);
 
     int StoreCurrentSignal();
     int ValidateRepetitionRate();
@@ -113,6 +118,7 @@ private:
 
     CVectorTxtImporter &m_model;
     CDbcImporter *m_pDbcOwner = nullptr;
+    QHash<const VectorSignalNode *, QString> m_baseAcronyms; // by signal: its acronym before the wizard built one
 
     int32_t m_nFrameNumber = 1;
     double m_dDefaultValue = 0;

@@ -130,6 +130,14 @@ int CVectorDbDlg::StoreFrameFields()
     return 1;
 }
 
+QString CVectorDbDlg::SignalAcronym(const VectorSignalNode *signal, int idType, int number, uint32_t frameId)
+{
+    auto base = m_baseAcronyms.constFind(signal);
+    if (base == m_baseAcronyms.cend())
+        base = m_baseAcronyms.insert(signal, signal->szAcronym.Text());
+    return MakeSignalAcronym(*base, idType, number, frameId);
+}
+
 void CVectorDbDlg::OnSelchangeSignalList(int index)
 {
     if (CurrentFrame() == nullptr)
@@ -146,7 +154,7 @@ void CVectorDbDlg::OnSelchangeSignalList(int index)
         return;
     const VectorFrameNode *frame = CurrentFrame();
     m_model.pCurSignal = signal;
-    signal->szAcronym = MakeSignalAcronym(signal->szAcronym, int(frame->uiIdType), index + 1, frame->uiFrameId);
+    signal->szAcronym = SignalAcronym(signal, int(frame->uiIdType), index + 1, frame->uiFrameId);
     m_pSignalAcronym->setText(signal->szAcronym);
     ShowSignalFields(signal);
     m_nListSelection = index;
@@ -173,7 +181,7 @@ void CVectorDbDlg::OnNext()
     }
     int number = 1;
     for (VectorSignalNode *s = frame->pSignals; s; s = s->pNext, ++number)
-        s->szAcronym = MakeSignalAcronym(s->szAcronym, int(frame->uiIdType), number, frame->uiFrameId);
+        s->szAcronym = SignalAcronym(s, int(frame->uiIdType), number, frame->uiFrameId);
     // The field keeps the shown signal's own acronym, so that storing the page again writes no other's.
     if (m_model.pCurSignal != nullptr)
         m_pSignalAcronym->setText(m_model.pCurSignal->szAcronym);
@@ -191,7 +199,7 @@ void CVectorDbDlg::OnNext()
     frame->szAcronym = MakeFrameAcronym(frame->szFrameName, int(frame->uiIdType), frame->uiFrameId);
     m_pFrameAcronym->setText(frame->szAcronym);
     if (VectorSignalNode *first = frame->pSignals) {
-        first->szAcronym = MakeSignalAcronym(first->szAcronym, int(frame->uiIdType), 1, frame->uiFrameId);
+        first->szAcronym = SignalAcronym(first, int(frame->uiIdType), 1, frame->uiFrameId);
         m_pSignalAcronym->setText(first->szAcronym);
     }
     ++m_nFrameNumber;

@@ -80,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A name that holds 'M' and 'm' without an indicator is a plain signal.
         SignalCase{" SG_ Mode_m : 0|2@1+ (1,0) [0|3] \"\" X", "0 2 0 0 0 <INTEL> 1 0 0 3 <> <Mode_m> <Mode_m>"}));
 
-// Comments: the keyword taken out wherever it stands, double quotes and semicolons left out, leading white space
-// dropped; the empty comment and one that is not ASCII decoded as before.
+// Comments: the keyword the statement begins with taken out (the same words inside the text stay), double quotes
+// and semicolons left out, leading white space dropped; the empty comment and one that is not ASCII decoded as
+// before.
 struct CommentCase {
     const char *lines;
     const char *frameComment;
@@ -109,13 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{"CM_ BO_ 100 \"Door frame\";\nCM_ SG_ 100 A \"Lock state\";\n", "<Door frame>", "<Lock state>"},
         CommentCase{"CM_ BO_ 100 \"  \\\"in\\\" ; out  \";\nCM_ SG_ 100 A \" ;\\\" x;y \";\n", "<\\in\\  out  >",
                     "<\\ xy >"},
-        CommentCase{"CM_ BO_ 100 \"see CM_ BO_ 200\";\nCM_ SG_ 100 A \"was CM_ SG_ 100 B\";\n", "<see  200>",
-                    "<was  100 B>"},
+        CommentCase{"CM_ BO_ 100 \"see CM_ BO_ 200\";\nCM_ SG_ 100 A \"was CM_ SG_ 100 B\";\n", "<see CM_ BO_ 200>",
+                    "<was CM_ SG_ 100 B>"},
         CommentCase{"CM_ SG_ 100 A \"\";\nCM_ BO_ 100 \"\";\n", "<>", "<>"},
         CommentCase{"CM_ SG_ 100 A \";\";\nCM_ BO_ 100 \" \";\n", "<>", "<>"},
         CommentCase{"CM_ BO_ 100 \"T\xC3\xBCr\";\nCM_ SG_ 100 A \"\xC3\xA9tat ;\";\n", "<T\xC3\xBCr>",
                     "<\xC3\xA9tat >"},
-        CommentCase{"CM_ BO_ 100 \"x\";\nCM_ BO_ 100 \"CM_ BO_\";\nCM_ SG_ 100 A \"CM_ SG_\";\n", "<>", "<>"},
+        CommentCase{"CM_ BO_ 100 \"x\";\nCM_ BO_ 100 \"CM_ BO_\";\nCM_ SG_ 100 A \"CM_ SG_\";\n", "<CM_ BO_>",
+                    "<CM_ SG_>"},
         CommentCase{"CM_ SG_ 100 B \"no such signal\";\nCM_ BO_ 7 \"no such frame\";\n", "<null>", "<null>"}));
 
 // A Windows-1252 source (not valid UTF-8): the comment, the unit and an empty unit decode as they always did.

@@ -320,22 +320,46 @@ TEST_F(DbcParserTest, LongLineIsReadAsOneLine)
     EXPECT_EQ(Names(m_dbc.pFrameHead->pSignals), QStringList({"A"}));
 }
 
-TEST_F(DbcParserTest, ExtremeNumbersAreHeldAndDumped)
+// The extreme numbers a signal line may hold are read without harm; a signal the database cannot hold with them
+// is left out (its line named), and the dump holds the frame with the signal that stays.
+TEST_F(DbcParserTest, ExtremeNumbersAreReadAndLeaveTheirSignalsOut)
 {
     ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
                     " SG_ A : 2147483647|2147483647@0+ (1e999,-1e999) [-1e999|1e999] \"\" Y\n"
-                    " SG_ B : -2147483648|-2147483648@1- (1,0) [0|0] \"\" Y\n"),
+                    " SG_ B : -2147483648|-2147483648@1- (1,0) [0|0] \"\" Y\n"
+                    " SG_ C : 0|8@1- (1,0) [-1e999|1e999] \"\" Y\n"),
               1);
-    const VectorSignalNode *a = m_dbc.pFrameHead->pSignals;
-    EXPECT_EQ(a->iStartBit, INT_MAX);
-    EXPECT_EQ(a->iLength, INT_MAX);
-    EXPECT_TRUE(std::isinf(a->dFactor));
-    EXPECT_EQ(a->pNext->iStartBit, INT_MIN);
+    const VectorSignalNode *c = m_dbc.pFrameHead->pSignals;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->szAcronym.Text(), "C");
+    EXPECT_TRUE(std::isinf(c->dMinimum) && c->dMinimum < 0);
+    EXPECT_EQ(c->pNext, nullptr);
+    ASSERT_EQ(m_dbc.LineProblems().size(), 2u);
+    EXPECT_EQ(m_dbc.LineProblems()[0].nLine, 2);
+    EXPECT_EQ(m_dbc.LineProblems()[1].nLine, 3);
     m_dbc.AssignDefaultDataTypes();
     const QJsonObject dump = DbcModelToJson(m_dbc, QString());
     const QJsonArray frames = dump["frames"].toArray();
     ASSERT_EQ(frames.size(), 1);
-    EXPECT_EQ(frames[0].toObject()["signals"].toArray().size(), 2);
+    EXPECT_EQ(frames[0].toObject()["signals"].toArray().size(), 1);
+}
+
+// A value table for a name two signals of one group carry goes to the first of them, as a walk of the groups and
+// their signals finds it.
+TEST_F(DbcParserTest, AValueTableGoesToTheFirstGroupSignalOfItsName)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n SG_ Mode M : 0|8@1+ (1,0) [0|3] \"\" Y\n"
+                    " SG_ A m0 : 8|8@1+ (1,0) [0|255] \"\" Y\n SG_ A m0 : 16|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "VAL_ 100 A 1 \"one\" ;\n"),
+              1);
+    ASSERT_NE(m_dbc.pFrameHead->pModeGroups, nullptr);
+    const VectorSignalNode *first = m_dbc.pFrameHead->pModeGroups->pSignals;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->pNext, nullptr);
+    EXPECT_EQ(first->iStartBit, 8);
+    ASSERT_NE(first->pValues, nullptr);
+    EXPECT_EQ(first->pValues->strText, "one");
+    EXPECT_EQ(first->pNext->pValues, nullptr);
 }
 
 TEST_F(DbcParserTest, TextsAreCutTo259Characters)

@@ -1,7 +1,8 @@
 // How the DBC reader cuts a file into statements: lines of any length, a ';' that ends a statement wherever it
-// stands, double quotes that run over several lines only in comments and attribute texts (a stray one elsewhere
-// ends at the line's end and is named with its line), value tables without pairs, and frame lines that do not
-// read (a named problem, never a frame).
+// stands, lines the file turns off with a leading ';' (named, never read), double quotes that run over several
+// lines only in comments and attribute texts (a stray one elsewhere ends at the line's end and is named with its
+// line), value tables without pairs, keywords that count only where a statement begins, and frame lines that do
+// not read (a named problem, never a frame).
 #include "database/import/DbcImporter.h"
 
 #include "TestMain.h"
@@ -222,6 +223,68 @@ TEST_F(DbcStatementTest, AFrameLineThatDoesNotReadIsAProblemNeverAFrame)
     EXPECT_EQ(m_dbc.pInvalidFrameHead->pSignals->szSignalName.Text(), "In");
     EXPECT_EQ(m_dbc.pInvalidFrameHead->pSignals->pNext, nullptr);
     EXPECT_EQ(FrameNames(m_dbc), QStringList());
+}
+
+// A line that begins with ';' is turned off: it is named and nothing of it is read, the signal lines after a frame
+// line turned off belong to no frame, and a value table for the identifier of a frame turned off goes to the frame
+// that is read. A ';' alone on its line names nothing; one at the start of a further line of a comment's text is
+// text.
+TEST_F(DbcStatementTest, ALineTurnedOffWithASemicolonIsNamedAndNotRead)
+{
+    ASSERT_EQ(Parse("BO_ 146 REAL: 8 X\n"
+                    " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    ";BO_ 146 DISABLED_FRAME: 1 Tester\n"
+                    "; SG_ D : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "  ;BO_ 147 OFF: 8 T\n"
+                    " SG_ Orphan : 8|8@1+ (1,0) [0|255] \"\" Y\n"
+                    ";\n"
+                    "\t;VAL_ 146 A 1 \"off\" ;\n"
+                    "BO_ 148 NEXT: 8 X\n"
+                    "; SG_ E : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ B : 8|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "VAL_ 146 A 0 \"zero\" ;\n"
+                    "CM_ BO_ 146 \"first\n;second\";\n"),
+              1);
+    EXPECT_EQ(FrameNames(m_dbc), QStringList({"REAL", "NEXT"}));
+    EXPECT_EQ(m_dbc.iFrameCount, 2);
+    EXPECT_EQ(SignalNames(Signal(0, 0)), QStringList({"A"}));
+    EXPECT_EQ(Values(Signal(0, 0)), QStringList({"0=zero"}));
+    EXPECT_EQ(SignalNames(Signal(1, 0)), QStringList({"B"}));
+    EXPECT_EQ(m_dbc.pFrameHead->szComment.Text(), "first");
+    EXPECT_EQ(m_dbc.pInvalidFrameHead, nullptr);
+    EXPECT_EQ(Problems(m_dbc),
+              QStringList({"3: Line ;BO_ 146 DISABLED_FRAME: 1 Tester", "4: Line ; SG_ D : 0|8@1+ (1,0) [0|255] \"\" Y",
+                           "5: Line ;BO_ 147 OFF: 8 T", "8: Line ;VAL_ 146 A 1 \"off\" ;",
+                           "10: Line ; SG_ E : 0|8@1+ (1,0) [0|255] \"\" Y"}));
+    // The text the import error log lists under "Line Not Read".
+    ASSERT_FALSE(m_dbc.LineProblems().empty());
+    EXPECT_EQ(m_dbc.LineProblems().front().strError, "Line turned off by its leading ';': not read");
+    // A statement that a ';' ends in the middle of a line is no line turned off: what follows it is read.
+    ASSERT_EQ(Parse("BO_ 146 REAL: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n;;\nVAL_ 146 A 2 \"two\" ;;"
+                    "BO_ 149 AFTER: 8 X\n"),
+              1);
+    EXPECT_EQ(FrameNames(m_dbc), QStringList({"REAL", "AFTER"}));
+    EXPECT_EQ(Values(Signal(0, 0)), QStringList({"2=two"}));
+    EXPECT_EQ(Problems(m_dbc), QStringList({"3: Line ;;"}));
+}
+
+// Only the keyword a statement begins with is taken out: a value text, a comment or a signal name that holds
+// "VAL_", "CM_ BO_" or "CM_ SG_" keeps it.
+TEST_F(DbcStatementTest, KeywordsCountOnlyWhereTheStatementBegins)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
+                    " SG_ WIPER_INTERVAL_SET : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ Mode : 8|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "VAL_ 100 WIPER_INTERVAL_SET 0 \"VAL_1\" 1 \"NO_VAL_\" ;\n"
+                    "VAL_ 100 Mode 3 \"VAL_ 100 Mode\" ;\n"
+                    "CM_ BO_ 100 \"CM_ BO_ 100 is the frame of CM_ SG_ texts\";\n"
+                    "CM_ SG_ 100 Mode \"see CM_ SG_ 100 Mode and VAL_\";\n"),
+              1);
+    EXPECT_EQ(Values(Signal(0, 0)), QStringList({"0=VAL_1", "1=NO_VAL_"}));
+    EXPECT_EQ(Values(Signal(0, 1)), QStringList({"3=VAL_ 100 Mode"}));
+    EXPECT_EQ(m_dbc.pFrameHead->szComment.Text(), "CM_ BO_ 100 is the frame of CM_ SG_ texts");
+    EXPECT_EQ(Signal(0, 1)->szComment.Text(), "see CM_ SG_ 100 Mode and VAL_");
+    EXPECT_TRUE(m_dbc.LineProblems().empty());
 }
 
 } // namespace

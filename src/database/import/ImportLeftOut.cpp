@@ -1,0 +1,42 @@
+// What an import tells of the signals it could not take: the check of a Vector signal's fields and the text the
+// end of an import (the import commands' last message, the headless import's output) gives the count in.
+#include "database/import/ImportModel.h"
+
+#include "platform/ResString.h"
+
+#include <cmath>
+
+const char *VectorSignalFieldProblem(int32_t length, int32_t startBit, double factor, double offset, double minimum,
+                                     double maximum)
+{
+    // The largest frame holds 64 bytes; a value is read into 64 bits.
+    constexpr int32_t kMaxLength = 64;
+    constexpr int32_t kMaxStartBit = 64 * 8 - 1;
+    if (length < 1 || length > kMaxLength)
+        return "its length is not 1 to 64 bits";
+    if (startBit < 0 || startBit > kMaxStartBit)
+        return "its start bit is not 0 to 511";
+    return ScalingProblem(factor, offset, minimum, maximum);
+}
+
+const char *ScalingProblem(double factor, double offset, double minimum, double maximum)
+{
+    if (!std::isfinite(factor) || !std::isfinite(offset))
+        return "its factor or offset is not a finite number";
+    // An infinite limit bounds nothing (the signal's own range holds), but a limit that is no number at all would
+    // make the stored limits none.
+    if (std::isnan(minimum) || std::isnan(maximum))
+        return "its minimum or maximum is not a number";
+    return nullptr;
+}
+
+QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut)
+{
+    if (leftOut.Total() == 0)
+        return {};
+    return platform::ResString(64831)
+        .arg(leftOut.Total())
+        .arg(leftOut.nByteOrder)
+        .arg(leftOut.nFields)
+        .arg(leftOut.nDuplicate);
+}
