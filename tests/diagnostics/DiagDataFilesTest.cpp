@@ -59,7 +59,7 @@ TEST_F(DiagDataFiles, AFreshSettingsFolderGetsEveryShippedFile)
 {
     const QStringList names = ShippedDiagnosticDataFiles();
     EXPECT_EQ(names, (QStringList{"VXISODiagInput.ini", "VXISODiagErrors.ini", "VXISODiagConfig.ini",
-                                  "VXDiagInput.ini", "VXDiagErrors.ini"}));
+                                  "VXISODiagConfig_1.ini", "VXDiagInput.ini", "VXDiagErrors.ini"}));
     EXPECT_TRUE(InstallDiagnosticDataFiles().isEmpty());
     for (const QString &name : names) {
         const QByteArray shipped = Read(QStringLiteral(":/diagnostics/") + name);
