@@ -37,7 +37,7 @@ void CCoolCombo::focusOutEvent(QFocusEvent *e)
         return;
     // The window system gives the focus to the drop-down's own list once that is up: no loss of the focus.
     const QWidget *now = QApplication::focusWidget();
-    if (now != nullptr && view() != nullptr && now->window() == view()->window())
+    if (now != nullptr && view() != nullptr && now->window() == view()->window() && view()->window()->isVisible())
         return;
     WriteBack();
     hide(); // closed; the list frees the object at its next click
