@@ -47,9 +47,9 @@ QStringList QuotedNames(const QString &field)
 }
 } // namespace
 
-CFolderDialog::CFolderDialog(bool open, const QString &defaultExtension, const QString &fileName, unsigned,
+CFolderDialog::CFolderDialog(bool open, const QString &defaultExtension, const QString &fileName, unsigned flags,
                              const QString &filter, QWidget *parent)
-    : QFileDialog(parent), m_nMode(1), m_bOpen(open), m_strDefExt(defaultExtension)
+    : QFileDialog(parent), m_nMode(1), m_bOpen(open), m_nFlags(flags), m_strDefExt(defaultExtension)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     // The dialog asks before overwriting and checks for missing files itself.
@@ -175,7 +175,7 @@ void CFolderDialog::accept()
     }
     if (extension.isEmpty())
         field = framework::AppendFileTypeExtension(field, SelectedFileTypeText());
-    else if (!m_bOpen)
+    else if (!m_bOpen && (m_nFlags & OFN_KEEPTYPEDEXTENSION) == 0)
         field = framework::CompleteSaveName(field, SelectedFileTypeText());
     if (field != edit->text()) {
         edit->setText(field);

@@ -39,6 +39,7 @@ public:
     int m_nMode = 1;     // 0 folder mode, 1 file mode
     bool m_bOpen = true; // open or save (false in folder mode)
     bool m_bFolderPicked = false;
+    unsigned m_nFlags = 0; // FolderDialogFlags of the request
 
     // The dialog whose initialisation ran last.
     static CFolderDialog *Current();
