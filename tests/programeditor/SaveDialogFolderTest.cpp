@@ -56,7 +56,11 @@ TEST(SaveDialogFolder, ANewFileOpensInTheDocumentsFolderThenWhereTheLastOneWasCh
     ASSERT_TRUE(QDir::setCurrent(started));
     qputenv("HOME", home.toLocal8Bit());
 
-    // The folder the editor was started from holds no program source: the user's documents folder.
+    // The folder the editor was started from holds no program source (other files and a folder of that pattern
+    // do not count): the user's documents folder.
+    Touch(started + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(QDir().mkpath(started + QStringLiteral("/old.PSF.d/x.psf")));
+    ASSERT_TRUE(QDir().mkpath(started + QStringLiteral("/folder.psf")));
     EXPECT_EQ(OpenedIn(QString()), QDir(home + QStringLiteral("/Documents")).absolutePath());
     // It holds one (in any case): there.
     Touch(started + QStringLiteral("/old.psf"));
@@ -76,6 +80,9 @@ TEST(SaveDialogFolder, ANewFileOpensInTheDocumentsFolderThenWhereTheLastOneWasCh
         QTest::keyClick(edit, Qt::Key_Return);
     });
     EXPECT_EQ(OpenedIn(QString()), QDir(chosenFolder).absolutePath());
+    // That folder gone, the next one opens as if none had been chosen.
+    ASSERT_TRUE(QDir(chosenFolder).removeRecursively());
+    EXPECT_EQ(OpenedIn(QString()), QDir(started).absolutePath());
 
     QDir::setCurrent(oldCurrent);
     qputenv("HOME", oldHome);
