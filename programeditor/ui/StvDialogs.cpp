@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 
@@ -91,11 +93,43 @@ private:
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setNameFilter(QtFilter(filter));
         dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive); // "*.PSF" lists "a.psf" too
+        const QString start = StartFolder(initialName, filter);
+        if (!start.isEmpty())
+            dialog.setDirectory(start);
         if (!initialName.isEmpty())
             dialog.selectFile(initialName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
-        return dialog.selectedFiles().first();
+        const QString chosen = dialog.selectedFiles().first();
+        LastFolder() = QFileInfo(chosen).absolutePath();
+        return chosen;
+    }
+
+    // The folder of the last path chosen in these dialogs during this run.
+    static QString &LastFolder()
+    {
+        static QString folder;
+        return folder;
+    }
+
+    // Where a dialog opens that is given no folder of its own, as the platform's dialogs do it: a name with a
+    // folder opens there (empty here: the dialog takes it from the name); else the folder chosen last; else the
+    // current folder when it holds files of the filter's pattern; else the user's documents folder.
+    static QString StartFolder(const QString &initialName, const QString &filter)
+    {
+        if (initialName.contains(QLatin1Char('/')))
+            return QString();
+        if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir())
+            return LastFolder();
+        const QString pattern = filter.mid(filter.indexOf(QLatin1Char('|')) + 1);
+        const QStringList patterns = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        QDir current = QDir::current();
+        current.setFilter(QDir::Files);
+        current.setNameFilters(patterns);
+        if (!current.entryList().isEmpty())
+            return current.absolutePath();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(documents).isDir() ? documents : QDir::homePath();
     }
 };
 

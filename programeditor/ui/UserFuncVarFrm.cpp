@@ -33,6 +33,8 @@ UserFuncVarFrm::UserFuncVarFrm(StvMessageBoxes &boxes, QWidget *parent)
     NameLabel = new QLabel(this);
     NameLabel->setObjectName(QStringLiteral("NameLabel"));
     NameLabel->setGeometry(Px(240), Px(120), Px(4215), Px(375));
+    NameLabel->setWordWrap(true);
+    NameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FuncVarName = new QLineEdit(this);
     FuncVarName->setObjectName(QStringLiteral("FuncVarName"));
     FuncVarName->setGeometry(Px(120), Px(600), Px(4455), Px(285));
@@ -48,6 +50,25 @@ UserFuncVarFrm::UserFuncVarFrm(StvMessageBoxes &boxes, QWidget *parent)
     FuncVarName->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &UserFuncVarFrm::OKButton_Click);
     connect(Cancel, &QPushButton::clicked, this, &UserFuncVarFrm::Cancel_Click);
+}
+
+void UserFuncVarFrm::FitPrompt()
+{
+    const int needed = NameLabel->heightForWidth(NameLabel->width());
+    const int grow = needed - NameLabel->height();
+    if (grow <= 0)
+        return;
+    NameLabel->resize(NameLabel->width(), needed);
+    for (QWidget *below : {static_cast<QWidget *>(FuncVarName), static_cast<QWidget *>(OKButton),
+                           static_cast<QWidget *>(Cancel)})
+        below->move(below->x(), below->y() + grow);
+    setFixedSize(width(), height() + grow);
+}
+
+void UserFuncVarFrm::showEvent(QShowEvent *event)
+{
+    FitPrompt();
+    QDialog::showEvent(event);
 }
 
 void UserFuncVarFrm::NameError(const QString &text)

@@ -34,7 +34,12 @@ public:
     QPushButton *OKButton = nullptr;
     QPushButton *Cancel = nullptr;
 
+    // The prompt wraps within the label's width; the label, and below it the rest of the dialog, grow to show it
+    // whole. Called when the dialog shows (the caller sets the prompt after construction).
+    void FitPrompt();
+
 protected:
+    void showEvent(QShowEvent *event) override;
     void reject() override; // Escape is the Cancel button
     // The title bar's close gives no verdict: an OK pressed before on a refused name does not count.
     void closeEvent(QCloseEvent *event) override;

@@ -14,6 +14,8 @@ enum FolderDialogFlags : unsigned {
     OFN_ALLOWMULTISELECT = 0x200, // several existing files may be chosen together
     OFN_PATHMUSTEXIST = 0x800,
     OFN_FILEMUSTEXIST = 0x1000,
+    // Saving: a name typed with an extension of its own is the name chosen (no file type's extension is added).
+    OFN_KEEPTYPEDEXTENSION = 0x80000000,
 };
 
 struct FileRequest {

@@ -10,7 +10,8 @@
 QStringList ShippedDiagnosticDataFiles()
 {
     const CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
-    return {d->m_strIsoDiagInputIni, d->m_strIsoDiagErrorsIni, d->m_strIsoDiagConfigIni, d->m_strDiagInputIni,
+    return {d->m_strIsoDiagInputIni, d->m_strIsoDiagErrorsIni, d->m_strIsoDiagConfigIni, d->m_strIsoDiagConfig1Ini,
+            d->m_strDiagInputIni,
             d->m_strDiagErrorsIni};
 }
 

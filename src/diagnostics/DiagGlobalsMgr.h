@@ -216,7 +216,10 @@ struct CDiagGlobalsData {
     uint32_t m_bLaunchMarksValid = 0;
     uint32_t m_abLaunchRowMarked[34] = {};
     QString m_strLaunchText; // the protocol the setup dialog showed when it last opened
-    uint32_t m_anLaunchColWidths[5] = {20, 30, 225, 40, 40};
+    // The widths the list is given; a configuration may keep the user's own.
+    static constexpr uint32_t kLaunchColWidths[5] = {20, 30, 225, 40, 40};
+    uint32_t m_anLaunchColWidths[5] = {kLaunchColWidths[0], kLaunchColWidths[1], kLaunchColWidths[2],
+                                       kLaunchColWidths[3], kLaunchColWidths[4]};
 
     // ---- Request list and response view
     CDiagRequestList *m_pRequestList = nullptr; // owned by the service table

@@ -4,9 +4,24 @@
 
 namespace diagtext {
 
+namespace {
+ReadObserver &Observer()
+{
+    static ReadObserver observer;
+    return observer;
+}
+} // namespace
+
+void SetReadObserver(ReadObserver observer)
+{
+    Observer() = std::move(observer);
+}
+
 QString ReadText(const platform::PrivateProfile &ini, const QString &section, const QString &key,
                  const char *defaultValue)
 {
+    if (Observer())
+        Observer()(ini.path(), section, key);
     return ini.GetString(section, key, QString::fromLatin1(defaultValue), kValueBuffer);
 }
 

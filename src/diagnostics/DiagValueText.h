@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace diagtext {
@@ -16,6 +17,10 @@ constexpr int kValueBuffer = 260;
 
 QString ReadText(const platform::PrivateProfile &ini, const QString &section, const QString &key,
                  const char *defaultValue);
+// Sees every ReadText: the file's path, the section and the key asked for (null: none). The shipped data files
+// are checked against what the services really read through it.
+using ReadObserver = std::function<void(const QString &path, const QString &section, const QString &key)>;
+void SetReadObserver(ReadObserver observer);
 bool ReadHexKey(const platform::PrivateProfile &ini, const QString &section, const QString &key,
                 const char *defaultValue, uint32_t *out);
 bool ReadHex(const platform::PrivateProfile &ini, const QString &section, const char *key, const char *defaultValue,

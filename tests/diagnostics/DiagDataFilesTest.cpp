@@ -59,7 +59,7 @@ TEST_F(DiagDataFiles, AFreshSettingsFolderGetsEveryShippedFile)
 {
     const QStringList names = ShippedDiagnosticDataFiles();
     EXPECT_EQ(names, (QStringList{"VXISODiagInput.ini", "VXISODiagErrors.ini", "VXISODiagConfig.ini",
-                                  "VXDiagInput.ini", "VXDiagErrors.ini"}));
+                                  "VXISODiagConfig_1.ini", "VXDiagInput.ini", "VXDiagErrors.ini"}));
     EXPECT_TRUE(InstallDiagnosticDataFiles().isEmpty());
     for (const QString &name : names) {
         const QByteArray shipped = Read(QStringLiteral(":/diagnostics/") + name);
@@ -135,4 +135,16 @@ TEST_F(DiagDataFiles, TheShippedFilesDecodeModeOneValuesAndNameNegativeResponses
     // DTC names.
     LoadDtcNames();
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_DtcNames.value(0x0301), QStringLiteral("Cylinder 1 Misfire Detected"));
+}
+
+// Mode 09's lists name every information type up to 0F that the standard defines: none shows as its bare number.
+TEST_F(DiagDataFiles, TheShippedFileNamesTheStandardInfoTypes)
+{
+    ASSERT_TRUE(InstallDiagnosticDataFiles().isEmpty());
+    platform::PrivateProfile::ClearCache();
+    for (uint8_t type = 0x01; type <= 0x0F; ++type) {
+        char label[CISODiagSID1::kDescriptionSize];
+        CISODiagSID9::GetInfoTypeDescription(label, type, 0x00);
+        EXPECT_TRUE(QString::fromLatin1(label).startsWith(QString::asprintf("%02X - ", type))) << label;
+    }
 }

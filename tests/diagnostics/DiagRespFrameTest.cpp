@@ -13,13 +13,19 @@
 #include "config/XMLSaveLoad.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/ViewRegistry.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/ui/PersistentFrame.h"
+#include "app/DeviceAndChannelState.h"
+#include "platform/MessageService.h"
+#include "signals/ui/SignalDisplayDlg.h"
 
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +102,89 @@ TEST_F(DiagRespFrameTest, TheFrameComesBackWhereItWasClosed)
     TheApp().OnDiagnosticView();
     ASSERT_NE(RespFrame(), nullptr);
     EXPECT_TRUE(RespFrame()->isMaximized());
+}
+
+namespace {
+
+int FramesOfKind(CMainFrame *main, uint32_t kind)
+{
+    int n = 0;
+    for (QMdiSubWindow *w : main->MdiArea()->subWindowList()) {
+        auto *f = qobject_cast<CPersistentFrame *>(w);
+        if (f != nullptr && f->ViewKind() == kind)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(DiagRespFrameTest, CloseClosesOnlyTheViewsFrame)
+{
+    platform::ScriptedResponder messages;
+    platform::MessageService::SetResponder(&messages);
+    messages.SetFallback(platform::AnswerCancel);
+    g_bConfigModified = 1;
+    frame->setWindowTitle(QStringLiteral("Tavorlin - Configuration = None"));
+
+    TheApp().OnDiagnosticView();
+    CRespView *view = CViewMgr::GetInstance()->m_pRespView;
+    ASSERT_NE(view, nullptr);
+    QPointer<QWidget> own(RespFrame());
+    ASSERT_FALSE(own.isNull());
+    // The focus titles the view's frame, not the main window.
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(view, &focus);
+    EXPECT_EQ(own->windowTitle(), QStringLiteral("Diagnostic View"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavorlin - Configuration = None"));
+
+    QTest::mouseClick(view->m_pClose, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messages.Count(), 0) << messages.LastText().toStdString();
+    EXPECT_TRUE(own.isNull());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bRespViewOpen, 0u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pRespView, nullptr);
+    EXPECT_EQ(FramesOfKind(frame, 10), 0);
+
+    // Display > Diagnostic View then opens one view again.
+    TheApp().OnDiagnosticView();
+    EXPECT_EQ(FramesOfKind(frame, 10), 1);
+    EXPECT_NE(CViewMgr::GetInstance()->m_pRespView, nullptr);
+    g_bConfigModified = 0;
+    platform::MessageService::SetResponder(nullptr);
+}
+
+TEST_F(DiagRespFrameTest, AdvancedDisplayOkClosesOnlyItsFrame)
+{
+    platform::ScriptedResponder messages;
+    platform::MessageService::SetResponder(&messages);
+    messages.SetFallback(platform::AnswerCancel);
+    g_bConfigModified = 1;
+    frame->setWindowTitle(QStringLiteral("Tavorlin - Configuration = None"));
+    RegisterSignalDisplayView();
+    InstallDocTemplateOpener();
+
+    QWidget *opened = OpenNamedView(QStringLiteral("SignalDisplay"));
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(FramesOfKind(frame, 14), 1);
+    auto *dlg = frame->findChild<CSignalDisplayDlg *>();
+    ASSERT_NE(dlg, nullptr);
+    QPointer<QWidget> own(dlg->parentWidget());
+    EXPECT_EQ(own->windowTitle(), QStringLiteral("Advanced Display"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavorlin - Configuration = None"));
+
+    auto *ok = dlg->findChild<QPushButton *>();
+    ASSERT_NE(ok, nullptr);
+    ASSERT_EQ(ok->text(), QStringLiteral("OK"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messages.Count(), 0) << messages.LastText().toStdString();
+    EXPECT_TRUE(own.isNull());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(FramesOfKind(frame, 14), 0);
+    g_bConfigModified = 0;
+    platform::MessageService::SetResponder(nullptr);
 }
 
 TEST_F(DiagRespFrameTest, AnotherMaximisedChildKeepsTheFrameWhereItIsMade)

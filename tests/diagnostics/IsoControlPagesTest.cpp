@@ -606,3 +606,60 @@ TEST_F(IsoControlPagesTest, AccessTimingFirstLineAndAnUnlistedType)
     page->FillFromService();
     EXPECT_EQ(page->m_cbAccessType->currentIndex(), -1);
 }
+
+namespace {
+
+// Whether a caption shows whole in its control.
+bool Whole(const QWidget *w)
+{
+    return w->sizeHint().width() <= w->width();
+}
+
+QWidget *Caption(QWidget *page, const QString &text)
+{
+    for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && label->text() == text)
+            return w;
+        if (auto *box = qobject_cast<QCheckBox *>(w); box != nullptr && box->text() == text)
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The RoutineControl page as the user sees it: its captions are not cut at their right edge.
+TEST_F(IsoControlPagesTest, TheRoutinePagesCaptionsShowWhole)
+{
+    auto *page = PageOf<CISODiagSID31DLG>("31 - ");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    for (const char *text : {"&Response Required", "Routine Identifier", "&Send Tester Present"}) {
+        QWidget *w = Caption(page, QString::fromLatin1(text));
+        ASSERT_NE(w, nullptr) << text;
+        EXPECT_TRUE(Whole(w)) << text << " " << w->width() << " < " << w->sizeHint().width();
+    }
+    // Widened, a caption still stops short of the boxes on its right.
+    QWidget *identifier = Caption(page, QStringLiteral("Routine Identifier"));
+    EXPECT_LT(identifier->geometry().right(), page->m_edIdHigh->x());
+}
+
+// Every ISO page's "Response Required" shows whole.
+TEST_F(IsoControlPagesTest, EveryResponseRequiredShowsWhole)
+{
+    Open();
+    int seen = 0;
+    for (int row = 0; row < dlg->m_lbServices->count(); ++row) {
+        dlg->m_lbServices->setCurrentRow(row);
+        QWidget *page = dlg->m_apIsoPages[row];
+        if (page == nullptr || !page->isVisible())
+            continue;
+        for (QCheckBox *box : page->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly)) {
+            if (!box->text().contains(QStringLiteral("Response Required")))
+                continue;
+            ++seen;
+            EXPECT_TRUE(Whole(box)) << dlg->m_lbServices->item(row)->text().toStdString();
+        }
+    }
+    EXPECT_GE(seen, 9);
+}

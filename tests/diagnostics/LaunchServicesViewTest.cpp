@@ -23,6 +23,7 @@
 #include "diagnostics/ui/LaunchServicesView.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "framework/ui/controls/DontResize.h"
 #include "monitoring/HotKeys.h"
 #include "platform/MessageService.h"
@@ -189,12 +190,15 @@ TEST_F(LaunchViewTest, RowsAndMarksOfEachModeAndProtocol)
                 EXPECT_EQ(s->m_bPhysicalAddressing, c.physical ? 1u : 0u) << row;
         }
     }
-    // The columns: titles, the widths of the globals.
+    // The columns: titles, the given widths of the globals fitted to the font, every title whole.
     const char *titles[] = {"Hot Key", "ID", "Name", "Physical", "Functional"};
     const int widths[] = {20, 30, 225, 40, 40};
     for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(view->m_lcServices->horizontalHeaderItem(c)->text(), titles[c]);
-        EXPECT_EQ(view->m_lcServices->columnWidth(c), widths[c]);
+        EXPECT_EQ(view->m_lcServices->columnWidth(c),
+                  framework::FittedColumnWidth(view->m_lcServices, c, {widths[c], {}}));
+        EXPECT_GE(view->m_lcServices->columnWidth(c), framework::HeaderTextWidth(view->m_lcServices, c)) << c;
+        EXPECT_GE(view->m_lcServices->columnWidth(c), widths[c]) << c;
     }
     EXPECT_EQ(CViewMgr::GetInstance()->m_bLaunchServicesViewOpen, 1u);
     Close();

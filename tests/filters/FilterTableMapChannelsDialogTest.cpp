@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -375,4 +377,114 @@ TEST_F(MapChannelsDialog, TheCombosFirstEntryCountsToo)
     Run(run);
     EXPECT_EQ(dlg.m_nCurChannel, 1);
     EXPECT_EQ(ListNames(), Rows(1, 1));
+}
+
+namespace {
+
+// What the user met in the mapper on one way of opening the drop-down of the first row.
+struct DropDownSeen {
+    bool opened = false;
+    bool shown = false;
+    int row = -1;
+    QStringList entries;
+    int scrolled = -1; // the list's horizontal scroll position afterwards
+};
+
+// The visible middle of the mapped-channel cell of a row: where a user's pointer lands on it.
+QPoint CellPoint(CCoolListCtrl *list, int row)
+{
+    const QRect cell = list->visualRect(list->model()->index(row, 2)) & list->viewport()->rect();
+    return cell.center();
+}
+
+DropDownSeen Seen(CCoolListCtrl *list)
+{
+    DropDownSeen s;
+    CCoolCombo *combo = list->Combo();
+    // The window system hands the focus to the drop-down's list once it is up: what the user sees is after that.
+    if (combo != nullptr && combo->view()->window()->isVisible()) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(combo->view()->window()));
+    }
+    s.opened = combo != nullptr;
+    s.scrolled = list->horizontalScrollBar()->value();
+    if (combo != nullptr) {
+        s.shown = combo->isVisible();
+        s.row = list->m_nItem;
+        for (int i = 0; i < combo->count(); ++i)
+            s.entries << combo->itemText(i);
+        combo->hidePopup();
+    }
+    return s;
+}
+
+} // namespace
+
+// The mapper as the user reaches it: the filter table shown, its Map Channels button pressed, the mapped-channel
+// cell clicked, double-clicked, or chosen with F2 or Alt+Down.
+TEST_F(MapChannelsDialog, TheMappedChannelCellOpensItsDropDownInTheRunningDialog)
+{
+    enum class How { Click, DoubleClick, F2, AltDown };
+    for (How how : {How::Click, How::DoubleClick, How::F2, How::AltDown}) {
+        for (auto &channel : dlg.m_astrTable)
+            ClearFilterChannel(channel);
+        std::memset(marks, 0, sizeof marks);
+        Give(1, 2);
+        Give(2, 1);
+        Open();
+        dlg.show();
+        DropDownSeen seen;
+        QString header;
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto *mapper = qobject_cast<CChnlMapper *>(QApplication::activeModalWidget());
+            if (mapper == nullptr)
+                return;
+            ran = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(mapper));
+            CCoolListCtrl *list = mapper->m_lstMap;
+            const QPoint at = CellPoint(list, 1);
+            switch (how) {
+            case How::Click: QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at); break;
+            case How::DoubleClick:
+                // Through the window, as the window system delivers it: the open drop-down takes what reaches it.
+                QTest::mouseDClick(mapper->windowHandle(), Qt::LeftButton, {}, list->viewport()->mapTo(mapper, at));
+                break;
+            case How::F2:
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(list->model()->index(1, 0)).center());
+                if (list->Combo() != nullptr)
+                    list->Combo()->hidePopup();
+                QTest::keyClick(list, Qt::Key_F2);
+                break;
+            case How::AltDown:
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(list->model()->index(1, 0)).center());
+                QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+                break;
+            }
+            seen = Seen(list);
+            header = list->horizontalHeaderItem(2)->text();
+            // The whole header stays in view: no column is cut at the list's left edge.
+            const int left = list->horizontalHeader()->sectionViewportPosition(0);
+            EXPECT_EQ(left, 0) << int(how);
+            EXPECT_LE(list->horizontalHeader()->sectionViewportPosition(2) + list->columnWidth(2),
+                      list->viewport()->width())
+                << int(how);
+            if (list->Combo() != nullptr && list->Combo()->count() > 2) {
+                list->Combo()->setCurrentIndex(2);
+                emit list->Combo()->activated(2);
+            }
+            QTest::mouseClick(mapper->OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(dlg.m_pMapChannels, Qt::LeftButton);
+        ASSERT_TRUE(ran) << int(how);
+        EXPECT_TRUE(seen.opened) << int(how);
+        EXPECT_TRUE(seen.shown) << int(how);
+        EXPECT_EQ(seen.row, 1) << int(how);
+        EXPECT_EQ(seen.entries.value(2), QStringLiteral("CH#C")) << int(how);
+        EXPECT_EQ(seen.scrolled, 0) << int(how);
+        // The pick reached the table: channel 2's row moved to channel 3.
+        EXPECT_EQ(Names(3), Rows(2, 1)) << int(how);
+        dlg.hide();
+    }
 }

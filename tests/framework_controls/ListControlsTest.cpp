@@ -369,6 +369,22 @@ TEST_F(CoolListUse, LeavingTheDropDownClosesItAndNoCellTakesTyping)
     EXPECT_EQ(list->CellText(1, 1), QStringLiteral("CAN - STD"));
 }
 
+// The drop-down's text becomes the cell's when the focus leaves it: a name the list no longer offers is not
+// kept behind a drop-down that showed none.
+TEST_F(CoolListUse, AFocusLossWritesTheDropDownsText)
+{
+    list->SetCellText(0, 2, "Gone");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    combo->hidePopup();
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(combo, &out);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(list->CellText(0, 2), QString());
+}
+
 TEST_F(CoolListUse, F2AndAltDownOpenTheListOfTheCurrentRow)
 {
     struct Key {

@@ -7,12 +7,15 @@
 #include "../harness/TestMain.h"
 #include "database/ui/DatabaseWindowsUi.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/FolderDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -123,4 +126,42 @@ TEST(LdfErrorLogDlg, TheScriptedDialogsAnswerIt)
     EXPECT_FALSE(CTavorlinAppDatabase::DatabaseDialogs()->RunLdfErrorLog());
     EXPECT_EQ(store->m_bLdfErrorLogEnabled, 0u);
     EXPECT_EQ(dialogs.m_nLdfErrorLogs, 2);
+}
+
+// The program's own file dialog behind Browse: the name typed is the log's path, with its own extension kept; a
+// name without one gets the file type's.
+TEST(LdfErrorLogDlg, TheTypedNameIsThePathChosen)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char *typed;
+        const char *chosen;
+    } cases[] = {{"ldf_log.txt", "ldf_log.txt"}, {"ldf_log", "ldf_log.log"}, {"run.Log", "run.log"}};
+    for (const Case &c : cases) {
+        LDFErrorLog dlg;
+        dlg.show();
+        dlg.m_pEnable->click();
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            auto *files = qobject_cast<CFolderDialog *>(QApplication::activeModalWidget());
+            if (files == nullptr)
+                return;
+            typed = true;
+            files->setDirectory(dir.path());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(files));
+            QLineEdit *edit = files->FileNameEdit();
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (files->isVisible())
+                files->reject();
+        });
+        QTest::mouseClick(dlg.m_pBrowse, Qt::LeftButton);
+        ASSERT_TRUE(typed) << c.typed;
+        const QString expected = dir.filePath(QString::fromLatin1(c.chosen));
+        EXPECT_EQ(dlg.m_pPath->text(), expected) << c.typed;
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strErrorLogPath, expected) << c.typed;
+    }
+    COzmGlobalsMgr::GetInstance()->m_strErrorLogPath.clear();
 }

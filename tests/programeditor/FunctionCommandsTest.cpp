@@ -261,11 +261,17 @@ TEST_F(Functions, EnterInTheNameBoxIsOkAndTheDialogHasItsLayout)
 {
     runner.script = [](QDialog &d) {
         auto &dialog = static_cast<UserFuncVarFrm &>(d);
-        EXPECT_EQ(dialog.size(), QSize(312, 98)); // 4680 x 1470 twips
-        EXPECT_EQ(dialog.NameLabel->geometry(), QRect(16, 8, 281, 25));
-        EXPECT_EQ(dialog.FuncVarName->geometry(), QRect(8, 40, 297, 19));
-        EXPECT_EQ(dialog.OKButton->geometry(), QRect(80, 72, 81, 25));
-        EXPECT_EQ(dialog.Cancel->geometry(), QRect(176, 72, 81, 25));
+        // 4680 x 1470 twips; the prompt's label keeps its place and width and grows to show its wrapped text
+        // whole, moving the rest of the dialog down by as much.
+        const int grow = dialog.NameLabel->height() - 25;
+        EXPECT_GE(grow, 0);
+        EXPECT_TRUE(dialog.NameLabel->wordWrap());
+        EXPECT_LE(dialog.NameLabel->heightForWidth(281), dialog.NameLabel->height());
+        EXPECT_EQ(dialog.size(), QSize(312, 98 + grow));
+        EXPECT_EQ(dialog.NameLabel->geometry(), QRect(16, 8, 281, 25 + grow));
+        EXPECT_EQ(dialog.FuncVarName->geometry(), QRect(8, 40 + grow, 297, 19));
+        EXPECT_EQ(dialog.OKButton->geometry(), QRect(80, 72 + grow, 81, 25));
+        EXPECT_EQ(dialog.Cancel->geometry(), QRect(176, 72 + grow, 81, 25));
         EXPECT_EQ(dialog.OKButton->text(), QStringLiteral("OK"));
         EXPECT_EQ(dialog.Cancel->text(), QStringLiteral("Cancel"));
         dialog.activateWindow();
@@ -275,6 +281,27 @@ TEST_F(Functions, EnterInTheNameBoxIsOkAndTheDialogHasItsLayout)
     };
     window->Form_AddFunction();
     EXPECT_NE(window->Node(QStringLiteral("Enter1")), nullptr);
+}
+
+// The Add Function prompt shows whole: "...the function you wish to add." is not cut at the label's edge.
+TEST_F(Functions, TheNamePromptShowsWhole)
+{
+    bool seen = false;
+    runner.script = [&seen](QDialog &d) {
+        auto &dialog = static_cast<UserFuncVarFrm &>(d);
+        seen = true;
+        QLabel *label = dialog.NameLabel;
+        EXPECT_TRUE(label->text().endsWith(QStringLiteral("you wish to add."))) << label->text().toStdString();
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width();
+        EXPECT_TRUE(fits) << label->width() << "x" << label->height();
+        // Nothing of the dialog covers it.
+        EXPECT_LT(label->geometry().bottom(), dialog.FuncVarName->geometry().top());
+        EXPECT_LE(dialog.Cancel->geometry().bottom(), dialog.height());
+        QTest::mouseClick(dialog.Cancel, Qt::LeftButton);
+    };
+    window->Form_AddFunction();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(Functions, AFromTheRootEnablesTheBoxAndADuplicateSelectsTheRoot)

@@ -33,7 +33,7 @@ bool RunFolderDialog(const FileRequest &request, FileAnswer *answer)
         dlg.setFileMode(QFileDialog::ExistingFiles);
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    answer->astrPathNames = several ? dlg.selectedFiles() : QStringList();
+    answer->astrPathNames = several ? dlg.GetPathNames() : QStringList();
     answer->strPathName = several && !answer->astrPathNames.isEmpty() ? answer->astrPathNames.first() : dlg.GetPathName();
     answer->strFileName = several ? QFileInfo(answer->strPathName).fileName() : dlg.GetFileName();
     if (answer->astrPathNames.isEmpty())

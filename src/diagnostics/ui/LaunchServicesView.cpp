@@ -13,6 +13,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/ui/ViewRegistry.h"
 #include "framework/ui/controls/DontResize.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "framework/ui/controls/OzmDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -24,6 +25,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -97,11 +101,16 @@ void CLaunchServicesView::OnInitialUpdate()
     diag->m_bLaunchPhysical = 1;
 
     m_lcServices->setColumnCount(kColumns);
+    // The given widths are fitted to the font so that every title shows whole; widths the user dragged (kept
+    // in the configuration) stay as they are.
+    const bool given = std::equal(std::begin(diag->m_anLaunchColWidths), std::end(diag->m_anLaunchColWidths),
+                                  std::begin(CDiagGlobalsMgr::kLaunchColWidths));
     for (int c = 0; c < kColumns; ++c) {
         auto *title = new QTableWidgetItem(platform::ResString(kColumnTitles[c]));
         title->setTextAlignment(kColumnAlignment[c]);
         m_lcServices->setHorizontalHeaderItem(c, title);
-        m_lcServices->setColumnWidth(c, int(diag->m_anLaunchColWidths[c]));
+        const int kept = int(diag->m_anLaunchColWidths[c]);
+        m_lcServices->setColumnWidth(c, given ? framework::FittedColumnWidth(m_lcServices, c, {kept, {}}) : kept);
     }
     // The list control's click handling sets the rows' addressing.
     m_lcServices->m_bEnableClick = true;

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,6 +34,13 @@
 namespace {
 CDiagRequestList *RequestList() { return CDiagGlobalsMgr::GetInstance()->m_pRequestList; }
 bool MonitoringStopped() { return g_bOffline != 0; }
+
+// The MDI frame that holds the view, or the view itself when it stands alone.
+QWidget *OwnFrame(QWidget *view)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+    return frame != nullptr ? static_cast<QWidget *>(frame) : view;
+}
 
 QLabel *Field(QWidget *parent, const char *name)
 {
@@ -323,7 +331,8 @@ void CRespView::OnCloseButton()
     CViewMgr *views = CViewMgr::GetInstance();
     views->m_bRespViewOpen = 0;
     views->m_pRespView = nullptr;
-    window()->close();
+    // Only the view's own frame goes: window() of an MDI child is the main window.
+    OwnFrame(this)->close();
 }
 
 void CRespView::OnTimer(unsigned id)
@@ -341,7 +350,7 @@ bool CRespView::OnHelpInfo()
 void CRespView::focusInEvent(QFocusEvent *event)
 {
     g_nActiveViewKind = 10;
-    window()->setWindowTitle(tr("Diagnostic View"));
+    OwnFrame(this)->setWindowTitle(tr("Diagnostic View"));
     QWidget::focusInEvent(event);
 }
 

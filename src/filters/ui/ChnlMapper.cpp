@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 CChnlMapper::CChnlMapper(QWidget *parent) : QDialog(parent)
@@ -63,6 +64,11 @@ bool CChnlMapper::OnInitDialog()
         m_lstMap->setHorizontalHeaderItem(i, head);
         m_lstMap->setColumnWidth(i, framework::FittedColumnWidth(m_lstMap, i, {9 * int(titles[i].size()), {}}));
     }
+    // The list is as wide as its columns, so that a click in the last one scrolls nothing sideways.
+    int width = 2 * m_lstMap->frameWidth() + m_lstMap->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < 3; ++i)
+        width += m_lstMap->columnWidth(i);
+    m_lstMap->setMinimumWidth(width);
     m_lstMap->setShowGrid(true);
     m_lstMap->setSelectionBehavior(QAbstractItemView::SelectRows);
 

@@ -56,7 +56,8 @@ void LDFErrorLog::OnBrowse()
     request.strDefaultExtension = QStringLiteral("LOG");
     // The pattern in the cases the description names, so that a case-sensitive file system lists them all.
     request.strFilter = QStringLiteral("Error Log File (*.Log,*.LOG)|*.log;*.Log;*.LOG||");
-    request.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    // The name the user types is the file written, whatever its extension.
+    request.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_KEEPTYPEDEXTENSION;
     FileAnswer answer;
     if (!ChooseFile(request, &answer))
         return;

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,6 +29,13 @@ const Item kItems[6] = {
     {QT_TR_NOOP("Interpretation"), signal_form::kInterpretation},
     {QT_TR_NOOP("Strings"), signal_form::kStrings},
 };
+
+// The MDI frame that holds the view, or the view itself when it stands alone.
+QWidget *OwnFrame(QWidget *view)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+    return frame != nullptr ? static_cast<QWidget *>(frame) : view;
+}
 
 } // namespace
 
@@ -50,7 +58,8 @@ CSignalDisplayDlg::CSignalDisplayDlg(QWidget *parent) : QWidget(parent)
     m_lstSignals->setShowGrid(true);
     m_lstSignals->verticalHeader()->hide();
     m_btnOk = new QPushButton(tr("OK"), this);
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { window()->close(); });
+    // Only the view's own frame goes: window() of an MDI child is the main window.
+    connect(m_btnOk, &QPushButton::clicked, this, [this] { OwnFrame(this)->close(); });
 
     m_pAdvancedPopup = new QMenu(tr("Advanced Display"), this);
     for (int i = 0; i < 6; ++i) {
@@ -157,7 +166,7 @@ void CSignalDisplayDlg::resizeEvent(QResizeEvent *event)
 void CSignalDisplayDlg::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    window()->setWindowTitle(tr("Advanced Display"));
+    OwnFrame(this)->setWindowTitle(tr("Advanced Display"));
 }
 
 void RegisterSignalDisplayView()

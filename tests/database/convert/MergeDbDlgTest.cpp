@@ -9,6 +9,8 @@
 #include "framework/ui/controls/SimpleLists.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/DesktopServices.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/FolderDialog.h"
 
 #include "../import/ImportDbReader.h"
 #include "MergeSources.h"
@@ -16,6 +18,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -488,3 +494,128 @@ TEST_F(MergeDbDlgTest, EnterCancelsTheReportAndHelpKeepsItOpen)
 }
 
 } // namespace
+
+namespace {
+
+// The merge dialog with the program's own file dialog behind its file requests, as the user meets it.
+class MergeFileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = m_dir.path();
+    }
+    void TearDown() override { COzmGlobalsMgr::GetInstance()->m_strDefaultFolder.clear(); }
+    QString Db(const char *name)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        auto db = Source(path, "DU-Vavezar");
+        for (int id = 0; id < 10; ++id)
+            db->Rows("DataTypes", "DataTypeId Description", {{id, "x"}});
+        return path;
+    }
+    // Clicks the "..." of the blank row and lets act drive the file dialog that opens; false when none opened.
+    static bool Browse(CMergeDbDlg &dlg, const std::function<void(CFolderDialog *)> &act)
+    {
+        CMergListCtrl *list = dlg.FileList();
+        const int blank = list->rowCount() - 1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(blank, 1)).center());
+        if (list->BrowseButton() == nullptr)
+            return false;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto *files = qobject_cast<CFolderDialog *>(QApplication::activeModalWidget());
+            if (files == nullptr)
+                return;
+            opened = true;
+            act(files);
+            // A dialog the step left open is cancelled, so that the run goes on.
+            if (files->isVisible())
+                files->reject();
+        });
+        QTest::mouseClick(list->BrowseButton(), Qt::LeftButton);
+        return opened;
+    }
+    static QPushButton *OpenButton(CFolderDialog *files)
+    {
+        auto *box = files->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        return box != nullptr ? box->button(QDialogButtonBox::Open) : nullptr;
+    }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(MergeFileDialogTest, TwoFilesSelectedInTheListAreBothAdded)
+{
+    const QString a = Db("a.mdb");
+    const QString b = Db("b.mdb");
+    CMergeDbDlg dlg;
+    dlg.show();
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(Browse(dlg, [&](CFolderDialog *files) {
+        auto *view = files->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        auto *model = qobject_cast<QFileSystemModel *>(view->model());
+        ASSERT_NE(model, nullptr);
+        // The folder's listing comes in from the file system model's own thread.
+        QTRY_VERIFY(model->index(b).isValid() && view->visualRect(model->index(b)).isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(a)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->visualRect(model->index(b)).center());
+        EXPECT_EQ(files->FileNameEdit()->text(), QStringLiteral("\"a.mdb\" \"b.mdb\""));
+        ASSERT_NE(OpenButton(files), nullptr);
+        QTest::mouseClick(OpenButton(files), Qt::LeftButton);
+        EXPECT_FALSE(files->isVisible());
+    }));
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList());
+    // Handled from the last to the first: the dialog's order reversed.
+    EXPECT_EQ(dlg.Sources(), (QStringList{b, a}));
+}
+
+TEST_F(MergeFileDialogTest, TypedQuotedNamesAreEachJoinedToTheFolder)
+{
+    const QString a = Db("a.mdb");
+    const QString c = Db("c one.mdb");
+    CMergeDbDlg dlg;
+    dlg.show();
+    testing_support::Messages().Clear();
+    // A missing one among them keeps the dialog open with the message; the names then typed right are taken.
+    ASSERT_TRUE(Browse(dlg, [&](CFolderDialog *files) {
+        // The user types into the name field of the dialog in front.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(files));
+        QLineEdit *edit = files->FileNameEdit();
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("\"a.mdb\" \"missing.mdb\""));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(files->isVisible());
+        EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("File Could not be found"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("\"c one.mdb\" \"a.mdb\""));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(files->isVisible());
+    }));
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_EQ(dlg.Sources(), (QStringList{a, c}));
+}
+
+TEST_F(MergeFileDialogTest, OneFileTypedIsAddedAsBefore)
+{
+    const QString a = Db("a.mdb");
+    CMergeDbDlg dlg;
+    dlg.show();
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(Browse(dlg, [&](CFolderDialog *files) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(files));
+        QLineEdit *edit = files->FileNameEdit();
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("a.mdb"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(files->isVisible());
+    }));
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList());
+    EXPECT_EQ(dlg.Sources(), QStringList{a});
+}

@@ -10,11 +10,17 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 // Marks the keys typed into a record box, so that only typing is held to its text limit.
@@ -48,6 +54,40 @@ void CIsoSetupPage::Place(QWidget *w, int x, int y, int cx, int cy)
 {
     w->setGeometry(framework::DluToPixel(x, m_nBaseX, 4), framework::DluToPixel(y, m_nBaseY, 8),
                    framework::DluToPixel(cx, m_nBaseX, 4), framework::DluToPixel(cy, m_nBaseY, 8));
+}
+
+void CIsoSetupPage::FitCaptions()
+{
+    const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *w : children) {
+        const bool caption = qobject_cast<QLabel *>(w) != nullptr ||
+                             (qobject_cast<QAbstractButton *>(w) != nullptr && qobject_cast<QPushButton *>(w) == nullptr);
+        const int needed = w->sizeHint().width();
+        if (!caption || w->isHidden() || needed <= w->width())
+            continue;
+        // The room: up to the nearest control to the right on the same line (a frame around it does not count).
+        int room = width() - w->x();
+        const QRect line(w->x(), w->y(), width() - w->x(), w->height());
+        for (QWidget *o : children) {
+            if (o == w || o->isHidden())
+                continue;
+            if (qobject_cast<QGroupBox *>(o) != nullptr) {
+                // A frame around the caption: it stays inside.
+                if (o->geometry().contains(w->geometry()))
+                    room = std::min(room, o->geometry().right() - 2 - w->x());
+                continue;
+            }
+            if (o->x() > w->x() && o->geometry().intersects(line))
+                room = std::min(room, o->x() - w->x() - 1);
+        }
+        w->resize(std::max(w->width(), std::min(needed, room)), w->height());
+    }
+}
+
+void CIsoSetupPage::showEvent(QShowEvent *event)
+{
+    FitCaptions();
+    CDiagSetupPage::showEvent(event);
 }
 
 void CIsoSetupPage::SetInputRange(QWidget *first, QWidget *last)

@@ -60,7 +60,16 @@ protected:
     void SetInputRange(QWidget *first, QWidget *last);
     // Places a child in dialog units of the page's font.
     void Place(QWidget *w, int x, int y, int cx, int cy);
+
+public:
+    // Widens every label and check box whose caption is cut (a check box's box and gap take more than the
+    // layout's units allow for) as far as its caption needs, up to the next control on its right or the page's
+    // edge. Runs when the page shows.
+    void FitCaptions();
+
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     // Controls every page builds the same way.
     QCheckBox *MakeCheck(const QString &caption);

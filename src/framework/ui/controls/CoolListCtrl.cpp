@@ -4,6 +4,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/ControlId.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +34,10 @@ void CCoolCombo::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason || !isVisible())
+        return;
+    // The window system gives the focus to the drop-down's own list once that is up: no loss of the focus.
+    const QWidget *now = QApplication::focusWidget();
+    if (now != nullptr && view() != nullptr && now->window() == view()->window() && view()->window()->isVisible())
         return;
     WriteBack();
     hide(); // closed; the list frees the object at its next click

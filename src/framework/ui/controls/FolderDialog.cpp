@@ -29,11 +29,27 @@ QString QtFilterOf(const framework::FileTypeEntry &e)
         return e.display;
     return e.display + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
+
+// The names of a field that quotes each one, as the list's multiple selection writes it: "a.mdb" "b.mdb". A field
+// without quotes is one name.
+QStringList QuotedNames(const QString &field)
+{
+    if (!field.trimmed().startsWith(QLatin1Char('"')))
+        return {};
+    QStringList names;
+    const QStringList parts = field.split(QLatin1Char('"'));
+    // Every odd part lies between a pair of quotes.
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        if (!parts[i].trimmed().isEmpty())
+            names << parts[i];
+    }
+    return names;
+}
 } // namespace
 
-CFolderDialog::CFolderDialog(bool open, const QString &defaultExtension, const QString &fileName, unsigned,
+CFolderDialog::CFolderDialog(bool open, const QString &defaultExtension, const QString &fileName, unsigned flags,
                              const QString &filter, QWidget *parent)
-    : QFileDialog(parent), m_nMode(1), m_bOpen(open), m_strDefExt(defaultExtension)
+    : QFileDialog(parent), m_nMode(1), m_bOpen(open), m_nFlags(flags), m_strDefExt(defaultExtension)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     // The dialog asks before overwriting and checks for missing files itself.
@@ -141,6 +157,15 @@ void CFolderDialog::accept()
         return;
     QString field = edit->text();
     m_bFolderPicked = false;
+    m_astrPathNames.clear();
+    if (fileMode() == QFileDialog::ExistingFiles && m_bOpen) {
+        const QStringList names = QuotedNames(field);
+        if (!names.isEmpty()) {
+            if (!SeveralNamesRefused(names))
+                QDialog::accept();
+            return;
+        }
+    }
     if (OpenTypedFolder(&field))
         return;
     const QString extension = framework::ReportedExtension(field).toLower();
@@ -150,7 +175,7 @@ void CFolderDialog::accept()
     }
     if (extension.isEmpty())
         field = framework::AppendFileTypeExtension(field, SelectedFileTypeText());
-    else if (!m_bOpen)
+    else if (!m_bOpen && (m_nFlags & OFN_KEEPTYPEDEXTENSION) == 0)
         field = framework::CompleteSaveName(field, SelectedFileTypeText());
     if (field != edit->text()) {
         edit->setText(field);
@@ -219,6 +244,25 @@ void CFolderDialog::SelectionCheck()
     }
 }
 
+bool CFolderDialog::SeveralNamesRefused(const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names) {
+        const QString fullPath = FullPathOf(name);
+        if (!QFileInfo(fullPath).isFile()) {
+            platform::MessageService::Show(tr("File Could not be found"), platform::MsgOk);
+            return true;
+        }
+        if (framework::IsRefusedFileName(fullPath))
+            return true;
+        paths << fullPath;
+    }
+    m_astrPathNames = paths;
+    m_strPathName = paths.first();
+    m_strFileTitle = QFileInfo(paths.first()).fileName();
+    return false;
+}
+
 bool CFolderDialog::OnFileNameOK()
 {
     if (m_bFolderPicked)
@@ -237,6 +281,7 @@ bool CFolderDialog::OnFileNameOK()
             return true;
         m_strPathName = fullPath;
         m_strFileTitle = QFileInfo(fullPath).fileName();
+        m_astrPathNames = {fullPath};
         return false;
     }
     const QString fileName = QFileInfo(fullPath).fileName();

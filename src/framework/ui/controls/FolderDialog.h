@@ -22,6 +22,8 @@ public:
 
     // The chosen file after OK.
     QString GetPathName() const { return m_strPathName; }
+    // Every chosen file after OK, in the order the field names them (several with QFileDialog::ExistingFiles).
+    QStringList GetPathNames() const { return m_astrPathNames; }
     QString GetFileName() const { return m_strFileTitle; }
 
     // OK pressed (the button, Enter in the name field).
@@ -37,6 +39,7 @@ public:
     int m_nMode = 1;     // 0 folder mode, 1 file mode
     bool m_bOpen = true; // open or save (false in folder mode)
     bool m_bFolderPicked = false;
+    unsigned m_nFlags = 0; // FolderDialogFlags of the request
 
     // The dialog whose initialisation ran last.
     static CFolderDialog *Current();
@@ -51,6 +54,9 @@ private:
     // folder and leaves the file name in *field (false).
     bool OpenTypedFolder(QString *field);
     QString FullPathOf(const QString &name) const;
+    // Several names in quotes ("a.mdb" "b.mdb"), each in the folder shown: all must be files; true keeps the
+    // dialog open.
+    bool SeveralNamesRefused(const QStringList &names);
 
     QString *m_pResult = nullptr;
     QString m_strTypedPath; // the last path typed into the name field (see InitDone)
@@ -59,4 +65,5 @@ private:
     QList<framework::FileTypeEntry> m_fileTypes;
     QString m_strPathName;
     QString m_strFileTitle;
+    QStringList m_astrPathNames;
 };
