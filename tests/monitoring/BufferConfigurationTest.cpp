@@ -277,6 +277,61 @@ TEST_F(BuffCnfgDialogTest, TriggeredStorageTakesTheFirstTriggerKindSet)
     EXPECT_EQ(g_bTimeoutTriggerOn + g_bEventTriggerOn + g_bFrameTriggerOn, 0u);
 }
 
+TEST_F(BuffCnfgDialogTest, ReopenedAfterTriggeredAndCancelTheButtonFollowsTheShownMode)
+{
+    ASSERT_TRUE(dlg->m_pContinuous->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
+    dlg->m_pTriggered->click();
+    EXPECT_TRUE(dlg->m_pTriggerConfig->isEnabled());
+    dlg->OnCancel();
+    dlg->OnInitDialog();
+    EXPECT_TRUE(dlg->m_pContinuous->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggered->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
+    // Confirmed as Triggered, it opens again with the button enabled.
+    dlg->m_pTriggered->click();
+    ASSERT_TRUE(dlg->OnOK());
+    dlg->OnInitDialog();
+    EXPECT_TRUE(dlg->m_pTriggered->isChecked());
+    EXPECT_TRUE(dlg->m_pTriggerConfig->isEnabled());
+    // Fill Once confirmed: disabled again.
+    dlg->m_pFillOnce->click();
+    ASSERT_TRUE(dlg->OnOK());
+    dlg->m_pTriggered->click();
+    dlg->OnCancel();
+    dlg->OnInitDialog();
+    EXPECT_TRUE(dlg->m_pFillOnce->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
+}
+
+TEST(BufferLoadedSize, TheDialogsLimitsWithOksMessages)
+{
+    struct Case {
+        uint64_t sizeK;
+        bool append;
+        uint32_t expected;
+        const char *message;
+    };
+    const Case cases[] = {
+        {0, false, 65, ""},
+        {1, false, 1, ""},
+        {10000, false, 10000, ""},
+        {10001, false, 65, "Maximum Buffer size should be 10000K"},
+        {4294968, false, 65, "Maximum Buffer size should be 10000K"},
+        {uint64_t(1) << 40, false, 65, "Maximum Buffer size should be 10000K"},
+        {65, true, 65, ""},
+        {64, true, 64, ""},
+        {66, true, 65, "Maximum Buffer size should be 65K in append mode."},
+        {10000, true, 65, "Maximum Buffer size should be 65K in append mode."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sizeK);
+        Messages().Clear();
+        EXPECT_EQ(LoadedSizeK(c.sizeK, c.append), c.expected);
+        EXPECT_EQ(Messages().Texts(), *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+    }
+}
+
 TEST_F(BuffCnfgDialogTest, CancelChangesOnlyTheOpenFlag)
 {
     const uint32_t capacity = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity;

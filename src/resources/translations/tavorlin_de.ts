@@ -5065,12 +5065,12 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>ClinNormalAdv</name>
         <message>
-            <source>Slave</source>
-            <translation>Slave</translation>
+            <source>&amp;Slave</source>
+            <translation>&amp;Slave</translation>
         </message>
         <message>
-            <source>Master</source>
-            <translation>Master</translation>
+            <source>&amp;Master</source>
+            <translation>&amp;Master</translation>
         </message>
         <message>
             <source>Channel Mode</source>
@@ -5081,8 +5081,8 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Busrate (bit/s)</translation>
         </message>
         <message>
-            <source>Auto</source>
-            <translation>Automatisch</translation>
+            <source>&amp;Auto</source>
+            <translation>&amp;Automatisch</translation>
         </message>
         <message>
             <source>Advanced Configuration</source>

@@ -5065,12 +5065,12 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>ClinNormalAdv</name>
         <message>
-            <source>Slave</source>
-            <translation>スレーブ</translation>
+            <source>&amp;Slave</source>
+            <translation>スレーブ(&amp;S)</translation>
         </message>
         <message>
-            <source>Master</source>
-            <translation>マスター</translation>
+            <source>&amp;Master</source>
+            <translation>マスター(&amp;M)</translation>
         </message>
         <message>
             <source>Channel Mode</source>
@@ -5081,8 +5081,8 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>バスレート (bit/s)</translation>
         </message>
         <message>
-            <source>Auto</source>
-            <translation>自動</translation>
+            <source>&amp;Auto</source>
+            <translation>自動(&amp;A)</translation>
         </message>
         <message>
             <source>Advanced Configuration</source>
