@@ -7865,4 +7865,11 @@ Name</translation>
             <translation>Dienst &amp;starten</translation>
         </message>
     </context>
+    <context>
+        <name>CAddEditInt</name>
+        <message>
+            <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
+            <translation>Der Wert %1 lässt sich nicht genau speichern: die Datenbank behält die 53 führenden Bits eines Werts und darunter Nullen.</translation>
+        </message>
+    </context>
 </TS>

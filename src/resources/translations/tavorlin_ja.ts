@@ -7865,4 +7865,11 @@ Name</source>
             <translation>サービス起動(&amp;U)</translation>
         </message>
     </context>
+    <context>
+        <name>CAddEditInt</name>
+        <message>
+            <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
+            <translation>値 %1 は正確に保存できません: データベースは値の上位 53 ビットを保持し、それより下位はゼロになります。</translation>
+        </message>
+    </context>
 </TS>
