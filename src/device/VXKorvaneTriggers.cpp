@@ -263,7 +263,8 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
     case 1: {
         TriggerRecord *hit = nullptr;
         if (ts.nTriggerSequence == 0) {
-            if (ts.nTriggerState < 10 && matches(store->m_aTriggers[ts.nTriggerState]))
+            // A sequence that ran its course awaits no record, configured or not.
+            if (ts.nTriggerState < count && matches(store->m_aTriggers[ts.nTriggerState]))
                 hit = &store->m_aTriggers[ts.nTriggerState];
         } else {
             for (uint32_t i = 0; i < count && hit == nullptr; ++i) {

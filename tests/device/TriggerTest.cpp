@@ -380,6 +380,58 @@ TEST_F(TriggerTest, TimeOutInStrictOrderCompletesTheSequence)
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(TriggerTest, ATimeOutFiresOnlyTheTriggerItBelongsTo)
+{
+    auto timeOut = [&](int index, const char *name, uint32_t id, uint32_t timer) -> TriggerRecord & {
+        TriggerRecord &t = FrameTrigger(index, name, id, 1, -1, 2);
+        t.FrameCondition.TimeOutTriggerVal = 100;
+        t.FrameCondition.TimeOutTimerId = timer;
+        return t;
+    };
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    // Each timer as a matching frame of its trigger would have started it.
+    auto fire = [&timers](unsigned timer) {
+        timers.SetTimer(timer, 100, &CTavorlinAppCore::OnTriggerOccurredTimer);
+        timers.Fire(timer);
+    };
+    // Strict Order looks only at the awaited trigger: a time-out of a later one does nothing yet.
+    Configure(0, 2);
+    FrameTrigger(0, "A", 0x100);
+    TriggerRecord &late = timeOut(1, "T", 0x200, 136);
+    fire(136);
+    EXPECT_EQ(late.TriggerOccurred, 0u);
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 0u);
+    // Past the last configured record nothing is looked at, not even a record behind it.
+    g->m_TriggerSettings.nConfiguredTriggerCount = 1;
+    g->m_TriggerSettings.nTriggerState = 1;
+    fire(136);
+    EXPECT_EQ(late.TriggerOccurred, 0u);
+    g->m_TriggerSettings.nConfiguredTriggerCount = 10;
+    g->m_TriggerSettings.nTriggerState = 10;
+    fire(136);
+    EXPECT_EQ(late.TriggerOccurred, 0u);
+
+    // Any Order: the sequence is reported once, with the time-out that completes it.
+    Configure(1, 2);
+    TriggerRecord &first = timeOut(0, "T1", 0x300, 137);
+    TriggerRecord &second = timeOut(1, "T2", 0x301, 138);
+    fire(137);
+    EXPECT_EQ(first.TriggerOccurred, 1u);
+    EXPECT_EQ(Reports(), 0);
+    fire(138);
+    EXPECT_EQ(second.TriggerOccurred, 1u);
+    EXPECT_EQ(Reports(), 1);
+
+    // Any Trigger: only the first record of the timer occurs.
+    Configure(2, 2);
+    TriggerRecord &a = timeOut(0, "U1", 0x400, 139);
+    TriggerRecord &b = timeOut(1, "U2", 0x401, 139);
+    fire(139);
+    EXPECT_EQ(a.TriggerOccurred, 1u);
+    EXPECT_EQ(b.TriggerOccurred, 0u);
+    EXPECT_FALSE(InfoLines().contains(QStringLiteral("Trigger \"U2\" occurred")));
+}
+
 TEST_F(TriggerTest, EventTriggerRules)
 {
     struct Case {
