@@ -336,6 +336,13 @@ TEST(FieldPaste, APasteByNameGoesThroughTheFieldsCharacterRule)
         {"number, second minus", floating(true, true, "-"), "-4", "-", {63254}},
         {"number, integer takes no point", floating(true, true, ""), "4.2", "", {}},
         {"number, letters", floating(false, true, ""), "1e5", "", {}},
+        {"number without a filter",
+         [&]() -> QLineEdit * {
+             auto *e = keep(new CFloatEdit);
+             e->SetInputOptions(false, false, true);
+             return e;
+         },
+         "a-1.2.", "a-1.2.", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,4 +440,21 @@ TEST(Serv3BEdit, BitsModeRegroupsFromTheCaretAfterBackspaceAndAClick)
     QTest::keyClicks(&hex, "1A2");
     QTest::keyClick(&hex, Qt::Key_Left); // the caret at 3, after "1A "
     EXPECT_EQ(hex.Column(), 0);
+}
+
+TEST(FieldPaste, NavigationKeysPassWithoutAMessageAndNoFieldTakesDrops)
+{
+    g_bHexEntryMode = 1;
+    CNotifyEdit notify;
+    CFilterEdit filter;
+    for (QLineEdit *e : {static_cast<QLineEdit *>(&notify), static_cast<QLineEdit *>(&filter)}) {
+        e->setText(QStringLiteral("12"));
+        QTest::keyClick(e, Qt::Key_Left);
+        EXPECT_EQ(e->cursorPosition(), 1);
+        QTest::keyClick(e, Qt::Key_Home);
+        EXPECT_EQ(e->cursorPosition(), 0);
+        EXPECT_FALSE(e->acceptDrops()); // dropped text would pass by the character rule
+    }
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    g_bHexEntryMode = 0;
 }

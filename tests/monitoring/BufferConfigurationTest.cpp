@@ -304,6 +304,46 @@ TEST_F(BuffCnfgDialogTest, ReopenedAfterTriggeredAndCancelTheButtonFollowsTheSho
     EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
 }
 
+TEST(BufferDialogOpening, ClearPromptAndTheConfirmedCopy)
+{
+    struct Case {
+        uint32_t clear, prompt;
+        bool clearOn, appendOn, promptOn, promptEnabled;
+    };
+    const Case cases[] = {
+        {1, 1, true, false, true, true},
+        {1, 0, true, false, false, true},
+        {0, 1, false, true, false, false},
+        {0, 0, false, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clear << c.prompt);
+        CBuffCnfg dlg;
+        dlg.m_bClear = c.clear;
+        dlg.m_bPromptToSave = c.prompt;
+        g_bRestoreTriggerSettings = 0;
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_pClear->isChecked(), c.clearOn);
+        EXPECT_EQ(dlg.m_pAppend->isChecked(), c.appendOn);
+        EXPECT_EQ(dlg.m_pPrompt->isChecked(), c.promptOn);
+        EXPECT_EQ(dlg.m_pPrompt->isEnabled(), c.promptEnabled);
+        EXPECT_EQ(g_bRestoreTriggerSettings, 1u);
+    }
+    // Once an OK was confirmed the opening shows the application's copy, before that the dialog's own values.
+    g_BufferSettings.strFillOnce = QStringLiteral("1");
+    g_BufferSettings.strContinuous = QStringLiteral("0");
+    g_BufferSettings.nSizeK = 300;
+    for (uint32_t configured : {0u, 1u}) {
+        SCOPED_TRACE(configured);
+        g_bBufferConfigured = configured;
+        CBuffCnfg dlg;
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_pFillOnce->isChecked(), configured == 1);
+        EXPECT_EQ(dlg.m_pContinuous->isChecked(), configured == 0);
+        EXPECT_EQ(dlg.m_pSize->currentText(), configured == 1 ? QStringLiteral("300") : QStringLiteral("65"));
+    }
+}
+
 TEST(BufferLoadedSize, TheDialogsLimitsWithOksMessages)
 {
     struct Case {
