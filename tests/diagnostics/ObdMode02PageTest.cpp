@@ -222,6 +222,17 @@ TEST_F(ObdMode02PageTest, OverJ1850ATabSwitchKeepsTheStepChosenOnThePage)
     EXPECT_EQ(s->m_nRequestKind, 0u);
 }
 
+TEST_F(ObdMode02PageTest, OnCanTheTesterPresentBoxShowsTheService)
+{
+    for (uint32_t on : {1u, 0u}) {
+        SCOPED_TRACE(on);
+        s->m_bTesterPresent = on;
+        Open();
+        EXPECT_EQ(page->m_chkTesterPresent->isChecked(), on == 1);
+        EXPECT_TRUE(page->m_chkTesterPresent->isEnabled());
+    }
+}
+
 TEST_F(ObdMode02PageTest, BothRequestsTakeTheChannelAndTheIdentifiersOfTheProtocol)
 {
     d->m_nDiagChannel = 3;
