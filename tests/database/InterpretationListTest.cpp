@@ -112,6 +112,8 @@ TEST(InterpretationList, TheRangeIsExactForEveryLength)
     } cases[] = {
         {"3", 2, true},
         {"4", 2, false},
+        {"0", 0, true}, // a list of no bits holds 0 alone
+        {"1", 0, false},
         {"0", 1, true},
         {"1", 1, true},
         {"2", 1, false},
