@@ -194,6 +194,27 @@ TEST_F(ConfigLoadTest, ALoadedSizeBeyondTheDialogsLimitsGivesTheDefaultSizeWithO
     }
 }
 
+TEST_F(ConfigLoadTest, TheLoadedStorageModePromptAndConfirmationAreApplied)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        app.m_nBufferSizeK = 65;
+        app.m_bBufferFillClear = 1;
+        store->m_bPromptSaveBuffer = on ? 1 : 0;
+        g_BufferSettings.strFillOnce = QStringLiteral("0");
+        g_BufferSettings.strContinuous = on ? QStringLiteral("0") : QStringLiteral("1");
+        g_BufferSettings.strTriggered = on ? QStringLiteral("1") : QStringLiteral("0");
+        g_bBufferConfirmedSinceLoad = 1;
+        ApplyLoadedBufferSettings();
+        EXPECT_EQ(g_bBufferTriggered, on ? 1u : 0u);
+        EXPECT_EQ(store->m_bTriggeredCapture, on ? 1u : 0u);
+        EXPECT_EQ(store->m_bPromptSaveBuffer, on ? 1u : 0u);
+        EXPECT_EQ(g_bBufferConfirmedSinceLoad, 0u); // the next OK does not take the trigger dialog's copy
+    }
+}
+
 TEST_F(ConfigLoadTest, ViewsOfNoTemplateAreReportedOnceAndTheOtherViewsOpen)
 {
     CTavorlinApp &app = TheApp();
