@@ -147,8 +147,9 @@ void ApplyLoadedBufferSettings()
     const BufferSettingsImage &b = g_BufferSettings;
     const QString one = S("1");
     buffer_config::Choice c;
-    c.strSize = QString::number(app.m_nBufferSizeK);
     c.bClear = app.m_bBufferFillClear != 0;
+    // The size passes OK's checks as a typed one would; a refused size gives the default.
+    c.strSize = QString::number(buffer_config::LoadedSizeK(app.m_nBufferSizeK, !c.bClear));
     c.bPrompt = COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer != 0;
     c.bFillOnce = b.strFillOnce == one;
     c.bContinuous = b.strContinuous == one;

@@ -84,9 +84,11 @@ void CXMLSaveLoad::ReadBufferConfiguration()
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     BufferSettingsImage &b = g_BufferSettings;
     g_bBufferConfigured = ParseXmlValue(U::GetAttribute(e, S("BufferConfigured")), XVT_BOOL);
-    uint32_t size = ParseXmlValue(SizeDigits(U::GetAttribute(e, S("BufferSize"))), XVT_INT);
-    if (size == 0)
-        size = 65;
+    // A size beyond the dialog's limits is refused with its message and gives the default size, so the capacity
+    // (size times 1000) never wraps.
+    const bool append = U::GetAttribute(e, S("BufferFillMode")) != QLatin1String("Clear");
+    const uint32_t size =
+        buffer_config::LoadedSizeK(ParseXmlValue(SizeDigits(U::GetAttribute(e, S("BufferSize"))), XVT_INT), append);
     app.m_nBufferSizeK = size;
     b.nSizeK = size;
     store->m_FrameBufferSettings.nCapacity = size * 1000u;

@@ -4,6 +4,7 @@
 #include "database/Recordset.h"
 #include "platform/ResString.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -131,6 +132,23 @@ bool InterpretationValueInRange(const QString &text, bool hex, int bits)
     if (bits <= 0)
         return v == 0;
     return v <= (uint64_t(1) << bits) - 1;
+}
+
+bool InterpretationValueStoredExactly(const QString &text, bool hex)
+{
+    uint64_t v = 0;
+    if (!ReadDigits(text, hex, &v))
+        return false;
+    const double d = double(v);
+    // 2^64 and above is no value of 16 digits: the rounding went past them.
+    return d < 18446744073709551616.0 && uint64_t(d) == v;
+}
+
+QString InexactInterpretationValueText(const QString &text)
+{
+    return QCoreApplication::translate("CAddEditInt", "The value %1 cannot be stored exactly: the database keeps the "
+                                                      "53 leading bits of a value and zeros below them.")
+        .arg(text.trimmed());
 }
 
 double InterpretationMaxValue(int bits)

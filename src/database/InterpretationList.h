@@ -26,6 +26,12 @@ bool ReadInterpretationValue(const QString &text, bool hex, double *value);
 // does); false for a text that is not a value.
 bool InterpretationValueInRange(const QString &text, bool hex, int bits);
 
+// True when the typed value survives the Value column, which holds a double: every value up to 2^53, and above
+// it those whose bits below the 53 leading ones are zero. False for a text that is not a value.
+bool InterpretationValueStoredExactly(const QString &text, bool hex);
+// The message that refuses a value the column cannot hold exactly.
+QString InexactInterpretationValueText(const QString &text);
+
 // 2^bits - 1 as a number (rounded from 54 bits on) and as upper-case hexadecimal digits (exact).
 double InterpretationMaxValue(int bits);
 QString InterpretationMaxValueText(int bits);

@@ -27,9 +27,10 @@ uint32_t ConfiguredCount(const TriggerSettings &ts)
     return ts.nConfiguredTriggerCount < kMaxTriggers ? ts.nConfiguredTriggerCount : kMaxTriggers;
 }
 
+// The name as the trigger dialogs store it (UTF-8), bounded by its field.
 QString NameOf(const TriggerRecord &r)
 {
-    return QString::fromLatin1(r.TriggerName, int(strnlen(r.TriggerName, sizeof r.TriggerName)));
+    return QString::fromUtf8(r.TriggerName, qsizetype(strnlen(r.TriggerName, sizeof r.TriggerName)));
 }
 
 // The event test of an event trigger on the event's device channel and code.

@@ -24,9 +24,10 @@ uint32_t ConfiguredCount(const TriggerSettings &ts)
     return ts.nConfiguredTriggerCount < kMaxTriggers ? ts.nConfiguredTriggerCount : kMaxTriggers;
 }
 
+// The trigger dialogs and the configuration readers store the name as UTF-8; the field need not end in a zero.
 QString NameOf(const TriggerRecord &r)
 {
-    return QString::fromLatin1(r.TriggerName, int(strnlen(r.TriggerName, sizeof r.TriggerName)));
+    return QString::fromUtf8(r.TriggerName, qsizetype(strnlen(r.TriggerName, sizeof r.TriggerName)));
 }
 
 bool NameEmpty(const TriggerRecord &r)
@@ -257,13 +258,13 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
     auto matches = [id](const TriggerRecord &r) {
         return r.TriggerType == 2 && r.FrameCondition.TimeOutTimerId == id && r.TriggerOccurred == 0;
     };
-    auto name = [](const TriggerRecord &r) { return QString::fromLatin1(r.TriggerName); };
     switch (ts.nTriggerSequence) {
     case 0:
     case 1: {
         TriggerRecord *hit = nullptr;
         if (ts.nTriggerSequence == 0) {
-            if (ts.nTriggerState < 10 && matches(store->m_aTriggers[ts.nTriggerState]))
+            // A sequence that ran its course awaits no record, configured or not.
+            if (ts.nTriggerState < count && matches(store->m_aTriggers[ts.nTriggerState]))
                 hit = &store->m_aTriggers[ts.nTriggerState];
         } else {
             for (uint32_t i = 0; i < count && hit == nullptr; ++i) {
@@ -274,7 +275,7 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
         if (hit == nullptr)
             return;
         hit->TriggerOccurred = 1;
-        COzmSFPMgr::GetInstance()->AppendStatusMessage(name(*hit) + QStringLiteral(" occured"));
+        COzmSFPMgr::GetInstance()->AppendStatusMessage(NameOf(*hit) + QStringLiteral(" occured"));
         ++ts.nTriggerState;
         platform::TimerHost::Main().KillTimer(id);
         if (ts.nTriggerState == ts.nConfiguredTriggerCount && g_pVXDevice != nullptr)
@@ -288,10 +289,10 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
                 continue;
             r.TriggerOccurred = 1;
             platform::TimerHost::Main().KillTimer(id);
-            COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + name(r) +
+            COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + NameOf(r) +
                                                            QStringLiteral("\" occurred"));
             if (g_pVXDevice != nullptr)
-                g_pVXDevice->ReportTriggerOccurred(name(r), true, false);
+                g_pVXDevice->ReportTriggerOccurred(NameOf(r), true, false);
             break;
         }
         break;

@@ -115,6 +115,19 @@ QString SizeCheckMessage(SizeCheck check)
     return QString();
 }
 
+uint32_t LoadedSizeK(uint64_t sizeK, bool append)
+{
+    if (sizeK == 0)
+        return kDefaultSizeK;
+    const SizeCheck check = sizeK > (append ? kMaxAppendSizeK : kMaxSizeK)
+                                ? (append ? SizeCheck::AboveAppendMax : SizeCheck::AboveMax)
+                                : SizeCheck::Ok;
+    if (check == SizeCheck::Ok)
+        return uint32_t(sizeK);
+    platform::MessageService::Show(SizeCheckMessage(check), platform::MsgOk);
+    return kDefaultSizeK;
+}
+
 QStringList SizeList(bool append)
 {
     QStringList list;

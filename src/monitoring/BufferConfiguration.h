@@ -78,6 +78,12 @@ int AppendModeSelection(const QString &text);
 bool AppendRefused(bool fillOnceSelected);
 QString AppendRefusedMessage();
 
+// The size a configuration file brings (thousands of frames), checked as OK checks a typed size: 0 (no size)
+// gives the default 65 without a word; a size beyond the limit of its fill mode shows OK's message and gives the
+// default size, so a file never sets a capacity the dialog would refuse.
+uint32_t LoadedSizeK(uint64_t sizeK, bool append);
+constexpr uint32_t kDefaultSizeK = 65;
+
 // What the dialog's controls hold at OK.
 struct Choice {
     QString strSize;

@@ -10,6 +10,7 @@
 #include "transmit/TftFrameNode.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -175,6 +176,35 @@ TEST_F(UcsRunTime, MessagesCarryTheEntrysFieldsAndTheRowsFrame)
     EXPECT_EQ(s.delays, (std::vector<uint32_t>{0, 10, 20}));
     EXPECT_EQ(s.intervals, (std::vector<uint32_t>{5, 5, 5}));
     EXPECT_EQ(s.repeats, (std::vector<uint32_t>{4, 1, 1}));
+}
+
+TEST_F(UcsRunTime, TheLinFlagValueOfTheRowChoosesTheFramesFlags)
+{
+    const struct {
+        const char *protocol;
+        int32_t rowFlags;
+        uint32_t frameFlags; // the entry's frame held 0x55 before
+    } cases[] = {
+        {"LIN_2x", 0x000, 0u},       {"LIN_2x", 0x100, 0x10000u}, {"LIN_2x", 0x200, 0x20000u},
+        {"LIN_2x", 0x300, 0x55u},    {"LIN_1x", 0x100, 0x10000u}, {"LIN_1x", 0x300, 0x55u},
+        {"LIN_1x", 0x2FF, 0x20000u}, // only bits 8-9 count
+        {"CAN - STD", 0x301, 0x301u}, // other protocols copy the row's flag word
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.protocol) + " " + std::to_string(c.rowFlags));
+        TftFrameNode row;
+        row.nLineNo = 1;
+        row.strFrameId = QStringLiteral("3C");
+        row.strProtocol = QString::fromLatin1(c.protocol);
+        row.nChannel = 1;
+        row.nFlags = c.rowFlags;
+        FreeTftFrameList(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead);
+        TransmitRows({row});
+        UcsCommandNode *entry = Sequence(1, 1);
+        entry->Frame.dwFlags = 0x55;
+        TheApp().RefreshUcsFrames(entry);
+        EXPECT_EQ(entry->Frame.dwFlags, c.frameFlags);
+    }
 }
 
 TEST_F(UcsRunTime, LinEmulationOwnsItsChannel)

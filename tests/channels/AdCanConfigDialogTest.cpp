@@ -11,7 +11,9 @@
 
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -466,4 +468,17 @@ TEST(AdCanConfigDialogTest, HelpDestinationOfTheChannelsCard)
     dlg->show();
     QTest::keyClick(dlg.get(), Qt::Key_F1);
     EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST(HexRegisterEdit, APasteByNameTakesOnlyHexadecimalDigitsUpperCased)
+{
+    CHexRegisterEdit edit;
+    testing_support::Messages().Clear();
+    QApplication::clipboard()->setText(QStringLiteral("1g"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&edit, "paste"));
+    EXPECT_EQ(edit.text(), QString());
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63222});
+    QApplication::clipboard()->setText(QStringLiteral("a5"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&edit, "paste"));
+    EXPECT_EQ(edit.text(), QStringLiteral("A5"));
 }

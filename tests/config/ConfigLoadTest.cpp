@@ -163,6 +163,58 @@ TEST_F(ConfigLoadTest, TheLoadedStorageModeIsTheOneInForce)
     EXPECT_EQ(app.m_wChangeMask, changes);
 }
 
+TEST_F(ConfigLoadTest, ALoadedSizeBeyondTheDialogsLimitsGivesTheDefaultSizeWithOksMessage)
+{
+    struct Case {
+        uint32_t sizeK;
+        bool clear;
+        uint32_t capacity;
+        const char *message; // "" for none
+    };
+    const Case cases[] = {
+        {20000, true, 65000, "Maximum Buffer size should be 10000K"},
+        {4294968, true, 65000, "Maximum Buffer size should be 10000K"}, // times 1000 would wrap to 704
+        {66, false, 65000, "Maximum Buffer size should be 65K in append mode."},
+        {10000, true, 10000000, ""},
+        {65, false, 65000, ""},
+        {1, true, 1000, ""},
+        {0, true, 65000, ""},
+    };
+    CTavorlinApp &app = TheApp();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sizeK);
+        Messages().Clear();
+        app.m_nBufferSizeK = c.sizeK;
+        app.m_bBufferFillClear = c.clear ? 1 : 0;
+        ApplyLoadedBufferSettings();
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, c.capacity);
+        EXPECT_EQ(app.m_nBufferSizeK, c.capacity / 1000);
+        EXPECT_EQ(g_BufferSettings.nSizeK, c.capacity / 1000);
+        EXPECT_EQ(Messages().Texts(), *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+    }
+}
+
+TEST_F(ConfigLoadTest, TheLoadedStorageModePromptAndConfirmationAreApplied)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        app.m_nBufferSizeK = 65;
+        app.m_bBufferFillClear = 1;
+        store->m_bPromptSaveBuffer = on ? 1 : 0;
+        g_BufferSettings.strFillOnce = QStringLiteral("0");
+        g_BufferSettings.strContinuous = on ? QStringLiteral("0") : QStringLiteral("1");
+        g_BufferSettings.strTriggered = on ? QStringLiteral("1") : QStringLiteral("0");
+        g_bBufferConfirmedSinceLoad = 1;
+        ApplyLoadedBufferSettings();
+        EXPECT_EQ(g_bBufferTriggered, on ? 1u : 0u);
+        EXPECT_EQ(store->m_bTriggeredCapture, on ? 1u : 0u);
+        EXPECT_EQ(store->m_bPromptSaveBuffer, on ? 1u : 0u);
+        EXPECT_EQ(g_bBufferConfirmedSinceLoad, 0u); // the next OK does not take the trigger dialog's copy
+    }
+}
+
 TEST_F(ConfigLoadTest, ViewsOfNoTemplateAreReportedOnceAndTheOtherViewsOpen)
 {
     CTavorlinApp &app = TheApp();

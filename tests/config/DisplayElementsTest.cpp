@@ -178,24 +178,25 @@ DbSignalRecord DbSignal(int i)
 
 ManualSignalRecord ManualSignal(int i)
 {
+    // Every field differs from every other of the record, so a field read from another attribute shows.
     ManualSignalRecord r;
     r.strSignalAcronym = i == 0 ? QStringLiteral("日本") : QStringLiteral("Lamp");
-    r.strFrameAcronym = QStringLiteral("Body");
+    r.strFrameAcronym = i == 0 ? QStringLiteral("Body") : QStringLiteral("Dash");
     r.nFrameId = i == 0 ? 2147483647u : 0x18u;
-    r.nProtocol = 1;
+    r.nProtocol = 1 + i;
     r.nDataType = 9;
     r.nByteOrder = 2;
     r.nStartByte = 3 + i;
-    r.nStartBit = 4;
-    r.nLength = 1 + i;
-    r.nEmbeddedId = 9;
+    r.nStartBit = 6 - i;
+    r.nLength = 11 + i;
+    r.nEmbeddedId = 17 + i;
     r.fResolution = 1.5f;
     r.fOffset = -40.25f;
-    r.fUpperLimit = 100.0f;
+    r.fUpperLimit = 100.0f + float(i);
     r.fLowerLimit = -5.5f;
     r.strUnit = QStringLiteral("°C & \"K\"");
-    r.strFractDisplay = QStringLiteral("3");
-    r.nDataFormat = 5;
+    r.strFractDisplay = i == 0 ? QStringLiteral("3") : QStringLiteral("7");
+    r.nDataFormat = 5 + i;
     r.nRowNo = 3 + i;
     if (i == 0)
         r.aInterpretations = {{0, QStringLiteral("Off")}, {1, QStringLiteral("On")}};
@@ -345,13 +346,19 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     for (int k = 0; k < 2; ++k, m = m->pNext) {
         const ManualSignalRecord e = ManualSignal(k);
         EXPECT_EQ(m->strSignalAcronym, e.strSignalAcronym);
+        EXPECT_EQ(m->strFrameAcronym, e.strFrameAcronym);
         EXPECT_EQ(m->nFrameId, e.nFrameId);
+        EXPECT_EQ(m->nProtocol, e.nProtocol);
+        EXPECT_EQ(m->nEmbeddedId, e.nEmbeddedId);
         EXPECT_EQ(m->nByteOrder, e.nByteOrder);
         EXPECT_EQ(m->nStartByte, e.nStartByte);
+        EXPECT_EQ(m->nStartBit, e.nStartBit);
         EXPECT_EQ(m->nLength, e.nLength);
         EXPECT_EQ(m->fResolution, e.fResolution);
+        EXPECT_EQ(m->fUpperLimit, e.fUpperLimit);
         EXPECT_EQ(m->fOffset, e.fOffset);
         EXPECT_EQ(m->fLowerLimit, e.fLowerLimit);
+        EXPECT_EQ(m->strFractDisplay, e.strFractDisplay);
         EXPECT_EQ(m->nDataType, e.nDataType);
         EXPECT_EQ(m->nDataFormat, e.nDataFormat);
         EXPECT_EQ(m->strUnit, e.strUnit);
@@ -841,6 +848,18 @@ TEST_P(OutOfRange, TheElementIsNotReadOrItsCountIsCutAndTheRestLoads)
 }
 
 // A ConfiguredSignals start tag followed by sixty rows (a text that lives as long as the test table).
+// Sixty non-database signals on channel index 3 (a text that lives as long as the test table).
+const char *SixtyManualSignals()
+{
+    static const QByteArray rows = [] {
+        QByteArray r = "<NonDatabaseSignals><Channel index=\"3\">";
+        for (int i = 0; i < 60; ++i)
+            r += "<Signal RowNo=\"" + QByteArray::number(i) + "\" SignalAcronym=\"m" + QByteArray::number(i) + "\"/>";
+        return r + "</Channel>";
+    }();
+    return rows.constData();
+}
+
 const char *SixtySignalRows()
 {
     static const QByteArray rows = [] {
@@ -891,7 +910,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return g_anLinNodeChannelCount[0][0] == 12 && LinNodeEmulationList(0)[0].anChannels[11] == 1; },
                   false},
         BoundCase{"fifty signal rows", "<ConfiguredSignals>", SixtySignalRows(),
-                  [] { return TheApp().m_astrSignalViewTexts.size() == 50 * 8; }, false}),
+                  [] { return TheApp().m_astrSignalViewTexts.size() == 50 * 8; }, false},
+        BoundCase{"fifty non-database signals a channel", "<NonDatabaseSignals>", SixtyManualSignals(),
+                  [] {
+                      int n = 0;
+                      const ManualSignalRecord *last = nullptr;
+                      for (const ManualSignalRecord *m = TheApp().m_apManualSignalHead[3]; m; m = m->pNext, ++n)
+                          last = m;
+                      return n == 50 && last != nullptr && last->strSignalAcronym == QLatin1String("m49");
+                  },
+                  false}),
     testing_support::CaseName());
 
 // ---- Referenced files and the reset before a load

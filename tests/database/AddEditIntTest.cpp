@@ -215,6 +215,13 @@ TEST_F(AddEditIntTest, AFullListDisablesInsert)
     EXPECT_TRUE(roomy->m_btnInsert->isEnabled());
 }
 
+#define kInexactText(v)                                                                                            \
+    "The value " v " cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below "   \
+    "them."
+constexpr const char *kInexact64 = kInexactText("FFFFFFFFFFFFFFFF");
+constexpr const char *kInexact64m2 = kInexactText("FFFFFFFFFFFFFFFE");
+constexpr const char *kInexact53 = kInexactText("20000000000001");
+
 TEST_F(AddEditIntTest, EachSaveCheckAndWhatItWrites)
 {
     const struct {
@@ -234,8 +241,14 @@ TEST_F(AddEditIntTest, EachSaveCheckAndWhatItWrites)
         {"3 in 2 bits", 4, 2, "3", "x", "", "", "3=x"},
         {"lower case", 4, 8, "1f", "x", "", "", "31=x"},
         {"upper case", 4, 8, "1F", "x", "", "", "31=x"},
-        {"64 bits", 4, 64, "FFFFFFFFFFFFFFFF", "x", "", "", "18446744073709551616=x"},
-        {"80 bits", 4, 80, "FFFFFFFFFFFFFFFF", "x", "", "", "18446744073709551616=x"},
+        // The value column is a double: a value it would round is refused, one it holds whole is written.
+        {"64 bits, 2^64 - 1", 4, 64, "FFFFFFFFFFFFFFFF", "x", "Value out of range", kInexact64, ""},
+        {"64 bits, 2^64 - 2", 4, 64, "FFFFFFFFFFFFFFFE", "x", "Value out of range", kInexact64m2, ""},
+        {"80 bits, 2^64 - 1", 4, 80, "FFFFFFFFFFFFFFFF", "x", "Value out of range", kInexact64, ""},
+        {"54 bits, 2^53 + 1", 4, 54, "20000000000001", "x", "Value out of range", kInexact53, ""},
+        {"54 bits, 2^53 + 2", 4, 54, "20000000000002", "x", "", "", "9007199254740994=x"},
+        {"64 bits, largest exact", 4, 64, "FFFFFFFFFFFFF800", "x", "", "", "18446744073709549568=x"},
+        {"64 bits, 2^63", 4, 64, "8000000000000000", "x", "", "", "9223372036854775808=x"},
         {"13 bits", 4, 13, "1FFF", "x", "", "", "8191=x"},
         {"13 bits over", 4, 13, "2000", "x", "Value out of range", "The correct range is between 0 to 1FFF", ""},
     };

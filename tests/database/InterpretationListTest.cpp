@@ -73,6 +73,36 @@ TEST(InterpretationList, TypedValuesAreReadWhole)
     }
 }
 
+TEST(InterpretationList, OnlyValuesTheValueColumnHoldsWholeAreStoredExactly)
+{
+    const struct {
+        const char *text;
+        bool hex, exact;
+    } cases[] = {
+        {"1F", true, true},
+        {"0", true, true},
+        {"20000000000000", true, true},    // 2^53
+        {"20000000000001", true, false},   // 2^53 + 1
+        {"20000000000002", true, true},    // 2^53 + 2
+        {"FFFFFFFFFFFFF800", true, true},  // the largest double below 2^64
+        {"FFFFFFFFFFFFFBFF", true, false}, // between two doubles
+        {"FFFFFFFFFFFFFFFE", true, false},
+        {"FFFFFFFFFFFFFFFF", true, false}, // would be 2^64
+        {"8000000000000000", true, true},
+        {"9007199254740993", false, false},
+        {"9007199254740992", false, true},
+        {"", true, false},
+        {"1g", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(InterpretationValueStoredExactly(QLatin1String(c.text), c.hex), c.exact);
+    }
+    EXPECT_EQ(InexactInterpretationValueText(QStringLiteral(" FFFFFFFFFFFFFFFF ")),
+              QStringLiteral("The value FFFFFFFFFFFFFFFF cannot be stored exactly: the database keeps the 53 leading "
+                             "bits of a value and zeros below them."));
+}
+
 TEST(InterpretationList, TheRangeIsExactForEveryLength)
 {
     const struct {
@@ -82,6 +112,8 @@ TEST(InterpretationList, TheRangeIsExactForEveryLength)
     } cases[] = {
         {"3", 2, true},
         {"4", 2, false},
+        {"0", 0, true}, // a list of no bits holds 0 alone
+        {"1", 0, false},
         {"0", 1, true},
         {"1", 1, true},
         {"2", 1, false},

@@ -232,10 +232,85 @@ TEST_F(TriggerTest, DataPatternSeesZeroBeyondTheFrame)
 
 TEST_F(TriggerTest, LinFramesAreTestedWithSixBitIdentifiers)
 {
+    // Both LIN protocols, whatever header size the frame came with; another protocol keeps its own size.
+    const struct {
+        uint8_t code;
+        const char *protocol;
+        uint8_t idBits;
+        uint32_t flags;
+    } cases[] = {
+        {8, "LIN_2x", 8, TRIGGER_FRAME_MARK},
+        {7, "LIN_1x", 8, TRIGGER_FRAME_MARK},
+        {7, "LIN_1x", 6, TRIGGER_FRAME_MARK},
+        {7, "LIN_2x", 8, 0u}, // the record's protocol must be the frame's
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.protocol);
+        Configure(2, 1);
+        TriggerRecord &r = FrameTrigger(0, "L", 0x21);
+        r.FrameCondition.ProtocolId = c.code;
+        EXPECT_EQ(Frame(0x21, 1, 0, c.protocol, c.idBits), c.flags);
+    }
+}
+
+TEST_F(TriggerTest, NamesAreReadAsTheDialogsStoreThemInUtf8AndWithinTheirField)
+{
+    const QString name = QStringLiteral("\u00D6ldruck"); // "Öldruck"
+    const QByteArray utf8 = name.toUtf8();
+    auto named = [&](TriggerRecord &r) {
+        std::memset(r.TriggerName, 0, sizeof r.TriggerName);
+        std::memcpy(r.TriggerName, utf8.constData(), size_t(utf8.size()));
+    };
+    const QString line = QStringLiteral("Trigger \"") + name + QStringLiteral("\" occurred");
+    // A frame trigger.
     Configure(2, 1);
-    TriggerRecord &r = FrameTrigger(0, "L", 0x21);
-    r.FrameCondition.ProtocolId = 8; // LIN_2x
-    EXPECT_EQ(Frame(0x21, 1, 0, "LIN_2x", 8), TRIGGER_FRAME_MARK);
+    named(FrameTrigger(0, "x", 0x100));
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(InfoLines().count(line), 1);
+    // An event trigger.
+    Configure(2, 1);
+    named(EventTrigger(0, "x", 0x05));
+    Event(0x05);
+    EXPECT_EQ(InfoLines().count(line), 2);
+    // A time-out trigger in Any Trigger mode and in Strict Order.
+    for (uint32_t mode : {2u, 0u}) {
+        SCOPED_TRACE(mode);
+        Configure(mode, 1);
+        TriggerRecord &t = FrameTrigger(0, "x", 0x200, 1, -1, 2);
+        named(t);
+        t.FrameCondition.TimeOutTriggerVal = 100;
+        t.FrameCondition.TimeOutTimerId = 137;
+        Frame(0x200);
+        platform::TimerHost::Main().Fire(137);
+        const QString expected = mode == 2 ? line : name + QStringLiteral(" occured");
+        EXPECT_EQ(InfoLines().count(expected), mode == 2 ? 3 : 1);
+    }
+}
+
+TEST_F(TriggerTest, ANameThatFillsItsWholeFieldEndsWithTheField)
+{
+    // No terminating zero: the bytes after the field (the time-out value 100 is a "d") are not part of the name.
+    const QString full(int(sizeof(TriggerRecord{}.TriggerName)), QLatin1Char('A'));
+    const QString line = QStringLiteral("Trigger \"") + full + QStringLiteral("\" occurred");
+    Configure(2, 1);
+    TriggerRecord &t = FrameTrigger(0, "x", 0x200, 1, -1, 2);
+    std::memset(t.TriggerName, 'A', sizeof t.TriggerName);
+    t.FrameCondition.TimeOutTriggerVal = 100;
+    t.FrameCondition.TimeOutTimerId = 138;
+    Frame(0x200);
+    platform::TimerHost::Main().Fire(138);
+    EXPECT_EQ(InfoLines().count(line), 1);
+    // The frame and event checks too.
+    Configure(2, 2);
+    TriggerRecord &f = FrameTrigger(0, "x", 0x100);
+    std::memset(f.TriggerName, 'A', sizeof f.TriggerName);
+    f.FrameCondition.TimeOutTriggerVal = 100;
+    TriggerRecord &e = EventTrigger(1, "x", 0x05);
+    std::memset(e.TriggerName, 'A', sizeof e.TriggerName);
+    e.FrameCondition.TimeOutTriggerVal = 100;
+    Frame(0x100);
+    Event(0x05);
+    EXPECT_EQ(InfoLines().count(line), 3);
 }
 
 TEST_F(TriggerTest, EngineeringValueTrigger)
@@ -303,6 +378,58 @@ TEST_F(TriggerTest, TimeOutInStrictOrderCompletesTheSequence)
     EXPECT_TRUE(InfoLines().contains(QStringLiteral("T occured")));
     EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 2u);
     EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(TriggerTest, ATimeOutFiresOnlyTheTriggerItBelongsTo)
+{
+    auto timeOut = [&](int index, const char *name, uint32_t id, uint32_t timer) -> TriggerRecord & {
+        TriggerRecord &t = FrameTrigger(index, name, id, 1, -1, 2);
+        t.FrameCondition.TimeOutTriggerVal = 100;
+        t.FrameCondition.TimeOutTimerId = timer;
+        return t;
+    };
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    // Each timer as a matching frame of its trigger would have started it.
+    auto fire = [&timers](unsigned timer) {
+        timers.SetTimer(timer, 100, &CTavorlinAppCore::OnTriggerOccurredTimer);
+        timers.Fire(timer);
+    };
+    // Strict Order looks only at the awaited trigger: a time-out of a later one does nothing yet.
+    Configure(0, 2);
+    FrameTrigger(0, "A", 0x100);
+    TriggerRecord &late = timeOut(1, "T", 0x200, 136);
+    fire(136);
+    EXPECT_EQ(late.TriggerOccurred, 0u);
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 0u);
+    // Past the last configured record nothing is looked at, not even a record behind it.
+    g->m_TriggerSettings.nConfiguredTriggerCount = 1;
+    g->m_TriggerSettings.nTriggerState = 1;
+    fire(136);
+    EXPECT_EQ(late.TriggerOccurred, 0u);
+    g->m_TriggerSettings.nConfiguredTriggerCount = 10;
+    g->m_TriggerSettings.nTriggerState = 10;
+    fire(136);
+    EXPECT_EQ(late.TriggerOccurred, 0u);
+
+    // Any Order: the sequence is reported once, with the time-out that completes it.
+    Configure(1, 2);
+    TriggerRecord &first = timeOut(0, "T1", 0x300, 137);
+    TriggerRecord &second = timeOut(1, "T2", 0x301, 138);
+    fire(137);
+    EXPECT_EQ(first.TriggerOccurred, 1u);
+    EXPECT_EQ(Reports(), 0);
+    fire(138);
+    EXPECT_EQ(second.TriggerOccurred, 1u);
+    EXPECT_EQ(Reports(), 1);
+
+    // Any Trigger: only the first record of the timer occurs.
+    Configure(2, 2);
+    TriggerRecord &a = timeOut(0, "U1", 0x400, 139);
+    TriggerRecord &b = timeOut(1, "U2", 0x401, 139);
+    fire(139);
+    EXPECT_EQ(a.TriggerOccurred, 1u);
+    EXPECT_EQ(b.TriggerOccurred, 0u);
+    EXPECT_FALSE(InfoLines().contains(QStringLiteral("Trigger \"U2\" occurred")));
 }
 
 TEST_F(TriggerTest, EventTriggerRules)

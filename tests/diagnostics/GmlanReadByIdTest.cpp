@@ -264,6 +264,20 @@ TEST_F(GmlanReadByIdTest, FailureRecordRequestsAndPage)
     }
     EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), Bytes({0x12, 0x02, 0x01, 0x12, 0x34, 0x00}));
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 7u);
+    // Opened again, each edit shows its own byte, so the next OK sends the same request.
+    {
+        s->Settings().SetValue("DTCFailTypeByte", 0xA5);
+        CReadFailRecDtDlg page;
+        QStringList shown;
+        for (QLineEdit *e : page.m_aeditBytes)
+            shown << e->text();
+        EXPECT_EQ(shown, (QStringList{"01", "12", "34", "A5"}));
+        EXPECT_EQ(page.m_cbSubFunction->currentIndex(), 1);
+        page.StoreToService();
+        EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength),
+                  Bytes({0x12, 0x02, 0x01, 0x12, 0x34, 0xA5}));
+        s->Settings().SetValue("DTCFailTypeByte", 0x00);
+    }
     // A selection that is not stored changes nothing.
     {
         CReadFailRecDtDlg page;

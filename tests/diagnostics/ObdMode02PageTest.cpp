@@ -197,6 +197,71 @@ TEST_F(ObdMode02PageTest, J1850TakesOnePairAndNoTesterPresent)
     EXPECT_EQ(s->m_FunctionalRequest.nId, d->m_nFunctionalReqId);
 }
 
+TEST_F(ObdMode02PageTest, OverJ1850ATabSwitchKeepsTheStepChosenOnThePage)
+{
+    d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (PWM)");
+    s->m_nRequestKind = 0;
+    Open();
+    ASSERT_TRUE(page->m_rbStep1->isChecked());
+    page->m_rbStep2->setChecked(true);
+    page->m_tab->setCurrentIndex(1);
+    EXPECT_TRUE(page->m_rbStep2->isChecked());
+    EXPECT_FALSE(page->m_acbPid[1]->isEnabled());
+    EXPECT_EQ(page->m_acbPid[2]->currentText(), QStringLiteral("None"));
+    page->StoreToService();
+    EXPECT_EQ(s->m_nRequestKind, 1u);
+    // And back: Step1 chosen, tab 0, OK stores kind 0.
+    Open();
+    ASSERT_TRUE(page->m_rbStep2->isChecked());
+    page->m_rbStep1->setChecked(true);
+    page->m_tab->setCurrentIndex(1);
+    page->m_tab->setCurrentIndex(0);
+    EXPECT_TRUE(page->m_rbStep1->isChecked());
+    EXPECT_FALSE(page->m_aedFrame[2]->isEnabled());
+    page->StoreToService();
+    EXPECT_EQ(s->m_nRequestKind, 0u);
+}
+
+TEST_F(ObdMode02PageTest, OnCanTheTesterPresentBoxShowsTheService)
+{
+    for (uint32_t on : {1u, 0u}) {
+        SCOPED_TRACE(on);
+        s->m_bTesterPresent = on;
+        Open();
+        EXPECT_EQ(page->m_chkTesterPresent->isChecked(), on == 1);
+        EXPECT_TRUE(page->m_chkTesterPresent->isEnabled());
+    }
+}
+
+TEST_F(ObdMode02PageTest, BothRequestsTakeTheChannelAndTheIdentifiersOfTheProtocol)
+{
+    d->m_nDiagChannel = 3;
+    d->m_nPhysicalReqId = 0x7E1;
+    d->m_nFunctionalReqId = 0x7DF;
+    d->m_nPhyslAddr = 0x6A10F1;
+    d->m_nFunctAddr = 0x686AF1;
+    const struct {
+        const char *protocol;
+        uint32_t physical, functional;
+    } cases[] = {
+        {"CAN - STD", 0x7E1, 0x7DF},
+        {"CAN - EXT", 0x6A10F1, 0x686AF1},
+        {"J1850 - 3H (VPWM)", 0x6A10F1, 0x686AF1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.protocol);
+        d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+        s->m_PhysicalRequest.nId = s->m_FunctionalRequest.nId = 0;
+        s->m_PhysicalRequest.nChannel = s->m_FunctionalRequest.nChannel = 0;
+        Open();
+        page->StoreToService();
+        EXPECT_EQ(s->m_PhysicalRequest.nId, c.physical);
+        EXPECT_EQ(s->m_FunctionalRequest.nId, c.functional);
+        EXPECT_EQ(s->m_PhysicalRequest.nChannel, 3u);
+        EXPECT_EQ(s->m_FunctionalRequest.nChannel, 3u);
+    }
+}
+
 TEST_F(ObdMode02PageTest, TheKeyboardHandOver)
 {
     struct Case {

@@ -66,6 +66,21 @@ TEST_F(ServiceDetailsTest, InputOutputControlEntriesRoundTripAndFormTheRequest)
     s->LoadConfig(path);
     EXPECT_TRUE(s->m_entries.empty());
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2F}));
+    // A count of one reads the first entry only; zero reads none.
+    for (const char *count : {"1", "0"}) {
+        SCOPED_TRACE(count);
+        ini.WriteString(section, QStringLiteral("ListCount"), QLatin1String(count));
+        s->LoadConfig(path);
+        if (count[0] == '1') {
+            ASSERT_EQ(s->m_entries.size(), 1u);
+            EXPECT_EQ(s->m_entries[0].strInputOutputId, QStringLiteral("F190"));
+            EXPECT_EQ(s->m_entries[0].strControlOptionRecord, QStringLiteral("03 01"));
+            EXPECT_EQ(s->m_entries[0].strControlEnableMaskRecord, QStringLiteral("FF"));
+            EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2F, 0xF1, 0x90, 0x03, 0x01, 0xFF}));
+        } else {
+            EXPECT_TRUE(s->m_entries.empty());
+        }
+    }
 }
 
 TEST_F(ServiceDetailsTest, DynamicMessageWritesOnlyTheBytesInUse)

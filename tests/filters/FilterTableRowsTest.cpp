@@ -347,6 +347,36 @@ TEST_F(FilterTableRows, EditFilterRewritesAFrameRowThroughTheFilterConfiguration
     EXPECT_EQ(dlg.m_bSaved, 0);
 }
 
+TEST_F(FilterTableRows, AOneRowEditShowsNoMessageAndOpensOnTheShownChannel)
+{
+    CRxFrmFltTable dlg;
+    for (int c = 0; c < kFilterColumns; ++c)
+        dlg.m_astrTable[1][c] << FrameRowTexts(QStringLiteral("1"), QStringLiteral("second"))[c];
+    Open(dlg, Rows(1));
+    for (int shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        dlg.m_pChannel->setCurrentIndex(shown);
+        dlg.OnSelchangeChannel();
+        Select(dlg, {0});
+        testing_support::Messages().Clear();
+        int channel = -1, filterChannel = -1;
+        QString name;
+        ASSERT_TRUE(WithModal<CFliterConfig>(
+            [&](CFliterConfig *d) {
+                channel = d->m_nChannel;
+                filterChannel = d->m_nFilterChannel;
+                name = d->m_strChannelName;
+                d->m_btnCancel->click();
+            },
+            [&] { dlg.OnEditFilter(); }));
+        EXPECT_EQ(testing_support::Messages().Count(), 0);
+        EXPECT_EQ(channel, shown);
+        EXPECT_EQ(filterChannel, shown);
+        EXPECT_EQ(name, g_astrChannelNames[shown]);
+        EXPECT_EQ(g_nShownFilterChannel, shown + 1);
+    }
+}
+
 TEST_F(FilterTableRows, AClickOnARowEnablesEditAndDeleteAndBelowTheRowsDisablesThem)
 {
     CRxFrmFltTable dlg;

@@ -4,6 +4,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/ComboNotifyEdit.h"
 #include "framework/ui/controls/FloatEdit.h"
+#include "framework/ui/controls/LinInPlaceEditors.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/Serv3BEdit.h"
 #include "framework/ui/controls/ValidateEdit.h"
@@ -15,6 +16,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 QList<unsigned> Ids()
@@ -263,4 +268,193 @@ TEST(ComboNotifyEdit, DropsNonDigitsSilentlyByTheStoreMode)
     QTest::keyClicks(combo.lineEdit(), "fg");
     EXPECT_EQ(combo.currentText(), "12f");
     EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+namespace {
+// A paste as the main window's paste key and Edit commands make it: by name, so the field's own paste runs.
+void PasteByName(QWidget *w, const QString &clipboard)
+{
+    QApplication::clipboard()->setText(clipboard);
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "paste"));
+}
+} // namespace
+
+TEST(FieldPaste, APasteByNameGoesThroughTheFieldsCharacterRule)
+{
+    struct Case {
+        const char *name;
+        std::function<QLineEdit *()> make;
+        const char *clipboard;
+        const char *textAfter;
+        QList<unsigned> messages;
+    };
+    std::vector<std::unique_ptr<QWidget>> owned;
+    auto keep = [&owned](auto *w) {
+        owned.emplace_back(w);
+        return w;
+    };
+    auto notify = [&](bool hex, bool upper, bool errors) {
+        return [&, hex, upper, errors]() -> QLineEdit * {
+            g_bHexEntryMode = hex ? 1 : 0;
+            auto *e = keep(new CNotifyEdit);
+            e->m_bUpperCase = upper;
+            e->SetShowErrors(errors);
+            return e;
+        };
+    };
+    auto filter = [&](bool hex) {
+        return [&, hex]() -> QLineEdit * {
+            TheApp().m_bFilterHexEntry = hex ? 1 : 0;
+            return keep(new CFilterEdit);
+        };
+    };
+    auto floating = [&](bool integerOnly, bool negative, const char *text) {
+        return [&, integerOnly, negative, text]() -> QLineEdit * {
+            auto *e = keep(new CFloatEdit);
+            e->SetInputOptions(integerOnly, negative, false);
+            e->setText(QString::fromLatin1(text));
+            return e;
+        };
+    };
+    const Case cases[] = {
+        {"hex field, letters and a line break", notify(true, true, true), "zz-1\nqq", "", {63222}},
+        {"hex field, digits upper-cased", notify(true, true, true), "1a2b", "1A2B", {}},
+        {"hex field keeps lower case without the option", notify(true, false, true), "1a", "1a", {}},
+        {"decimal field", notify(false, false, true), "abc-9", "", {63247}},
+        {"decimal field, silent", notify(false, false, false), "12x", "", {}},
+        {"decimal field, digits", notify(false, false, true), "123", "123", {}},
+        {"decimal field, a control character", notify(false, false, true), "1\t2", "", {63247}},
+        {"filter, don't-care mark", filter(true), "1x2", "1X2", {}},
+        {"filter, Y", filter(true), "1y", "", {63248}},
+        {"filter, G", filter(true), "1g", "", {63222}},
+        {"filter, decimal", filter(false), "7x", "", {63247}},
+        {"number, one point", floating(false, false, ""), "12.5", "12.5", {}},
+        {"number, second point", floating(false, false, ""), "1.2.3", "", {63255}},
+        {"number, point already there", floating(false, false, "1."), "5.", "1.", {63255}},
+        {"number, minus not allowed", floating(false, false, ""), "-1", "", {}},
+        {"number, negative integer", floating(true, true, ""), "-42", "-42", {}},
+        {"number, second minus", floating(true, true, "-"), "-4", "-", {63254}},
+        {"number, integer takes no point", floating(true, true, ""), "4.2", "", {}},
+        {"number, letters", floating(false, true, ""), "1e5", "", {}},
+        {"number without a filter",
+         [&]() -> QLineEdit * {
+             auto *e = keep(new CFloatEdit);
+             e->SetInputOptions(false, false, true);
+             return e;
+         },
+         "a-1.2.", "a-1.2.", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::Messages().Clear();
+        QLineEdit *edit = c.make();
+        const QString before = edit->text();
+        edit->end(false);
+        PasteByName(edit, QString::fromLatin1(c.clipboard));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.textAfter)) << before.toStdString();
+        EXPECT_EQ(Ids(), c.messages);
+    }
+    g_bHexEntryMode = 0;
+    TheApp().m_bFilterHexEntry = 0;
+}
+
+TEST(FieldPaste, ThePasteOfTheComboEditTheRequestFieldAndTheLinEditorFollowTheirRules)
+{
+    CComboNotifyEdit combo;
+    PasteByName(combo.lineEdit(), QStringLiteral("1f"));
+    EXPECT_EQ(combo.currentText(), QString()); // decimal entry: refused silently
+    PasteByName(combo.lineEdit(), QStringLiteral("12"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("12"));
+    COzmGlobalsMgr::GetInstance()->m_bHexIdEntry = 1;
+    PasteByName(combo.lineEdit(), QStringLiteral("fg"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("12"));
+    PasteByName(combo.lineEdit(), QStringLiteral("fA"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("12fA"));
+    COzmGlobalsMgr::GetInstance()->m_bHexIdEntry = 0;
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+
+    CServ3BEdit request;
+    request.m_nMode = 1;
+    PasteByName(&request, QStringLiteral("zz-1\nqq"));
+    EXPECT_EQ(request.toPlainText(), QString());
+    EXPECT_EQ(testing_support::Messages().LastText(), "String is not a hexadecimal value");
+    PasteByName(&request, QStringLiteral("01 0a"));
+    EXPECT_EQ(request.toPlainText(), QStringLiteral("01 0a"));
+
+    CLinInPlaceEdit *lin = CLinInPlaceEdit::GetInstance();
+    lin->m_strValidChars = QStringLiteral("0123456789");
+    lin->setText(QString());
+    PasteByName(lin, QStringLiteral("1x"));
+    EXPECT_EQ(lin->text(), QString());
+    PasteByName(lin, QStringLiteral("17"));
+    EXPECT_EQ(lin->text(), QStringLiteral("17"));
+    CLinInPlaceEdit::DeleteInstance();
+}
+
+TEST(FieldPaste, TheKeyboardPastesOfTheRequestFieldAreDroppedAsTheirCharacter)
+{
+    CServ3BEdit request;
+    request.m_nMode = 1;
+    QApplication::clipboard()->setText(QStringLiteral("zz"));
+    QTest::keyClick(&request, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&request, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(request.toPlainText(), QString());
+
+    // Ctrl+V of the combo's edit is its control character: dropped.
+    CComboNotifyEdit combo;
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    QTest::keyClick(combo.lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(combo.currentText(), QString());
+}
+
+TEST(Serv3BEdit, BitsModeRegroupsFromTheCaretAfterBackspaceAndAClick)
+{
+    // After Backspace and after a click the column is the caret index modulo five in bits mode (three otherwise).
+    CServ3BEdit bits;
+    bits.m_nMode = 3;
+    bits.show();
+    QTest::keyClicks(&bits, "1011");
+    QTest::keyClick(&bits, Qt::Key_Backspace);
+    EXPECT_EQ(bits.Column(), 3);
+    QTest::keyClicks(&bits, "10");
+    EXPECT_EQ(bits.toPlainText(), QStringLiteral("1011 0"));
+
+    CServ3BEdit clicked;
+    clicked.m_nMode = 3;
+    clicked.show();
+    QTest::keyClicks(&clicked, "101101");
+    ASSERT_EQ(clicked.toPlainText(), QStringLiteral("1011 01"));
+    QTextCursor at = clicked.textCursor();
+    at.setPosition(4);
+    clicked.setTextCursor(at);
+    QTest::mouseClick(clicked.viewport(), Qt::LeftButton, {}, clicked.cursorRect(at).center());
+    ASSERT_EQ(clicked.CaretCount(), 4);
+    EXPECT_EQ(clicked.Column(), 4);
+    // A typed digit beyond the group of four starts a new group.
+    QTest::keyClicks(&clicked, "1");
+    EXPECT_EQ(clicked.toPlainText(), QStringLiteral("1011 1 01"));
+
+    CServ3BEdit hex;
+    hex.m_nMode = 1;
+    hex.show();
+    QTest::keyClicks(&hex, "1A2");
+    QTest::keyClick(&hex, Qt::Key_Left); // the caret at 3, after "1A "
+    EXPECT_EQ(hex.Column(), 0);
+}
+
+TEST(FieldPaste, NavigationKeysPassWithoutAMessageAndNoFieldTakesDrops)
+{
+    g_bHexEntryMode = 1;
+    CNotifyEdit notify;
+    CFilterEdit filter;
+    for (QLineEdit *e : {static_cast<QLineEdit *>(&notify), static_cast<QLineEdit *>(&filter)}) {
+        e->setText(QStringLiteral("12"));
+        QTest::keyClick(e, Qt::Key_Left);
+        EXPECT_EQ(e->cursorPosition(), 1);
+        QTest::keyClick(e, Qt::Key_Home);
+        EXPECT_EQ(e->cursorPosition(), 0);
+        EXPECT_FALSE(e->acceptDrops()); // dropped text would pass by the character rule
+    }
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    g_bHexEntryMode = 0;
 }

@@ -151,6 +151,22 @@ TEST_F(LinAdvCfgTest, TheSameLdfAgainChangesNothingANewOneAsksForNodesAtOk)
     EXPECT_EQ(LinNodeEmulationList(kCh)[0].EmulateOnKorvane, 0u); // the new LDF cleared every emulate flag
 }
 
+TEST_F(LinAdvCfgTest, ANewLdfOffersItsSchedulesWithNoneSelected)
+{
+    // Both files hold a schedule of the kept name: only the file the channel had selects it.
+    Emulating(m_lin22);
+    TheApp().m_aLinEmulation[kCh].SelectedSchedule = QStringLiteral("configuration_schedule");
+    testing_support::ScriptedFileChooser chooser;
+    CLinAdvCfg dlg{int32_t(kCh)};
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_pSchedule->currentText(), "Configuration_Schedule");
+    chooser.Answer(m_lin21);
+    dlg.m_pBrowse->click();
+    ASSERT_EQ(g_abLinLdfChanged[kCh], 1);
+    EXPECT_GE(dlg.m_pSchedule->findText(QStringLiteral("Configuration_Schedule")), 0);
+    EXPECT_EQ(dlg.m_pSchedule->currentText(), "None");
+}
+
 TEST_F(LinAdvCfgTest, CancelRestoresThePathTheNodesAndTheParser)
 {
     Emulating(m_lin22);

@@ -24,6 +24,10 @@ TEST(LinNormalAdv, TheListHoldsTheThirteenRatesAsKbpsTexts)
     }
     EXPECT_EQ(LinBusRateText(10400), QString());
     EXPECT_EQ(ClinNormalAdv::kHelpTopic, 40);
+    // The mode buttons carry their mnemonics.
+    EXPECT_EQ(dlg.m_pAuto->text(), QStringLiteral("&Auto"));
+    EXPECT_EQ(dlg.m_pSlave->text(), QStringLiteral("&Slave"));
+    EXPECT_EQ(dlg.m_pMaster->text(), QStringLiteral("&Master"));
 }
 
 TEST(LinNormalAdv, OpeningSelectsTheStoredRateAndModeOnlyAutoCanBeChosen)

@@ -4,6 +4,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/PersistentFrame.h"
 #include "monitor/ui/StatusView.h"
@@ -223,6 +224,37 @@ TEST_F(ChildFramesTest, TheInformationViewGrowsItsFrameToTheFormUnlessItsPlaceme
     QCoreApplication::processEvents();
     EXPECT_TRUE(fitsForm());
     delete g_pStatusFrame;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChildFramesTest, TheMainTitleNamesTheConfigurationWhenAFrameCloses)
+{
+    struct Case {
+        const char *name;
+        const char *titleBefore;
+        const char *path;
+        const char *titleAfter;
+    };
+    const Case cases[] = {
+        {"no configuration file", "Tavorlin", "", "Tavorlin - Configuration = None"},
+        {"a file", "Tavorlin", "/work/configs/bench.xml", "Tavorlin - Configuration = bench.xml"},
+        {"a file named with backslashes", "Tavorlin", "C:\\configs\\car.xml", "Tavorlin - Configuration = car.xml"},
+        {"a title that names a document", "Tavorlin - other", "/work/configs/bench.xml", "Tavorlin - other"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_pszConfigFilePath = QString::fromLatin1(c.path);
+        TheApp().OnSignalMonitor();
+        ASSERT_NE(g_pSignalFrame, nullptr);
+        frame->setWindowTitle(QString::fromLatin1(c.titleBefore));
+        delete g_pSignalFrame;
+        ASSERT_EQ(Frames(), 0);
+        EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(c.titleAfter));
+    }
+    g_pszConfigFilePath.clear();
 }
 
 } // namespace

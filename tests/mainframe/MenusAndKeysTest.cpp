@@ -6,6 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
+#include "framework/ui/controls/NotifyEdit.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/ui/Scrollist.h"
 #include "app/MonitoringFlags.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -206,6 +208,21 @@ TEST_F(MenusAndKeysTest, EditHelpAndPaneKeysHaveTheirCommands)
     EXPECT_EQ(edit->text(), QStringLiteral("7E87E8"));
     frame->Trigger(57643); // undo
     EXPECT_EQ(edit->text(), QStringLiteral("7E8"));
+
+    // The paste key goes through a filtered field's own rule.
+    g_bHexEntryMode = 0;
+    CNotifyEdit decimal;
+    decimal.SetShowErrors(false);
+    decimal.show();
+    QApplication::setActiveWindow(&decimal);
+    decimal.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &decimal);
+    QApplication::clipboard()->setText(QStringLiteral("abc-9"));
+    frame->Trigger(57637);
+    EXPECT_EQ(decimal.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("19"));
+    frame->Trigger(57637);
+    EXPECT_EQ(decimal.text(), QStringLiteral("19"));
 }
 
 TEST_F(MenusAndKeysTest, F6AndShiftF6StepThroughTheViews)

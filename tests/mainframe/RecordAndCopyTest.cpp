@@ -1,5 +1,6 @@
 // What a child frame records for a configuration save, and Copy of the diagnostic response lines.
 #include "MainFrameTestSupport.h"
+#include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
@@ -7,6 +8,7 @@
 #include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/Serv3BEdit.h"
 #include "mainframe/MainFrameState.h"
 
 #include <QApplication>
@@ -77,15 +79,26 @@ TEST_F(RecordTest, CopyPutsTheSelectedResponseLinesOnTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("62 F1 90\n7F 22 31"));
     RegisterViewFactory(QStringLiteral("DiagnosticView"), nullptr);
 
-    // Paste reads the clipboard into the edit that has the focus.
+    // Paste reads the clipboard into the request-data field whose context menu was opened last, by that field's
+    // check; not into the edit that has the focus.
     QApplication::clipboard()->setText(QStringLiteral("10 03"));
     QLineEdit edit(frame);
     edit.show();
     edit.setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), &edit);
+    frame->OnEditPaste(); // no request field named: nothing happens
+    EXPECT_EQ(edit.text(), QString());
+    CServ3BEdit request(frame);
+    request.m_nMode = 1;
+    g_pContextMenuEdit = &request;
     frame->OnEditPaste();
-    EXPECT_EQ(edit.text(), QStringLiteral("10 03"));
+    EXPECT_EQ(request.toPlainText(), QStringLiteral("10 03"));
+    EXPECT_EQ(edit.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("10-03"));
+    frame->OnEditPaste();
+    EXPECT_EQ(request.toPlainText(), QStringLiteral("10 03"));
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("String is not a hexadecimal value"));
 }
 
 } // namespace

@@ -27,7 +27,10 @@ TEST(WaitDialogTest, StepsSetTheRangeOnceFromTheLowSixteenBitsAndStopWhenFull)
         int steps;
         int max;
         int value;
-    } cases[] = {{10, 3, 10, 3}, {70000, 1, 4464, 1}, {2, 5, 2, 2}, {0, 1, 0, 0}};
+    } cases[] = {{10, 3, 10, 3},         {70000, 1, 4464, 1}, {2, 5, 2, 2}, {0, 1, 0, 0},
+                 // Totals with the 16th bit set keep it: the range is the whole low half-word.
+                 {40000, 2, 40000, 2},     {65535, 1, 65535, 1}, {32768, 1, 32768, 1},
+                 {0x18000, 1, 32768, 1},   {0x10000, 1, 0, 0}};
     for (const Case &c : cases) {
         CWait w;
         for (int i = 0; i < c.steps; ++i)

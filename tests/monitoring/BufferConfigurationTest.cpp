@@ -277,6 +277,101 @@ TEST_F(BuffCnfgDialogTest, TriggeredStorageTakesTheFirstTriggerKindSet)
     EXPECT_EQ(g_bTimeoutTriggerOn + g_bEventTriggerOn + g_bFrameTriggerOn, 0u);
 }
 
+TEST_F(BuffCnfgDialogTest, ReopenedAfterTriggeredAndCancelTheButtonFollowsTheShownMode)
+{
+    ASSERT_TRUE(dlg->m_pContinuous->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
+    dlg->m_pTriggered->click();
+    EXPECT_TRUE(dlg->m_pTriggerConfig->isEnabled());
+    dlg->OnCancel();
+    dlg->OnInitDialog();
+    EXPECT_TRUE(dlg->m_pContinuous->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggered->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
+    // Confirmed as Triggered, it opens again with the button enabled.
+    dlg->m_pTriggered->click();
+    ASSERT_TRUE(dlg->OnOK());
+    dlg->OnInitDialog();
+    EXPECT_TRUE(dlg->m_pTriggered->isChecked());
+    EXPECT_TRUE(dlg->m_pTriggerConfig->isEnabled());
+    // Fill Once confirmed: disabled again.
+    dlg->m_pFillOnce->click();
+    ASSERT_TRUE(dlg->OnOK());
+    dlg->m_pTriggered->click();
+    dlg->OnCancel();
+    dlg->OnInitDialog();
+    EXPECT_TRUE(dlg->m_pFillOnce->isChecked());
+    EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
+}
+
+TEST(BufferDialogOpening, ClearPromptAndTheConfirmedCopy)
+{
+    struct Case {
+        uint32_t clear, prompt;
+        bool clearOn, appendOn, promptOn, promptEnabled;
+    };
+    const Case cases[] = {
+        {1, 1, true, false, true, true},
+        {1, 0, true, false, false, true},
+        {0, 1, false, true, false, false},
+        {0, 0, false, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clear << c.prompt);
+        CBuffCnfg dlg;
+        dlg.m_bClear = c.clear;
+        dlg.m_bPromptToSave = c.prompt;
+        g_bRestoreTriggerSettings = 0;
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_pClear->isChecked(), c.clearOn);
+        EXPECT_EQ(dlg.m_pAppend->isChecked(), c.appendOn);
+        EXPECT_EQ(dlg.m_pPrompt->isChecked(), c.promptOn);
+        EXPECT_EQ(dlg.m_pPrompt->isEnabled(), c.promptEnabled);
+        EXPECT_EQ(g_bRestoreTriggerSettings, 1u);
+    }
+    // Once an OK was confirmed the opening shows the application's copy, before that the dialog's own values.
+    g_BufferSettings.strFillOnce = QStringLiteral("1");
+    g_BufferSettings.strContinuous = QStringLiteral("0");
+    g_BufferSettings.nSizeK = 300;
+    for (uint32_t configured : {0u, 1u}) {
+        SCOPED_TRACE(configured);
+        g_bBufferConfigured = configured;
+        CBuffCnfg dlg;
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_pFillOnce->isChecked(), configured == 1);
+        EXPECT_EQ(dlg.m_pContinuous->isChecked(), configured == 0);
+        EXPECT_EQ(dlg.m_pSize->currentText(), configured == 1 ? QStringLiteral("300") : QStringLiteral("65"));
+    }
+}
+
+TEST(BufferLoadedSize, TheDialogsLimitsWithOksMessages)
+{
+    struct Case {
+        uint64_t sizeK;
+        bool append;
+        uint32_t expected;
+        const char *message;
+    };
+    const Case cases[] = {
+        {0, false, 65, ""},
+        {1, false, 1, ""},
+        {10000, false, 10000, ""},
+        {10001, false, 65, "Maximum Buffer size should be 10000K"},
+        {4294968, false, 65, "Maximum Buffer size should be 10000K"},
+        {uint64_t(1) << 40, false, 65, "Maximum Buffer size should be 10000K"},
+        {65, true, 65, ""},
+        {64, true, 64, ""},
+        {66, true, 65, "Maximum Buffer size should be 65K in append mode."},
+        {10000, true, 65, "Maximum Buffer size should be 65K in append mode."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sizeK);
+        Messages().Clear();
+        EXPECT_EQ(LoadedSizeK(c.sizeK, c.append), c.expected);
+        EXPECT_EQ(Messages().Texts(), *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+    }
+}
+
 TEST_F(BuffCnfgDialogTest, CancelChangesOnlyTheOpenFlag)
 {
     const uint32_t capacity = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity;

@@ -377,6 +377,39 @@ TEST_F(AddNewSignalChecksTest, InterpretationsRunOnlyTheMarkedChecks)
         {"duplicate",
          [](Entry &e) { e.strSignalAcronym = QStringLiteral("Dup"), e.strFrameAcronym = QStringLiteral("Frm"); }, 12},
         {"boundary", [](Entry &e) { e.strStartByte = QStringLiteral("7"), e.strStartBit = QStringLiteral("4"); }, 27},
+        // The boundary follows the byte order chosen: a Motorola-forward field from bit 7 of byte 0 holds 64 bits.
+        {"forward byte 0 bit 7 length 64",
+         [](Entry &e) {
+             e.strByteOrder = QStringLiteral("Motorola (forward)");
+             e.strStartByte = QStringLiteral("0");
+             e.strStartBit = QStringLiteral("7");
+             e.strLength = QStringLiteral("64");
+         },
+         0},
+        {"forward byte 0 bit 6 length 64",
+         [](Entry &e) {
+             e.strByteOrder = QStringLiteral("Motorola (forward)");
+             e.strStartByte = QStringLiteral("0");
+             e.strStartBit = QStringLiteral("6");
+             e.strLength = QStringLiteral("64");
+         },
+         27},
+        {"Intel byte 0 bit 7 length 64",
+         [](Entry &e) {
+             e.strByteOrder = QStringLiteral("Intel");
+             e.strStartByte = QStringLiteral("0");
+             e.strStartBit = QStringLiteral("7");
+             e.strLength = QStringLiteral("64");
+         },
+         27},
+        {"backward byte 0 bit 0 length 64",
+         [](Entry &e) {
+             e.strByteOrder = QStringLiteral("Motorola (backward)");
+             e.strStartByte = QStringLiteral("0");
+             e.strStartBit = QStringLiteral("0");
+             e.strLength = QStringLiteral("64");
+         },
+         0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -381,6 +381,44 @@ TEST_F(EditListTest, AChannelCellOffersTheChannelsOfItsCardsFamily)
     EXPECT_TRUE(tft::FindChannelForProtocol(QStringLiteral("CAN - STD")).isEmpty());
 }
 
+TEST_F(EditListTest, EveryCardOfAFamilyOffersTheWholeFamilyAndADcxChannelFollowsItsOwnMode)
+{
+    // Channels A-E the first CAN family, F-I the second, J-L the three VPWM cards (the DCX on K).
+    const char *cards[] = {"VX-CAN-82527SW", "VX-CAN-82527", "VX-CAN-SJA1000SW", "VX-CAN-SJA1000",
+                           "VX-CAN-SJA1000FT", "Dual Wire CAN", "Single Wire CAN", "Fault Tolerant CAN",
+                           "CAN-FD",           "VX-DLC",       "VX-DCX",          "VN-BDLC"};
+    for (int i = 0; i < 12; ++i)
+        TheApp().m_astrCardTypeName[i] = QLatin1String(cards[i]);
+    TheApp().m_nChannelMask = 0xFFF;
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_anVpwmHeaderMode[9] = 1;
+    g->m_anVpwmHeaderMode[11] = 1;
+    g->m_anDcxHeaderMode[10] = 1; // the DCX's own mode ...
+    g->m_anVpwmHeaderMode[10] = 3; // ... not the other VPWM cards' array
+    const QStringList first = {"CH#A", "CH#B", "CH#C", "CH#D", "CH#E"};
+    const QStringList second = {"CH#F", "CH#G", "CH#H", "CH#I"};
+    const QStringList vpwm = {"CH#J", "CH#K", "CH#L"};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(cards[i]);
+        const QString card = QLatin1String(cards[i]);
+        const QStringList expected = i < 5 ? first : i < 9 ? second : vpwm;
+        const QString protocol = i < 9 ? QStringLiteral("CAN - STD") : QStringLiteral("J1850 - 1H (VPWM)");
+        EXPECT_EQ(tft::ChannelListFor(card, protocol), expected);
+    }
+    EXPECT_EQ(tft::IsProtocolOnChannel(QStringLiteral("J1850 - 1H (VPWM)"), QStringLiteral("VX-DCX"), 10), 1);
+    EXPECT_EQ(tft::IsProtocolOnChannel(QStringLiteral("J1850 - 3H (VPWM)"), QStringLiteral("VX-DCX"), 10), 0);
+    EXPECT_TRUE(tft::ChannelListFor(QStringLiteral("VX-DCX"), QStringLiteral("J1850 - 3H (VPWM)")).isEmpty());
+    // The DCX in mode 1 is the carrier of a one-byte-header row clicked on it.
+    const tft::ChannelAtClick at = tft::ResolveChannelAtClick(QStringLiteral("CH#K"), QStringLiteral("J1850 - 1H (VPWM)"));
+    EXPECT_FALSE(at.bRefused);
+    EXPECT_EQ(at.strCellText, QStringLiteral("CH#K"));
+    EXPECT_EQ(at.strCard, QStringLiteral("VX-DCX"));
+    // A card of no family offers nothing.
+    EXPECT_TRUE(tft::ChannelListFor(QStringLiteral("VX_IO_DIG-PIC"), QStringLiteral("CAN - STD")).isEmpty());
+    g->m_anDcxHeaderMode[10] = 0;
+    g->m_anVpwmHeaderMode[9] = g->m_anVpwmHeaderMode[10] = g->m_anVpwmHeaderMode[11] = 0;
+}
+
 TEST_F(EditListTest, AClickOnAChannelCellWithoutChannelsOrCarrierOpensNothing)
 {
     auto host = TransmitHost();

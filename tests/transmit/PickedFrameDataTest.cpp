@@ -107,6 +107,8 @@ TEST(PickedFrameData, ScaledDefaultsRoundHalfUpAndNegativeOnesTowardZero)
         {12.5, 0.1, 0, 8, "7D"},  {-1.5, 1, 0, 8, "FF"}, {-0.4, 1, 0, 8, "00"}, {2.5, 1, 0, 8, "03"},
         {2.49, 1, 0, 8, "02"},    {-2.7, 1, 0, 8, "FE"}, {10, 2, 4, 8, "03"},   {300, 1, 0, 8, "2C"},
         {1.5, 0, 0, 8, "00"}, // resolution 0: not written
+        // Offsets of both signs are taken off before the division.
+        {0, 1, -40, 8, "28"},     {25.5, 0.5, 0.5, 8, "32"}, {-10, 1, 5, 8, "F1"}, {-40, 0.5, -50, 8, "14"},
     };
     for (const Case &c : cases) {
         Tables k;
@@ -132,6 +134,16 @@ TEST(PickedFrameData, TheEdgeCases)
         k.Enumerated(40, 0, 0, 8, 0x55);
         k.Enumerated(40, 1, 0, 8, 0x66);
         EXPECT_EQ(k.Data(2, "CAN - STD", 2), QStringLiteral("21 66 00 00"));
+    }
+    {
+        Tables k; // the same identifier embedded on two protocols: each frame takes the row of its own protocol
+        k.Frame(3, 1, 2, 0, false, true).Frame(3, 2, 2, 0, false, true);
+        k.t.embedded.push_back({3, 2, 0x32, 41});
+        k.t.embedded.push_back({3, 1, 0x31, 40});
+        k.Enumerated(40, 1, 0, 8, 0x40);
+        k.Enumerated(41, 1, 0, 8, 0x41);
+        EXPECT_EQ(k.Data(3, "CAN - STD", 2), QStringLiteral("31 40"));
+        EXPECT_EQ(k.Data(3, "CAN - EXT", 2), QStringLiteral("32 41"));
     }
     {
         Tables k; // a frame of one byte still carries its embedded identifier

@@ -4,6 +4,8 @@
 #include "framework/controls/KeyChars.h"
 #include "platform/MessageService.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -34,6 +36,22 @@ void CHexRegisterEdit::keyPressEvent(QKeyEvent *e)
     }
     QKeyEvent typed(e->type(), e->key(), e->modifiers(), QString(QChar(ch)), e->isAutoRepeat(), ushort(e->count()));
     QLineEdit::keyPressEvent(&typed);
+}
+
+void CHexRegisterEdit::paste()
+{
+    QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    for (QChar &c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            c = c.toUpper();
+    const framework::KeyVerdict v = framework::PastedTextVerdict(text, &framework::NotifyEditCharVerdict, true);
+    if (!v.pass) {
+        platform::MessageService::ShowId(v.messageId, platform::MsgOk);
+        return;
+    }
+    insert(text);
 }
 
 void CHexRegisterEdit::contextMenuEvent(QContextMenuEvent *e)

@@ -281,6 +281,13 @@ void CAddEditInt::OnSave()
             SetDefaultButton(m_btnSave);
             return;
         }
+        // The value column holds a double: a value it would round is refused rather than changed.
+        if (!InterpretationValueStoredExactly(m_strValue, true)) {
+            platform::MessageService::Show(InexactInterpretationValueText(m_strValue),
+                                           platform::MsgOk | platform::MsgIconWarning, platform::ResString(63840));
+            SetDefaultButton(m_btnSave);
+            return;
+        }
         const bool maxUsedBefore = m_bMaxValueUsed;
         if (value == g_dIntpMaxValue)
             m_bMaxValueUsed = true;

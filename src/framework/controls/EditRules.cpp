@@ -54,6 +54,42 @@ bool ComboNotifyEditCharPasses(int ch, bool hexMode)
     return hexMode ? IsHexDigit(ch) : IsDigit(ch);
 }
 
+KeyVerdict PastedTextVerdict(const QString &text, KeyVerdict (*rule)(int ch, bool hexMode), bool hexMode)
+{
+    for (QChar c : text) {
+        const int ch = c.unicode();
+        // A control character is no typed key: it is refused as any character outside the rule, with its message.
+        const KeyVerdict v = rule(ch < 0x20 || ch == 0x7F ? 0 : ch, hexMode);
+        if (!v.pass)
+            return v;
+    }
+    return {true, 0};
+}
+
+KeyVerdict ComboNotifyEditCharVerdict(int ch, bool hexMode)
+{
+    return {ComboNotifyEditCharPasses(ch, hexMode), 0};
+}
+
+KeyVerdict FloatEditPasteVerdict(const QString &text, const FloatEditOptions &o, const QString &currentText)
+{
+    if (o.unfiltered)
+        return {true, 0};
+    QString grown = currentText;
+    for (QChar c : text) {
+        const int ch = c.unicode();
+        const FloatKey key = IsDigit(ch)    ? FloatKey::Digit
+                             : ch == '-'    ? FloatKey::MainMinus
+                             : ch == '.'    ? FloatKey::Period
+                                            : FloatKey::Other;
+        const KeyVerdict v = FloatEditKeyVerdict(key, o, grown);
+        if (!v.pass)
+            return v;
+        grown.append(c);
+    }
+    return {true, 0};
+}
+
 KeyVerdict FloatEditKeyVerdict(FloatKey key, const FloatEditOptions &o, const QString &text)
 {
     if (o.unfiltered)

@@ -40,6 +40,13 @@ KeyVerdict FilterEditCharVerdict(int ch, bool hexMode);
 // Identifier fields inside combo boxes: as NotifyEditCharVerdict, always silent.
 bool ComboNotifyEditCharPasses(int ch, bool hexMode);
 
+// A paste into a field with a character rule: the text passes when each of its characters would pass as typed
+// (Backspace and the other control characters never do, a pasted text holds no key); otherwise the verdict of the
+// first character refused, with the message the rule names for it.
+KeyVerdict PastedTextVerdict(const QString &text, KeyVerdict (*rule)(int ch, bool hexMode), bool hexMode);
+// As ComboNotifyEditCharPasses, in the form PastedTextVerdict takes (its refusals are silent).
+KeyVerdict ComboNotifyEditCharVerdict(int ch, bool hexMode);
+
 // Keys as the numeric field sees them before they become characters.
 enum class FloatKey {
     Navigation, // Tab, End, Home, the arrows, Delete, Backspace
@@ -59,6 +66,12 @@ struct FloatEditOptions {
 // Numeric fields: whether key passes given the options and the field's current text; a second minus names
 // 63254, a second decimal point 63255; other refusals are silent.
 KeyVerdict FloatEditKeyVerdict(FloatKey key, const FloatEditOptions &options, const QString &currentText);
+
+// A paste into a numeric field: each character of the text goes through FloatEditKeyVerdict as its key would
+// (digits, "-" as the main-keyboard minus, "." as the period key, anything else refused silently), the text
+// growing by each character taken, so a second minus or point names its message. currentText is the field's text
+// without the part the paste replaces.
+KeyVerdict FloatEditPasteVerdict(const QString &text, const FloatEditOptions &options, const QString &currentText);
 
 // Request-data fields of the diagnostic services: entry modes and their grouping.
 enum Serv3BMode : uint32_t { Serv3BAscii = 0, Serv3BHex = 1, Serv3BBcd = 2, Serv3BBits = 3 };

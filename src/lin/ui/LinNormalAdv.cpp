@@ -20,9 +20,9 @@ ClinNormalAdv::ClinNormalAdv(QWidget *parent) : QDialog(parent)
     for (const LinBusRate &rate : kLinBusRates)
         m_pBaudRate->addItem(QString::fromLatin1(rate.text), rate.bitsPerSecond);
     auto *modeBox = new QGroupBox(tr("Channel Mode"), this);
-    m_pAuto = new QRadioButton(tr("Auto"), modeBox);
-    m_pSlave = new QRadioButton(tr("Slave"), modeBox);
-    m_pMaster = new QRadioButton(tr("Master"), modeBox);
+    m_pAuto = new QRadioButton(tr("&Auto"), modeBox);
+    m_pSlave = new QRadioButton(tr("&Slave"), modeBox);
+    m_pMaster = new QRadioButton(tr("&Master"), modeBox);
     auto *modeLayout = new QVBoxLayout(modeBox);
     modeLayout->addWidget(m_pAuto);
     modeLayout->addWidget(m_pSlave);

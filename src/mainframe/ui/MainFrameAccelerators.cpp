@@ -18,7 +18,8 @@
 namespace {
 
 // The edit operation of the control that has the keyboard focus (line edits, text edits and the edit of an
-// editable combo answer it; any other control ignores the key).
+// editable combo answer it; any other control ignores the key). Called by name, so a filtered field's own paste
+// (its character rule) is the one that runs.
 void SendToFocusedEdit(const char *operation)
 {
     if (QWidget *w = QApplication::focusWidget())

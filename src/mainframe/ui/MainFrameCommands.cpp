@@ -7,6 +7,7 @@
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/Serv3BEdit.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 
@@ -80,9 +81,9 @@ void CMainFrame::OnEditCopy()
 
 void CMainFrame::OnEditPaste()
 {
-    // The edit that has the focus pastes the clipboard under its own entry rules.
-    if (QWidget *edit = QApplication::focusWidget())
-        QMetaObject::invokeMethod(edit, "paste");
+    // Into the request-data field whose context menu was opened last, by that field's own paste check; nothing
+    // when there is none.
+    PasteIntoContextMenuEdit();
 }
 
 bool CMainFrame::OnWindowArrange(uint32_t id)

@@ -162,10 +162,10 @@ void CBuffCnfg::OnInitDialog()
         m_pContinuous->setChecked(true);
         m_pTriggered->setEnabled(true);
     }
-    if (m_strTriggered == one) {
+    if (m_strTriggered == one)
         m_pTriggered->setChecked(true);
-        m_pTriggerConfig->setEnabled(true);
-    }
+    // The button follows the mode shown, also when an earlier opening left Triggered clicked and cancelled.
+    m_pTriggerConfig->setEnabled(m_pTriggered->isChecked());
     m_pSize->setEditText(QString::asprintf("%d", int(m_nSizeK)));
     // The captured mode follows the software receive filter.
     (g_bFilterOn != 0 ? m_pFiltered : m_pAll)->setChecked(true);

@@ -5073,12 +5073,12 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>ClinNormalAdv</name>
         <message>
-            <source>Slave</source>
-            <translation>Slave</translation>
+            <source>&amp;Slave</source>
+            <translation>&amp;Slave</translation>
         </message>
         <message>
-            <source>Master</source>
-            <translation>Master</translation>
+            <source>&amp;Master</source>
+            <translation>&amp;Master</translation>
         </message>
         <message>
             <source>Channel Mode</source>
@@ -5089,8 +5089,8 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Busrate (bit/s)</translation>
         </message>
         <message>
-            <source>Auto</source>
-            <translation>Automatisch</translation>
+            <source>&amp;Auto</source>
+            <translation>&amp;Automatisch</translation>
         </message>
         <message>
             <source>Advanced Configuration</source>
@@ -7871,6 +7871,13 @@ Name</translation>
         <message>
             <source>La&amp;unch Service</source>
             <translation>Dienst &amp;starten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddEditInt</name>
+        <message>
+            <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
+            <translation>Der Wert %1 lässt sich nicht genau speichern: die Datenbank behält die 53 führenden Bits eines Werts und darunter Nullen.</translation>
         </message>
     </context>
 </TS>

@@ -5073,12 +5073,12 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>ClinNormalAdv</name>
         <message>
-            <source>Slave</source>
-            <translation>スレーブ</translation>
+            <source>&amp;Slave</source>
+            <translation>スレーブ(&amp;S)</translation>
         </message>
         <message>
-            <source>Master</source>
-            <translation>マスター</translation>
+            <source>&amp;Master</source>
+            <translation>マスター(&amp;M)</translation>
         </message>
         <message>
             <source>Channel Mode</source>
@@ -5089,8 +5089,8 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>バスレート (bit/s)</translation>
         </message>
         <message>
-            <source>Auto</source>
-            <translation>自動</translation>
+            <source>&amp;Auto</source>
+            <translation>自動(&amp;A)</translation>
         </message>
         <message>
             <source>Advanced Configuration</source>
@@ -7871,6 +7871,13 @@ Name</source>
         <message>
             <source>La&amp;unch Service</source>
             <translation>サービス起動(&amp;U)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddEditInt</name>
+        <message>
+            <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
+            <translation>値 %1 は正確に保存できません: データベースは値の上位 53 ビットを保持し、それより下位はゼロになります。</translation>
         </message>
     </context>
 </TS>

@@ -24,8 +24,11 @@
 #include <QTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -125,7 +128,7 @@ TEST_F(MergeDbDlgTest, TheBrowseButtonAppearsOnlyInThePathCellOfTheBlankRow)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, 1));
     EXPECT_EQ(list->BrowseButton(), nullptr);
     EXPECT_EQ(list->m_nCurrentRow, 1);
-    // A scroll removes it.
+    // A click beside the rows removes it (a scroll does too: MergListCtrl's own test).
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 1, 1));
     ASSERT_NE(list->BrowseButton(), nullptr);
     list->ClickAt(QPoint(-5, -5));
@@ -143,6 +146,41 @@ TEST_F(MergeDbDlgTest, TheBrowseButtonAppearsOnlyInThePathCellOfTheBlankRow)
     EXPECT_EQ(list->BrowseButton(), nullptr);
     EXPECT_TRUE(list->selectedItems().isEmpty());
     g_bMergeRunning = 0;
+}
+
+TEST(MergListCtrl, AVerticalScrollRemovesTheBrowseButtonAndTheDividersStayPut)
+{
+    CMergListCtrl list;
+    list.resize(200, 120); // narrower than its columns and lower than its rows: both scroll bars
+    list.setRowCount(40);  // blank rows
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.ClickAt(list.visualRect(list.model()->index(0, 1)).center());
+    ASSERT_NE(list.BrowseButton(), nullptr);
+    ASSERT_GT(list.horizontalScrollBar()->maximum(), 0);
+    list.horizontalScrollBar()->setValue(10); // across: the button stays
+    EXPECT_NE(list.BrowseButton(), nullptr);
+    ASSERT_GT(list.verticalScrollBar()->maximum(), 0);
+    list.verticalScrollBar()->setValue(1);
+    EXPECT_EQ(list.BrowseButton(), nullptr);
+    // A click on a blank row makes a new one.
+    list.ClickAt(list.visualRect(list.model()->index(2, 1)).center());
+    EXPECT_NE(list.BrowseButton(), nullptr);
+
+    // A drag on a divider changes no width.
+    QHeaderView *header = list.horizontalHeader();
+    list.horizontalScrollBar()->setValue(0);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed) << c;
+    const int divider = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(divider + 40, y), header->viewport()->mapToGlobal(QPointF(divider + 40, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(divider + 40, y));
+    EXPECT_EQ(list.columnWidth(0), 20);
+    EXPECT_EQ(list.columnWidth(1), 397);
 }
 
 TEST_F(MergeDbDlgTest, DeselectNeedsASourceRowUnderTheContextMenu)

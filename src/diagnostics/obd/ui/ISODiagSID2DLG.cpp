@@ -172,6 +172,12 @@ void CISODiagSID2DLG::UpdateControls()
     const bool j1850 = OverJ1850();
     m_chkTesterPresent->setChecked(!j1850 && s != nullptr && s->m_bTesterPresent != 0);
     m_chkTesterPresent->setEnabled(!j1850);
+    LockJ1850Rows();
+}
+
+void CISODiagSID2DLG::LockJ1850Rows()
+{
+    const bool j1850 = OverJ1850();
     // A J1850 request holds one pair.
     for (int i = 1; i < kRows; ++i) {
         if (j1850) {
@@ -189,8 +195,9 @@ void CISODiagSID2DLG::OnSelChangeTab()
         ShowPidValueTab();
     else
         ShowSupportedIdsTab();
+    // Only the rows: the step and tester-present choices on the page stay as the user left them.
     if (OverJ1850())
-        UpdateControls();
+        LockJ1850Rows();
 }
 
 void CISODiagSID2DLG::ShowRows(const QStringList &rows, const uint8_t *frames)

@@ -46,6 +46,8 @@ private:
     void InsertTabs();
     void LoadSelections();
     void UpdateControls();
+    // Over J1850 rows 2 and 3 show "None" and are disabled (a J1850 request holds one pair); enabled otherwise.
+    void LockJ1850Rows();
     void ShowSupportedIdsTab();
     void ShowPidValueTab();
     void FillPidCombos();

@@ -4,13 +4,26 @@
 #include "framework/controls/KeyChars.h"
 #include "framework/controls/ProgramFlags.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
+void CComboNotifyLineEdit::paste()
+{
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty() || !framework::PastedTextVerdict(text, &framework::ComboNotifyEditCharVerdict,
+                                                         framework::HexIdEntryMode())
+                               .pass)
+        return;
+    insert(text);
+}
+
 CComboNotifyEdit::CComboNotifyEdit(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    setLineEdit(new CComboNotifyLineEdit(this));
     AttachEditFilter();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/MessageService.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,6 +68,24 @@ void CFloatEdit::keyPressEvent(QKeyEvent *e)
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void CFloatEdit::paste()
+{
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    QString kept = this->text();
+    if (hasSelectedText())
+        kept.remove(selectionStart(), selectedText().size());
+    const framework::FloatEditOptions options{m_bIntegerOnly, m_bAllowNegative, m_bUnfiltered};
+    const framework::KeyVerdict v = framework::FloatEditPasteVerdict(text, options, kept);
+    if (!v.pass) {
+        if (v.messageId)
+            platform::MessageService::ShowId(v.messageId, platform::MsgOk);
+        return;
+    }
+    insert(text);
 }
 
 void CFloatEdit::contextMenuEvent(QContextMenuEvent *e)

@@ -21,6 +21,11 @@ public:
     // Pastes the clipboard text when every character of it is a valid one (never with an empty set).
     void PasteChecked();
 
+public Q_SLOTS:
+    // A paste by name (the main window's paste key) goes through the same check.
+    void paste() { PasteChecked(); }
+
+public:
     int m_nRow = -1;
     int m_nColumn = -1;
     bool m_bCancel = false;

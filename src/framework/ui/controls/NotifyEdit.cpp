@@ -6,6 +6,8 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
@@ -21,6 +23,17 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetNotifyEditGlobals);
 bool IsAsciiLetter(int ch)
 {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+// The clipboard's text with its letters upper-cased as the field upper-cases typed ones (only ASCII letters, or all).
+QString ClipboardText(bool upperAscii, bool upperAll)
+{
+    QString text = QApplication::clipboard()->text();
+    for (QChar &c : text) {
+        if ((upperAscii && IsAsciiLetter(c.unicode())) || (upperAll && c.isLetter()))
+            c = c.toUpper();
+    }
+    return text;
 }
 
 // The key with its character replaced (upper-cased letters).
@@ -57,6 +70,21 @@ void CNotifyEdit::keyPressEvent(QKeyEvent *e)
     }
     QKeyEvent typed = WithChar(e, ch);
     QLineEdit::keyPressEvent(&typed);
+}
+
+void CNotifyEdit::paste()
+{
+    const QString text = ClipboardText(m_bUpperCase, false);
+    if (text.isEmpty())
+        return;
+    const framework::KeyVerdict v =
+        framework::PastedTextVerdict(text, &framework::NotifyEditCharVerdict, g_bHexEntryMode != 0);
+    if (!v.pass) {
+        if (m_bShowErrors)
+            platform::MessageService::ShowId(v.messageId, platform::MsgOk);
+        return;
+    }
+    insert(text);
 }
 
 void CNotifyEdit::contextMenuEvent(QContextMenuEvent *e)
@@ -99,6 +127,20 @@ void CFilterEdit::keyPressEvent(QKeyEvent *e)
     }
     QKeyEvent typed = WithChar(e, ch);
     QLineEdit::keyPressEvent(&typed);
+}
+
+void CFilterEdit::paste()
+{
+    const QString text = ClipboardText(false, true);
+    if (text.isEmpty())
+        return;
+    const framework::KeyVerdict v =
+        framework::PastedTextVerdict(text, &framework::FilterEditCharVerdict, framework::FilterHexEntryMode());
+    if (!v.pass) {
+        platform::MessageService::ShowId(v.messageId, platform::MsgOk);
+        return;
+    }
+    insert(text);
 }
 
 void CFilterEdit::contextMenuEvent(QContextMenuEvent *e)

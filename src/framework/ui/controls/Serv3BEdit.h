@@ -24,6 +24,11 @@ public:
     void OnCopy();
     void OnPaste();
 
+public Q_SLOTS:
+    // A paste by name (the main window's paste key) is the field's own Paste.
+    void paste() { OnPaste(); }
+
+public:
     // The context menu ("Copy", a separator, "Paste"); the caller owns it.
     QMenu *CreateContextMenu();
 
