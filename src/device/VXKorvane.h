@@ -261,6 +261,8 @@ public:
     // Why the last Connect did not leave the link configured, in words that follow "could not be reached: "
     // (empty after a Connect that succeeded).
     const QString &LinkFailure() const { return m_strLinkFailure; }
+    // The status of the server's answer that refused the last login (0 when none did).
+    uint32_t LoginRefusal() const { return m_nLoginRefusal; }
     // The message the receive stages are handling (header and padded body, wire byte order).
     const uint8_t *ReceivedMessage() const;
     uint32_t ReceivedLength() const;
