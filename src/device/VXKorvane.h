@@ -263,6 +263,8 @@ public:
     const QString &LinkFailure() const { return m_strLinkFailure; }
     // The status of the server's answer that refused the last login (0 when none did).
     uint32_t LoginRefusal() const { return m_nLoginRefusal; }
+    // The status of the server's answer that refused the last configuration request (0 when none did).
+    uint32_t ConfigRefusal() const { return m_nConfigRefusal; }
     // The message the receive stages are handling (header and padded body, wire byte order).
     const uint8_t *ReceivedMessage() const;
     uint32_t ReceivedLength() const;
