@@ -111,11 +111,11 @@ void CloseConnectWindow()
 void ReportConnectFailure()
 {
     const CTavorlinApp &app = TheApp();
-    const QString host =
-        QString::asprintf("%u.%u.%u.%u", app.m_DeviceConnectAddress[0], app.m_DeviceConnectAddress[1],
-                          app.m_DeviceConnectAddress[2], app.m_DeviceConnectAddress[3]);
+    const QString host = QString::asprintf("%u.%u.%u.%u", app.m_DeviceConnectAddress[0], app.m_DeviceConnectAddress[1],
+                                           app.m_DeviceConnectAddress[2], app.m_DeviceConnectAddress[3]);
     const auto *korvane = dynamic_cast<const CVXKorvane *>(g_pVXDevice);
-    connection_report::Unreachable(host, kor::DeviceServicePort(), korvane != nullptr ? korvane->LinkFailure() : QString());
+    connection_report::Unreachable(host, kor::DeviceServicePort(),
+                                   korvane != nullptr ? korvane->LinkFailure() : QString());
     connection_report::Show();
 }
 

@@ -150,9 +150,10 @@ TEST_F(ConnectionFailureTest, ADeviceThatNeverAnswersTheLoginIsNamedAsSuch)
     // The login's wait runs out once the device has read the whole login (60 bytes).
     clock.RunOutWaitsWhile([&] { return listener.BytesRead() >= 60; });
     const QStringList texts = ConnectOnce();
-    EXPECT_EQ(texts, QStringList{Unreached(
-                         listener.Port(),
-                         QStringLiteral("the device accepted the connection but did not answer the login within 2 s"))});
+    EXPECT_EQ(texts,
+              QStringList{Unreached(
+                  listener.Port(),
+                  QStringLiteral("the device accepted the connection but did not answer the login within 2 s"))});
     EXPECT_EQ(dev->m_bConnected, 0u);
 }
 
