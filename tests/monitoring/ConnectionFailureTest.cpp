@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "framework/DeviceAddressRules.h"
+#include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/ConnectionReport.h"
@@ -123,8 +124,13 @@ protected:
 TEST_F(ConnectionFailureTest, ARefusedConnectionNamesTheAddressAndTheRefusal)
 {
     UseUnreachableAddress();
+    // What an earlier connection left: the new attempt starts without it.
+    COzmGlobalsMgr::GetInstance()->m_LoginState.bConfigured = 1;
+    COzmGlobalsMgr::GetInstance()->m_LoginState.bChannelTableValid = 1;
     const QStringList texts = ConnectOnce();
     EXPECT_EQ(texts, QStringList{Unreached(kor::DeviceServicePort(), QStringLiteral("the connection was refused"))});
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_LoginState.bConfigured, 0);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_LoginState.bChannelTableValid, 0);
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
     EXPECT_TRUE(connection_report::Failed());
     EXPECT_EQ(TheApp().m_nChannelMask, 0u);
@@ -168,6 +174,14 @@ TEST_F(ConnectionFailureTest, ARefusedLoginNamesTheDevicesStatus)
     clock.RunOutWaitsWhile([&] { return dev->LoginRefusal() != 0; });
     const QStringList texts = ConnectOnce();
     EXPECT_EQ(texts, QStringList{Unreached(sim->port(), QStringLiteral("the device refused the login (status 7)"))});
+}
+
+// A link that was made but whose configuration image cannot be taken is told with the image's text.
+TEST_F(ConnectionFailureTest, AConfigurationImageThatCannotBeTakenIsTold)
+{
+    StartDevice(kOneCan, 1);
+    g_bFrameStoreAllocated = 0; // the frame store could not take its records: the first image request fails
+    EXPECT_EQ(ConnectOnce(), QStringList{QStringLiteral("Device not initialised.")});
 }
 
 // An address part that is no number from 0 to 255 is not taken for 0 (this machine, where another program's
