@@ -13,6 +13,7 @@
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/ConnectionReport.h"
 #include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringFrameHooks.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
@@ -273,6 +274,12 @@ TEST_F(ConnectionFailureTest, AStartAgainstASilentDeviceNamesTheUnansweredLogin)
     TheApp().m_anChannelConfig[0] = 1;
     COzmGlobalsMgr::GetInstance()->m_LoginState.bChannelTableValid = 1;
     clock.RunOutWaitsWhile([&] { return listener.BytesRead() >= 60; });
+    // The connect window: what it says, in order (an empty text closes it).
+    QStringList window;
+    TheMonitoringFrameHooks().showConnectWindow = [&](const QString &t) { window << t; };
+    struct Unhook {
+        ~Unhook() { TheMonitoringFrameHooks().showConnectWindow = nullptr; }
+    } unhook;
     const QString text = Unreached(
         listener.Port(), QStringLiteral("the device accepted the connection but did not answer the login within 2 s"));
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -284,6 +291,9 @@ TEST_F(ConnectionFailureTest, AStartAgainstASilentDeviceNamesTheUnansweredLogin)
         EXPECT_EQ(Messages().Texts(), QStringList{text});
         EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
         EXPECT_EQ(g_bOffline, 1u);
+        ASSERT_FALSE(window.isEmpty());
+        EXPECT_TRUE(window.last().isEmpty()) << "the connect window was left up";
+        window.clear();
         TimerHost::Main().Fire(250); // the start guard runs out
     }
 }
