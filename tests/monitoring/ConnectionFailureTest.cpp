@@ -177,6 +177,25 @@ TEST_F(ConnectionFailureTest, ARefusedLoginNamesTheDevicesStatus)
     EXPECT_EQ(texts, QStringList{Unreached(sim->port(), QStringLiteral("the device refused the login (status 7)"))});
 }
 
+// A status with a text of its own heads the report in place of the connection failure text (and the message is
+// then no string of the table).
+TEST_F(ConnectionFailureTest, AnUnansweredConfigurationRequestIsHeadedByItsStatus)
+{
+    StartDevice(kOneCan, 1);
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::NoResponse;
+    f.code = kor::CMD_CONFIGURATION;
+    sim->inject(f);
+    dev->SetResponseTimeouts(2000, 3000);
+    clock.RunOutWaitsWhile([&] { return dev->m_bLoggedIn == 1; });
+    EXPECT_EQ(ConnectOnce(), QStringList{kFailed + QStringLiteral(" (status 10)\nThe device at 127.0.0.1:%1 could not "
+                                                                   "be reached: the device accepted the connection "
+                                                                   "but did not answer the configuration request "
+                                                                   "within 3 s.")
+                                                        .arg(sim->port())});
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{0});
+}
+
 // A link that was made but whose configuration image cannot be taken is told with the image's text.
 TEST_F(ConnectionFailureTest, AConfigurationImageThatCannotBeTakenIsTold)
 {
