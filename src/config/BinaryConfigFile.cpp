@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "platform/MessageService.h"
@@ -134,10 +135,10 @@ void ApplyBinaryConfigDeviceAddress(const QString &configPath, const DeviceAddre
     if (configPath.right(13).toUpper() == g_strReservedConfigFile.toUpper()) {
         const platform::PrivateProfile ini = AppIni();
         const QString section = QStringLiteral("TCPIPADD");
-        a.nIp1 = uint32_t(ini.GetInt(section, QStringLiteral("IP1"), 192));
-        a.nIp2 = uint32_t(ini.GetInt(section, QStringLiteral("IP2"), 168));
-        a.nIp3 = uint32_t(ini.GetInt(section, QStringLiteral("IP3"), 1));
-        a.nIp4 = uint32_t(ini.GetInt(section, QStringLiteral("IP4"), 1));
+        a.nIp1 = ReadAddressPart(ini, section, QStringLiteral("IP1"), 192);
+        a.nIp2 = ReadAddressPart(ini, section, QStringLiteral("IP2"), 168);
+        a.nIp3 = ReadAddressPart(ini, section, QStringLiteral("IP3"), 1);
+        a.nIp4 = ReadAddressPart(ini, section, QStringLiteral("IP4"), 1);
         a.nPort = uint32_t(ini.GetInt(section, QStringLiteral("PORT"), 7000));
     }
     g_anDeviceAddress[0] = a.nIp1;

@@ -26,6 +26,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitoring/BufferConfiguration.h"
+#include "monitoring/ConnectionReport.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
@@ -529,7 +530,10 @@ void CTavorlinAppCore::OnLoadConfiguration()
     RunAppDialog(AppDialog::FrameResponder);
     m_bApplyResponderSilently = 0;
     m_nPendingConfigParts &= ~0x20u;
-    if (m_nChannelMask == 0)
+    // A device that was not reached leaves no channel either: the user is told where it was looked for and why.
+    if (connection_report::Failed())
+        connection_report::Show();
+    else if (m_nChannelMask == 0)
         MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
     m_bConfigSaved = 1;
     if (windows != nullptr)

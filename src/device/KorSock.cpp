@@ -5,6 +5,23 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+
+QString CKorSock::ConnectErrorText(int error, const QString &platformText, int timeoutMs)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return QStringLiteral("the connection was refused");
+    case QAbstractSocket::SocketTimeoutError:
+        return QStringLiteral("no answer within %1 s").arg(SecondsText(uint32_t(std::max(timeoutMs, 0))));
+    default: return QStringLiteral("the connection failed (%1)").arg(platformText);
+    }
+}
+
+QString CKorSock::SecondsText(uint32_t ms)
+{
+    return QString::number(ms / 1000.0, 'g', 10);
+}
+
 CKorSock::CKorSock() : m_pRing(std::make_unique<CKorReceiveRing>()) {}
 
 CKorSock::~CKorSock()
@@ -37,8 +54,10 @@ bool CKorSock::ConnectTo(const QString &host, uint16_t port, int timeoutMs)
         return false;
     if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
         m_pSocket->abort();
+    m_strConnectError.clear();
     m_pSocket->connectToHost(host, port);
     if (!m_pSocket->waitForConnected(timeoutMs)) {
+        m_strConnectError = ConnectErrorText(m_pSocket->error(), m_pSocket->errorString(), timeoutMs);
         m_pSocket->abort();
         return false;
     }

@@ -7,6 +7,7 @@
 // bytes, and a wait that runs inside it (a command sent from the receive road) polls the socket through
 // PollInput().
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -33,8 +34,15 @@ public:
 
     // Creates the stream socket; false when that fails.
     bool Create();
-    // Connects to host and port, blocking up to timeoutMs; false on failure or time-out.
+    // Connects to host and port, blocking up to timeoutMs; false on failure or time-out (LastConnectError()
+    // then tells why).
     bool ConnectTo(const QString &host, uint16_t port, int timeoutMs);
+    // Why the last ConnectTo failed, in words a user reads after "could not be reached: " (empty after a success).
+    const QString &LastConnectError() const { return m_strConnectError; }
+    // The words for a failed connection attempt: a refusal, no answer within timeoutMs, or the platform's text.
+    static QString ConnectErrorText(int socketError, const QString &platformText, int timeoutMs);
+    // A wait in milliseconds as seconds ("2", "0.5").
+    static QString SecondsText(uint32_t ms);
     // From now on the platform's read notifications run the receive handler.
     bool EnableReadNotifications();
     bool ReadNotificationsEnabled() const { return m_bNotify; }
@@ -78,6 +86,7 @@ private:
     void ReleaseRetired();
 
     QTcpSocket *m_pSocket = nullptr;
+    QString m_strConnectError;
     bool m_bNotify = false;
     int m_nDepth = 0;
     uint8_t m_abReceive[kReceiveBufferSize];

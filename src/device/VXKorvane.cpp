@@ -105,6 +105,10 @@ uint32_t CVXKorvane::ResolveAddress(const uint32_t *address, uint32_t kind, QStr
     }
     case 4:
     case 5:
+        // A part above 255 is no address: formatted, it would be taken for a host name to look up.
+        for (int i = 0; i < 4; ++i)
+            if (address[i] > 255)
+                return VX_BAD_ARGUMENT;
         *host = QString::asprintf("%ld.%ld.%ld.%ld", long(address[0]), long(address[1]), long(address[2]),
                                   long(address[3]));
         if (kind == 5)
@@ -119,16 +123,23 @@ uint32_t CVXKorvane::ResolveAddress(const uint32_t *address, uint32_t kind, QStr
 
 uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
 {
+    m_strLinkFailure.clear();
+    m_nLoginRefusal = 0;
+    m_nConfigRefusal = 0;
     QString host;
     uint32_t port = 0;
     const uint32_t resolved = ResolveAddress(address, kind, &host, &port);
-    if (resolved != VX_OK)
+    if (resolved != VX_OK) {
+        m_strLinkFailure = QStringLiteral("the device address is not valid");
         return resolved;
+    }
 
     m_bReady = 1;
     if (!m_bConnected) {
-        if (!m_pSocket || !m_pSocket->ConnectTo(host, uint16_t(port), int(m_nConnectTimeoutMs)))
+        if (!m_pSocket || !m_pSocket->ConnectTo(host, uint16_t(port), int(m_nConnectTimeoutMs))) {
+            m_strLinkFailure = m_pSocket ? m_pSocket->LastConnectError() : QStringLiteral("no socket was made");
             return VX_SOCKET_ERROR;
+        }
         // A new connection is a new stream: nothing of an earlier one may be read as part of it.
         m_pSocket->EnsureRing();
         m_pSocket->Ring()->Clear();
@@ -139,9 +150,13 @@ uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
     }
     if (!m_bLoggedIn) {
         const uint32_t n = kor::BuildLogin(m_abTransmit);
-        if (!m_pSocket || !m_pSocket->EnableReadNotifications())
+        if (!m_pSocket || !m_pSocket->EnableReadNotifications()) {
+            m_strLinkFailure = QStringLiteral("no socket was made");
             return VX_SOCKET_ERROR;
-        if (SendCommand(m_abTransmit, n, &m_bLoggedIn) != VX_OK || !m_bLoggedIn) {
+        }
+        const uint32_t sent = SendCommand(m_abTransmit, n, &m_bLoggedIn);
+        if (sent != VX_OK || !m_bLoggedIn) {
+            m_strLinkFailure = WaitFailureText(sent, QStringLiteral("the login"), m_nLoginRefusal, m_nCommandTimeoutMs);
             if (m_pSocket)
                 m_pSocket->Close();
             m_bConnected = 0;
@@ -153,7 +168,27 @@ uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
     if (m_bConfigured)
         return VX_ALREADY;
     const uint32_t n = kor::BuildConfigRequest(m_abTransmit, ClientId());
-    return SendCommand(m_abTransmit, n, &m_bConfigured);
+    const uint32_t sent = SendCommand(m_abTransmit, n, &m_bConfigured);
+    if (sent != VX_OK)
+        m_strLinkFailure =
+            WaitFailureText(sent, QStringLiteral("the configuration request"), m_nConfigRefusal, m_nConfigTimeoutMs);
+    return sent;
+}
+
+QString CVXKorvane::WaitFailureText(uint32_t status, const QString &what, uint32_t refusal, uint32_t waitMs) const
+{
+    switch (status) {
+    case VX_COMMAND_WAITING: return QStringLiteral("another command was still waiting for its answer");
+    case VX_TIMEOUT:
+        // The wait ends early when the connection is gone; a refusal is kept by the receive stage.
+        if (refusal != 0)
+            return QStringLiteral("the device refused %1 (status %2)").arg(what).arg(refusal);
+        if (m_pSocket && m_pSocket->IsClosed())
+            return QStringLiteral("the device closed the connection during %1").arg(what);
+        return QStringLiteral("the device accepted the connection but did not answer %1 within %2 s")
+            .arg(what, CKorSock::SecondsText(waitMs));
+    default: return QStringLiteral("%1 could not be sent").arg(what);
+    }
 }
 
 uint32_t CVXKorvane::Disconnect()

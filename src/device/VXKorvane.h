@@ -197,7 +197,8 @@ public:
     void NotifyListeners(uint32_t deviceChannel, uint32_t value, uint32_t destination, uint32_t code);
 
     // The host text and port of a Connect address: address kinds 1 (host text, the service port), 2 (host text,
-    // port), 4 (four numbers, the service port) and 5 (four numbers, port); 3 for a null pointer, 4 for another kind.
+    // port), 4 (four numbers, the service port) and 5 (four numbers, port); 3 for a null pointer, 4 for another kind
+    // or a number above 255.
     static uint32_t ResolveAddress(const uint32_t *address, uint32_t kind, QString *host, uint32_t *port);
 
     // ---- Receive dispatcher (the message in the packet buffer; 1 handled, 0 failed or nothing to take)
@@ -257,6 +258,13 @@ public:
 
     // ---- State
     CKorSock *Socket() const { return m_pSocket; }
+    // Why the last Connect did not leave the link configured, in words that follow "could not be reached: "
+    // (empty after a Connect that succeeded).
+    const QString &LinkFailure() const { return m_strLinkFailure; }
+    // The status of the server's answer that refused the last login (0 when none did).
+    uint32_t LoginRefusal() const { return m_nLoginRefusal; }
+    // The status of the server's answer that refused the last configuration request (0 when none did).
+    uint32_t ConfigRefusal() const { return m_nConfigRefusal; }
     // The message the receive stages are handling (header and padded body, wire byte order).
     const uint8_t *ReceivedMessage() const;
     uint32_t ReceivedLength() const;
@@ -345,6 +353,8 @@ private:
     // The device (or an error) ended the connection.
     void OnConnectionClosed();
     uint8_t ClientId() const;
+    // The words for a login or configuration request whose wait ended with status.
+    QString WaitFailureText(uint32_t status, const QString &what, uint32_t refusal, uint32_t waitMs) const;
     uint32_t DeviceChannelOfLogical(uint32_t logicalChannel) const; // 0 when none
     uint32_t UsdtRegistration(uint8_t action, uint8_t option1, uint8_t option2, uint8_t count, uint32_t *ids,
                               const uint32_t *responseIds, uint8_t deviceChannel, bool extended);
@@ -396,6 +406,11 @@ private:
     QByteArray m_abProgramFile;
     // Blocks sent whose answer has not come yet: the download succeeds on the answer to the last one.
     uint32_t m_nProgramBlocksAwaited = 0;
+
+    // The last Connect's failure, and the status of a login or configuration answer that refused it (0: none).
+    QString m_strLinkFailure;
+    uint32_t m_nLoginRefusal = 0;
+    uint32_t m_nConfigRefusal = 0;
 
     uint32_t m_nCommandTimeoutMs = kCommandTimeoutMs;
     uint32_t m_nConfigTimeoutMs = kConfigTimeoutMs;

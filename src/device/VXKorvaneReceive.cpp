@@ -79,6 +79,9 @@ uint32_t CVXKorvane::LoginStage()
     if (!kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r))
         return 0;
     const kor::KorFrameHeader &h = m_pPacket->Header();
+    // The server's refusal does not end the wait; it is kept to tell the user why the login failed.
+    if (h.nSource == kor::AddrServer && r.nCommand == kor::CMD_LOGIN && r.nStatus != 0)
+        m_nLoginRefusal = r.nStatus;
     if (h.nSource != kor::AddrServer || h.nLength != 12 || r.nStatus != 0)
         return 0;
     COzmGlobalsMgr::GetInstance()->m_LoginState.nClientId = r.pResult[0];
@@ -106,6 +109,8 @@ uint32_t CVXKorvane::ConfigurationStage()
     kor::KorResponseView r;
     if (!kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r))
         return 0;
+    if (m_pPacket->Header().nSource == kor::AddrServer && r.nCommand == kor::CMD_CONFIGURATION && r.nStatus != 0)
+        m_nConfigRefusal = r.nStatus;
     // Only the server's answer to the configuration request configures the client.
     if (m_pPacket->Header().nSource != kor::AddrServer || r.nCommand != kor::CMD_CONFIGURATION || r.nStatus != 0)
         return 0;
@@ -161,7 +166,6 @@ void CVXKorvane::OnConnectionClosed()
 
 void CVXKorvane::OnSocketError()
 {
-    platform::MessageService::ShowId(kIdsConnectionTerminated);
     if (m_pSocket)
         m_pSocket->Close();
     NotifyListeners(0, 0, 5, 1);
@@ -178,7 +182,9 @@ void CVXKorvane::OnSocketError()
     }
     // A monitoring run cannot go on without its link: nothing more arrives to be stored, and the run ends with
     // the stop's steps, which keep the frames it stored. When the link ends inside Monitoring Start, the start
-    // runs the stop once it returns.
+    // runs the stop once it returns. The program shows itself offline first, then tells the user: a status that
+    // still read "Online" behind the message would contradict it.
     if (IMonitoringControl *monitoring = GetMonitoringControl())
         monitoring->OnLinkLost();
+    platform::MessageService::ShowId(kIdsConnectionTerminated);
 }

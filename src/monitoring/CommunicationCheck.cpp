@@ -2,6 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "device/KorProtocol.h"
+#include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"
@@ -12,11 +13,13 @@
 #include <QTcpSocket>
 
 uint32_t CCommunicationCheck::s_nCheckResult = 0;
+QString CCommunicationCheck::s_strFailure;
 
 namespace {
 void ResetCheckState()
 {
     CCommunicationCheck::s_nCheckResult = 0;
+    CCommunicationCheck::s_strFailure.clear();
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetCheckState);
 } // namespace
@@ -30,20 +33,26 @@ QString CCommunicationCheck::DeviceAddressText()
 uint32_t CCommunicationCheck::CheckHost(const QString &host, uint16_t port)
 {
     s_nCheckResult = 2;
+    s_strFailure.clear();
     QTcpSocket socket;
     QEventLoop loop;
     // Every ending goes through here once: the result is final, the timer and the socket are done with, and
     // the socket is closed by its owner only (no second close from a notification).
-    auto finish = [&](uint32_t result) {
+    auto finish = [&](uint32_t result, const QString &failure) {
         if (s_nCheckResult != 2)
             return;
         s_nCheckResult = result;
+        s_strFailure = failure;
         platform::TimerHost::Main().KillTimer(kTimerConnectTimeout);
         loop.quit();
     };
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { finish(1); });
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError) { finish(0); });
-    platform::TimerHost::Main().SetTimer(kTimerConnectTimeout, kWaitMs, [&](unsigned) { finish(0); });
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { finish(1, QString()); });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
+        finish(0, CKorSock::ConnectErrorText(int(error), socket.errorString(), kWaitMs));
+    });
+    platform::TimerHost::Main().SetTimer(kTimerConnectTimeout, kWaitMs, [&](unsigned) {
+        finish(0, CKorSock::ConnectErrorText(int(QAbstractSocket::SocketTimeoutError), QString(), kWaitMs));
+    });
     socket.connectToHost(host, port);
     if (s_nCheckResult == 2)
         loop.exec();

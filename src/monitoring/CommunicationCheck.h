@@ -16,6 +16,9 @@ public:
 
     // 2 while a check runs, 1 reachable, 0 not (the last result is kept between checks).
     static uint32_t s_nCheckResult;
+    // Why the last check found the device unreachable, in words that follow "could not be reached: " (empty
+    // after a check that reached it).
+    static QString s_strFailure;
 
     // Runs one check against the data store's device address and writes "Communication Successful" or
     // "Communication Failed" as an Information line (neither while the connection is quiet at start-up).

@@ -1,10 +1,15 @@
 // The connection to the device: a reachability check of its TCP port, then the device link's socket, login and
-// configuration. At start-up a device that does not answer is met quietly and the program runs offline.
+// configuration. At start-up a device that does not answer is met quietly and the program runs offline; the
+// start-up tells the user why once its own dialogs are done (connection_report).
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "app/VXDevice.h"
+#include "device/KorProtocol.h"
+#include "device/VXKorvane.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/CommunicationCheck.h"
+#include "monitoring/ConnectionReport.h"
 #include "monitoring/DeviceConnection.h"
 #include "platform/MessageService.h"
 
@@ -18,14 +23,31 @@ void CTavorlinAppCore::ConnectDevice()
     TheApp().m_bConnectOutsideMonitoring = 1;
     store->m_LoginState.bConfigured = 0;
     store->m_LoginState.bChannelTableValid = 0;
+    connection_report::Clear();
+    // A quiet connection (start-up, a configuration load) keeps its report for the caller, which shows it in place
+    // of the message about unconfigured channels.
+    const bool quietCheck = g_bQuietConnect != 0 || m_bQuietConnect != 0;
+    const auto unreachable = [&] {
+        if (!quietCheck)
+            connection_report::Show();
+        m_nChannelMask = 0;
+        store->m_ChannelHwConfig.nChannelPresentMask = 0;
+    };
 
+    // An address that is not four numbers is not tried: its parts would name this machine or a host to look up.
+    const DeviceAddress &stored = store->m_DeviceAddress;
+    if (!IsValidDeviceAddress(stored)) {
+        const uint32_t parts[4] = {stored.nIp1, stored.nIp2, stored.nIp3, stored.nIp4};
+        connection_report::InvalidAddress(parts);
+        unreachable();
+        return;
+    }
     // The reachability check of Check Communication (the device address on its service port), with its Information
     // line unless start-up is quiet.
     if (CCommunicationCheck::OnCheckCommunication() == 0) {
-        if (g_bQuietConnect == 0 && m_bQuietConnect == 0)
-            platform::MessageService::ShowId(63295, platform::MsgOk);
-        m_nChannelMask = 0;
-        store->m_ChannelHwConfig.nChannelPresentMask = 0;
+        connection_report::Unreachable(CCommunicationCheck::DeviceAddressText(), kor::DeviceServicePort(),
+                                       CCommunicationCheck::s_strFailure);
+        unreachable();
         return;
     }
     if (g_pVXDevice == nullptr)
@@ -48,11 +70,17 @@ void CTavorlinAppCore::ConnectDevice()
     m_strDeviceAddress =
         QString::asprintf("%d.%d.%d.%d", int(m_DeviceConnectAddress[0]), int(m_DeviceConnectAddress[1]),
                           int(m_DeviceConnectAddress[2]), int(m_DeviceConnectAddress[3]));
-    // A failed connection is reported with the text of its status; quietly at start-up, where the channel
-    // requests then find the link down and leave no channel present.
-    if (status != VX_OK && g_bQuietConnect == 0) {
-        platform::MessageService::Show(ConnectFailureText(status), platform::MsgOk);
-        return;
+    // A connection that was not made is reported with where and why, after the text of its status; quietly at
+    // start-up, where the channel requests then find the link down and leave no channel present.
+    if (status != VX_OK) {
+        const auto *korvane = dynamic_cast<const CVXKorvane *>(g_pVXDevice);
+        connection_report::Unreachable(m_strDeviceAddress, kor::DeviceServicePort(),
+                                       korvane != nullptr ? korvane->LinkFailure() : QString(),
+                                       ConnectFailureText(status));
+        if (g_bQuietConnect == 0) {
+            connection_report::Show();
+            return;
+        }
     }
     // The device's configuration image; a failure is reported (quietly at start-up, where the channel requests
     // then still run and find what the link holds).

@@ -73,6 +73,9 @@ private:
     // The phases of a start before the channel loop; false where the start ends.
     bool StartChecksAndResets(bool clearMode, uint32_t &savedWrapped);
     bool StartConnection(bool clearMode, uint32_t &status);
+    // With no channel enabled: the connection once more when the device's channels are unknown, then true when
+    // channels are enabled; else the start ends with the reason told.
+    bool ChannelsAfterReconnect();
     void StartGuard();
     void GoOnline(const ChannelInitOutcome &init, bool clearMode, uint32_t savedWrapped);
     // The stages of going online, in their order.

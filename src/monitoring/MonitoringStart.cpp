@@ -13,6 +13,8 @@
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"
+#include "device/KorProtocol.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -25,6 +27,7 @@
 #include "monitor/SignalGraphSampling.h"
 #include "app/CaptureTimeBase.h"
 #include "monitoring/CommunicationCheck.h"
+#include "monitoring/ConnectionReport.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringFrameHooks.h"
@@ -53,7 +56,6 @@ namespace {
 constexpr unsigned kMsgNoChannels = 63159;
 constexpr unsigned kMsgBufferFullAppend = 63293;
 constexpr unsigned kMsgBufferNotSaved = 63294;
-constexpr unsigned kMsgConnectionFailed = 63295;
 constexpr unsigned kMsgConnecting = 63808;
 constexpr unsigned kMsgChannelFaulty = 63810;
 constexpr unsigned kMsgHotKeyLibrary = 111;
@@ -103,6 +105,18 @@ void CloseConnectWindow()
         return;
     s_connectWindowUp = false;
     ConnectNotice(QString());
+}
+
+// The connection failure text, then where the device was looked for and why the link was not made.
+void ReportConnectFailure()
+{
+    const CTavorlinApp &app = TheApp();
+    const QString host = QString::asprintf("%u.%u.%u.%u", app.m_DeviceConnectAddress[0], app.m_DeviceConnectAddress[1],
+                                           app.m_DeviceConnectAddress[2], app.m_DeviceConnectAddress[3]);
+    const auto *korvane = dynamic_cast<const CVXKorvane *>(g_pVXDevice);
+    connection_report::Unreachable(host, kor::DeviceServicePort(),
+                                   korvane != nullptr ? korvane->LinkFailure() : QString());
+    connection_report::Show();
 }
 
 void SetMonitoringPane(const QString &text)
@@ -158,6 +172,33 @@ QString CTimeTextOf(time_t t)
     if (localtime_r(&t, &parts) == nullptr || strftime(buf, sizeof buf, "%a %b %d %H:%M:%S %Y", &parts) == 0)
         return QString();
     return QString::fromLatin1(buf);
+}
+
+bool CMonitoringControl::ChannelsAfterReconnect()
+{
+    CTavorlinApp &app = TheApp();
+    // No connection has brought the device's channel table (the device was not reached at start-up or since):
+    // the channels are unknown, not unconfigured. The connection is tried again and tells its outcome; the
+    // channels it finds become the start's.
+    if (COzmGlobalsMgr::GetInstance()->m_LoginState.bChannelTableValid == 0 && g_pVXDevice != nullptr) {
+        const uint32_t quiet = g_bQuietConnect;
+        const uint32_t appQuiet = app.m_bQuietConnect;
+        g_bQuietConnect = 0;
+        app.m_bQuietConnect = 0;
+        app.ConnectDevice();
+        app.ResetChannelConfigFlags();
+        g_bQuietConnect = quiet;
+        app.m_bQuietConnect = appQuiet;
+        if (connection_report::Failed()) {
+            connection_report::Show();
+            return false;
+        }
+    }
+    if (app.m_nChannelMask == 0) {
+        platform::MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
+        return false;
+    }
+    return true;
 }
 
 void CMonitoringControl::StartGuard()
@@ -239,10 +280,8 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
     app.m_wLastDigitalPinsRx = 0xFFFF;
     app.m_wLastDigitalPins = 0xFFFF;
     savedWrapped = store->m_FrameBufferSettings.bBufferWrapped;
-    if (app.m_nChannelMask == 0) {
-        platform::MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
+    if (app.m_nChannelMask == 0 && !ChannelsAfterReconnect())
         return false;
-    }
     monitor_view_steps::ResetInPlaceRowsForStart(clearMode);
     if (clearMode)
         store->ClearInPlaceRows();
@@ -330,14 +369,27 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     if (!quiet)
         ShowConnectWindow(QString());
     g_pVXDevice->ClearLinkFlags();
-    if (CCommunicationCheck::OnCheckCommunication() == 0) {
+    // An address that is not four numbers is not tried; else the reachability check. Either failure is told with
+    // where and why.
+    const DeviceAddress &stored = store->m_DeviceAddress;
+    bool reachable = IsValidDeviceAddress(stored);
+    if (!reachable) {
+        const uint32_t parts[4] = {stored.nIp1, stored.nIp2, stored.nIp3, stored.nIp4};
+        connection_report::InvalidAddress(parts);
+    } else if (CCommunicationCheck::OnCheckCommunication() == 0) {
+        connection_report::Unreachable(CCommunicationCheck::DeviceAddressText(), kor::DeviceServicePort(),
+                                       CCommunicationCheck::s_strFailure);
+        reachable = false;
+    }
+    if (!reachable) {
         StartGuard();
-        platform::MessageService::ShowId(kMsgConnectionFailed, platform::MsgOk);
+        connection_report::Show();
         g_bStartConnectFailed = 1;
         CloseConnectWindow();
         StartGuard();
         return false;
     }
+    connection_report::Clear();
     g_bStartConnectFailed = 0;
     // The diagnostic run-time state starts afresh: the response view, the waiting requests.
     DiagOnMonitoringStart();
@@ -378,7 +430,8 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     if (status == 0)
         status = g_pVXDevice->Connect(app.m_DeviceConnectAddress, 4);
     // A quiet start reaches here with a failed socket too: its status is judged as a connect status, so a
-    // socket error ends the start with the box instead of initialising channels over no connection.
+    // socket error ends the start with the box instead of initialising channels over no connection. The box
+    // tells where the device was looked for and why it was not reached.
     {
         bool softEnd = false;
         switch (status) {
@@ -394,13 +447,16 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
         case 29:
         case 32:
         case 33:
-            platform::MessageService::ShowId(kMsgConnectionFailed, platform::MsgOk);
+            ReportConnectFailure();
             CloseConnectWindow();
             StartGuard();
             return false;
         default: softEnd = true; break;
         }
         if (softEnd && s_connectWindowUp) {
+            // A configuration request that was not answered ends the start as a failure the user is told of.
+            if (status != 3 && status != 4)
+                ReportConnectFailure();
             CloseConnectWindow();
             StartGuard();
             return false;

@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "device/SerialSettings.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QDir>
@@ -52,10 +53,12 @@ void ReadStartupFolders(const platform::PrivateProfile &ini, CTavorlinAppCore &a
 void ReadDeviceAddress(const platform::PrivateProfile &ini)
 {
     DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
-    a.nIp1 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP1"), 192));
-    a.nIp2 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP2"), 168));
-    a.nIp3 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP3"), 1));
-    a.nIp4 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP4"), 1));
+    // A part that is not a number from 0 to 255 stays unusable (not 0, which would be this machine): the
+    // connection then says so and tries nothing until another address is set.
+    a.nIp1 = ReadAddressPart(ini, S("TCP_IP"), S("IP1"), 192);
+    a.nIp2 = ReadAddressPart(ini, S("TCP_IP"), S("IP2"), 168);
+    a.nIp3 = ReadAddressPart(ini, S("TCP_IP"), S("IP3"), 1);
+    a.nIp4 = ReadAddressPart(ini, S("TCP_IP"), S("IP4"), 1);
     a.nPort = uint32_t(ini.GetInt(S("TCP_IP"), S("PORT"), 7000));
     g_anDeviceAddress[0] = a.nIp1;
     g_anDeviceAddress[1] = a.nIp2;

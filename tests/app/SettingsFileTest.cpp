@@ -9,6 +9,7 @@
 #include "database/AddSignalDataTypes.h"
 #include "app/DeviceAndChannelState.h"
 #include "device/SerialSettings.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 
@@ -198,9 +199,12 @@ TEST_F(SettingsFileTest, APresentIntegerKeyWithoutDigitsReadsAsZero)
         uint32_t gmMode, critical, ip1;
     };
     const Case cases[] = {
-        {"[GMNONGM]\nGM=abc\n[SCHEDULETFT]\nCRITICAL=on\n[TCP_IP]\nIP1=x\n", 0, 0, 0},
+        // An address part is no number read by its digits: text, or digits with more after them, is no part
+        // (never 0, which would be this machine).
+        {"[GMNONGM]\nGM=abc\n[SCHEDULETFT]\nCRITICAL=on\n[TCP_IP]\nIP1=x\n", 0, 0, kInvalidAddressPart},
         {"[GMNONGM]\nGM=\n[SCHEDULETFT]\nCRITICAL=\n[TCP_IP]\nIP1=\n", 1, 1, 192}, // empty: the default
-        {"[GMNONGM]\nGM=0\n[SCHEDULETFT]\nCRITICAL=-\n[TCP_IP]\nIP1=10.0\n", 0, 0, 10},
+        {"[GMNONGM]\nGM=0\n[SCHEDULETFT]\nCRITICAL=-\n[TCP_IP]\nIP1=10.0\n", 0, 0, kInvalidAddressPart},
+        {"[TCP_IP]\nIP1=10\n", 1, 1, 10},
         {"", 1, 1, 192},
     };
     for (const Case &c : cases) {

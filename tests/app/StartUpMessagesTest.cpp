@@ -170,9 +170,12 @@ TEST_F(DamagedConfigurationTest, EachDamagedFileIsReportedAndTheProgramRunsOn)
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.bytes(), BuiltInTemplateBytes());
         StartOn(c.bytes());
-        // The reader's message, then the one about unconfigured channels (the device does not answer); each box
-        // was still up when the splash had gone.
-        EXPECT_EQ(m_texts, (QStringList{platform::ResString(63296), platform::ResString(63159)}));
+        // The reader's message, then the one of the device that does not answer (where it was looked for and
+        // why); each box was still up when the splash had gone.
+        ASSERT_EQ(m_texts.size(), 2);
+        EXPECT_EQ(m_texts[0], platform::ResString(63296));
+        EXPECT_TRUE(m_texts[1].startsWith(platform::ResString(63295) + QStringLiteral("\nThe device at 127.0.0.1:")))
+            << m_texts[1].toStdString();
         EXPECT_EQ(m_answeredAfterSplash, 2);
         ASSERT_NE(TheApp().m_pMainWnd, nullptr);
         EXPECT_TRUE(TheApp().m_pMainWnd->windowTitle().endsWith(QStringLiteral("new.xml")));
@@ -243,10 +246,11 @@ TEST_F(StartUpMessageOrderTest, TheChannelMessageComesAfterTheBitTimingWarningIs
     EXPECT_TRUE(m_watch.Ids().isEmpty());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(m_watch.Ids().isEmpty());
-    // Its OK, and then the message about unconfigured channels.
+    // Its OK, and then the message of the device that was not reached (it takes the place of the one about
+    // unconfigured channels, which would name the wrong cause).
     warning->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_watch.Ids(), QList<unsigned>{63159});
+    EXPECT_EQ(m_watch.Ids(), QList<unsigned>{63295});
     EXPECT_EQ(m_watch.shownOverTheWarning, QList<bool>{false});
 }
 
@@ -256,7 +260,7 @@ TEST_F(StartUpMessageOrderTest, WithoutTheWarningTheChannelMessageComesAtOnce)
     WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=%1\n").arg(kor::DeviceServicePort()));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     EXPECT_EQ(ShownWarning(), nullptr);
-    EXPECT_EQ(m_watch.Ids(), QList<unsigned>{63159});
+    EXPECT_EQ(m_watch.Ids(), QList<unsigned>{63295});
 }
 
 } // namespace

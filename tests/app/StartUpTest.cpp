@@ -93,8 +93,13 @@ TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
     WriteAddress(NoDeviceAddress());
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     CTavorlinApp &app = TheApp();
-    // Quiet connection: only the message about unconfigured channels.
-    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63159});
+    // Quiet connection, then the one message of start-up: where the device was looked for and why it was not
+    // reached (not that no channel is configured, which would name the wrong cause).
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63295});
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              QStringLiteral("Connection to hardware failed. Please check connections.\nThe device at 127.0.0.1:%1 "
+                             "could not be reached: the connection was refused.")
+                  .arg(kor::DeviceServicePort()));
     EXPECT_EQ(app.m_nChannelMask, 0u);
     EXPECT_EQ(g_bQuietConnect, 0u);
     EXPECT_EQ(app.m_bQuietConnect, 0u);
@@ -169,6 +174,28 @@ TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)
     // At the end the stopped program leaves the device.
     app.ExitInstance();
     EXPECT_EQ(device->m_bConnected, 0u);
+    sim.stop();
+}
+
+// An address part in the settings that is not a number (a host name) is no 0: 0.0.0.0 would be this machine,
+// where another program's device may listen. Start-up says so and connects to nothing.
+TEST_F(StartUpTest, AnAddressThatIsNotFourNumbersIsToldAndNotTried)
+{
+    ksim::Simulator sim(LoopbackDevice());
+    std::string error;
+    ASSERT_TRUE(StartDevice(sim, &error)) << error;
+    WriteIni(QStringLiteral("[TCP_IP]\nIP1=no-such-host.invalid\nIP2=0\nIP3=0\nIP4=0\nPORT=%1\n")
+                 .arg(kor::DeviceServicePort()));
+    TheApp().m_anChannelConfig[0] = 1;
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral(
+                  "The device address ?.0.0.0 is not valid: each of its four parts must be a number from 0 to 255. "
+                  "No connection is made until a valid address is set in the TCP/IP configuration.")});
+    EXPECT_TRUE(sim.connections().empty()) << "nothing was tried";
+    EXPECT_EQ(dynamic_cast<CVXKorvane *>(g_pVXDevice)->m_bConnected, 0u);
+    EXPECT_EQ(TheApp().m_nChannelMask, 0u);
+    EXPECT_EQ(g_bOffline, 1u);
     sim.stop();
 }
 

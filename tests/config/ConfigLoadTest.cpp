@@ -411,8 +411,9 @@ TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
     EXPECT_EQ(g_pszConfigFilePath, path);
     EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
     EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("bench"));
-    // No device answers: no channel is in use afterwards.
-    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+    // No device answers: the load says so (no channel is in use afterwards, but that is not the cause).
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+    EXPECT_EQ(app.m_nChannelMask, 0u);
 }
 
 // A frame trigger in force is set again by File > Load on the channels the loaded configuration enables; without
@@ -447,8 +448,8 @@ TEST_F(ConfigLoadTest, LoadCommandSetsAFrameTriggerInForceOnTheLoadedChannels)
         EXPECT_EQ(g_bHexEntryMode, inForce ? 1u : 0u);
         EXPECT_EQ(app.m_bSilentFrameTriggerRun, 0u);
         EXPECT_EQ(app.m_wChangeMask & 0x08, 0);
-        // The run itself shows nothing; the no-device end of the load says that no channel is in use.
-        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+        // The run itself shows nothing; the no-device end of the load says that the device was not reached.
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
     }
     CDataSourceRegistry::Instance().Remove(QStringLiteral("Tavorlin"));
 }

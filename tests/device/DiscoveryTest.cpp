@@ -6,6 +6,7 @@
 #include "device/DeviceDiscovery.h"
 #include "framework/StatusViewSink.h"
 #include "device/ui/TcpIpConfigDialog.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
@@ -318,6 +319,21 @@ TEST(TcpIpConfigDialog, OkStoresTheAddress)
     EXPECT_EQ(g_bAddressFromDialog, 1u);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strDeviceAddressText, QStringLiteral("192.168.1.20"));
     EXPECT_TRUE(TheApp().m_wStateBits & 0x10);
+}
+
+// A part that is no address part (text in the settings, a number above 255) shows empty for the user to fill,
+// never its first three digits as if they were the part.
+TEST(TcpIpConfigDialog, APartThatIsNoAddressPartShowsEmpty)
+{
+    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    const uint32_t parts[4] = {kInvalidAddressPart, 255, 0, 1000};
+    for (int i = 0; i < 4; ++i)
+        dlg.m_nAddress[i] = parts[i];
+    dlg.m_nPort = 7000;
+    dlg.OnInitDialog();
+    const char *shown[4] = {"", "255", "0", ""};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dlg.m_apAddressEdit[i]->text().toStdString(), shown[i]) << i;
 }
 
 TEST(TcpIpConfigDialog, CloseBoxRules)

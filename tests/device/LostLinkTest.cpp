@@ -52,12 +52,14 @@ protected:
             sim->sendFrame(1, 0x100 + i, {uint8_t(i), 2, 3});
         ASSERT_TRUE(PumpUntil([&] { return Stored() == before + n; }, "the frames to be stored"));
     }
+public:
     int CountInfoStartingWith(const std::string &prefix) const
     {
         const std::vector<std::string> lines = InfoLines();
         return int(
             std::count_if(lines.begin(), lines.end(), [&](const std::string &l) { return l.rfind(prefix, 0) == 0; }));
     }
+protected:
     void CloseByTheDevice(bool rst);
     void ExpectStoppedKeeping(uint32_t frames)
     {
@@ -157,6 +159,46 @@ TEST_F(LostLinkTest, AnOrderlyCloseOfTheDeviceStopsTheRun)
 TEST_F(LostLinkTest, AnAbortiveCloseOfTheDeviceStopsTheRun)
 {
     CloseByTheDevice(true);
+}
+
+// The loss is shown as soon as it is known: while the user reads "Connection terminated!", the status bar already
+// reads "Offline", the run has stopped and its "Logged Out " line is written.
+TEST_F(LostLinkTest, TheStatusReadsOfflineWhileTheLostLinkIsTold)
+{
+    QString pane;
+    TheMonitoringFrameHooks().setMonitoringPane = [&](const QString &text) { pane = text; };
+    // What the program showed at the moment each message box was up.
+    struct Watch : platform::MessageResponder {
+        const QString *pane = nullptr;
+        const LostLinkTest *test = nullptr;
+        QStringList seen;
+        int Answer(const platform::MessageRequest &r) override
+        {
+            seen << QStringLiteral("%1 | %2 | offline %3 | logged out %4")
+                        .arg(r.text, *pane)
+                        .arg(g_bOffline)
+                        .arg(test->CountInfoStartingWith("Logged Out "));
+            return platform::AnswerOk;
+        }
+    } watch;
+    watch.pane = &pane;
+    watch.test = this;
+    struct Restore {
+        ~Restore()
+        {
+            TheMonitoringFrameHooks().setMonitoringPane = nullptr;
+            platform::MessageService::SetResponder(&Messages());
+        }
+    } restore;
+    StartDevice(kOneCan, 0x1);
+    StartOnline();
+    ASSERT_EQ(pane, "Online");
+    TimerHost::Main().KillTimer(5500);
+    platform::MessageService::SetResponder(&watch);
+    sim->stop();
+    ASSERT_TRUE(PumpUntil([&] { return !watch.seen.isEmpty(); }, "the lost link to be told"));
+    EXPECT_EQ(watch.seen, QStringList{kTerminated + QStringLiteral(" | Offline | offline 1 | logged out 1")});
+    EXPECT_EQ(g_bMonitoringStopped, 1u);
 }
 
 TEST_F(LostLinkTest, ALinkThatEndsOutsideARunIsToldAndTouchesNoMonitoringState)

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace device_test;
@@ -455,6 +456,85 @@ TEST_F(LinkTest, DisconnectStopsReadingAndClearsTheLinkFlags)
     // The next connect runs the whole sequence again on a new socket.
     ASSERT_EQ(ConnectDevice(), VX_OK);
     EXPECT_EQ(Commands(0x50).size(), 2u);
+}
+
+// Every way a connection can fail leaves the words that tell the user why; a connection that succeeds after a
+// failure leaves none.
+TEST_F(LinkTest, EachFailedConnectNamesItsCause)
+{
+    enum class Setup { Refused, BadPart, Fault };
+    struct Case {
+        const char *name;
+        Setup setup;
+        ksim::FaultKind kind;
+        ksim::DropWhen when;
+        int code;
+        uint32_t value;
+        uint32_t status;
+        const char *failure;
+    };
+    using K = ksim::FaultKind;
+    using W = ksim::DropWhen;
+    const Case cases[] = {
+        {"refused", Setup::Refused, K::NoResponse, W::OnCode, 0, 0, VX_SOCKET_ERROR, "the connection was refused"},
+        {"part 300", Setup::BadPart, K::NoResponse, W::OnCode, 0, 0, VX_BAD_ARGUMENT,
+         "the device address is not valid"},
+        {"login unanswered", Setup::Fault, K::NoResponse, W::OnCode, 0x50, 0, VX_LOGIN_FAILED,
+         "the device accepted the connection but did not answer the login within 2 s"},
+        {"login refused", Setup::Fault, K::ResponseStatus, W::OnCode, 0x50, 9, VX_LOGIN_FAILED,
+         "the device refused the login (status 9)"},
+        {"closed at login", Setup::Fault, K::DropConnection, W::AfterLoginRequest, 0x50, 0, VX_LOGIN_FAILED,
+         "the device closed the connection during the login"},
+        {"configuration unanswered", Setup::Fault, K::NoResponse, W::OnCode, 0x03, 0, VX_TIMEOUT,
+         "the device accepted the connection but did not answer the configuration request within 3 s"},
+        {"configuration refused", Setup::Fault, K::ResponseStatus, W::OnCode, 0x03, 5, VX_TIMEOUT,
+         "the device refused the configuration request (status 5)"},
+        {"closed at configuration", Setup::Fault, K::DropConnection, W::OnCode, 0x03, 0, VX_TIMEOUT,
+         "the device closed the connection during the configuration request"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSim();
+        dev = std::make_unique<CVXKorvane>();
+        dev->SetResponseTimeouts(2000, 3000);
+        uint32_t address[5] = {127, 0, 0, 1, sim->port()};
+        if (c.setup == Setup::Refused)
+            sim->stop();
+        if (c.setup == Setup::BadPart)
+            address[2] = 300;
+        if (c.setup == Setup::Fault) {
+            ksim::Fault f;
+            f.kind = c.kind;
+            f.when = c.when;
+            f.code = c.code;
+            f.value = c.value;
+            sim->inject(f);
+        }
+        // Time runs once the answer that decides has been taken (or, for an unanswered wait, once the request
+        // was read by the device).
+        GatedClock clock([&] {
+            if (c.kind == K::ResponseStatus)
+                return dev->LoginRefusal() != 0 || dev->ConfigRefusal() != 0;
+            const auto msgs = sim->received();
+            return std::any_of(msgs.begin(), msgs.end(), [&](const auto &m) { return m.isCommand(uint8_t(c.code)); });
+        });
+        platform::Clock::Install(&clock);
+        ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
+        EXPECT_EQ(dev->Connect(address, 5), c.status);
+        EXPECT_EQ(dev->LinkFailure().toStdString(), c.failure);
+        platform::Clock::Install(nullptr);
+        if (c.setup == Setup::BadPart) {
+            EXPECT_TRUE(sim->connections().empty()) << "an address that is no address is not tried";
+        }
+        sim->stop();
+    }
+    // A connection that succeeds leaves no failure behind.
+    StartSim();
+    dev->Disconnect();
+    uint32_t address[5] = {127, 0, 0, 1, sim->port()};
+    ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
+    EXPECT_EQ(dev->Connect(address, 5), VX_OK);
+    EXPECT_TRUE(dev->LinkFailure().isEmpty());
 }
 
 TEST(ConnectAddress, KindsGiveHostAndPort)

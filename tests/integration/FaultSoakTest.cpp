@@ -17,6 +17,8 @@
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <string>
 
@@ -137,12 +139,22 @@ constexpr int kIoctl = 0x47;
 constexpr int64_t kSjaBitTiming = 0x11200002;
 
 const std::string kFailed = "Connection to hardware failed. Please check connections.";
+// The connection failure text, then where the device was looked for (its port stands as PORT) and why.
+std::string Cause(const std::string &why)
+{
+    return kFailed + "\nThe device at 127.0.0.1:PORT could not be reached: " + why + ".";
+}
+const std::string kClosedAtLogin = Cause("the device closed the connection during the login");
+const std::string kClosedAtConfiguration = Cause("the device closed the connection during the configuration request");
+const std::string kNoLogin = Cause("the device accepted the connection but did not answer the login within 2 s");
+const std::string kNoConfiguration =
+    Cause("the device accepted the connection but did not answer the configuration request within 2000 s");
 const std::string kTerminated = "Connection terminated! VXQOMDLL shutting down.";
 const std::string kBothFaulty = "CH#A,CH#B Channel is not found or Module may be faulty";
 const std::string kFirstFaulty = "CH#A Channel is not found or Module may be faulty";
 
-// A failed login ends the start with the connection message; a configuration that does not come ends it without a
-// word (the connect table's "any other" status); a channel that cannot be set up is named, and the others go online;
+// A failed login or a configuration that does not come ends the start with the connection message and its cause;
+// a channel that cannot be set up is named, and the others go online;
 // a stream the program cannot read further ends the link with its message.
 const FaultCase kCases[] = {
     // Dropped connections at each stage.
@@ -153,17 +165,25 @@ const FaultCase kCases[] = {
          f.persistent = true;
          s.inject(f);
      },
-     {kFailed}},
-    {"DropAfterLoginRequest", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginRequest)), {kFailed}},
-    {"DropMidLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::MidMessage, kLogin, 10)), {kFailed}},
-    {"DropAfterLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginResponse)), {}},
-    {"DropOnConfiguration", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kConfig)), {}},
+     {kClosedAtLogin}},
+    {"DropAfterLoginRequest", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginRequest)), {kClosedAtLogin}},
+    {"DropMidLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::MidMessage, kLogin, 10)), {kClosedAtLogin}},
+    {"DropAfterLoginResponse",
+     Stage::Start,
+     Inject(Drop(ksim::DropWhen::AfterLoginResponse)),
+     {kClosedAtConfiguration}},
+    {"DropOnConfiguration", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kConfig)), {kClosedAtConfiguration}},
     // A link that was made and that the device ends is the link's end: its message, and monitoring stops.
     {"DropInFirstChannelSetup", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kIoctl)), {kTerminated, kBothFaulty}},
     {"DropWhileMonitoring", Stage::Online, Inject(Drop(ksim::DropWhen::OnCode, -1)), {kTerminated}, false},
     // Answers that never come, or come after the time-out.
-    {"NoLoginResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kLogin)), {kFailed}, false, kLogin},
-    {"NoConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kConfig)), {}, false, kConfig},
+    {"NoLoginResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kLogin)), {kNoLogin}, false, kLogin},
+    {"NoConfigurationResponse",
+     Stage::Start,
+     Inject(Make(ksim::FaultKind::NoResponse, kConfig)),
+     {kNoConfiguration},
+     false,
+     kConfig},
     {"NoChannelSetupResponse",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::NoResponse, kIoctl), 0, 0, kSjaBitTiming)),
@@ -174,13 +194,13 @@ const FaultCase kCases[] = {
     {"LateLoginResponse",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::DelayResponse, kLogin), 0, 2500)),
-     {kFailed},
+     {kNoLogin},
      false,
      kLogin},
     {"LateConfigurationResponse",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::DelayResponse, kConfig), 0, 2500)),
-     {},
+     {kNoConfiguration},
      false,
      kConfig},
     {"LateChannelSetupResponse",
@@ -194,13 +214,13 @@ const FaultCase kCases[] = {
     {"LoginStatusFailure",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::ResponseStatus, kLogin), 1)),
-     {kFailed},
+     {Cause("the device refused the login (status 1)")},
      false,
      kLogin},
     {"ConfigurationStatusFailure",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::ResponseStatus, kConfig), 1)),
-     {},
+     {Cause("the device refused the configuration request (status 1)")},
      false,
      kConfig},
     // A card that refuses its bit timing is not set up: the channel is named, the other one goes online.
@@ -213,13 +233,13 @@ const FaultCase kCases[] = {
     {"LoginResponseTooLong",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::LoginLength, kLogin), 16)),
-     {kFailed},
+     {kNoLogin},
      false,
      kLogin},
     {"ConfigurationResultCut",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::ShortResult, kConfig), 40)),
-     {},
+     {kNoConfiguration},
      false,
      kConfig},
     {"OversizedLengthWhileMonitoring",
@@ -373,8 +393,10 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
         platform::TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
 
     std::vector<std::string> said;
-    for (const QString &t : Messages().Texts())
-        said.push_back(t.toStdString());
+    // The device's port changes from run to run: it stands as PORT.
+    const QRegularExpression port(QStringLiteral("127\\.0\\.0\\.1:\\d+"));
+    for (QString t : Messages().Texts())
+        said.push_back(t.replace(port, QStringLiteral("127.0.0.1:PORT")).toStdString());
     EXPECT_EQ(said, c.messages);
     EXPECT_EQ(g_bOffline == 0, c.online);
     EXPECT_EQ(soakClock.m_nJumps, c.silentCode >= 0 ? 1 : 0) << "the wait for the missing answer ran out";

@@ -160,7 +160,12 @@ TEST_F(DeviceConnectionTest, RefusedLoginAfterStartUpShowsTheConnectionText)
     COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = kor::DeviceServicePort();
     TheApp().ConnectDevice();
     ASSERT_EQ(testing_support::Messages().Count(), 1);
-    EXPECT_EQ(testing_support::Messages().LastText(), "Connection to hardware failed. Please check connections.");
+    // The connection failure text, then where and why.
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              QStringLiteral("Connection to hardware failed. Please check connections.\nThe device at 127.0.0.1:%1 "
+                             "could not be reached: the device closed the connection during the login.")
+                  .arg(kor::DeviceServicePort()));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63295});
 }
 
 // The second device kind's entry: the device check never passes with this device, so the connection failure

@@ -240,6 +240,8 @@ TEST_F(StartStopTest, StopQuietsSelectedChannelsCanCardsAndEveryIoCard)
 TEST_F(StartStopTest, NoEnabledChannelRefusesBeforeTheGuard)
 {
     StartDevice(kSixKinds, 0);
+    // The device was reached (its channel table is known) and none of its channels is enabled.
+    COzmGlobalsMgr::GetInstance()->m_LoginState.bChannelTableValid = 1;
     RunMonitoringStart();
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
     EXPECT_EQ(g_bOffline, 1u);

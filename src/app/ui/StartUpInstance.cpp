@@ -47,6 +47,7 @@
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/StatusView.h"
 #include "monitor/ui/TavorlinView.h"
+#include "monitoring/ConnectionReport.h"
 #include "monitoring/HotKeys.h"
 #include "monitoring/MonitoringControl.h"
 #include "platform/MessageService.h"
@@ -68,6 +69,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 using platform::ResString;
 
@@ -77,17 +79,16 @@ const QString S(const char *text)
     return QString::fromLatin1(text);
 }
 
-// Shows message id now, or, while a modal dialog is open, as soon as that dialog is closed.
-void ShowAfterOpenDialog(unsigned id)
+// Runs show now, or, while a modal dialog is open, as soon as that dialog is closed.
+void ShowAfterOpenDialog(const std::function<void()> &show)
 {
     auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (open == nullptr || !open->isVisible()) {
-        platform::MessageService::ShowId(id, platform::MsgOk);
+        show();
         return;
     }
-    QObject::connect(
-        open, &QDialog::finished, qApp, [id] { platform::MessageService::ShowId(id, platform::MsgOk); },
-        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    QObject::connect(open, &QDialog::finished, qApp, show,
+                     Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
 }
 
 // Opens a view of the document name when this program has a view class for it: never an empty frame.
@@ -324,9 +325,13 @@ void CTavorlinAppCore::FinishStartup(CMainFrame *frame, const platform::PrivateP
         RunAppDialog(AppDialog::WarnUserBtr);
 
     // 37. One message at a time: while the warning (or any dialog the start-up left open) is up, the message
-    // about unconfigured channels waits until it is closed, so the user reads the two one after the other.
-    if (m_nChannelMask == 0)
-        ShowAfterOpenDialog(63159);
+    // about unconfigured channels waits until it is closed, so the user reads the two one after the other. A
+    // device that was not reached leaves no channel either: then the user is told where it was looked for and
+    // why it was not reached, not that no channel is configured.
+    if (connection_report::Failed())
+        ShowAfterOpenDialog([] { connection_report::Show(); });
+    else if (m_nChannelMask == 0)
+        ShowAfterOpenDialog([] { platform::MessageService::ShowId(63159, platform::MsgOk); });
 
     // 38. A configuration without a default folder keeps the folder of the settings file's present path.
     if (!store->m_strDefaultFolder.trimmed().isEmpty())

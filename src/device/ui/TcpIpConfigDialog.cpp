@@ -3,6 +3,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/StatusViewSink.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
@@ -88,8 +89,10 @@ void CHardware::OnInitDialog()
 {
     m_bInitialised = true;
     m_bFilling = true;
+    // A part that is no address part (the settings held text or a number above 255) shows empty: the user types
+    // one, and a three-digit field never shows the first digits of a larger number as if they were the part.
     for (int i = 0; i < 4; ++i)
-        m_apAddressEdit[i]->setText(QString::number(m_nAddress[i]));
+        m_apAddressEdit[i]->setText(IsValidAddressPart(m_nAddress[i]) ? QString::number(m_nAddress[i]) : QString());
     m_pPortEdit->setText(QString::number(m_nPort));
     m_bFilling = false;
     m_apAddressEdit[0]->setFocus();
