@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/SafeSave.h"
 
 QStringList ShippedDiagnosticDataFiles()
 {
@@ -29,8 +29,7 @@ QStringList InstallDiagnosticDataFiles()
         }
         const QByteArray bytes = shipped.readAll();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        if (!platform::SaveFileBytes(path, bytes))
             failed << name;
     }
     return failed;

@@ -14,7 +14,7 @@
 #include "platform/Windows1252.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include "platform/SafeSave.h"
 
 namespace resplog {
 
@@ -79,8 +79,7 @@ SaveResult SaveLog(CDiagRequestList &list)
     if (!ChooseFile(request, &answer) || answer.strPathName.isEmpty())
         return SaveResult::Cancelled;
     const QByteArray log = BuildLog(list);
-    QSaveFile file(answer.strPathName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size() || !file.commit()) {
+    if (!platform::SaveFileBytes(answer.strPathName, log)) {
         platform::MessageService::Show(
             QCoreApplication::translate("CRespView", "The diagnostic log could not be written to %1.")
                 .arg(answer.strPathName),

@@ -4,7 +4,7 @@
 #include "platform/Windows1252.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/SafeSave.h"
 
 bool LDFParser::WriteErrorLog(const QString &path)
 {
@@ -21,8 +21,7 @@ bool LDFParser::WriteErrorLog(const QString &path)
     } else {
         log += "\r\nLDF parsing completed Successfully, without any errors/warnings";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size() || !file.commit())
+    if (!platform::SaveFileBytes(path, log))
         return false;
     if (entries) {
         g_LdfErrorDescriptions.clear();

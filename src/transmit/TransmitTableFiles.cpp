@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/SafeSave.h"
 
 #include <algorithm>
 
@@ -102,11 +102,11 @@ bool StoreTableFile(const QString &path, QString *error, bool makeWritable)
                          .arg(path);
         return false;
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString why;
+    if (platform::SaveFileBytes(path, bytes, &why))
         return true;
     if (error != nullptr)
-        *error = ResString(kMsgCannotWrite).arg(path, file.errorString());
+        *error = ResString(kMsgCannotWrite).arg(path, why);
     return false;
 }
 

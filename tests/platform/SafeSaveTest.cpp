@@ -3,6 +3,8 @@
 // file put in a target's place follows the target's links and takes its mode, also across file systems.
 #include "platform/SafeSave.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,27 +58,7 @@ mode_t ModeOf(const QString &path)
     return st.st_mode & 07777;
 }
 
-// The process may write no file beyond limit bytes while it lives (a write past it fails with EFBIG).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &m_before), 0);
-        struct rlimit limited = m_before;
-        limited.rlim_cur = limit;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    struct rlimit m_before {};
-    void (*m_signal)(int) = nullptr;
-};
+using testing_support::FileSizeLimit;
 
 int FailingSync(int)
 {
@@ -165,7 +145,7 @@ TEST_F(SafeSaveTest, AWriteThatFailsPartWayLeavesTheEarlierFileAndNothingElse)
         bool committed = true;
         QString error;
         {
-            FileSizeLimit limit(rlim_t(c.limit));
+            FileSizeLimit limit{rlim_t(c.limit)};
             SafeSave save(path);
             ASSERT_TRUE(save.Open());
             for (qint64 at = 0; at < bytes.size() && wrote; at += c.blockSize)

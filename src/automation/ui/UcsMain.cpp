@@ -28,7 +28,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
+#include "platform/SafeSave.h"
 #include <QVBoxLayout>
 
 #include <memory>
@@ -600,8 +600,7 @@ void CUcsMain::OnEditCommand()
 bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)
 {
     ClearReadOnly(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 || !file.commit()) {
+    if (!platform::SaveFileBytes(path, ucs::EncodeScriptFile(comments, lines))) {
         platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;

@@ -35,7 +35,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
+#include "platform/SafeSave.h"
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -652,8 +652,7 @@ bool CRxFrmFltTable::WriteTableFile(const QString &path)
         image = filters::BuildFilterTableImage(app.m_arrFilterColumns, block, pass, false);
     }
     ClearReadOnly(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(filters::EncodeFilterTableFile(image)) < 0 || !file.commit()) {
+    if (!platform::SaveFileBytes(path, filters::EncodeFilterTableFile(image))) {
         platform::MessageService::Show(Tr("The filter table file \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;
