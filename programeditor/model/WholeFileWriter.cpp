@@ -1,7 +1,7 @@
 #include "WholeFileWriter.h"
+#include "platform/SafeSave.h"
 
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 
 bool WriteWholeFile(const QString &FileName, const QByteArray &Bytes)
 {

@@ -1,7 +1,7 @@
 #include "config/XMLUtility.h"
+#include "platform/SafeSave.h"
 
 #include <QFile>
-#include "platform/SafeSave.h"
 
 #include <sstream>
 

@@ -13,11 +13,11 @@
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 
 using platform::MessageService;
 using platform::ResString;

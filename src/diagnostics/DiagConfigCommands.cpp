@@ -8,11 +8,11 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "diagnostics/DiagDataFiles.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 
 QStringList ShippedDiagnosticDataFiles()
 {

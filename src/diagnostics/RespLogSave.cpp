@@ -11,10 +11,10 @@
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QCoreApplication>
-#include "platform/SafeSave.h"
 
 namespace resplog {
 

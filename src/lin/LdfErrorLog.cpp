@@ -1,10 +1,10 @@
 // The LDF error log: the problems of the last parse as a CR LF text file.
 #include "lin/LdfParser.h"
 
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 
 bool LDFParser::WriteErrorLog(const QString &path)
 {

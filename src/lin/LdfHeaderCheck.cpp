@@ -5,11 +5,11 @@
 
 #include "app/AppSettings.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitViewHooks.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 
 #include <algorithm>
 

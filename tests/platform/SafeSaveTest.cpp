@@ -116,6 +116,55 @@ TEST_F(SafeSaveTest, ASaveReplacesTheEarlierFileWholeAndLeavesNothingBeside)
     EXPECT_EQ(Read(Path("new.txt")), QByteArray("abc"));
     EXPECT_TRUE(platform::SaveFileBytes(Path("new.txt"), QByteArray()));
     EXPECT_EQ(QFileInfo(Path("new.txt")).size(), 0);
+    EXPECT_TRUE(platform::SaveFileBytes(Path("new.txt"), "1"));
+    EXPECT_EQ(Read(Path("new.txt")), QByteArray("1"));
+}
+
+// The file reaches the disk before it takes the target's place, and the folder entry after it; a replaced file's
+// folder entry too.
+int g_nSyncs = 0;
+int g_nFolderSyncs = 0;
+int CountingSync(int handle)
+{
+    struct stat st {};
+    ++g_nSyncs;
+    if (::fstat(handle, &st) == 0 && S_ISDIR(st.st_mode))
+        ++g_nFolderSyncs;
+    return ::fsync(handle);
+}
+
+TEST_F(SafeSaveTest, TheFileAndItsFolderAreSynced)
+{
+    g_nSyncs = g_nFolderSyncs = 0;
+    {
+        SyncCall sync(&CountingSync);
+        ASSERT_TRUE(platform::SaveFileBytes(Path("cfg.xml"), "bytes"));
+        EXPECT_EQ(g_nSyncs, 2);
+        EXPECT_EQ(g_nFolderSyncs, 1);
+        Put(Path(".new"), "new");
+        ASSERT_TRUE(platform::ReplaceFileWith(Path(".new"), Path("cfg.xml")));
+        EXPECT_EQ(g_nSyncs, 3);
+        EXPECT_EQ(g_nFolderSyncs, 2);
+    }
+    EXPECT_EQ(Read(Path("cfg.xml")), QByteArray("new"));
+}
+
+// The last step can fail too: the file cannot take the target's place (here a folder now stands there).
+TEST_F(SafeSaveTest, APlaceTakenMeanwhileFailsTheCommit)
+{
+    const QString path = Path("cfg.xml");
+    Put(path, kEarlier);
+    SafeSave save(path);
+    ASSERT_TRUE(save.Open());
+    ASSERT_TRUE(save.Write("new bytes"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("cfg.xml")));
+    Put(Path("cfg.xml/inside"), "x");
+    EXPECT_FALSE(save.Commit());
+    EXPECT_TRUE(save.Failed());
+    EXPECT_FALSE(save.ErrorString().isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(Names(m_dir.path()), QStringList{QStringLiteral("cfg.xml")});
 }
 
 // Every way a write can fail part-way leaves the earlier file byte for byte, reports the failure and leaves no

@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include "platform/SafeSave.h"
 #include <QVBoxLayout>
 
 #include <memory>

@@ -17,6 +17,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "transmit/EditListGlobals.h"
 #include "transmit/ui/EditListCtrl.h"
 
@@ -35,7 +36,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include "platform/SafeSave.h"
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 

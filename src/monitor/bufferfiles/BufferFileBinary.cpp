@@ -18,11 +18,11 @@
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 #include <QtEndian>
 
 #include <algorithm>

@@ -14,11 +14,10 @@
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QIODevice>
-
-#include "platform/SafeSave.h"
 
 #include <algorithm>
 

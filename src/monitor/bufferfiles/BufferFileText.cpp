@@ -15,11 +15,11 @@
 #include "platform/HexDigits.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include "platform/SafeSave.h"
 #include <QVarLengthArray>
 
 #include <algorithm>
