@@ -164,6 +164,8 @@ TEST(BufferFileProgressBar, StepsAreScaledAndTheEndHidesIt)
     progress.Report(1, 4);
     EXPECT_TRUE(progress.Shown());
     EXPECT_TRUE(WaitDialog().isVisible());
+    EXPECT_EQ(WaitDialog().Progress()->minimum(), 0);
+    EXPECT_EQ(WaitDialog().Progress()->maximum(), CBufferFileProgress::kBarSteps);
     EXPECT_EQ(WaitDialog().Progress()->value(), CBufferFileProgress::kBarSteps / 4);
     progress.Report(3, 4);
     EXPECT_EQ(WaitDialog().Progress()->value(), 3 * CBufferFileProgress::kBarSteps / 4);
@@ -173,7 +175,13 @@ TEST(BufferFileProgressBar, StepsAreScaledAndTheEndHidesIt)
     EXPECT_FALSE(progress.Shown());
     EXPECT_FALSE(WaitDialog().isVisible());
     EXPECT_EQ(WaitDialog().m_bRangeSet, 0u);
-    // Shown again, the bar starts from nothing.
+    // Shown again, the bar starts from nothing, and its first step lets the event loop run.
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    progress.Report(0, 1000);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(WaitDialog().Progress()->value(), 0);
     progress.Report(1, 1000);
     EXPECT_EQ(WaitDialog().Progress()->value(), 1);
     progress.End();

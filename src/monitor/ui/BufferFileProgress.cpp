@@ -21,7 +21,6 @@ void CBufferFileProgress::Report(uint64_t step, uint64_t steps)
         m_bShown = true;
         wait.m_bRangeSet = 1;
         wait.Progress()->setRange(0, kBarSteps);
-        wait.Progress()->setValue(0);
         wait.show();
     }
     if (bar == m_nBar)
