@@ -194,6 +194,14 @@ TEST_F(BinaryConfigCommand, ALoadCommandOfADamagedFileTheSettingsNameForgetsIt)
         EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
         EXPECT_EQ(CfgFileName(), QString());
     }
+    // An intact configuration that the settings file names stays named.
+    const QString intact = WriteFile("intact.xml", QByteArray("<?xml version=\"1.0\"?><Tavorlin/>"));
+    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), intact);
+    m_chooser.Answer(damaged);
+    Messages().Clear();
+    app.OnLoadConfiguration();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
+    EXPECT_EQ(CfgFileName(), intact);
 }
 
 } // namespace

@@ -45,7 +45,9 @@ TEST_F(BinaryConfigFile, AVersionAloneIsADamagedFile)
     // The settings file names the file being loaded (as at start-up): it names it no longer.
     AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), Path("cfg.tvl"));
     TheApp().m_nBufferSizeK = 123;
+    TheApp().m_bLoadingConfiguration = 1;
     EXPECT_EQ(Load(bytes), BinaryLoadResult::Refused);
+    EXPECT_EQ(TheApp().m_bLoadingConfiguration, 0u);
     EXPECT_EQ(MessageIds(), QList<unsigned>{63296});
     EXPECT_EQ(
         AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x"), 255),
