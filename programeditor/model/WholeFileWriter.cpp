@@ -1,7 +1,7 @@
 #include "WholeFileWriter.h"
+#include "platform/SafeSave.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool WriteWholeFile(const QString &FileName, const QByteArray &Bytes)
 {
@@ -9,13 +9,5 @@ bool WriteWholeFile(const QString &FileName, const QByteArray &Bytes)
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner)) {
         return false;
     }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(Bytes) != Bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::SaveFileBytes(FileName, Bytes);
 }

@@ -19,6 +19,7 @@
 #include "platform/PrivateProfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace binary_config;
 
@@ -26,13 +27,28 @@ namespace {
 
 constexpr unsigned kMsgInvalidConfig = 63296;
 
+// Whether two paths name the same file (a link and the file it leads to included).
+bool SameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    if (first.absoluteFilePath() == second.absoluteFilePath())
+        return true;
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
 // A damaged file: the user is told, the settings file no longer names it (the next start does not try it
-// again) and the load counts as failed. Nothing of the working configuration has changed.
-void ReportDamagedFile()
+// again) and the load counts as failed. Nothing of the working configuration has changed. File > Load has not
+// yet written the chosen file to the settings file: the configuration named there is another one, intact and
+// still in force, and the next start opens it as before.
+void ReportDamagedFile(const QString &path)
 {
     CTavorlinApp &app = TheApp();
     platform::MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
-    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString());
+    platform::PrivateProfile ini = AppIni();
+    const QString remembered = ini.GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME")).trimmed();
+    if (!remembered.isEmpty() && SameFile(remembered, path))
+        ini.WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString());
     app.m_bConfigReadFailed = 1;
     app.m_bLoadingConfiguration = 0;
 }
@@ -88,7 +104,7 @@ BinaryLoadResult LoadBinaryConfiguration(const QString &path)
     if (image.nVersion >= 0)
         CheckBinaryConfigVersion(image.strVersion);
     if (read == ReadResult::Damaged) {
-        ReportDamagedFile();
+        ReportDamagedFile(path);
         return BinaryLoadResult::Refused;
     }
     app.m_bConfigReadFailed = 0;

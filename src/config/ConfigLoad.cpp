@@ -31,13 +31,13 @@
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "stats/GraphConfigRecords.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -329,9 +329,7 @@ void MakeTemplateConfiguration(CTavorlinAppCore &app, TemplateUse use)
         ini.WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
 
     // The template of the current language: the program carries one, in English.
-    QSaveFile out(path);
-    const bool written =
-        write && !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    const bool written = write && !bytes.isEmpty() && platform::SaveFileBytes(path, bytes);
     ini.WriteString(S("DefaultDirectory"), S("PresentPath"), folder);
     LoadAllDiagServiceSettings(QDir(folder).filePath(S("new.cfg")));
 

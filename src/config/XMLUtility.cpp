@@ -1,7 +1,7 @@
 #include "config/XMLUtility.h"
+#include "platform/SafeSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <sstream>
 
@@ -92,13 +92,7 @@ bool CXMLUtility::SaveDocument(const QString &fileName) const
 {
     if (!m_bInitialized || m_pRootNode.empty() || fileName.isEmpty())
         return false;
-    const QByteArray bytes = DocumentBytes();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return platform::SaveFileBytes(fileName, DocumentBytes());
 }
 
 void CXMLUtility::ReleaseNodes()

@@ -14,11 +14,11 @@
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using platform::MessageService;
 using platform::ResString;
@@ -58,8 +58,7 @@ TemplateCopy CopyTemplateDatabase(const QString &folder, const QString &template
         return TemplateCopy::Failed;
     // The copy is written beside the target and only then takes its place: a failed copy leaves the target as
     // it was.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!platform::SaveFileBytes(target, bytes))
         return TemplateCopy::Failed;
     return TemplateCopy::Copied;
 }

@@ -8,11 +8,11 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -48,8 +48,7 @@ bool CopyBaseFile(const QString &source, const QString &path)
             return false;
         bytes = in.readAll();
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!platform::SaveFileBytes(path, bytes))
         return false;
     return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
 }

@@ -1,11 +1,11 @@
 #include "diagnostics/DiagDataFiles.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QStringList ShippedDiagnosticDataFiles()
 {
@@ -30,8 +30,7 @@ QStringList InstallDiagnosticDataFiles()
         }
         const QByteArray bytes = shipped.readAll();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        if (!platform::SaveFileBytes(path, bytes))
             failed << name;
     }
     return failed;

@@ -11,10 +11,10 @@
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace resplog {
 
@@ -79,8 +79,7 @@ SaveResult SaveLog(CDiagRequestList &list)
     if (!ChooseFile(request, &answer) || answer.strPathName.isEmpty())
         return SaveResult::Cancelled;
     const QByteArray log = BuildLog(list);
-    QSaveFile file(answer.strPathName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size() || !file.commit()) {
+    if (!platform::SaveFileBytes(answer.strPathName, log)) {
         platform::MessageService::Show(
             QCoreApplication::translate("CRespView", "The diagnostic log could not be written to %1.")
                 .arg(answer.strPathName),

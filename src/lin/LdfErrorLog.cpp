@@ -1,10 +1,10 @@
 // The LDF error log: the problems of the last parse as a CR LF text file.
 #include "lin/LdfParser.h"
 
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool LDFParser::WriteErrorLog(const QString &path)
 {
@@ -21,8 +21,7 @@ bool LDFParser::WriteErrorLog(const QString &path)
     } else {
         log += "\r\nLDF parsing completed Successfully, without any errors/warnings";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size() || !file.commit())
+    if (!platform::SaveFileBytes(path, log))
         return false;
     if (entries) {
         g_LdfErrorDescriptions.clear();

@@ -5,11 +5,11 @@
 
 #include "app/AppSettings.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,9 +29,7 @@ void PutShippedDefinition(const QString &path)
     if (!shipped.open(QIODevice::ReadOnly))
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(shipped.readAll()) >= 0)
-        out.commit();
+    platform::SaveFileBytes(path, shipped.readAll());
 }
 
 // The definition lines, one per line of the file (line ends and trailing blanks dropped). A file that cannot be

@@ -1,13 +1,15 @@
 #include "platform/PrivateProfile.h"
 
+#include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
@@ -389,23 +391,23 @@ std::shared_ptr<const Doc> Read(const QString &path)
 }
 
 enum class Edit { Refused, Unchanged, Changed };
+// What a write did on the disk: nothing (refused, unchanged, or kept in a batch), the file replaced, or a failed
+// save.
+enum class Saved { Nothing, Written, Failed };
 
 // Replaces the file by the document in one atomic step (a sibling file renamed over it), unless its bytes are
-// those of the file already. Call with the cache locked.
-bool WriteDoc(Cache &cache, const QString &abs, const Doc &doc, bool isNew, const Doc *original)
+// those of the file already; *saved tells what reached the disk (a failed save apart from a refused edit). Call
+// with the cache locked.
+bool WriteDoc(Cache &cache, const QString &abs, const Doc &doc, bool isNew, const Doc *original, Saved *saved)
 {
     const QByteArray bytes = Serialize(doc);
     if (!isNew && original != nullptr && bytes == original->bytes)
         return true;
-    QSaveFile file(abs);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!SaveFileBytes(abs, bytes)) {
+        *saved = Saved::Failed;
         return false;
     }
-    if (!file.commit())
-        return false;
+    *saved = Saved::Written;
     g_replacements.fetch_add(1, std::memory_order_relaxed);
     const Stamp stamp = StatFile(abs);
     if (stamp.exists)
@@ -415,10 +417,41 @@ bool WriteDoc(Cache &cache, const QString &abs, const Doc &doc, bool isNew, cons
     return true;
 }
 
-template <typename Fn>
-bool Modify(const QString &path, Fn &&edit)
+// The files whose last save failed and was reported: the user hears of a settings file that cannot be written
+// once, not at every value, and again after it could be written once more.
+struct FailedSaves {
+    QMutex mutex;
+    QSet<QString> paths;
+};
+
+FailedSaves &TheFailedSaves()
 {
-    const QString abs = AbsolutePath(path);
+    static FailedSaves failed;
+    return failed;
+}
+
+// Called with the cache unlocked: the message box runs the event loop, and what runs there may read the file.
+void ReportSave(const QString &abs, Saved saved)
+{
+    if (abs.isEmpty() || saved == Saved::Nothing)
+        return;
+    FailedSaves &failed = TheFailedSaves();
+    {
+        QMutexLocker lock(&failed.mutex);
+        if (saved == Saved::Written) {
+            failed.paths.remove(abs);
+            return;
+        }
+        if (failed.paths.contains(abs))
+            return;
+        failed.paths.insert(abs);
+    }
+    MessageService::Show(SaveFailureMessage(abs), MsgOk | MsgIconError);
+}
+
+template <typename Fn>
+bool ModifyLocked(const QString &abs, Fn &&edit, Saved *saved)
+{
     Cache &cache = TheCache();
     QMutexLocker lock(&cache.mutex);
     auto pending = cache.pending.find(abs);
@@ -444,7 +477,17 @@ bool Modify(const QString &path, Fn &&edit)
     case Edit::Unchanged: return true;
     case Edit::Changed: break;
     }
-    return WriteDoc(cache, abs, doc, isNew, current.doc.get());
+    return WriteDoc(cache, abs, doc, isNew, current.doc.get(), saved);
+}
+
+template <typename Fn>
+bool Modify(const QString &path, Fn &&edit)
+{
+    const QString abs = AbsolutePath(path);
+    Saved saved = Saved::Nothing;
+    const bool done = ModifyLocked(abs, std::forward<Fn>(edit), &saved);
+    ReportSave(abs, saved);
+    return done;
 }
 
 void BeginBatch(const QString &abs)
@@ -466,7 +509,7 @@ void BeginBatch(const QString &abs)
     cache.pending.insert(abs, batch);
 }
 
-bool EndBatch(const QString &abs)
+bool EndBatchLocked(const QString &abs, Saved *saved)
 {
     Cache &cache = TheCache();
     QMutexLocker lock(&cache.mutex);
@@ -482,7 +525,15 @@ bool EndBatch(const QString &abs)
     // A batch that changed nothing writes nothing (and creates no file).
     if (batch.doc == batch.original)
         return true;
-    return WriteDoc(cache, abs, *batch.doc, batch.isNew, batch.original.get());
+    return WriteDoc(cache, abs, *batch.doc, batch.isNew, batch.original.get(), saved);
+}
+
+bool EndBatch(const QString &abs)
+{
+    Saved saved = Saved::Nothing;
+    const bool done = EndBatchLocked(abs, &saved);
+    ReportSave(abs, saved);
+    return done;
 }
 
 bool HasAny(QStringView text, QStringView chars)
@@ -513,6 +564,9 @@ bool ValueWritable(const QString &value)
 void ResetProfileCache()
 {
     PrivateProfile::ClearCache();
+    FailedSaves &failed = TheFailedSaves();
+    QMutexLocker lock(&failed.mutex);
+    failed.paths.clear();
 }
 
 [[maybe_unused]] const bool s_registered = RegisterGlobalsReset(&ResetProfileCache);

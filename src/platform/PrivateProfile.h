@@ -24,7 +24,9 @@
 //   file; CR LF for a new file or one without line breaks).
 // - Names or values that would turn into other lines (a line break anywhere, '=' in a key, ']' in a section name, a
 //   key starting with ';' or '[') are refused: the write returns false and changes nothing.
-// - Every write replaces the file atomically (QSaveFile); a failed write leaves the file as it was and returns false.
+// - Every write replaces the file atomically (platform::SafeSave); a failed write leaves the file as it was and
+//   returns false, and the user is told once per file (the platform's write-failure message), again only after
+//   the file could be written in between.
 //   Deleting from a missing file or a missing section writes nothing and succeeds.
 // - While a ProfileWriteBatch of the file is open, writes change the file's document in memory only (reads see
 //   them) and the batch's end replaces the file once, with the bytes the same writes one by one would have left.

@@ -7,6 +7,7 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitViewHooks.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -102,11 +102,11 @@ bool StoreTableFile(const QString &path, QString *error, bool makeWritable)
                          .arg(path);
         return false;
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString why;
+    if (platform::SaveFileBytes(path, bytes, &why))
         return true;
     if (error != nullptr)
-        *error = ResString(kMsgCannotWrite).arg(path, file.errorString());
+        *error = ResString(kMsgCannotWrite).arg(path, why);
     return false;
 }
 

@@ -153,7 +153,8 @@ TEST_F(BinaryConfigCommand, ALoadCommandOfARefusedBinaryFileKeepsTheConfiguratio
     newer.strVersion = QStringLiteral("ver3.7");
     const Case cases[] = {
         {"newer version", Builder::File(newer), 63299, QStringLiteral("/kept/cfg.xml")},
-        {"damaged", QByteArray::fromHex("06766572322e38"), 63296, QString()},
+        // The settings file names the configuration in force, not the damaged file: the next start opens it.
+        {"damaged", QByteArray::fromHex("06766572322e38"), 63296, QStringLiteral("/kept/cfg.xml")},
     };
     CTavorlinApp &app = TheApp();
     for (const Case &c : cases) {
@@ -174,6 +175,33 @@ TEST_F(BinaryConfigCommand, ALoadCommandOfARefusedBinaryFileKeepsTheConfiguratio
         EXPECT_EQ(CfgFileName(), c.cfgFileName);
         EXPECT_EQ(Frames(), 0);
     }
+}
+
+// The settings file that names the damaged file itself (also through a link) no longer names it.
+TEST_F(BinaryConfigCommand, ALoadCommandOfADamagedFileTheSettingsNameForgetsIt)
+{
+    CTavorlinApp &app = TheApp();
+    const QString damaged = WriteFile("chosen.tvl", QByteArray::fromHex("06766572322e38"));
+    ASSERT_TRUE(QFile::link(damaged, Path("link.tvl")));
+    for (const QString &remembered : {damaged, Path("link.tvl"), QStringLiteral("  ") + damaged + QStringLiteral(" ")}) {
+        SCOPED_TRACE(remembered.toStdString());
+        app.m_bConfigSaved = 1;
+        g_pszConfigFilePath = QStringLiteral("/kept/cfg.xml");
+        AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), remembered);
+        m_chooser.Answer(damaged);
+        Messages().Clear();
+        app.OnLoadConfiguration();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
+        EXPECT_EQ(CfgFileName(), QString());
+    }
+    // An intact configuration that the settings file names stays named.
+    const QString intact = WriteFile("intact.xml", QByteArray("<?xml version=\"1.0\"?><Tavorlin/>"));
+    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), intact);
+    m_chooser.Answer(damaged);
+    Messages().Clear();
+    app.OnLoadConfiguration();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
+    EXPECT_EQ(CfgFileName(), intact);
 }
 
 } // namespace

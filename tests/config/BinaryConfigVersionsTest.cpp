@@ -42,9 +42,12 @@ TEST_F(BinaryConfigFile, AVersionAloneIsADamagedFile)
 {
     // The version string "ver2.8" and nothing after it: the first value of the body is missing.
     const QByteArray bytes = QByteArray::fromHex("06766572322e38");
-    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("cfg.tvl"));
+    // The settings file names the file being loaded (as at start-up): it names it no longer.
+    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), Path("cfg.tvl"));
     TheApp().m_nBufferSizeK = 123;
+    TheApp().m_bLoadingConfiguration = 1;
     EXPECT_EQ(Load(bytes), BinaryLoadResult::Refused);
+    EXPECT_EQ(TheApp().m_bLoadingConfiguration, 0u);
     EXPECT_EQ(MessageIds(), QList<unsigned>{63296});
     EXPECT_EQ(
         AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x"), 255),

@@ -13,10 +13,12 @@
 #include "platform/TimerHost.h"
 #include "signals/ui/SignalView.h"
 
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 namespace {
@@ -170,6 +172,69 @@ TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
     EXPECT_NE(TheApp().m_wChangeMask, 0);
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A save whose write fails part-way (the disk full after the first bytes) leaves the file at the chosen path byte
+// for byte, says so, and leaves everything naming the configuration's file as it was: the title, the settings
+// file, the path in use, the changed marks. The close's save keeps the program open and the settings file too.
+TEST_F(CloseTest, ASaveThatFailsPartWayKeepsTheEarlierFileAndTheConfigurationUnsaved)
+{
+    const QString kept = TempPath(QStringLiteral("cfg.xml"));
+    MakeUnsaved();
+    QueueFile(kept);
+    frame->OnSaveConfiguration();
+    ASSERT_EQ(TheApp().m_bConfigSaved, 1);
+    const qint64 documentSize = QFileInfo(kept).size();
+    const QString title = frame->windowTitle();
+    const QString other = TempPath(QStringLiteral("other.xml"));
+    const QByteArray earlier("<?xml version=\"1.0\"?>\n<earlier/>\n");
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    const QStringList files = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+    // The limit stops the document half-way; the settings file is far below it and is written as always.
+    const qint64 limit = documentSize / 2;
+    ASSERT_LT(QFileInfo(AppIni().path()).size() + 1024, limit);
+
+    MakeUnsaved();
+    testing_support::Messages().Clear();
+    QueueFile(other);
+    {
+        testing_support::FileSizeLimit cut{rlim_t(limit)};
+        frame->OnSaveConfiguration();
+    }
+    EXPECT_EQ(FileBytes(other), earlier);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64500u});
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+    EXPECT_NE(TheApp().m_wChangeMask, 0);
+    EXPECT_EQ(g_bConfigModified, 1u);
+    EXPECT_EQ(g_pszConfigFilePath, kept);
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), kept);
+    EXPECT_EQ(frame->windowTitle(), title);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+    platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(AnswerYes);
+    QueueFile(other);
+    {
+        testing_support::FileSizeLimit cut{rlim_t(limit)};
+        EXPECT_FALSE(frame->OnCloseRequest());
+    }
+    EXPECT_FALSE(CloseTimerRuns());
+    EXPECT_EQ(FileBytes(other), earlier);
+    EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
+    EXPECT_EQ(g_pszConfigFilePath, kept);
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), kept);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 // Saved under a new name, every open view and every view opened afterwards names the new file at once.

@@ -15,10 +15,13 @@
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 #include "monitor/ui/BuffComment.h"
+#include "platform/ResString.h"
 #include "platform/TimerHost.h"
 
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -130,6 +133,44 @@ TEST_F(MessagesTest, ClearBufferAsksAndKeepsTheBufferWhenTheSaveIsCancelled)
     frame->OnClearBuffer();
     EXPECT_EQ(testing_support::Messages().Count(), 2);
     EXPECT_EQ(g_bBufferUnsaved, 1u);
+}
+
+// A small buffer file saved over an earlier one on a disk that fills up: the earlier file stays byte for byte, the
+// user is told, and Clear Buffer keeps the capture that was not saved.
+TEST_F(MessagesTest, ABufferSaveThatFailsKeepsTheEarlierFileAndTheBuffer)
+{
+    const QString path = TempPath(QStringLiteral("run1.txt"));
+    const QByteArray earlier("the earlier buffer file\r\n");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    SetBufferCommentAsker([](QString *c) {
+        *c = QStringLiteral("a comment");
+        return true;
+    });
+    g_bBufferUnsaved = 1;
+    g_bBufferEmpty = 0;
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    QueueFile(path);
+    {
+        testing_support::FileSizeLimit cut(64);
+        frame->OnClearBuffer();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), earlier);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("run1*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("run1.txt")});
+    ASSERT_EQ(testing_support::Messages().Count(), 2);
+    EXPECT_EQ(testing_support::Messages().Texts().last(),
+              platform::ResString(64961).arg(path));
+    EXPECT_EQ(frame->m_bBufferSaveCancelled, 1u);
+    EXPECT_EQ(TheAppFrame().m_bKeepBuffer, 1u);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    EXPECT_EQ(g_bBufferEmpty, 0u);
 }
 
 // Clear Buffer empties the lists of the open scrolling monitor and offline buffer view and the offline view's

@@ -4,6 +4,7 @@
 #include "ScriptedFileChooser.h"
 #include "ViewsTestSupport.h"
 
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/FileChooser.h"
@@ -21,8 +22,10 @@
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
+#include "transmit/ui/Wait.h"
 
 #include "app/DeviceAndChannelState.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -228,6 +231,51 @@ TEST_F(OfflineViewTest, NavigationKeysMarkTheViewNavigated)
     EXPECT_EQ(view.m_bListKeyDown, 1u);
     QTest::keyClick(view.List(), Qt::Key_End);
     EXPECT_EQ(view.m_bSelectedByKeyUp, 0u);
+}
+
+// The view's long Save shows the wait dialog while it writes; a Save that fails leaves the earlier file, keeps the
+// capture unsaved and the file it came from named.
+TEST_F(OfflineViewTest, ALongSaveShowsItsProgressAndAFailedOneKeepsTheCaptureUnsaved)
+{
+    StoreNode s(50000);
+    Fill(s, 40000);
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("cap.bin");
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(bin);
+    CTavorlinView view;
+    bool shownDuring = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { shownDuring = WaitDialog().isVisible(); }, Qt::QueuedConnection);
+    g_bBufferUnsaved = 1;
+    view.OnSave();
+    EXPECT_TRUE(shownDuring);
+    EXPECT_FALSE(WaitDialog().isVisible());
+    EXPECT_EQ(QFileInfo(bin).size(), 304 + 40000 * 88);
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(TheApp().m_strBufferFilePath, bin);
+
+    const QString other = dir.filePath("other.bin");
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    chooser.AnswerAlways(other);
+    g_bBufferUnsaved = 1;
+    testing_support::Messages().Clear();
+    {
+        testing_support::FileSizeLimit cut(1000000);
+        view.OnSave();
+    }
+    EXPECT_FALSE(WaitDialog().isVisible());
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    EXPECT_EQ(TheApp().m_strBufferFilePath, bin);
+    EXPECT_EQ(TheApp().m_strDataFilePath, bin);
 }
 
 TEST_F(OfflineViewTest, SaveChoosesTheFormatByExtensionAndCancelKeepsOnlyTheFileName)

@@ -1,6 +1,7 @@
 // The scrolling monitor view: which records a pause shows and how they are numbered, live and paused states,
 // time modes redrawn from the same copy, an empty or wrapped store, Save of the whole store, found frames and
 // the published state of an open view.
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "ViewsTestSupport.h"
 
@@ -21,7 +22,10 @@
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 #include "monitor/ui/BuffComment.h"
+#include "platform/ResString.h"
+#include "transmit/ui/Wait.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -381,6 +385,47 @@ TEST_F(ScrollistTest, SaveWritesTheWholeReceiveStoreEvenWhenTheCommentIsCancelle
     view.SaveBuffer();
     EXPECT_FALSE(QFileInfo::exists(bin));
     EXPECT_EQ(g_bBufferUnsaved, 1u);
+}
+
+// A long Save shows the wait dialog while it writes and keeps the event loop running; a Save that fails is told,
+// leaves the earlier file and the capture unsaved.
+TEST_F(ScrollistTest, ALongSaveShowsItsProgressAndAFailedOneKeepsTheCaptureUnsaved)
+{
+    StoreNode s(50000);
+    Fill(s, 40000);
+    g_nStoreStopIndex = 40000;
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("scroll.bin");
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(bin);
+    SetBufferCommentAsker([](QString *) { return false; });
+    CScrollist view;
+    bool shownDuring = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { shownDuring = WaitDialog().isVisible(); }, Qt::QueuedConnection);
+    g_bBufferUnsaved = 1;
+    view.SaveBuffer();
+    EXPECT_TRUE(shownDuring);
+    EXPECT_FALSE(WaitDialog().isVisible());
+    EXPECT_EQ(QFileInfo(bin).size(), 304 + 40000 * 88);
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+
+    QFile earlier(bin);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    earlier.write("earlier");
+    earlier.close();
+    g_bBufferUnsaved = 1;
+    testing_support::Messages().Clear();
+    {
+        testing_support::FileSizeLimit cut(1000000);
+        view.SaveBuffer();
+    }
+    EXPECT_FALSE(WaitDialog().isVisible());
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{platform::ResString(64961).arg(bin)});
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("scroll.bin")});
 }
 
 TEST_F(ScrollistTest, FoundRecordAndGridLines)

@@ -1,4 +1,8 @@
 #include "platform/PrivateProfile.h"
+#include "platform/SafeSave.h"
+
+#include "FileSizeLimit.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -413,4 +417,44 @@ TEST_F(PrivateProfileTest, ABatchOfAFileThatCannotBeReadOrWrittenFailsAndLosesNo
     EXPECT_TRUE(platform::PrivateProfile(lost).WriteString("S", "k", "v"));
     EXPECT_FALSE(missing.Commit());
     EXPECT_FALSE(QFile::exists(lost));
+}
+
+// A settings file whose rewrite fails part-way (the disk full) stays byte for byte, and reads as it was; the user
+// is told once for that file, not at every value, and again once it could be written in between.
+TEST_F(PrivateProfileTest, AWriteThatFailsPartWayLeavesTheFileAndIsReportedOnce)
+{
+    const QByteArray earlier("[TCP_IP]\r\nIP1=192\r\nPORT=7000\r\n; the user's note\r\n");
+    const QString path = Put("VXTavorlin.ini", earlier);
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    const QString longValue(400, QLatin1Char('x'));
+    auto &messages = testing_support::Messages();
+    messages.Clear();
+    const platform::PrivateProfile ini(path);
+    {
+        testing_support::FileSizeLimit limit(rlim_t(earlier.size() + 20));
+        EXPECT_FALSE(ini.WriteString("TCP_IP", "IP1", longValue));
+        EXPECT_FALSE(ini.WriteString("TCP_IP", "PORT", longValue));
+        {
+            platform::ProfileWriteBatch batch(path);
+            EXPECT_TRUE(ini.WriteString("Other", "Key", longValue)); // in memory until the commit
+            EXPECT_FALSE(batch.Commit());
+        }
+    }
+    EXPECT_EQ(Contents(path), earlier);
+    EXPECT_EQ(ini.GetString("TCP_IP", "IP1"), QStringLiteral("192"));
+    EXPECT_EQ(ini.GetString("Other", "Key", "none"), QStringLiteral("none"));
+    EXPECT_EQ(messages.Texts(), QStringList{platform::SaveFailureMessage(abs)});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("VXTavorlin.ini")});
+    // Written again, a later failure is told again.
+    EXPECT_TRUE(ini.WriteString("TCP_IP", "IP1", "10"));
+    {
+        testing_support::FileSizeLimit limit(rlim_t(earlier.size() + 20));
+        EXPECT_FALSE(ini.WriteString("TCP_IP", "IP1", longValue));
+    }
+    EXPECT_EQ(messages.Count(), 2);
+    EXPECT_EQ(ini.GetString("TCP_IP", "IP1"), QStringLiteral("10"));
+    // A refused name is no failed save: nothing to tell.
+    EXPECT_FALSE(ini.WriteString("TCP_IP", "bad=key", "1"));
+    EXPECT_EQ(messages.Count(), 2);
+    messages.Clear();
 }

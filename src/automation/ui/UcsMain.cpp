@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -600,8 +600,7 @@ void CUcsMain::OnEditCommand()
 bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)
 {
     ClearReadOnly(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 || !file.commit()) {
+    if (!platform::SaveFileBytes(path, ucs::EncodeScriptFile(comments, lines))) {
         platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;

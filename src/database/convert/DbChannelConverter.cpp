@@ -11,6 +11,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <filesystem>
 
 namespace {
 
@@ -376,10 +376,8 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
     for (int c = 0; c < kChannels; ++c) {
         if (temporary.paths[c].isEmpty())
             continue;
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(temporary.paths[c].toStdString()),
-                                std::filesystem::path(targets.value(c).toStdString()), error);
-        if (error) {
+        // The file a target's link leads to is replaced, and keeps its mode.
+        if (!platform::ReplaceFileWith(temporary.paths[c], targets.value(c))) {
             platform::MessageService::ShowId(63312);
             return false;
         }

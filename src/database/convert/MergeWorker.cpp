@@ -9,6 +9,7 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <filesystem>
 
 using platform::MessageService;
 using platform::ResString;
@@ -47,13 +47,10 @@ struct RunEnd {
     }
 };
 
-// Replaces target by the finished temporary file in one step.
+// Replaces target by the finished temporary file in one step: the file a link leads to, with its mode.
 bool ReplaceTarget(const QString &temporary, const QString &target)
 {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(temporary.toStdString()), std::filesystem::path(target.toStdString()),
-                            error);
-    return !error;
+    return platform::ReplaceFileWith(temporary, target);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/FileCopy.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,6 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 using platform::MessageService;
@@ -126,12 +126,10 @@ QString GenerationTemporaryPath(const QString &target)
     return path;
 }
 
+// The file a link of to leads to is replaced, and keeps its mode.
 bool ReplaceFile(const QString &from, const QString &to)
 {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
-                            std::filesystem::path(QFile::encodeName(to).toStdString()), error);
-    return !error;
+    return platform::ReplaceFileWith(from, to);
 }
 
 } // namespace

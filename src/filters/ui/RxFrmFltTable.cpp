@@ -17,6 +17,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "transmit/EditListGlobals.h"
 #include "transmit/ui/EditListCtrl.h"
 
@@ -35,7 +36,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -652,8 +652,7 @@ bool CRxFrmFltTable::WriteTableFile(const QString &path)
         image = filters::BuildFilterTableImage(app.m_arrFilterColumns, block, pass, false);
     }
     ClearReadOnly(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(filters::EncodeFilterTableFile(image)) < 0 || !file.commit()) {
+    if (!platform::SaveFileBytes(path, filters::EncodeFilterTableFile(image))) {
         platform::MessageService::Show(Tr("The filter table file \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;

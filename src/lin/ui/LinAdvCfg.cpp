@@ -14,6 +14,7 @@
 #include "monitor/MonitoringOperations.h"
 #include "platform/DesktopServices.h"
 #include "platform/MessageService.h"
+#include "platform/SafeSave.h"
 #include "platform/ResString.h"
 
 #include <QAbstractItemView>
@@ -279,10 +280,11 @@ void CLinAdvCfg::OnBrowseLdf()
     if (g_bLdfErrors != 0 || g_bLdfWarnings != 0) {
         g_bLdfErrors = g_bLdfWarnings = 0;
         const QString log = LdfErrorLogPath(chosen);
-        if (LDFParser::WriteErrorLog(log) &&
-            platform::MessageService::Show(
-                QStringLiteral("Problem occured during LDF Parsing. Do you wish to see the error log?"),
-                platform::MsgYesNo | platform::MsgIconQuestion) == platform::AnswerYes)
+        if (!LDFParser::WriteErrorLog(log))
+            platform::MessageService::Show(platform::SaveFailureMessage(log), platform::MsgOk | platform::MsgIconError);
+        else if (platform::MessageService::Show(
+                     QStringLiteral("Problem occured during LDF Parsing. Do you wish to see the error log?"),
+                     platform::MsgYesNo | platform::MsgIconQuestion) == platform::AnswerYes)
             platform::Shell::openFile(log); // the desktop's viewer, never a shell command
     }
     m_pSchedule->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
+#include "monitor/ui/BufferFileProgress.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
@@ -131,10 +132,13 @@ void CMainFrame::SaveBuffer()
     else if (!AskBufferComment(&comment))
         comment.clear();
     const QString ext = QFileInfo(fileName).suffix();
-    CTavorlinViewCore writer;
+    CBufferFileWriter writer;
+    bool written = false;
     if (ext == QLatin1String("BIN") || ext == QLatin1String("bin"))
-        writer.WriteBinaryBufferFile(path, ext, comment, 1);
+        written = writer.WriteBinaryBufferFile(path, ext, comment, 1);
     else
-        writer.WriteTextBufferFile(path, ext, comment, 1);
-    m_bBufferSaveCancelled = 0;
+        written = writer.WriteTextBufferFile(path, ext, comment, 1);
+    // A save that failed (the writer told the user) counts as not done: the callers that clear the buffer after
+    // a save keep it.
+    m_bBufferSaveCancelled = written ? 0 : 1;
 }

@@ -234,6 +234,7 @@ void CMainFrame::OnSaveConfiguration()
     MakeWritable(path);
     if (RefuseReserved(path, true))
         return;
+    const QString previousPath = g_pszConfigFilePath;
     g_pszConfigFilePath = path;
     // The last folder was set to the configuration's above: the transmit table's dialog starts there.
     tft::SaveTableForConfiguration();
@@ -253,10 +254,12 @@ void CMainFrame::OnSaveConfiguration()
     g_bSavingViews = 0;
     s.m_nMinimizedViews = 0;
     s.m_nRecordedViews = 0;
-    // A document that could not be written is reported, and the configuration stays unsaved.
+    // A document that could not be written is reported, and the configuration stays unsaved: it is still the
+    // configuration of the file it came from (the earlier file at the chosen path is as it was).
     if (!started || !xml.SaveDocument(path)) {
         ReportSaveFailure(path);
         app.m_bConfigSaved = 0;
+        g_pszConfigFilePath = previousPath;
         return;
     }
     app.m_bConfigSaved = 1;
@@ -421,10 +424,14 @@ bool CMainFrame::OnCloseRequest()
     MakeWritable(ans.strPathName);
     if (RefuseReserved(ans.strPathName, true))
         return false;
-    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), app.m_strConfigPath);
-    // A configuration that could not be written keeps the program open.
-    if (!SaveConfigurationOnExit(app.m_strConfigPath))
+    // A configuration that could not be written keeps the program open, and the settings file names the file
+    // it names now: the next start does not open a file that does not hold this configuration.
+    const QString previousPath = g_pszConfigFilePath;
+    if (!SaveConfigurationOnExit(app.m_strConfigPath)) {
+        g_pszConfigFilePath = previousPath;
         return false;
+    }
+    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), app.m_strConfigPath);
     COzmGlobalsMgr::GetInstance()->m_ConfigModified.Clear();
     timers.SetTimer(TIMER_CLOSE_FRAME, 1000);
     return true;

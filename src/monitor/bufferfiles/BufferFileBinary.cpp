@@ -18,11 +18,11 @@
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -136,13 +136,9 @@ bool CTavorlinViewCore::WriteBinaryBufferFile(const QString &path, const QString
     qToLittleEndian<uint32_t>(TimeModeWord(), header + 300);
     const bool absolute = TimeModeWord() != 0;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        platform::MessageService::Show(platform::ResString(kMsgCannotWrite).arg(path),
-                                       platform::MsgOk | platform::MsgIconError);
-        return false;
-    }
-    file.write(reinterpret_cast<const char *>(header), kHeaderSize);
+    platform::SafeSave file(path);
+    if (!file.Open() || !file.Write(reinterpret_cast<const char *>(header), kHeaderSize))
+        return ReportSaveFailure(file, path);
 
     QByteArray chunk;
     chunk.reserve(int(kRecordSize * kRecordsPerChunk));
@@ -172,7 +168,8 @@ bool CTavorlinViewCore::WriteBinaryBufferFile(const QString &path, const QString
         if (trailing != 0)
             std::memcpy(r + 14 + rec->nLength, rec->abData + rec->nLength, 1 + trailing);
         chunk.append(reinterpret_cast<const char *>(r), kRecordSize);
-        FlushSaveChunk(file, chunk, qsizetype(kRecordSize) * kRecordsPerChunk, k + 1, range);
+        if (!FlushSaveChunk(file, chunk, qsizetype(kRecordSize) * kRecordsPerChunk, k + 1, range))
+            return AbandonBufferSave(file, path, range);
     }
     return FinishBufferSave(file, path, chunk, range);
 }

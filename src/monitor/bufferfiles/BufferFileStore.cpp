@@ -14,11 +14,10 @@
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QIODevice>
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -186,36 +185,42 @@ QString CTavorlinViewCore::CommentToWrite(const QString &comment, int commentGiv
     return text.left(255);
 }
 
-bool CTavorlinViewCore::CommitSaveFile(QSaveFile &file, const QString &path)
+bool CTavorlinViewCore::ReportSaveFailure(platform::SafeSave &file, const QString &path)
 {
-    if (file.error() == QFileDevice::NoError && file.commit())
-        return true;
-    file.cancelWriting();
+    file.Cancel();
     platform::MessageService::Show(platform::ResString(buffer_file::kMsgCannotWrite).arg(path),
                                    platform::MsgOk | platform::MsgIconError);
     return false;
 }
 
-void CTavorlinViewCore::FlushSaveChunk(QSaveFile &file, QByteArray &chunk, qsizetype limit, uint32_t done,
+bool CTavorlinViewCore::FlushSaveChunk(platform::SafeSave &file, QByteArray &chunk, qsizetype limit, uint32_t done,
                                        const buffer_file::RecordRange &range)
 {
     if (chunk.size() < limit)
-        return;
-    file.write(chunk);
+        return true;
+    const bool written = file.Write(chunk);
     chunk.clear();
     ReportProgress(done, range.count);
+    return written;
 }
 
-bool CTavorlinViewCore::FinishBufferSave(QSaveFile &file, const QString &path, const QByteArray &chunk,
+bool CTavorlinViewCore::FinishBufferSave(platform::SafeSave &file, const QString &path, const QByteArray &chunk,
                                          const buffer_file::RecordRange &range)
 {
-    file.write(chunk);
+    const bool written = file.Write(chunk);
     ReportProgress(range.count, range.count);
     range.LeaveReadIndex();
-    if (!CommitSaveFile(file, path))
-        return false;
+    if (!written || !file.Commit())
+        return ReportSaveFailure(file, path);
     g_bBufferUnsaved = 0;
     return true;
+}
+
+bool CTavorlinViewCore::AbandonBufferSave(platform::SafeSave &file, const QString &path,
+                                          const buffer_file::RecordRange &range)
+{
+    range.LeaveReadIndex();
+    return ReportSaveFailure(file, path);
 }
 
 bool CTavorlinViewCore::ReportLoadFailure(unsigned id) const

@@ -15,11 +15,11 @@
 #include "platform/HexDigits.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -388,12 +388,9 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
     TheApp().m_strBufferComment = commentText;
     const uint32_t absolute = TimeModeWord();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        platform::MessageService::Show(platform::ResString(kMsgCannotWrite).arg(path),
-                                       platform::MsgOk | platform::MsgIconError);
-        return false;
-    }
+    platform::SafeSave file(path);
+    if (!file.Open())
+        return ReportSaveFailure(file, path);
     QByteArray out;
     out.reserve(kFlushBytes + 512);
     auto line = [&out](const QString &text) {
@@ -465,7 +462,8 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
         out += frame_row::DirectionWord(rec->nFrameFlags).toLatin1();
         out += sep;
         out += "\r\n";
-        FlushSaveChunk(file, out, kFlushBytes, k + 1, range);
+        if (!FlushSaveChunk(file, out, kFlushBytes, k + 1, range))
+            return AbandonBufferSave(file, path, range);
     }
     return FinishBufferSave(file, path, out, range);
 }

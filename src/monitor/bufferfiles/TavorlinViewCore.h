@@ -11,7 +11,9 @@
 #include <cstdint>
 
 struct CFrameNameNode;
-class QSaveFile;
+namespace platform {
+class SafeSave;
+}
 namespace buffer_file {
 struct RecordRange;
 struct StoreTarget;
@@ -116,15 +118,18 @@ private:
     buffer_file::RecordRange ChooseRecords() const;
     uint32_t TimeModeWord() const;
     QString CommentToWrite(const QString &comment, int commentGiven) const;
-    bool CommitSaveFile(QSaveFile &file, const QString &path);
     // The loop of a writer: once chunk holds at least limit bytes it is written and done of range's records
-    // are reported.
-    void FlushSaveChunk(QSaveFile &file, QByteArray &chunk, qsizetype limit, uint32_t done,
+    // are reported; false when the write failed (the writer stops there and gives the save up).
+    bool FlushSaveChunk(platform::SafeSave &file, QByteArray &chunk, qsizetype limit, uint32_t done,
                         const buffer_file::RecordRange &range);
     // The end of a writer: the last chunk, the whole progress, the store's read index, the commit (reported
     // when it fails); the buffer counts as saved once the file is in place.
-    bool FinishBufferSave(QSaveFile &file, const QString &path, const QByteArray &chunk,
+    bool FinishBufferSave(platform::SafeSave &file, const QString &path, const QByteArray &chunk,
                           const buffer_file::RecordRange &range);
+    // A writer that stopped on a failed write: the partial file goes (its space with it), the earlier file stays,
+    // the store's read index is left as a whole save leaves it, and the user is told.
+    bool AbandonBufferSave(platform::SafeSave &file, const QString &path, const buffer_file::RecordRange &range);
+    bool ReportSaveFailure(platform::SafeSave &file, const QString &path);
     bool ReportLoadFailure(unsigned id) const;
     // Makes store A ready for capacityNeeded records (growing the capacity when needed, and store B too with
     // growBoth) and empties it; false (reported) when the records cannot be had, with the store unchanged.

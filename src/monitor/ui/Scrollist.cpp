@@ -14,6 +14,7 @@
 #include "monitor/FrameRowText.h"
 #include "monitor/ScrollingMonitorCopy.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
+#include "monitor/ui/BufferFileProgress.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/MonitorListModel.h"
@@ -329,11 +330,12 @@ void CScrollist::SaveBuffer()
     } else {
         comment.clear();
     }
-    CTavorlinViewCore writer;
+    CBufferFileWriter writer;
     writer.BuildFrameNameLists();
     writer.m_bUseScrollTimeMode = 1;
-    writer.WriteBufferFile(path, QFileInfo(path).suffix(), comment, 1);
-    g_bBufferUnsaved = 0;
+    // A failed save (the writer told the user) leaves the capture unsaved.
+    if (writer.WriteBufferFile(path, QFileInfo(path).suffix(), comment, 1))
+        g_bBufferUnsaved = 0;
 }
 
 void CScrollist::OnFindFrame()

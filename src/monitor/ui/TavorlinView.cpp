@@ -310,20 +310,36 @@ void CTavorlinView::OnSave()
         app.m_strBufferFilePath = kept;
         app.m_strDataFilePath = kept;
     } else {
+        const uint32_t unsaved = g_bBufferUnsaved;
         g_bBufferUnsaved = 0;
         const QString path = answer.strPathName;
         QFileInfo info(path);
         if (info.exists() && !info.isWritable())
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-        WriteBufferFile(path, info.suffix(), QString(), 0);
-        g_bBufferUnsaved = 0;
-        COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled = 0;
-        app.m_strBufferFilePath = path;
-        app.m_strDataFilePath = path;
+        CBufferFileProgress progress;
+        m_pSaveProgress = &progress;
+        const bool written = WriteBufferFile(path, info.suffix(), QString(), 0);
+        m_pSaveProgress = nullptr;
+        progress.End();
+        if (written) {
+            g_bBufferUnsaved = 0;
+            COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled = 0;
+            app.m_strBufferFilePath = path;
+            app.m_strDataFilePath = path;
+        } else {
+            // The writer said why; the capture is as unsaved as it was and keeps the file it came from.
+            g_bBufferUnsaved = unsaved;
+        }
     }
     app.m_strLastFolder = FolderOf(app.m_strBufferFilePath);
     setFocus();
     ResetViewTitle();
+}
+
+void CTavorlinView::ReportProgress(uint64_t step, uint64_t steps)
+{
+    if (m_pSaveProgress != nullptr)
+        m_pSaveProgress->Report(step, steps);
 }
 
 void CTavorlinView::OnOpen()

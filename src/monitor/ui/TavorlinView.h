@@ -7,6 +7,7 @@
 #include "monitor/FindFrameSearch.h"
 #include "monitor/OfflineViewState.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
+#include "monitor/ui/BufferFileProgress.h"
 
 #include <QWidget>
 
@@ -93,6 +94,8 @@ protected:
     int FrameListRowCount() const override;
     void EnableMapChannels(bool on) override;
     void RetitleFrame() override;
+    // A save shows its progress (a load does not: the store it fills is painted only once it is whole).
+    void ReportProgress(uint64_t step, uint64_t steps) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -123,6 +126,7 @@ private:
     QLineEdit *m_pStopTime = nullptr;
     QLineEdit *m_pComment = nullptr;
     bool m_bRegistered = false;
+    CBufferFileProgress *m_pSaveProgress = nullptr; // while a save runs
 };
 
 // Installs the view factory of the offline buffer view's document template.

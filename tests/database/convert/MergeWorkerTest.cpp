@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -144,6 +145,31 @@ TEST_F(MergeWorkerTest, OneSourceIsWrittenWithoutAReport)
     EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Std", "2:Ext", "12:Twelfth"}));
     EXPECT_TRUE(Leftovers().isEmpty());
     EXPECT_EQ(g_bMergeRunning.load(), 0u);
+}
+
+// The merged database takes the place of the one it replaces with that one's mode; through a link, the database
+// the link leads to is the one replaced and the link stays.
+TEST_F(MergeWorkerTest, AReplacedTargetKeepsItsModeAndTheFileItsLinkLeadsTo)
+{
+    TwoSources();
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "a file");
+        QFile::remove(Path("real.mdb"));
+        QFile::remove(Path("target.mdb"));
+        const QString replaced = link ? Path("real.mdb") : Path("target.mdb");
+        Source(replaced)->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x777, 1, "Old"}});
+        ASSERT_TRUE(QFile::setPermissions(replaced, QFile::ReadOwner | QFile::WriteOwner));
+        if (link) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("real.mdb"), Path("target.mdb")));
+        }
+        RecordingLink dialog;
+        EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &dialog),
+                  MergeOutcome::Merged);
+        EXPECT_EQ(QFileInfo(Path("target.mdb")).isSymLink(), link);
+        EXPECT_EQ(QFile::permissions(replaced) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(FrameNames(replaced), (QStringList{"1:Engine", "2:Body"}));
+        EXPECT_TRUE(Leftovers().isEmpty());
+    }
 }
 
 TEST_F(MergeWorkerTest, AnUnopenableSourceIsCrossedAndTheRestMerged)

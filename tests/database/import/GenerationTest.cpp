@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -529,6 +530,32 @@ TEST_F(GenerationTest, AnExistingTargetIsReplacedByTheNewDatabase)
     EXPECT_EQ(check.execAndGet("PRAGMA integrity_check").getString(), "ok");
     EXPECT_EQ(Query("SELECT MsgId FROM CommandId"), (Rows{{"256"}}));
     EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
+}
+
+// A database replaced by an import keeps its mode, and a target that is a link stays one: the database it leads
+// to is the one replaced.
+TEST_F(GenerationTest, AReplacedDatabaseKeepsItsModeAndTheFileItsLinkLeadsTo)
+{
+    const QString real = m_dir.filePath(QStringLiteral("real.mdb"));
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "a file");
+        QFile::remove(real);
+        QFile::remove(m_target);
+        const QString replaced = link ? real : m_target;
+        QFile old(replaced);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'z'));
+        old.close();
+        ASSERT_TRUE(QFile::setPermissions(replaced, QFile::ReadOwner | QFile::WriteOwner));
+        if (link) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("real.mdb"), m_target));
+        }
+        ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+        CDbImporter::CloseRecordsets();
+        EXPECT_EQ(QFileInfo(m_target).isSymLink(), link);
+        EXPECT_EQ(QFile::permissions(replaced) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(QueryRows(replaced, QStringLiteral("SELECT MsgId FROM CommandId")), (Rows{{"256"}}));
+    }
 }
 
 // A template folder whose Intel template has had sql run on it.

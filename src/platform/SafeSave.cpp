@@ -1,0 +1,209 @@
+#include "platform/SafeSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+SyncCall g_sync = nullptr;
+
+// Links followed at most: a loop of links ends here instead of running on.
+constexpr int kMaxLinkHops = 40;
+
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Syncs a handle to the disk. A file system that has no sync for it (EINVAL) is no failure: there is nothing
+// more the program could do.
+int SyncHandle(int handle)
+{
+    for (;;) {
+        const int r = g_sync != nullptr ? g_sync(handle) : ::fsync(handle);
+        if (r == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno == EINVAL || errno == ENOTSUP)
+            return 0;
+        return errno;
+    }
+}
+
+// The folder entry of a renamed file reaches the disk too; a failure there changes nothing the user could act
+// on, as the file is in place already.
+void SyncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    (void)SyncHandle(handle);
+    ::close(handle);
+}
+
+} // namespace
+
+SafeSave::SafeSave(const QString &path) : m_strPath(path), m_file(ResolvedTarget(path)) {}
+
+SafeSave::~SafeSave()
+{
+    if (m_bOpen && !m_bDone)
+        Cancel();
+}
+
+bool SafeSave::Fail(const QString &why)
+{
+    if (!m_bFailed) {
+        m_bFailed = true;
+        m_strError = why.isEmpty() ? m_file.errorString() : why;
+    }
+    if (m_bOpen && !m_bDone)
+        Cancel();
+    return false;
+}
+
+bool SafeSave::Open()
+{
+    if (m_bOpen || m_bFailed || m_strPath.isEmpty())
+        return Fail(QStringLiteral("no file name"));
+    if (!m_file.open(QIODevice::WriteOnly))
+        return Fail(m_file.errorString());
+    m_bOpen = true;
+    return true;
+}
+
+bool SafeSave::Write(const char *data, qint64 size)
+{
+    if (!m_bOpen || m_bFailed || m_bDone)
+        return Fail(QStringLiteral("the file is not open"));
+    if (size == 0)
+        return true;
+    if (m_file.write(data, size) != size || m_file.error() != QFileDevice::NoError)
+        return Fail(m_file.errorString());
+    return true;
+}
+
+bool SafeSave::Commit()
+{
+    if (!m_bOpen || m_bFailed || m_bDone)
+        return Fail(QStringLiteral("the file is not open"));
+    // The bytes still buffered go out now, where a failure is seen, not inside commit, which would hide it.
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+        return Fail(m_file.errorString());
+    if (const int error = SyncHandle(m_file.handle()); error != 0)
+        return Fail(SystemError(error));
+    if (!m_file.commit()) {
+        m_bDone = true; // commit removed its file itself
+        m_bFailed = true;
+        m_strError = m_file.errorString();
+        return false;
+    }
+    m_bDone = true;
+    SyncFolderOf(m_file.fileName());
+    return true;
+}
+
+void SafeSave::Cancel()
+{
+    if (!m_bOpen || m_bDone)
+        return;
+    m_bDone = true;
+    if (!m_bFailed) {
+        m_bFailed = true;
+        m_strError = QStringLiteral("cancelled");
+    }
+    // The written bytes go at once: a failed save of a large file must not keep its space until later.
+    m_file.cancelWriting();
+    m_file.commit();
+}
+
+bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    SafeSave save(path);
+    const bool saved = save.Open() && save.Write(bytes) && save.Commit();
+    if (!saved && error != nullptr)
+        *error = save.ErrorString();
+    return saved;
+}
+
+QString ResolvedTarget(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        const QString next = info.symLinkTarget();
+        if (next.isEmpty())
+            return current;
+        current = QDir::cleanPath(next);
+    }
+    return current;
+}
+
+bool ReplaceFileWith(const QString &newFile, const QString &target, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error != nullptr)
+            *error = why;
+        return false;
+    };
+    const QString final = ResolvedTarget(target);
+    const QByteArray from = QFile::encodeName(newFile);
+    const QByteArray to = QFile::encodeName(final);
+    struct stat old;
+    if (::stat(to.constData(), &old) == 0 && ::chmod(from.constData(), old.st_mode & 07777) != 0)
+        return fail(SystemError(errno));
+    if (::rename(from.constData(), to.constData()) == 0) {
+        SyncFolderOf(final);
+        return true;
+    }
+    if (errno != EXDEV)
+        return fail(SystemError(errno));
+    // The file the link leads to is on another file system: the bytes go there by a save of their own.
+    QFile in(newFile);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    SafeSave out(final);
+    if (!out.Open())
+        return fail(out.ErrorString());
+    constexpr qint64 kChunk = 1 << 20;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(kChunk));
+    for (;;) {
+        const qint64 n = in.read(buffer.get(), kChunk);
+        if (n < 0) {
+            out.Cancel();
+            return fail(in.errorString());
+        }
+        if (n == 0)
+            break;
+        if (!out.Write(buffer.get(), n))
+            return fail(out.ErrorString());
+    }
+    if (!out.Commit())
+        return fail(out.ErrorString());
+    in.close();
+    QFile::remove(newFile);
+    return true;
+}
+
+void SetSyncCallForTest(SyncCall call)
+{
+    g_sync = call;
+}
+
+} // namespace platform
