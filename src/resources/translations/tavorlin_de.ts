@@ -3613,6 +3613,14 @@ Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translat
             <source>Request oxygen sensor monitoring test results</source>
             <translation>Request oxygen sensor monitoring test results</translation>
         </message>
+        <message>
+            <source>These signals have a length, start bit or scaling that cannot be stored and are not imported: %1</source>
+            <translation>Diese Signale haben eine Länge, ein Startbit oder eine Skalierung, die sich nicht speichern lässt, und werden nicht importiert: %1</translation>
+        </message>
+        <message>
+            <source>%1 signals were not imported: %2 with the byte order the database does not take, %3 with a length, start bit or scaling that cannot be stored, %4 at a place another signal of their frame takes. The import error log names them.</source>
+            <translation>%1 Signale wurden nicht importiert: %2 mit der Byte-Reihenfolge, die die Datenbank nicht aufnimmt, %3 mit einer Länge, einem Startbit oder einer Skalierung, die sich nicht speichern lässt, %4 an einer Stelle, die ein anderes Signal ihres Frames belegt. Das Importfehlerprotokoll nennt sie.</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -7878,6 +7886,36 @@ Name</translation>
         <message>
             <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
             <translation>Der Wert %1 lässt sich nicht genau speichern: die Datenbank behält die 53 führenden Bits eines Werts und darunter Nullen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MergeDatabaseThreadProc</name>
+        <message>
+            <source>No frame of the selected databases could be merged. The target database is not changed.</source>
+            <translation>Kein Frame der gewählten Datenbanken konnte zusammengeführt werden. Die Zieldatenbank bleibt unverändert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbMergeEngine</name>
+        <message>
+            <source>without a name</source>
+            <translation>ohne Namen</translation>
+        </message>
+        <message>
+            <source>its protocol has no frame list</source>
+            <translation>sein Protokoll hat keine Frame-Liste</translation>
+        </message>
+        <message>
+            <source>a frame needs a name</source>
+            <translation>ein Frame braucht einen Namen</translation>
+        </message>
+        <message>
+            <source>These frames are not merged:</source>
+            <translation>Diese Frames werden nicht zusammengeführt:</translation>
+        </message>
+        <message>
+            <source>Frame Id %1 %2 of protocol %3 in %4: %5</source>
+            <translation>Frame-Id %1 %2 des Protokolls %3 in %4: %5</translation>
         </message>
     </context>
 </TS>

@@ -3613,6 +3613,14 @@ The deletion of some interpretations is required before the length can be reduce
             <source>Request oxygen sensor monitoring test results</source>
             <translation>Request oxygen sensor monitoring test results</translation>
         </message>
+        <message>
+            <source>These signals have a length, start bit or scaling that cannot be stored and are not imported: %1</source>
+            <translation>次の信号は長さ、開始ビットまたはスケーリングを保存できないため、インポートされません: %1</translation>
+        </message>
+        <message>
+            <source>%1 signals were not imported: %2 with the byte order the database does not take, %3 with a length, start bit or scaling that cannot be stored, %4 at a place another signal of their frame takes. The import error log names them.</source>
+            <translation>%1 個の信号はインポートされませんでした: データベースが受け付けないバイト順のもの %2 個、保存できない長さ・開始ビット・スケーリングのもの %3 個、同じフレームの別の信号が占める位置のもの %4 個。インポートエラーログに名前が記載されています。</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -7878,6 +7886,36 @@ Name</source>
         <message>
             <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
             <translation>値 %1 は正確に保存できません: データベースは値の上位 53 ビットを保持し、それより下位はゼロになります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MergeDatabaseThreadProc</name>
+        <message>
+            <source>No frame of the selected databases could be merged. The target database is not changed.</source>
+            <translation>選択したデータベースのフレームを結合できませんでした。対象データベースは変更されていません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbMergeEngine</name>
+        <message>
+            <source>without a name</source>
+            <translation>名前なし</translation>
+        </message>
+        <message>
+            <source>its protocol has no frame list</source>
+            <translation>そのプロトコルにはフレームリストがありません</translation>
+        </message>
+        <message>
+            <source>a frame needs a name</source>
+            <translation>フレームには名前が必要です</translation>
+        </message>
+        <message>
+            <source>These frames are not merged:</source>
+            <translation>次のフレームは結合されません:</translation>
+        </message>
+        <message>
+            <source>Frame Id %1 %2 of protocol %3 in %4: %5</source>
+            <translation>フレームID %1 %2 (プロトコル %3、%4): %5</translation>
         </message>
     </context>
 </TS>
