@@ -666,3 +666,38 @@ TEST_F(EditListTest, OpeningTheDropDownKeepsTheEditUntilAChoiceIsMade)
         EXPECT_TRUE(host->list->hasFocus());
     }
 }
+
+// An editor opened on a cell marks its owner's part of the configuration changed.
+TEST_F(EditListTest, AnOpenedEditorMarksItsOwnersPartChanged)
+{
+    enum Owner { Transmit, Responder, Filter };
+    struct Case {
+        Owner owner;
+        int column;
+        uint16_t part;
+    };
+    const Case cases[] = {
+        {Transmit, 9, 0x04}, {Responder, 5, 0x80}, {Responder, 6, 0x80}, {Filter, 2, 0x02}, {Filter, 5, 0x02},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.owner)) + " column " + std::to_string(c.column));
+        CViewMgr::GetInstance()->m_bTransmitViewOpen = c.owner == Transmit;
+        g_bFrameResponderDlgOpen = c.owner == Responder;
+        g_bFilterTableOpen = c.owner == Filter;
+        g_bOffline = 1;
+        const int id = c.owner == Transmit ? 1001 : c.owner == Responder ? 1112 : 1037;
+        Host host(id, 2, c.owner == Filter ? 38 : 15);
+        for (int col = 0; col < 15; ++col)
+            host.Set(1, col, QString());
+        host.Set(1, 2, QStringLiteral("Pass"));
+        host.Set(1, 4, QStringLiteral("CAN - STD"));
+        host.Set(1, 5, c.owner == Responder ? QStringLiteral("CH#A") : QStringLiteral("Active"));
+        host.Set(1, 6, QStringLiteral("Line#"));
+        host.Set(1, 7, QStringLiteral("CH#A"));
+        host.Set(1, 9, QStringLiteral("One Shot"));
+        TheApp().m_wChangeMask = 0;
+        host.Click(1, c.column);
+        ASSERT_NE(host.OpenEditor(), "none");
+        EXPECT_EQ(TheApp().m_wChangeMask, c.part);
+    }
+}
