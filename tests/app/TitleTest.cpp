@@ -80,6 +80,8 @@ TEST(MainTitle, RebuiltFromTheConfigurationPath)
         {"Tavorlin", "bare.xml", "Tavorlin= bare.xml"},
         // The framework's title with a maximised child's suffix: the blank, hyphen and blank before "[" go too.
         {"Tavorlin - [Scrolling Monitor]", "c:\\cfg\\a.xml", "Tavorlin= a.xml"},
+        // A title that is only a child's suffix leaves nothing before it.
+        {"[Scrolling Monitor]", "c:\\cfg\\a.xml", "= a.xml"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ComposeMainTitle(QString::fromLatin1(c.current), QString::fromLatin1(c.path)),
