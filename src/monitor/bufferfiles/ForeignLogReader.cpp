@@ -362,39 +362,34 @@ uint32_t SecondsTicks(const Char *p, const Char *e, bool *beyond = nullptr)
 {
     Trim(p, e);
     const Char *dot = std::find(p, e, Char('.'));
-    // The exact value, held up to a bound far above the store's range and far below the 64 bits' end.
-    uint64_t exact = 0;
-    auto exactDecimal = [](const Char *from, const Char *to) {
-        Trim(from, to);
-        uint64_t v = 0;
-        for (; from < to && IsDigit(*from); ++from)
-            v = std::min<uint64_t>(v * 10 + DigitValue(*from), uint64_t(1) << 40);
-        return v;
-    };
     bool any = false;
     uint32_t ticks = 0;
+    uint32_t fraction = 0;    // the ticks below one second
+    uint32_t perSecond = 10u; // ticks per whole unit of the text before the point
     if (dot == e) {
         ticks = LeadingDecimal(p, e, &any) * 10u;
-        exact = exactDecimal(p, e) * 10u;
     } else {
         const uint32_t seconds = LeadingDecimal(p, dot, &any);
-        const uint64_t exactSeconds = exactDecimal(p, dot);
-        uint32_t fraction = 0;
         int digits = 0;
         for (const Char *c = dot + 1; c < e && IsDigit(*c) && digits < 5; ++c, ++digits)
             fraction = fraction * 10 + DigitValue(*c);
-        if (digits == 0) {
-            ticks = seconds * 100000u + seconds * 10u;
-            exact = exactSeconds * 100010u;
-        } else {
-            for (; digits < 5; ++digits)
-                fraction *= 10;
-            ticks = seconds * 100000u + fraction;
-            exact = exactSeconds * 100000u + fraction;
-        }
+        for (int d = digits; d > 0 && d < 5; ++d)
+            fraction *= 10;
+        perSecond = digits == 0 ? 100010u : 100000u;
+        ticks = seconds * perSecond + fraction;
     }
-    if (beyond != nullptr)
-        *beyond = exact > 0xFFFFFFFFu;
+    // Whole units of four characters or fewer stay in the store's range; only a longer text is read once more,
+    // exactly, up to a bound far above that range and far below the 64 bits' end.
+    if (beyond != nullptr) {
+        const Char *from = p;
+        const Char *to = dot;
+        Trim(from, to);
+        uint64_t whole = 0;
+        if (to - from > 4)
+            for (; from < to && IsDigit(*from); ++from)
+                whole = std::min<uint64_t>(whole * 10 + DigitValue(*from), uint64_t(1) << 40);
+        *beyond = whole * perSecond + fraction > 0xFFFFFFFFu;
+    }
     return ticks;
 }
 
