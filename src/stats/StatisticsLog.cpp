@@ -15,6 +15,7 @@ namespace {
 const QByteArray kStatisticsLogFirstLine = QByteArrayLiteral("Version#3.0\r\n");
 constexpr unsigned kMsgCannotOpenLog = 17; // "Could not open the selected log file. The file may be in use."
 constexpr unsigned kStrLogFileTitle = 62937; // "Log File"
+constexpr unsigned kMsgCannotWrite = 64961; // "The file %1 could not be written."
 
 bool Enabled(uint32_t mask, int c)
 {
@@ -189,7 +190,8 @@ void CStatisticsLog::Start()
             store->m_nStatisticsLogLines = 0;
             const QByteArray header =
                 StatisticsLogHeader(m_bCsv, TheAppFrame().m_nStatisticsInterval, TheApp().m_nChannelMask);
-            WriteText(header);
+            if (file.isOpen() && !WriteText(header))
+                return; // the failed write has told the user; the open itself worked
         } else {
             file.close();
             store->m_nStatisticsLogState = 0;
@@ -205,14 +207,23 @@ void CStatisticsLog::Start()
     }
 }
 
-void CStatisticsLog::WriteText(const QByteArray &bytes)
+bool CStatisticsLog::WriteText(const QByteArray &bytes)
 {
-    QFile &file = COzmGlobalsMgr::GetInstance()->m_StatisticsLogFile;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    QFile &file = store->m_StatisticsLogFile;
     if (!file.isOpen())
-        return;
-    file.seek(file.size());
-    file.write(bytes);
-    file.flush();
+        return false;
+    if (file.seek(file.size()) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    // A full disk or a lost file: logging ends and the user is told once. What was written stays in the file.
+    const QString name = QFileInfo(file.fileName()).absoluteFilePath();
+    file.close();
+    store->m_nStatisticsLogState = 0;
+    store->m_bLoggingStatistics = 0;
+    Show(QString());
+    platform::MessageService::Show(platform::ResString(kMsgCannotWrite).arg(name),
+                                   platform::MsgOk | platform::MsgIconWarning);
+    return false;
 }
 
 void CStatisticsLog::WriteRow(uint32_t seconds)
@@ -221,7 +232,8 @@ void CStatisticsLog::WriteRow(uint32_t seconds)
     if (store->m_bLoggingStatistics != 0)
         for (const QByteArray &part :
              StatisticsLogRow(m_bCsv, store->m_nStatisticsLogLines, TheApp().m_nChannelMask, store->m_afBusLoad))
-            WriteText(part);
+            if (!WriteText(part))
+                break; // the rest of the row would only meet the closed file
     store->m_nStatisticsLogLines += seconds;
 }
 

@@ -32,7 +32,8 @@ public:
     // touches no file and changes no setting.
     void Start();
     // Appends bytes at the end of the file when it is open (flushed at once); dropped otherwise.
-    void WriteText(const QByteArray &bytes);
+    // False when the file is closed or a write failed (then logging is off and the user has been told).
+    bool WriteText(const QByteArray &bytes);
     // One row of the loads stored now with the seconds counted so far; the count grows by seconds either way.
     void WriteRow(uint32_t seconds);
     // What follows an OK of Configure Log File: a restart while online; offline only the path shown.

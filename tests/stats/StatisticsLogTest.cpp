@@ -1,5 +1,6 @@
 // The statistics log: the bytes of both forms, the rows' seconds, the start's question before it empties a log,
 // a start while offline, the retries of the opening and the failures.
+#include "FileSizeLimit.h"
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
 
@@ -8,6 +9,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
+#include "platform/ResString.h"
 #include "stats/StatisticsLog.h"
 
 #include <QDir>
@@ -110,6 +112,49 @@ TEST_F(StatisticsLogTest, IntervalFiveHeaderAndRowsZeroFiveTen)
     EXPECT_EQ(Read(Path("five.txt")),
               kTxtHead + "UpdateInterval = 5\r\n\r\nTime (Sec)           CH#1        CH#2    \r\n" + rows);
     EXPECT_TRUE(Messages().Texts().isEmpty());
+}
+
+// A write that fails (a full disk) ends the log at once and says so once; what reached the file stays there and
+// the rows that follow write nothing more.
+TEST_F(StatisticsLogTest, AFailedWriteEndsTheLogAndIsToldOnce)
+{
+    struct Case {
+        const char *name;
+        bool failInHeader;
+    };
+    for (const Case &c : {Case{"head.txt", true}, Case{"head.csv", true}, Case{"row.txt", false},
+                          Case{"row.csv", false}}) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        store->m_bLoggingStatistics = 1;
+        store->m_nStatisticsLogLines = 0;
+        const QString path = Path(c.name);
+        const bool csv = QByteArray(c.name).endsWith("csv");
+        const QByteArray header = StatisticsLogHeader(csv, 1, 0x3);
+        QByteArray written;
+        {
+            // The limit cuts the header, or the first row after the whole header.
+            testing_support::FileSizeLimit limit(c.failInHeader ? 10 : rlim_t(header.size()) + 5);
+            store->m_strStatisticsFile = path;
+            shown = QStringLiteral("<untouched>");
+            log.Start();
+            log.WriteRow(1);
+            log.WriteRow(1);
+            written = Read(path);
+        }
+        EXPECT_EQ(Messages().Texts(), QStringList{platform::ResString(64961).arg(path)});
+        EXPECT_EQ(store->m_bLoggingStatistics, 0u);
+        EXPECT_EQ(store->m_nStatisticsLogState, 0u);
+        EXPECT_FALSE(store->m_StatisticsLogFile.isOpen());
+        EXPECT_EQ(shown, QString());
+        EXPECT_EQ(store->m_nStatisticsLogLines, 2u);
+        const QByteArray expected = c.failInHeader ? header.left(10) : header + QByteArray("     ");
+        EXPECT_EQ(written, expected);
+        // Logging stays off: a further row writes nothing and tells nothing more.
+        log.WriteRow(1);
+        EXPECT_EQ(Read(path), expected);
+        EXPECT_EQ(Messages().Texts().size(), 1);
+    }
 }
 
 TEST_F(StatisticsLogTest, LowerCaseCsvIsTheCommaForm)
