@@ -81,6 +81,34 @@ TEST_F(ForeignLogTest, MeasurementLogFramesTimesChannelsAndTexts)
     EXPECT_EQ(g_nStoreStopIndex, 3u);
 }
 
+// The measurement log's running time is the sum of its deltas: past the store's last tick it is stored less whole
+// multiples of 2^32 ticks, and the view says how many frames had such a time, as for a trace log.
+TEST_F(ForeignLogTest, MeasurementTimesBeyondTheStoresRangeAreSaidOnce)
+{
+    WriteAll(Path("long.csv"), "Session:,1\r\n"
+                               "Physical Layer:,HS CAN\r\n"
+                               "No.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,D1,Rx Error\r\n"
+                               "1,40000000,,100,STD,Rx,0\r\n"
+                               "2,2949672,,101,STD,Rx,0\r\n"
+                               "3,0.5,,102,STD,Rx,0\r\n"
+                               "4,0.46,,103,STD,Rx,0\r\n"
+                               "5,40000000,,104,STD,Rx,0\r\n");
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("long.csv")));
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 5u);
+    const uint64_t sums[] = {4000000000u, 4294967200u, 4294967250u, 4294967295u + 1u, 8294967296u};
+    for (size_t i = 0; i < std::size(sums); ++i)
+        EXPECT_EQ(held[i].nTime, uint32_t(sums[i] % 4294967296u)) << i;
+    EXPECT_EQ(view.m_nLogTimesBeyond, 2u);
+    const QStringList texts = testing_support::Messages().Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last(), QStringLiteral("2 frames of the file have times beyond 42949.67295 s, the longest time "
+                                           "the frame store holds. Their times were stored less whole multiples of "
+                                           "42949.67296 s."));
+}
+
 TEST_F(ForeignLogTest, RealTraceLogMatchesItsIndependentReading)
 {
     testing_support::Messages().QueueAnswer(platform::AnswerYes);

@@ -735,7 +735,10 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
     lines.Rewind();
     uint8_t marks[20][20] = {};
     uint32_t channel = 0;
-    uint32_t time = 0;
+    // The running time is summed whole; the store keeps its low 32 bits, and the frames past that range are
+    // counted for the view to tell, as the trace log's are.
+    uint64_t time = 0;
+    uint32_t beyond = 0;
     uint32_t written = 0;
     float lastDelta = 0;
     QString comment;
@@ -767,12 +770,14 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
             continue;
         ParseMeasurementFrame(line, &lastDelta, &frame);
         time += DeltaTicks(lastDelta);
+        beyond += time > 0xFFFFFFFFu ? 1 : 0;
         marks[channel][(frame.nKind & 1) != 0 ? 2 : 1] = 1;
-        target.a->Write(time, frame.nIdentifier, frame.abData, frame.nLength, 0, frame.nKind, channel);
+        target.a->Write(uint32_t(time), frame.nIdentifier, frame.abData, frame.nLength, 0, frame.nKind, channel);
         ++written;
     }
 
     std::memcpy(m_abChannelProtocols, marks, sizeof marks);
+    m_nLogTimesBeyond = beyond;
     CTavorlinApp &app = TheApp();
     app.m_strCaptureStartText = startText;
     app.m_strCaptureStopText = endText;
