@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,13 +70,15 @@ void WaitForFrames(int waitedMs)
     TheApp().m_pMainWnd->close();
 }
 
-// The start-up may pump events (the connection's check), so the first tick can come before it is done: its last
-// step sets the configuration-modified flag, and the window is shown by then.
+// The start-up pumps events while it waits for the device (the connection's check), so a tick can come while
+// that check's command still waits for its answer, after the window is shown and the configuration loaded. Only
+// once main() has entered the event loop is the start-up done: until then the tick comes back later.
 void StartMonitoring(int waitedMs)
 {
     if (waitedMs > kDeadlineMs)
         Fail("the start-up did not finish");
-    if (g_bConfigModified == 0 || TheApp().m_pMainWnd == nullptr || !TheApp().m_pMainWnd->isVisible()) {
+    if (QThread::currentThread()->loopLevel() == 0 || g_bConfigModified == 0 || TheApp().m_pMainWnd == nullptr ||
+        !TheApp().m_pMainWnd->isVisible()) {
         QTimer::singleShot(kPollMs, [waitedMs] { StartMonitoring(waitedMs + kPollMs); });
         return;
     }
