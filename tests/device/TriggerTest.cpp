@@ -451,18 +451,24 @@ TEST_F(TriggerTest, EventTriggerRules)
         {"other event: the typed code", 0x41, 0x50, 1, 1, 0x50, 1, true},
         {"other event: not the event id", 0x41, 0x50, 1, 1, 0x41, 1, false},
     };
-    for (const Case &c : cases) {
-        Configure(2, 1);
-        TriggerRecord &r = EventTrigger(0, "E", c.eventId);
-        r.OtherEventId = c.otherEventId;
-        r.OtherEvent = c.otherEvent;
-        r.AnyEvent = c.anyEvent;
-        g->m_nEventTriggerState = 0;
-        const int before = Reports();
-        Event(c.code, c.deviceChannel);
-        EXPECT_EQ(Reports() - before, c.fires ? 1 : 0) << c.what;
-        EXPECT_EQ(g->m_nEventTriggerState, c.fires ? 1u : 0u) << c.what;
-    }
+    // The rules are the same in each sequence mode (Strict Order, Any Order, Any Trigger): one configured trigger
+    // that fires is told by name and completes the sequence.
+    for (uint32_t mode = 0; mode < 3; ++mode)
+        for (const Case &c : cases) {
+            Configure(mode, 1);
+            TriggerRecord &r = EventTrigger(0, "E", c.eventId);
+            r.OtherEventId = c.otherEventId;
+            r.OtherEvent = c.otherEvent;
+            r.AnyEvent = c.anyEvent;
+            g->m_nEventTriggerState = 0;
+            const int before = Reports();
+            const qsizetype named = InfoLines().filter(QStringLiteral("Trigger \"E\" occurred")).size();
+            Event(c.code, c.deviceChannel);
+            EXPECT_EQ(Reports() - before, c.fires ? 1 : 0) << c.what << " mode " << mode;
+            EXPECT_EQ(g->m_nEventTriggerState, c.fires ? 1u : 0u) << c.what << " mode " << mode;
+            EXPECT_EQ(InfoLines().filter(QStringLiteral("Trigger \"E\" occurred")).size() - named, c.fires ? 1 : 0)
+                << c.what << " mode " << mode;
+        }
 }
 
 TEST_F(TriggerTest, AnyOrderEventTwiceDoesNotReplaceTheFrame)

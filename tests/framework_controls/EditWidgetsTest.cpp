@@ -232,6 +232,39 @@ TEST(Serv3BEdit, ContextMenuOffersCopyAndPasteAndMainFramePasteFollowsIt)
     PasteIntoContextMenuEdit();
 }
 
+TEST(Serv3BEdit, TheMenusActionsCopyAndPasteAndDropsAreRefused)
+{
+    CServ3BEdit edit;
+    edit.m_nMode = 1;
+    EXPECT_FALSE(edit.acceptDrops()); // dropped text would pass by the grouping and the paste check
+    QTest::keyClicks(&edit, "1a2b");
+    edit.selectAll();
+    QApplication::clipboard()->clear();
+    std::unique_ptr<QMenu> menu(edit.CreateContextMenu());
+    ASSERT_EQ(menu->actions().size(), 3);
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1A 2B"));
+    edit.moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QStringLiteral(" 3C"));
+    menu->actions()[2]->trigger();
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("1A 2B 3C"));
+}
+
+TEST(Serv3BEdit, ANewLineStartsAGroupAndOtherKeysReachTheField)
+{
+    CServ3BEdit edit;
+    edit.m_nMode = 1;
+    edit.show();
+    QTest::keyClicks(&edit, "1a");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.Column(), 0);
+    QTest::keyClicks(&edit, "2b");
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("1A\n2B"));
+    // A key that types nothing goes to the field itself: Home moves the caret to the line's start.
+    QTest::keyClick(&edit, Qt::Key_Home);
+    EXPECT_EQ(edit.textCursor().position(), 3);
+}
+
 TEST(ValidateEdit, CutsAtFirstInvalidCharacter)
 {
     CValidateEdit edit;
