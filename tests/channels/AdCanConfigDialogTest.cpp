@@ -212,6 +212,11 @@ TEST(AdCanConfigDialogTest, RadixSwitchesConvertTheRegisterTexts)
     EXPECT_EQ(dlg->m_bHexShown, 1u);
     EXPECT_EQ(g_bHexEntryMode, 1u);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
+    // Back in hexadecimal each box takes two digits again.
+    Type(dlg->Btr0Edit(), QStringLiteral("FF0"));
+    Type(dlg->Btr1Edit(), QStringLiteral("2B7"));
+    EXPECT_EQ(dlg->Btr0Edit()->text(), QStringLiteral("FF"));
+    EXPECT_EQ(dlg->Btr1Edit()->text(), QStringLiteral("2B"));
 
     // A decimal value above 255 stays decimal.
     dlg->DecRadio()->click();
@@ -269,8 +274,9 @@ TEST(AdCanConfigDialogTest, InternalTransceiverStoresTheCardsOutputControl)
         uint8_t card;
         const char *shown;
         uint8_t stored;
+        bool termination; // the termination list opens again with the internal transceiver
     };
-    const Case cases[] = {{0x22, "DA", 0xDA}, {0x25, "DA", 0xDA}, {0x21, "4A", 0x4A}};
+    const Case cases[] = {{0x22, "DA", 0xDA, true}, {0x25, "DA", 0xDA, true}, {0x21, "4A", 0x4A, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.card));
         auto dlg = Prepare(c.card);
@@ -286,6 +292,7 @@ TEST(AdCanConfigDialogTest, InternalTransceiverStoresTheCardsOutputControl)
         EXPECT_EQ(dlg->m_nTransceiver, 0u);
         EXPECT_EQ(dlg->OutputControlEdit()->text(), QLatin1String(c.shown));
         EXPECT_FALSE(dlg->OutputControlEdit()->isEnabled());
+        EXPECT_EQ(dlg->TerminationList()->isEnabled(), c.termination);
         dlg->OutputControlEdit()->setText(QStringLiteral("12")); // whatever the edit shows
         dlg->OnOK();
         EXPECT_EQ(dlg->m_nOutputControl, c.stored);

@@ -153,7 +153,9 @@ TEST_F(DcxDialogTest, OkWritesTheBytesOfTheCurrentLengths)
     dlg.m_apFilterMask[0]->setText(QStringLiteral("f"));
     dlg.m_apFilterMask[1]->setText(QStringLiteral("zz")); // nothing readable counts as 0
     dlg.m_apIfrData[0]->setText(QStringLiteral("C3"));
-    dlg.m_apIfrData[1]->setText(QStringLiteral("99")); // beyond the length
+    dlg.m_apIfrData[1]->setText(QStringLiteral("99"));    // beyond the length
+    dlg.m_apFilterData[2]->setText(QStringLiteral("EE")); // beyond the length
+    dlg.m_apFilterMask[2]->setText(QStringLiteral("DD"));
     dlg.m_pNormalization->setChecked(true);
     dlg.accept();
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
@@ -165,6 +167,49 @@ TEST_F(DcxDialogTest, OkWritesTheBytesOfTheCurrentLengths)
     EXPECT_EQ(dlg.m_bIfrEnabled, 1u);
     EXPECT_EQ(dlg.m_nBusRate, 1u);
     EXPECT_DOUBLE_EQ(dlg.m_dBusRate, 41.6);
+}
+
+TEST_F(DcxDialogTest, OpeningSetsTheRadiosOfTheStoredRateAndProtocol)
+{
+    struct Case {
+        uint32_t rate, protocol;
+        bool rate10, rate41, protocol1H, protocol3H;
+    };
+    const Case cases[] = {
+        {0, 1, true, false, true, false},
+        {1, 3, false, true, false, true},
+        {2, 2, false, false, false, false}, // stored values of no radio: none is set
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " " << c.protocol);
+        CJ1850AdvCfgDcx d;
+        d.m_nBusRate = c.rate;
+        d.m_nProtocol = c.protocol;
+        d.m_dBusRate = 0.0;
+        d.OnInitDialog();
+        EXPECT_EQ(d.m_pRate10->isChecked(), c.rate10);
+        EXPECT_EQ(d.m_pRate41->isChecked(), c.rate41);
+        EXPECT_EQ(d.m_pProtocol1H->isChecked(), c.protocol1H);
+        EXPECT_EQ(d.m_pProtocol3H->isChecked(), c.protocol3H);
+        d.accept(); // OK hands back what the radios show
+        EXPECT_EQ(d.m_nBusRate, c.rate);
+        EXPECT_EQ(d.m_nProtocol, c.protocol);
+        EXPECT_DOUBLE_EQ(d.m_dBusRate, c.rate10 ? 10.4 : c.rate41 ? 41.6 : 0.0);
+    }
+}
+
+TEST_F(DcxDialogTest, AFilterOfTenBytesIsStoredWhole)
+{
+    Open(10, 1);
+    for (int k = 0; k < 10; ++k) {
+        dlg.m_apFilterData[k]->setText(QString::asprintf("%02X", 0x10 + k));
+        dlg.m_apFilterMask[k]->setText(QString::asprintf("%02X", 0xE0 + k));
+    }
+    dlg.accept();
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(filter[k], 0x10 + k) << k;
+        EXPECT_EQ(mask[k], 0xE0 + k) << k;
+    }
 }
 
 TEST_F(DcxDialogTest, IfrOffStillStoresTheBytesTheEditsHold)

@@ -15,12 +15,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -101,6 +103,25 @@ TEST(IoAdvConfigTest, OnlyPinsOneAndTwoAndFiveCharactersCanBeEntered)
         const bool before = dlg.m_apPin[k]->isChecked();
         QTest::mouseClick(dlg.m_apPin[k], Qt::LeftButton);
         EXPECT_EQ(dlg.m_apPin[k]->isChecked(), before);
+    }
+}
+
+TEST(IoAdvConfigTest, EachPinsBoxStandsUnderItsNumber)
+{
+    CIOAdvConfig dlg;
+    dlg.OnInitDialog();
+    dlg.show();
+    QWidget *pins = dlg.m_apPin[0]->parentWidget();
+    for (int k = 0; k < CIOAdvConfig::kPins; ++k) {
+        SCOPED_TRACE(k + 1);
+        QLabel *number = nullptr;
+        for (QLabel *label : pins->findChildren<QLabel *>())
+            if (label->text() == QString::number(k + 1))
+                number = label;
+        ASSERT_NE(number, nullptr);
+        const QRect box = dlg.m_apPin[k]->geometry();
+        EXPECT_LT(number->geometry().bottom(), box.top());
+        EXPECT_LE(std::abs(number->geometry().center().x() - box.center().x()), 1);
     }
 }
 
