@@ -279,6 +279,32 @@ TEST_F(HbccDialogTest, OkTakesTheCheckedRateAndNoRateKeepsTheMembers)
     EXPECT_DOUBLE_EQ(d.m_dBusRate, 55.5);
 }
 
+TEST_F(HbccDialogTest, EachButtonAndEditSitsBesideWhatItActsOn)
+{
+    Open();
+    dlg.show(); // lays the controls out
+    struct Case {
+        const char *what;
+        QWidget *right, *left;
+    };
+    const Case cases[] = {
+        {"Add ID beside the id edit", dlg.m_pAddId, dlg.m_pFuncIdEdit},
+        {"Delete beside the id list", dlg.m_pDeleteId, dlg.m_pFuncIdList},
+        {"Add beside the read-id edit", dlg.m_pAddRead, dlg.m_pReadIdEdit},
+        {"Delete beside the read-data edit", dlg.m_pDeleteRead, dlg.m_pReadDataEdit},
+        {"node-id edit beside Node", dlg.m_pNodeIdEdit, dlg.m_pNode},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect r = c.right->geometry();
+        const QRect l = c.left->geometry();
+        EXPECT_GE(r.left(), l.right());
+        EXPECT_GE(r.center().y(), l.top()) << "on the same row";
+        EXPECT_LE(r.center().y(), l.bottom()) << "on the same row";
+    }
+    EXPECT_LT(dlg.m_pAddId->geometry().bottom(), dlg.m_pDeleteId->geometry().top());
+}
+
 TEST_F(HbccDialogTest, StoredCountsBeyondTheListsShowTheListsRoom)
 {
     for (uint32_t k = 0; k < 16; ++k)

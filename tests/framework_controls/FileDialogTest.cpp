@@ -46,6 +46,7 @@ TEST(FileNameRules, SaveCompletionTable)
     EXPECT_EQ(ReportedExtension("name.TxT"), "TxT");
     EXPECT_EQ(LowerCaseExtensionPart("Log.CSV"), "Log.csv");
     EXPECT_EQ(LowerCaseExtensionPart("Log"), "Log");
+    EXPECT_EQ(LowerCaseExtensionPart(".CSV"), ".csv"); // a name that is all extension part
     EXPECT_EQ(LowerCaseExtensionPart("Log.TEXT"), "Log.tex"); // the extension part keeps four characters
     EXPECT_EQ(FileTypeExtension("Logs (*.L_G)"), "l_g");      // an underscore belongs to the extension
 }

@@ -17,6 +17,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +103,80 @@ TEST(InPlaceEdit, WideningStopsAtTheClientEdge)
     edit->Create(QRect(10, 0, 20, 20), dlg.list, 20);
     QTest::keyClicks(edit, QString(200, QLatin1Char('W')));
     EXPECT_EQ(edit->x() + edit->width(), dlg.list->viewport()->width());
+}
+
+TEST(InPlaceEdit, EditingKeysAndCtrlKeysBelongToTheEditorOtherKeysReachTheWindowsShortcuts)
+{
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool windowSees;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, false},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, false},
+        {"F1", Qt::Key_F1, Qt::NoModifier, true},
+        {"Alt+D", Qt::Key_D, Qt::AltModifier, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ListDialog dlg;
+        int fired = 0;
+        auto *shortcut = new QShortcut(QKeySequence(c.key | c.modifiers), &dlg);
+        QObject::connect(shortcut, &QShortcut::activated, [&] { ++fired; });
+        auto *edit = new CInPlaceEdit(0, 1, "abc");
+        ASSERT_TRUE(edit->Create(dlg.Cell(0, 1), dlg.list, 20));
+        QTest::keyClick(edit, c.key, c.modifiers);
+        EXPECT_EQ(fired, c.windowSees ? 1 : 0);
+        Settle();
+    }
+}
+
+TEST(InPlaceEdit, DeleteEditsTheTextAndTheEditEndsOnceWithItsLength)
+{
+    ListDialog dlg;
+    auto *edit = new CInPlaceEdit(4, 2, "abcd");
+    ASSERT_TRUE(edit->Create(dlg.Cell(4, 2), dlg.list, 20));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "bcd");
+    // A second focus loss before the editor is gone reports nothing more.
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(edit, &out);
+    QCoreApplication::sendEvent(edit, &out);
+    Settle();
+    ASSERT_EQ(dlg.records.size(), 1);
+    EXPECT_EQ(dlg.records[0].text, "bcd");
+    EXPECT_EQ(dlg.records[0].cchTextMax, 3);
+    EXPECT_EQ(dlg.records[0].mask, LVIF_TEXT);
+}
+
+TEST(InPlaceEdit, APopupTakingTheFocusDoesNotEndTheEdit)
+{
+    ListDialog dlg;
+    auto *edit = new CInPlaceEdit(0, 0, "x");
+    ASSERT_TRUE(edit->Create(dlg.Cell(0, 0), dlg.list, 20));
+    QPointer<CInPlaceEdit> guard = edit;
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(edit, &popup);
+    Settle();
+    EXPECT_TRUE(dlg.records.isEmpty());
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_TRUE(edit->isVisible());
+    QTest::keyClick(edit, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(dlg.records.size(), 1);
+}
+
+TEST(InPlaceEdit, CreationWithoutAListFails)
+{
+    CInPlaceEdit edit(0, 0, "x");
+    EXPECT_FALSE(edit.Create(QRect(0, 0, 20, 20), nullptr, 20));
+    CListEdit number(0, 0, "5");
+    EXPECT_FALSE(number.Create(QRect(0, 0, 20, 20), nullptr, 1011));
 }
 
 TEST(ListEdit, IntervalLimitsAndReceivers)

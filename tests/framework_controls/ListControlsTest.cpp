@@ -75,6 +75,8 @@ TEST(ListRules, LaunchRowServicesTable)
         {0, "J1850 - 1H (VPWM)", 0, {}},
         {1, "J1850 - 1H (VPWM)", 0, {}},
         {2, "CAN - STD", 0, {}},
+        {0, "CAN - STD", -1, {}},
+        {1, "J1850 - 3H (PWM)", -1, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LaunchRowServices(c.mode, c.protocol, c.row), c.want) << int(c.mode) << c.protocol << c.row;
