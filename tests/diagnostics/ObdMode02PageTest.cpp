@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -325,4 +327,33 @@ TEST_F(ObdMode02PageTest, TheValueTabOffersEachNameOnceWithBothOxygenSensorSecti
     EXPECT_EQ(c->count(), 1 + 8 * 31 + 8 + 16);
     page->m_tab->setCurrentIndex(0);
     EXPECT_EQ(c->count(), 9);
+}
+
+TEST_F(ObdMode02PageTest, EveryControlHasAPlaceOfItsOwnWithTheStepsAboveTheTabs)
+{
+    Open();
+    page->resize(page->sizeHint());
+    page->show();
+    QGroupBox *steps = qobject_cast<QGroupBox *>(page->m_rbStep1->parentWidget());
+    ASSERT_NE(steps, nullptr);
+    std::vector<QWidget *> controls{steps, page->m_tab};
+    for (int i = 0; i < CISODiagSID2DLG::kRows; ++i) {
+        controls.push_back(page->m_acbPid[i]);
+        controls.push_back(page->m_aedFrame[i]);
+    }
+    controls.push_back(page->m_btnApply);
+    controls.push_back(page->m_chkTesterPresent);
+    const QRect area = page->rect();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const QRect r = controls[i]->geometry();
+        EXPECT_GE(r.height(), controls[i]->minimumSizeHint().height()) << i;
+        EXPECT_TRUE(area.contains(r)) << i;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(r.intersects(controls[j]->geometry())) << i << " " << j;
+    }
+    EXPECT_LT(steps->geometry().bottom(), page->m_tab->geometry().top());
+    EXPECT_LT(page->m_tab->geometry().bottom(), page->m_acbPid[0]->geometry().top());
+    // The tester-present box stands below the rows at the left edge, under the step box.
+    EXPECT_GT(page->m_chkTesterPresent->geometry().top(), page->m_btnApply->geometry().bottom());
+    EXPECT_EQ(page->m_chkTesterPresent->x(), steps->x());
 }

@@ -122,6 +122,42 @@ TEST_F(RecordTest, StatisticsGraphAndLinViewPlacements)
     EXPECT_EQ(g_pLinInfoFrame->geometry(), QRect(QPoint(10, 10), QSize(805, 535)));
 }
 
+TEST_F(RecordTest, TheStatisticsGraphKeepsItsShowStateInTheDataStore)
+{
+    SavedFramePlacements &saved = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements;
+    struct Case {
+        const char *name;
+        bool maximise, minimise;
+        uint32_t showCmd;
+    };
+    const Case cases[] = {
+        {"normal", false, false, 1},
+        {"maximised", true, false, 3},
+        {"minimised", false, true, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        saved.wpStatisticsGraph = SavedFramePlacements().wpStatisticsGraph;
+        if (CDocTemplate *t = FindDocTemplate(QStringLiteral("StatisticsGraph")))
+            t->OpenDocumentFile();
+        QWidget *frame = g_pStatGraphFrame;
+        ASSERT_NE(frame, nullptr);
+        if (c.maximise)
+            frame->showMaximized();
+        if (c.minimise)
+            frame->showMinimized();
+        delete frame;
+        EXPECT_EQ(saved.wpStatisticsGraph.nShowCmd, c.showCmd);
+        // And the graph opens again in that state.
+        if (CDocTemplate *t = FindDocTemplate(QStringLiteral("StatisticsGraph")))
+            t->OpenDocumentFile();
+        ASSERT_NE(g_pStatGraphFrame, nullptr);
+        EXPECT_EQ(g_pStatGraphFrame->isMaximized(), c.maximise);
+        EXPECT_EQ(g_pStatGraphFrame->isMinimized(), c.minimise);
+        delete g_pStatGraphFrame;
+    }
+}
+
 TEST_F(RecordTest, AStatisticsGraphPlacementBeyondWindowPositionsGivesItsDefault)
 {
     SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;

@@ -415,8 +415,24 @@ TEST_F(EditListTest, EveryCardOfAFamilyOffersTheWholeFamilyAndADcxChannelFollows
     EXPECT_EQ(at.strCard, QStringLiteral("VX-DCX"));
     // A card of no family offers nothing.
     EXPECT_TRUE(tft::ChannelListFor(QStringLiteral("VX_IO_DIG-PIC"), QStringLiteral("CAN - STD")).isEmpty());
+    // A channel index outside the table carries nothing, whatever the card.
+    EXPECT_EQ(tft::IsProtocolOnChannel(QStringLiteral("J1850 - 1H (VPWM)"), QStringLiteral("VX-DCX"), 12), 0);
+    EXPECT_EQ(tft::IsProtocolOnChannel(QStringLiteral("J1850 - 1H (VPWM)"), QStringLiteral("VX-DLC"), -1), 0);
     g->m_anDcxHeaderMode[10] = 0;
     g->m_anVpwmHeaderMode[9] = g->m_anVpwmHeaderMode[10] = g->m_anVpwmHeaderMode[11] = 0;
+}
+
+TEST_F(EditListTest, ADeviceWithoutChannelsOffersNoneEvenWithAnEnabledBit)
+{
+    TheApp().m_nChannelCount = 0; // channel 0 keeps its card and its bit in the mask
+    EXPECT_TRUE(tft::ChannelListFor(QStringLiteral("VX-CAN-SJA1000"), QStringLiteral("CAN - STD")).isEmpty());
+    EXPECT_TRUE(tft::FindChannelForProtocol(QStringLiteral("CAN - STD")).isEmpty());
+    const tft::ChannelAtClick at = tft::ResolveChannelAtClick(QStringLiteral("CH#A"), QStringLiteral("CAN - STD"));
+    EXPECT_FALSE(at.bRefused);
+    EXPECT_TRUE(at.strCard.isEmpty());
+    TheApp().m_nChannelCount = 1;
+    EXPECT_EQ(tft::ChannelListFor(QStringLiteral("VX-CAN-SJA1000"), QStringLiteral("CAN - STD")),
+              QStringList{QStringLiteral("CH#A")});
 }
 
 TEST_F(EditListTest, AClickOnAChannelCellWithoutChannelsOrCarrierOpensNothing)

@@ -3,6 +3,7 @@
 
 #include "app/CmdUI.h"
 #include "app/ui/DocTemplate.h"
+#include "framework/ui/controls/LedButton.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -100,6 +101,35 @@ TEST_F(RawEditTest, AddNewFrameAppendsTheTypedRowWithAFreeHotKey)
     EXPECT_EQ(g_bTftChanged, 1u);
     EXPECT_EQ(view.m_bAddingFrame, 0u);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bHotKeysSuspended, 0u);
+}
+
+TEST_F(RawEditTest, TheFirstFrameOfAnEmptyTableIsToldAsRowZero)
+{
+    CTransmitView view;
+    TheApp().m_nNewTftRow = 5;
+    SetRawEditRunner(Typing("CAN - STD", "Normal", "1", "01", {"1"}));
+    view.OnAddNewFrame();
+    ASSERT_EQ(view.RowCount(), 1);
+    EXPECT_EQ(TheApp().m_nNewTftRow, 0);
+}
+
+// Add New Frame opens without an identifier, whatever row an earlier edit looked at.
+TEST_F(RawEditTest, AddNewFrameStartsWithNoIdentifierBitSet)
+{
+    CTransmitView view;
+    view.SetViewRows(NumberedRows(1));
+    g_strTftEditFrameId = QStringLiteral("7F0");
+    int ones = -1;
+    SetRawEditRunner([&](CRawEdit &d) {
+        ones = 0;
+        for (int b = 0; b < 29; ++b)
+            if (d.m_ledIdBit[size_t(28 - b)]->m_nState == 2)
+                ++ones;
+        d.reject();
+        return d.result();
+    });
+    view.OnAddNewFrame();
+    EXPECT_EQ(ones, 0);
 }
 
 TEST_F(RawEditTest, CancelledAddLeavesTheTableAndTellsMinusOne)
@@ -251,6 +281,7 @@ TEST_F(RawEditTest, EditDataManuallyRewritesTheSelectedRowAndTellsTheInPlaceMoni
     int notices = 0;
     SetTransmitTableChangedHandler([&] { ++notices; });
     SelectRows(view, {1});
+    TheApp().m_bTftEdited = 0;
     SetRawEditRunner([](CRawEdit &d) {
         EXPECT_FALSE(d.AddMode());
         EXPECT_EQ(d.m_editFrameId->text(), "102");
@@ -269,6 +300,34 @@ TEST_F(RawEditTest, EditDataManuallyRewritesTheSelectedRowAndTellsTheInPlaceMoni
     EXPECT_EQ(r[tft::kColLineNo], "2");
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(tft::FindRowByLineNo(2)->strFrameId, "7F0");
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
+}
+
+// The edited row is the current one when none is selected; the command selects it for the dialog but leaves the
+// keyboard focus where it was.
+TEST_F(RawEditTest, EditDataManuallyOfTheCurrentRowLeavesTheFocus)
+{
+    QWidget window;
+    auto *view = new CTransmitView(&window);
+    auto *other = new QLineEdit(&window);
+    std::vector<tft::RowTexts> rows = NumberedRows(3);
+    for (auto &r : rows)
+        r[tft::kColChannel] = QStringLiteral("CH#A");
+    view->SetViewRows(rows);
+    view->RebuildRowList();
+    view->List()->selectionModel()->clearSelection();
+    view->List()->selectionModel()->setCurrentIndex(view->Model()->index(2, 1), QItemSelectionModel::NoUpdate);
+    other->setFocus();
+    ASSERT_EQ(window.focusWidget(), other);
+    int selected = -1;
+    SetRawEditRunner([&](CRawEdit &d) {
+        selected = view->FirstSelectedRowIndex();
+        d.reject();
+        return d.result();
+    });
+    view->OnEditDataManually();
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(window.focusWidget(), other);
 }
 
 TEST_F(RawEditTest, EditDataManuallyRefusesAChannelThatIsNotInitialized)
@@ -313,6 +372,14 @@ TEST_F(RawEditTest, EditDataManuallyChecksAnAllActiveRowAgainstTheChannelsInUse)
     EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
 
     TheApp().m_nChannelMask = 0x5; // the LIN channel is no longer in use
+    view.OnEditDataManually();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63438});
+
+    // Nor is a channel beyond the device's channel count, whatever its bit.
+    TheApp().m_nChannelMask = 0x7;
+    TheApp().m_nChannelCount = 1;
+    testing_support::Messages().Clear();
     view.OnEditDataManually();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63438});
