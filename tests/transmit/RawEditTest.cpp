@@ -2,12 +2,12 @@
 #include "TransmitViewTestSupport.h"
 
 #include "app/CmdUI.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
+#include "shell/DocTemplate.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/RawEdit.h"
 #include "transmit/ui/TransmitView.h"
