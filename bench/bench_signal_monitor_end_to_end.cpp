@@ -23,7 +23,7 @@
 #include "monitoring/MonitoringControl.h"
 #include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringWindows.h"
-#include "app/ui/MonitoringWindowsUi.h"
+#include "shell/MonitoringWindowsUi.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalStore.h"

@@ -3,12 +3,13 @@ function(tavorlin_add_folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
-  # The folder tree names the layer: a ui/ folder is the library of its folder's widget floor, the rest of
-  # src/platform the platform library, everything else the library of its folder's logic floor.
+  # The folder tree names the layer: a ui/ folder and the shell's whole folder are the library of their folder's
+  # widget floor, the rest of src/platform the platform library, everything else the library of its folder's logic
+  # floor.
   foreach(f ${_src})
     file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${f})
     string(REGEX MATCH "^[^/]+" _folder "${_rel}")
-    if(_rel MATCHES "(^|/)ui/")
+    if(_rel MATCHES "(^|/)ui/" OR _folder STREQUAL TAVORLIN_SHELL)
       if(NOT DEFINED TAVORLIN_UI_LIBRARY_OF_${_folder})
         message(FATAL_ERROR "src/${_folder}/ has widgets but stands on no widget floor: add it to TAVORLIN_UI_FLOORS")
       endif()

@@ -8,12 +8,8 @@
 #include "platform/ProgramGlobals.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -22,29 +18,14 @@ namespace fuzz_support {
 // A headless view: the loaders' view hooks do nothing.
 class QuietView : public CTavorlinViewCore {};
 
-inline void LoaderInitialize(int *argc, char ***argv)
-{
-    QuietStart();
-    static QCoreApplication app(*argc, *argv);
-}
-
 // Writes the input to a file named with extension, fills the store, runs load, and checks the store afterwards.
 inline void RunLoader(const uint8_t *data, size_t size, const char *extension,
                       const std::function<bool(CTavorlinViewCore &, const QString &)> &load)
 {
-    // One file per process (each program reads one extension), made once.
-    static const QString path = [extension] {
-        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return dir + QStringLiteral("/tavorlin-fuzz-%1.%2")
-                         .arg(QCoreApplication::applicationPid())
-                         .arg(QString::fromLatin1(extension));
-    }();
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    // One file per process (each program reads one extension), named once.
+    static const QString path = ScratchPath(QStringLiteral("input.") + QString::fromLatin1(extension));
+    if (!WriteInput(path, data, size))
+        return;
     ResetProgramGlobalsForTest();
     FillStore(64); // small, so full and wrapping stores are reached too
     const std::vector<HeldRecord> before = HeldRecords();

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = fuzz_support::Bytes(data, size);
     try {
         platform::ArchiveReader ar(bytes);
         ReadAll(ar);

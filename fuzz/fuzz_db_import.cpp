@@ -10,7 +10,6 @@
 
 #include "app/TavorlinApp.h"
 #include "database/import/VectorHeadlessImport.h"
-#include "platform/MessageService.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -24,22 +23,12 @@
 
 namespace {
 
+using fuzz_support::Require;
+
 QString Folder()
 {
-    static const QString folder = [] {
-        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString path =
-            dir + QStringLiteral("/tavorlin-fuzz-db-import-%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(path);
-        return path;
-    }();
+    static const QString folder = fuzz_support::ScratchFolder(QStringLiteral("db-import"));
     return folder;
-}
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 // Every database of the run holds the frame table of the template.
@@ -63,8 +52,7 @@ const char *const kExtensions[] = {"dbc", "txt", "uef", "ldf"};
 QString BrokenTemplates()
 {
     static const QString folder = [] {
-        const QString path = Folder() + QStringLiteral("-templates");
-        QDir().mkpath(path);
+        const QString path = fuzz_support::ScratchFolder(QStringLiteral("db-import-templates"));
         for (const char *name : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"}) {
             const QString copy = QDir(path).filePath(QString::fromLatin1(name));
             QFile::remove(copy);
@@ -105,15 +93,12 @@ QByteArray ExistingTarget()
     return bytes;
 }
 
-platform::ScriptedResponder g_responder; // every question answered with its first button; forgotten per input
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
-    platform::MessageService::SetResponder(&g_responder);
+    fuzz_support::Start(argc, argv);
+    fuzz_support::Answers(); // every question answered with its first button; forgotten per input
     TheApp().m_strTemplateFolder = QStringLiteral(TAVORLIN_FUZZ_TEMPLATE_FOLDER);
     return 0;
 }
@@ -122,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    g_responder.Clear();
+    fuzz_support::Answers().Clear();
     const QString extension = QString::fromLatin1(kExtensions[data[0] % 4]);
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QByteArray bytes = fuzz_support::Bytes(data + 1, size - 1);
     QDir folder(Folder());
     for (const QString &name : folder.entryList(QDir::Files))
         folder.remove(name);
@@ -138,12 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QFile f(target);
         Require(f.open(QIODevice::WriteOnly) && f.write(held) == held.size());
     }
-    {
-        QFile f(source);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(bytes);
-    }
+    if (!fuzz_support::WriteBytes(source, bytes))
+        return 0;
     QString error;
     const int written = RunHeadlessImport(source, target, &error);
     QFile in(source);

@@ -9,7 +9,6 @@
 
 #include "app/TavorlinApp.h"
 #include "database/convert/MergeWorker.h"
-#include "platform/MessageService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,33 +21,18 @@
 
 namespace {
 
+using fuzz_support::ReadBytes;
+using fuzz_support::Require;
+
 QString Folder()
 {
-    static const QString folder = [] {
-        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString path = dir + QStringLiteral("/tavorlin-fuzz-db-merge-%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(path);
-        return path;
-    }();
+    static const QString folder = fuzz_support::ScratchFolder(QStringLiteral("db-merge"));
     return folder;
-}
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void Write(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    Require(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    Require(fuzz_support::WriteBytes(path, bytes));
 }
 
 // The rows of the frame table, or -1 when the file does not open as a database with one.
@@ -78,7 +62,7 @@ QByteArray MadeDatabase(const char *name, const char *sql)
     Require(sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK);
     Require(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK);
     sqlite3_close(db);
-    const QByteArray bytes = Bytes(path);
+    const QByteArray bytes = ReadBytes(path);
     QFile::remove(path);
     return bytes;
 }
@@ -87,15 +71,12 @@ QByteArray g_target; // the existing database merged into
 QByteArray g_good;   // a source that merges
 int g_nGoodFrames = 0;
 
-platform::ScriptedResponder g_responder; // every question answered with its first button; forgotten per input
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
-    platform::MessageService::SetResponder(&g_responder);
+    fuzz_support::Start(argc, argv);
+    fuzz_support::Answers(); // every question answered with its first button; forgotten per input
     TheApp().m_strTemplateFolder = QStringLiteral(TAVORLIN_FUZZ_TEMPLATE_FOLDER);
     g_target = MadeDatabase("target.mdb", "INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, PrmMapID, "
                                           "DataCount) VALUES (1929, 1, 'Existing', 'EX', 0, 8)");
@@ -109,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    g_responder.Clear();
+    fuzz_support::Answers().Clear();
     const int mode = data[0] % 4;
-    const QByteArray rest(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QByteArray rest = fuzz_support::Bytes(data + 2, size - 2);
     QDir folder(Folder());
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
         folder.remove(name);
@@ -145,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const MergeOutcome outcome = MergeDatabaseThreadProc(sources, target, nullptr);
 
     for (const auto &[path, bytes] : written)
-        Require(Bytes(path) == bytes); // the sources are read, never written
+        Require(ReadBytes(path) == bytes); // the sources are read, never written
     if (outcome == MergeOutcome::Merged) {
         Require(anyOpens);
         const int rows = FrameRows(target);
@@ -154,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (mode == 2 || (mode == 1 && FrameRows(fuzzed) < 0))
             Require(rows >= g_nGoodFrames);
     } else {
-        Require(Bytes(target) == g_target);
+        Require(ReadBytes(target) == g_target);
     }
     Require(folder.entryList({QStringLiteral("*merging*")}, QDir::Files | QDir::Hidden).isEmpty());
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))

@@ -6,16 +6,11 @@
 
 #include "database/import/DbcDump.h"
 #include "database/import/DbcImporter.h"
-#include "platform/MessageService.h"
-
-#include <QCoreApplication>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-platform::ScriptedResponder g_responder; // the refusals and the limits' messages, forgotten after each input
 
 void CheckText(const VectorText &t)
 {
@@ -38,17 +33,16 @@ void CheckSignals(const VectorSignalNode *s)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
-    platform::MessageService::SetResponder(&g_responder);
+    fuzz_support::Start(argc, argv);
+    fuzz_support::Answers(); // the refusals and the limits' messages, forgotten after each input
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    g_responder.Clear();
+    fuzz_support::Answers().Clear();
     CDbcImporter dbc;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = fuzz_support::Bytes(data, size);
     if (dbc.ParseBytes(bytes, QStringLiteral("fuzz.dbc")) != 1) {
         // Nothing cancels here: only a file without content is refused, and it leaves no frame behind.
         if (dbc.pFrameHead || dbc.pInvalidFrameHead)

@@ -23,7 +23,6 @@
 #include "diagnostics/obd/ObdDtcRespList.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
 #include "framework/ViewMgr.h"
-#include "platform/Clock.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 
@@ -42,18 +41,6 @@ const uint32_t kIds[] = {0x7E8,      0x7E9,    0x7EF,    0x7DF,    0x7E0,    0x1
                          0x18DA10F1, 0x486B10, 0x486B18, 0x686AF1, 0x5E8,    0x641,      0x241,      0x000,
                          0x7FF,      0x6F0,    0x18DAF100, 0x1FFFFFFF, 0x486BFF, 0x7E8 | 0x100, 0x5EF, 0x7E7};
 
-QString Folder()
-{
-    static const QString folder = [] {
-        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString path =
-            dir + QStringLiteral("/tavorlin-fuzz-diag-answers-%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(path);
-        return path;
-    }();
-    return folder;
-}
-
 CObdEcuRespList g_ecus;
 CObdDtcRespList g_dtcs;
 
@@ -61,13 +48,11 @@ CObdDtcRespList g_dtcs;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
-    // Pauses and time-outs run on a clock that moves at once.
-    static platform::FakeClock clock;
-    platform::Clock::Install(&clock);
+    fuzz_support::Start(argc, argv);
+    fuzz_support::InstallInstantClock();
     // The diagnostic INI files are looked up beside the settings file: none there, every text its fallback.
-    SetAppIniFilePath(QDir(Folder()).filePath(QStringLiteral("VXTavorlin.ini")));
+    SetAppIniFilePath(
+        QDir(fuzz_support::ScratchFolder(QStringLiteral("diag-answers"))).filePath(QStringLiteral("VXTavorlin.ini")));
     platform::PrivateProfile::ClearCache();
     CreateDiagServiceObjects();
     respobd::InstallObdModeHooks();

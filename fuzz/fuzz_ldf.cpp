@@ -4,10 +4,6 @@
 
 #include "lin/LdfParser.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,10 +11,7 @@ namespace {
 
 QString FilePath()
 {
-    static const QString path = [] {
-        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return dir + QStringLiteral("/tavorlin-fuzz-%1.ldf").arg(QCoreApplication::applicationPid());
-    }();
+    static const QString path = fuzz_support::ScratchPath(QStringLiteral("input.ldf"));
     return path;
 }
 
@@ -26,19 +19,14 @@ QString FilePath()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
+    fuzz_support::Start(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    {
-        QFile f(FilePath());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    if (!fuzz_support::WriteInput(FilePath(), data, size))
+        return 0;
     LDFParser &parser = LdfParserOfChannel(0);
     const bool parsed = parser.Parse(FilePath());
     if (g_LdfErrorDescriptions.size() != g_LdfErrorTypes.size() || g_LdfErrorTypes.count(QStringLiteral("Error")) > 1)

@@ -4,20 +4,13 @@
 
 #include "platform/PrivateProfile.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 QString FilePath()
 {
-    static const QString path = [] {
-        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return dir + QStringLiteral("/tavorlin-fuzz-%1.ini").arg(QCoreApplication::applicationPid());
-    }();
+    static const QString path = fuzz_support::ScratchPath(QStringLiteral("input.ini"));
     return path;
 }
 } // namespace
@@ -33,12 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    {
-        QFile f(FilePath());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    if (!fuzz_support::WriteInput(FilePath(), data, size))
+        return 0;
     platform::PrivateProfile::ClearCache();
     platform::PrivateProfile ini(FilePath());
     const QStringList sections = ini.GetSectionNames();

@@ -13,7 +13,6 @@
 #include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
 #include "app/MonitoringFlags.h"
-#include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 
@@ -44,12 +43,9 @@ void MapTwelveChannels()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
-    // The program's pauses and time-outs run on a clock that moves at once: an answer the client pauses after
-    // (250 ms behind a program start) or a wait that cannot be answered costs no real time.
-    static platform::FakeClock clock;
-    platform::Clock::Install(&clock);
+    fuzz_support::Start(argc, argv);
+    // An answer the client pauses after (250 ms behind a program start) costs no real time.
+    fuzz_support::InstallInstantClock();
     return 0;
 }
 

@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::LoaderInitialize(argc, argv);
+    fuzz_support::Start(argc, argv);
     return 0;
 }
 

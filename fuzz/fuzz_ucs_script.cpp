@@ -8,22 +8,13 @@
 #include "automation/UcsCompiler.h"
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "platform/MessageService.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
-
-#include <QCoreApplication>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-platform::ScriptedResponder &Answers()
-{
-    static platform::ScriptedResponder responder;
-    return responder;
-}
 
 // A transmit frame table of four rows (one of them with an associated frame on channel 1, one with a three-byte
 // J1850 header), so that Output lines find their frames and the jump numbering meets associated frames.
@@ -78,21 +69,20 @@ uint32_t Length(const UcsCommandNode *head, const UcsCommandNode **last)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
-    platform::MessageService::SetResponder(&Answers());
+    fuzz_support::Start(argc, argv);
+    fuzz_support::Answers();
     MakeTable();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Answers().Clear();
+    fuzz_support::Answers().Clear();
     ucs::ScriptFileContent content;
     content.comments = QStringLiteral("held");
     content.displayLines = QStringList{QStringLiteral("1 [__] End")};
     QString detail;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = fuzz_support::Bytes(data, size);
     if (ucs::DecodeScriptFile(bytes, &content, &detail) != ucs::ScriptFileStatus::Ok) {
         if (content.comments != QLatin1String("held") ||
             content.displayLines != QStringList{QStringLiteral("1 [__] End")})
@@ -111,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort(); // the counts the run-time sends by do not match the lists
     if (outcome != ucs::CompileOutcome::Compiled && (leadIn != 0 || loop != 0))
         std::abort(); // a refused script left steps behind
-    if (outcome == ucs::CompileOutcome::Failed && Answers().Count() == 0)
+    if (outcome == ucs::CompileOutcome::Failed && fuzz_support::Answers().Count() == 0)
         std::abort(); // a refusal without a message
     FreeUcsSequences();
 

@@ -5,55 +5,36 @@
 
 #include "database/import/UefImport.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "platform/MessageService.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <cstdint>
-#include <cstdlib>
 #include <set>
+
+using fuzz_support::Require;
 
 namespace {
 
 QString Folder()
 {
-    static const QString folder = [] {
-        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString path = dir + QStringLiteral("/tavorlin-fuzz-uef-%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(path);
-        return path;
-    }();
+    static const QString folder = fuzz_support::ScratchFolder(QStringLiteral("uef"));
     return folder;
-}
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
-    static platform::ScriptedResponder responder; // every question answered with its first button
-    platform::MessageService::SetResponder(&responder);
+    fuzz_support::Start(argc, argv);
+    fuzz_support::Answers(); // every question answered with its first button
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = Folder() + QStringLiteral("/in.uef");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    if (!fuzz_support::WriteInput(path, data, size))
+        return 0;
     CUefImport &uef = CUefImport::Instance();
     const int read = uef.ParseFile(path, Folder() + QStringLiteral("/target.mdb"));
     Require(QDir(Folder()).entryList(QDir::Files).size() == 1); // only the input: no database

@@ -5,22 +5,19 @@
 
 #include "database/import/VectorTxtImporter.h"
 
-#include <QCoreApplication>
-
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    fuzz_support::QuietStart();
-    static QCoreApplication app(*argc, *argv);
+    fuzz_support::Start(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     CVectorTxtImporter txt;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = fuzz_support::Bytes(data, size);
     const int result = txt.ParseBytes(bytes, QStringLiteral("fuzz.txt"));
     if (result != 1 && txt.pFrameHead)
         std::abort(); // a report without " Messages" has no frames

@@ -1,5 +1,5 @@
 // The application object's own lists and state and its reset (its initialisation, which makes the windows, is
-// app/ui/StartUpInstance.cpp; its orderly end is wiring/StartUp.cpp).
+// shell/StartUpInstance.cpp; its orderly end is wiring/StartUp.cpp).
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"

@@ -1,8 +1,8 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/ProgramWindows.h"
 #include "app/VXDevice.h"
 #include "platform/ui/MessageBoxes.h"
+#include "shell/ProgramWindows.h"
 
 #include <QApplication>
 #include <QWidget>

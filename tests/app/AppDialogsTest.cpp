@@ -9,7 +9,7 @@
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
-#include "app/ui/DocTemplate.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 
 #include <QApplication>
 #include <QDialog>

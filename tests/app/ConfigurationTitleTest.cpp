@@ -3,11 +3,11 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "mainframe/TavorlinDoc.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/ui/MainFrame.h"
-#include "mainframe/ui/PersistentFrame.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
+#include "shell/PersistentFrame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableBank.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <QAction>
 

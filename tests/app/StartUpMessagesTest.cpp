@@ -8,18 +8,18 @@
 
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/SplashWnd.h"
 #include "channels/ui/WarnUserBTR.h"
 #include "config/ConfigLoad.h"
 #include "config/XMLSaveLoad.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/ui/MainFrame.h"
 #include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/ui/MessageBoxes.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>

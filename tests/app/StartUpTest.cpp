@@ -7,7 +7,6 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/SplashWnd.h"
 #include "device/KorProtocol.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
@@ -16,11 +15,11 @@
 #include "korvane_sim/Simulator.h"
 #include "mainframe/ConfigFilePath.h"
 #include "monitoring/MonitoringControl.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "transmit/AssocFrameList.h"
 
 #include "app/SingleInstance.h"
-#include "app/ui/DocTemplate.h"
 #include "automation/FrRespLine.h"
 #include "config/BinaryConfigFile.h"
 #include "config/XMLSaveLoad.h"
@@ -33,6 +32,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 #include "platform/ui/HotKeySource.h"
+#include "shell/DocTemplate.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QApplication>

@@ -6,8 +6,6 @@
 #include "app/AppCoreGlobals.h"
 #include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/AboutDlg.h"
-#include "app/ui/SplashWnd.h"
 #include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -16,10 +14,12 @@
 #include "diagnostics/obd/ObdIdGroupList.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "platform/Archive.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
+#include "shell/AboutDlg.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "transmit/TftFrameNode.h"
 
 #include <cstring>

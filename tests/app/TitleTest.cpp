@@ -2,8 +2,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/TavorlinDoc.h"
-#include "app/ui/MainTitle.h"
 #include "mainframe/ConfigFilePath.h"
+#include "shell/MainTitle.h"
 
 #include <gtest/gtest.h>
 

@@ -5,15 +5,15 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
-#include "app/ui/ViewHooks.h"
 #include "diagnostics/ui/LaunchServicesReopen.h"
 #include "framework/ui/MainWindowCommands.h"
 #include "framework/ui/ViewFrame.h"
 #include "framework/ui/ViewRegistry.h"
-#include "mainframe/ui/MainFrame.h"
-#include "mainframe/ui/PersistentFrame.h"
 #include "monitor/ui/TransmitFrameTableCommand.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
+#include "shell/PersistentFrame.h"
+#include "shell/ViewHooks.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,11 +3,11 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/MonitorViewHooks.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

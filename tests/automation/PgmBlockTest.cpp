@@ -12,11 +12,11 @@
 #include "automation/ProgramBlocksState.h"
 #include "automation/ui/PgmBlock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
 #include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
+#include "shell/MainFrame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "automation/UcsScript.h"
 #include "automation/ui/UcsMain.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

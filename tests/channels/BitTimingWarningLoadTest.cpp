@@ -6,13 +6,13 @@
 #include "app/AppSettings.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "channels/ui/WarnUserBTR.h"
 #include "config/XMLSaveLoad.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 
 #include <QCheckBox>
 #include <QFile>

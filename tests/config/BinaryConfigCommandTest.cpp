@@ -7,13 +7,13 @@
 #include "app/AppSettings.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/ScrollingMonitorState.h"
 #include "platform/PrivateProfile.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 
 #include <QFile>
 #include <QMdiArea>

@@ -7,7 +7,7 @@
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "korvane_sim/Simulator.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "app/TavorlinApp.h"
 #include "device/SerialPortBridge.h"
 #include "device/ui/SerialConfigDlg.h"
-#include "mainframe/ui/MainFrame.h"
 #include "platform/DesktopServices.h"
+#include "shell/MainFrame.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,15 +4,15 @@
 #include "DiagSetupDlgFixture.h"
 
 #include "TestMain.h"
-#include "app/ui/DocTemplate.h"
 #include "diagnostics/DiagStartup.h"
 #include "diagnostics/gmlan/TstrPrst.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
-#include "mainframe/ui/PersistentFrame.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
+#include "shell/PersistentFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>

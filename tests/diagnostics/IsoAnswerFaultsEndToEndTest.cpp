@@ -1,18 +1,13 @@
 // ISO 14229 answers with transport faults, against the simulator's ECUs: consecutive frames out of sequence
 // (a wrong number, the first one sent twice) break the answer off, an answer missing its last frame is incomplete
 // once its request ends, and the ECU's padding is no answer data on either identifier width.
-#include "DiagTestSupport.h"
+#include "IsoEcuFixture.h"
 
-#include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespIsoDisplay.h"
 #include "diagnostics/RespIsoLog.h"
-#include "diagnostics/iso/IsoServices.h"
-#include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,71 +25,27 @@ struct Width {
 const Width kStd{"11", 1, "CAN - STD", 0x7E0, "ECM"};
 const Width kExt{"29", 3, "CAN - EXT", 0x18DA10F1, "ECM29"};
 
-class AnswerFaultsBase : public diag_test::DiagDeviceTest {
+class AnswerFaultsBase : public diag_test::IsoEcuTest {
 protected:
     void SetUp() override
     {
-        m_bWithEcus = true;
         m_bFc29Swap11 = false;
-        DiagDeviceTest::SetUp();
-        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
-        ASSERT_EQ(dev->SetChannelFilterMode(3, 1), uint32_t(VX_OK));
-        Settle();
-        d->m_nProtocolMode = 1;
-        d->m_nUsdtRespId = 0x7E8;
-        d->m_nRespIdRangeFirst = 0x7E8 - 0x7F;
-        d->m_nRespIdRangeLast = 0x7E8 + 0x7F;
-        d->m_nPhysRangeFirst = 0x7E0 - 0x7F;
-        d->m_nPhysRangeLast = 0x7E0 + 0x7F;
-        d->m_strExtTargetAddr = QStringLiteral("18DA10F1");
-        d->m_strExtSourceAddr = QStringLiteral("18DB33F1");
-        d->m_nExpectedRespId29 = 0;
-        d->m_bResponseSeen = 0;
-        d->m_bFinalResponseSeen = 0;
+        IsoEcuTest::SetUp();
         d->m_bPhysicalRequest = 1;
     }
-    void TearDown() override
-    {
-        platform::TimerHost::Main().KillAllTimers();
-        d->m_nProtocolMode = 0;
-        DiagDeviceTest::TearDown();
-    }
-    void Use(const Width &w)
-    {
-        d->m_nDiagChannel = w.channel;
-        d->m_nActiveDiagChannel = w.channel;
-        d->m_strDiagProtocol = QString::fromLatin1(w.protocol);
-    }
-    DiagRequestNode *Send(CIsoDiagService *s, uint32_t id)
-    {
-        s->m_bRecordsInRequest = true;
-        s->RebuildRequest();
-        s->m_PhysicalRequest.nChannel = d->m_nDiagChannel;
-        s->m_PhysicalRequest.nId = id;
-        s->m_bPhysicalAddressing = 1;
-        EXPECT_EQ(s->SendRequest(), 1u);
-        return d->m_pRequestList->GetLast();
-    }
+    void Use(const Width &w) { UseChannel(w.channel, QString::fromLatin1(w.protocol)); }
     DiagRequestNode *ReadVin(uint32_t id)
     {
         CISODiagSID22 *s = d->m_pISODiagSID22;
         s->Settings().Find("RecordData")->text = QStringLiteral("F1 90");
-        return Send(s, id);
+        return Send(s, true, id);
     }
     DiagRequestNode *SessionChange(uint32_t id)
     {
         CISODiagSID10 *s = d->m_pISODiagSID10;
         s->Settings().SetValue("DiagnosticSessionType", 0x03);
         s->m_bySubFunction = 0x03;
-        return Send(s, id);
-    }
-    bool RunUntil(const std::function<bool()> &done)
-    {
-        for (int step = 0; step < 400 && !done(); ++step) {
-            sim->advance(10);
-            Settle();
-        }
-        return done();
+        return Send(s, true, id);
     }
     // Runs the simulator until the ECU has sent all it will: the USDT receive time-out of the device has passed.
     void RunOut()
@@ -104,13 +55,6 @@ protected:
             Settle();
         }
     }
-    static std::vector<uint8_t> Pcis(const DiagFrameRecord *r)
-    {
-        std::vector<uint8_t> out;
-        for (; r != nullptr; r = r->pNext)
-            out.push_back(r->abData[0]);
-        return out;
-    }
     static QString AnswerText(const RespDisplay &view)
     {
         QString all;
@@ -118,8 +62,6 @@ protected:
             all += row.strDescription + QLatin1Char('|');
         return all;
     }
-
-    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
 };
 
 // Each fault on each identifier width.
@@ -259,7 +201,7 @@ TEST_P(AnswerPadding, IsNoAnswerData)
     ASSERT_TRUE(sim->runScript(std::string("on ") + c.width->ecu + " 22 F1 A0 -> 62 F1 A0 \"ABCDEFGHIJKLM\"\n").empty());
     CISODiagSID22 *s = d->m_pISODiagSID22;
     s->Settings().Find("RecordData")->text = QStringLiteral("F1 A0");
-    n = Send(s, c.width->requestId);
+    n = Send(s, true, c.width->requestId);
     ASSERT_NE(n, nullptr);
     ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
     view = respiso::Display(*n);

@@ -1,90 +1,23 @@
 // ISO 14229 requests sent by their service objects to the simulator's ECUs, their echoes and answers through the
 // device link's receive road and the frame dispatch into the requests' records.
-#include "DiagTestSupport.h"
+#include "IsoEcuFixture.h"
 
-#include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/DiagRequestList.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
-#include "diagnostics/iso/IsoServices.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
-class IsoEndToEnd : public diag_test::DiagDeviceTest {
+class IsoEndToEnd : public diag_test::IsoEcuTest {
 protected:
     void SetUp() override
     {
-        m_bWithEcus = true;
         m_bFc29Swap11 = true;
-        DiagDeviceTest::SetUp();
-        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
-        ASSERT_EQ(dev->SetChannelFilterMode(3, 1), uint32_t(VX_OK));
-        Settle();
-        d->m_nProtocolMode = 1;
-        UseChannel(1, QStringLiteral("CAN - STD"));
-        d->m_nUsdtRespId = 0x7E8;
-        d->m_nRespIdRangeFirst = 0x7E8 - 0x7F;
-        d->m_nRespIdRangeLast = 0x7E8 + 0x7F;
-        d->m_nPhysRangeFirst = 0x7E0 - 0x7F;
-        d->m_nPhysRangeLast = 0x7E0 + 0x7F;
-        d->m_bResponseSeen = 0;
-        d->m_bFinalResponseSeen = 0;
+        IsoEcuTest::SetUp();
     }
-    void TearDown() override
-    {
-        platform::TimerHost::Main().KillAllTimers();
-        d->m_nProtocolMode = 0;
-        DiagDeviceTest::TearDown();
-    }
-    void UseChannel(uint8_t channel, const QString &protocol)
-    {
-        d->m_nDiagChannel = channel;
-        d->m_nActiveDiagChannel = channel;
-        d->m_strDiagProtocol = protocol;
-    }
-    // A service's request on the given addressing and identifier, sent.
-    DiagRequestNode *Send(CIsoDiagService *s, bool physical, uint32_t id)
-    {
-        s->m_bRecordsInRequest = true;
-        s->RebuildRequest();
-        DiagRequestRecord &r = physical ? s->m_PhysicalRequest : s->m_FunctionalRequest;
-        r.nChannel = d->m_nDiagChannel;
-        r.nId = id;
-        s->m_bPhysicalAddressing = physical ? 1 : 0;
-        EXPECT_EQ(s->SendRequest(), 1u);
-        return d->m_pRequestList->GetLast();
-    }
-    // Lets the simulator's time run in steps while the condition does not hold.
-    bool RunUntil(const std::function<bool()> &done)
-    {
-        for (int step = 0; step < 400 && !done(); ++step) {
-            sim->advance(10);
-            Settle();
-        }
-        return done();
-    }
-    static std::vector<uint8_t> FirstBytes(const DiagFrameRecord *r)
-    {
-        std::vector<uint8_t> out;
-        for (; r != nullptr; r = r->pNext)
-            out.push_back(r->abData[0]);
-        return out;
-    }
-    static size_t Count(const DiagFrameRecord *r)
-    {
-        size_t n = 0;
-        for (; r != nullptr; r = r->pNext)
-            ++n;
-        return n;
-    }
-
-    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
 };
 
 } // namespace
@@ -114,7 +47,7 @@ TEST_F(IsoEndToEnd, TheVinComesAsFirstFrameFlowControlAndConsecutiveFrames)
     ASSERT_NE(n, nullptr);
     ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
     // 62 F1 90 and 17 characters: a first frame, the device's flow control, two consecutive frames.
-    EXPECT_EQ(FirstBytes(n->pResponseFrames), (std::vector<uint8_t>{0x10, 0x30, 0x21, 0x22}));
+    EXPECT_EQ(Pcis(n->pResponseFrames), (std::vector<uint8_t>{0x10, 0x30, 0x21, 0x22}));
     EXPECT_EQ(n->pResponseFrames->pNext->bFlowControl, 1u);
     EXPECT_EQ(n->nExpectedFrames, 3u);
 }
@@ -150,7 +83,7 @@ TEST_F(IsoEndToEnd, ASegmentedAnswerOnTwentyNineBitIdentifiers)
     ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
     // The device's flow control goes to the answer's identifier with its two 11-bit fields exchanged.
     EXPECT_EQ(d->m_nExpectedRespId29, 0x18C8835Eu);
-    EXPECT_EQ(FirstBytes(n->pResponseFrames), (std::vector<uint8_t>{0x10, 0x30, 0x21, 0x22}));
+    EXPECT_EQ(Pcis(n->pResponseFrames), (std::vector<uint8_t>{0x10, 0x30, 0x21, 0x22}));
     EXPECT_EQ(n->pResponseFrames->pNext->nIdentifier, 0x18C8835Eu);
 }
 

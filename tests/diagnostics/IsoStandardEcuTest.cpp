@@ -1,69 +1,25 @@
 // ISO 14229 requests against the simulator acting as a standard ISO 15765-2 ECU and device: 29-bit normal fixed
 // addressing with the tester's flow control on the request identifier, response-pending answers followed by
 // segmented ones, answers longer than 4,095 bytes and the ECU's wait frames during a segmented request.
-#include "DiagTestSupport.h"
+#include "IsoEcuFixture.h"
 
-#include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespIsoDisplay.h"
-#include "diagnostics/iso/IsoServices.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class IsoStandardEcu : public diag_test::DiagDeviceTest {
+class IsoStandardEcu : public diag_test::IsoEcuTest {
 protected:
     void SetUp() override
     {
-        m_bWithEcus = true;
         m_bFc29Swap11 = false; // the device sends the tester's flow control as a standard device does
-        DiagDeviceTest::SetUp();
-        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
-        ASSERT_EQ(dev->SetChannelFilterMode(3, 1), uint32_t(VX_OK));
-        Settle();
-        d->m_nProtocolMode = 1;
-        UseChannel(1, QStringLiteral("CAN - STD"));
-        d->m_nUsdtRespId = 0x7E8;
-        d->m_nRespIdRangeFirst = 0x7E8 - 0x7F;
-        d->m_nRespIdRangeLast = 0x7E8 + 0x7F;
-        d->m_nPhysRangeFirst = 0x7E0 - 0x7F;
-        d->m_nPhysRangeLast = 0x7E0 + 0x7F;
-        d->m_strExtTargetAddr = QStringLiteral("18DA10F1");
-        d->m_strExtSourceAddr = QStringLiteral("18DB33F1");
-        d->m_nExpectedRespId29 = 0;
-        d->m_bResponseSeen = 0;
-        d->m_bFinalResponseSeen = 0;
-    }
-    void TearDown() override
-    {
-        platform::TimerHost::Main().KillAllTimers();
-        d->m_nProtocolMode = 0;
-        DiagDeviceTest::TearDown();
-    }
-    void UseChannel(uint8_t channel, const QString &protocol)
-    {
-        d->m_nDiagChannel = channel;
-        d->m_nActiveDiagChannel = channel;
-        d->m_strDiagProtocol = protocol;
-    }
-    DiagRequestNode *Send(CIsoDiagService *s, bool physical, uint32_t id)
-    {
-        s->m_bRecordsInRequest = true;
-        s->RebuildRequest();
-        DiagRequestRecord &r = physical ? s->m_PhysicalRequest : s->m_FunctionalRequest;
-        r.nChannel = d->m_nDiagChannel;
-        r.nId = id;
-        s->m_bPhysicalAddressing = physical ? 1 : 0;
-        EXPECT_EQ(s->SendRequest(), 1u);
-        return d->m_pRequestList->GetLast();
+        IsoEcuTest::SetUp();
     }
     DiagRequestNode *SendRoutine(uint32_t id, bool physical = true)
     {
@@ -74,50 +30,6 @@ protected:
         s->m_bySubFunction = 0x01;
         return Send(s, physical, id);
     }
-    bool RunUntil(const std::function<bool()> &done)
-    {
-        for (int step = 0; step < 400 && !done(); ++step) {
-            sim->advance(10);
-            Settle();
-        }
-        return done();
-    }
-    static std::string Hex(const Bytes &b)
-    {
-        std::string s;
-        for (uint8_t x : b)
-            s += (s.empty() ? "" : " ") + QString::asprintf("%02X", x).toStdString();
-        return s;
-    }
-    static std::vector<uint8_t> Pcis(const DiagFrameRecord *r)
-    {
-        std::vector<uint8_t> out;
-        for (; r != nullptr; r = r->pNext)
-            out.push_back(r->abData[0]);
-        return out;
-    }
-    // The message bytes of a segmented answer from its records: the first frame's after its length field and
-    // the consecutive frames' after their control byte; flow-control records carry none.
-    static Bytes Message(const DiagFrameRecord *r, size_t firstAt)
-    {
-        Bytes out;
-        for (; r != nullptr; r = r->pNext) {
-            if (r->bFlowControl)
-                continue;
-            const size_t from = r->bMessageStart ? firstAt : 1;
-            out.insert(out.end(), r->abData + from, r->abData + r->nLength);
-        }
-        return out;
-    }
-    static const DiagFrameRecord *FlowControl(const DiagFrameRecord *r)
-    {
-        for (; r != nullptr; r = r->pNext)
-            if (r->bFlowControl)
-                return r;
-        return nullptr;
-    }
-
-    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
 };
 
 // A positive routine answer of 4 + extra bytes: 71 01 02 03 and 00 01 02 ...

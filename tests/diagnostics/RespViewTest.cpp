@@ -6,11 +6,11 @@
 #include "diagnostics/obd/ObdEcuRespList.h"
 #include "diagnostics/ui/JointListBox.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
+#include "shell/DocTemplate.h"
 
 #include <gtest/gtest.h>
 

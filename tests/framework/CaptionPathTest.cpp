@@ -2,7 +2,7 @@
 #include "framework/CaptionPath.h"
 #include "database/ui/UnitDesc.h"
 #include "filters/FilterTableTitle.h"
-#include "mainframe/ui/GlobalOptions.h"
+#include "shell/GlobalOptions.h"
 #include "signals/ui/VirtualDevice.h"
 
 #include <gtest/gtest.h>

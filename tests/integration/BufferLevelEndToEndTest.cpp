@@ -10,11 +10,11 @@
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
+#include "shell/MainFrame.h"
 
 #include <memory>
 

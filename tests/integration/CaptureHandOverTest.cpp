@@ -15,7 +15,6 @@
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/PersistentFrame.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
@@ -26,6 +25,7 @@
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
+#include "shell/PersistentFrame.h"
 
 #include <QFile>
 #include <QLineEdit>

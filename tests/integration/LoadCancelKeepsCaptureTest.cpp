@@ -9,16 +9,16 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 
 #include <QTemporaryDir>
 

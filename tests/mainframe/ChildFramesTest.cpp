@@ -6,8 +6,8 @@
 #include "app/TavorlinApp.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/PersistentFrame.h"
 #include "monitor/ui/StatusView.h"
+#include "shell/PersistentFrame.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

@@ -3,7 +3,6 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -11,6 +10,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
+#include "shell/DocTemplate.h"
 #include "signals/ui/SignalView.h"
 
 #include "FileSizeLimit.h"

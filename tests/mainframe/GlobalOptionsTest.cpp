@@ -11,9 +11,9 @@
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/GlobalOptions.h"
-#include "mainframe/ui/PersistentFrame.h"
 #include "platform/PrivateProfile.h"
+#include "shell/GlobalOptions.h"
+#include "shell/PersistentFrame.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRows.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
+#include "shell/DocTemplate.h"
 
 #include <QMdiArea>
 

@@ -7,7 +7,7 @@
 #include "app/AppSettings.h"
 #include "app/FileChooser.h"
 #include "device/VXKorvane.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <QTemporaryDir>
 

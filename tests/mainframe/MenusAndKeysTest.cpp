@@ -5,11 +5,11 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/ui/Scrollist.h"
 #include "app/MonitoringFlags.h"
+#include "shell/DocTemplate.h"
 #include "signals/ui/SignalView.h"
 #include "stats/ui/StatisticsViewForm.h"
 

@@ -5,7 +5,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/PersistentFrame.h"
+#include "shell/PersistentFrame.h"
 
 #include "TestMain.h"
 

@@ -8,9 +8,9 @@
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
+#include "shell/MainFrame.h"
 
 #include "korvane_sim/Simulator.h"
 

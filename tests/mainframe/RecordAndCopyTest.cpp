@@ -5,11 +5,11 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/Serv3BEdit.h"
 #include "mainframe/MainFrameState.h"
+#include "shell/DocTemplate.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,13 @@
 // Every text of the main window (menus, toolbar tips, status panes, messages, view titles) and of the Global
 // Options dialog has a German and a Japanese translation: the texts are read from the sources of the main frame
-// folder, so a text added there without its translations fails here.
+// (its folder and its windows in the shell), so a text added there without its translations fails here.
 #include "mainframe/TavorlinDoc.h"
 #include "platform/ResString.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
@@ -55,10 +56,37 @@ QString JoinLiterals(const QString &literals)
     return out;
 }
 
-// The main frame's folder and its widgets' sub-folder.
-const QStringList kMainFrameFolders = {QStringLiteral("mainframe"), QStringLiteral("mainframe/ui")};
+// The main frame's sources: its logic folder whole, and its windows in the shell (the main window and its parts,
+// the Global Options dialog, the child frames, the launch services view's reopening).
+struct SourceSet {
+    QString folder;
+    QStringList names;
+};
+const QList<SourceSet> kMainFrameSources = {
+    {QStringLiteral("mainframe"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}},
+    {QStringLiteral("shell"),
+     {QStringLiteral("MainFrame*.cpp"), QStringLiteral("MainFrame*.h"), QStringLiteral("GlobalOptions.*"),
+      QStringLiteral("PersistentFrame.*"), QStringLiteral("LaunchFrameReopen.*")}},
+};
 
-// The translatable literals of the main frame folder, with the context Qt looks them up in.
+// The paths of the main frame's sources; each name pattern finds a file (a renamed one fails here, not silently).
+QStringList MainFrameSourceFiles()
+{
+    QStringList out;
+    for (const SourceSet &set : kMainFrameSources) {
+        const QDir dir(kSourceRoot + set.folder);
+        for (const QString &pattern : set.names) {
+            const QStringList names = dir.entryList({pattern}, QDir::Files);
+            EXPECT_FALSE(names.isEmpty()) << set.folder.toStdString() << "/" << pattern.toStdString();
+            for (const QString &name : names)
+                out.append(dir.filePath(name));
+        }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// The translatable literals of the main frame's sources, with the context Qt looks them up in.
 QList<Text> MainFrameLiterals()
 {
     static const QString lits = QStringLiteral(R"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re");
@@ -70,19 +98,17 @@ QList<Text> MainFrameLiterals()
     // tr() takes its context from the class it is called in.
     const QHash<QString, QString> trContext = {{QStringLiteral("GlobalOptions.cpp"), QStringLiteral("CGlobalOptions")}};
     QList<Text> out;
-    for (const QString &folder : kMainFrameFolders) {
-        const QDir dir(kSourceRoot + folder);
-        for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
-            const QString text = ReadSource(dir.filePath(name));
-            for (auto it = withContext.globalMatch(text); it.hasNext();) {
-                const auto m = it.next();
-                out.append({m.captured(1), JoinLiterals(m.captured(2)), name});
-            }
-            for (auto it = trCall.globalMatch(text); it.hasNext();) {
-                const auto m = it.next();
-                EXPECT_TRUE(trContext.contains(name)) << name.toStdString() << " calls tr(): add its class here";
-                out.append({trContext.value(name), JoinLiterals(m.captured(1)), name});
-            }
+    for (const QString &path : MainFrameSourceFiles()) {
+        const QString name = QFileInfo(path).fileName();
+        const QString text = ReadSource(path);
+        for (auto it = withContext.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            out.append({m.captured(1), JoinLiterals(m.captured(2)), name});
+        }
+        for (auto it = trCall.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            EXPECT_TRUE(trContext.contains(name)) << name.toStdString() << " calls tr(): add its class here";
+            out.append({trContext.value(name), JoinLiterals(m.captured(1)), name});
         }
     }
     return out;
@@ -93,12 +119,9 @@ QSet<unsigned> MainFrameStringIds()
 {
     QSet<unsigned> ids;
     static const QRegularExpression used(QStringLiteral(R"re(\b(?:ResString|ShowId)\(\s*(\d+))re"));
-    for (const QString &folder : kMainFrameFolders) {
-        const QDir dir(kSourceRoot + folder);
-        for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
-            for (auto it = used.globalMatch(ReadSource(dir.filePath(name))); it.hasNext();)
-                ids.insert(it.next().captured(1).toUInt());
-    }
+    for (const QString &path : MainFrameSourceFiles())
+        for (auto it = used.globalMatch(ReadSource(path)); it.hasNext();)
+            ids.insert(it.next().captured(1).toUInt());
     static const QRegularExpression entry(QStringLiteral(R"re(^\{(\d+),)re"), QRegularExpression::MultilineOption);
     for (auto it = entry.globalMatch(ReadSource(kSourceRoot + QStringLiteral("resources/strings/mainframe.inc")));
          it.hasNext();)

@@ -1,6 +1,6 @@
 // The German and Japanese translation files translate every text they list.
-#include "mainframe/ui/GlobalOptions.h"
-#include "mainframe/ui/MainFrame.h"
+#include "shell/GlobalOptions.h"
+#include "shell/MainFrame.h"
 
 #include "MainFrameTestSupport.h"
 

@@ -3,11 +3,11 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/FramePlacement.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/PrivateProfile.h"
+#include "shell/DocTemplate.h"
 
 #include "TestMain.h"
 

@@ -14,7 +14,7 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/InPlaceTransmitSync.h"
 #include "monitor/ui/InPlaceView.h"
-#include "app/ui/DocTemplate.h"
+#include "shell/DocTemplate.h"
 #include "transmit/TransmitViewHooks.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"

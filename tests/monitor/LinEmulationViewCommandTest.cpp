@@ -5,10 +5,10 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "app/MonitoringFlags.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

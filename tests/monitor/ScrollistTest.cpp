@@ -12,7 +12,6 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/ui/PersistentFrame.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/ColorList.h"
@@ -23,6 +22,7 @@
 #include "app/MonitoringFlags.h"
 #include "monitor/ui/BuffComment.h"
 #include "platform/ResString.h"
+#include "shell/PersistentFrame.h"
 #include "transmit/ui/Wait.h"
 
 #include <QDir>

@@ -11,7 +11,6 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/HotKeys.h"
@@ -19,6 +18,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "platform/ui/HotKeySource.h"
+#include "shell/MainFrame.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRows.h"
 

@@ -16,7 +16,6 @@
 #include "framework/ViewMgr.h"
 #include "lin/LinFrmInfoFormView.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/Connect.h"
 #include "monitor/ui/TavorlinView.h"
 #include "app/CaptureTimeBase.h"
@@ -25,6 +24,7 @@
 #include "monitoring/MonitoringFrameHooks.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
+#include "shell/MainFrame.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QCoreApplication>

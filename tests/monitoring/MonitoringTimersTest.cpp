@@ -9,9 +9,9 @@
 #include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
+#include "shell/MainFrame.h"
 
 #include <cstdio>
 

@@ -9,11 +9,9 @@
 #include "app/CmdUI.h"
 #include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/StatusView.h"
 #include "monitoring/MonitoringCommands.h"
@@ -22,6 +20,8 @@
 #include "monitoring/ui/Playback.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>

@@ -9,7 +9,6 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "device/FrameStoreNode.h"
 #include "framework/StatusViewSink.h"
 #include "filters/RxFilterNode.h"
@@ -17,7 +16,6 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
@@ -29,6 +27,8 @@
 #include "platform/DesktopServices.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
+#include "shell/DocTemplate.h"
+#include "shell/MainFrame.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -5,12 +5,12 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/Connect.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/TimerHost.h"
+#include "shell/MainFrame.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,6 +3,8 @@
 // and what closing and reopening keep.
 #include "signals/ui/SignalGraph.h"
 
+#include "../stats/GraphTestSupport.h"
+
 #include "app/AppCoreGlobals.h"
 #include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
@@ -32,18 +34,12 @@
 
 namespace {
 
-using Range = std::array<double, 4>;
+using graph_test::Range;
+using graph_test::RangeOf;
 
 SignalGraphSettings &Settings()
 {
     return COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings;
-}
-
-Range RangeOf(const CGraphWnd &g)
-{
-    Range r{};
-    g.GetAxisRange(&r[0], &r[1], &r[2], &r[3]);
-    return r;
 }
 
 std::vector<double> TimesOf(const CGraphWnd &g, int curve)
@@ -107,11 +103,7 @@ TEST_F(SignalGraphViewTest, OpensWithTheSavedRangeTheAxesTheCurvesAndTheControlP
     EXPECT_EQ(TheApp().m_apSignalGraphView[1], view.get());
     EXPECT_EQ(Graph().objectName(), QStringLiteral("Graph Window"));
     EXPECT_EQ(Graph().ControlId(), 11000);
-    EXPECT_EQ(Graph().AxisTitle(CGraphWnd::kAxisX), QStringLiteral("Time"));
-    EXPECT_EQ(Graph().AxisUnit(CGraphWnd::kAxisX), QStringLiteral("Sec"));
-    EXPECT_EQ(Graph().AxisTitle(CGraphWnd::kAxisY), QStringLiteral("Signal Value"));
-    EXPECT_EQ(Graph().AxisUnit(CGraphWnd::kAxisY), QStringLiteral("Eng Units"));
-    EXPECT_EQ(Graph().AxisFormat(CGraphWnd::kAxisY), 4);
+    graph_test::ExpectViewAxes(Graph(), {"Time", "Sec", "Signal Value", "Eng Units", 4});
     EXPECT_EQ(RangeOf(Graph()), (Range{2.0, 9.0, -5.0, 5.0}));
     EXPECT_EQ(Graph().ZoomDepth(), 1u);
     ASSERT_EQ(Graph().GraphCount(), 2);
@@ -324,21 +316,8 @@ TEST_F(SignalGraphViewTest, TheTimeAxisReadsTheVisibleRangeInSeconds)
     view->resize(700, 400);
     (void)view->grab(); // paints the rulers
     ASSERT_NEAR(Graph().GetGraph(0)->GetPoint(Graph().GetGraph(0)->GetSize() - 1).x, 2.35, 1e-9);
-    const FRuler::Drawn &d = Graph().GetGraphFrame()->Container()->HorizontalRuler()->LastDrawn();
     ASSERT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
-    EXPECT_EQ(d.strTitle, QStringLiteral("Sec"));
-    ASSERT_GE(d.astrLabels.size(), 3);
-    double highest = 0.0;
-    for (const QString &label : d.astrLabels) {
-        bool ok = false;
-        const double v = label.toDouble(&ok);
-        ASSERT_TRUE(ok) << label.toStdString();
-        EXPECT_GE(v, 0.0);
-        EXPECT_LE(v, 12.0);
-        highest = std::max(highest, v);
-    }
-    EXPECT_GE(highest, 9.0) << d.astrLabels.join(' ').toStdString();
-    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("2.0"))) << d.astrLabels.join(' ').toStdString();
+    graph_test::ExpectTimeRulerReadsSeconds(Graph(), {0.0, 12.0, 9.0, "2.0"});
 }
 
 TEST_F(SignalGraphViewTest, ACurveKeepsOneFewerPointsThanTheLimit)

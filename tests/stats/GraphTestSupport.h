@@ -1,5 +1,6 @@
 #pragma once
-// A graph window made and shown offscreen for the graph control's tests, and mouse events sent to a widget.
+// A graph window made and shown offscreen for the graph control's tests, mouse events sent to a widget, and what
+// the graph views (signal and statistics graph) show on their axes.
 #include "stats/ui/GraphContainer.h"
 #include "stats/ui/GraphFrame.h"
 #include "stats/ui/GraphPanel.h"
@@ -11,6 +12,9 @@
 #include <QLayout>
 #include <QMouseEvent>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -60,6 +64,50 @@ inline int CountColour(const QImage &image, QColor c, QRect area = QRect())
         for (int x = area.left(); x <= area.right(); ++x)
             n += image.pixel(x, y) == want ? 1 : 0;
     return n;
+}
+
+// The texts a graph view gives its axes: the time axis's title and unit, the value axis's title, unit and format.
+struct ViewAxes {
+    const char *timeTitle, *timeUnit;
+    const char *valueTitle, *valueUnit;
+    int valueFormat;
+};
+
+inline void ExpectViewAxes(const CGraphWnd &g, const ViewAxes &want)
+{
+    EXPECT_EQ(g.AxisTitle(CGraphWnd::kAxisX), QString::fromLatin1(want.timeTitle));
+    EXPECT_EQ(g.AxisUnit(CGraphWnd::kAxisX), QString::fromLatin1(want.timeUnit));
+    EXPECT_EQ(g.AxisTitle(CGraphWnd::kAxisY), QString::fromLatin1(want.valueTitle));
+    EXPECT_EQ(g.AxisUnit(CGraphWnd::kAxisY), QString::fromLatin1(want.valueUnit));
+    EXPECT_EQ(g.AxisFormat(CGraphWnd::kAxisY), want.valueFormat);
+}
+
+// What a graph view's time ruler reads once painted over the visible range first to last: the plain unit as its
+// title, at least three labels, each a number of seconds inside the range, the highest at least highestAtLeast,
+// and among them shown.
+struct TimeRulerReading {
+    double first, last;
+    double highestAtLeast;
+    const char *shown;
+};
+
+inline void ExpectTimeRulerReadsSeconds(const CGraphWnd &g, const TimeRulerReading &want)
+{
+    const FRuler::Drawn &d = g.GetGraphFrame()->Container()->HorizontalRuler()->LastDrawn();
+    const std::string labels = d.astrLabels.join(' ').toStdString();
+    EXPECT_EQ(d.strTitle, QStringLiteral("Sec"));
+    ASSERT_GE(d.astrLabels.size(), 3) << labels;
+    double highest = want.first;
+    for (const QString &label : d.astrLabels) {
+        bool ok = false;
+        const double v = label.toDouble(&ok);
+        ASSERT_TRUE(ok) << label.toStdString();
+        EXPECT_GE(v, want.first);
+        EXPECT_LE(v, want.last);
+        highest = std::max(highest, v);
+    }
+    EXPECT_GE(highest, want.highestAtLeast) << labels;
+    EXPECT_TRUE(d.astrLabels.contains(QString::fromLatin1(want.shown))) << labels;
 }
 
 } // namespace graph_test

@@ -2,16 +2,17 @@
 // time axis, the point limit, the curves of the enabled channels, the range commands, the opening online and
 // offline, the stored settings and the restart of Monitoring Start.
 #include "../config/ConfigTestSupport.h"
+#include "GraphTestSupport.h"
 #include "RecordingDevice.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/TimerHost.h"
+#include "shell/DocTemplate.h"
 #include "stats/StatisticsGraph.h"
 #include "stats/StatisticsGraphSampling.h"
 #include "stats/ui/GraphContainer.h"
@@ -39,18 +40,12 @@ using testing_support::RecordingDevice;
 
 namespace {
 
-using Range = std::array<double, 4>;
+using graph_test::Range;
+using graph_test::RangeOf;
 
 StatisticsGraphSettings &Settings()
 {
     return COzmGlobalsMgr::GetInstance()->m_StatisticsGraphSettings;
-}
-
-Range RangeOf(const CGraphWnd &g)
-{
-    Range r{};
-    g.GetAxisRange(&r[0], &r[1], &r[2], &r[3]);
-    return r;
 }
 
 class StatisticsGraphViewTest : public ::testing::Test {
@@ -113,11 +108,7 @@ TEST_F(StatisticsGraphViewTest, OpensOnlineWithItsWindowAxesTitleTimerAndInstall
     EXPECT_EQ(Graph().objectName(), QStringLiteral("Graph Window"));
     EXPECT_EQ(Graph().ControlId(), 11000);
     EXPECT_EQ(Graph().GetGraphFrame()->FrameTimerFlag(), 1);
-    EXPECT_EQ(Graph().AxisTitle(1), QStringLiteral("Time"));
-    EXPECT_EQ(Graph().AxisUnit(1), QStringLiteral("Sec"));
-    EXPECT_EQ(Graph().AxisTitle(0), QStringLiteral("Average Bus Load"));
-    EXPECT_EQ(Graph().AxisUnit(0), QStringLiteral("ABL (%)"));
-    EXPECT_EQ(Graph().AxisFormat(0), 4);
+    graph_test::ExpectViewAxes(Graph(), {"Time", "Sec", "Average Bus Load", "ABL (%)", 4});
     // Online: 0 to 40 with the stored y range, saved in the zoom history; bit 0 of the view state cleared.
     EXPECT_EQ(RangeOf(Graph()), (Range{0, 40, 10, 90}));
     EXPECT_EQ(Graph().ZoomDepth(), 1u);
@@ -157,21 +148,8 @@ TEST_F(StatisticsGraphViewTest, TheTimeAxisReadsTheVisibleRangeInSeconds)
     view->show();
     view->resize(700, 400);
     (void)view->grab(); // paints the rulers
-    const FRuler::Drawn &d = Graph().GetGraphFrame()->Container()->HorizontalRuler()->LastDrawn();
     ASSERT_EQ(RangeOf(Graph()), (Range{0, 40, 0, 100}));
-    EXPECT_EQ(d.strTitle, QStringLiteral("Sec"));
-    ASSERT_GE(d.astrLabels.size(), 3);
-    double highest = 0.0;
-    for (const QString &label : d.astrLabels) {
-        bool ok = false;
-        const double v = label.toDouble(&ok);
-        ASSERT_TRUE(ok) << label.toStdString();
-        EXPECT_GE(v, 0.0);
-        EXPECT_LE(v, 40.0);
-        highest = std::max(highest, v);
-    }
-    EXPECT_GE(highest, 30.0) << d.astrLabels.join(' ').toStdString();
-    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("20.0"))) << d.astrLabels.join(' ').toStdString();
+    graph_test::ExpectTimeRulerReadsSeconds(Graph(), {0, 40, 30, "20.0"});
 }
 
 TEST_F(StatisticsGraphViewTest, FortyFiveSamplesMoveTheTimeAxisToFourToFortyFour)

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "app/ui/ProgramWindows.h"
+#include "shell/ProgramWindows.h"
 
 #include <QApplication>
 

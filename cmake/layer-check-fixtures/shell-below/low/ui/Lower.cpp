@@ -1,0 +1,2 @@
+#include "low/Logic.h"
+#include "shell/Window.h"
