@@ -15,6 +15,7 @@
 #include "app/MonitoringFlags.h"
 #include "transmit/EditListGlobals.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -398,5 +399,120 @@ TEST(LinInPlaceCombo, SelectionChangesReportAndEscapeKeepsTheStoredText)
     combo->setCurrentIndex(2);
     EXPECT_EQ(dlg.list->records.last().text, "Off"); // after Escape: the stored window text
     EXPECT_EQ(dlg.edited, (QList<int>{1, 1}));
+    CLinInPlaceCombo::DeleteInstance();
+}
+
+TEST(LinInPlaceEditors, EndKeysBelongToTheEditorOtherKeysReachTheWindowsShortcuts)
+{
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool windowSees;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, false},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+        {"F1", Qt::Key_F1, Qt::NoModifier, true},
+        {"Alt+D", Qt::Key_D, Qt::AltModifier, true},
+    };
+    const QStringList entries = {"Off", "On"};
+    for (const Case &c : cases) {
+        for (bool useCombo : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (useCombo ? " in the combo" : " in the edit"));
+            LinDialog dlg;
+            int fired = 0;
+            auto *shortcut = new QShortcut(QKeySequence(c.key | c.modifiers), &dlg);
+            QObject::connect(shortcut, &QShortcut::activated, [&] { ++fired; });
+            QWidget *editor = nullptr;
+            if (useCombo) {
+                CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+                ASSERT_TRUE(combo->ShowComboCtrl(0, QRect(0, 0, 80, 100), dlg.list, 0, 0, 2, &entries, "", 0));
+                editor = combo;
+            } else {
+                CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+                ASSERT_TRUE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), dlg.list, 0, 0, 2, "", "1"));
+                editor = edit;
+            }
+            ASSERT_TRUE(editor->hasFocus());
+            QTest::keyClick(editor, c.key, c.modifiers);
+            EXPECT_EQ(fired, c.windowSees ? 1 : 0);
+            Settle();
+            CLinInPlaceEdit::DeleteInstance();
+            CLinInPlaceCombo::DeleteInstance();
+        }
+    }
+}
+
+TEST(LinInPlaceEditors, EnterGivesTheFocusToTheListAndTheEditorGoes)
+{
+    LinDialog dlg;
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    ASSERT_TRUE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), dlg.list, 0, 1, 2, "", "12"));
+    EXPECT_EQ(edit->selectedText(), "12");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dlg.list->hasFocus());
+    Settle();
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_TRUE(dlg.list->records.isEmpty()); // the focus loss reports nothing
+
+    // Shown again for the next edit: the same object.
+    ASSERT_TRUE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), dlg.list, 0, 2, 2, "", "7"));
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), "7");
+    EXPECT_FALSE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), nullptr, 0, 2, 2, "", "7"));
+    CLinInPlaceEdit::DeleteInstance();
+}
+
+TEST(LinInPlaceEditors, TheCombosDropDownKeepsItOpenAndClosingItEndsTheEdit)
+{
+    LinDialog dlg;
+    // The drop-down takes the focus as a popup; closing it gives the focus to the list, and the combo goes.
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    const QStringList entries = {"Off", "On"};
+    ASSERT_TRUE(combo->ShowComboCtrl(0, QRect(0, 0, 80, 100), dlg.list, 0, 0, 2, &entries, "", 0));
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    Settle();
+    ASSERT_FALSE(combo->hasFocus());
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    Settle();
+    EXPECT_TRUE(dlg.list->hasFocus());
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_TRUE(dlg.list->records.isEmpty());
+    CLinInPlaceCombo::DeleteInstance();
+}
+
+TEST(LinInPlaceCombo, EachShowReplacesTheEntriesAndTakesTheWindowText)
+{
+    struct Case {
+        const char *what;
+        QStringList entries;
+        const char *currentText;
+        int currentIndex;
+        const char *windowText;
+    } cases[] = {
+        {"entry at the index", {"Off", "On", "Error"}, "typed", 2, "Error"},
+        {"current text without an index", {"A", "B"}, "B", -1, "B"},
+        {"previous text stays", {"X"}, "", -1, "B"},
+        {"a shorter list", {"One"}, "", 0, "One"},
+    };
+    LinDialog dlg;
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(combo->ShowComboCtrl(0, QRect(0, 0, 80, 100), dlg.list, 0, 1, 2, &c.entries,
+                                         QString::fromLatin1(c.currentText), c.currentIndex));
+        EXPECT_EQ(combo->m_lstDropDown, c.entries);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        EXPECT_EQ(shown, c.entries);
+        EXPECT_EQ(combo->currentIndex(), c.currentIndex);
+        EXPECT_EQ(combo->m_strWindowText, c.windowText);
+    }
+    EXPECT_TRUE(dlg.list->records.isEmpty()); // selections by the program are not reported
     CLinInPlaceCombo::DeleteInstance();
 }
