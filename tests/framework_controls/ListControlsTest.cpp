@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -229,6 +230,73 @@ TEST(LinComboListCtrl, ShiftClicksNarrowColumnsAndOtherRowsRecordsEditNothing)
     dlg.list->selectRow(0);
     QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(2, 2));
     EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+}
+
+TEST(LinComboListCtrl, AClickInColumnZeroSelectsItsRowAndOneRightOfTheColumnsDoesNothing)
+{
+    LinFrameDialog dlg;
+    for (int c = 0; c < 3; ++c)
+        dlg.list->setColumnWidth(c, 60);
+    dlg.list->selectRow(0);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(1, 0));
+    EXPECT_EQ(dlg.list->currentRow(), 1);
+    EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
+    EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+
+    const QPoint right(3 * 60 + 20, dlg.CellCentre(2, 0).y());
+    ASSERT_LT(right.x(), dlg.list->viewport()->width());
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, right);
+    EXPECT_EQ(dlg.list->currentRow(), 1);
+}
+
+TEST(LinComboListCtrl, TheEditorsRecordsWriteTheCellByTheRowsType)
+{
+    struct Case {
+        const char *what;
+        unsigned code;
+        const char *type;
+        bool hasText;
+        const char *text;
+        const char *cell; // afterwards
+    } cases[] = {
+        {"drop-down choice in an ENM row", LVN_ENDLABELEDIT, "ENM", true, "Error", "Error"},
+        {"cancelled drop-down", LVN_ENDLABELEDIT, "ENM", false, "", "old"},
+        {"drop-down record in another row", LVN_ENDLABELEDIT, "UNM", true, "Error", "old"},
+        {"typed in an SNM row", LINLIST_TEXT_CHANGED, "SNM", true, "-1.5", "-1.5"},
+        {"typed in an ASC row", LINLIST_TEXT_CHANGED, "ASC", true, "a b", "a b"},
+        {"typed in a UNM row", LINLIST_TEXT_CHANGED, "UNM", true, "2.5", "2.500000"},
+        {"no number in a UNM row", LINLIST_TEXT_CHANGED, "UNM", true, "x", "0.000000"},
+        {"any other notification", 0x1234, "ENM", true, "Error", "old"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CLinComboListCtrl list;
+        list.setColumnCount(3);
+        list.setRowCount(1);
+        list.SetCellText(0, 1, c.type);
+        list.SetCellText(0, 2, "old");
+        NmLvDispInfo info;
+        info.code = c.code;
+        info.iItem = 0;
+        info.iSubItem = 2;
+        info.hasText = c.hasText;
+        info.text = QString::fromLatin1(c.text);
+        EXPECT_EQ(list.OnListNotify(0, info), 0);
+        EXPECT_EQ(list.CellText(0, 2), c.cell);
+    }
+}
+
+TEST(LinComboListCtrl, ItsDestructionDeletesBothEditors)
+{
+    QPointer<CLinInPlaceEdit> edit = CLinInPlaceEdit::GetInstance();
+    QPointer<CLinInPlaceCombo> combo = CLinInPlaceCombo::GetInstance();
+    {
+        CLinComboListCtrl list;
+    }
+    EXPECT_TRUE(edit.isNull());
+    EXPECT_TRUE(combo.isNull());
+    EXPECT_NE(CLinInPlaceCombo::GetInstance(), nullptr); // made afresh on the next request
+    CLinInPlaceCombo::DeleteInstance();
 }
 
 TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
