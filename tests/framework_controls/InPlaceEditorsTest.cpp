@@ -97,6 +97,7 @@ TEST(InPlaceEdit, EnterReportsTheTextAndEscapeANullText)
 TEST(InPlaceEdit, WideningStopsAtTheClientEdge)
 {
     EXPECT_EQ(framework::WidenedRight(10, 50, 30, 400), 60);   // fits: unchanged
+    EXPECT_EQ(framework::WidenedRight(10, 50, 45, 55), 60);    // just fits: unchanged, even past the edge
     EXPECT_EQ(framework::WidenedRight(10, 50, 60, 400), 75);   // extent + 5
     EXPECT_EQ(framework::WidenedRight(10, 50, 500, 400), 400); // stops at the edge
     ListDialog dlg;
@@ -104,6 +105,36 @@ TEST(InPlaceEdit, WideningStopsAtTheClientEdge)
     edit->Create(QRect(10, 0, 20, 20), dlg.list, 20);
     QTest::keyClicks(edit, QString(200, QLatin1Char('W')));
     EXPECT_EQ(edit->x() + edit->width(), dlg.list->viewport()->width());
+}
+
+TEST(ListNotify, TheNearestReceivingAncestorTakesTheRecordWithTheListsIdentifier)
+{
+    struct Receiver : QWidget, IListNotifyReceiver {
+        long result;
+        QList<int> ids;
+        explicit Receiver(long r, QWidget *parent = nullptr) : QWidget(parent), result(r) {}
+        long OnListNotify(int listId, const NmLvDispInfo &) override
+        {
+            ids << listId;
+            return result;
+        }
+    };
+    NmLvDispInfo info;
+    info.code = LVN_ENDLABELEDIT;
+
+    QWidget alone;
+    auto *orphan = new QTableWidget(&alone);
+    EXPECT_EQ(framework::SendToListParent(orphan, info), 0); // nobody takes it
+    EXPECT_EQ(framework::SendToListParent(nullptr, info), 0);
+
+    Receiver outer(5);
+    auto *inner = new Receiver(7, &outer);
+    auto *frame = new QWidget(inner);
+    auto *list = new QTableWidget(frame);
+    framework::SetControlId(list, 1112);
+    EXPECT_EQ(framework::SendToListParent(list, info), 7);
+    EXPECT_EQ(inner->ids, QList<int>{1112});
+    EXPECT_TRUE(outer.ids.isEmpty());
 }
 
 TEST(InPlaceEdit, EditingKeysAndCtrlKeysBelongToTheEditorOtherKeysReachTheWindowsShortcuts)
