@@ -570,6 +570,98 @@ TEST(MouseWheelListCntrl, OneLinePerWheelMessage)
     EXPECT_EQ(list.verticalScrollBar()->value(), before);
 }
 
+TEST(MouseWheelListCntrl, TheSignOfTheDeltaAloneChoosesTheDirection)
+{
+    struct Case {
+        int delta;
+        int moved;
+    } cases[] = {{-480, 1}, {-1, 1}, {0, 1}, {1, -1}, {120, -1}, {960, -1}};
+    CMouseWheelListCntrl list;
+    list.setColumnCount(1);
+    list.setRowCount(100);
+    list.resize(200, 100);
+    list.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.delta);
+        list.verticalScrollBar()->setValue(50);
+        QWheelEvent wheel(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, c.delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list.viewport(), &wheel);
+        EXPECT_EQ(list.verticalScrollBar()->value(), 50 + c.moved);
+    }
+}
+
+TEST(MultiLineListBox, NoMouseGestureSelectsAnItem)
+{
+    struct Case {
+        const char *what;
+        Qt::MouseButton button;
+        bool doubleClick;
+    } cases[] = {
+        {"left click", Qt::LeftButton, false},
+        {"left double-click", Qt::LeftButton, true},
+        {"right click", Qt::RightButton, false},
+        {"right double-click", Qt::RightButton, true},
+        {"middle click", Qt::MiddleButton, false},
+        {"left drag", Qt::LeftButton, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CMultiLineListBox box;
+        box.InsertItem("first", platform::Rgb(255, 0, 0), -1);
+        box.InsertItem("second", platform::Rgb(0, 255, 0), -1);
+        box.resize(200, 200);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        int doubleClicked = 0;
+        QObject::connect(&box, &QListWidget::itemDoubleClicked, [&] { ++doubleClicked; });
+        const QPoint at = box.visualItemRect(box.item(1)).center();
+        if (c.doubleClick) {
+            QTest::mouseDClick(box.viewport(), c.button, {}, at);
+        } else if (std::string(c.what) == "left drag") {
+            QTest::mousePress(box.viewport(), c.button, {}, at);
+            QTest::mouseMove(box.viewport(), box.visualItemRect(box.item(0)).center());
+            QTest::mouseRelease(box.viewport(), c.button, {}, box.visualItemRect(box.item(0)).center());
+        } else {
+            QTest::mouseClick(box.viewport(), c.button, {}, at);
+        }
+        EXPECT_TRUE(box.selectedItems().isEmpty());
+        EXPECT_EQ(doubleClicked, 0);
+    }
+}
+
+TEST(MultiLineListBox, AnItemSelectedByTheProgramIsDrawnOnTheHighlight)
+{
+    CMultiLineListBox box;
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, QColor(255, 255, 0));
+    palette.setColor(QPalette::Text, QColor(0, 100, 0));
+    box.setPalette(palette);
+    box.InsertItem("IIII WWWW", platform::Rgb(255, 0, 0), -1);
+    box.InsertItem("IIII WWWW", platform::Rgb(0, 255, 0), -1);
+    box.resize(200, 200);
+    box.show();
+    box.item(1)->setSelected(true);
+    const QRect first = box.visualItemRect(box.item(0));
+    const QRect second = box.visualItemRect(box.item(1));
+    const QImage img = box.viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(first.right() - 2, first.center().y()), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(second.right() - 2, second.center().y()), QColor(0, 0, 128));
+    // The text: in the text colour on the item's colour, in the highlighted-text colour on the highlight.
+    auto pixelsOf = [&](const QRect &r, const QColor &colour) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.pixelColor(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(pixelsOf(first, QColor(0, 100, 0)), 0);
+    EXPECT_EQ(pixelsOf(first, QColor(255, 255, 0)), 0);
+    EXPECT_GT(pixelsOf(second, QColor(255, 255, 0)), 0);
+    EXPECT_EQ(pixelsOf(second, QColor(0, 100, 0)), 0);
+}
+
 TEST(MultiLineListBox, ItemsOfSeveralLinesOnTheirColourNotSelectable)
 {
     CMultiLineListBox box;
