@@ -102,6 +102,33 @@ TEST(ListColumnWidths, WideningLeavesWideAndZeroColumnsAndWidensTheCutOnes)
     EXPECT_EQ(list->columnWidth(2), 0);
 }
 
+TEST(ListColumnWidths, AColumnOfOnePixelIsCutAndWidened)
+{
+    std::unique_ptr<QTableWidget> list(ListWithHeaders({QStringLiteral("Direction")}));
+    list->horizontalHeader()->setMinimumSectionSize(0);
+    list->setColumnWidth(0, 1);
+    ASSERT_EQ(list->columnWidth(0), 1);
+    WidenUnreadableColumns(list.get(), {{50, {}}});
+    EXPECT_GE(list->columnWidth(0), list->horizontalHeader()->sectionSizeHint(0));
+}
+
+TEST(ListColumnWidths, HeaderTextWidthIsZeroWithoutATitleOrOutsideTheColumns)
+{
+    std::unique_ptr<QTableWidget> list(
+        ListWithHeaders({QStringLiteral("Title"), QString(), QStringLiteral("  ")}));
+    struct Case {
+        int column;
+        bool zero;
+    } cases[] = {{-1, true}, {0, false}, {1, true}, {2, true}, {3, true}, {100, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        if (c.zero)
+            EXPECT_EQ(HeaderTextWidth(list.get(), c.column), 0);
+        else
+            EXPECT_GE(HeaderTextWidth(list.get(), c.column), QFontMetrics(list->font()).horizontalAdvance("Title"));
+    }
+}
+
 TEST(ListColumnWidths, ANewHeaderTextWidensItsColumnOnceItIsIn)
 {
     std::unique_ptr<QTableWidget> list(ListWithHeaders({QStringLiteral("Data"), QStringLiteral("Rx/Tx")}));
