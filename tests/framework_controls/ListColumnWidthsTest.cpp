@@ -45,7 +45,8 @@ TEST(ColumnWidthRules, GivenWidthsScaleByTheRunningBaseUnit)
         int given;
         int unit;
         int want;
-    } cases[] = {{55, 6, 55}, {55, 7, 64}, {55, 12, 110}, {85, 9, 127}, {0, 9, 0}, {70, 0, 70}, {70, -1, 70}};
+    } cases[] = {{55, 6, 55}, {55, 7, 64}, {55, 12, 110}, {85, 9, 127}, {0, 9, 0}, {70, 0, 70}, {70, -1, 70},
+                 {1, 12, 2}, {60, 1, 10}, {-5, 9, -5}};
     for (const Case &c : cases)
         EXPECT_EQ(ScaleGivenWidth(c.given, c.unit), c.want) << c.given << " " << c.unit;
 }
