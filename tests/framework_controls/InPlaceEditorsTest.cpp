@@ -15,6 +15,7 @@
 #include "app/MonitoringFlags.h"
 #include "transmit/EditListGlobals.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -96,6 +97,7 @@ TEST(InPlaceEdit, EnterReportsTheTextAndEscapeANullText)
 TEST(InPlaceEdit, WideningStopsAtTheClientEdge)
 {
     EXPECT_EQ(framework::WidenedRight(10, 50, 30, 400), 60);   // fits: unchanged
+    EXPECT_EQ(framework::WidenedRight(10, 50, 45, 55), 60);    // just fits: unchanged, even past the edge
     EXPECT_EQ(framework::WidenedRight(10, 50, 60, 400), 75);   // extent + 5
     EXPECT_EQ(framework::WidenedRight(10, 50, 500, 400), 400); // stops at the edge
     ListDialog dlg;
@@ -103,6 +105,36 @@ TEST(InPlaceEdit, WideningStopsAtTheClientEdge)
     edit->Create(QRect(10, 0, 20, 20), dlg.list, 20);
     QTest::keyClicks(edit, QString(200, QLatin1Char('W')));
     EXPECT_EQ(edit->x() + edit->width(), dlg.list->viewport()->width());
+}
+
+TEST(ListNotify, TheNearestReceivingAncestorTakesTheRecordWithTheListsIdentifier)
+{
+    struct Receiver : QWidget, IListNotifyReceiver {
+        long result;
+        QList<int> ids;
+        explicit Receiver(long r, QWidget *parent = nullptr) : QWidget(parent), result(r) {}
+        long OnListNotify(int listId, const NmLvDispInfo &) override
+        {
+            ids << listId;
+            return result;
+        }
+    };
+    NmLvDispInfo info;
+    info.code = LVN_ENDLABELEDIT;
+
+    QWidget alone;
+    auto *orphan = new QTableWidget(&alone);
+    EXPECT_EQ(framework::SendToListParent(orphan, info), 0); // nobody takes it
+    EXPECT_EQ(framework::SendToListParent(nullptr, info), 0);
+
+    Receiver outer(5);
+    auto *inner = new Receiver(7, &outer);
+    auto *frame = new QWidget(inner);
+    auto *list = new QTableWidget(frame);
+    framework::SetControlId(list, 1112);
+    EXPECT_EQ(framework::SendToListParent(list, info), 7);
+    EXPECT_EQ(inner->ids, QList<int>{1112});
+    EXPECT_TRUE(outer.ids.isEmpty());
 }
 
 TEST(InPlaceEdit, EditingKeysAndCtrlKeysBelongToTheEditorOtherKeysReachTheWindowsShortcuts)
@@ -398,5 +430,120 @@ TEST(LinInPlaceCombo, SelectionChangesReportAndEscapeKeepsTheStoredText)
     combo->setCurrentIndex(2);
     EXPECT_EQ(dlg.list->records.last().text, "Off"); // after Escape: the stored window text
     EXPECT_EQ(dlg.edited, (QList<int>{1, 1}));
+    CLinInPlaceCombo::DeleteInstance();
+}
+
+TEST(LinInPlaceEditors, EndKeysBelongToTheEditorOtherKeysReachTheWindowsShortcuts)
+{
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool windowSees;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, false},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+        {"F1", Qt::Key_F1, Qt::NoModifier, true},
+        {"Alt+D", Qt::Key_D, Qt::AltModifier, true},
+    };
+    const QStringList entries = {"Off", "On"};
+    for (const Case &c : cases) {
+        for (bool useCombo : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (useCombo ? " in the combo" : " in the edit"));
+            LinDialog dlg;
+            int fired = 0;
+            auto *shortcut = new QShortcut(QKeySequence(c.key | c.modifiers), &dlg);
+            QObject::connect(shortcut, &QShortcut::activated, [&] { ++fired; });
+            QWidget *editor = nullptr;
+            if (useCombo) {
+                CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+                ASSERT_TRUE(combo->ShowComboCtrl(0, QRect(0, 0, 80, 100), dlg.list, 0, 0, 2, &entries, "", 0));
+                editor = combo;
+            } else {
+                CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+                ASSERT_TRUE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), dlg.list, 0, 0, 2, "", "1"));
+                editor = edit;
+            }
+            ASSERT_TRUE(editor->hasFocus());
+            QTest::keyClick(editor, c.key, c.modifiers);
+            EXPECT_EQ(fired, c.windowSees ? 1 : 0);
+            Settle();
+            CLinInPlaceEdit::DeleteInstance();
+            CLinInPlaceCombo::DeleteInstance();
+        }
+    }
+}
+
+TEST(LinInPlaceEditors, EnterGivesTheFocusToTheListAndTheEditorGoes)
+{
+    LinDialog dlg;
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    ASSERT_TRUE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), dlg.list, 0, 1, 2, "", "12"));
+    EXPECT_EQ(edit->selectedText(), "12");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dlg.list->hasFocus());
+    Settle();
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_TRUE(dlg.list->records.isEmpty()); // the focus loss reports nothing
+
+    // Shown again for the next edit: the same object.
+    ASSERT_TRUE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), dlg.list, 0, 2, 2, "", "7"));
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), "7");
+    EXPECT_FALSE(edit->ShowEditCtrl(0, QRect(0, 0, 80, 20), nullptr, 0, 2, 2, "", "7"));
+    CLinInPlaceEdit::DeleteInstance();
+}
+
+TEST(LinInPlaceEditors, TheCombosDropDownKeepsItOpenAndClosingItEndsTheEdit)
+{
+    LinDialog dlg;
+    // The drop-down takes the focus as a popup; closing it gives the focus to the list, and the combo goes.
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    const QStringList entries = {"Off", "On"};
+    ASSERT_TRUE(combo->ShowComboCtrl(0, QRect(0, 0, 80, 100), dlg.list, 0, 0, 2, &entries, "", 0));
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    Settle();
+    ASSERT_FALSE(combo->hasFocus());
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    Settle();
+    EXPECT_TRUE(dlg.list->hasFocus());
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_TRUE(dlg.list->records.isEmpty());
+    CLinInPlaceCombo::DeleteInstance();
+}
+
+TEST(LinInPlaceCombo, EachShowReplacesTheEntriesAndTakesTheWindowText)
+{
+    struct Case {
+        const char *what;
+        QStringList entries;
+        const char *currentText;
+        int currentIndex;
+        const char *windowText;
+    } cases[] = {
+        {"entry at the index", {"Off", "On", "Error"}, "typed", 2, "Error"},
+        {"current text without an index", {"A", "B"}, "B", -1, "B"},
+        {"previous text stays", {"X"}, "", -1, "B"},
+        {"a shorter list", {"One"}, "", 0, "One"},
+    };
+    LinDialog dlg;
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(combo->ShowComboCtrl(0, QRect(0, 0, 80, 100), dlg.list, 0, 1, 2, &c.entries,
+                                         QString::fromLatin1(c.currentText), c.currentIndex));
+        EXPECT_EQ(combo->m_lstDropDown, c.entries);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        EXPECT_EQ(shown, c.entries);
+        EXPECT_EQ(combo->currentIndex(), c.currentIndex);
+        EXPECT_EQ(combo->m_strWindowText, c.windowText);
+    }
+    EXPECT_TRUE(dlg.list->records.isEmpty()); // selections by the program are not reported
     CLinInPlaceCombo::DeleteInstance();
 }

@@ -45,7 +45,8 @@ TEST(ColumnWidthRules, GivenWidthsScaleByTheRunningBaseUnit)
         int given;
         int unit;
         int want;
-    } cases[] = {{55, 6, 55}, {55, 7, 64}, {55, 12, 110}, {85, 9, 127}, {0, 9, 0}, {70, 0, 70}, {70, -1, 70}};
+    } cases[] = {{55, 6, 55}, {55, 7, 64}, {55, 12, 110}, {85, 9, 127}, {0, 9, 0}, {70, 0, 70}, {70, -1, 70},
+                 {1, 12, 2}, {60, 1, 10}, {-5, 9, -5}};
     for (const Case &c : cases)
         EXPECT_EQ(ScaleGivenWidth(c.given, c.unit), c.want) << c.given << " " << c.unit;
 }
@@ -100,6 +101,33 @@ TEST(ListColumnWidths, WideningLeavesWideAndZeroColumnsAndWidensTheCutOnes)
     EXPECT_GE(list->columnWidth(0), list->horizontalHeader()->sectionSizeHint(0));
     EXPECT_EQ(list->columnWidth(1), 500);
     EXPECT_EQ(list->columnWidth(2), 0);
+}
+
+TEST(ListColumnWidths, AColumnOfOnePixelIsCutAndWidened)
+{
+    std::unique_ptr<QTableWidget> list(ListWithHeaders({QStringLiteral("Direction")}));
+    list->horizontalHeader()->setMinimumSectionSize(0);
+    list->setColumnWidth(0, 1);
+    ASSERT_EQ(list->columnWidth(0), 1);
+    WidenUnreadableColumns(list.get(), {{50, {}}});
+    EXPECT_GE(list->columnWidth(0), list->horizontalHeader()->sectionSizeHint(0));
+}
+
+TEST(ListColumnWidths, HeaderTextWidthIsZeroWithoutATitleOrOutsideTheColumns)
+{
+    std::unique_ptr<QTableWidget> list(
+        ListWithHeaders({QStringLiteral("Title"), QString(), QStringLiteral("  ")}));
+    struct Case {
+        int column;
+        bool zero;
+    } cases[] = {{-1, true}, {0, false}, {1, true}, {2, true}, {3, true}, {100, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        if (c.zero)
+            EXPECT_EQ(HeaderTextWidth(list.get(), c.column), 0);
+        else
+            EXPECT_GE(HeaderTextWidth(list.get(), c.column), QFontMetrics(list->font()).horizontalAdvance("Title"));
+    }
 }
 
 TEST(ListColumnWidths, ANewHeaderTextWidensItsColumnOnceItIsIn)

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -229,6 +230,73 @@ TEST(LinComboListCtrl, ShiftClicksNarrowColumnsAndOtherRowsRecordsEditNothing)
     dlg.list->selectRow(0);
     QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(2, 2));
     EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+}
+
+TEST(LinComboListCtrl, AClickInColumnZeroSelectsItsRowAndOneRightOfTheColumnsDoesNothing)
+{
+    LinFrameDialog dlg;
+    for (int c = 0; c < 3; ++c)
+        dlg.list->setColumnWidth(c, 60);
+    dlg.list->selectRow(0);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(1, 0));
+    EXPECT_EQ(dlg.list->currentRow(), 1);
+    EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
+    EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+
+    const QPoint right(3 * 60 + 20, dlg.CellCentre(2, 0).y());
+    ASSERT_LT(right.x(), dlg.list->viewport()->width());
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, right);
+    EXPECT_EQ(dlg.list->currentRow(), 1);
+}
+
+TEST(LinComboListCtrl, TheEditorsRecordsWriteTheCellByTheRowsType)
+{
+    struct Case {
+        const char *what;
+        unsigned code;
+        const char *type;
+        bool hasText;
+        const char *text;
+        const char *cell; // afterwards
+    } cases[] = {
+        {"drop-down choice in an ENM row", LVN_ENDLABELEDIT, "ENM", true, "Error", "Error"},
+        {"cancelled drop-down", LVN_ENDLABELEDIT, "ENM", false, "", "old"},
+        {"drop-down record in another row", LVN_ENDLABELEDIT, "UNM", true, "Error", "old"},
+        {"typed in an SNM row", LINLIST_TEXT_CHANGED, "SNM", true, "-1.5", "-1.5"},
+        {"typed in an ASC row", LINLIST_TEXT_CHANGED, "ASC", true, "a b", "a b"},
+        {"typed in a UNM row", LINLIST_TEXT_CHANGED, "UNM", true, "2.5", "2.500000"},
+        {"no number in a UNM row", LINLIST_TEXT_CHANGED, "UNM", true, "x", "0.000000"},
+        {"any other notification", 0x1234, "ENM", true, "Error", "old"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CLinComboListCtrl list;
+        list.setColumnCount(3);
+        list.setRowCount(1);
+        list.SetCellText(0, 1, c.type);
+        list.SetCellText(0, 2, "old");
+        NmLvDispInfo info;
+        info.code = c.code;
+        info.iItem = 0;
+        info.iSubItem = 2;
+        info.hasText = c.hasText;
+        info.text = QString::fromLatin1(c.text);
+        EXPECT_EQ(list.OnListNotify(0, info), 0);
+        EXPECT_EQ(list.CellText(0, 2), c.cell);
+    }
+}
+
+TEST(LinComboListCtrl, ItsDestructionDeletesBothEditors)
+{
+    QPointer<CLinInPlaceEdit> edit = CLinInPlaceEdit::GetInstance();
+    QPointer<CLinInPlaceCombo> combo = CLinInPlaceCombo::GetInstance();
+    {
+        CLinComboListCtrl list;
+    }
+    EXPECT_TRUE(edit.isNull());
+    EXPECT_TRUE(combo.isNull());
+    EXPECT_NE(CLinInPlaceCombo::GetInstance(), nullptr); // made afresh on the next request
+    CLinInPlaceCombo::DeleteInstance();
 }
 
 TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
@@ -500,6 +568,98 @@ TEST(MouseWheelListCntrl, OneLinePerWheelMessage)
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(list.viewport(), &up);
     EXPECT_EQ(list.verticalScrollBar()->value(), before);
+}
+
+TEST(MouseWheelListCntrl, TheSignOfTheDeltaAloneChoosesTheDirection)
+{
+    struct Case {
+        int delta;
+        int moved;
+    } cases[] = {{-480, 1}, {-1, 1}, {0, 1}, {1, -1}, {120, -1}, {960, -1}};
+    CMouseWheelListCntrl list;
+    list.setColumnCount(1);
+    list.setRowCount(100);
+    list.resize(200, 100);
+    list.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.delta);
+        list.verticalScrollBar()->setValue(50);
+        QWheelEvent wheel(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, c.delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list.viewport(), &wheel);
+        EXPECT_EQ(list.verticalScrollBar()->value(), 50 + c.moved);
+    }
+}
+
+TEST(MultiLineListBox, NoMouseGestureSelectsAnItem)
+{
+    struct Case {
+        const char *what;
+        Qt::MouseButton button;
+        bool doubleClick;
+    } cases[] = {
+        {"left click", Qt::LeftButton, false},
+        {"left double-click", Qt::LeftButton, true},
+        {"right click", Qt::RightButton, false},
+        {"right double-click", Qt::RightButton, true},
+        {"middle click", Qt::MiddleButton, false},
+        {"left drag", Qt::LeftButton, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CMultiLineListBox box;
+        box.InsertItem("first", platform::Rgb(255, 0, 0), -1);
+        box.InsertItem("second", platform::Rgb(0, 255, 0), -1);
+        box.resize(200, 200);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        int doubleClicked = 0;
+        QObject::connect(&box, &QListWidget::itemDoubleClicked, [&] { ++doubleClicked; });
+        const QPoint at = box.visualItemRect(box.item(1)).center();
+        if (c.doubleClick) {
+            QTest::mouseDClick(box.viewport(), c.button, {}, at);
+        } else if (std::string(c.what) == "left drag") {
+            QTest::mousePress(box.viewport(), c.button, {}, at);
+            QTest::mouseMove(box.viewport(), box.visualItemRect(box.item(0)).center());
+            QTest::mouseRelease(box.viewport(), c.button, {}, box.visualItemRect(box.item(0)).center());
+        } else {
+            QTest::mouseClick(box.viewport(), c.button, {}, at);
+        }
+        EXPECT_TRUE(box.selectedItems().isEmpty());
+        EXPECT_EQ(doubleClicked, 0);
+    }
+}
+
+TEST(MultiLineListBox, AnItemSelectedByTheProgramIsDrawnOnTheHighlight)
+{
+    CMultiLineListBox box;
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, QColor(255, 255, 0));
+    palette.setColor(QPalette::Text, QColor(0, 100, 0));
+    box.setPalette(palette);
+    box.InsertItem("IIII WWWW", platform::Rgb(255, 0, 0), -1);
+    box.InsertItem("IIII WWWW", platform::Rgb(0, 255, 0), -1);
+    box.resize(200, 200);
+    box.show();
+    box.item(1)->setSelected(true);
+    const QRect first = box.visualItemRect(box.item(0));
+    const QRect second = box.visualItemRect(box.item(1));
+    const QImage img = box.viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(first.right() - 2, first.center().y()), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(second.right() - 2, second.center().y()), QColor(0, 0, 128));
+    // The text: in the text colour on the item's colour, in the highlighted-text colour on the highlight.
+    auto pixelsOf = [&](const QRect &r, const QColor &colour) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.pixelColor(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(pixelsOf(first, QColor(0, 100, 0)), 0);
+    EXPECT_EQ(pixelsOf(first, QColor(255, 255, 0)), 0);
+    EXPECT_GT(pixelsOf(second, QColor(255, 255, 0)), 0);
+    EXPECT_EQ(pixelsOf(second, QColor(0, 100, 0)), 0);
 }
 
 TEST(MultiLineListBox, ItemsOfSeveralLinesOnTheirColourNotSelectable)

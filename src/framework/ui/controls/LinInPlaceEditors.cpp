@@ -298,9 +298,16 @@ void CLinInPlaceCombo::SelectStringSilently(const QString &prefix)
     }
 }
 
+void CLinInPlaceCombo::showPopup()
+{
+    m_bPopupOpen = true;
+    QComboBox::showPopup();
+}
+
 void CLinInPlaceCombo::hidePopup()
 {
     QComboBox::hidePopup();
+    m_bPopupOpen = false;
     QPointer<QWidget> list = m_pList;
     platform::PostCall(this, [list] {
         if (list)
@@ -311,7 +318,8 @@ void CLinInPlaceCombo::hidePopup()
 void CLinInPlaceCombo::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
-    if (e->reason() == Qt::PopupFocusReason)
+    // Opening the drop-down moves the focus into it (first as a popup, then to its list): the combo stays.
+    if (e->reason() == Qt::PopupFocusReason || m_bPopupOpen)
         return;
     QPointer<CLinInPlaceCombo> self = this;
     platform::PostCall(this, [self] {

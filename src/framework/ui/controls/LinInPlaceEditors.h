@@ -64,6 +64,7 @@ public:
     QStringList m_lstDropDown;
     QRect m_rcRequested; // the rectangle asked for, drop-down included
 
+    void showPopup() override;
     void hidePopup() override;
 
 protected:
@@ -77,4 +78,5 @@ private:
 
     QPointer<QWidget> m_pList;
     bool m_bFilling = false;
+    bool m_bPopupOpen = false; // the drop-down has the focus; the edit goes on until it closes
 };

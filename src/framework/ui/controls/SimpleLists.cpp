@@ -71,20 +71,23 @@ int CMultiLineListBox::InsertItem(const QString &text, platform::ColorRef colour
     return 0;
 }
 
+// Items are never selected with the mouse: no button press, double-click or drag takes the standard handling
+// (the view would select on any button, and on a drag even after a refused press).
 void CMultiLineListBox::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton) {
-        e->accept();
-        return;
-    }
-    QListWidget::mousePressEvent(e);
+    e->accept();
 }
 
 void CMultiLineListBox::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton) {
+    e->accept();
+}
+
+void CMultiLineListBox::mouseMoveEvent(QMouseEvent *e)
+{
+    if (e->buttons() != Qt::NoButton) {
         e->accept();
         return;
     }
-    QListWidget::mouseDoubleClickEvent(e);
+    QListWidget::mouseMoveEvent(e);
 }
