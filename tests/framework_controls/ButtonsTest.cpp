@@ -262,3 +262,36 @@ TEST(ColourPopup, HoveringTracksAndClickingACellChoosesItsColour)
         EXPECT_TRUE(popup.isNull()) << index; // the popup closes and destroys itself
     }
 }
+
+TEST(ColorButton, SwatchDividerAndArrowLieInsideTheEdgesAndShiftWhilePressed)
+{
+    // A 60 x 24 button: frame inside by 2, edge by 2 more, so the swatch spans x 4..44 and y 4..19, the divider's
+    // dark and light lines are x 48 and 49, and the arrow's middle is at (52, 11); pressed, all move by (1, 1).
+    const QColor swatch(200, 0, 0);
+    for (bool pressed : {false, true}) {
+        CColorButton b;
+        b.resize(60, 24);
+        b.SetColor(platform::FromQColor(swatch));
+        b.m_bPopupActive = pressed;
+        const QImage img = b.grab().toImage();
+        const int d = pressed ? 1 : 0;
+        const QColor black(0, 0, 0);
+        for (QPoint frame : {QPoint(4, 4), QPoint(44, 19), QPoint(4, 12), QPoint(44, 12), QPoint(20, 4), QPoint(20, 19)})
+            EXPECT_EQ(img.pixelColor(frame + QPoint(d, d)), black) << pressed << " " << frame.x() << "," << frame.y();
+        EXPECT_EQ(img.pixelColor(5 + d, 5 + d), swatch) << pressed;
+        EXPECT_EQ(img.pixelColor(43 + d, 18 + d), swatch) << pressed;
+        EXPECT_NE(img.pixelColor(45 + d, 12 + d), black) << pressed;
+        for (int y : {4, 12, 19})
+            EXPECT_EQ(img.pixel(48 + d, y + d), b.palette().color(QPalette::Dark).rgb()) << pressed << " " << y;
+        EXPECT_EQ(img.pixel(49 + d, 12 + d), b.palette().color(QPalette::Light).rgb()) << pressed;
+        EXPECT_EQ(img.pixelColor(52 + d, 11 + d), black) << pressed;
+    }
+}
+
+TEST(ColorButton, DisabledArrowIsGrey)
+{
+    CColorButton b;
+    b.resize(60, 24);
+    b.setEnabled(false);
+    EXPECT_EQ(b.grab().toImage().pixel(52, 11), b.palette().color(QPalette::Disabled, QPalette::Text).rgb());
+}

@@ -3,13 +3,15 @@
 #include "framework/controls/NamedColours.h"
 #include "framework/ui/controls/ColorComboBox.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
+
 #include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,16 @@ TEST(NamedColours, TableMatchesTheCssKeywords)
     for (const auto &c : table)
         hasLightGoldenrodYellow |= QString::fromLatin1(c.name) == "LightGoldenrodYellow";
     EXPECT_TRUE(hasLightGoldenrodYellow);
+}
+
+TEST(NamedColours, EveryNameBufferEndsInZeros)
+{
+    // The buffer's last byte is the terminator whatever the name's length; after the name it is all zeros.
+    for (const framework::NamedColour &c : framework::NamedColours()) {
+        EXPECT_EQ(c.name[sizeof c.name - 1], '\0') << c.name;
+        for (size_t i = strnlen(c.name, sizeof c.name); i < sizeof c.name; ++i)
+            EXPECT_EQ(c.name[i], '\0') << c.name << " byte " << i;
+    }
 }
 
 TEST(ColorComboBox, SelectColorTakesTheFirstEqualEntryAndKeepsSelectionOtherwise)
