@@ -295,3 +295,19 @@ TEST(ColorButton, DisabledArrowIsGrey)
     b.setEnabled(false);
     EXPECT_EQ(b.grab().toImage().pixel(52, 11), b.palette().color(QPalette::Disabled, QPalette::Text).rgb());
 }
+
+TEST(ToggleButton, TextTakesThePaletteButtonTextColour)
+{
+    CToggleButton t;
+    t.setText("D");
+    t.resize(20, 20);
+    QPalette pal = t.palette();
+    pal.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+    t.setPalette(pal);
+    const QImage img = t.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            red += img.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 0);
+}

@@ -183,3 +183,37 @@ TEST(OzmLedBtn, DrawsOnlyForTheWholeItem)
         EXPECT_EQ(img.pixel(2, 2), c.want) << c.state << " " << c.action;
     }
 }
+
+TEST(OzmLedBtn, FindBitAsksEachOpenDialogForItsRecompute)
+{
+    struct Case {
+        uint32_t findActive, filterActive, idBit;
+        bool hex;
+        QStringList want;
+    } cases[] = {
+        {1, 0, 1, true, {"IdHex"}},
+        {1, 0, 1, false, {"IdHex"}}, // Find Frame shows the identifier in hex whatever the filter's mode
+        {1, 0, 0, false, {"Nibble17"}},
+        {0, 1, 1, true, {"IdHex"}},
+        {0, 1, 1, false, {"IdDec"}},
+        {0, 1, 0, true, {"Nibble17"}},
+        {0, 1, 0, false, {"ByteDec17", "Set2349=Z"}},
+        {1, 1, 1, true, {"IdHex", "IdHex"}},
+        {1, 1, 1, false, {"IdHex", "IdDec"}},
+        {0, 0, 1, true, {}},
+    };
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        FakeBitsDialog dlg;
+        dlg.hex = c.hex;
+        auto *led = new COzmFindLedBtn(&dlg);
+        led->m_nBitIndex = 17;
+        led->m_bIdBit = c.idBit;
+        store->m_bFindFrameActive = c.findActive;
+        store->m_bFilterConfigActive = c.filterActive;
+        led->OnClicked();
+        EXPECT_EQ(dlg.calls, c.want) << c.findActive << c.filterActive << c.idBit << c.hex;
+    }
+    store->m_bFindFrameActive = 0;
+    store->m_bFilterConfigActive = 0;
+}
