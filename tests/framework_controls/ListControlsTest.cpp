@@ -504,7 +504,9 @@ TEST(DontResize, DividerOfColumn5HasTheGripToleranceAndCellsAreNotEdited)
     EXPECT_TRUE(list->HeaderTakesPress(QPoint(edge - (grip + 2), y)));
     EXPECT_TRUE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(5) + 1, y))); // column 4's divider
     // A narrow column 5 does not take the divider of column 4 with it.
+    h->setMinimumSectionSize(1);
     list->setColumnWidth(5, 2);
+    ASSERT_EQ(h->sectionSize(5), 2);
     EXPECT_TRUE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(5) - 1, y)));
 
     list->setColumnWidth(5, 40);
