@@ -185,3 +185,129 @@ TEST(ColorButton, SwatchShowsDefaultWhenAutomaticAndNothingWhenDisabled)
     b.setEnabled(false);
     EXPECT_NE(b.grab().toImage().pixelColor(swatch), QColor(200, 0, 0));
 }
+
+TEST(ColourPopup, PaletteIsFortyColoursInFiveRowsOfEight)
+{
+    const ColorRef rows[5][8] = {
+        {platform::Rgb(0, 0, 0), platform::Rgb(153, 51, 0), platform::Rgb(51, 51, 0), platform::Rgb(0, 51, 0),
+         platform::Rgb(0, 51, 102), platform::Rgb(0, 0, 128), platform::Rgb(51, 51, 153), platform::Rgb(51, 51, 51)},
+        {platform::Rgb(128, 0, 0), platform::Rgb(255, 102, 0), platform::Rgb(128, 128, 0), platform::Rgb(0, 128, 0),
+         platform::Rgb(0, 128, 128), platform::Rgb(0, 0, 255), platform::Rgb(102, 102, 153),
+         platform::Rgb(128, 128, 128)},
+        {platform::Rgb(255, 0, 0), platform::Rgb(255, 153, 0), platform::Rgb(153, 204, 0), platform::Rgb(51, 153, 102),
+         platform::Rgb(51, 204, 204), platform::Rgb(51, 102, 255), platform::Rgb(128, 0, 128),
+         platform::Rgb(153, 153, 153)},
+        {platform::Rgb(255, 0, 255), platform::Rgb(255, 204, 0), platform::Rgb(255, 255, 0), platform::Rgb(0, 255, 0),
+         platform::Rgb(0, 255, 255), platform::Rgb(0, 204, 255), platform::Rgb(153, 51, 102),
+         platform::Rgb(192, 192, 192)},
+        {platform::Rgb(255, 153, 204), platform::Rgb(255, 204, 153), platform::Rgb(255, 255, 153),
+         platform::Rgb(204, 255, 204), platform::Rgb(204, 255, 255), platform::Rgb(153, 204, 255),
+         platform::Rgb(204, 153, 255), platform::Rgb(255, 255, 255)},
+    };
+    ColourFixture f;
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    CColourPopup *popup = f.button->Popup();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    ASSERT_EQ(popup->PaletteCount(), 40);
+    for (int i = 0; i < 40; ++i) {
+        const int row = i / 8, col = i % 8;
+        EXPECT_EQ(popup->PaletteColour(i), rows[row][col]) << i;
+        QWidget *cell = popup->PaletteCell(i);
+        ASSERT_TRUE(cell) << i;
+        // Each row lies on one line, left to right; each column straight below the one above.
+        QWidget *leftmost = popup->PaletteCell(row * 8), *top = popup->PaletteCell(col);
+        EXPECT_EQ(cell->y(), leftmost->y()) << i;
+        EXPECT_EQ(cell->x(), top->x()) << i;
+        if (col > 0) {
+            EXPECT_GT(cell->x(), popup->PaletteCell(i - 1)->geometry().right()) << i;
+        }
+        if (row > 0) {
+            EXPECT_GT(cell->y(), popup->PaletteCell(i - 8)->geometry().bottom()) << i;
+        }
+        EXPECT_EQ(cell->grab().toImage().pixelColor(9, 9), platform::ToQColor(rows[row][col])) << i;
+    }
+    for (int outside : {-1, 40})
+        EXPECT_EQ(popup->PaletteCell(outside), nullptr) << outside;
+}
+
+TEST(ColourPopup, ColourOutsideThePaletteIsZero)
+{
+    CColorButton button;
+    CColourPopup popup(QPoint(0, 0), 0x123456, &button, "Automatic", "More Colors...");
+    for (int outside : {-1, 40, 1000})
+        EXPECT_EQ(popup.PaletteColour(outside), 0u) << outside;
+}
+
+TEST(ColourPopup, HoveringTracksAndClickingACellChoosesItsColour)
+{
+    for (int index : {0, 7, 8, 21, 39}) {
+        ColourFixture f;
+        f.button->SetColor(0x00AA00);
+        QTest::mouseClick(f.button, Qt::LeftButton);
+        QPointer<CColourPopup> popup = f.button->Popup();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        const ColorRef colour = popup->PaletteColour(index);
+        QWidget *cell = popup->PaletteCell(index);
+        ASSERT_TRUE(cell);
+        f.notes.clear();
+        QTest::mouseMove(cell);
+        ASSERT_FALSE(f.notes.empty()) << index;
+        EXPECT_EQ(f.notes.back(), (Note{WM_COLOUR_TRACK, colour, 1234})) << index;
+        QTest::mouseClick(cell, Qt::LeftButton);
+        EXPECT_EQ(f.button->GetColor(), colour) << index;
+        EXPECT_FALSE(f.button->m_bPopupActive) << index;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(popup.isNull()) << index; // the popup closes and destroys itself
+    }
+}
+
+TEST(ColorButton, SwatchDividerAndArrowLieInsideTheEdgesAndShiftWhilePressed)
+{
+    // A 60 x 24 button: frame inside by 2, edge by 2 more, so the swatch spans x 4..44 and y 4..19, the divider's
+    // dark and light lines are x 48 and 49, and the arrow's middle is at (52, 11); pressed, all move by (1, 1).
+    const QColor swatch(200, 0, 0);
+    for (bool pressed : {false, true}) {
+        CColorButton b;
+        b.resize(60, 24);
+        b.SetColor(platform::FromQColor(swatch));
+        b.m_bPopupActive = pressed;
+        const QImage img = b.grab().toImage();
+        const int d = pressed ? 1 : 0;
+        const QColor black(0, 0, 0);
+        for (QPoint frame : {QPoint(4, 4), QPoint(44, 19), QPoint(4, 12), QPoint(44, 12), QPoint(20, 4), QPoint(20, 19)})
+            EXPECT_EQ(img.pixelColor(frame + QPoint(d, d)), black) << pressed << " " << frame.x() << "," << frame.y();
+        EXPECT_EQ(img.pixelColor(5 + d, 5 + d), swatch) << pressed;
+        EXPECT_EQ(img.pixelColor(43 + d, 18 + d), swatch) << pressed;
+        EXPECT_NE(img.pixelColor(45 + d, 12 + d), black) << pressed;
+        for (int y : {4, 12, 19})
+            EXPECT_EQ(img.pixel(48 + d, y + d), b.palette().color(QPalette::Dark).rgb()) << pressed << " " << y;
+        EXPECT_EQ(img.pixel(49 + d, 12 + d), b.palette().color(QPalette::Light).rgb()) << pressed;
+        EXPECT_EQ(img.pixelColor(52 + d, 11 + d), black) << pressed;
+    }
+}
+
+TEST(ColorButton, DisabledArrowIsGrey)
+{
+    CColorButton b;
+    b.resize(60, 24);
+    b.setEnabled(false);
+    EXPECT_EQ(b.grab().toImage().pixel(52, 11), b.palette().color(QPalette::Disabled, QPalette::Text).rgb());
+}
+
+TEST(ToggleButton, TextTakesThePaletteButtonTextColour)
+{
+    CToggleButton t;
+    t.setText("D");
+    t.resize(20, 20);
+    QPalette pal = t.palette();
+    pal.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+    t.setPalette(pal);
+    const QImage img = t.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            red += img.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 0);
+}

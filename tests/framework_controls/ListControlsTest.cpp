@@ -552,6 +552,39 @@ TEST(DontResize, HeaderProtectionAndAddressingClicks)
     EXPECT_EQ(set.size(), 1); // columns beyond 4 set nothing
 }
 
+TEST(DontResize, DividerOfColumn5HasTheGripToleranceAndCellsAreNotEdited)
+{
+    QWidget view;
+    auto *list = new CDontResize(&view);
+    list->setColumnCount(9);
+    list->setRowCount(3);
+    for (int c = 0; c < 9; ++c)
+        list->setColumnWidth(c, 40);
+    list->setItem(1, 6, new QTableWidgetItem("text")); // beyond the addressing columns
+    list->resize(420, 200);
+    view.resize(440, 220);
+    view.show();
+    QHeaderView *h = list->horizontalHeader();
+    const int y = h->height() / 2;
+    const int grip = h->style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, h);
+    const int edge = h->sectionViewportPosition(5) + h->sectionSize(5);
+    EXPECT_FALSE(list->HeaderTakesPress(QPoint(edge - (grip + 1), y)));
+    EXPECT_TRUE(list->HeaderTakesPress(QPoint(edge - (grip + 2), y)));
+    EXPECT_TRUE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(5) + 1, y))); // column 4's divider
+    // A narrow column 5 does not take the divider of column 4 with it.
+    h->setMinimumSectionSize(1);
+    list->setColumnWidth(5, 2);
+    ASSERT_EQ(h->sectionSize(5), 2);
+    EXPECT_TRUE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(5) - 1, y)));
+
+    list->setColumnWidth(5, 40);
+    const QPoint cell = list->visualRect(list->model()->index(1, 6)).center();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
+    QTest::keyClick(list->viewport(), Qt::Key_F2);
+    EXPECT_TRUE(list->viewport()->findChildren<QLineEdit *>().isEmpty());
+    EXPECT_EQ(list->item(1, 6)->text(), "text");
+}
+
 TEST(MouseWheelListCntrl, OneLinePerWheelMessage)
 {
     CMouseWheelListCntrl list;

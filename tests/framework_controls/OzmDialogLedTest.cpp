@@ -183,3 +183,62 @@ TEST(OzmLedBtn, DrawsOnlyForTheWholeItem)
         EXPECT_EQ(img.pixel(2, 2), c.want) << c.state << " " << c.action;
     }
 }
+
+TEST(OzmLedBtn, FindBitAsksEachOpenDialogForItsRecompute)
+{
+    struct Case {
+        uint32_t findActive, filterActive, idBit;
+        bool hex;
+        QStringList want;
+    } cases[] = {
+        {1, 0, 1, true, {"IdHex"}},
+        {1, 0, 1, false, {"IdHex"}}, // Find Frame shows the identifier in hex whatever the filter's mode
+        {1, 0, 0, false, {"Nibble17"}},
+        {0, 1, 1, true, {"IdHex"}},
+        {0, 1, 1, false, {"IdDec"}},
+        {0, 1, 0, true, {"Nibble17"}},
+        {0, 1, 0, false, {"ByteDec17", "Set2349=Z"}},
+        {1, 1, 1, true, {"IdHex", "IdHex"}},
+        {1, 1, 1, false, {"IdHex", "IdDec"}},
+        {0, 0, 1, true, {}},
+    };
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        FakeBitsDialog dlg;
+        dlg.hex = c.hex;
+        auto *led = new COzmFindLedBtn(&dlg);
+        led->m_nBitIndex = 17;
+        led->m_bIdBit = c.idBit;
+        store->m_bFindFrameActive = c.findActive;
+        store->m_bFilterConfigActive = c.filterActive;
+        led->OnClicked();
+        EXPECT_EQ(dlg.calls, c.want) << c.findActive << c.filterActive << c.idBit << c.hex;
+    }
+    store->m_bFindFrameActive = 0;
+    store->m_bFilterConfigActive = 0;
+}
+
+TEST(OzmDialog, OverrideTakesEffectOnlyWithBothUnitsPositive)
+{
+    struct Case {
+        int32_t x, y;
+        QSize inForce; // (0, 0): none, the font's units are measured
+    } cases[] = {
+        {0, 0, {0, 0}}, {6, 13, {6, 13}}, {0, 13, {0, 0}}, {6, 0, {0, 0}},
+        {-1, 13, {0, 0}}, {6, -1, {0, 0}}, {1, 1, {1, 1}}, {6, 1, {6, 1}},
+    };
+    EXPECT_EQ(COzmDialog::OverriddenBaseUnits(), QSize(0, 0));
+    for (const Case &c : cases) {
+        COzmDialog::OverrideBaseUnits(c.x, c.y);
+        EXPECT_EQ(COzmDialog::OverriddenBaseUnits(), c.inForce) << c.x << "," << c.y;
+        COzmDialog dlg(1);
+        dlg.OnInitDialog();
+        const QSize want = c.inForce.isEmpty() ? framework::DialogBaseUnitsOfFont(dlg.font()) : c.inForce;
+        EXPECT_EQ(QSize(dlg.m_nBaseUnitX, dlg.m_nBaseUnitY), want) << c.x << "," << c.y;
+        // Any positive units convert back: one base unit each way is 4 by 8 dialog units.
+        QRect r(QPoint(0, 0), QPoint(dlg.m_nBaseUnitX, dlg.m_nBaseUnitY));
+        dlg.PixelRectToDlusInPlace(&r);
+        EXPECT_EQ(r, QRect(QPoint(0, 0), QPoint(4, 8))) << c.x << "," << c.y;
+    }
+    COzmDialog::OverrideBaseUnits(0, 0);
+}
