@@ -118,6 +118,7 @@ TEST(OzmLedBtn, DisabledBitKeepsStateAndTellsNobody)
     QTest::mouseClick(led, Qt::LeftButton);
     EXPECT_EQ(led->m_nState, 2);
     EXPECT_TRUE(dlg.calls.isEmpty());
+    COzmGlobalsMgr::GetInstance()->m_bFindFrameActive = 0;
 }
 
 TEST(OzmLedBtn, FindFrameThenFilterConfigByStoreFlags)
@@ -140,6 +141,7 @@ TEST(OzmLedBtn, FindFrameThenFilterConfigByStoreFlags)
     store->m_bFindFrameActive = 0;
     led->OnClicked();
     EXPECT_EQ(dlg.calls, QStringList{"IdDec"});
+    store->m_bFilterConfigActive = 0;
 }
 
 TEST(OzmLedBtn, TriggerDialogByItsModeFlag)
