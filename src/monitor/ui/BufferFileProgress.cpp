@@ -1,9 +1,8 @@
 #include "monitor/ui/BufferFileProgress.h"
 
+#include "platform/EventPump.h"
 #include "transmit/ui/Wait.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -27,7 +26,10 @@ void CBufferFileProgress::Report(uint64_t step, uint64_t steps)
         return;
     m_nBar = bar;
     wait.Progress()->setValue(bar);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // The windows paint; the device's traffic waits with the user's input.
+    platform::PumpOptions options;
+    options.socketNotifiers = false;
+    platform::PumpPending(options);
 }
 
 void CBufferFileProgress::End()
