@@ -95,8 +95,6 @@ PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
         flags |= QEventLoop::ExcludeUserInputEvents;
         wake.held = true;
     }
-    if (!options.socketNotifiers)
-        flags |= QEventLoop::ExcludeSocketNotifiers;
     Clock &clock = Clock::Current();
     const uint32_t start = clock.tickMs();
     for (;;) {

@@ -3,7 +3,8 @@
 // way (a wait for the device's answer, the progress of a buffer file, an import or a refresh, the start-up's
 // connection check) goes through PumpUntil, which decides what may be delivered meanwhile:
 //
-// - Timers, posted calls, paint and, unless the options turn them off, socket notifications.
+// - Timers, posted calls, paint and socket notifications (Qt's glib event dispatcher, the one of Linux desktops,
+//   has no way to hold socket notifications back, so no pump offers it).
 // - No user input (mouse, keys, wheel, touch): Qt keeps it queued until the command is over, so the user cannot
 //   start a second command inside the first (Monitoring Start during the start-up's connection check, a second
 //   save from the scrolling monitor). Only a pump whose caller has shown a modal window of its own for the
@@ -35,8 +36,6 @@ struct PumpOptions {
     std::function<void()> poll;
     // When false, a pump started while another one runs returns Busy at once.
     bool allowNested = true;
-    // When false, socket notifications wait too (a file operation that must not see the device's traffic).
-    bool socketNotifiers = true;
     // True when the caller has shown a modal window of its own for the command: user input is delivered, and
     // Qt's modality keeps it to that window.
     bool modalWindowShown = false;

@@ -1,6 +1,7 @@
 // What a pump may deliver while a command runs: no deferred delete of an object under a handler (whatever level
 // it was posted from), no user input unless the command's own modal window is up, and the held deletes carried
 // out once the handler that pumped has returned.
+#include "platform/Clock.h"
 #include "platform/EventPump.h"
 
 #include "QueuedKeyPress.h"
@@ -103,12 +104,6 @@ const PumpCase kPumps[] = {
              },
              100000);
      }},
-    {"a wait with socket notifiers held",
-     [] {
-         PumpOptions o;
-         o.socketNotifiers = false;
-         PumpPending(o);
-     }},
 };
 
 TEST(EventPumpRules, QtAloneDeliversADeleteThatWasPostedDeeperThanTheHandler)
@@ -199,9 +194,15 @@ TEST(EventPumpRules, EverythingElseIsDeliveredAndADeleteOutsideAPumpIsQtsAsBefor
 class KeyWindow : public QWindow {
 public:
     int keys = 0;
+    QEventLoop *quitOnKey = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent *) override { ++keys; }
+    void keyPressEvent(QKeyEvent *) override
+    {
+        ++keys;
+        if (quitOnKey)
+            quitOnKey->quit();
+    }
 };
 
 TEST(EventPumpRules, UserInputWaitsUnlessTheCommandsModalWindowIsUp)
@@ -218,12 +219,13 @@ TEST(EventPumpRules, UserInputWaitsUnlessTheCommandsModalWindowIsUp)
     PumpUntil([&] { return ++passes > 3; }, 100000);
     EXPECT_EQ(window.keys, 0) << "a key press reached a window during a command";
 
-    // The loop that follows the command delivers it.
+    // The loop that follows the command delivers it at once, with nothing else to wake it (the timer only
+    // bounds a failing wait).
     QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] {
-        QTimer::singleShot(0, &loop, &QEventLoop::quit); // the loop has passed over the queue twice
-    });
+    window.quitOnKey = &loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     loop.exec();
+    window.quitOnKey = nullptr;
     EXPECT_EQ(window.keys, 1) << "the key that waited was not delivered after the command";
 
     ASSERT_TRUE(testing_support::QueueKeyPress(&window, Qt::Key_N, QStringLiteral("n")));
@@ -231,6 +233,45 @@ TEST(EventPumpRules, UserInputWaitsUnlessTheCommandsModalWindowIsUp)
     modal.modalWindowShown = true;
     PumpPending(modal);
     EXPECT_EQ(window.keys, 2) << "a pump with the command's modal window up lets input through";
+}
+
+TEST(EventPumpRules, APassIsOnePollAndNoPauseAndAHeldConditionDeliversNothing)
+{
+    FakeClock clock(100);
+    Clock::Install(&clock);
+    int polls = 0;
+    PumpOptions counted;
+    counted.poll = [&] { ++polls; };
+    PumpPending(counted);
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(clock.tickMs(), 100u) << "a single pass paused";
+
+    bool delivered = false;
+    QObject target;
+    PostCall(&target, [&] { delivered = true; });
+    EXPECT_EQ(PumpUntil([] { return true; }, 1000), PumpResult::Satisfied);
+    EXPECT_FALSE(delivered) << "a wait whose condition held ran the queue";
+    // A wait is given its whole time, to the millisecond.
+    EXPECT_EQ(PumpUntil([] { return false; }, 7), PumpResult::TimedOut);
+    EXPECT_EQ(clock.tickMs(), 107u);
+    Clock::Install(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered);
+}
+
+TEST(EventPumpRules, NestingIsRefusedOnlyInsideAnotherPump)
+{
+    PumpOptions refuse;
+    refuse.allowNested = false;
+    EXPECT_EQ(PumpUntil([] { return true; }, 100, refuse), PumpResult::Satisfied);
+    PumpResult inner = PumpResult::Satisfied;
+    PumpUntil(
+        [&] {
+            inner = PumpUntil([] { return true; }, 100, refuse);
+            return true;
+        },
+        100);
+    EXPECT_EQ(inner, PumpResult::Busy);
 }
 
 } // namespace

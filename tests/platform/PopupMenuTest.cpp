@@ -34,7 +34,7 @@ const HandlerCase kHandlers[] = {
 };
 
 struct Observed {
-    bool ran = false;
+    int runs = 0;
     bool aliveAfterPump = false;
 };
 
@@ -46,7 +46,9 @@ QMenu *MakeMenu(QWidget *parent, QPointer<QMenu> &guard, const std::function<voi
     menu->setAttribute(Qt::WA_DeleteOnClose);
     guard = menu;
     const auto handler = [&guard, pumps, &seen] {
-        seen.ran = true;
+        ++seen.runs;
+        // Twice: a delete posted by the first pass would be carried out by the second.
+        pumps();
         pumps();
         seen.aliveAfterPump = !guard.isNull();
     };
@@ -78,7 +80,7 @@ TEST_F(PopupMenuTest, AChosenActionsHandlerRunsWithTheMenuAliveAndTheMenuGoesAft
         ASSERT_EQ(QApplication::activePopupWidget(), menu) << c.what;
         QAction *second = menu->actions()[1];
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(second).center());
-        EXPECT_TRUE(seen.ran) << c.what;
+        EXPECT_EQ(seen.runs, 1) << c.what;
         EXPECT_TRUE(seen.aliveAfterPump) << c.what << ": the menu was destroyed under its handler";
         ASSERT_FALSE(guard.isNull()) << c.what;
         EXPECT_FALSE(menu->isVisible()) << c.what;
@@ -97,7 +99,7 @@ TEST_F(PopupMenuTest, TheKeyboardAndASubMenuChooseUnderTheSameRule)
             platform::PopupMenu(menu, host.mapToGlobal(QPoint(10, 10)));
             menu->setActiveAction(menu->actions()[0]);
             QTest::keyClick(menu, Qt::Key_Return);
-            EXPECT_TRUE(seen.ran) << c.what;
+            EXPECT_EQ(seen.runs, 1) << c.what;
             EXPECT_TRUE(seen.aliveAfterPump) << c.what << " (keyboard)";
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(guard.isNull()) << c.what << " (keyboard)";
@@ -112,7 +114,7 @@ TEST_F(PopupMenuTest, TheKeyboardAndASubMenuChooseUnderTheSameRule)
             QTest::keyClick(menu, Qt::Key_Right); // opens the sub-menu as the pointer would
             ASSERT_EQ(QApplication::activePopupWidget(), sub) << c.what;
             QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(sub->actions()[0]).center());
-            EXPECT_TRUE(seen.ran) << c.what;
+            EXPECT_EQ(seen.runs, 1) << c.what;
             EXPECT_TRUE(seen.aliveAfterPump) << c.what << " (sub-menu)";
             EXPECT_FALSE(menu->isVisible());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

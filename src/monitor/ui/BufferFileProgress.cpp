@@ -26,10 +26,8 @@ void CBufferFileProgress::Report(uint64_t step, uint64_t steps)
         return;
     m_nBar = bar;
     wait.Progress()->setValue(bar);
-    // The windows paint; the device's traffic waits with the user's input.
-    platform::PumpOptions options;
-    options.socketNotifiers = false;
-    platform::PumpPending(options);
+    // The windows paint; the user's input waits until the operation is over.
+    platform::PumpPending();
 }
 
 void CBufferFileProgress::End()

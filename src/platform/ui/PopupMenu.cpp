@@ -65,10 +65,9 @@ private:
 
     void DeleteIfClosed()
     {
-        if (!m_pTop->isVisible() && !m_bDeleting) {
-            m_bDeleting = true;
+        // A second call posts nothing: Qt keeps one deferred delete per object.
+        if (!m_pTop->isVisible())
             m_pTop->deleteLater();
-        }
     }
 
     void OnAboutToHide()
@@ -88,7 +87,6 @@ private:
 
     QMenu *m_pTop;
     int m_nInput = 0;
-    bool m_bDeleting = false;
 };
 
 } // namespace
