@@ -5,8 +5,6 @@
 #include "app/MonitoringFlags.h"
 #include "platform/EventPump.h"
 
-#include <QCoreApplication>
-
 uint32_t CVXKorvane::SendBytes(const uint8_t *bytes, uint32_t length)
 {
     if (!bytes)
@@ -80,8 +78,7 @@ uint32_t CVXKorvane::WaitForFlag(uint32_t *flag, uint32_t milliseconds)
 
 void CVXKorvane::PumpMessages()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    platform::PumpPending();
     if (m_pSocket)
         m_pSocket->PollInput();
 }

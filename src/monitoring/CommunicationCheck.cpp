@@ -5,12 +5,14 @@
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 
-#include <QEventLoop>
 #include <QPointer>
 #include <QTcpSocket>
+
+#include <limits>
 
 uint32_t CCommunicationCheck::s_nCheckResult = 0;
 QString CCommunicationCheck::s_strFailure;
@@ -35,7 +37,6 @@ uint32_t CCommunicationCheck::CheckHost(const QString &host, uint16_t port)
     s_nCheckResult = 2;
     s_strFailure.clear();
     QTcpSocket socket;
-    QEventLoop loop;
     // Every ending goes through here once: the result is final, the timer and the socket are done with, and
     // the socket is closed by its owner only (no second close from a notification).
     auto finish = [&](uint32_t result, const QString &failure) {
@@ -44,18 +45,18 @@ uint32_t CCommunicationCheck::CheckHost(const QString &host, uint16_t port)
         s_nCheckResult = result;
         s_strFailure = failure;
         platform::TimerHost::Main().KillTimer(kTimerConnectTimeout);
-        loop.quit();
     };
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { finish(1, QString()); });
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
+    QObject::connect(&socket, &QTcpSocket::connected, &socket, [&] { finish(1, QString()); });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &socket, [&](QAbstractSocket::SocketError error) {
         finish(0, CKorSock::ConnectErrorText(int(error), socket.errorString(), kWaitMs));
     });
     platform::TimerHost::Main().SetTimer(kTimerConnectTimeout, kWaitMs, [&](unsigned) {
         finish(0, CKorSock::ConnectErrorText(int(QAbstractSocket::SocketTimeoutError), QString(), kWaitMs));
     });
     socket.connectToHost(host, port);
+    // The check's own timer ends the wait; the pump keeps the user's input back meanwhile.
     if (s_nCheckResult == 2)
-        loop.exec();
+        platform::PumpUntil([] { return s_nCheckResult != 2; }, std::numeric_limits<uint32_t>::max());
     platform::TimerHost::Main().KillTimer(kTimerConnectTimeout);
     socket.abort();
     return s_nCheckResult;

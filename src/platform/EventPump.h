@@ -1,6 +1,22 @@
 #pragma once
-// Waiting without blocking the user interface: a command that waits for its answer keeps handling the event
-// queue (timers, key presses, socket notifications) until its condition holds or the time runs out.
+// Waiting without blocking the user interface. Every place that lets the event queue run while a command is under
+// way (a wait for the device's answer, the progress of a buffer file, an import or a refresh, the start-up's
+// connection check) goes through PumpUntil, which decides what may be delivered meanwhile:
+//
+// - Timers, posted calls, paint and socket notifications (Qt's glib event dispatcher, the one of Linux desktops,
+//   has no way to hold socket notifications back, so no pump offers it).
+// - No user input (mouse, keys, wheel, touch): Qt keeps it queued until the command is over, so the user cannot
+//   start a second command inside the first (Monitoring Start during the start-up's connection check, a second
+//   save from the scrolling monitor). Only a pump whose caller has shown a modal window of its own for the
+//   command (a progress dialog with a Cancel button) lets input through, and Qt's modality then sends it to that
+//   window alone.
+// - No deferred deletes. Qt's own rule is not enough: processEvents() withholds a deleteLater() posted at the
+//   pump's level or a shallower one, but delivers one that was posted deeper (inside an event that a handler was
+//   sent, as a menu with Qt::WA_DeleteOnClose posts its own from the close event it gets) or posted while no event
+//   loop and no handler ran. Such a delete would destroy an object whose handler is on the stack under the pump.
+//   The pump therefore holds every deferred delete it meets, and when the outermost pump returns it posts them
+//   again as one deleteLater() from its caller's level, which Qt carries out only after that caller's handler has
+//   returned.
 #include <cstdint>
 #include <functional>
 
@@ -20,11 +36,17 @@ struct PumpOptions {
     std::function<void()> poll;
     // When false, a pump started while another one runs returns Busy at once.
     bool allowNested = true;
+    // True when the caller has shown a modal window of its own for the command: user input is delivered, and
+    // Qt's modality keeps it to that window.
+    bool modalWindowShown = false;
 };
 
 // Handles events until predicate() is true or timeoutMs pass on Clock::Current().
 PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
                      const PumpOptions &options = PumpOptions());
+
+// One pass over the events that are waiting, under PumpUntil's rules.
+void PumpPending(const PumpOptions &options = PumpOptions());
 
 // Depth of running pumps on the UI thread.
 int PumpDepth();

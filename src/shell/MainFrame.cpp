@@ -12,6 +12,7 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "platform/ui/PopupMenu.h"
 #include "shell/GlobalOptions.h"
 #include "signals/ui/SignalView.h"
 #include "transmit/ui/TransmitView.h"
@@ -318,8 +319,7 @@ void CMainFrame::closeEvent(QCloseEvent *e)
 void CMainFrame::contextMenuEvent(QContextMenuEvent *e)
 {
     QMenu *menu = BuildContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(e->globalPos());
+    platform::PopupMenu(menu, e->globalPos());
 }
 
 void CMainFrame::changeEvent(QEvent *e)

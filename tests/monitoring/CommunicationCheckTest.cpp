@@ -2,6 +2,7 @@
 // address.
 #include "MonitoringTestSupport.h"
 
+#include "QueuedKeyPress.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "device/KorProtocol.h"
@@ -9,7 +10,10 @@
 #include "monitoring/CommunicationCheck.h"
 #include "platform/TimerHost.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 using namespace monitoring_test;
 using platform::TimerHost;
@@ -56,6 +60,33 @@ TEST_F(CommunicationCheckTest, TimeOutCountsAsUnreachable)
     });
     EXPECT_EQ(CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), kor::DeviceServicePort()), 0u);
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
+}
+
+class KeyCountingWindow : public QWindow {
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++keys; }
+};
+
+TEST_F(CommunicationCheckTest, TheWaitKeepsTheUsersKeysBackUntilTheCheckIsOver)
+{
+    // A key the user presses while the start-up's check waits (a menu's accelerator, Monitoring Start) must not
+    // start a second command inside the check: it waits, and reaches its window once the check has ended.
+    UseUnreachableAddress();
+    KeyCountingWindow window;
+    window.resize(40, 40);
+    window.show();
+    window.requestActivate(); // keys go to the focus window
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), &window);
+    // Pressed as the check begins: the wait's first pass finds it queued.
+    ASSERT_TRUE(testing_support::QueueKeyPress(&window, Qt::Key_S, QStringLiteral("s")));
+    EXPECT_EQ(CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), kor::DeviceServicePort()), 0u);
+    EXPECT_EQ(window.keys, 0) << "the key reached its window during the check";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.keys, 1);
 }
 
 TEST_F(CommunicationCheckTest, QuietAtStartUpWritesNoLine)

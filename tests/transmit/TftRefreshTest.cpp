@@ -12,9 +12,15 @@
 #include "transmit/TftRefresh.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
+#include "transmit/ui/Wait.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace transmit_test;
 
@@ -274,6 +280,51 @@ TEST_F(TftRefreshTest, TheViewsCommandRenumbersReportsRemovedRowsAndMarksTheTabl
     view.OnRefresh();
     EXPECT_EQ(testing_support::Messages().Count(), 0);
     EXPECT_EQ(TheApp().m_bTftEdited, 0u);
+}
+
+// Refresh chosen with the mouse in the view's context menu: the pass runs with the wait dialog up while the
+// rows go on a worker, inside the menu's own handling of the click; the menu outlives it and goes afterwards.
+TEST_F(TftRefreshTest, TheRefreshFromTheContextMenuKeepsTheMenuUntilItHasReturned)
+{
+    CTransmitView view;
+    view.resize(600, 300);
+    view.show();
+    view.SetViewRows({RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF", "Periodic", "64"),
+                      RowOn("CH#A", "10", "LIN_1x", "01"), RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF")});
+    testing_support::Messages().Clear();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&view, &e);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QPointer<QMenu> guard(menu);
+    QAction *refresh = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().startsWith(QStringLiteral("&Refresh")))
+            refresh = a;
+    ASSERT_NE(refresh, nullptr);
+    ASSERT_TRUE(refresh->isEnabled());
+    bool probed = false;
+    bool aliveDuringThePass = false;
+    bool aliveAtTheEnd = false;
+    // The first pump that lets posted calls through is the pass's wait, with its dialog up.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            probed = WaitDialog().isVisible();
+            aliveDuringThePass = !guard.isNull();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(refresh, &QAction::triggered, [&] { aliveAtTheEnd = !guard.isNull(); });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(refresh).center());
+    EXPECT_TRUE(probed) << "the pass did not wait with its dialog up";
+    EXPECT_TRUE(aliveDuringThePass) << "the menu was destroyed under its own Refresh";
+    EXPECT_TRUE(aliveAtTheEnd);
+    // The pass ran to its end: the LIN row went and was told.
+    EXPECT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_FALSE(WaitDialog().isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
 }
 
 TEST_F(TftRefreshTest, TheSelectedRowsLookUpEnablesTheDatabaseEditor)

@@ -12,6 +12,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
+#include "platform/ui/PopupMenu.h"
 #include "transmit/ui/EditListCtrl.h"
 
 #include <QCheckBox>
@@ -313,8 +314,7 @@ QMenu *CFrResp::MakeContextMenu()
 void CFrResp::OnContextMenu(const QPoint &globalPos)
 {
     QMenu *menu = MakeContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
+    platform::PopupMenu(menu, globalPos);
 }
 
 bool CFrResp::OnHelpInfo()

@@ -3,6 +3,7 @@
 #include "automation/ui/MultiTrigConfig.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
+#include "platform/ui/PopupMenu.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -100,7 +101,6 @@ void CTrigListBox::OnPaste()
 QMenu *CTrigListBox::BuildContextMenu()
 {
     auto *menu = new QMenu(tr("Trigger"), this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *cut = menu->addAction(tr("Cut"), this, &CTrigListBox::OnCut);
     QAction *copy = menu->addAction(tr("Copy"), this, &CTrigListBox::OnCopy);
     QAction *paste = menu->addAction(tr("Paste"), this, &CTrigListBox::OnPaste);
@@ -113,7 +113,7 @@ QMenu *CTrigListBox::BuildContextMenu()
 
 void CTrigListBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    BuildContextMenu()->popup(event->globalPos());
+    platform::PopupMenu(BuildContextMenu(), event->globalPos());
     event->accept();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/ui/PopupMenu.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QCheckBox>
@@ -283,8 +284,7 @@ bool CUcsMain::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         if (script) {
             QMenu *menu = BuildContextMenu();
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            platform::PopupMenu(menu, static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
         }
         break;

@@ -9,6 +9,7 @@
 #include "database/ui/VectorDbDlg.h"
 #include "lin/ui/LdfErrorLogDlg.h"
 #include "platform/DesktopServices.h"
+#include "platform/EventPump.h"
 #include "platform/MessageService.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
+
+#include <limits>
 
 namespace {
 
@@ -33,9 +36,11 @@ public:
         QProgressDialog wait(QCoreApplication::translate("CTavorlinApp", "Converting the database..."), QString(), 0,
                              0);
         wait.setWindowModality(Qt::ApplicationModal);
-        QObject::connect(worker, &QThread::finished, &wait, &QDialog::accept, Qt::QueuedConnection);
+        // No Cancel button: the dialog waits, without the user's input, until the worker has finished.
         worker->start();
-        wait.exec();
+        wait.show();
+        platform::PumpUntil([worker] { return worker->isFinished(); }, std::numeric_limits<uint32_t>::max());
+        wait.hide();
     }
 
     bool RunMergeDialog() override

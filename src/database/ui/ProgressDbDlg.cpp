@@ -1,6 +1,7 @@
 #include "database/ui/ProgressDbDlg.h"
 
 #include "app/TavorlinApp.h"
+#include "platform/EventPump.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 CProgressDbDlg *s_pProgress = nullptr;
@@ -74,7 +76,13 @@ int CProgressDbDlg::RunPass(const std::function<void()> &work)
             CloseFailed();
     });
     thread->start();
-    const int result = exec();
+    // The dialog runs modally while the worker goes; the user's input reaches it alone (its Cancel button).
+    setResult(0);
+    show();
+    platform::PumpOptions options;
+    options.modalWindowShown = true;
+    platform::PumpUntil([this] { return !isVisible(); }, std::numeric_limits<uint32_t>::max(), options);
+    const int result = this->result();
     thread->wait();
     delete thread;
     return result;

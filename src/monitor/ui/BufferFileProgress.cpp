@@ -1,9 +1,8 @@
 #include "monitor/ui/BufferFileProgress.h"
 
+#include "platform/EventPump.h"
 #include "transmit/ui/Wait.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -27,7 +26,8 @@ void CBufferFileProgress::Report(uint64_t step, uint64_t steps)
         return;
     m_nBar = bar;
     wait.Progress()->setValue(bar);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // The windows paint; the user's input waits until the operation is over.
+    platform::PumpPending();
 }
 
 void CBufferFileProgress::End()

@@ -1,8 +1,8 @@
 #pragma once
 // The progress of a long buffer file save or load: the wait dialog ("Please Wait...") with its bar, shown once an
 // operation reports a step short of its end, and the windows kept painting between the steps. The operation runs
-// on the user-interface thread; while it runs only paint, timer and posted events are handled (no input, no
-// socket notifications), so nothing the user does reaches the store being written or read.
+// on the user-interface thread; while it runs the event pump's rules hold (no user input, no deferred deletes),
+// so nothing the user does reaches the store being written or read.
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
+#include "platform/ui/PopupMenu.h"
 #include "transmit/TransmitViewHooks.h"
 #include "transmit/ui/TransmitView.h"
 #include "app/SignalMonitorRows.h"
@@ -440,8 +441,7 @@ void CInPlaceView::contextMenuEvent(QContextMenuEvent *event)
     const QModelIndex hit = m_pList->indexAt(m_pList->viewport()->mapFrom(this, event->pos()));
     m_bHasSelection = hit.isValid() ? 1 : 0;
     QMenu *menu = BuildContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    platform::PopupMenu(menu, event->globalPos());
 }
 
 QMenu *CInPlaceView::BuildContextMenu(QWidget *parent)

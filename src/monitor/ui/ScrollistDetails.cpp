@@ -16,6 +16,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/ui/PopupMenu.h"
 #include "signals/FrameDetails.h"
 
 #include <QContextMenuEvent>
@@ -145,6 +146,5 @@ QMenu *CScrollist::BuildContextMenu(QWidget *parent)
 void CScrollist::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = BuildContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    platform::PopupMenu(menu, event->globalPos());
 }

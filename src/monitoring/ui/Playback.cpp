@@ -12,6 +12,7 @@
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
+#include "platform/ui/PopupMenu.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -164,8 +165,7 @@ QMenu *CPlayback::BuildContextMenu(QWidget *parent)
 void CPlayback::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = BuildContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    platform::PopupMenu(menu, event->globalPos());
     event->accept();
 }
 

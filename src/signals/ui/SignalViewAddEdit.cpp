@@ -12,6 +12,7 @@
 #include "app/MonitoringFlags.h"
 #include "monitor/SignalGraphSampling.h"
 #include "platform/MessageService.h"
+#include "platform/ui/PopupMenu.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalMonitorDialogs.h"
 
@@ -254,7 +255,6 @@ void CSignalView::contextMenuEvent(QContextMenuEvent *event)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("SignalMonitorContextMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     FillCommandMenu(menu);
-    menu->popup(event->globalPos());
+    platform::PopupMenu(menu, event->globalPos());
 }

@@ -1,6 +1,7 @@
 #include "stats/ui/GraphPanel.h"
 
 #include "app/MonitoringFlags.h"
+#include "platform/ui/PopupMenu.h"
 #include "stats/ui/GraphPages.h"
 #include "stats/ui/GraphRuler.h"
 #include "stats/ui/GraphWnd.h"
@@ -660,9 +661,9 @@ void CGraphPanel::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         auto *menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
         graph_chain::BuildContextMenu(this, menu);
-        menu->popup(mapToGlobal(at - QPoint(menu->sizeHint().width() / 2, menu->sizeHint().height() / 2)));
+        platform::PopupMenu(menu,
+                            mapToGlobal(at - QPoint(menu->sizeHint().width() / 2, menu->sizeHint().height() / 2)));
         return;
     }
     if (event->button() != Qt::LeftButton) {

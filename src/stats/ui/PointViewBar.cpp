@@ -1,5 +1,6 @@
 #include "stats/ui/PointViewBar.h"
 
+#include "platform/ui/PopupMenu.h"
 #include "stats/GraphModel.h"
 #include "stats/ui/GraphPages.h"
 #include "stats/ui/GraphWnd.h"
@@ -41,9 +42,8 @@ namespace graph_chain {
 void PopupContextMenu(QWidget *from, const QPoint &at)
 {
     auto *menu = new QMenu(from);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     BuildContextMenu(from, menu);
-    menu->popup(from->mapToGlobal(at));
+    platform::PopupMenu(menu, from->mapToGlobal(at));
 }
 
 } // namespace graph_chain

@@ -15,6 +15,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/ui/PopupMenu.h"
 #include "transmit/EditListGlobals.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRefresh.h"
@@ -632,8 +633,7 @@ void CTransmitView::FillCommandMenu(QMenu *menu)
 void CTransmitView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = BuildContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    platform::PopupMenu(menu, event->globalPos());
 }
 
 void RegisterTransmitView()

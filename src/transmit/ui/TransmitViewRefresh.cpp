@@ -5,6 +5,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "transmit/ui/Wait.h"
 #include "app/MonitoringFlags.h"
+#include "platform/EventPump.h"
 #include "platform/MessageService.h"
 #include "transmit/TftRefresh.h"
 #include "transmit/TransmitTableState.h"
@@ -16,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <limits>
 #include <system_error>
 #include <thread>
 
@@ -44,14 +46,16 @@ RefreshResult RunRowsPass(const RefreshInput &input)
     try {
         worker = std::thread([&input, &result, &wait, total] {
             result = RefreshRows(input, [total](int) { PostWaitStep(total); });
-            // Queued to the dialog: it is carried out by the dialog's own loop, after the dialog is up.
+            // Queued to the dialog: it is carried out by the wait below, after the dialog is up.
             QMetaObject::invokeMethod(
                 &wait, [&wait] { wait.OnClose(); }, Qt::QueuedConnection);
         });
     } catch (const std::system_error &) {
         return RefreshRows(input);
     }
-    wait.exec();
+    // The dialog is modal and cannot be closed by the user: the pass's own close hides it.
+    wait.show();
+    platform::PumpUntil([&wait] { return !wait.isVisible(); }, std::numeric_limits<uint32_t>::max());
     worker.join();
     return result;
 }

@@ -4,6 +4,7 @@
 #include "framework/ui/controls/ControlId.h"
 #include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/ui/PopupMenu.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -166,8 +167,7 @@ void CLinInPlaceEdit::contextMenuEvent(QContextMenuEvent *e)
             connect(a, &QAction::triggered, this, &CLinInPlaceEdit::PasteChecked);
         }
     }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(e->globalPos());
+    platform::PopupMenu(menu, e->globalPos());
 }
 
 void CLinInPlaceEdit::OnTextEdited(const QString &text)

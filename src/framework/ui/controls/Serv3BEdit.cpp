@@ -3,6 +3,7 @@
 #include "framework/controls/KeyChars.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/ui/PopupMenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,8 +118,7 @@ void CServ3BEdit::contextMenuEvent(QContextMenuEvent *e)
     e->accept();
     g_pContextMenuEdit = this;
     QMenu *menu = CreateContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(e->globalPos());
+    platform::PopupMenu(menu, e->globalPos());
 }
 
 void CServ3BEdit::OnCopy()

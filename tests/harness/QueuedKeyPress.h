@@ -1,0 +1,26 @@
+#pragma once
+// A key press queued for a window the way a window system hands one over: into Qt's window-system queue, to be
+// delivered by the next pass of an event loop that lets user input through (and held back by one that passes
+// QEventLoop::ExcludeUserInputEvents). QTest's own key functions deliver at once, so they cannot show that rule.
+// Qt keeps the queue's entry behind a header it does not install; the test reaches the exported function by name.
+#include <QEvent>
+#include <QString>
+#include <QWindow>
+
+#include <dlfcn.h>
+
+namespace testing_support {
+
+inline bool QueueKeyPress(QWindow *window, int key, const QString &text)
+{
+    using Handler = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &, bool, ushort);
+    static const auto handler = reinterpret_cast<Handler>(
+        dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7QWindowN6"
+                            "QEvent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
+    if (handler == nullptr)
+        return false;
+    handler(window, QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
+    return true;
+}
+
+} // namespace testing_support

@@ -1,0 +1,277 @@
+// What a pump may deliver while a command runs: no deferred delete of an object under a handler (whatever level
+// it was posted from), no user input unless the command's own modal window is up, and the held deletes carried
+// out once the handler that pumped has returned.
+#include "platform/Clock.h"
+#include "platform/EventPump.h"
+
+#include "QueuedKeyPress.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Posts the delete of its target from inside an event it is sent: one level deeper than the code that sends
+// it, as a menu closed with Qt::WA_DeleteOnClose does from its close event.
+class DeeperPoster : public QObject {
+public:
+    explicit DeeperPoster(QObject *target) : m_target(target) {}
+    void Post()
+    {
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(this, &e);
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        m_target->deleteLater();
+        return true;
+    }
+
+private:
+    QObject *m_target;
+};
+
+// Runs handler from a running event loop (as the program's handlers run) and goes on until the loop has had
+// one more pass after it, so that a delete posted for "after the handler" has had its chance.
+void RunAsHandler(const std::function<void()> &handler)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        handler();
+        // Posted after everything the handler left behind: it runs once those have been delivered.
+        QMetaObject::invokeMethod(
+            &loop, [&] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+}
+
+// Runs a handler from an event sent to it (no event loop runs).
+class SentHandler : public QObject {
+public:
+    explicit SentHandler(std::function<void()> handler) : m_handler(std::move(handler)) {}
+    void Run()
+    {
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(this, &e);
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        m_handler();
+        return true;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+struct PumpCase {
+    const char *what;
+    std::function<void()> pump;
+};
+
+const PumpCase kPumps[] = {
+    {"one pass", [] { PumpPending(); }},
+    {"a wait",
+     [] {
+         int passes = 0;
+         PumpUntil([&] { return ++passes > 3; }, 100000);
+     }},
+    {"a nested wait",
+     [] {
+         PumpUntil(
+             [] {
+                 PumpPending();
+                 return true;
+             },
+             100000);
+     }},
+};
+
+TEST(EventPumpRules, QtAloneDeliversADeleteThatWasPostedDeeperThanTheHandler)
+{
+    // The fault the pump guards against, shown with Qt's own call: without the pump's hold the object goes
+    // while its handler is still running.
+    QPointer<QObject> victim = new QObject;
+    bool aliveAfterPump = true;
+    RunAsHandler([&] {
+        DeeperPoster(victim).Post();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        aliveAfterPump = !victim.isNull();
+    });
+    EXPECT_FALSE(aliveAfterPump);
+}
+
+TEST(EventPumpRules, ADeleteThatWasPostedDeeperWaitsUntilTheHandlerHasReturned)
+{
+    for (const PumpCase &c : kPumps) {
+        QPointer<QObject> victim = new QObject;
+        bool aliveAfterPump = false;
+        bool aliveAtHandlersEnd = false;
+        RunAsHandler([&] {
+            DeeperPoster(victim).Post();
+            c.pump();
+            aliveAfterPump = !victim.isNull();
+            c.pump(); // a second pump in the same handler holds it as well
+            aliveAtHandlersEnd = !victim.isNull();
+        });
+        EXPECT_TRUE(aliveAfterPump) << c.what;
+        EXPECT_TRUE(aliveAtHandlersEnd) << c.what;
+        EXPECT_TRUE(victim.isNull()) << c.what << ": deleted once the handler has returned";
+        EXPECT_EQ(PumpDepth(), 0);
+    }
+}
+
+TEST(EventPumpRules, ADeletePostedWhileNoLoopRanIsHeldByAPumpInsideAHandler)
+{
+    // Posted from the test's own level (no loop, no handler), then pumped from a handler that the test sends an
+    // event to: Qt would deliver it there.
+    QPointer<QObject> victim = new QObject;
+    victim->deleteLater();
+    bool aliveAfterPump = false;
+    SentHandler handler([&] {
+        PumpPending();
+        aliveAfterPump = !victim.isNull();
+    });
+    handler.Run();
+    EXPECT_TRUE(aliveAfterPump);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(victim.isNull());
+}
+
+TEST(EventPumpRules, AnObjectDeletedMeanwhileIsNotDeletedTwice)
+{
+    QObject parent;
+    QPointer<QObject> child = new QObject(&parent);
+    auto *other = new QObject;
+    QPointer<QObject> otherGuard = other;
+    RunAsHandler([&] {
+        DeeperPoster(child).Post();
+        DeeperPoster(other).Post();
+        PumpPending();
+        EXPECT_FALSE(child.isNull());
+        delete child.data(); // gone before the held deletes are carried out
+    });
+    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(otherGuard.isNull());
+    EXPECT_TRUE(parent.children().isEmpty());
+}
+
+TEST(EventPumpRules, EverythingElseIsDeliveredAndADeleteOutsideAPumpIsQtsAsBefore)
+{
+    bool called = false;
+    QObject receiver;
+    RunAsHandler([&] {
+        QMetaObject::invokeMethod(
+            &receiver, [&] { called = true; }, Qt::QueuedConnection);
+        PumpPending();
+        EXPECT_TRUE(called);
+    });
+    // No pump: the loop carries out a delete as it always does.
+    QPointer<QObject> plain = new QObject;
+    RunAsHandler([&] { plain->deleteLater(); });
+    EXPECT_TRUE(plain.isNull());
+}
+
+class KeyWindow : public QWindow {
+public:
+    int keys = 0;
+    QEventLoop *quitOnKey = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override
+    {
+        ++keys;
+        if (quitOnKey)
+            quitOnKey->quit();
+    }
+};
+
+TEST(EventPumpRules, UserInputWaitsUnlessTheCommandsModalWindowIsUp)
+{
+    KeyWindow window;
+    window.resize(50, 50);
+    window.show();
+    window.requestActivate(); // keys go to the focus window
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), &window);
+    ASSERT_TRUE(testing_support::QueueKeyPress(&window, Qt::Key_M, QStringLiteral("m")));
+    PumpPending();
+    int passes = 0;
+    PumpUntil([&] { return ++passes > 3; }, 100000);
+    EXPECT_EQ(window.keys, 0) << "a key press reached a window during a command";
+
+    // The loop that follows the command delivers it at once, with nothing else to wake it (the timer only
+    // bounds a failing wait).
+    QEventLoop loop;
+    window.quitOnKey = &loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    window.quitOnKey = nullptr;
+    EXPECT_EQ(window.keys, 1) << "the key that waited was not delivered after the command";
+
+    ASSERT_TRUE(testing_support::QueueKeyPress(&window, Qt::Key_N, QStringLiteral("n")));
+    PumpOptions modal;
+    modal.modalWindowShown = true;
+    PumpPending(modal);
+    EXPECT_EQ(window.keys, 2) << "a pump with the command's modal window up lets input through";
+}
+
+TEST(EventPumpRules, APassIsOnePollAndNoPauseAndAHeldConditionDeliversNothing)
+{
+    FakeClock clock(100);
+    Clock::Install(&clock);
+    int polls = 0;
+    PumpOptions counted;
+    counted.poll = [&] { ++polls; };
+    PumpPending(counted);
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(clock.tickMs(), 100u) << "a single pass paused";
+
+    bool delivered = false;
+    QObject target;
+    PostCall(&target, [&] { delivered = true; });
+    EXPECT_EQ(PumpUntil([] { return true; }, 1000), PumpResult::Satisfied);
+    EXPECT_FALSE(delivered) << "a wait whose condition held ran the queue";
+    // A wait is given its whole time, to the millisecond.
+    EXPECT_EQ(PumpUntil([] { return false; }, 7), PumpResult::TimedOut);
+    EXPECT_EQ(clock.tickMs(), 107u);
+    Clock::Install(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered);
+}
+
+TEST(EventPumpRules, NestingIsRefusedOnlyInsideAnotherPump)
+{
+    PumpOptions refuse;
+    refuse.allowNested = false;
+    EXPECT_EQ(PumpUntil([] { return true; }, 100, refuse), PumpResult::Satisfied);
+    PumpResult inner = PumpResult::Satisfied;
+    PumpUntil(
+        [&] {
+            inner = PumpUntil([] { return true; }, 100, refuse);
+            return true;
+        },
+        100);
+    EXPECT_EQ(inner, PumpResult::Busy);
+}
+
+} // namespace
