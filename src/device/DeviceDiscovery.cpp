@@ -259,11 +259,10 @@ KorDiscoveredDevice *DiscoverDevices(const char *serviceName, uint32_t waitSecon
         if (elapsed >= waitMs)
             break;
         if (!socket.hasPendingDatagrams()) {
-            if (!socket.waitForReadyRead(int(std::min<uint32_t>(waitMs - elapsed, kWaitSliceMs)))) {
-                if (socket.error() != QAbstractSocket::SocketTimeoutError)
-                    break; // a socket that fails ends the discovery at once
-                continue;
-            }
+            // A socket that fails ends the discovery at once; a slice without an answer looks at the deadline again.
+            if (!socket.waitForReadyRead(int(std::min<uint32_t>(waitMs - elapsed, kWaitSliceMs))) &&
+                socket.error() != QAbstractSocket::SocketTimeoutError)
+                break;
             if (!socket.hasPendingDatagrams())
                 continue;
         }

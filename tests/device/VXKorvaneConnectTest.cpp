@@ -483,6 +483,8 @@ TEST_F(LinkTest, EachFailedConnectNamesItsCause)
          "the device accepted the connection but did not answer the login within 2 s"},
         {"login refused", Setup::Fault, K::ResponseStatus, W::OnCode, 0x50, 9, VX_LOGIN_FAILED,
          "the device refused the login (status 9)"},
+        {"login refused with status 1", Setup::Fault, K::ResponseStatus, W::OnCode, 0x50, 1, VX_LOGIN_FAILED,
+         "the device refused the login (status 1)"},
         {"closed at login", Setup::Fault, K::DropConnection, W::AfterLoginRequest, 0x50, 0, VX_LOGIN_FAILED,
          "the device closed the connection during the login"},
         {"login answer of 13 bytes", Setup::Fault, K::LoginLength, W::OnCode, 0x50, 13, VX_LOGIN_FAILED,

@@ -20,6 +20,8 @@ TEST(DeviceAddressRules, OnlyAWholeNumberFromZeroTo255IsAPart)
     const Case cases[] = {
         {"0", 0},
         {"255", 255},
+        {"9", 9},
+        {"199", 199},
         {" 7 ", 7},
         {"007", 7},
         {"256", kInvalidAddressPart},

@@ -180,6 +180,20 @@ private:
     QTimer m_timer;
 };
 
+// Check Communication with an address that is no address tries nothing and says the check failed.
+TEST_F(ConnectionFailureTest, CheckCommunicationTriesNoInvalidAddress)
+{
+    StartDevice(kOneCan, 1);
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nIp2 = kInvalidAddressPart;
+    CCommunicationCheck::s_nCheckResult = 1;
+    g_bQuietConnect = 0;
+    EXPECT_EQ(CCommunicationCheck::OnCheckCommunication(), 0u);
+    EXPECT_EQ(CCommunicationCheck::s_nCheckResult, 0u);
+    EXPECT_EQ(CCommunicationCheck::s_strFailure, QStringLiteral("the device address is not valid"));
+    EXPECT_EQ(CountInfo("Communication Failed"), 1);
+    EXPECT_TRUE(sim->connections().empty()) << "nothing was tried";
+}
+
 // A check started while another waits (Monitoring Start chosen while the start-up's check of the device waits):
 // each ends with its own outcome; the outer one is still ended by its own time-out, and not left waiting.
 TEST_F(ConnectionFailureTest, ACheckStartedWhileAnotherWaitsLetsBothEnd)
@@ -190,6 +204,7 @@ TEST_F(ConnectionFailureTest, ACheckStartedWhileAnotherWaitsLetsBothEnd)
     uint32_t inner = 9;
     QString innerFailure;
     QTimer::singleShot(0, [&] {
+        EXPECT_EQ(CCommunicationCheck::s_nCheckResult, 2u) << "a check is running";
         inner = CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), refusing);
         innerFailure = CCommunicationCheck::s_strFailure;
         // The outer check still waits, on a time-out of its own.
