@@ -14,6 +14,7 @@
 #include "automation/ProgramBlocksState.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
@@ -261,10 +262,10 @@ void ApplyDevice(const DeviceBlock &d, const QString &configPath)
 {
     CTavorlinApp &app = TheApp();
     DeviceAddress a;
-    a.nIp1 = uint32_t(d.anAddress[0]);
-    a.nIp2 = uint32_t(d.anAddress[1]);
-    a.nIp3 = uint32_t(d.anAddress[2]);
-    a.nIp4 = uint32_t(d.anAddress[3]);
+    a.nIp1 = AddressPartFromNumber(d.anAddress[0]);
+    a.nIp2 = AddressPartFromNumber(d.anAddress[1]);
+    a.nIp3 = AddressPartFromNumber(d.anAddress[2]);
+    a.nIp4 = AddressPartFromNumber(d.anAddress[3]);
     a.nPort = uint32_t(d.anAddress[4]);
     ApplyBinaryConfigDeviceAddress(configPath, a);
     const DeviceAddress &used = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;

@@ -54,8 +54,9 @@ void ReportDamagedFile(const QString &path)
 }
 
 // Values the program cannot hold, refused as the XML load refuses them: a buffer larger than the frame store
-// (65 thousand records in Append mode), a device address part above 255 or a port above 65535. The reserved
-// default file takes its address from the settings file, so its own address is not looked at.
+// (65 thousand records in Append mode) or a port above 65535. The reserved default file takes its address from
+// the settings file, so its own address is not looked at. (An address part outside 0 to 255 loads as no address:
+// the connection tells it and tries nothing.)
 bool HoldsValuesInRange(const Image &image, const QString &path)
 {
     const FeatureBlock &f = image.features;
@@ -64,9 +65,6 @@ bool HoldsValuesInRange(const Image &image, const QString &path)
         return false;
     if (path.right(13).toUpper() == g_strReservedConfigFile.toUpper())
         return true;
-    for (int p = 0; p < 4; ++p)
-        if (uint32_t(image.device.anAddress[p]) > 255)
-            return false;
     return uint32_t(image.device.anAddress[4]) <= 65535;
 }
 

@@ -86,7 +86,8 @@ public:
     static QString ParseAssignedNumberText(const QString &text);
     static int32_t ParseAssignedNumber(const QString &text);
     static QPoint ParsePointText(const QString &text);
-    // The four parts of an IpAddress text; a text with fewer dots leaves the leading parts 0.
+    // The four parts of an IpAddress text; a part that is no number from 0 to 255 or is missing is no part
+    // (kInvalidAddressPart), and the connection then refuses the address.
     static void ParseIpAddressText(const QString &text, uint32_t parts[4]);
     // left, top, right, bottom from the "bottom = ..,left = ..,top = ..,right = .." text.
     static void ParseRectText(const QString &text, int32_t *left, int32_t *top, int32_t *right, int32_t *bottom);

@@ -6,6 +6,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "app/MonitoringFlags.h"
@@ -94,18 +95,9 @@ uint16_t BoundedLength(const QString &text)
 
 void CXMLSaveLoad::ParseIpAddressText(const QString &text, uint32_t parts[4])
 {
-    QString rest = text;
-    for (int p = 0; p < 4; ++p)
-        parts[p] = 0;
-    for (int p = 0; p < 3; ++p) {
-        const int dot = int(rest.indexOf(QLatin1Char('.')));
-        // A text with fewer dots leaves the leading parts 0 and gives the rest to the last one.
-        if (dot < 0)
-            break;
-        parts[p] = ParseXmlValue(rest.left(dot), XVT_INT);
-        rest = rest.mid(dot + 1);
-    }
-    parts[3] = ParseXmlValue(rest, XVT_INT);
+    // The address rule of every reader: a text that is not four numbers from 0 to 255 keeps its faulty parts as no
+    // parts, so that the connection refuses it instead of reaching 0.0.0.0 (this machine) or another address.
+    ParseDeviceAddressText(text, parts);
 }
 
 void CXMLSaveLoad::WriteHardwareConfiguration()

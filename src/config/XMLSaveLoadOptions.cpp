@@ -299,16 +299,12 @@ QString CXMLSaveLoad::ValidateDocument() const
         if (size > buffer_config::kMaxSizeK || (append && size > buffer_config::kMaxAppendSizeK))
             return Tr("The buffer size is out of range.");
     }
-    // The device address: four parts of 0 to 255 and a TCP port; a number the address cannot hold is refused
-    // rather than cut.
+    // The device's TCP port: a number the port cannot hold is refused rather than cut. (An address that is not four
+    // numbers from 0 to 255 loads as no address: the connection tells it and tries nothing, and the rest of the
+    // configuration is kept.)
     const XmlNode hardware = U::FindChildElement(m_pConfigurationNode, S("HardwareConfiguration"));
     if (!hardware.empty()) {
-        uint32_t parts[4] = {};
-        ParseIpAddressText(U::GetAttribute(hardware, S("IpAddress")), parts);
         const uint32_t port = ParseXmlValue(U::GetAttribute(hardware, S("PortVal")), XVT_INT);
-        for (uint32_t p : parts)
-            if (p > 255)
-                return Tr("The device address is out of range.");
         if (port > 65535)
             return Tr("The device address is out of range.");
     }

@@ -1,11 +1,13 @@
 #include "device/DeviceDiscovery.h"
 
-#include <QDeadlineTimer>
+#include "platform/Clock.h"
+
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QUdpSocket>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstring>
 
 QString KorDiscoveredDevice::AddressText() const
@@ -23,6 +25,10 @@ constexpr int kMaxDatagram = 2048;
 constexpr uint16_t kTypeA = 1;
 constexpr uint16_t kTypePtr = 12;
 constexpr int kMaxNameLength = 255;
+// The longest wait a caller can ask for (a day), so the deadline stays within the clock's 32-bit range.
+constexpr uint64_t kMaxWaitMs = 24ull * 3600 * 1000;
+// The longest single wait for an answer before the deadline is looked at again.
+constexpr uint32_t kWaitSliceMs = 100;
 
 class Reader {
 public:
@@ -164,26 +170,47 @@ ResponseInfo ParseResponse(const uint8_t *data, int size, const QString &service
     return info;
 }
 
-KorDiscoveredDevice *AddResponse(KorDiscoveredDevice **head, const ResponseInfo &info)
+DeviceCollector::DeviceCollector(uint32_t maxListed) : m_nMaxListed(maxListed) {}
+
+DeviceCollector::~DeviceCollector()
 {
-    if (!head || info.strInstance.isEmpty() || !info.bHasAddress)
+    FreeList(m_pHead);
+}
+
+KorDiscoveredDevice *DeviceCollector::Add(const ResponseInfo &info)
+{
+    if (info.strInstance.isEmpty() || !info.bHasAddress)
         return nullptr;
-    const QByteArray name = info.strInstance.toLatin1().left(255);
-    KorDiscoveredDevice *last = nullptr;
-    for (KorDiscoveredDevice *d = *head; d; d = d->pNext) {
-        if (name == QByteArray(d->szName) && d->nAddress == info.nAddress)
-            return nullptr; // the same device answered again
-        last = d;
+    const QByteArray name = info.strInstance.toLatin1().left(kMaxNameLength);
+    // The name and the four address bytes: the same device answering again has the same key.
+    std::string key(name.constData(), size_t(name.size()));
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char *>(&info.nAddress), sizeof info.nAddress);
+    if (m_listed.count(key) != 0)
+        return nullptr; // the same device answered again
+    if (m_nListed >= m_nMaxListed) {
+        m_leftOut.insert(uint64_t(std::hash<std::string>()(key)));
+        return nullptr;
     }
+    m_listed.insert(key);
     auto *entry = new KorDiscoveredDevice;
     entry->nAddress = info.nAddress;
     std::memcpy(entry->szName, name.constData(), size_t(name.size()));
-    entry->pPrev = last;
-    if (last)
-        last->pNext = entry;
+    entry->pPrev = m_pTail;
+    if (m_pTail)
+        m_pTail->pNext = entry;
     else
-        *head = entry;
+        m_pHead = entry;
+    m_pTail = entry;
+    ++m_nListed;
     return entry;
+}
+
+KorDiscoveredDevice *DeviceCollector::Take()
+{
+    KorDiscoveredDevice *head = m_pHead;
+    m_pHead = m_pTail = nullptr;
+    return head;
 }
 
 void FreeList(KorDiscoveredDevice *head)
@@ -195,8 +222,11 @@ void FreeList(KorDiscoveredDevice *head)
     }
 }
 
-KorDiscoveredDevice *DiscoverDevices(const char *serviceName, uint32_t waitSeconds, const Options &options)
+KorDiscoveredDevice *DiscoverDevices(const char *serviceName, uint32_t waitSeconds, const Options &options,
+                                     uint32_t *leftOut)
 {
+    if (leftOut)
+        *leftOut = 0;
     const QString service = QString::fromLatin1(serviceName ? serviceName : "");
     QUdpSocket socket;
     if (!socket.bind(options.bindAddress, options.bindPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
@@ -217,25 +247,35 @@ KorDiscoveredDevice *DiscoverDevices(const char *serviceName, uint32_t waitSecon
     } else {
         socket.writeDatagram(query, options.target, options.targetPort);
     }
-    KorDiscoveredDevice *head = nullptr;
-    // One deadline for the whole discovery: a stream of answers (or of errors) cannot keep it waiting.
-    QDeadlineTimer deadline(qint64(waitSeconds) * 1000);
-    while (!deadline.hasExpired()) {
-        if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            if (socket.error() != QAbstractSocket::SocketTimeoutError)
-                break; // a socket that fails ends the discovery at once
-            continue;
+    DeviceCollector found(kMaxListedDevices);
+    // One deadline for the whole discovery, looked at before every answer is read: a stream of answers (or of
+    // errors) cannot keep it waiting. The wait for an answer is cut into slices so that the deadline is looked at
+    // again while nothing comes.
+    platform::Clock &clock = platform::Clock::Current();
+    const uint32_t start = clock.tickMs();
+    const uint32_t waitMs = uint32_t(std::min<uint64_t>(uint64_t(waitSeconds) * 1000u, kMaxWaitMs));
+    for (;;) {
+        const uint32_t elapsed = clock.tickMs() - start;
+        if (elapsed >= waitMs)
+            break;
+        if (!socket.hasPendingDatagrams()) {
+            // A socket that fails ends the discovery at once; a slice without an answer looks at the deadline again.
+            if (!socket.waitForReadyRead(int(std::min<uint32_t>(waitMs - elapsed, kWaitSliceMs))) &&
+                socket.error() != QAbstractSocket::SocketTimeoutError)
+                break;
+            if (!socket.hasPendingDatagrams())
+                continue;
         }
-        while (socket.hasPendingDatagrams()) {
-            const QNetworkDatagram d = socket.receiveDatagram(kMaxDatagram);
-            const QByteArray bytes = d.data();
-            const ResponseInfo info =
-                ParseResponse(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()), service);
-            if (info.bResponse)
-                AddResponse(&head, info);
-        }
+        const QNetworkDatagram d = socket.receiveDatagram(kMaxDatagram);
+        const QByteArray bytes = d.data();
+        const ResponseInfo info =
+            ParseResponse(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()), service);
+        if (info.bResponse)
+            found.Add(info);
     }
-    return head;
+    if (leftOut)
+        *leftOut = found.LeftOut();
+    return found.Take();
 }
 
 } // namespace discovery

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 // One device found, in a doubly linked list.
 struct KorDiscoveredDevice {
@@ -37,11 +39,41 @@ struct ResponseInfo {
 // service count.
 ResponseInfo ParseResponse(const uint8_t *data, int size, const QString &serviceName);
 
-// Adds the device of a response to the list when it names an instance and an address of its own and is not
-// already listed (same name and address). Returns the new entry or nullptr.
-KorDiscoveredDevice *AddResponse(KorDiscoveredDevice **head, const ResponseInfo &info);
+// The devices a discovery found: a list in the order of their first answers, at most maxListed long. A device
+// that answers again is found in a set, not by walking the list, so a stream of answers costs the same for each.
+// Devices that answer once the list is full are counted, not listed (each once).
+class DeviceCollector {
+public:
+    explicit DeviceCollector(uint32_t maxListed);
+    ~DeviceCollector();
+    DeviceCollector(const DeviceCollector &) = delete;
+    DeviceCollector &operator=(const DeviceCollector &) = delete;
+
+    // Adds the device of a response when it names an instance and an address of its own and is not already known
+    // (same name and address). Returns the new entry, or nullptr (no device, a repeat, or left out).
+    KorDiscoveredDevice *Add(const ResponseInfo &info);
+    // The list (the caller frees it with FreeList); the collector keeps nothing of it.
+    KorDiscoveredDevice *Take();
+    uint32_t Listed() const { return m_nListed; }
+    // Devices that answered after the list was full.
+    uint32_t LeftOut() const { return uint32_t(m_leftOut.size()); }
+
+private:
+    uint32_t m_nMaxListed;
+    uint32_t m_nListed = 0;
+    KorDiscoveredDevice *m_pHead = nullptr;
+    KorDiscoveredDevice *m_pTail = nullptr;
+    std::unordered_set<std::string> m_listed;
+    // Of the devices left out only a 64-bit digest of name and address is kept: a stream of new names within the
+    // wait costs 8 bytes each, not a copy of each name.
+    std::unordered_set<uint64_t> m_leftOut;
+};
 
 void FreeList(KorDiscoveredDevice *head);
+
+// The most devices a discovery lists: more could not be chosen from in a list anyway, and a stream of answers with
+// new names must not fill memory.
+constexpr uint32_t kMaxListedDevices = 256;
 
 // Where the query goes and how long the answers are awaited (tests use the loopback interface).
 struct Options {
@@ -52,8 +84,10 @@ struct Options {
     bool bMulticast = true; // join the group and send on every multicast interface
 };
 
-// Sends the query and collects the answers until one overall deadline of waitSeconds has passed; the list
-// (caller frees it with FreeList) or nullptr.
-KorDiscoveredDevice *DiscoverDevices(const char *serviceName, uint32_t waitSeconds, const Options &options = {});
+// Sends the query and collects the answers until one overall deadline of waitSeconds has passed on the program's
+// clock (platform::Clock), which is looked at before each answer is read: a stream of answers cannot hold it. The
+// list (caller frees it with FreeList) or nullptr; *leftOut (when given) is the number of devices not listed.
+KorDiscoveredDevice *DiscoverDevices(const char *serviceName, uint32_t waitSeconds, const Options &options = {},
+                                     uint32_t *leftOut = nullptr);
 
 } // namespace discovery

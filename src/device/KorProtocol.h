@@ -20,6 +20,7 @@ constexpr uint32_t kDeviceInfoSize = 64;
 constexpr uint32_t kChannelCountOffset = 48; // in the device information block
 constexpr uint32_t kChannelDescriptorSize = 80;
 constexpr uint32_t kLoginParamSize = 48;
+constexpr uint32_t kLoginResponseLength = kResponseHeaderSize + 4; // the response header and 4 result bytes
 constexpr uint32_t kDownloadStartSize = 116;
 constexpr uint32_t kStopProgramSize = 2;
 constexpr uint32_t kProgramNameSize = 32;

@@ -126,6 +126,8 @@ uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
     m_strLinkFailure.clear();
     m_nLoginRefusal = 0;
     m_nConfigRefusal = 0;
+    m_strLoginUnread.clear();
+    m_strConfigUnread.clear();
     QString host;
     uint32_t port = 0;
     const uint32_t resolved = ResolveAddress(address, kind, &host, &port);
@@ -156,7 +158,8 @@ uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
         }
         const uint32_t sent = SendCommand(m_abTransmit, n, &m_bLoggedIn);
         if (sent != VX_OK || !m_bLoggedIn) {
-            m_strLinkFailure = WaitFailureText(sent, QStringLiteral("the login"), m_nLoginRefusal, m_nCommandTimeoutMs);
+            m_strLinkFailure = WaitFailureText(sent, QStringLiteral("the login"), m_nLoginRefusal, m_strLoginUnread,
+                                               m_nCommandTimeoutMs);
             if (m_pSocket)
                 m_pSocket->Close();
             m_bConnected = 0;
@@ -171,18 +174,23 @@ uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
     const uint32_t sent = SendCommand(m_abTransmit, n, &m_bConfigured);
     if (sent != VX_OK)
         m_strLinkFailure =
-            WaitFailureText(sent, QStringLiteral("the configuration request"), m_nConfigRefusal, m_nConfigTimeoutMs);
+            WaitFailureText(sent, QStringLiteral("the configuration request"), m_nConfigRefusal, m_strConfigUnread,
+                            m_nConfigTimeoutMs);
     return sent;
 }
 
-QString CVXKorvane::WaitFailureText(uint32_t status, const QString &what, uint32_t refusal, uint32_t waitMs) const
+QString CVXKorvane::WaitFailureText(uint32_t status, const QString &what, uint32_t refusal, const QString &unread,
+                                    uint32_t waitMs) const
 {
     switch (status) {
     case VX_COMMAND_WAITING: return QStringLiteral("another command was still waiting for its answer");
     case VX_TIMEOUT:
-        // The wait ends early when the connection is gone; a refusal is kept by the receive stage.
+        // The wait ends early when the connection is gone; a refusal or an answer that could not be read is kept by
+        // the receive stage: the device did answer.
         if (refusal != 0)
             return QStringLiteral("the device refused %1 (status %2)").arg(what).arg(refusal);
+        if (!unread.isEmpty())
+            return QStringLiteral("the device's answer to %1 could not be read %2").arg(what, unread);
         if (m_pSocket && m_pSocket->IsClosed())
             return QStringLiteral("the device closed the connection during %1").arg(what);
         return QStringLiteral("the device accepted the connection but did not answer %1 within %2 s")

@@ -265,6 +265,10 @@ public:
     uint32_t LoginRefusal() const { return m_nLoginRefusal; }
     // The status of the server's answer that refused the last configuration request (0 when none did).
     uint32_t ConfigRefusal() const { return m_nConfigRefusal; }
+    // Why the server's last answer to the login or to the configuration request could not be read, in words that
+    // follow "could not be read " (empty when every such answer could be read, or none came).
+    const QString &LoginAnswerUnread() const { return m_strLoginUnread; }
+    const QString &ConfigAnswerUnread() const { return m_strConfigUnread; }
     // The message the receive stages are handling (header and padded body, wire byte order).
     const uint8_t *ReceivedMessage() const;
     uint32_t ReceivedLength() const;
@@ -345,6 +349,8 @@ public:
 
 private:
     uint32_t LoginStage();
+    // "(13 bytes after its header where 12 were expected)".
+    static QString UnreadAnswerText(uint32_t length, uint32_t expected, bool atLeast);
     uint32_t ConfigurationStage();
     void DispatchReceived();
     void RenewFrameStoreIfMonitoring(bool renew);
@@ -354,7 +360,8 @@ private:
     void OnConnectionClosed();
     uint8_t ClientId() const;
     // The words for a login or configuration request whose wait ended with status.
-    QString WaitFailureText(uint32_t status, const QString &what, uint32_t refusal, uint32_t waitMs) const;
+    QString WaitFailureText(uint32_t status, const QString &what, uint32_t refusal, const QString &unread,
+                            uint32_t waitMs) const;
     uint32_t DeviceChannelOfLogical(uint32_t logicalChannel) const; // 0 when none
     uint32_t UsdtRegistration(uint8_t action, uint8_t option1, uint8_t option2, uint8_t count, uint32_t *ids,
                               const uint32_t *responseIds, uint8_t deviceChannel, bool extended);
@@ -411,6 +418,9 @@ private:
     QString m_strLinkFailure;
     uint32_t m_nLoginRefusal = 0;
     uint32_t m_nConfigRefusal = 0;
+    // An answer of the server to the login or the configuration request that was dropped as unreadable.
+    QString m_strLoginUnread;
+    QString m_strConfigUnread;
 
     uint32_t m_nCommandTimeoutMs = kCommandTimeoutMs;
     uint32_t m_nConfigTimeoutMs = kConfigTimeoutMs;

@@ -73,16 +73,31 @@ void CVXKorvane::ProtocolError()
     OnSocketError();
 }
 
+QString CVXKorvane::UnreadAnswerText(uint32_t length, uint32_t expected, bool atLeast)
+{
+    return QStringLiteral("(%1 bytes after its header where %2%3 were expected)")
+        .arg(length)
+        .arg(atLeast ? QStringLiteral("at least ") : QString())
+        .arg(expected);
+}
+
 uint32_t CVXKorvane::LoginStage()
 {
-    kor::KorResponseView r;
-    if (!kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r))
-        return 0;
     const kor::KorFrameHeader &h = m_pPacket->Header();
+    kor::KorResponseView r;
+    const bool parsed = kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r);
+    // The server's response of another length than the login answer's is dropped (it cannot be read as one); it is
+    // kept to tell the user that the device answered. One too short to name its command is taken for the login's:
+    // nothing else is asked while the login waits.
+    if (h.nSource == kor::AddrServer && h.nFrameType == kor::FrameResponse && h.nLength != kor::kLoginResponseLength &&
+        (!parsed || r.nCommand == kor::CMD_LOGIN))
+        m_strLoginUnread = UnreadAnswerText(h.nLength, kor::kLoginResponseLength, false);
+    if (!parsed)
+        return 0;
     // The server's refusal does not end the wait; it is kept to tell the user why the login failed.
     if (h.nSource == kor::AddrServer && r.nCommand == kor::CMD_LOGIN && r.nStatus != 0)
         m_nLoginRefusal = r.nStatus;
-    if (h.nSource != kor::AddrServer || h.nLength != 12 || r.nStatus != 0)
+    if (h.nSource != kor::AddrServer || h.nLength != kor::kLoginResponseLength || r.nStatus != 0)
         return 0;
     COzmGlobalsMgr::GetInstance()->m_LoginState.nClientId = r.pResult[0];
     return 1;
@@ -115,8 +130,12 @@ uint32_t CVXKorvane::ConfigurationStage()
     if (m_pPacket->Header().nSource != kor::AddrServer || r.nCommand != kor::CMD_CONFIGURATION || r.nStatus != 0)
         return 0;
     kor::KorConfigResult c;
-    if (!kor::ParseConfigResult(r.pResult, r.nResultLength, &c))
+    if (!kor::ParseConfigResult(r.pResult, r.nResultLength, &c)) {
+        // Too short for the device information block: the device answered, but not readably.
+        m_strConfigUnread = UnreadAnswerText(m_pPacket->Header().nLength, kor::kResponseHeaderSize + kor::kDeviceInfoSize,
+                                             true);
         return 0;
+    }
 
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     const uint32_t imageBytes = r.nResultLength < kor::kConfigImageSize ? r.nResultLength : kor::kConfigImageSize;

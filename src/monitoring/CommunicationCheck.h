@@ -11,7 +11,8 @@
 
 class CCommunicationCheck {
 public:
-    static constexpr unsigned kTimerConnectTimeout = 420; // on the main window's timer host
+    // On the main window's timer host; a check started while another one waits takes the next id.
+    static constexpr unsigned kTimerConnectTimeout = 420;
     static constexpr int kWaitMs = 2000;
 
     // 2 while a check runs, 1 reachable, 0 not (the last result is kept between checks).

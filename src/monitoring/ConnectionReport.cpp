@@ -46,10 +46,9 @@ void InvalidAddress(const uint32_t parts[4])
 {
     s_report = Report();
     s_report.failed = true;
-    s_report.message.text =
-        QStringLiteral("The device address %1 is not valid: each of its four parts must be a number from 0 to 255. "
-                       "No connection is made until a valid address is set in the TCP/IP configuration.")
-            .arg(AddressPartsText(parts));
+    s_report.message.text = InvalidAddressText(parts) +
+                            QStringLiteral(" No connection is made until a valid address is set in the TCP/IP "
+                                           "configuration.");
 }
 
 bool Failed()

@@ -1,6 +1,7 @@
 // The application settings file as start-up reads it: defaults of a missing file, hexadecimal register texts,
 // identifier layouts, serial settings and the MAX_SCHEDULERS text.
 #include "AppTestSupport.h"
+#include "DeviceAddressCases.h"
 
 #include "app/AppCoreGlobals.h"
 #include "wiring/StartupSettings.h"
@@ -215,6 +216,32 @@ TEST_F(SettingsFileTest, APresentIntegerKeyWithoutDigitsReadsAsZero)
         EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bGmMode, c.gmMode);
         EXPECT_EQ(g_bSchedulerCriticalTft, c.critical);
         EXPECT_EQ(g_anDeviceAddress[0], c.ip1);
+    }
+}
+
+// The address table through the settings file's two address sections: [TCP_IP], read at start-up, and [TCPIPADD],
+// which the reserved default configuration takes its address from. Each key holds one field of the text; a key
+// without a field gives its default, and a field that is not a number from 0 to 255 is no part.
+TEST_F(SettingsFileTest, EachAddressPartIsReadByTheAddressRule)
+{
+    for (const char *section : {"TCP_IP", "TCPIPADD"}) {
+        for (const testing_support::DeviceAddressCase &c : testing_support::kDeviceAddressCases) {
+            SCOPED_TRACE(std::string(section) + " \"" + c.text + "\"");
+            const QStringList fields = testing_support::DeviceAddressFields(QString::fromLatin1(c.text));
+            QString ini = QStringLiteral("[%1]\n").arg(QLatin1String(section));
+            for (int i = 0; i < int(fields.size()); ++i)
+                ini += QStringLiteral("IP%1=%2\n").arg(i + 1).arg(fields[i]);
+            WriteIni(ini + QStringLiteral("PORT=7001\n"));
+            COzmGlobalsMgr::GetInstance()->m_DeviceAddress = DeviceAddress{9, 9, 9, 9, 9};
+            if (std::string(section) == "TCP_IP")
+                ReadDeviceAddress(AppIni());
+            else
+                ApplyBinaryConfigDeviceAddress(QStringLiteral("/cfg/") + g_strReservedConfigFile,
+                                               DeviceAddress{10, 0, 0, 7, 7000});
+            EXPECT_EQ(AddressPartsText(COzmGlobalsMgr::GetInstance()->m_DeviceAddress).toStdString(), c.settings);
+            EXPECT_EQ(AddressPartsText(g_anDeviceAddress).toStdString(), c.settings);
+            EXPECT_EQ(g_nDevicePort, 7001u);
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // The start-up sequence with and without a device that answers, a configuration that cannot be read, and the
 // orderly end.
 #include "AppTestSupport.h"
+#include "DeviceAddressCases.h"
 #include "KeptHook.h"
 #include "SignalDatabaseBuilder.h"
+#include "PumpUntil.h"
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
@@ -14,6 +16,8 @@
 #include "framework/ViewMgr.h"
 #include "korvane_sim/Simulator.h"
 #include "mainframe/ConfigFilePath.h"
+#include "monitoring/CommunicationCheck.h"
+#include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -43,6 +47,8 @@
 #include <QMdiSubWindow>
 
 #include <QMdiArea>
+#include <QTimer>
+#include <functional>
 #include <QUuid>
 
 namespace {
@@ -197,6 +203,128 @@ TEST_F(StartUpTest, AnAddressThatIsNotFourNumbersIsToldAndNotTried)
     EXPECT_EQ(TheApp().m_nChannelMask, 0u);
     EXPECT_EQ(g_bOffline, 1u);
     sim.stop();
+}
+
+// The address table through a start-up on a configuration file, with a device listening on this machine (where
+// an address read as 0.0.0.0 would reach it) and the settings file naming that device too: an address of the file
+// that is not four numbers from 0 to 255 is told, and nothing is connected, neither the file's address nor the
+// settings' one; a valid address of the file is connected to.
+TEST_F(StartUpTest, TheConfigurationsAddressIsReadByTheAddressRule)
+{
+    ksim::Simulator sim(LoopbackDevice());
+    std::string error;
+    ASSERT_TRUE(StartDevice(sim, &error)) << error;
+    const QByteArray xml = BuiltInTemplateBytes();
+    const QByteArray placeholder = "IpAddress=\"192.168.1.1\" PortVal=\"7000\"";
+    ASSERT_TRUE(xml.contains(placeholder));
+    for (const testing_support::DeviceAddressCase &c : testing_support::kDeviceAddressCases) {
+        SCOPED_TRACE(c.text);
+        QByteArray file = xml;
+        file.replace(placeholder, QStringLiteral("IpAddress=\"%1\" PortVal=\"%2\"")
+                                      .arg(QLatin1String(c.text))
+                                      .arg(kor::DeviceServicePort())
+                                      .toLatin1());
+        const QString path = TempPath(QStringLiteral("address.xml"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+        f.close();
+        WriteAddress(kDeviceAddress, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+        const size_t before = sim.connections().size();
+        ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+        const auto *device = dynamic_cast<CVXKorvane *>(g_pVXDevice);
+        ASSERT_NE(device, nullptr);
+        if (testing_support::IsValidCase(c)) {
+            EXPECT_EQ(device->m_bConfigured, 1u);
+            EXPECT_GT(sim.connections().size(), before);
+            EXPECT_EQ(TheApp().m_strDeviceAddress, QStringLiteral("127.0.0.1"));
+        } else {
+            EXPECT_EQ(testing_support::Messages().Texts(),
+                      QStringList{QStringLiteral("The device address %1 is not valid: each of its four parts must be a "
+                                                 "number from 0 to 255. No connection is made until a valid address "
+                                                 "is set in the TCP/IP configuration.")
+                                      .arg(QLatin1String(c.parsed))});
+            EXPECT_EQ(sim.connections().size(), before) << "something was connected";
+            EXPECT_EQ(device->m_bConnected, 0u);
+            EXPECT_EQ(g_bOffline, 1u);
+        }
+        // The file was loaded: its name is the title's.
+        EXPECT_TRUE(TheApp().m_pMainWnd->windowTitle().endsWith(QStringLiteral("address.xml")));
+        TearDown();
+        testing_support::Messages().Clear();
+        ResetProgramGlobalsForTest();
+        SetUp();
+        kor::SetDeviceServicePortForTest(sim.port());
+    }
+    sim.stop();
+}
+
+// A device that refuses the connection is told at start-up as one that accepts and never answers is, also when the
+// start-up loads a configuration that names it.
+TEST_F(StartUpTest, ARefusedDeviceIsToldAtStartUp)
+{
+    for (const bool withConfiguration : {false, true}) {
+        SCOPED_TRACE(withConfiguration ? "configuration loaded" : "no configuration");
+        const std::string address = NoDeviceAddress();
+        QString more = QStringLiteral("[WARNING BTR]\nWARNING=0\n");
+        if (withConfiguration) {
+            QByteArray file = BuiltInTemplateBytes();
+            file.replace("IpAddress=\"192.168.1.1\" PortVal=\"7000\"",
+                         QStringLiteral("IpAddress=\"127.0.0.1\" PortVal=\"%1\"").arg(kor::DeviceServicePort()).toLatin1());
+            const QString path = TempPath(QStringLiteral("refused.xml"));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(file);
+            f.close();
+            more += QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(path);
+        }
+        WriteAddress(withConfiguration ? kOtherAddress : address, more);
+        ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+        EXPECT_EQ(testing_support::Messages().Texts(),
+                  QStringList{QStringLiteral("Connection to hardware failed. Please check connections.\nThe device at "
+                                             "127.0.0.1:%1 could not be reached: the connection was refused.")
+                                  .arg(kor::DeviceServicePort())});
+        EXPECT_EQ(g_bOffline, 1u);
+        TearDown();
+        testing_support::Messages().Clear();
+        ResetProgramGlobalsForTest();
+        SetUp();
+    }
+}
+
+// Monitoring Start chosen while the start-up's check of a refusing device waits: the start's own check ends with its
+// message, and the start-up's check ends too (it is not left waiting), so the start-up finishes and tells its cause.
+TEST_F(StartUpTest, AMonitoringStartWhileTheStartUpChecksTheDeviceLetsBothEnd)
+{
+    WriteAddress(NoDeviceAddress());
+    TheApp().m_anChannelConfig[0] = 1;
+    bool started = false;
+    std::function<void()> pressWhileChecking;
+    pressWhileChecking = [&] {
+        if (!platform::TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout)) {
+            QTimer::singleShot(0, pressWhileChecking);
+            return;
+        }
+        started = true;
+        RunMonitoringStart();
+    };
+    QTimer::singleShot(0, pressWhileChecking);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the start-up was left waiting";
+        QCoreApplication::exit(1);
+    });
+    guard.start(testing_support::kSafetyBoundMs);
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    guard.stop();
+    EXPECT_TRUE(started);
+    const QString refused = QStringLiteral("Connection to hardware failed. Please check connections.\nThe device at "
+                                           "127.0.0.1:%1 could not be reached: the connection was refused.")
+                                .arg(kor::DeviceServicePort());
+    EXPECT_EQ(testing_support::Messages().Texts(), (QStringList{refused, refused}));
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
 }
 
 TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)

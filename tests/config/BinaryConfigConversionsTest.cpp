@@ -5,6 +5,8 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "app/DeviceAndChannelState.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/BufferConfiguration.h"
 #include "platform/PrivateProfile.h"
@@ -101,7 +103,6 @@ TEST_F(Conversions, ValuesTheProgramCannotHoldRefuseTheFile)
              im.features.nBufferSizeK = 66;
              im.features.bBufferClear = 0;
          }},
-        {"address part 256", [](Image &im) { im.device.anAddress[2] = 256; }},
         {"port 65536", [](Image &im) { im.device.anAddress[4] = 65536; }},
     };
     for (const Case &c : cases) {
@@ -113,6 +114,29 @@ TEST_F(Conversions, ValuesTheProgramCannotHoldRefuseTheFile)
         EXPECT_EQ(LoadImage(im), BinaryLoadResult::Refused);
         EXPECT_EQ(MessageIds(), QList<unsigned>{63296});
         EXPECT_EQ(TheApp().m_nBufferSizeK, 123u);
+    }
+}
+
+// An address part the address cannot hold is no part: the file loads, and the connection then tells the address
+// and tries nothing (as for the configuration file's text).
+TEST_F(Conversions, AnAddressPartOutsideZeroTo255IsNoPart)
+{
+    const struct {
+        int32_t part;
+        const char *shown;
+    } cases[] = {{256, "10.1.?.3"}, {-1, "10.1.?.3"}, {255, "10.1.255.3"}, {0, "10.1.0.3"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.part);
+        testing_support::Messages().Clear();
+        Image im = FullImage("ver3.6.9");
+        im.device.anAddress[0] = 10;
+        im.device.anAddress[1] = 1;
+        im.device.anAddress[2] = c.part;
+        im.device.anAddress[3] = 3;
+        ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
+        EXPECT_EQ(AddressPartsText(COzmGlobalsMgr::GetInstance()->m_DeviceAddress).toStdString(), c.shown);
+        EXPECT_EQ(AddressPartsText(g_anDeviceAddress).toStdString(), c.shown);
+        EXPECT_EQ(AddressPartsText(TheApp().m_DeviceConnectAddress).toStdString(), c.shown);
     }
 }
 

@@ -2,6 +2,7 @@
 // dialog's slot order, the device address a file cannot mean, the statistics update interval, and the database
 // association of each channel on its own.
 #include "ConfigTestSupport.h"
+#include "DeviceAddressCases.h"
 
 #include "ParamCases.h"
 #include "SignalDatabaseBuilder.h"
@@ -10,6 +11,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
@@ -129,22 +131,21 @@ TEST_F(Settings, CanBitTimingGoesThroughTheChannelsRecordBothWays)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask, 1u << 4);
 }
 
-struct AddressCase {
+struct PortCase {
     const char *name;
-    const char *ip;
     const char *port;
     bool loads;
 };
 
-class DeviceAddressFile : public ConfigFileTest, public ::testing::WithParamInterface<AddressCase> {};
+class DevicePortFile : public ConfigFileTest, public ::testing::WithParamInterface<PortCase> {};
 
-TEST_P(DeviceAddressFile, ANumberTheAddressCannotHoldRefusesTheFile)
+TEST_P(DevicePortFile, APortTheAddressCannotHoldRefusesTheFile)
 {
-    const AddressCase c = GetParam();
+    const PortCase c = GetParam();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     store->m_DeviceAddress = DeviceAddress{10, 0, 0, 7, 7001};
     QByteArray text = Save();
-    text.replace("IpAddress=\"10.0.0.7\"", QByteArray("IpAddress=\"") + c.ip + "\"");
+    text.replace("IpAddress=\"10.0.0.7\"", "IpAddress=\"255.255.255.255\"");
     text.replace("PortVal=\"7001\"", QByteArray("PortVal=\"") + c.port + "\"");
     store->m_DeviceAddress = DeviceAddress{192, 168, 1, 2, 5000};
     EXPECT_EQ(LoadBytes(text), c.loads ? kConfigLoaded : kConfigInvalid);
@@ -158,14 +159,32 @@ TEST_P(DeviceAddressFile, ANumberTheAddressCannotHoldRefusesTheFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DeviceAddressFile,
-                         ::testing::Values(AddressCase{"largest_address_and_port", "255.255.255.255", "65535", true},
-                                           AddressCase{"first_part_256", "256.0.0.1", "7001", false},
-                                           AddressCase{"last_part_300", "255.0.0.300", "7001", false},
-                                           AddressCase{"negative_part", "255.-1.0.1", "7001", false},
-                                           AddressCase{"port_65536", "255.0.0.1", "65536", false},
-                                           AddressCase{"port_70000", "255.0.0.1", "70000", false}),
+INSTANTIATE_TEST_SUITE_P(Files, DevicePortFile,
+                         ::testing::Values(PortCase{"largest_port", "65535", true}, PortCase{"port_65536", "65536", false},
+                                           PortCase{"port_70000", "70000", false}),
                          testing_support::CaseName());
+
+// The address table through the configuration file: the file loads, and an address that is not four numbers from
+// 0 to 255 is kept as no address (each faulty part no part), in the store and in the connection's address, never
+// as 0.0.0.0 or another address. The connection then tells it and tries nothing.
+TEST_F(Settings, TheDeviceAddressIsReadByTheAddressRule)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_DeviceAddress = DeviceAddress{10, 0, 0, 7, 7001};
+    const QByteArray saved = Save();
+    ASSERT_TRUE(saved.contains("IpAddress=\"10.0.0.7\""));
+    for (const testing_support::DeviceAddressCase &c : testing_support::kDeviceAddressCases) {
+        SCOPED_TRACE(c.text);
+        QByteArray text = saved;
+        text.replace("IpAddress=\"10.0.0.7\"", QByteArray("IpAddress=\"") + c.text + "\"");
+        store->m_DeviceAddress = DeviceAddress{192, 168, 1, 2, 5000};
+        ASSERT_EQ(LoadBytes(text), kConfigLoaded);
+        EXPECT_EQ(AddressPartsText(store->m_DeviceAddress).toStdString(), c.parsed);
+        EXPECT_EQ(IsValidDeviceAddress(store->m_DeviceAddress), testing_support::IsValidCase(c));
+        EXPECT_EQ(AddressPartsText(g_anDeviceAddress).toStdString(), c.parsed);
+        EXPECT_EQ(store->m_DeviceAddress.nPort, 7001u);
+    }
+}
 
 TEST_F(Settings, AnUpdateIntervalBelowOneReadsAsOne)
 {

@@ -14,6 +14,7 @@
 #include "database/SlotAttach.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -719,10 +720,12 @@ INSTANTIATE_TEST_SUITE_P(
                        return g_BufferSettings.strContinuous == QLatin1String("0") &&
                               g_BufferSettings.strFillOnce == QLatin1String("0");
                    }},
+        // One part is no address (not 0.0.0.192): the parts it lacks are no parts, and nothing is connected.
         ReaderCase{"IP address of one part", "192.168.1.1", "192",
                    [] {
                        const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
-                       return a.nIp1 == 0 && a.nIp2 == 0 && a.nIp3 == 0 && a.nIp4 == 192;
+                       return a.nIp1 == 192 && a.nIp2 == kInvalidAddressPart && a.nIp3 == kInvalidAddressPart &&
+                              a.nIp4 == kInvalidAddressPart;
                    }},
         ReaderCase{"TRUE is not true", "<Channel index=\"0\" ChannelAvailable=\"false\"",
                    "<Channel index=\"0\" ChannelAvailable=\"TRUE\"",

@@ -1,5 +1,6 @@
 // Device discovery: the query's bytes, the response parser on byte fixtures, a loopback exchange, and the TCP/IP
 // configuration dialog's device list.
+#include "DeviceAddressCases.h"
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
@@ -10,6 +11,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "platform/Clock.h"
 #include "platform/DesktopServices.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -208,25 +212,55 @@ TEST(Discovery, MalformedAndForeignDatagrams)
 
 TEST(Discovery, DuplicatesAndAddressesOnlyFromTheSameDatagram)
 {
-    KorDiscoveredDevice *head = nullptr;
+    discovery::DeviceCollector found(discovery::kMaxListedDevices);
     const auto a = Parse(Answer("Korvane-7", {10, 0, 0, 5}));
-    EXPECT_NE(discovery::AddResponse(&head, a), nullptr);
-    EXPECT_EQ(discovery::AddResponse(&head, a), nullptr); // the same device twice: one entry
-    // A name that only starts like a listed one is another device.
-    EXPECT_NE(discovery::AddResponse(&head, Parse(Answer("Korvane-70", {10, 0, 0, 5}))), nullptr);
+    EXPECT_NE(found.Add(a), nullptr);
+    EXPECT_EQ(found.Add(a), nullptr); // the same device twice: one entry
+    // A name that only starts like a listed one is another device, and so is the same name at another address.
+    EXPECT_NE(found.Add(Parse(Answer("Korvane-70", {10, 0, 0, 5}))), nullptr);
+    EXPECT_NE(found.Add(Parse(Answer("Korvane-7", {10, 0, 0, 6}))), nullptr);
     // A PTR without an A record does not borrow the previous datagram's address.
     Bytes noA = Header(0x8400, 0, 1);
     const int owner = int(noA.size());
     Name(noA, {"_korvane", "_tcp", "local"});
     RecordHead(noA, 12, 4);
     Name(noA, {"N"}, owner);
-    EXPECT_EQ(discovery::AddResponse(&head, Parse(noA)), nullptr);
+    EXPECT_EQ(found.Add(Parse(noA)), nullptr);
+    EXPECT_EQ(found.Listed(), 3u);
+    EXPECT_EQ(found.LeftOut(), 0u);
+    KorDiscoveredDevice *head = found.Take();
     ASSERT_NE(head, nullptr);
     ASSERT_NE(head->pNext, nullptr);
+    EXPECT_EQ(head->pPrev, nullptr);
     EXPECT_EQ(head->pNext->pPrev, head);
     EXPECT_STREQ(head->pNext->szName, "Korvane-70");
-    EXPECT_EQ(head->pNext->pNext, nullptr);
+    ASSERT_NE(head->pNext->pNext, nullptr);
+    EXPECT_EQ(head->pNext->pNext->pPrev, head->pNext);
+    EXPECT_EQ(head->pNext->pNext->AddressText(), QStringLiteral("10.0.0.6"));
+    EXPECT_EQ(head->pNext->pNext->pNext, nullptr);
     EXPECT_EQ(head->AddressText(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(found.Take(), nullptr) << "the list was handed over";
+    discovery::FreeList(head);
+}
+
+// Once the list is full, further devices are counted, each once, and a listed device answering again is still
+// no new one.
+TEST(Discovery, AFullListCountsTheDevicesItLeavesOut)
+{
+    discovery::DeviceCollector found(3);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = "K-" + std::to_string(i);
+            KorDiscoveredDevice *entry = found.Add(Parse(Answer(name.c_str(), {10, 0, 0, uint8_t(i)})));
+            EXPECT_EQ(entry != nullptr, round == 0 && i < 3) << name << " round " << round;
+        }
+    EXPECT_EQ(found.Listed(), 3u);
+    EXPECT_EQ(found.LeftOut(), 2u);
+    KorDiscoveredDevice *head = found.Take();
+    QStringList names;
+    for (KorDiscoveredDevice *d = head; d; d = d->pNext)
+        names << QString::fromLatin1(d->szName);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("K-0"), QStringLiteral("K-1"), QStringLiteral("K-2")}));
     discovery::FreeList(head);
 }
 
@@ -272,12 +306,179 @@ TEST(Discovery, LoopbackExchangeEndsAtTheDeadline)
     discovery::FreeList(found);
 }
 
-KorDiscoveredDevice *TwoDevices(const char *, uint32_t)
+// A responder socket on the loopback interface: it reads the discovery's query to learn where the discovery
+// listens, then sends it answers, each naming a new device.
+class FloodResponder {
+public:
+    FloodResponder()
+    {
+        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        socklen_t len = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len);
+        m_port = ntohs(a.sin_port);
+    }
+    ~FloodResponder() { ::close(m_fd); }
+    discovery::Options Options() const
+    {
+        discovery::Options o;
+        o.bindAddress = QHostAddress::LocalHost;
+        o.bindPort = 0;
+        o.target = QHostAddress::LocalHost;
+        o.targetPort = m_port;
+        o.bMulticast = false;
+        return o;
+    }
+    // Takes the query without waiting; true once the discovery's address is known.
+    bool TakeQuery()
+    {
+        if (m_bKnown)
+            return true;
+        uint8_t buf[512];
+        socklen_t fl = sizeof m_to;
+        if (::recvfrom(m_fd, buf, sizeof buf, MSG_DONTWAIT, reinterpret_cast<sockaddr *>(&m_to), &fl) > 0)
+            m_bKnown = true;
+        return m_bKnown;
+    }
+    // Blocks until the query came (the receive time-out bounds a broken discovery that sends none).
+    bool AwaitQuery()
+    {
+        timeval tv{10, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        uint8_t buf[512];
+        socklen_t fl = sizeof m_to;
+        m_bKnown = ::recvfrom(m_fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr *>(&m_to), &fl) > 0;
+        return m_bKnown;
+    }
+    // One answer with a name no earlier answer had; counted before it goes out.
+    void SendNew()
+    {
+        const std::string name = "Flood-" + std::to_string(m_sent.load());
+        const Bytes answer = Answer(name.c_str(), {10, 1, 2, 3});
+        ++m_sent;
+        ::sendto(m_fd, answer.data(), answer.size(), 0, reinterpret_cast<const sockaddr *>(&m_to), sizeof m_to);
+    }
+    uint32_t Sent() const { return m_sent.load(); }
+
+private:
+    int m_fd = -1;
+    uint16_t m_port = 0;
+    sockaddr_in m_to{};
+    bool m_bKnown = false;
+    std::atomic<uint32_t> m_sent{0};
+};
+
+// The discovery's clock: it stands still until the test lets the deadline pass, then reads far beyond it. Every
+// reading is counted, and the readings after the pass.
+class DeadlineClock : public platform::Clock {
+public:
+    explicit DeadlineClock(std::function<bool(uint32_t reading)> pass) : m_pass(std::move(pass)) {}
+    uint32_t tickMs() override
+    {
+        ++m_nReadings;
+        if (!m_bPassed && m_pass(m_nReadings)) {
+            m_bPassed = true;
+            if (onPass)
+                onPass();
+        }
+        if (m_bPassed)
+            ++m_nAfterPass;
+        return m_bPassed ? 5000000u : 1000u;
+    }
+    void sleepMs(uint32_t) override {}
+    uint32_t Readings() const { return m_nReadings; }
+    uint32_t ReadingsAfterPass() const { return m_nAfterPass; }
+    std::function<void()> onPass;
+
+private:
+    std::function<bool(uint32_t)> m_pass;
+    bool m_bPassed = false;
+    uint32_t m_nReadings = 0;
+    uint32_t m_nAfterPass = 0;
+};
+
+struct ClockInstalled {
+    explicit ClockInstalled(platform::Clock *c) { platform::Clock::Install(c); }
+    ~ClockInstalled() { platform::Clock::Install(nullptr); }
+};
+
+// Answers keep coming faster than they are read: at every look at the clock three more are waiting. The deadline
+// is looked at before each answer is taken, so the discovery ends at the first reading past it, with no more
+// answers taken than readings made, the list at its cap and the rest counted.
+TEST(Discovery, AStreamOfAnswersEndsAtTheDeadline)
 {
-    KorDiscoveredDevice *head = nullptr;
-    discovery::AddResponse(&head, Parse(Answer("Alpha <=> 9.9.9.9", {10, 0, 0, 5})));
-    discovery::AddResponse(&head, Parse(Answer("Beta", {192, 168, 1, 20})));
-    return head;
+    FloodResponder flood;
+    constexpr uint32_t kPassAt = 2 * discovery::kMaxListedDevices;
+    DeadlineClock clock([&](uint32_t reading) {
+        if (flood.TakeQuery())
+            for (int i = 0; i < 3; ++i)
+                flood.SendNew();
+        return reading >= kPassAt;
+    });
+    ClockInstalled installed(&clock);
+    uint32_t leftOut = 12345;
+    KorDiscoveredDevice *found = discovery::DiscoverDevices("korvane", 1, flood.Options(), &leftOut);
+    EXPECT_EQ(clock.ReadingsAfterPass(), 1u) << "the discovery went on after its deadline";
+    EXPECT_EQ(clock.Readings(), kPassAt);
+    uint32_t listed = 0;
+    for (KorDiscoveredDevice *d = found; d; d = d->pNext)
+        ++listed;
+    discovery::FreeList(found);
+    EXPECT_EQ(listed, discovery::kMaxListedDevices);
+    EXPECT_GT(leftOut, 0u);
+    EXPECT_LE(listed + leftOut, clock.Readings()) << "answers were taken without a look at the deadline";
+    EXPECT_GT(flood.Sent(), listed + leftOut) << "answers were still waiting when it ended";
+}
+
+// The same with a sender of its own that sends new names as fast as it can until the discovery has ended: the
+// deadline passes once the discovery has looked at its clock often enough for the list to be full, and nothing
+// sent after that is taken.
+TEST(Discovery, AFloodFromAnotherThreadEndsAtTheDeadline)
+{
+    FloodResponder flood;
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        if (!flood.AwaitQuery())
+            return;
+        // The bound only ends a broken discovery that would never stop reading.
+        while (!done.load() && flood.Sent() < 20000000u)
+            flood.SendNew();
+    });
+    uint32_t sentAtPass = 0;
+    DeadlineClock clock([](uint32_t reading) { return reading >= 3 * discovery::kMaxListedDevices; });
+    clock.onPass = [&] { sentAtPass = flood.Sent(); };
+    uint32_t leftOut = 0;
+    KorDiscoveredDevice *found = nullptr;
+    {
+        ClockInstalled installed(&clock);
+        found = discovery::DiscoverDevices("korvane", 1, flood.Options(), &leftOut);
+    }
+    done = true;
+    sender.join();
+    uint32_t listed = 0;
+    for (KorDiscoveredDevice *d = found; d; d = d->pNext)
+        ++listed;
+    discovery::FreeList(found);
+    EXPECT_EQ(clock.ReadingsAfterPass(), 1u);
+    EXPECT_EQ(listed, discovery::kMaxListedDevices);
+    EXPECT_GT(leftOut, 0u);
+    EXPECT_LE(listed + leftOut, sentAtPass) << "answers sent after the deadline were taken";
+}
+
+KorDiscoveredDevice *NoDevices(const char *, uint32_t, uint32_t *)
+{
+    return nullptr;
+}
+
+KorDiscoveredDevice *TwoDevices(const char *, uint32_t, uint32_t *)
+{
+    discovery::DeviceCollector found(discovery::kMaxListedDevices);
+    found.Add(Parse(Answer("Alpha <=> 9.9.9.9", {10, 0, 0, 5})));
+    found.Add(Parse(Answer("Beta", {192, 168, 1, 20})));
+    return found.Take();
 }
 
 TEST(TcpIpConfigDialog, ListSelectionAndEdits)
@@ -305,7 +506,7 @@ TEST(TcpIpConfigDialog, ListSelectionAndEdits)
 
 TEST(TcpIpConfigDialog, OkStoresTheAddress)
 {
-    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    CHardware dlg(nullptr, &NoDevices);
     dlg.OnInitDialog();
     const char *parts[4] = {"192", "168", "1", "20"};
     for (int i = 0; i < 4; ++i)
@@ -325,7 +526,7 @@ TEST(TcpIpConfigDialog, OkStoresTheAddress)
 // never its first three digits as if they were the part.
 TEST(TcpIpConfigDialog, APartThatIsNoAddressPartShowsEmpty)
 {
-    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    CHardware dlg(nullptr, &NoDevices);
     const uint32_t parts[4] = {kInvalidAddressPart, 255, 0, 1000};
     for (int i = 0; i < 4; ++i)
         dlg.m_nAddress[i] = parts[i];
@@ -338,7 +539,7 @@ TEST(TcpIpConfigDialog, APartThatIsNoAddressPartShowsEmpty)
 
 TEST(TcpIpConfigDialog, CloseBoxRules)
 {
-    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    CHardware dlg(nullptr, &NoDevices);
     dlg.OnInitDialog();
     dlg.show();
     dlg.m_apAddressEdit[0]->clear();
@@ -364,7 +565,7 @@ struct AddressView : IStatusViewSink {
 
 TEST(TcpIpConfigDialog, EditsMarkTheConfigurationAndCancelTakesTheMarksBack)
 {
-    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    CHardware dlg(nullptr, &NoDevices);
     dlg.OnInitDialog();
     TheApp().m_wStateBits = 0;
     g_bConfigModified = 0;
@@ -390,7 +591,7 @@ TEST(TcpIpConfigDialog, OkWritesTheAddressIntoTheOpenStatusView)
     CViewMgr *views = CViewMgr::GetInstance();
     views->m_pStatusView = &view;
     views->m_bStatusViewOpen = 1;
-    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    CHardware dlg(nullptr, &NoDevices);
     dlg.OnInitDialog();
     const char *parts[4] = {"10", "0", "0", "5"};
     for (int i = 0; i < 4; ++i)
@@ -419,7 +620,7 @@ TEST(TcpIpConfigDialog, OkWithATextThatIsNoIntegerWritesNothingAndStaysOpen)
         g_bAddressFromDialog = 0;
         TheApp().m_wStateBits = 0;
         COzmGlobalsMgr::GetInstance()->m_strDeviceAddressText = QStringLiteral("1.2.3.4");
-        CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+        CHardware dlg(nullptr, &NoDevices);
         dlg.show();
         for (int i = 0; i < 4; ++i)
             dlg.m_apAddressEdit[i]->setText(QString::fromLatin1(c.parts[i]));
@@ -438,6 +639,73 @@ TEST(TcpIpConfigDialog, OkWithATextThatIsNoIntegerWritesNothingAndStaysOpen)
     }
 }
 
+// The devices the discovery did not list are counted in a last line, which cannot be chosen and never matches a
+// typed address.
+TEST(TcpIpConfigDialog, DevicesLeftOutAreCountedInALineThatCannotBeChosen)
+{
+    CHardware dlg(nullptr, [](const char *s, uint32_t w, uint32_t *leftOut) {
+        *leftOut = 27;
+        return TwoDevices(s, w, nullptr);
+    });
+    dlg.m_nAddress[0] = 10;
+    dlg.m_nAddress[3] = 5;
+    dlg.m_nPort = 7000;
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_pDeviceList->count(), 3);
+    QListWidgetItem *note = dlg.m_pDeviceList->item(2);
+    EXPECT_EQ(note->text(), QStringLiteral("27 more devices answered; only the first 2 are listed."));
+    EXPECT_EQ(note->flags(), Qt::NoItemFlags);
+    EXPECT_EQ(dlg.m_pDeviceList->currentRow(), 0) << "the typed address is the first line's";
+    dlg.m_pDeviceList->setCurrentRow(2);
+    EXPECT_EQ(dlg.m_apAddressEdit[0]->text(), QStringLiteral("10"));
+    EXPECT_EQ(dlg.m_apAddressEdit[3]->text(), QStringLiteral("5"));
+    // Without devices left out there is no such line.
+    CHardware plain(nullptr, &TwoDevices);
+    plain.OnInitDialog();
+    EXPECT_EQ(plain.m_pDeviceList->count(), 2);
+}
+
+// The address table through the dialog's edits: OK takes four parts from 0 to 255 and nothing else; a text that is
+// no integer gets the framework's message, an integer that is no part the address message, and both keep the
+// dialog open with nothing written.
+TEST(TcpIpConfigDialog, OkTakesOnlyFourPartsFromZeroTo255)
+{
+    for (const testing_support::DeviceAddressCase &c : testing_support::kDeviceAddressCases) {
+        if (c.dialog == nullptr)
+            continue;
+        SCOPED_TRACE(c.text);
+        testing_support::Messages().Clear();
+        for (uint32_t &p : g_anDeviceAddress)
+            p = 9;
+        g_bAddressFromDialog = 0;
+        CHardware dlg(nullptr, &NoDevices);
+        dlg.show();
+        const QStringList fields = testing_support::DeviceAddressFields(QString::fromLatin1(c.text));
+        for (int i = 0; i < 4; ++i)
+            dlg.m_apAddressEdit[i]->setText(fields.value(i));
+        dlg.m_pPortEdit->setText(QStringLiteral("7000"));
+        dlg.OnOK();
+        const std::string outcome = c.dialog;
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, outcome == "ok");
+        if (outcome == "ok") {
+            EXPECT_EQ(testing_support::Messages().Count(), 0);
+            EXPECT_EQ(AddressPartsText(g_anDeviceAddress).toStdString(), c.parsed);
+            EXPECT_EQ(AddressPartsText(dlg.m_nAddress).toStdString(), c.parsed);
+            EXPECT_EQ(g_bAddressFromDialog, 1u);
+            continue;
+        }
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_EQ(testing_support::Messages().Count(), 1);
+        EXPECT_EQ(testing_support::Messages().LastText(),
+                  outcome == "integer" ? QStringLiteral("Please enter an integer.")
+                                       : QStringLiteral("The device address %1 is not valid: each of its four parts "
+                                                        "must be a number from 0 to 255.")
+                                             .arg(QLatin1String(c.parsed)));
+        EXPECT_EQ(AddressPartsText(g_anDeviceAddress), QStringLiteral("9.9.9.9")) << "nothing was written";
+        EXPECT_EQ(g_bAddressFromDialog, 0u);
+    }
+}
+
 TEST(TcpIpConfigDialog, HelpKeyOpensTheManual)
 {
     QList<QUrl> opened;
@@ -446,7 +714,7 @@ TEST(TcpIpConfigDialog, HelpKeyOpensTheManual)
         return true;
     });
     TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Tavorlin.pdf");
-    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    CHardware dlg(nullptr, &NoDevices);
     dlg.show();
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(&dlg, &f1);

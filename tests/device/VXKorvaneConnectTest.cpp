@@ -483,8 +483,17 @@ TEST_F(LinkTest, EachFailedConnectNamesItsCause)
          "the device accepted the connection but did not answer the login within 2 s"},
         {"login refused", Setup::Fault, K::ResponseStatus, W::OnCode, 0x50, 9, VX_LOGIN_FAILED,
          "the device refused the login (status 9)"},
+        {"login refused with status 1", Setup::Fault, K::ResponseStatus, W::OnCode, 0x50, 1, VX_LOGIN_FAILED,
+         "the device refused the login (status 1)"},
         {"closed at login", Setup::Fault, K::DropConnection, W::AfterLoginRequest, 0x50, 0, VX_LOGIN_FAILED,
          "the device closed the connection during the login"},
+        {"login answer of 13 bytes", Setup::Fault, K::LoginLength, W::OnCode, 0x50, 13, VX_LOGIN_FAILED,
+         "the device's answer to the login could not be read (13 bytes after its header where 12 were expected)"},
+        {"login answer of no bytes", Setup::Fault, K::LoginLength, W::OnCode, 0x50, 0, VX_LOGIN_FAILED,
+         "the device's answer to the login could not be read (0 bytes after its header where 12 were expected)"},
+        {"configuration answer too short", Setup::Fault, K::ShortResult, W::OnCode, 0x03, 30, VX_TIMEOUT,
+         "the device's answer to the configuration request could not be read (38 bytes after its header where at "
+         "least 72 were expected)"},
         {"configuration unanswered", Setup::Fault, K::NoResponse, W::OnCode, 0x03, 0, VX_TIMEOUT,
          "the device accepted the connection but did not answer the configuration request within 3 s"},
         {"configuration refused", Setup::Fault, K::ResponseStatus, W::OnCode, 0x03, 5, VX_TIMEOUT,
@@ -515,6 +524,8 @@ TEST_F(LinkTest, EachFailedConnectNamesItsCause)
         GatedClock clock([&] {
             if (c.kind == K::ResponseStatus)
                 return dev->LoginRefusal() != 0 || dev->ConfigRefusal() != 0;
+            if (c.kind == K::LoginLength || c.kind == K::ShortResult)
+                return !dev->LoginAnswerUnread().isEmpty() || !dev->ConfigAnswerUnread().isEmpty();
             const auto msgs = sim->received();
             return std::any_of(msgs.begin(), msgs.end(), [&](const auto &m) { return m.isCommand(uint8_t(c.code)); });
         });

@@ -1,5 +1,6 @@
 // The device address as four numbers from 0 to 255: a part read from text that is not such a number stays no
 // part (never 0, which would be this machine).
+#include "DeviceAddressCases.h"
 #include "framework/DeviceAddressRules.h"
 #include "platform/PrivateProfile.h"
 
@@ -19,6 +20,8 @@ TEST(DeviceAddressRules, OnlyAWholeNumberFromZeroTo255IsAPart)
     const Case cases[] = {
         {"0", 0},
         {"255", 255},
+        {"9", 9},
+        {"199", 199},
         {" 7 ", 7},
         {"007", 7},
         {"256", kInvalidAddressPart},
@@ -67,6 +70,39 @@ TEST(DeviceAddressRules, AnAddressIsValidWhenEachPartIs)
     }
     const uint32_t shown[4] = {kInvalidAddressPart, 300, 0, 255};
     EXPECT_EQ(AddressPartsText(shown).toStdString(), "?.300.0.255");
+}
+
+// The dotted text of a configuration file or a discovery answer: four parts and nothing else.
+TEST(DeviceAddressRules, ADottedTextIsFourPartsAtItsDots)
+{
+    for (const testing_support::DeviceAddressCase &c : testing_support::kDeviceAddressCases) {
+        uint32_t parts[4] = {1, 2, 3, 4};
+        const bool valid = ParseDeviceAddressText(QString::fromLatin1(c.text), parts);
+        EXPECT_EQ(AddressPartsText(parts).toStdString(), c.parsed) << '"' << c.text << '"';
+        EXPECT_EQ(valid, testing_support::IsValidCase(c)) << '"' << c.text << '"';
+    }
+    // Leading zeros are decimal: 010 is ten, never eight as an octal reading would have it.
+    uint32_t parts[4] = {};
+    ASSERT_TRUE(ParseDeviceAddressText(QStringLiteral("010.0.0.077"), parts));
+    EXPECT_EQ(AddressPartsText(parts), QStringLiteral("10.0.0.77"));
+}
+
+TEST(DeviceAddressRules, APartStoredAsANumberIsAPartOnlyFromZeroTo255)
+{
+    const struct {
+        int64_t value;
+        uint32_t part;
+    } cases[] = {{0, 0}, {255, 255}, {256, kInvalidAddressPart}, {-1, kInvalidAddressPart}, {70000, kInvalidAddressPart}};
+    for (const auto &c : cases)
+        EXPECT_EQ(AddressPartFromNumber(c.value), c.part) << c.value;
+}
+
+TEST(DeviceAddressRules, TheInvalidAddressIsNamedPartByPart)
+{
+    const uint32_t parts[4] = {127, 0, kInvalidAddressPart, 1};
+    EXPECT_EQ(InvalidAddressText(parts),
+              QStringLiteral("The device address 127.0.?.1 is not valid: each of its four parts must be a number from 0 "
+                             "to 255."));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/sinks/NetworkIdListSink.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
@@ -117,6 +118,16 @@ TEST(StatusViewTest, EachCardFamilyReadsItsOwnLevelSetting)
     hw.abCardType[5] = 0;
     hw.abSjaErrRepLev[5] = 1;
     hw.abCanErrRepLev[5] = 1;
+}
+
+// An address part that is no part (the settings or a configuration held text there) shows as "?", as the message
+// about the address names it, not as the number that stands for it.
+TEST(StatusViewTest, AnAddressPartThatIsNoPartShowsAsAQuestionMark)
+{
+    TheApp().m_nDeviceKind = 3;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress = DeviceAddress{127, kInvalidAddressPart, 0, 1, 7000};
+    CStatusView view;
+    EXPECT_EQ(view.IpAddressEdit()->text(), "127.?.0.1");
 }
 
 TEST(StatusViewTest, OpeningFillsEveryFieldAndReplaysTheMessages)

@@ -3,6 +3,7 @@
 // tries again and says its outcome.
 #include "MonitoringTestSupport.h"
 
+#include "PumpUntil.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
@@ -17,6 +18,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -150,6 +152,83 @@ TEST_F(ConnectionFailureTest, AnUnansweredConnectionNamesTheWaitOfTheCheck)
     EXPECT_EQ(texts, QStringList{Unreached(listener.Port(), QStringLiteral("no answer within 2 s"))});
 }
 
+// A port of this machine where nothing listens: a connection there is refused.
+uint16_t RefusingPort()
+{
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const uint16_t port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// Should a wait never end (the fault this guards against), every loop is ended after the safety bound so that the
+// test fails instead of hanging.
+class HangGuard {
+public:
+    HangGuard()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a check was left waiting";
+            QCoreApplication::exit(1);
+        });
+        m_timer.start(testing_support::kSafetyBoundMs);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Check Communication with an address that is no address tries nothing and says the check failed.
+TEST_F(ConnectionFailureTest, CheckCommunicationTriesNoInvalidAddress)
+{
+    StartDevice(kOneCan, 1);
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nIp2 = kInvalidAddressPart;
+    CCommunicationCheck::s_nCheckResult = 1;
+    g_bQuietConnect = 0;
+    EXPECT_EQ(CCommunicationCheck::OnCheckCommunication(), 0u);
+    EXPECT_EQ(CCommunicationCheck::s_nCheckResult, 0u);
+    EXPECT_EQ(CCommunicationCheck::s_strFailure, QStringLiteral("the device address is not valid"));
+    EXPECT_EQ(CountInfo("Communication Failed"), 1);
+    EXPECT_TRUE(sim->connections().empty()) << "nothing was tried";
+}
+
+// A check started while another waits (Monitoring Start chosen while the start-up's check of the device waits):
+// each ends with its own outcome; the outer one is still ended by its own time-out, and not left waiting.
+TEST_F(ConnectionFailureTest, ACheckStartedWhileAnotherWaitsLetsBothEnd)
+{
+    HangGuard guard;
+    FullListener silent;
+    const uint16_t refusing = RefusingPort();
+    uint32_t inner = 9;
+    QString innerFailure;
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(CCommunicationCheck::s_nCheckResult, 2u) << "a check is running";
+        inner = CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), refusing);
+        innerFailure = CCommunicationCheck::s_strFailure;
+        // The outer check still waits, on a time-out of its own.
+        QTimer::singleShot(0, [] {
+            ASSERT_TRUE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
+            TimerHost::Main().Fire(CCommunicationCheck::kTimerConnectTimeout);
+        });
+    });
+    const uint32_t outer = CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), silent.Port());
+    EXPECT_EQ(inner, 0u);
+    EXPECT_EQ(innerFailure, QStringLiteral("the connection was refused"));
+    EXPECT_EQ(outer, 0u);
+    EXPECT_EQ(CCommunicationCheck::s_strFailure, QStringLiteral("no answer within 2 s"));
+    EXPECT_EQ(CCommunicationCheck::s_nCheckResult, 0u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout + 1));
+    // Both refused: the one that started first ends too.
+    uint32_t second = 9;
+    QTimer::singleShot(0, [&] { second = CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), refusing); });
+    EXPECT_EQ(CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), RefusingPort()), 0u);
+    EXPECT_EQ(second, 0u);
+    EXPECT_EQ(CCommunicationCheck::s_strFailure, QStringLiteral("the connection was refused"));
+}
+
 TEST_F(ConnectionFailureTest, ADeviceThatNeverAnswersTheLoginIsNamedAsSuch)
 {
     SilentListener listener;
@@ -175,6 +254,31 @@ TEST_F(ConnectionFailureTest, ARefusedLoginNamesTheDevicesStatus)
     clock.RunOutWaitsWhile([&] { return dev->LoginRefusal() != 0; });
     const QStringList texts = ConnectOnce();
     EXPECT_EQ(texts, QStringList{Unreached(sim->port(), QStringLiteral("the device refused the login (status 7)"))});
+}
+
+// A login answer that cannot be read (of another length than the login answer's) is told as such, with what was
+// expected: the device did answer. The answers are the simulator's scripted ones.
+TEST_F(ConnectionFailureTest, ALoginAnswerThatCannotBeReadSaysWhatWasExpected)
+{
+    const struct {
+        const char *script;
+        const char *why;
+    } cases[] = {
+        {"fault loginlength code=50 value=13",
+         "the device's answer to the login could not be read (13 bytes after its header where 12 were expected)"},
+        {"fault loginlength code=50 value=0",
+         "the device's answer to the login could not be read (0 bytes after its header where 12 were expected)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        StartDevice(kOneCan, 1);
+        ASSERT_TRUE(sim->runScript(c.script).empty());
+        clock.RunOutWaitsWhile([&] { return !dev->LoginAnswerUnread().isEmpty(); });
+        EXPECT_EQ(ConnectOnce(), QStringList{Unreached(sim->port(), QString::fromLatin1(c.why))});
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+        EXPECT_EQ(dev->m_bConnected, 0u);
+        EXPECT_EQ(dev->m_bLoggedIn, 0u);
+    }
 }
 
 // A status with a text of its own heads the report in place of the connection failure text (and the message is

@@ -41,7 +41,9 @@ bool ToInteger(const QString &text, uint32_t *value)
 CHardware::CHardware(QWidget *parent, DiscoverFn discover) : QDialog(parent), m_discover(std::move(discover))
 {
     if (!m_discover)
-        m_discover = [](const char *service, uint32_t wait) { return discovery::DiscoverDevices(service, wait); };
+        m_discover = [](const char *service, uint32_t wait, uint32_t *leftOut) {
+            return discovery::DiscoverDevices(service, wait, {}, leftOut);
+        };
     setWindowTitle(tr("Korvane TCP/IP Configuration"));
     auto *manual = new QGroupBox(tr("Manual Configuration"));
     auto *grid = new QGridLayout(manual);
@@ -103,7 +105,8 @@ void CHardware::OnRefresh()
 {
     m_bFilling = true;
     m_pDeviceList->clear();
-    KorDiscoveredDevice *found = m_discover("korvane", 1);
+    uint32_t leftOut = 0;
+    KorDiscoveredDevice *found = m_discover("korvane", 1, &leftOut);
     for (KorDiscoveredDevice *d = found; d; d = d->pNext) {
         const QString address = d->AddressText();
         auto *item = new QListWidgetItem(QString::fromLatin1(d->szName) + kSeparator + address);
@@ -112,6 +115,13 @@ void CHardware::OnRefresh()
         m_pDeviceList->addItem(item);
     }
     discovery::FreeList(found);
+    if (leftOut != 0) {
+        auto *note = new QListWidgetItem(tr("%1 more devices answered; only the first %2 are listed.")
+                                             .arg(leftOut)
+                                             .arg(m_pDeviceList->count()));
+        note->setFlags(Qt::NoItemFlags);
+        m_pDeviceList->addItem(note);
+    }
     m_bFilling = false;
     SelectMatchingLine();
 }
@@ -160,10 +170,12 @@ void CHardware::OnSelectionChanged()
     QListWidgetItem *item = m_pDeviceList->currentItem();
     if (!item || !item->isSelected())
         return;
-    const QStringList parts = item->data(Qt::UserRole).toString().trimmed().split(u'.');
+    uint32_t parts[4] = {};
+    if (!ParseDeviceAddressText(item->data(Qt::UserRole).toString(), parts))
+        return;
     m_bFilling = true;
-    for (int i = 0; i < 4 && i < parts.size(); ++i)
-        m_apAddressEdit[i]->setText(parts[i]);
+    for (int i = 0; i < 4; ++i)
+        m_apAddressEdit[i]->setText(QString::number(parts[i]));
     m_bFilling = false;
     m_nLastSelection = m_pDeviceList->currentRow();
 }
@@ -184,6 +196,18 @@ void CHardware::OnOK()
         m_pPortEdit->setFocus();
         return;
     }
+    // An integer that is no address part (above 255, a sign) is no address either: the dialog is where a valid one
+    // is set, so it stays open on the first such part.
+    uint32_t address[4] = {};
+    for (int i = 0; i < 4; ++i)
+        address[i] = AddressPartFromText(m_apAddressEdit[i]->text());
+    for (int i = 0; i < 4; ++i) {
+        if (!IsValidAddressPart(address[i])) {
+            platform::MessageService::Show(InvalidAddressText(address), platform::MsgOk | platform::MsgIconWarning);
+            m_apAddressEdit[i]->setFocus();
+            return;
+        }
+    }
     TheApp().m_wStateBits |= kStateAddressEdited;
     g_bAddressFromDialog = 1;
     QStringList parts;
@@ -192,8 +216,8 @@ void CHardware::OnOK()
     const QString text = parts.join(u'.');
     COzmGlobalsMgr::GetInstance()->m_strDeviceAddressText = text;
     for (int i = 0; i < 4; ++i) {
-        g_anDeviceAddress[i] = values[i];
-        m_nAddress[i] = values[i];
+        g_anDeviceAddress[i] = address[i];
+        m_nAddress[i] = address[i];
     }
     g_nDevicePort = values[4];
     m_nPort = values[4];

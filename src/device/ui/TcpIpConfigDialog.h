@@ -15,14 +15,16 @@ class QPushButton;
 class CHardware : public QDialog {
     Q_OBJECT
 public:
-    // Runs the discovery (service name, wait seconds); tests put a fixed list here.
-    using DiscoverFn = std::function<KorDiscoveredDevice *(const char *, uint32_t)>;
+    // Runs the discovery (service name, wait seconds, the number of devices it did not list); tests put a fixed
+    // list here.
+    using DiscoverFn = std::function<KorDiscoveredDevice *(const char *, uint32_t, uint32_t *)>;
 
     explicit CHardware(QWidget *parent = nullptr, DiscoverFn discover = {});
 
     // Fills the edits from the address fields and runs the discovery.
     void OnInitDialog();
-    // Lists the devices found; each line keeps its address as item data.
+    // Lists the devices found; each line keeps its address as item data. Devices the discovery did not list are
+    // counted in a last line that cannot be chosen.
     void OnRefresh();
     void OnOK();
     void OnCancel();

@@ -6,6 +6,7 @@
 #include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
+#include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
@@ -195,9 +196,8 @@ CStatusView::CStatusView(QWidget *parent) : QWidget(parent)
             g->m_nStatusViewChannel = uint32_t(n - 1);
     }
     if (TheApp().m_nDeviceKind == kKindKorvane) {
-        const DeviceAddress &a = g->m_DeviceAddress;
-        const QString ip = QString::asprintf("%u.%u.%u.%u", a.nIp1, a.nIp2, a.nIp3, a.nIp4);
-        SetFieldText(m_pIpAddress, ip);
+        // A part that is no address part shows as "?", as the message about the address names it.
+        SetFieldText(m_pIpAddress, AddressPartsText(g->m_DeviceAddress));
     }
     OnSelchangeChannel();
 

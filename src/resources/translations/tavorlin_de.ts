@@ -4123,6 +4123,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Korvane-TCP/IP-Konfiguration</translation>
         </message>
         <message>
+            <source>%1 more devices answered; only the first %2 are listed.</source>
+            <translation>%1 weitere Geräte haben geantwortet; nur die ersten %2 sind aufgeführt.</translation>
+        </message>
+        <message>
             <source>Manual Configuration</source>
             <translation>Manuelle Konfiguration</translation>
         </message>

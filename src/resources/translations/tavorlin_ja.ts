@@ -4123,6 +4123,10 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>Korvane TCP/IP 構成</translation>
         </message>
         <message>
+            <source>%1 more devices answered; only the first %2 are listed.</source>
+            <translation>さらに %1 台のデバイスが応答しました。最初の %2 台のみを表示しています。</translation>
+        </message>
+        <message>
             <source>Manual Configuration</source>
             <translation>手動構成</translation>
         </message>
