@@ -12,6 +12,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QCheckBox>
@@ -68,7 +69,8 @@ bool IsReadOnly(const QString &path)
 
 void ClearReadOnly(const QString &path)
 {
-    if (IsReadOnly(path))
+    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
+    if (IsReadOnly(path) && platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular)
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
