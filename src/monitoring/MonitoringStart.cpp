@@ -358,6 +358,7 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
                 return false;
         }
         ClearBufferForStart();
+        g_bBufferSaveFailed = 0;
     } else {
         g_bBufferUnsaved = 0;
     }

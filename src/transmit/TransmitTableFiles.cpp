@@ -64,8 +64,10 @@ void MakeWritable(const QString &path)
 bool IsReadOnlyFile(const QString &path)
 {
     // By its permission bits: the user's read-only mark counts, also for a user whom the system would let write.
+    // Only a regular file carries the mark (a link to a file not there yet names no file that has one).
     const QFile f(path);
-    return f.exists() && !(f.permissions() & QFileDevice::WriteOwner);
+    return platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular &&
+           !(f.permissions() & QFileDevice::WriteOwner);
 }
 
 void ReportWriteFailure(const QString &error)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -178,35 +179,40 @@ inline std::ostream &operator<<(std::ostream &out, const FolderState &s)
     return out;
 }
 
-// Runs write on a thread of its own. A write that has not ended after a long wait is taken for one hanging on the
-// target's FIFO: the FIFO's other end is opened so that it goes on, and the run fails (false). A write that hangs
-// on anything else ends the test program with a failure. Nothing passes by the wait.
+// Runs write on the calling thread (a writer may ask a question, which the test's responder answers there) while a
+// watchdog thread waits for its end. A write that has not ended after a long wait is taken for one hanging on the
+// target's FIFO: the watchdog opens the FIFO's other end so that the write goes on, and the run fails (false). A
+// write that hangs on anything else ends the test program with a failure. Nothing passes by the wait.
 inline bool EndsInTime(const std::function<void()> &write, const PreparedTarget &target)
 {
-    std::packaged_task<void()> task(write);
-    std::future<void> done = task.get_future();
-    std::thread runner(std::move(task));
-    if (done.wait_for(std::chrono::seconds(30)) == std::future_status::ready) {
-        runner.join();
-        done.get();
-        return true;
-    }
-    if (!target.fifo.isEmpty()) {
+    std::promise<void> finished;
+    std::future<void> done = finished.get_future();
+    std::atomic<bool> rescued{false};
+    std::thread watchdog([&] {
+        if (done.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
+            return;
+        if (target.fifo.isEmpty()) {
+            std::fprintf(stderr, "a write to %s hangs and cannot be freed\n", qPrintable(target.path));
+            std::_Exit(1);
+        }
+        rescued = true;
         const QByteArray fifo = QFile::encodeName(target.fifo);
-        // Either end lets a writer waiting on the other go on; the ends stay open until it has.
+        // Either end lets a write waiting on the other go on; the ends stay open until it has ended.
         const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
         const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
-        if (done.wait_for(std::chrono::seconds(30)) == std::future_status::ready) {
-            runner.join();
-            if (reader >= 0)
-                ::close(reader);
-            if (writer >= 0)
-                ::close(writer);
-            return false;
+        if (done.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            std::fprintf(stderr, "a write to %s hangs on its FIFO and cannot be freed\n", qPrintable(target.path));
+            std::_Exit(1);
         }
-    }
-    std::fprintf(stderr, "a write to %s hangs and cannot be freed\n", qPrintable(target.path));
-    std::_Exit(1);
+        if (reader >= 0)
+            ::close(reader);
+        if (writer >= 0)
+            ::close(writer);
+    });
+    write();
+    finished.set_value();
+    watchdog.join();
+    return !rescued;
 }
 
 } // namespace write_target_test

@@ -118,7 +118,7 @@ std::vector<WriterCase> Writers()
                      return xml.CreateNewDocument() && xml.SaveDocument(path);
                  },
                  [](const QByteArray &b, bool) { return StartsWith(b, "<?xml"); }});
-    w.push_back({"TransmitTable", "tft", [](const QString &path) { return StoreTableFile(path, nullptr, false); },
+    w.push_back({"TransmitTable", "tft", [](const QString &path) { return tft::StoreTableFile(path, nullptr, false); },
                  [](const QByteArray &b, bool) { return !b.isEmpty() && !b.contains("earlier bytes"); }});
     w.push_back({"LdfErrorLog", "log",
                  [](const QString &path) {

@@ -64,7 +64,9 @@ QString Tr(const char *text)
 // A file its owner may not write (whoever runs the program: a privileged user could write it anyway).
 bool IsReadOnly(const QString &path)
 {
-    return QFileInfo::exists(path) && !QFile::permissions(path).testFlag(QFileDevice::WriteOwner);
+    // Only a regular file carries the mark (a link to a file not there yet names no file that has one).
+    return platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular &&
+           !QFile::permissions(path).testFlag(QFileDevice::WriteOwner);
 }
 
 void ClearReadOnly(const QString &path)
