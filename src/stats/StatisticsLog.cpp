@@ -6,6 +6,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/WriteTarget.h"
 
@@ -65,6 +66,12 @@ QList<QByteArray> StatisticsLogRow(bool csv, uint32_t seconds, uint32_t channelM
 // The name the log was opened under: the file object is opened on its handle (so that a FIFO cannot hang the
 // open), which leaves it without a name of its own while open.
 static QString g_strStatisticsLogName;
+
+static void ResetStatisticsLogName()
+{
+    g_strStatisticsLogName.clear();
+}
+static const bool s_resetRegistered = platform::RegisterGlobalsReset(&ResetStatisticsLogName);
 
 QString StatisticsLogName()
 {

@@ -42,8 +42,8 @@ execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/to-linked.mdb ${WORK}/a.mdb
 if(NOT rc EQUAL 0 OR NOT IS_SYMLINK ${WORK}/to-linked.mdb OR NOT EXISTS ${WORK}/linked.mdb)
   message(FATAL_ERROR "merge through a link to a missing file: ${rc}")
 endif()
-file(READ ${WORK}/linked.mdb head LIMIT 15)
-if(NOT head STREQUAL "SQLite format 3")
+file(READ ${WORK}/linked.mdb head LIMIT 15 HEX)
+if(NOT head STREQUAL "53514c69746520666f726d61742033") # "SQLite format 3"
   message(FATAL_ERROR "linked.mdb is no database")
 endif()
 if(EXISTS ${WORK}/.to-linked.0a1b2c3d.merging.mdb OR NOT EXISTS ${WORK}/.other.0a1b2c3d.merging.mdb)
