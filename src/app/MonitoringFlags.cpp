@@ -1,3 +1,4 @@
+#include "app/BufferSaveFailure.h"
 #include "app/MonitoringFlags.h"
 
 #include "platform/ProgramGlobals.h"
@@ -15,6 +16,7 @@ uint32_t g_bFrameTriggerOn = 0;
 uint32_t g_bTimeoutTriggerOn = 0;
 uint32_t g_bEventTriggerOn = 0;
 uint32_t g_bBufferUnsaved = 0;
+uint32_t g_bBufferSaveFailed = 0;
 uint32_t g_bManualTriggerTaken = 0;
 uint32_t g_bDeferredStopPending = 0;
 uint32_t g_bMultiFrameMonitorOpen = 0;
@@ -47,6 +49,7 @@ void ResetMonitoringGlobals()
     g_bTimeoutTriggerOn = 0;
     g_bEventTriggerOn = 0;
     g_bBufferUnsaved = 0;
+    g_bBufferSaveFailed = 0;
     g_bManualTriggerTaken = 0;
     g_bDeferredStopPending = 0;
     g_bMultiFrameMonitorOpen = 0;

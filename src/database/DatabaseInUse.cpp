@@ -1,6 +1,8 @@
 #include "database/DatabaseInUse.h"
 
+#include "platform/RegularFile.h"
 #include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 
@@ -10,6 +12,9 @@ int g_nDatabaseInUseWaitMs = 5000;
 
 bool DatabaseFileInUse(const QString &path)
 {
+    // Only a regular file is opened: a FIFO would hang the open.
+    if (!platform::IsReadableRegularFile(path))
+        return false;
     sqlite3 *db = nullptr;
     bool busy = false;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -24,7 +29,8 @@ bool DatabaseFileInUse(const QString &path)
 
 bool DatabaseFileWriteLocked(const QString &path)
 {
-    if (!QFile::exists(path))
+    // Nothing that is no regular file is opened: a FIFO would hang the first read of the header.
+    if (platform::ExamineWriteTarget(path) != platform::WriteTargetKind::Regular)
         return false;
     sqlite3 *db = nullptr;
     bool busy = false;

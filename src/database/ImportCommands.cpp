@@ -12,6 +12,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,11 +39,15 @@ QString Tr(const char *text)
 // not there yet, or one that fails to open otherwise, is left to the write pass.
 bool TargetAllowsWriting(const QString &path)
 {
+    // A FIFO, a device node or a folder takes no database: nothing of it is opened or changed.
+    const platform::WriteTargetKind kind = platform::ExamineWriteTarget(path);
+    if (kind == platform::WriteTargetKind::Refused)
+        return false;
     QFileInfo info(path);
-    if (info.exists() && (info.permissions() & QFileDevice::WriteOwner) == 0)
+    if (kind == platform::WriteTargetKind::Regular && (info.permissions() & QFileDevice::WriteOwner) == 0)
         QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
         return true;
@@ -206,7 +211,9 @@ void CTavorlinAppDatabase::OnImportVectorTxt()
     }
     app.m_strPresentPath = FolderOfPath(targetPath);
     const QString targetName = QFileInfo(targetPath).fileName();
-    if (!m_strLastDatabasePath.isEmpty() && targetPath.compare(m_strLastDatabasePath, Qt::CaseInsensitive) == 0) {
+    if (!m_strLastDatabasePath.isEmpty() &&
+        (targetPath.compare(m_strLastDatabasePath, Qt::CaseInsensitive) == 0 ||
+         platform::WrittenFilePath(targetPath) == platform::WrittenFilePath(m_strLastDatabasePath))) {
         MessageService::ShowId(63657);
         return;
     }

@@ -4,6 +4,7 @@
 #include "database/DbMgr.h"
 #include "database/SlotByteOrder.h"
 #include "platform/MessageService.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +41,9 @@ void SetWritableFileCheck(WritableFileCheck check)
 
 bool DatabaseFileMayBeWritten(const QString &path, ReadOnlyDatabase readOnly)
 {
+    // A FIFO, a device node or a folder is never a database to write: nothing of it is opened or changed.
+    if (!path.isEmpty() && platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Refused)
+        return false;
     QFile f(path);
     if (readOnly == ReadOnlyDatabase::MakeWritable && f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
         f.setPermissions(f.permissions() | QFileDevice::WriteOwner);

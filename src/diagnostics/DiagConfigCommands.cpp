@@ -9,6 +9,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,14 @@ void CTavorlinAppCore::OnSaveDiagnosticConfiguration()
     // Cancel keeps the current file: the configuration still names it and the next start still loads it.
     if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty())
         return;
+    QString path = answer.strPathName;
+    if (path.right(4).compare(QLatin1String(".CFG"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".CFG");
+    // A FIFO, a device node or a folder takes no configuration: refused before any name changes.
+    if (!platform::MayWriteTarget(path)) {
+        platform::MessageService::ShowId(63814, platform::MsgOk);
+        return;
+    }
     m_strDiagConfigPath = answer.strPathName;
     m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
     if (m_strConfigName.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/Windows1252.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -53,9 +54,14 @@ enum class LogOpen {
 // a user whom the system would let write it.
 LogOpen MayEmpty(const QString &path)
 {
+    // Only a regular file, or a name not there yet, can be the log: nothing else is opened or read (a FIFO would
+    // hang the open, a device node would take the log).
+    switch (platform::ExamineWriteTarget(path)) {
+    case platform::WriteTargetKind::Refused: return LogOpen::Failed;
+    case platform::WriteTargetKind::Missing: return LogOpen::Opened;
+    case platform::WriteTargetKind::Regular: break;
+    }
     const QFileInfo info(path);
-    if (!info.exists())
-        return LogOpen::Opened;
     constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.isFile() && (info.permissions() & kAnyWrite) == 0)
         return LogOpen::Failed;
@@ -76,9 +82,8 @@ LogOpen OpenLogFile(QFile &file, const QString &name)
     const LogOpen may = MayEmpty(name);
     if (may != LogOpen::Opened)
         return may;
-    file.setFileName(name);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ? LogOpen::Opened
-                                                                                          : LogOpen::Failed;
+    return platform::OpenWriteTarget(file, name, platform::WriteOpen::Emptied, true) ? LogOpen::Opened
+                                                                                      : LogOpen::Failed;
 }
 
 const char *const kTextProtocols[9] = {
@@ -166,7 +171,7 @@ void CTavorlinAppMonitor::WriteSignalLogText(QString text)
     if (log.file.write(bytes) == bytes.size())
         return;
     // A full disk or a lost file: logging ends, and the user is told once. What was written stays in the file.
-    const QString name = QFileInfo(log.file.fileName()).absoluteFilePath();
+    const QString name = QFileInfo(log.strFileName).absoluteFilePath();
     log.file.close();
     log.bOpen = 0;
     log.bEnable = 0;

@@ -1,6 +1,7 @@
 // Monitoring Start: checks and resets, the busy guard and the connection, the channel loop, going online.
 #include "monitoring/MonitoringControl.h"
 
+#include "app/BufferSaveFailure.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
 #include "monitoring/MonitoringTimers.h"
@@ -155,6 +156,7 @@ static void ClearBufferForStart()
     g_nBufferWraps = 0;
     store->m_FrameBufferSettings.bBufferWrapped = 0;
     g_bBufferUnsaved = 0;
+    g_bBufferSaveFailed = 0;
     g_bBufferEmpty = 1;
 }
 
@@ -340,7 +342,10 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
             return false;
         }
     }
-    if (store->m_bPromptSaveBuffer == 1 && g_bBufferUnsaved == 1) {
+    // A capture whose save failed is asked about also with the prompt switched off, when the start would clear it:
+    // an unsaved capture goes only on the user's answer.
+    const bool clearsFailedSave = clearMode && g_bBufferSaveFailed == 1;
+    if (g_bBufferUnsaved == 1 && (store->m_bPromptSaveBuffer == 1 || clearsFailedSave)) {
         const int answer =
             platform::MessageService::ShowId(kMsgBufferNotSaved, platform::MsgYesNo | platform::MsgIconQuestion);
         if (answer == platform::AnswerYes) {
@@ -348,8 +353,12 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
                 s_hooks.saveBuffer();
             else if (IMainFrameServices *frame = GetMainFrameServices())
                 frame->SaveBuffer();
+            // A save that failed (it has told why) or was cancelled keeps the capture, and the start stops.
+            if (g_bBufferUnsaved == 1)
+                return false;
         }
         ClearBufferForStart();
+        g_bBufferSaveFailed = 0;
     } else {
         g_bBufferUnsaved = 0;
     }

@@ -1,5 +1,7 @@
 #include "platform/SafeSave.h"
 
+#include "platform/WriteTarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +80,11 @@ bool SafeSave::Open()
 {
     if (m_bOpen || m_bFailed || m_strPath.isEmpty())
         return Fail(QStringLiteral("no file name"));
+    // The new file would take the place of a FIFO, a device node or a folder: only a regular file is replaced.
+    if (!MayWriteTarget(m_strPath))
+        return Fail(QStringLiteral("not a regular file"));
+    // What earlier saves of this file left when they were ended part way goes first.
+    RemoveSaveLeftovers(m_strPath);
     if (!m_file.open(QIODevice::WriteOnly))
         return Fail(m_file.errorString());
     m_bOpen = true;
@@ -104,6 +111,9 @@ bool SafeSave::Commit()
         return Fail(m_file.errorString());
     if (const int error = SyncHandle(m_file.handle()); error != 0)
         return Fail(SystemError(error));
+    // The name may have been given to something else while the file was written.
+    if (!MayWriteTarget(m_file.fileName()))
+        return Fail(QStringLiteral("not a regular file"));
     if (!m_file.commit()) {
         m_bDone = true; // commit removed its file itself
         m_bFailed = true;
@@ -163,6 +173,8 @@ bool ReplaceFileWith(const QString &newFile, const QString &target, QString *err
         return false;
     };
     const QString final = ResolvedTarget(target);
+    if (!MayWriteTarget(final))
+        return fail(QStringLiteral("not a regular file"));
     const QByteArray from = QFile::encodeName(newFile);
     const QByteArray to = QFile::encodeName(final);
     struct stat old;

@@ -1,4 +1,5 @@
 // Clear Buffer with its save question and the buffer save of the main window.
+#include "app/BufferSaveFailure.h"
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/FileChooser.h"
@@ -90,6 +91,7 @@ void CMainFrame::ClearBuffer()
         }
     TheApp().m_strDataFilePath.clear();
     g_bBufferUnsaved = 0;
+    g_bBufferSaveFailed = 0;
     OnBufferProgressReset();
 }
 

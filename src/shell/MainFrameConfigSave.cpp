@@ -18,6 +18,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "platform/WriteTarget.h"
 #include "shell/MainFrame.h"
 #include "signals/ui/SignalView.h"
 #include "transmit/TransmitTableFiles.h"
@@ -81,7 +82,8 @@ QString FileNameOf(const QString &path)
 void MakeWritable(const QString &path)
 {
     QFile f(path);
-    if (f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
+    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
+    if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && !(f.permissions() & QFileDevice::WriteOwner))
         f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,6 +42,9 @@ enum class TargetAccess { Writable, ReadOnly, Denied };
 // left to the conversion pass.
 TargetAccess CheckTargetAccess(const QString &path)
 {
+    // A FIFO, a device node or a folder takes no database: nothing of it is opened or changed.
+    if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Refused)
+        return TargetAccess::Denied;
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
@@ -51,7 +55,7 @@ TargetAccess CheckTargetAccess(const QString &path)
         if ((st.st_mode & S_IWUSR) == 0 && (st.st_uid == user || user == 0))
             return TargetAccess::ReadOnly;
     }
-    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
         return TargetAccess::Writable;
@@ -126,7 +130,8 @@ void CTavorlinAppSignals::OnImportDbcFile()
     // The last-used folder would be the folder part of the bare file name, which has none.
     app.m_strPresentPath.clear();
     if (!app.m_strLastDatabasePath.isEmpty() &&
-        targetPath.compare(app.m_strLastDatabasePath, Qt::CaseInsensitive) == 0) {
+        (targetPath.compare(app.m_strLastDatabasePath, Qt::CaseInsensitive) == 0 ||
+         platform::WrittenFilePath(targetPath) == platform::WrittenFilePath(app.m_strLastDatabasePath))) {
         MessageService::ShowId(63657);
         return;
     }

@@ -1,6 +1,7 @@
 #include "stats/ConfigureStatisticsRules.h"
 
 #include "framework/OzmGlobalsMgr.h"
+#include "stats/StatisticsLog.h"
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ ConfigureLogOutcome ApplyConfigureLog(bool ticked, const QString &editText)
         } else {
             store->m_bLoggingStatistics = 0;
             QFile &file = store->m_StatisticsLogFile;
-            if (!file.fileName().isEmpty() && store->m_nStatisticsLogState != 0) {
+            if ((file.isOpen() || !StatisticsLogName().isEmpty()) && store->m_nStatisticsLogState != 0) {
                 file.close();
                 store->m_nStatisticsLogState = 0;
             }

@@ -6,7 +6,9 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -61,6 +63,21 @@ QList<QByteArray> StatisticsLogRow(bool csv, uint32_t seconds, uint32_t channelM
     return {fields.join() + "\r\n"};
 }
 
+// The name the log was opened under: the file object is opened on its handle (so that a FIFO cannot hang the
+// open), which leaves it without a name of its own while open.
+static QString g_strStatisticsLogName;
+
+static void ResetStatisticsLogName()
+{
+    g_strStatisticsLogName.clear();
+}
+static const bool s_resetRegistered = platform::RegisterGlobalsReset(&ResetStatisticsLogName);
+
+QString StatisticsLogName()
+{
+    return g_strStatisticsLogName;
+}
+
 bool ChooseStatisticsLogFile(bool withTitle, bool rememberFolder, QString *path)
 {
     CTavorlinApp &app = TheApp();
@@ -85,7 +102,7 @@ bool ChooseStatisticsLogFile(bool withTitle, bool rememberFolder, QString *path)
 bool CStatisticsLog::AskBeforeEmptying(QString *path)
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    if (*path != store->m_StatisticsLogFile.fileName())
+    if (*path != g_strStatisticsLogName)
         return true;
     const int answer = platform::MessageService::Show(
         QCoreApplication::translate("CStatisticsView", "Do you wish to overwrite Statistics Log file?"),
@@ -102,6 +119,10 @@ bool CStatisticsLog::AskBeforeEmptying(QString *path)
 
 bool CStatisticsLog::MayEmpty(const QString &path)
 {
+    // Only a regular file holds anything to lose; anything else the open refuses, and nothing is read of it (a
+    // FIFO would hang the read).
+    if (platform::ExamineWriteTarget(path) != platform::WriteTargetKind::Regular)
+        return true;
     QFile existing(path);
     if (!existing.open(QIODevice::ReadOnly))
         return true; // nothing there (or nothing readable) to lose
@@ -125,8 +146,8 @@ bool CStatisticsLog::OpenEmptied(const QString &path)
     if (file.isOpen())
         file.close();
     const auto open = [&file](const QString &p) {
-        file.setFileName(p);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        g_strStatisticsLogName = p;
+        return platform::OpenWriteTarget(file, p, platform::WriteOpen::Emptied);
     };
     bool ok = open(path) || open(path);
     if (!ok) {
@@ -139,8 +160,12 @@ bool CStatisticsLog::OpenEmptied(const QString &path)
             name = path.mid(cut + 1);
         }
         const QString rebuilt = app.m_strLastFolder + QLatin1Char('/') + name;
-        store->m_strStatisticsFile = rebuilt;
-        ok = open(rebuilt);
+        // Another file than the one asked about is emptied only after the same question.
+        const bool another = platform::WrittenFilePath(rebuilt) != platform::WrittenFilePath(path);
+        if (!another || MayEmpty(rebuilt)) {
+            store->m_strStatisticsFile = rebuilt;
+            ok = open(rebuilt);
+        }
     }
     store->m_nStatisticsLogState = ok ? 1 : 0;
     return ok;
@@ -154,7 +179,7 @@ void CStatisticsLog::Start()
     QString path = store->m_strStatisticsFile;
     if (path.isEmpty())
         return;
-    const QString remembered = file.fileName();
+    const QString remembered = g_strStatisticsLogName;
     if (store->m_bLoggingStatistics == 0) {
         if (!remembered.isEmpty() && store->m_nStatisticsLogState != 0)
             file.close();
@@ -186,7 +211,7 @@ void CStatisticsLog::Start()
             }
             m_bCsv = chosenExtension == QLatin1String("CSV");
             OpenEmptied(path);
-            Show(QFileInfo(file.fileName()).absoluteFilePath());
+            Show(QFileInfo(g_strStatisticsLogName).absoluteFilePath());
             store->m_nStatisticsLogLines = 0;
             const QByteArray header =
                 StatisticsLogHeader(m_bCsv, TheAppFrame().m_nStatisticsInterval, TheApp().m_nChannelMask);
@@ -216,7 +241,7 @@ bool CStatisticsLog::WriteText(const QByteArray &bytes)
     if (file.seek(file.size()) && file.write(bytes) == bytes.size() && file.flush())
         return true;
     // A full disk or a lost file: logging ends and the user is told once. What was written stays in the file.
-    const QString name = QFileInfo(file.fileName()).absoluteFilePath();
+    const QString name = QFileInfo(g_strStatisticsLogName).absoluteFilePath();
     file.close();
     store->m_nStatisticsLogState = 0;
     store->m_bLoggingStatistics = 0;

@@ -20,6 +20,9 @@ QList<QByteArray> StatisticsLogRow(bool csv, uint32_t seconds, uint32_t channelM
 // chosen full path. The chosen file's folder becomes the last-used folder when rememberFolder is set.
 bool ChooseStatisticsLogFile(bool withTitle, bool rememberFolder, QString *path);
 
+// The name the log file was last opened under (empty before the first open); it stays after the log closed.
+QString StatisticsLogName();
+
 class CStatisticsLog {
 public:
     // Edit 1313 of the view: the log's path, or an empty text.

@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitViewHooks.h"
@@ -55,15 +56,18 @@ QString FileNameOfPath(const QString &path)
 void MakeWritable(const QString &path)
 {
     QFile f(path);
-    if (f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
+    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
+    if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && !(f.permissions() & QFileDevice::WriteOwner))
         f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
 bool IsReadOnlyFile(const QString &path)
 {
     // By its permission bits: the user's read-only mark counts, also for a user whom the system would let write.
+    // Only a regular file carries the mark (a link to a file not there yet names no file that has one).
     const QFile f(path);
-    return f.exists() && !(f.permissions() & QFileDevice::WriteOwner);
+    return platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular &&
+           !(f.permissions() & QFileDevice::WriteOwner);
 }
 
 void ReportWriteFailure(const QString &error)
@@ -130,14 +134,15 @@ bool SaveTableWithDialog(bool *cancelled)
     if (chosen) {
         const QString path = ans.strPathName;
         TheApp().m_bTftDataSaveStatus = 1;
-        if (tx.m_strTftTitle.isEmpty()) {
+        QString error;
+        saved = StoreTableFile(path, &error);
+        // The table's title comes from the file only once it was written.
+        if (saved && tx.m_strTftTitle.isEmpty()) {
             QString title = FileNameOfPath(path).toUpper();
             if (title.endsWith(QLatin1String(".TFT")))
                 title.chop(4);
             tx.m_strTftTitle = title;
         }
-        QString error;
-        saved = StoreTableFile(path, &error);
         if (saved) {
             g_bTftChanged = 0;
             app.m_strTftFileName = path;

@@ -7,7 +7,9 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -107,6 +109,24 @@ TEST_F(DiagConfigTest, ACopyThatCannotBeWrittenIsReported)
     TheApp().OnSaveDiagnosticConfiguration();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
     EXPECT_EQ(written.size(), 2);
+}
+
+// A folder (or a FIFO, a device node) under the name is refused before anything is written or renamed.
+TEST_F(DiagConfigTest, ATargetThatIsNoFileIsRefusedAndTheNamesStay)
+{
+    WriteBase();
+    ASSERT_TRUE(QDir().mkpath(TempPath(QStringLiteral("folder.cfg"))));
+    TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
+    TheApp().m_strConfigName.clear();
+    TheApp().m_bDiagConfigChanged = 1;
+    chooser.AnswerAlways(TempPath(QStringLiteral("folder.cfg")));
+    TheApp().OnSaveDiagnosticConfiguration();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, QStringLiteral("/old.cfg"));
+    EXPECT_TRUE(TheApp().m_strConfigName.isEmpty());
+    EXPECT_EQ(TheApp().m_bDiagConfigChanged, 1u);
+    EXPECT_TRUE(QFileInfo(TempPath(QStringLiteral("folder.cfg"))).isDir());
 }
 
 TEST_F(DiagConfigTest, CancelKeepsThePathAndWritesNothing)

@@ -12,6 +12,7 @@
 #include "transmit/ui/EditListCtrl.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -453,4 +454,45 @@ TEST_F(FilterTableDialog, SaveWithoutChannelOneKeepsTheListsEdits)
     EXPECT_EQ(image.indexOf(FilterSectionLine(2)) - image.indexOf(FilterSectionLine(1)), 38 + 2);
     EXPECT_EQ(image[image.indexOf(FilterSectionLine(2)) - 1], "Block");
     EXPECT_EQ(dlg.m_astrTable[1][1], QStringList{"keep"});
+}
+
+// A save that fails (here: the name is a folder, which no save replaces) keeps the table's earlier file: the title,
+// the stored name and the configuration's base name stay as they were, the change mark stays set, and the user is
+// told once.
+TEST_F(FilterTableDialog, AFailedSaveKeepsTheEarlierNameInTheTitle)
+{
+    CTavorlinApp &app = TheApp();
+    const QString earlier = dir.filePath("earlier.rft");
+    const QString folder = dir.filePath("a-folder.rft");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("a-folder.rft"));
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(earlier);
+    CRxFrmFltTable dlg;
+    dlg.OnInitDialog();
+    dlg.OnSave();
+    ASSERT_EQ(app.m_strRftFilePath, earlier);
+    const QString titled = dlg.windowTitle();
+    EXPECT_TRUE(titled.contains(earlier)) << titled.toStdString();
+
+    app.m_wChangeMask |= 2;
+    testing_support::Messages().Clear();
+    chooser.AnswerAlways(folder);
+    dlg.OnSave();
+    EXPECT_EQ(app.m_strRftFilePath, earlier);
+    EXPECT_EQ(dlg.windowTitle(), titled);
+    EXPECT_NE(app.m_wChangeMask & 2, 0);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // The save a configuration save asks for keeps the names the same way.
+    app.m_strConfigBaseName.clear();
+    EXPECT_EQ(dlg.SaveFilterTableFile(), 0);
+    EXPECT_EQ(app.m_strRftFilePath, earlier);
+    EXPECT_TRUE(app.m_strConfigBaseName.isEmpty());
+    // And one that works takes the new name.
+    const QString later = dir.filePath("later.rft");
+    chooser.AnswerAlways(later);
+    EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
+    EXPECT_EQ(app.m_strRftFilePath, later);
+    EXPECT_EQ(app.m_strConfigBaseName, "LATER");
 }

@@ -1,4 +1,5 @@
 // The signal log: header layouts by extension, value lines, and when the file is made at all.
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -298,14 +299,28 @@ TEST_F(SignalLogTest, AWriteThatFailsIsToldOnceAndEndsTheLog)
     EXPECT_FALSE(after.contains("dropped"));
 }
 
-// A disk that is full from the start: the header's first write fails, and the user is told.
+// A disk that is full from the start (no byte may be written): the header's first write fails, and the user is
+// told.
 TEST_F(SignalLogTest, AFullDiskAtTheStartIsTold)
+{
+    const QString name = m_dir.filePath(QStringLiteral("full.txt"));
+    {
+        testing_support::FileSizeLimit full(0);
+        Start(name);
+    }
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{platform::ResString(64961).arg(name)});
+    EXPECT_EQ(Log().bOpen, 0u);
+    EXPECT_EQ(Log().bEnable, 0u);
+}
+
+// A device (the full device here) is no log: refused unopened with the open message, logging switched off.
+TEST_F(SignalLogTest, ADeviceIsRefusedWithTheOpenMessage)
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no full device";
     Start(QStringLiteral("/dev/full"));
     EXPECT_EQ(testing_support::Messages().Texts(),
-              QStringList{platform::ResString(64961).arg(QStringLiteral("/dev/full"))});
+              QStringList{QStringLiteral("Could not open the selected log file. The file may be in use.")});
     EXPECT_EQ(Log().bOpen, 0u);
     EXPECT_EQ(Log().bEnable, 0u);
 }

@@ -20,6 +20,7 @@
 #include "monitor/ui/TavorlinView.h"
 #include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
+#include "app/BufferSaveFailure.h"
 #include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringFrameHooks.h"
 #include "platform/MessageService.h"
@@ -396,7 +397,11 @@ TEST_F(StartStopTest, SavePromptSavesOnYesClearsOnBothAndTheStartGoesOn)
         UseUnreachableAddress();
         int saves = 0;
         int clears = 0;
-        TheMonitoringFrameHooks().saveBuffer = [&] { ++saves; };
+        // A save that works marks the capture saved.
+        TheMonitoringFrameHooks().saveBuffer = [&] {
+            ++saves;
+            g_bBufferUnsaved = 0;
+        };
         TheMonitoringFrameHooks().clearBuffer = [&] { ++clears; };
         TheApp().m_nChannelMask = 1;
         COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = 1;
@@ -418,6 +423,72 @@ TEST_F(StartStopTest, SavePromptSavesOnYesClearsOnBothAndTheStartGoesOn)
     RunMonitoringStart();
     EXPECT_EQ(g_bBufferUnsaved, 0u);
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+}
+
+TEST_F(StartStopTest, ACaptureWhoseSaveFailedIsClearedOnlyOnTheUsersAnswer)
+{
+    constexpr unsigned kAsked = 63294;     // "Buffer is not saved. Do you want to save it?"
+    constexpr unsigned kConnecting = 63295; // the start went on to the connection
+    struct Case {
+        const char *what;
+        uint32_t prompt;
+        uint32_t clearMode;
+        uint32_t saveFailedBefore;
+        QList<int> answers;
+        bool saveWorks;
+        int saves;
+        int clears;
+        QList<unsigned> ids;
+    } cases[] = {
+        {"prompt on, Yes, the save fails: kept, the start stops", 1, 1, 0, {platform::AnswerYes}, false, 1, 0, {kAsked}},
+        {"prompt on, Yes, the save works: cleared", 1, 1, 0, {platform::AnswerYes}, true, 1, 1, {kAsked, kConnecting}},
+        {"prompt off, Clear, failed before, Yes, the save works", 0, 1, 1, {platform::AnswerYes}, true, 1, 1,
+         {kAsked, kConnecting}},
+        {"prompt off, Clear, failed before, Yes, fails again: kept", 0, 1, 1, {platform::AnswerYes}, false, 1, 0,
+         {kAsked}},
+        {"prompt off, Clear, failed before, No: the user lets it go", 0, 1, 1, {platform::AnswerNo}, true, 0, 1,
+         {kAsked, kConnecting}},
+        {"prompt off, Clear, never failed: not asked", 0, 1, 0, {}, true, 0, 0, {kConnecting}},
+        {"prompt off, Append, failed before: kept without a question", 0, 0, 1, {}, true, 0, 0, {kConnecting}},
+    };
+    for (const Case &c : cases) {
+        Messages().Clear();
+        UseUnreachableAddress();
+        int saves = 0;
+        int clears = 0;
+        TheMonitoringFrameHooks().saveBuffer = [&] {
+            ++saves;
+            if (c.saveWorks) {
+                g_bBufferUnsaved = 0;
+                g_bBufferSaveFailed = 0;
+            } else {
+                g_bBufferSaveFailed = 1;
+            }
+        };
+        TheMonitoringFrameHooks().clearBuffer = [&] {
+            ++clears;
+            g_bBufferUnsaved = 0;
+        };
+        TheApp().m_nChannelMask = 1;
+        TheApp().m_bBufferFillClear = c.clearMode;
+        COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = c.prompt;
+        g_bBufferUnsaved = 1;
+        g_bBufferSaveFailed = c.saveFailedBefore;
+        g_bMonitoringStartBusy = 0;
+        for (int a : c.answers)
+            Messages().QueueAnswer(a);
+        RunMonitoringStart();
+        EXPECT_EQ(saves, c.saves) << c.what;
+        EXPECT_EQ(clears, c.clears) << c.what;
+        EXPECT_EQ(Messages().Ids(), c.ids) << c.what;
+        // Kept means still unsaved: the next start (or Clear, or close) asks again.
+        if (c.clears == 0 && c.saves > 0) {
+            EXPECT_EQ(g_bBufferUnsaved, 1u) << c.what;
+        }
+    }
+    g_bBufferSaveFailed = 0;
+    TheApp().m_bBufferFillClear = 1;
+    COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = 0;
 }
 
 TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using testing_support::Messages;
 using testing_support::ScriptedFileChooser;
 
@@ -400,6 +402,63 @@ TEST_F(StatisticsLogTest, TheThirdAttemptSplitsAtTheLastSeparator)
     EXPECT_TRUE(Read(Path("bare.txt")).startsWith(kTxtHead));
     EXPECT_EQ(bareFolder, dir.path());
     EXPECT_TRUE(bareMessages.isEmpty());
+}
+
+TEST_F(StatisticsLogTest, TheThirdAttemptAsksBeforeItEmptiesAFileOfTheLastFolder)
+{
+    // The bare name cannot be created where the program stands; the last-used folder holds the user's notes under
+    // that name. They are emptied only on Yes to the question that names them; a FIFO there is refused unopened.
+    const QString question = QStringLiteral("The file %1 is not a statistics log. Do you wish to overwrite it?");
+    const QByteArray notes = "my notes, not a log\r\n";
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    ASSERT_TRUE(QDir::setCurrent(dir.filePath(QStringLiteral("gone"))));
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("gone")));
+    struct Outcome {
+        QStringList texts;
+        QByteArray bytes;
+        uint32_t state;
+        QString stored;
+    };
+    auto run = [&](int answer) {
+        Write(Path("notes.txt"), notes);
+        TheApp().m_strLastFolder = dir.path();
+        store->m_StatisticsLogFile.close();
+        store->m_nStatisticsLogState = 0;
+        store->m_bLoggingStatistics = 1;
+        store->m_strStatisticsFile = QStringLiteral("notes.txt");
+        Messages().Clear();
+        Messages().QueueAnswer(answer);
+        log.Start();
+        Outcome o{Messages().Texts(), Read(Path("notes.txt")), store->m_nStatisticsLogState,
+                  store->m_strStatisticsFile};
+        store->m_StatisticsLogFile.close();
+        return o;
+    };
+    const Outcome yes = run(platform::AnswerYes);
+    const Outcome no = run(platform::AnswerNo);
+    // A FIFO under the name in the last folder: no question (nothing to lose), no open that waits, no log.
+    QFile::remove(Path("notes.txt"));
+    const bool fifo = ::mkfifo(QFile::encodeName(Path("pipe.txt")).constData(), 0666) == 0;
+    store->m_strStatisticsFile = QStringLiteral("pipe.txt");
+    store->m_bLoggingStatistics = 1;
+    Messages().Clear();
+    log.Start();
+    const QStringList fifoTexts = Messages().Texts();
+    const uint32_t fifoState = store->m_nStatisticsLogState;
+    QDir::setCurrent(cwd);
+
+    EXPECT_EQ(no.texts, (QStringList{question.arg(Path("notes.txt")), kCannotOpen}));
+    EXPECT_EQ(no.bytes, notes);
+    EXPECT_EQ(no.state, 0u);
+    EXPECT_EQ(yes.texts, QStringList{question.arg(Path("notes.txt"))});
+    EXPECT_TRUE(yes.bytes.startsWith(kTxtHead));
+    EXPECT_EQ(yes.state, 1u);
+    EXPECT_EQ(yes.stored, Path("notes.txt"));
+    ASSERT_TRUE(fifo);
+    EXPECT_EQ(fifoTexts, QStringList{kCannotOpen});
+    EXPECT_EQ(fifoState, 0u);
+    EXPECT_FALSE(QFileInfo(Path("pipe.txt")).isFile());
 }
 
 TEST_F(StatisticsLogTest, AfterConfigureOkRestartsOnlineAndShowsThePathOffline)

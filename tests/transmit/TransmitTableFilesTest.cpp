@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -127,6 +128,17 @@ TEST_F(TransmitTableFilesTest, FailedWriteIsReportedAndTheTableStaysUnsaved)
     EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("no-such-dir/t.tft")));
     EXPECT_EQ(TheApp().m_bTftEdited, 1u);
     EXPECT_EQ(TheApp().m_wChangeMask, 4);
+    // The table takes no title from a file that was not written, nor its name.
+    EXPECT_TRUE(TheAppTransmit().m_strTftTitle.isEmpty());
+    EXPECT_TRUE(TheApp().m_strTftFileName.trimmed().isEmpty());
+    // A folder under the name is no file either: the same, and the folder stays.
+    ASSERT_TRUE(QDir().mkpath(Path("folder.tft")));
+    testing_support::Messages().Clear();
+    AnswerNext(Path("folder.tft"));
+    view.OnSave();
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(TheAppTransmit().m_strTftTitle.isEmpty());
+    EXPECT_TRUE(QFileInfo(Path("folder.tft")).isDir());
 }
 
 TEST_F(TransmitTableFilesTest, ReadOnlyFileIsMadeWritableAndOverwritten)

@@ -40,3 +40,47 @@ endif()
 if(EXISTS ${WORK}/dup.mdb)
   message(FATAL_ERROR "a refused conversion wrote dup.mdb")
 endif()
+# A link to a file not there yet names the file it leads to: alias.mdb -> same.mdb and same.mdb as two targets
+# are one file, refused before anything is written (no "successful", no channel lost).
+file(CREATE_LINK same.mdb ${WORK}/alias.mdb SYMBOLIC)
+execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/same.mdb 5=${WORK}/alias.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "Database name cannot be duplicated" OR err MATCHES "successful")
+  message(FATAL_ERROR "a target and a link to it accepted: ${rc} ${err}")
+endif()
+if(EXISTS ${WORK}/same.mdb)
+  message(FATAL_ERROR "a refused conversion wrote same.mdb")
+endif()
+# A target that is the source (here through a link) would replace the database being converted.
+file(CREATE_LINK old.mdb ${WORK}/old-alias.mdb SYMBOLIC)
+file(SHA1 ${WORK}/old.mdb old_sum)
+execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/old-alias.mdb 5=${WORK}/fresh.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(SHA1 ${WORK}/old.mdb old_sum_after)
+if(rc EQUAL 0 OR NOT err MATCHES "Database name cannot be duplicated" OR NOT old_sum STREQUAL old_sum_after)
+  message(FATAL_ERROR "the source taken as a target: ${rc} ${err}")
+endif()
+# A link to a missing file as the only link: the converted database goes where it leads, the link stays.
+file(CREATE_LINK made.mdb ${WORK}/to-made.mdb SYMBOLIC)
+execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/to-made.mdb 5=${WORK}/five2.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT IS_SYMLINK ${WORK}/to-made.mdb OR NOT EXISTS ${WORK}/made.mdb)
+  message(FATAL_ERROR "conversion through a link to a missing file: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${SQLITE3} ${WORK}/made.mdb "SELECT MsgName FROM CommandId" OUTPUT_VARIABLE rows
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT rows STREQUAL "Two")
+  message(FATAL_ERROR "made.mdb holds '${rows}'")
+endif()
+# A FIFO as a target is refused before anything is written, and the run ends (no open waits on it).
+execute_process(COMMAND mkfifo ${WORK}/pipe.mdb RESULT_VARIABLE rc)
+if(rc EQUAL 0)
+  execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/pipe.mdb 5=${WORK}/five3.mdb
+                  RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
+  if(rc EQUAL 0 OR NOT err MATCHES "Error in Creating file" OR EXISTS ${WORK}/five3.mdb)
+    message(FATAL_ERROR "a FIFO as a conversion target: ${rc} ${err}")
+  endif()
+  if(NOT EXISTS ${WORK}/pipe.mdb OR IS_DIRECTORY ${WORK}/pipe.mdb)
+    message(FATAL_ERROR "the FIFO was replaced")
+  endif()
+endif()

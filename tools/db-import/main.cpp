@@ -58,7 +58,7 @@ int Convert(const QStringList &args)
         }
         targets[channel - 1] = a.mid(eq + 1);
     }
-    if (!ConversionTargetsDistinct(targets)) {
+    if (!ConversionTargetsDistinct(targets, args[1])) {
         std::fprintf(stderr, "db-import: Database name cannot be duplicated.\n");
         return 1;
     }

@@ -12,6 +12,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 #include "platform/ui/PopupMenu.h"
 #include "transmit/TftFrameNode.h"
 
@@ -64,12 +65,15 @@ QString Tr(const char *text)
 // A file its owner may not write (whoever runs the program: a privileged user could write it anyway).
 bool IsReadOnly(const QString &path)
 {
-    return QFileInfo::exists(path) && !QFile::permissions(path).testFlag(QFileDevice::WriteOwner);
+    // Only a regular file carries the mark (a link to a file not there yet names no file that has one).
+    return platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular &&
+           !QFile::permissions(path).testFlag(QFileDevice::WriteOwner);
 }
 
 void ClearReadOnly(const QString &path)
 {
-    if (IsReadOnly(path))
+    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
+    if (IsReadOnly(path) && platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular)
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 

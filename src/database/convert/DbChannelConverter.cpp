@@ -12,6 +12,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,27 +23,19 @@
 
 namespace {
 
-// The path a target names once resolved: the file's own when it is there, else its folder's with the name.
-QString ResolvedTarget(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        return QDir::cleanPath(info.absoluteFilePath());
-    return QDir(folder).filePath(info.fileName());
-}
-
 } // namespace
 
-bool ConversionTargetsDistinct(const QStringList &targets)
+bool ConversionTargetsDistinct(const QStringList &targets, const QString &source)
 {
     QStringList seen;
+    // A target that is the source would replace the database being converted.
+    if (!source.isEmpty())
+        seen << platform::WrittenFilePath(source);
     for (const QString &target : targets) {
         if (target.isEmpty())
             continue;
-        const QString resolved = ResolvedTarget(target);
+        // The file the write will reach: a link is followed also when it leads to a file not there yet.
+        const QString resolved = platform::WrittenFilePath(target);
         if (seen.contains(resolved, Qt::CaseInsensitive))
             return false;
         seen << resolved;
@@ -329,10 +322,18 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const QStringList targets = store->m_astrConvertTargets;
     TemporaryTargets temporary;
+    // Only a regular file or a new name is replaced, and that before anything is written.
+    for (int c = 0; c < kChannels; ++c)
+        if (!targets.value(c).isEmpty() && !platform::MayWriteTarget(targets.value(c))) {
+            platform::MessageService::ShowId(63312);
+            return false;
+        }
     // A channel with frames but no target is left out.
     bool anyTarget = false;
     for (int c = 0; c < kChannels; ++c)
         if (!targets.value(c).isEmpty()) {
+            // What conversions ended part way left beside the target goes.
+            platform::RemoveDatabaseLeftovers(targets.value(c), QStringLiteral("converting"));
             temporary.paths[c] = TemporaryBeside(targets.value(c));
             anyTarget = true;
         }

@@ -22,8 +22,10 @@ class CUnitsGen;
 class IImportProgress;
 
 // Whether no file is named twice among the conversion targets (empty entries are no target): two names are the
-// same file when their paths agree, ignoring case, once resolved (".." and "." steps, links, a relative path).
-bool ConversionTargetsDistinct(const QStringList &targets);
+// same file when their paths agree, ignoring case, once resolved as the write resolves them (".." and "." steps,
+// links, also a link to a file not there yet, a relative path). A target that is the source (when given) is one
+// named twice too.
+bool ConversionTargetsDistinct(const QStringList &targets, const QString &source = QString());
 
 // One frame (CommandId row) of the older database.
 struct ConvFrameNode {

@@ -10,6 +10,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,6 +98,13 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         MessageService::Show(ResString(63659), platform::MsgOk);
         return MergeOutcome::NoTarget;
     }
+    // Only a regular file or a new name is replaced (a FIFO, a device node or a folder is refused before anything is
+    // read), and what merges ended part way left beside it goes.
+    if (!platform::MayWriteTarget(target)) {
+        MessageService::ShowId(63312);
+        return MergeOutcome::WriteFailed;
+    }
+    platform::RemoveDatabaseLeftovers(target, QStringLiteral("merging"));
     // Replacing a database that another connection is writing would send that writer's commit into the replaced
     // file: the user is told before anything is read, and the dialog stays usable.
     if (DatabaseFileWriteLocked(target)) {

@@ -20,6 +20,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -543,7 +544,10 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     const bool create = !append && (haveFrames || m_bCreateAlways != 0);
     // A database already at the target stays as it is until the new one is complete: the run writes a file beside
     // it, which a cancel or a failure removes and only a run that wrote every row puts in its place.
-    const QString writePath = create && QFileInfo::exists(targetPath) ? GenerationTemporaryPath(targetPath) : targetPath;
+    // A link that leads to no file yet is written as every save writes it: the new file goes where it points.
+    const QString writePath = create && (QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink())
+                                  ? GenerationTemporaryPath(targetPath)
+                                  : targetPath;
     const bool replacing = writePath != targetPath;
     if (replacing)
         m_strTargetPath = writePath;
@@ -567,6 +571,15 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         app.m_bImportBusy = 0;
         return 0;
     };
+    // Only a regular file or a new name takes a database: a FIFO would hang the first read, a device node or a
+    // folder would be written into or replaced.
+    if (!platform::MayWriteTarget(targetPath)) {
+        MessageService::ShowId(63312);
+        return fail();
+    }
+    // What runs before this one that were ended part way left beside the target goes.
+    if (replacing)
+        platform::RemoveDatabaseLeftovers(targetPath, QStringLiteral("importing"));
     Generation gen(*this);
     try {
         if (create) {

@@ -4,6 +4,7 @@
 
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Windows1252.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 
@@ -45,10 +46,9 @@ void AppendFrameSection(QString &out, const QString &heading, const QString &err
 // Writes the text; a file that cannot be created or opened gets nothing, and the import goes on.
 void WriteLog(const QString &path, const QString &text, bool utf8, bool append)
 {
-    QFile file(path);
-    const QIODevice::OpenMode mode =
-        append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(mode))
+    // Only a regular file or a new name: a FIFO would hang the import, a device node would take the log.
+    QFile file;
+    if (!platform::OpenWriteTarget(file, path, append ? platform::WriteOpen::Appended : platform::WriteOpen::Emptied))
         return;
     file.write(utf8 ? text.toUtf8() : platform::ToWindows1252(text));
 }

@@ -5,6 +5,7 @@
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
+#include "platform/WriteTarget.h"
 
 #include <QFileInfo>
 
@@ -28,10 +29,14 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
     left = ImportLeftOutSignals();
     const QString suffix = QFileInfo(source).suffix().toLower();
     // The target is replaced only when it is another file than the source and one that may be written.
-    const QFileInfo sourceInfo(source), targetInfo(target);
-    if (targetInfo.exists() && (targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath() ||
-                                QFileInfo(sourceInfo.absoluteFilePath()) == QFileInfo(targetInfo.absoluteFilePath()))) {
+    // Both are compared as the write reaches them: a link (also one to a file not there yet) is followed.
+    const QFileInfo targetInfo(target);
+    if (platform::WrittenFilePath(target) == platform::WrittenFilePath(source)) {
         *error = QStringLiteral("the target %1 is the source file").arg(target);
+        return 0;
+    }
+    if (!platform::MayWriteTarget(target)) {
+        *error = QStringLiteral("the target %1 is not a regular file").arg(target);
         return 0;
     }
     // Read-only by its mode: refused whoever runs the import, even one with the rights to write it anyway.

@@ -18,6 +18,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 #include "transmit/EditListGlobals.h"
 #include "transmit/ui/EditListCtrl.h"
 
@@ -69,7 +70,8 @@ void ClearReadOnly(const QString &path)
 {
     // The owner's write bit is the read-only attribute (whoever runs the program, even one whom the bit does
     // not stop).
-    if (QFileInfo::exists(path) && (QFile::permissions(path) & QFileDevice::WriteOwner) == 0)
+    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
+    if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && (QFile::permissions(path) & QFileDevice::WriteOwner) == 0)
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
@@ -763,10 +765,10 @@ void CRxFrmFltTable::OnSave()
         SelectChannel(m_nCurChannel);
         app.m_astrFilterTableImage =
             filters::BuildFilterTableImage(m_astrTable, m_anBlock, m_anPass, m_nCurChannel == 1);
-        app.m_strRftFilePath = answer.strPathName;
-        OnSelchangeChannel();
         app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+        // The table takes the new name (and the title shows it) only once the file was written.
         if (WriteTableFile(answer.strPathName)) {
+            app.m_strRftFilePath = answer.strPathName;
             app.m_wChangeMask &= uint16_t(~2u);
             m_bSaved = 1;
         }
@@ -796,6 +798,10 @@ int CRxFrmFltTable::SaveFilterTableFile()
     FileAnswer answer;
     if (!ChooseFile(req, &answer))
         return 0;
+    app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+    // The names change only once the file was written: a failed save keeps the table's earlier file.
+    if (!WriteTableFile(answer.strPathName))
+        return 0;
     if (app.m_strConfigBaseName.isEmpty()) {
         QString base = answer.strFileName.toUpper();
         if (base.endsWith(QLatin1String(".RFT")))
@@ -803,8 +809,7 @@ int CRxFrmFltTable::SaveFilterTableFile()
         app.m_strConfigBaseName = base;
     }
     app.m_strRftFilePath = answer.strPathName;
-    app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
-    return WriteTableFile(answer.strPathName) ? 1 : 0;
+    return 1;
 }
 
 void RegisterFilterTableDialog()

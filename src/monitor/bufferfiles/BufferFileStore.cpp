@@ -3,6 +3,7 @@
 #include "monitor/bufferfiles/BufferFileStoreParts.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
+#include "app/BufferSaveFailure.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
@@ -188,6 +189,7 @@ QString CTavorlinViewCore::CommentToWrite(const QString &comment, int commentGiv
 bool CTavorlinViewCore::ReportSaveFailure(platform::SafeSave &file, const QString &path)
 {
     file.Cancel();
+    g_bBufferSaveFailed = 1;
     platform::MessageService::Show(platform::ResString(buffer_file::kMsgCannotWrite).arg(path),
                                    platform::MsgOk | platform::MsgIconError);
     return false;
@@ -213,6 +215,7 @@ bool CTavorlinViewCore::FinishBufferSave(platform::SafeSave &file, const QString
     if (!written || !file.Commit())
         return ReportSaveFailure(file, path);
     g_bBufferUnsaved = 0;
+    g_bBufferSaveFailed = 0;
     return true;
 }
 
@@ -296,6 +299,7 @@ void CTavorlinViewCore::FinishLoad(buffer_file::StoreTarget &target, uint32_t wr
     g_nBufferWraps = 0;
     g_dwFirstFrameTime = 0;
     g_bBufferUnsaved = 0;
+    g_bBufferSaveFailed = 0;
     TheApp().m_strBufferFilePath = path;
     TheApp().m_strDataFilePath = path;
     m_bCarryOver = 0;

@@ -23,6 +23,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "platform/WriteTarget.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -314,7 +315,8 @@ void CTavorlinView::OnSave()
         g_bBufferUnsaved = 0;
         const QString path = answer.strPathName;
         QFileInfo info(path);
-        if (info.exists() && !info.isWritable())
+        // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
+        if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && !info.isWritable())
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
         CBufferFileProgress progress;
         m_pSaveProgress = &progress;

@@ -115,7 +115,7 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
     m_pTimers->SetTimer(kTimerLayout, 1, [this](unsigned) { OnLayoutTimer(); });
 
     m_Log.showPath = [this](const QString &text) { m_pLogFile->setText(text); };
-    m_pLogFile->setText(COzmGlobalsMgr::GetInstance()->m_StatisticsLogFile.fileName().trimmed());
+    m_pLogFile->setText(StatisticsLogName().trimmed());
     m_Log.Start();
 }
 

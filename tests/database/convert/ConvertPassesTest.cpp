@@ -597,6 +597,10 @@ TEST_F(ConvertPassesTest, OneFileUnderTwoSpellingsIsOneTarget)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
     ASSERT_TRUE(QFile::link(Path("t.mdb"), Path("link.mdb")));
+    // A link to a file not there yet, relative to the link's folder, and a chain of two links.
+    ASSERT_TRUE(QFile::link(QStringLiteral("same.mdb"), Path("alias.mdb")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("alias.mdb"), Path("alias2.mdb")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../same.mdb"), Path("sub/up.mdb")));
     const QString cwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     const struct {
@@ -611,11 +615,20 @@ TEST_F(ConvertPassesTest, OneFileUnderTwoSpellingsIsOneTarget)
         {"letter case", {Path("n.mdb"), Path("N.MDB")}, false},
         {"two files, empty rows between", {Path("t.mdb"), QString(), QString(), Path("sub/t.mdb")}, true},
         {"a folder that is not there", {Path("none/t.mdb"), Path("t.mdb")}, true},
+        {"a link to a file not there yet", {Path("same.mdb"), Path("alias.mdb")}, false},
+        {"two links to a file not there yet", {Path("alias2.mdb"), Path("alias.mdb")}, false},
+        {"a link of another folder", {Path("sub/up.mdb"), Path("same.mdb")}, false},
+        {"a link and a relative name", {QStringLiteral("alias.mdb"), QStringLiteral("same.mdb")}, false},
+        {"the link's own name is another file", {Path("alias.mdb"), Path("t.mdb")}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ConversionTargetsDistinct(c.targets), c.distinct);
     }
+    // The source is no target, under any of its names.
+    EXPECT_FALSE(ConversionTargetsDistinct({Path("n.mdb"), Path("link.mdb")}, Path("t.mdb")));
+    EXPECT_FALSE(ConversionTargetsDistinct({Path("alias.mdb")}, QStringLiteral("same.mdb")));
+    EXPECT_TRUE(ConversionTargetsDistinct({Path("n.mdb"), Path("i.mdb")}, Path("t.mdb")));
     QDir::setCurrent(cwd);
     // The dialog refuses the second spelling and stays open.
     CTavorlinApp &app = TheApp();
@@ -633,6 +646,26 @@ TEST_F(ConvertPassesTest, OneFileUnderTwoSpellingsIsOneTarget)
     dlg.OnConvert();
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Database name cannot be duplicated."});
     EXPECT_TRUE(dlg.isVisible());
+    // A link to a file not there yet and that file: refused the same way.
+    chooser.Answer(Path("same.mdb"));
+    dlg.OnBrowse(1);
+    chooser.Answer(Path("alias.mdb"));
+    dlg.OnBrowse(4);
+    testing_support::Messages().Clear();
+    dlg.OnConvert();
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Database name cannot be duplicated."});
+    EXPECT_TRUE(dlg.isVisible());
+    // The database being converted, through a link, is no target either.
+    ASSERT_TRUE(CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), Path("t.mdb")));
+    chooser.Answer(Path("link.mdb"));
+    dlg.OnBrowse(1);
+    chooser.Answer(Path("i.mdb"));
+    dlg.OnBrowse(4);
+    testing_support::Messages().Clear();
+    dlg.OnConvert();
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Database name cannot be duplicated."});
+    EXPECT_TRUE(dlg.isVisible());
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("Tavorlin"));
     app.FreeLegacyFrames();
 }
 

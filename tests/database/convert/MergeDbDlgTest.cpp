@@ -313,6 +313,59 @@ TEST_F(MergeDbDlgTest, TheTargetIsRefusedWhereItMustNotBe)
     EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Enter Database Name"));
 }
 
+// Two names of one file are one file to the merge: a link (also one to a file not there yet) or a ".." step is
+// followed as the merge's read and write follow it. A FIFO is no target: it is refused unopened.
+TEST_F(MergeDbDlgTest, TheTargetAndTheSourcesAreComparedAsTheMergeMeetsThem)
+{
+    const QString source = Db("src.mdb");
+    ASSERT_TRUE(QFile::link(QStringLiteral("src.mdb"), Path("src-link.mdb")));
+    ASSERT_TRUE(QDir().mkpath(Path("sub")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("open.mdb"), Path("open-link.mdb"))); // open.mdb is not there
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.mdb")).constData(), 0666), 0);
+    CMergeDbDlg dlg;
+    m_chooser.Answer(source);
+    dlg.OnSelectFiles();
+    const QString already = QStringLiteral("The database file is already selected.");
+    const struct {
+        bool variantB;
+        QString path;
+        QString message;
+        bool kept; // the field keeps "before"
+    } cases[] = {
+        {false, Path("src-link.mdb"), already, false},
+        {false, Path("sub/../src.mdb"), already, false},
+        {true, Path("open-link.mdb"),
+         QStringLiteral("The file name selected is already open. Select a different file name."), true},
+        {false, Path("pipe.mdb"), QStringLiteral("File pipe.mdb authentication failed. Please check user privileges. "),
+         true},
+    };
+    TheApp().m_strLastDatabasePath = Path("open.mdb");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        testing_support::Messages().Clear();
+        dlg.TargetEdit()->setText(QStringLiteral("before"));
+        m_chooser.Answer(c.path);
+        if (c.variantB)
+            dlg.OnMergeSaveAs();
+        else
+            dlg.OnSaveAsButton();
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{c.message});
+        EXPECT_EQ(dlg.TargetEdit()->text(), c.kept ? QStringLiteral("before") : QString());
+    }
+    // A source under another name of the target is refused as well.
+    CMergeDbDlg second;
+    g_strMergeTargetPath = Path("tgt.mdb");
+    ASSERT_TRUE(QFile::link(QStringLiteral("tgt.mdb"), Path("tgt-link.mdb")));
+    Db("tgt.mdb");
+    testing_support::Messages().Clear();
+    m_chooser.Answer(Path("tgt-link.mdb"));
+    second.OnSelectFiles();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The file") + Path("tgt-link.mdb") + "The database file is already selected."});
+    EXPECT_EQ(second.FileList()->m_nFileRows, 0);
+    g_strMergeTargetPath.clear();
+}
+
 TEST_F(MergeDbDlgTest, DeleteRemovesSelectedSourcesButNeverTheBlankRow)
 {
     CMergeDbDlg dlg;

@@ -3,6 +3,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
+#include "database/DataSourceRegistry.h"
 #include "database/convert/DbChannelConverter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -80,8 +81,9 @@ bool CConvertDatabaseName::AreTargetsDistinct()
         m_astrTargetPath[c] = m_apTarget[c]->text();
         targets << m_astrTargetPath[c];
     }
-    // One file under two spellings would end with the frames of the later channel only.
-    return ConversionTargetsDistinct(targets);
+    // One file under two spellings would end with the frames of the later channel only; the database being
+    // converted is no target either.
+    return ConversionTargetsDistinct(targets, CDataSourceRegistry::Instance().FilePath(QStringLiteral("Tavorlin")));
 }
 
 void CConvertDatabaseName::OnConvert()

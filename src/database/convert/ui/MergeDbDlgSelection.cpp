@@ -10,6 +10,7 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,12 @@ using platform::MessageService;
 using platform::ResString;
 
 namespace {
+
+// Two names of one file (a link, a relative path, "..") are one file to the merge, as its read and write meet it.
+bool SameFile(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && platform::WrittenFilePath(a) == platform::WrittenFilePath(b);
+}
 
 bool IsTemplateName(const QString &name)
 {
@@ -76,13 +83,13 @@ void CMergeDbDlg::OnSelectFiles()
             passed = false;
         }
         const QString already = ResString(63663) + path + ResString(63658);
-        if (path == g_strMergeTargetPath) {
+        if (SameFile(path, g_strMergeTargetPath)) {
             MessageService::Show(already);
             passed = false;
         }
         if (m_pFiles->rowCount() >= 2)
             for (int r = 0; r < m_pFiles->m_nFileRows; ++r)
-                if (m_pFiles->item(r, 1)->text() == path) {
+                if (SameFile(m_pFiles->item(r, 1)->text(), path)) {
                     MessageService::Show(already);
                     passed = false;
                 }
@@ -175,7 +182,8 @@ void CMergeDbDlg::ChooseTarget(bool variantB)
             MessageService::Show(DatabaseAuthenticationText(name));
             return;
         }
-    } else if (path.toUpper() == TheApp().m_strLastDatabasePath.toUpper()) {
+    } else if (path.toUpper() == TheApp().m_strLastDatabasePath.toUpper() ||
+               SameFile(path, TheApp().m_strLastDatabasePath)) {
         MessageService::ShowId(63657);
         return;
     }
@@ -186,7 +194,7 @@ void CMergeDbDlg::ChooseTarget(bool variantB)
     g_strMergeTargetPath = path;
     if (m_pFiles->rowCount() >= 2)
         for (int r = 0; r < m_pFiles->m_nFileRows; ++r)
-            if (m_pFiles->item(r, 1)->text() == path) {
+            if (SameFile(m_pFiles->item(r, 1)->text(), path)) {
                 MessageService::ShowId(63658);
                 m_pTarget->clear();
                 return;

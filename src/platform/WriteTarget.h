@@ -1,0 +1,58 @@
+#pragma once
+// What a file the program writes may be. Only a regular file, or a name that is not there yet, is written: a FIFO
+// would hang the open (or take the bytes away to whoever reads it), a device node would be written into (or, for a
+// save that renames its new file into place, be replaced by it), a folder cannot take the bytes. The name is
+// followed through its symbolic links as every write follows them: a link to a regular file names that file, a link
+// to a missing file names the file the write creates where the link points.
+//
+// No check here waits: the type is read with stat (which never opens), and a log opened for writing is opened
+// without waiting and its type read again on the handle, so that a name changed between the check and the open is
+// still refused.
+//
+// This file and WriteTarget.cpp use nothing of the program but Qt Core, so that the program editor shares them.
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+enum class WriteTargetKind {
+    Missing, // nothing there yet (also a link that leads to a missing file): the write creates it
+    Regular, // a regular file (itself or at the end of its links)
+    Refused, // a folder, a FIFO, a device node, a socket, a loop of links
+};
+
+// The kind of file path names once its links are followed; no open, so a FIFO does not hang the question.
+WriteTargetKind ExamineWriteTarget(const QString &path);
+// Whether path may be written: a regular file or a name not there yet.
+inline bool MayWriteTarget(const QString &path)
+{
+    return !path.isEmpty() && ExamineWriteTarget(path) != WriteTargetKind::Refused;
+}
+
+// The absolute path a write to path reaches: its links followed (also one that leads to a missing file), its
+// folder's links and "." and ".." resolved. Two names that reach the same file get the same path, so that
+// targets and sources are compared as the writes will meet them.
+QString WrittenFilePath(const QString &path);
+
+enum class WriteOpen {
+    Emptied,  // what the file held goes (a log that starts afresh)
+    Appended, // the file keeps what it holds and the bytes go behind it
+};
+
+// Opens path for writing into file (unbuffered when asked): a regular file or a new one only. The open does not
+// wait and the opened handle's type is checked before anything of the file is emptied; false (file closed, the
+// named file as it was) for anything else or when the system refuses. The file is opened on its handle, so
+// file.fileName() is empty while it is open: the caller keeps the name.
+bool OpenWriteTarget(QFile &file, const QString &path, WriteOpen mode, bool unbuffered = false,
+                     QString *error = nullptr);
+
+// Removes the leftovers of earlier saves of target that were ended before they finished (a kill, a crash): files
+// beside the target whose names are what the program's own save of that target makes (the target's file name and
+// "." with six letters or digits behind it), that are regular files and that were last changed before this process
+// started. Returns how many went.
+int RemoveSaveLeftovers(const QString &target);
+// The same for the program's own temporary databases beside target: ".<base name>.<8 hex digits>.<kind>.mdb".
+int RemoveDatabaseLeftovers(const QString &target, const QString &kind);
+
+} // namespace platform
