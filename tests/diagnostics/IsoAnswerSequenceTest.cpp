@@ -147,7 +147,7 @@ TEST_F(IsoAnswerSequence, TheViewsShowNoDataOfABrokenOffAnswer)
         shown.push_back(gate.Shows(*r));
     EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true, true}));
     EXPECT_EQ(answerseq::FaultText(answerseq::State::Whole), QString());
-    EXPECT_EQ(answerseq::FaultText(answerseq::State::Open), QString());
+    EXPECT_EQ(answerseq::FaultText(answerseq::State::Open), QStringLiteral(" Receiving: Answer Still Arriving"));
 }
 
 } // namespace
