@@ -44,10 +44,13 @@ void EndIncomplete(DiagRequestNode &node, DiagAnswerWatch &w)
     }
 }
 
-// The wait runs from the latest frame of an open answer; each frame starts it afresh.
+// The wait runs from the latest frame of each open answer. A running timer is due no later than any open answer's
+// wait ends, this frame's included; when it fires it runs again for the earliest one left.
 void ArmNextFrameWait()
 {
-    platform::TimerHost::Main().SetTimer(kTimerNextFrame, int(NextFrameWaitMs()), OnNextFrameTimer);
+    platform::TimerHost &host = platform::TimerHost::Main();
+    if (!host.IsTimerActive(kTimerNextFrame))
+        host.SetTimer(kTimerNextFrame, int(NextFrameWaitMs()), OnNextFrameTimer);
 }
 
 DiagAnswerWatch *WatchOf(DiagRequestNode &node, uint32_t id)
