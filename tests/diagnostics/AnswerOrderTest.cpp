@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"StrayFlowControlAndUnfilledRecordStayInPlace",
                   {{'S', 0x7E8}, {'S', 0x7E9}, {'W', 0x7E0}, {'U', 0}, {'S', 0x7E8}},
                   {0, 4, 1, 2, 3}},
+        // At the edge of the 11-bit identifiers: 7FF answers 3FF's flow control; 800 and 008 are a 29-bit pair.
+        OrderCase{"HighestElevenBitIdentifierPairs", {{'F', 0x7F0}, {'F', 0x7FF}, {'W', 0x3FF}}, {0, 1, 2}},
+        OrderCase{"LowestTwentyNineBitAnswerPairs", {{'F', 0x18DAF110}, {'F', 0x800}, {'W', 0x008}}, {0, 1, 2}},
+        OrderCase{"LowestTwentyNineBitFlowControlPairs", {{'F', 0x18DAF110}, {'F', 0x008}, {'W', 0x800}}, {0, 1, 2}},
         OrderCase{"AStrayFlowControlFirstIsItsOwn", {{'W', 0x7E0}, {'S', 0x7E8}, {'U', 0}}, {0, 1, 2}}),
     [](const auto &info) { return std::string(info.param.name); });
 
