@@ -126,11 +126,11 @@ TEST_P(TwoEcusInterleaved, EachEcusAnswerIsShownAsItsOwnMessage)
     // The saved log: the frame lines and the dump table in the same order.
     const QString log = respiso::Record(*n);
     qsizetype at = 0;
-    for (const QString &piece : {QStringLiteral("1 G 1 \r\n"), QStringLiteral("J C 5 4 4 4 R \r\n"),
+    for (const QString &fragment : {QStringLiteral("1 G 1 \r\n"), QStringLiteral("J C 5 4 4 4 R \r\n"),
                                  QStringLiteral("7 2 5 2 3 6 7 \r\n"), QStringLiteral("W V W \r\n"),
                                  QStringLiteral("Z Z Z 1 J Z X \r\n"), QStringLiteral("W 0 0 0 0 0 1 \r\n")}) {
-        const qsizetype next = log.indexOf(piece, at);
-        EXPECT_GT(next, at - 1) << piece.toStdString() << "\n" << log.toStdString();
+        const qsizetype next = log.indexOf(fragment, at);
+        EXPECT_GT(next, at - 1) << fragment.toStdString() << "\n" << log.toStdString();
         at = next < 0 ? at : next;
     }
     const qsizetype firstOwn = log.indexOf(QLatin1Char('\n') + b);

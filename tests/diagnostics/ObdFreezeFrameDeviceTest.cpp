@@ -282,6 +282,7 @@ struct LayoutCase {
     const char *mode01Pid00; // mode 01's PID 00 bitmap; null: mode 01 never asked
     uint8_t layout;
     const char *text;
+    bool twoGroups = false; // mode 02's supported PIDs asked for PIDs 00 and 20: a segmented answer
 };
 
 const char *const kBank2Sensor4 = "Oxygen sensor Bank 2 Sensor 4 voltage: 0.64000000 V"; // PID 13's names
@@ -336,9 +337,12 @@ TEST_P(FreezeFrameLayout, TheSensorIsNamedByModeTwosOwnLayoutFirst)
     }
     if (c.mode02Pid00 != nullptr) {
         ASSERT_TRUE(sim->runScript("obd " + ecu + " freeze 00 = " + c.mode02Pid00 + "\n").empty());
-        DiagRequestNode *q = Ask(s, 0, {0x02, 0x00, 0x00});
+        DiagRequestNode *q = Ask(s, 0, c.twoGroups ? Bytes{0x02, 0x00, 0x00, 0x20, 0x00} : Bytes{0x02, 0x00, 0x00});
         ASSERT_NE(q, nullptr);
         ASSERT_NE(q->pResponseFrames, nullptr);
+        if (c.twoGroups && !bus.j1850) {
+            EXPECT_EQ(q->pResponseFrames->abData[0], 0x10);
+        }
         // A later request of another mode is passed over.
         Ask(d->m_pISODiagSID1, 1, {0x01, 0x0D});
     }
@@ -375,6 +379,11 @@ std::vector<LayoutCase> LayoutCases()
         out.push_back({bus, "Mode02NamesNeither_Mode01Says13", "BE 1F 88 11", "BE 1F A8 13", 0x13, kBank2Sensor4});
         out.push_back({bus, "Mode02NamesNeither_Mode01NeverAsked", "BE 1F 88 11", nullptr, 0x1D, kBank4Sensor2});
         out.push_back({bus, "NeitherAsked", nullptr, nullptr, 0x1D, kBank4Sensor2});
+        out.push_back({bus, "Mode02Says13InTwoGroups_Mode01Says1D", "BE 1F A8 13", "BE 1F 88 19", 0x13, kBank2Sensor4,
+                       true});
+        // PID 1D's bit in the bitmap's last byte, which comes in the consecutive frame.
+        out.push_back({bus, "Mode02Says1DInTwoGroups_Mode01Says13", "BE 1F 88 19", "BE 1F A8 13", 0x1D, kBank4Sensor2,
+                       true});
     }
     return out;
 }
