@@ -7,6 +7,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -224,6 +225,9 @@ void CVXKorvane::DispatchUsdtError(const uint8_t *eventData, uint32_t eventLengt
         if (third)
             MarkRecord(r, r->pRequestFrames, bit);
     }
+    // The receiver gave up waiting for the next consecutive frame of the answer on this identifier.
+    if (timeOut)
+        answerseq::EndOnTransportTimeOut(*r, id);
 }
 
 void CVXKorvane::DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const uint8_t *eventData, uint32_t eventLength)

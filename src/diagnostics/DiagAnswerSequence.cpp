@@ -1,6 +1,9 @@
 #include "diagnostics/DiagAnswerSequence.h"
 
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "platform/Clock.h"
+#include "platform/TimerHost.h"
 
 #include <algorithm>
 
@@ -12,6 +15,43 @@ constexpr uint32_t kEchoFlag = 0x02;        // the frame is the device's echo of
 constexpr uint8_t kUsdtSequenceError = 0x02; // the record's sequence-error bit, as the device link sets it
 constexpr uint8_t kStateOpen = 1;
 constexpr uint8_t kStateBrokenOff = 2;
+constexpr uint8_t kStateIncomplete = 3;
+constexpr uint8_t kOverflowFlowControl = 0x32;
+
+platform::Clock *g_pWaitClock = nullptr;
+
+uint32_t Now()
+{
+    return (g_pWaitClock != nullptr ? *g_pWaitClock : platform::Clock::Current()).tickMs();
+}
+
+uint32_t NextFrameWaitMs()
+{
+    const uint32_t named = CDiagGlobalsMgr::GetInstance()->m_nNextFrameWaitMs;
+    return named != 0 ? named : kDefaultNextFrameWaitMs;
+}
+
+// The answer is over before its last frame: it takes no further consecutive frame, and the one ECU answering a
+// physical request has nothing more to send.
+void EndIncomplete(DiagRequestNode &node, DiagAnswerWatch &w)
+{
+    w.bBrokenOff = true;
+    w.pStart->nAnswerState = kStateIncomplete;
+    node.bDone = 1;
+    if (node.bPhysical != 0) {
+        node.bAwaitResponse = 0;
+        node.bActive = 0;
+    }
+}
+
+// The wait runs from the latest frame of each open answer. A running timer is due no later than any open answer's
+// wait ends, this frame's included; when it fires it runs again for the earliest one left.
+void ArmNextFrameWait()
+{
+    platform::TimerHost &host = platform::TimerHost::Main();
+    if (!host.IsTimerActive(kTimerNextFrame))
+        host.SetTimer(kTimerNextFrame, int(NextFrameWaitMs()), OnNextFrameTimer);
+}
 
 DiagAnswerWatch *WatchOf(DiagRequestNode &node, uint32_t id)
 {
@@ -41,6 +81,11 @@ uint32_t FramesOf(const DiagFrameRecord &first)
 }
 
 } // namespace
+
+void UseClock(platform::Clock *clock)
+{
+    g_pWaitClock = clock;
+}
 
 bool Admit(DiagRequestNode &node, uint8_t channel, uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
 {
@@ -81,7 +126,9 @@ void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_
         if (frames <= 1)
             return;
         stored->nAnswerState = kStateOpen;
-        node.aAnswerWatches.push_back(DiagAnswerWatch{id, stored, frames - 1, 1, false});
+        node.aAnswerWatches.push_back(
+            DiagAnswerWatch{id, stored, frames - 1, 1, false, Now()});
+        ArmNextFrameWait();
         return;
     }
     DiagAnswerWatch *w = WatchOf(node, id);
@@ -91,13 +138,54 @@ void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_
     if (--w->nFramesLeft == 0) {
         w->pStart->nAnswerState = 0;
         Forget(node, id);
+        return;
     }
+    w->nLastFrameTick = Now();
+    ArmNextFrameWait();
+}
+
+void EndOnTransportTimeOut(DiagRequestNode &node, uint32_t id)
+{
+    DiagAnswerWatch *w = WatchOf(node, id);
+    if (w != nullptr && !w->bBrokenOff)
+        EndIncomplete(node, *w);
+}
+
+void OnNextFrameTimer(unsigned timerId)
+{
+    if (timerId != kTimerNextFrame)
+        return;
+    platform::TimerHost &host = platform::TimerHost::Main();
+    const CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    const uint32_t now = Now();
+    const uint32_t wait = NextFrameWaitMs();
+    uint32_t soonest = 0; // the time left of the earliest open answer still within its wait; 0 none
+    for (DiagRequestNode *node = list != nullptr ? list->m_pHead : nullptr; node != nullptr; node = node->pNext) {
+        // An answer whose request no longer waits is incomplete already.
+        if (node->bAwaitResponse == 0)
+            continue;
+        for (DiagAnswerWatch &w : node->aAnswerWatches) {
+            if (w.bBrokenOff || node->bAwaitResponse == 0)
+                continue;
+            const uint32_t elapsed = now - w.nLastFrameTick; // the tick count wraps
+            if (elapsed >= wait)
+                EndIncomplete(*node, w);
+            else if (soonest == 0 || wait - elapsed < soonest)
+                soonest = wait - elapsed;
+        }
+    }
+    if (soonest == 0)
+        host.KillTimer(kTimerNextFrame);
+    else
+        host.SetTimer(kTimerNextFrame, int(soonest), OnNextFrameTimer);
 }
 
 State StateOf(const DiagRequestNode &node, const DiagFrameRecord &start)
 {
     if (start.nAnswerState == kStateBrokenOff)
         return State::BrokenOff;
+    if (start.nAnswerState == kStateIncomplete)
+        return State::Incomplete;
     if (start.nAnswerState == kStateOpen)
         return node.bAwaitResponse != 0 ? State::Open : State::Incomplete;
     return State::Whole;
@@ -110,11 +198,36 @@ QString FaultText(State state)
         return QStringLiteral(" Failed: Answer Broken Off (Wrong Sequence Number)");
     case State::Incomplete:
         return QStringLiteral(" Incomplete: Answer Ended Before Its Last Frame");
-    case State::Whole:
     case State::Open:
+        return QStringLiteral(" Receiving: Answer Still Arriving");
+    case State::Whole:
         break;
     }
     return QString();
+}
+
+void EndRefused(DiagRequestNode &node)
+{
+    node.bWaitingForEcho = 0;
+    node.bAwaitResponse = 0;
+    node.bActive = 0;
+    node.bDone = 1;
+}
+
+bool Refused(const DiagRequestNode &node)
+{
+    // Some services file the ECU's flow control with the request's frames, others with the answers; the tester
+    // itself never sends an overflow.
+    for (const DiagFrameRecord *list : {node.pRequestFrames, node.pResponseFrames})
+        for (const DiagFrameRecord *r = list; r != nullptr; r = r->pNext)
+            if (r->bUnfilled == 0 && r->bFlowControl != 0 && r->nLength > 0 && r->abData[0] == kOverflowFlowControl)
+                return true;
+    return false;
+}
+
+QString RefusalText()
+{
+    return QStringLiteral(" Failed: The ECU Refused The Request's Length (Flow Control Overflow)");
 }
 
 bool DataGate::Shows(const DiagFrameRecord &record)

@@ -3,7 +3,9 @@
 // frames of an answer must carry the sequence numbers 1, 2, ... 15, 0, 1 ... in order. A wrong number breaks the
 // answer off, as an ISO 15765-2 receiver aborts the reception: the frames received stay stored, the answer takes
 // no further consecutive frames and a physically addressed request ends. An answer whose frames had not all come
-// when its request ended is incomplete.
+// when its request ended is incomplete; so is one whose next consecutive frame did not come within the
+// transport's wait (N_Cr), measured on the program clock, or for which the device reported its own time-out.
+// An ECU that answers a segmented request with an overflow flow control refuses it: the request ends there.
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +14,9 @@
 
 struct DiagFrameRecord;
 struct DiagRequestNode;
+namespace platform {
+class Clock;
+}
 
 namespace answerseq {
 
@@ -19,8 +24,17 @@ enum class State : uint8_t {
     Whole,      // a single frame, or every frame of a segmented answer
     Open,       // frames still to come while the request waits
     BrokenOff,  // a consecutive frame carried a wrong sequence number
-    Incomplete, // the request ended before the answer's last frame
+    Incomplete, // the request or the wait for the next frame ended before the answer's last frame
 };
+
+// The clock the wait for an answer's next consecutive frame is measured on: the program clock unless one was given
+// (null gives the program clock back). Tests give a fake one here and leave the device link's waits on theirs.
+void UseClock(platform::Clock *clock);
+
+// The transport's wait for an answer's next consecutive frame when the setup names no other.
+constexpr uint32_t kDefaultNextFrameWaitMs = 1000;
+// The main window's timer that ends answers whose next consecutive frame is overdue.
+constexpr unsigned kTimerNextFrame = 2140;
 
 // Before a received frame is offered to the request's handler: false when the handler must not have it, a
 // consecutive frame of a broken-off answer or one whose wrong sequence number breaks the answer off now.
@@ -30,12 +44,27 @@ bool Admit(DiagRequestNode &node, uint8_t channel, uint32_t id, uint8_t length, 
 // opens the watch of its identifier, a single frame ends it, a consecutive frame is counted.
 void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_t flags);
 
+// The device reported the time-out of its transport's receiver for the answer on this identifier: an answer of
+// it still open is incomplete (a physically addressed request ends).
+void EndOnTransportTimeOut(DiagRequestNode &node, uint32_t id);
+
+// Timer kTimerNextFrame: every open answer of the request list whose latest frame is older than the wait is
+// incomplete; the timer runs again for the earliest open answer left, or stops.
+void OnNextFrameTimer(unsigned timerId);
+
 // The state of the answer that the message-start record begins.
 State StateOf(const DiagRequestNode &node, const DiagFrameRecord &start);
 
-// What follows the service name on the row of a broken-off or incomplete answer's first frame, in place of
-// " Successful"; empty for a whole or open answer.
+// What follows the service name on the row of an answer's first frame in place of " Successful": the fault of a
+// broken-off or incomplete answer, or that an open answer is still arriving; empty for a whole answer.
 QString FaultText(State state);
+
+// The ECU answered the request's first frame with an overflow flow control: the request ends, unanswered.
+void EndRefused(DiagRequestNode &node);
+// Whether one of the request's records is the ECU's overflow flow control.
+bool Refused(const DiagRequestNode &node);
+// What follows the service name on the request's first row when the ECU refused it.
+QString RefusalText();
 
 // Which response records hold data of an answer that is to be shown: none of a broken-off or incomplete
 // answer's. Fed every filled response record of a request in order.

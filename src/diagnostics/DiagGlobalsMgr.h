@@ -224,6 +224,7 @@ struct CDiagGlobalsData {
     // ---- Request list and response view
     CDiagRequestList *m_pRequestList = nullptr; // owned by the service table
     uint32_t m_nMultiRespTimeout = 0;           // ms, interval of timer 2121
+    uint32_t m_nNextFrameWaitMs = 0;            // ms, the wait for an answer's next consecutive frame; 0 default
     uint32_t m_nRequestListWord = 0;
     QStringList m_astrRequestTexts;
     uint32_t m_bDpidMonitorActive = 0; // a GMLAN read-by-packet-identifier request waits for its answers

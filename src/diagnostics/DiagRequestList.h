@@ -18,7 +18,8 @@ struct DiagFrameRecord {
     uint32_t bFlowControl = 0;
     uint8_t nUsdtErrorBits = 0;     // bit 0 time-out, bit 1 sequence error
     // On the first frame of a segmented answer: 0 whole (or not segmented), 1 frames still to come, 2 broken
-    // off by a consecutive frame with a wrong sequence number.
+    // off by a consecutive frame with a wrong sequence number, 3 ended before its last frame (the transport's
+    // wait for the next consecutive frame ran out).
     uint8_t nAnswerState = 0;
     uint8_t abData[kDataSize] = {}; // a longer frame is cut to 11 bytes
     DiagFrameRecord *pNext = nullptr;
@@ -40,14 +41,16 @@ struct DiagEcuMessageCount {
     uint32_t bFramesCounted = 0;
 };
 
-// A segmented answer being received: the record of its first frame, the consecutive frames still to come and
-// the sequence number the next one must carry; a broken-off answer takes no further consecutive frames.
+// A segmented answer being received: the record of its first frame, the consecutive frames still to come, the
+// sequence number the next one must carry and when (program clock, ms) its latest frame came; an answer broken
+// off or ended by a time-out takes no further consecutive frames.
 struct DiagAnswerWatch {
     uint32_t nIdentifier = 0;
     DiagFrameRecord *pStart = nullptr;
     uint32_t nFramesLeft = 0;
     uint8_t nNextSn = 1;
     bool bBrokenOff = false;
+    uint32_t nLastFrameTick = 0;
 };
 
 struct DiagRequestNode {

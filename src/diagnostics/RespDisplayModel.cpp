@@ -1,5 +1,6 @@
 #include "diagnostics/RespDisplayModel.h"
 
+#include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespGmSkeleton.h"
 #include "diagnostics/RespIsoDisplay.h"
@@ -72,7 +73,7 @@ RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &targe
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
         return d;
     }
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         RespRow row{QString::asprintf("%03X", r->nIdentifier), HexLine(*r, 0), QString()};

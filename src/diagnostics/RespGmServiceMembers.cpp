@@ -2,6 +2,8 @@
 // dump blocks: memory reads, dynamic messages, PIDs by address, packet identifiers, security access, download,
 // programmed state, programming mode, transfer, write and device control. Each is one row of the table below on
 // the common skeleton.
+#include "diagnostics/DiagAnswerOrder.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagValueText.h"
@@ -309,12 +311,14 @@ std::optional<RespDisplay> DisplayServiceMember(const DiagRequestNode &node)
         return std::nullopt;
     const QString name = Name(node.nSid);
     RespDisplay d = Fields(node, name);
+    const QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
-            d.aRows.append({Id(*r), respdisplay::HexLine(*r, 0), d.aRows.isEmpty() ? m->request(node, name, *r) : QString()});
+            d.aRows.append({Id(*r), respdisplay::HexLine(*r, 0),
+                            d.aRows.isEmpty() ? m->request(node, name, *r) + refusal : QString()});
     if (node.pResponseFrames == nullptr)
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         RespRow row{Id(*r), respdisplay::HexLine(*r, 0), QString()};
@@ -341,9 +345,11 @@ std::optional<QString> SaveServiceMember(const DiagRequestNode &node)
     const respdispatch::Rules rules = respdispatch::LogRules({respdispatch::Family::Gm, node.nSid});
     const QString name = Name(node.nSid);
     QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(rules.nRequestDashes);
+    QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled) {
-            const QString request = m->request(node, name, *r);
+            const QString request = m->request(node, name, *r) + refusal;
+            refusal.clear(); // on the first request line only
             text += resplog::FrameLine(*r) + (request.isEmpty() ? QString() : QLatin1Char(' ') + request) +
                     QStringLiteral("\r\n");
         }
@@ -351,7 +357,7 @@ std::optional<QString> SaveServiceMember(const DiagRequestNode &node)
     if (node.pResponseFrames == nullptr)
         text += QLatin1String(resplog::kNoResponse);
     QString table;
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         text += resplog::FrameLine(*r);

@@ -1,5 +1,7 @@
 #include "diagnostics/RespGmSkeleton.h"
 
+#include "diagnostics/DiagAnswerOrder.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagValueText.h"
@@ -87,15 +89,16 @@ RespDisplay SkeletonDisplay(const Member &m, const DiagRequestNode &node)
 {
     const QString name = Name(node.nSid);
     RespDisplay d = Fields(node, name);
+    const QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
             d.aRows.append({DisplayId(m, node, *r), respdisplay::HexLine(*r, 0),
-                            d.aRows.isEmpty() ? m.requestText(node, name) : QString()});
+                            d.aRows.isEmpty() ? m.requestText(node, name) + refusal : QString()});
     if (node.pResponseFrames == nullptr) {
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
         return d;
     }
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         RespRow row{DisplayId(m, node, *r), respdisplay::HexLine(*r, 0), QString()};
@@ -132,13 +135,16 @@ QString SkeletonLog(const Member &m, const DiagRequestNode &node)
     const QString name = Name(node.nSid);
     QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(rules.nRequestDashes);
     const QString requestText = Blank(m.requestText(node, name));
+    QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
-        if (!r->bUnfilled)
-            text += resplog::FrameLine(*r) + requestText + QStringLiteral("\r\n");
+        if (!r->bUnfilled) {
+            text += resplog::FrameLine(*r) + requestText + refusal + QStringLiteral("\r\n");
+            refusal.clear(); // on the first request line only
+        }
     text += resplog::ResponseHead(rules.nResponseDashes);
     if (node.pResponseFrames == nullptr)
         text += QLatin1String(resplog::kNoResponse);
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         text += resplog::FrameLine(*r);

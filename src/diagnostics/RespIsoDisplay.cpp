@@ -1,5 +1,6 @@
 #include "diagnostics/RespIsoDisplay.h"
 
+#include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -121,18 +122,22 @@ RespDisplay Display(const DiagRequestNode &node)
     if (m == nullptr)
         return d;
     const QString typeText = TypeTextOf(*m, node);
+    // A refused request: the device's transmitter error that follows the refusal says nothing more.
+    const bool refused = answerseq::Refused(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
-        d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0),
-                        d.aRows.isEmpty() ? FirstRequestText(*m, *r, name, typeText) : QString()});
+        QString text;
+        if (d.aRows.isEmpty())
+            text = refused ? name + answerseq::RefusalText() : FirstRequestText(*m, *r, name, typeText);
+        d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0), text});
     }
     if (node.pResponseFrames == nullptr) {
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
         return d;
     }
     answerseq::DataGate gate(node);
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         RespRow row{QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0), QString()};

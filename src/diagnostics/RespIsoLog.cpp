@@ -1,5 +1,6 @@
 #include "diagnostics/RespIsoLog.h"
 
+#include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
@@ -45,7 +46,10 @@ QString Record(const DiagRequestNode &node)
         QString line = resplog::FrameLine(*r);
         if (first) {
             line += QLatin1Char(' ') + name;
-            if (m->usdtOnRequestLine)
+            // A refused request: the device's transmitter error that follows the refusal says nothing more.
+            if (answerseq::Refused(node))
+                line += answerseq::RefusalText();
+            else if (m->usdtOnRequestLine)
                 line += UsdtText(*r);
             first = false;
         }
@@ -57,7 +61,7 @@ QString Record(const DiagRequestNode &node)
     } else {
         QString table;
         answerseq::DataGate gate(node);
-        for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+        for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
             if (r->bUnfilled)
                 continue;
             QString line = resplog::FrameLine(*r);

@@ -1,6 +1,7 @@
 #include "diagnostics/RespLogSave.h"
 
 #include "app/FileChooser.h"
+#include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
@@ -43,7 +44,7 @@ QString Record(const DiagRequestNode &node, uint8_t mode)
     text += ResponseHead(rules.nResponseDashes);
     if (node.pResponseFrames == nullptr)
         text += QLatin1String(kNoResponse);
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext)
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames))
         if (!r->bUnfilled)
             text += FrameLine(*r) +
                     ResponseSuffix(*r, name, r->bNegative ? respdispatch::NegativeText(writer, r->abData[3]) : QString());

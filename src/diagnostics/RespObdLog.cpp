@@ -1,5 +1,6 @@
 #include "diagnostics/RespObdLog.h"
 
+#include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
@@ -294,7 +295,7 @@ QString SaveObdRecord(DiagRequestNode &node)
     QString table;
     const bool ascii = node.nSid == 0x04;
     const QString rowEnd = node.nSid == 0x08 || node.nSid == 0x09 ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n");
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         text += resplog::FrameLine(*r);

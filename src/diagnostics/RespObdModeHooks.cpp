@@ -52,9 +52,9 @@ ModeHooks FreezeFrameHooks()
         if (CISODiagSID2 *s = Diag()->m_pISODiagSID2)
             s->DecodeCanResponse(record.abData, record.nIdentifier, uint8_t(FrameKind(record)), node);
     };
-    h.decodeJ1850 = [](DiagRequestNode *, const DiagFrameRecord &record, bool, int) {
+    h.decodeJ1850 = [](DiagRequestNode *node, const DiagFrameRecord &record, bool, int) {
         if (CISODiagSID2 *s = Diag()->m_pISODiagSID2)
-            s->DecodeJ1850Response(record.abData, record.nIdentifier);
+            s->DecodeJ1850Response(record.abData, record.nIdentifier, node);
     };
     // A freeze frame names the PIDs of mode $01.
     h.idName = [](unsigned position, unsigned base, uint8_t o2Variant) {

@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
+#include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/SignalBits.h"
 
@@ -291,7 +292,8 @@ std::vector<SignalFormRow> DecodeRequest(const DiagRequestNode &request)
     // The fields lie in the byte order of the database they are read from: that of the request's channel.
     const uint32_t order = TheApp().m_anDbByteOrder[slot];
     try {
-        for (const DiagFrameRecord *r = request.pResponseFrames; r != nullptr; r = r->pNext) {
+        // Each answering ECU's frames together, as the response view shows them.
+        for (const DiagFrameRecord *r : answerorder::ByEcu(request.pResponseFrames)) {
             if (r->bFlowControl != 0 || r->bUnfilled != 0)
                 continue;
             const uint32_t length = std::min<uint32_t>(r->nLength, sizeof r->abData);

@@ -5,6 +5,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/RespDisplayModel.h"
+#include "diagnostics/RespLogSave.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/gmlan/GmlanWriteDataText.h"
 #include "diagnostics/gmlan/ui/ReadDtByIdDlg.h"
@@ -422,6 +424,42 @@ TEST_F(GmlanWriteByIdTest, AConfiguredPageWithoutEntriesWritesIdentifierZero)
     page.m_editId->setText(QStringLiteral("12"));
     page.m_rbExperimental->click();
     EXPECT_TRUE(page.m_editId->text().isEmpty());
+}
+
+// The ECU answers the segmented request's first frame with an overflow flow control: the request ends with it
+// (its consecutive frame is no longer taken, no answer awaited) and its first row and log line say the ECU
+// refused it.
+TEST_F(GmlanWriteByIdTest, AnOverflowFlowControlEndsTheRequest)
+{
+    DiagRequestNode *n = Node(true, 0x243);
+    n->bWaitingForEcho = 1;
+    n->bAwaitResponse = 1;
+    Feed(2, 0x243, {0x10, 0x0A, 0x3B, 0xA1, 1, 2, 3, 4});
+    ASSERT_EQ(n->bWaitingForEcho, 1u);
+    Feed(0, 0x643, {0x32, 0x00, 0x00});
+    ASSERT_EQ(Count(n->pRequestFrames), 2);
+    EXPECT_EQ(n->pRequestFrames->pNext->bFlowControl, 1u);
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bActive, 0u);
+    Feed(2, 0x243, {0x21, 5, 6, 7, 8});
+    EXPECT_EQ(Count(n->pRequestFrames), 2);
+    const QString refused = QStringLiteral("Failed: The ECU Refused The Request's Length (Flow Control Overflow)");
+    const RespDisplay view = respdisplay::Build(*n, {respdispatch::Family::Gm, 0x3B});
+    ASSERT_FALSE(view.aRows.isEmpty());
+    EXPECT_TRUE(view.aRows[0].strDescription.endsWith(refused)) << view.aRows[0].strDescription.toStdString();
+    EXPECT_FALSE(view.aRows[1].strDescription.contains(refused));
+    const QString log = resplog::Record(*n, 0);
+    EXPECT_EQ(log.count(refused), 1) << log.toStdString();
+    // A continue-to-send is no refusal.
+    n = Node(true, 0x243);
+    n->bWaitingForEcho = 1;
+    n->bAwaitResponse = 1;
+    Feed(2, 0x243, {0x10, 0x0A, 0x3B, 0xA1, 1, 2, 3, 4});
+    Feed(0, 0x643, {0x30, 0x00, 0x00});
+    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    EXPECT_FALSE(respdisplay::Build(*n, {respdispatch::Family::Gm, 0x3B}).aRows[0].strDescription.contains(refused));
 }
 
 TEST_F(GmlanWriteByIdTest, TheRequestEchoAndTheAnswersAreFiled)

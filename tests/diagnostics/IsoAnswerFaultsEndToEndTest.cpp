@@ -117,8 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, AnswerOutOfSequence,
 
 class AnswerMissingItsLastFrame : public AnswerFaultsBase, public ::testing::WithParamInterface<const Width *> {};
 
-// The last consecutive frame never comes: while the request waits the answer is open (shown as it stands); once
-// the next request ends it, the first frame's row and the log say the answer is incomplete and show no data.
+// The last consecutive frame never comes: while the request waits the answer is open (shown as still arriving,
+// its data as it stands); when the next request ends it before any wait has run out, the first frame's row and
+// the log say the answer is incomplete and show no data.
 TEST_P(AnswerMissingItsLastFrame, IsIncompleteOnceItsRequestEnds)
 {
     const Width &w = *GetParam();
@@ -127,10 +128,11 @@ TEST_P(AnswerMissingItsLastFrame, IsIncompleteOnceItsRequestEnds)
     DiagRequestNode *n = ReadVin(w.requestId);
     ASSERT_NE(n, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Pcis(n->pResponseFrames).size() == 3; }));
-    RunOut();
     EXPECT_EQ(Pcis(n->pResponseFrames), (std::vector<uint8_t>{0x10, 0x30, 0x21}));
     EXPECT_EQ(n->bAwaitResponse, 1u);
     EXPECT_FALSE(AnswerText(respiso::Display(*n)).contains(QStringLiteral("Incomplete")));
+    EXPECT_TRUE(AnswerText(respiso::Display(*n)).contains(QStringLiteral("Read Data By Identifier Receiving")));
+    EXPECT_EQ(respiso::Display(*n).astrHex.size(), 2);
 
     ASSERT_TRUE(sim->runScript(std::string("ecu-fault ") + w.ecu + " clear\n").empty());
     DiagRequestNode *next = SessionChange(w.requestId);

@@ -4,6 +4,8 @@
 #include "IsoResponseSupport.h"
 
 #include "diagnostics/DiagAnswerSequence.h"
+#include "platform/Clock.h"
+#include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +149,56 @@ TEST_F(IsoAnswerSequence, TheViewsShowNoDataOfABrokenOffAnswer)
         shown.push_back(gate.Shows(*r));
     EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true, true}));
     EXPECT_EQ(answerseq::FaultText(answerseq::State::Whole), QString());
-    EXPECT_EQ(answerseq::FaultText(answerseq::State::Open), QString());
+    EXPECT_EQ(answerseq::FaultText(answerseq::State::Open), QStringLiteral(" Receiving: Answer Still Arriving"));
+}
+
+// The wait for the next consecutive frame, measured apart for each ECU answering a functional request: each
+// frame starts its answer's wait afresh; an answer whose wait has passed is incomplete and takes no further
+// frame, the other stays open; the timer runs again for the earliest wait left and stops with the last one.
+// A functional request keeps waiting for other answers.
+TEST_F(IsoAnswerSequence, EachAnswersWaitForItsNextFrameEndsItApart)
+{
+    platform::FakeClock clock{70000};
+    answerseq::UseClock(&clock);
+    platform::TimerHost &host = platform::TimerHost::Main();
+    DiagRequestNode *n = ReadVin(0x7DF, false);
+    Rx(0x7E8, kFirst);                        // 7E8 opens at 70000
+    EXPECT_TRUE(host.IsTimerActive(answerseq::kTimerNextFrame));
+    EXPECT_EQ(host.TimerInterval(answerseq::kTimerNextFrame), 1000);
+    clock.advance(400);
+    Rx(0x7E9, kFirst);                        // 7E9 opens at 70400
+    clock.advance(300);
+    Rx(0x7E8, {0x21, 1, 2, 3, 4, 5, 6, 7});   // 7E8's wait starts afresh at 70700
+    clock.advance(699);                       // 71399: 7E9 has waited 999 ms
+    host.Fire(answerseq::kTimerNextFrame);
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E9)), answerseq::State::Open);
+    EXPECT_EQ(host.TimerInterval(answerseq::kTimerNextFrame), 1);
+    clock.advance(1);                         // 71400
+    host.Fire(answerseq::kTimerNextFrame);
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E9)), answerseq::State::Incomplete);
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E8)), answerseq::State::Open);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    EXPECT_EQ(host.TimerInterval(answerseq::kTimerNextFrame), 300);
+    // A late frame of the ended answer is not filed; the other answer completes.
+    Rx(0x7E9, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E9), (Bytes{0x10}));
+    Rx(0x7E8, {0x22, 1, 2, 3});
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E8)), answerseq::State::Whole);
+    clock.advance(5000);
+    host.Fire(answerseq::kTimerNextFrame);
+    EXPECT_FALSE(host.IsTimerActive(answerseq::kTimerNextFrame));
+    EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E8)), answerseq::State::Whole);
+    // The device's time-out names the answer it ends: another identifier's open answer stays open.
+    DiagRequestNode *p = ReadVin(0x7E0, true);
+    Rx(0x7E8, kFirst);
+    answerseq::EndOnTransportTimeOut(*p, 0x7E9);
+    EXPECT_EQ(answerseq::StateOf(*p, *StartOf(*p, 0x7E8)), answerseq::State::Open);
+    EXPECT_EQ(p->bAwaitResponse, 1u);
+    answerseq::EndOnTransportTimeOut(*p, 0x7E8);
+    EXPECT_EQ(answerseq::StateOf(*p, *StartOf(*p, 0x7E8)), answerseq::State::Incomplete);
+    EXPECT_EQ(p->bAwaitResponse, 0u);
+    EXPECT_EQ(p->bActive, 0u);
+    answerseq::UseClock(nullptr);
 }
 
 } // namespace

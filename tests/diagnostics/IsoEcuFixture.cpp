@@ -1,5 +1,6 @@
 #include "IsoEcuFixture.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
 #include "platform/TimerHost.h"
 
 namespace diag_test {
@@ -7,6 +8,7 @@ namespace diag_test {
 void IsoEcuTest::SetUp()
 {
     m_bWithEcus = true;
+    answerseq::UseClock(&m_clock);
     DiagDeviceTest::SetUp();
     ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
     ASSERT_EQ(dev->SetChannelFilterMode(3, 1), uint32_t(VX_OK));
@@ -29,7 +31,9 @@ void IsoEcuTest::TearDown()
 {
     platform::TimerHost::Main().KillAllTimers();
     d->m_nProtocolMode = 0;
+    d->m_nNextFrameWaitMs = 0;
     DiagDeviceTest::TearDown();
+    answerseq::UseClock(nullptr);
 }
 
 void IsoEcuTest::UseChannel(uint8_t channel, const QString &protocol)

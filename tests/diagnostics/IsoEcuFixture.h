@@ -2,12 +2,14 @@
 // ISO 14229 requests sent by their service objects to the simulator's ECUs, their echoes and answers filed through
 // the device link's receive road: channel 1 ("CAN - STD", engine ECU 7E0 / 7E8) and channel 3 ("CAN - EXT", engine
 // ECU 18DA10F1, functional 18DB33F1), both with the device's receive filter open. Set m_bFc29Swap11 before SetUp
-// for the simulator's 29-bit flow control to the answer's 11-bit fields exchanged.
+// for the simulator's 29-bit flow control to the answer's 11-bit fields exchanged. The wait for an answer's next
+// consecutive frame runs on a fake clock that only the test moves: it never runs out by itself.
 #include "DiagTestSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/iso/IsoServices.h"
+#include "platform/Clock.h"
 
 #include <QString>
 
@@ -43,6 +45,7 @@ protected:
     static std::string Hex(const Bytes &b);
 
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    platform::FakeClock m_clock{5000};
 };
 
 } // namespace diag_test

@@ -114,7 +114,7 @@ TEST_F(IsoTransportForms, TheEcusWaitAndOverflowFramesDuringARequest)
         {"continue to send", {0x30}, 1, 0},
         {"two waits, then continue", {0x31, 0x31, 0x30}, 3, 0},
         {"a wait alone", {0x31}, 1, 1},
-        {"overflow", {0x32}, 1, 1},
+        {"overflow (the request ends with it)", {0x32}, 1, 0},
         {"a reserved flow status", {0x33}, 0, 1},
     };
     for (const Case &c : cases) {
@@ -131,6 +131,11 @@ TEST_F(IsoTransportForms, TheEcusWaitAndOverflowFramesDuringARequest)
         for (const DiagFrameRecord *r = n->pRequestFrames->pNext; r != nullptr; r = r->pNext)
             EXPECT_EQ(r->bSingleFrame, 0u);
         EXPECT_EQ(n->bActive, c.active);
+        // An overflow refuses the request: nothing more of it is awaited.
+        if (c.statuses.back() == 0x32) {
+            EXPECT_EQ(n->bWaitingForEcho, 0u);
+            EXPECT_EQ(n->bAwaitResponse, 0u);
+        }
         // The last consecutive frame ends the request side only after a "continue to send".
         Echo(0x7E0, {0x21, 5, 6, 7, 8, 9, 10, 0});
         EXPECT_EQ(n->bWaitingForEcho, c.active == 0 ? 0u : 1u);

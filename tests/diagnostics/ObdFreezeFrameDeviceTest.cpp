@@ -259,3 +259,136 @@ TEST_F(ObdFreezeFrameEndToEnd, OxygenSensorsAreNamedByTheLayoutTheEcuReported)
         EXPECT_EQ(lines[0], QString::fromLatin1(c.name));
     }
 }
+
+namespace {
+
+struct LayoutBus {
+    const char *name;
+    uint8_t channel;
+    const char *protocol;
+    const char *ecu;
+    uint32_t requestId; // physical on CAN, the functional header on J1850
+    uint32_t answerId;
+    bool j1850;
+};
+const LayoutBus kLayoutStd{"Can11", 1, "CAN - STD", "ECM", 0x7E0, 0x7E8, false};
+const LayoutBus kLayoutExt{"Can29", 3, "CAN - EXT", "ECM29", 0x18DA10F1, 0x18DAF110, false};
+const LayoutBus kLayoutJ1850{"J1850", 8, "J1850 - 3H (VPWM)", "ECMV", 0x686AF1, 0x486B10, true};
+
+struct LayoutCase {
+    const LayoutBus *bus;
+    const char *name;
+    const char *mode02Pid00; // mode 02's PID 00 (frame 00) bitmap; null: mode 02's supported PIDs never asked
+    const char *mode01Pid00; // mode 01's PID 00 bitmap; null: mode 01 never asked
+    uint8_t layout;
+    const char *text;
+    bool twoGroups = false; // mode 02's supported PIDs asked for PIDs 00 and 20: a segmented answer
+};
+
+const char *const kBank2Sensor4 = "Oxygen sensor Bank 2 Sensor 4 voltage: 0.64000000 V"; // PID 13's names
+const char *const kBank4Sensor2 = "Oxygen sensor Bank 4 Sensor 2 voltage: 0.64000000 V"; // PID 1D's names
+
+class FreezeFrameLayout : public ObdFreezeFrameEndToEnd, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    DiagRequestNode *Ask(CObdDiagService *mode, uint8_t step, Bytes bytes)
+    {
+        const LayoutBus &bus = *GetParam().bus;
+        DiagRequestRecord &r = bus.j1850 ? mode->m_FunctionalRequest : mode->m_PhysicalRequest;
+        r.Reset(bus.channel, bus.requestId, 1);
+        r.nChannel = bus.channel;
+        mode->m_bTesterPresent = 0;
+        mode->m_bPhysicalAddressing = bus.j1850 ? 0 : 1;
+        mode->m_nRequestKind = step;
+        (step == 0 ? mode->m_abSupReq : mode->m_abPidReq) = bytes;
+        EXPECT_EQ(mode->SendRequest(), 1u);
+        DiagRequestNode *n = d->m_pRequestList->GetLast();
+        // J1850 requests are functional: every answer has come once the ECU's frame is stored.
+        EXPECT_TRUE(RunUntil([&] { return n != nullptr && (n->bAwaitResponse == 0 || (bus.j1850 && n->pResponseFrames)); }));
+        return n;
+    }
+};
+
+// Mode 02 PID 1B's sensor is named by the layout the ECU reported in mode 02's own supported-PID answer (PID 00,
+// frame 00: PID 13 or PID 1D supported) when it has one, else in mode 01's, else by PID 1D's names; the two modes
+// may report differently, and mode 02's own answer wins.
+TEST_P(FreezeFrameLayout, TheSensorIsNamedByModeTwosOwnLayoutFirst)
+{
+    const LayoutCase &c = GetParam();
+    const LayoutBus &bus = *c.bus;
+    QFile shipped(QStringLiteral(":/diagnostics/VXISODiagInput.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    WriteFile(QStringLiteral("VXISODiagInput.ini"), shipped.readAll());
+    platform::PrivateProfile::ClearCache();
+    ASSERT_EQ(dev->SetChannelFilterMode(bus.channel, 1), uint32_t(VX_OK));
+    Settle();
+    UseChannel(bus.channel, QString::fromLatin1(bus.protocol));
+    d->m_nFunctAddr = bus.requestId;
+    d->m_strExtTargetAddr = QStringLiteral("18DA10F1");
+    d->m_strExtSourceAddr = QStringLiteral("18DB33F1");
+    d->m_pISODiagSID1->IdGroups()->RemoveAll();
+    d->m_pRequestList->RemoveAll();
+    const std::string ecu = bus.ecu;
+    ASSERT_TRUE(sim->runScript("obd " + ecu + " pid 1B = 80 80\n").empty());
+    if (c.mode01Pid00 != nullptr) {
+        ASSERT_TRUE(sim->runScript("obd " + ecu + " pid 00 = " + c.mode01Pid00 + "\n").empty());
+        DiagRequestNode *q = Ask(d->m_pISODiagSID1, 0, {0x01, 0x00});
+        ASSERT_NE(q, nullptr);
+        ASSERT_NE(q->pResponseFrames, nullptr);
+    }
+    if (c.mode02Pid00 != nullptr) {
+        ASSERT_TRUE(sim->runScript("obd " + ecu + " freeze 00 = " + c.mode02Pid00 + "\n").empty());
+        DiagRequestNode *q = Ask(s, 0, c.twoGroups ? Bytes{0x02, 0x00, 0x00, 0x20, 0x00} : Bytes{0x02, 0x00, 0x00});
+        ASSERT_NE(q, nullptr);
+        ASSERT_NE(q->pResponseFrames, nullptr);
+        if (c.twoGroups && !bus.j1850) {
+            EXPECT_EQ(q->pResponseFrames->abData[0], 0x10);
+        }
+        // A later request of another mode is passed over.
+        Ask(d->m_pISODiagSID1, 1, {0x01, 0x0D});
+    }
+    DiagRequestNode *n = Ask(s, 1, {0x02, 0x1B, 0x00});
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->pResponseFrames, nullptr);
+    ecus.RemoveAll();
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext) {
+        if (r->bNegative != 0 || r->bFlowControl != 0)
+            continue;
+        if (bus.j1850)
+            s->DecodeJ1850Response(r->abData, r->nIdentifier, n);
+        else
+            s->DecodeCanResponse(r->abData, r->nIdentifier, r->bSingleFrame ? 0x00 : 0x10, n);
+    }
+    ObdEcuRecord *r = ecus.FindEcu(bus.answerId);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->m_nO2SensorPid, c.layout);
+    ASSERT_GE(r->m_nEntryCount, 1u);
+    QStringList lines;
+    respobd::RowSink sink(&lines);
+    respobd::ShowObdPidValues(r->m_aEntries[0], r->m_nO2SensorPid, sink);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], QString::fromLatin1(c.text));
+}
+
+std::vector<LayoutCase> LayoutCases()
+{
+    std::vector<LayoutCase> out;
+    for (const LayoutBus *bus : {&kLayoutStd, &kLayoutExt, &kLayoutJ1850}) {
+        out.push_back({bus, "Mode02Says13_Mode01NeverAsked", "BE 1F A8 13", nullptr, 0x13, kBank2Sensor4});
+        out.push_back({bus, "Mode02Says13_Mode01Says1D", "BE 1F A8 13", "BE 1F 88 19", 0x13, kBank2Sensor4});
+        out.push_back({bus, "Mode02Says1D_Mode01Says13", "BE 1F 88 19", "BE 1F A8 13", 0x1D, kBank4Sensor2});
+        out.push_back({bus, "Mode02NamesNeither_Mode01Says13", "BE 1F 88 11", "BE 1F A8 13", 0x13, kBank2Sensor4});
+        out.push_back({bus, "Mode02NamesNeither_Mode01NeverAsked", "BE 1F 88 11", nullptr, 0x1D, kBank4Sensor2});
+        out.push_back({bus, "NeitherAsked", nullptr, nullptr, 0x1D, kBank4Sensor2});
+        out.push_back({bus, "Mode02Says13InTwoGroups_Mode01Says1D", "BE 1F A8 13", "BE 1F 88 19", 0x13, kBank2Sensor4,
+                       true});
+        // PID 1D's bit in the bitmap's last byte, which comes in the consecutive frame.
+        out.push_back({bus, "Mode02Says1DInTwoGroups_Mode01Says13", "BE 1F 88 19", "BE 1F A8 13", 0x1D, kBank4Sensor2,
+                       true});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FreezeFrameLayout, ::testing::ValuesIn(LayoutCases()),
+                         [](const auto &info) { return std::string(info.param.bus->name) + "_" + info.param.name; });
+
+} // namespace

@@ -387,3 +387,42 @@ TEST(Usdt, EcuFaultsRepeatOrDropAConsecutiveFrame) {
     EXPECT_EQ(pcis, c.pcis);
   }
 }
+
+// An ECU that announces more than it sends: the first frame of its 20-byte answer to 09 02 names 20 + n bytes, and
+// the consecutive frames end with the answer's own bytes; "clear" announces the true length again.
+TEST(Usdt, EcuFaultOverstateAnnouncesMoreThanItSends) {
+  const struct {
+    const char* script;
+    uint8_t announced;
+  } cases[] = {{"", 0x14}, {"ecu-fault ECM overstate 14", 0x22}, {"ecu-fault ECM overstate 1\necu-fault ECM clear", 0x14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Bench b;
+    ASSERT_TRUE(b.ready);
+    b.pass({1});
+    if (*c.script) {
+      ASSERT_TRUE(b.sim.runScript(c.script).empty());
+    }
+    b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+    b.c.readType(2);
+    b.c.frame(0x22, 1, 0x7E0, {0x09, 0x02});
+    ASSERT_TRUE(b.frame());  // the echo
+    b.sim.advance(5);
+    auto first = b.frame();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->data()[0], 0x10);
+    EXPECT_EQ(first->data()[1], c.announced);
+    ASSERT_TRUE(b.frame());  // the device's flow control
+    std::vector<uint8_t> pcis;
+    Bytes last;
+    for (int i = 0; i < 2; ++i) {
+      auto f = b.frame();
+      ASSERT_TRUE(f);
+      pcis.push_back(f->data()[0]);
+      last = f->data();
+    }
+    EXPECT_EQ(pcis, (std::vector<uint8_t>{0x21, 0x22}));
+    // 49 02 01 and 17 VIN characters: the last frame holds the VIN's last 7.
+    EXPECT_EQ(std::string(last.begin() + 1, last.end()), "0000001");
+  }
+}

@@ -1,6 +1,7 @@
 #include "diagnostics/gmlan/GmlanResponseMatch.h"
 
 #include "diagnostics/CanDiagServs.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr uint32_t kEchoFlag = 0x2;
 constexpr uint8_t kNegative = 0x7F;
+constexpr uint8_t kOverflowFlowControl = 0x32;
 constexpr uint8_t kResponsePending = 0x78;
 
 DiagFrameRecord *AddRecord(uint8_t sid, bool toRequest, uint32_t id, uint8_t length, const uint8_t *data)
@@ -108,7 +110,9 @@ bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uin
 bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags)
 {
-    if ((flags & kEchoFlag) != 0 || length < 1 || data[0] != 0x30 || node->nChannel != channel ||
+    // Continue to send, or overflow: the ECU cannot take a message of this length.
+    const bool overflow = length >= 1 && data[0] == kOverflowFlowControl;
+    if ((flags & kEchoFlag) != 0 || length < 1 || (data[0] != 0x30 && !overflow) || node->nChannel != channel ||
         node->bWaitingForEcho == 0 || (length > 1 && data[1] == kNegative) || node->pRequestFrames == nullptr ||
         !CCanDiagServs::IsGmUsdtResponseId(node, id))
         return false;
@@ -120,6 +124,9 @@ bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, ui
     r->bSingleFrame = 0;
     node->bDone = 1;
     node->bActive = 0;
+    // The device's transmitter gives up: no further frame of the request and no answer to it will come.
+    if (overflow)
+        answerseq::EndRefused(*node);
     return true;
 }
 

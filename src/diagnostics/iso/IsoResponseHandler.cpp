@@ -1,6 +1,7 @@
 #include "diagnostics/iso/IsoResponseHandler.h"
 
 #include "diagnostics/CanDiagServs.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -25,6 +26,7 @@ struct Frame {
     bool IsFlowControl() const { return length > 0 && data[0] >= 0x30 && data[0] <= 0x32; }
     // Only "continue to send" lets the transfer go on; a wait is followed by a further flow control.
     bool IsContinueToSend() const { return length > 0 && data[0] == 0x30; }
+    bool IsOverflow() const { return length > 0 && data[0] == 0x32; }
     bool IsNegative() const { return IsSingle() && At(1) == 0x7F; }
     // A message longer than 4,095 bytes: the first frame's 12-bit length is 0 and a 32-bit length follows.
     bool IsEscapeFirst() const { return IsFirst() && data[0] == 0x10 && length >= 6 && data[1] == 0x00; }
@@ -209,6 +211,12 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
         }
         if (f.IsContinueToSend())
             node->bActive = 0;
+        // Overflow: the ECU cannot take a message of this length. The device's transmitter gives up, so no
+        // further frame of the request and no answer to it will come: the request is over.
+        if (f.IsOverflow()) {
+            answerseq::EndRefused(*node);
+            return 1;
+        }
     }
 
     // The answers.

@@ -4,6 +4,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
+#include "diagnostics/obd/ObdFreezeFrameLayout.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "diagnostics/obd/ObdViewRecords.h"
 #include "framework/ViewMgr.h"
@@ -94,7 +95,7 @@ void CISODiagSID2::DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_
         r->m_nExpectedFrames = (L + 1) / 7 + (r->m_nLastFrameBytes != 0 ? 1 : 0);
         r->m_nFramesSeen = 1;
         if (step == 1)
-            r->m_nO2SensorPid = LayoutOfMap(req, m_PhysicalRequest.nId, ecuId);
+            r->m_nO2SensorPid = obdlayout::FreezeFrameLayout(req, ecuId, m_PhysicalRequest.nId, false);
         // A first frame carries the answer byte and five message bytes; a shorter message fewer.
         StoreItemBytes(data + 3, r, L >= 1 ? std::min<uint32_t>(L - 1, 5) : 0);
         return;
@@ -109,7 +110,7 @@ void CISODiagSID2::DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_
         StoreItemBytes(data + 2, r, uint32_t(std::max(L - 1, 0)));
         r->m_bInvalid = 0;
     } else if (step == 1) {
-        r->m_nO2SensorPid = LayoutOfMap(req, m_PhysicalRequest.nId, ecuId);
+        r->m_nO2SensorPid = obdlayout::FreezeFrameLayout(req, ecuId, m_PhysicalRequest.nId, false);
         // Items while their PID, frame number and one more byte lie within the message.
         for (int at = 2; at + 2 <= L;) {
             const uint8_t pid = data[at];
@@ -126,7 +127,7 @@ void CISODiagSID2::DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_
     }
 }
 
-void CISODiagSID2::DecodeJ1850Response(const uint8_t *data, uint32_t header)
+void CISODiagSID2::DecodeJ1850Response(const uint8_t *data, uint32_t header, const DiagRequestNode *req)
 {
     if (data == nullptr)
         return;
@@ -137,7 +138,7 @@ void CISODiagSID2::DecodeJ1850Response(const uint8_t *data, uint32_t header)
     if (step != 0 && step != 1)
         return;
     if (step == 1)
-        r->m_nO2SensorPid = 0x1D;
+        r->m_nO2SensorPid = obdlayout::FreezeFrameLayout(req, header, 0, true);
     if (IsGroupPid(data[1]) != (step == 0)) {
         r->m_bInvalid = 1;
         return;

@@ -76,11 +76,11 @@ public:
 
     // One stored CAN answer record (data: 11 bytes, control byte first; kind 0x00, 0x10, 0x20, any other
     // nothing) and one stored J1850 answer (data from 0x42 on) into the response view's ECU list.
-    // The oxygen sensors of a value answer are named by the layout the request's ECU map gives the ECU (PID 0x1D's
-    // without a request).
+    // The oxygen sensors of a value answer are named by the layout the ECU reported in mode 02's own supported-PID
+    // answer before the request, else by mode 01's (the request's ECU map on CAN), else PID 0x1D's.
     void DecodeCanResponse(const uint8_t *data, uint32_t ecuId, uint8_t frameKind,
                            const DiagRequestNode *req = nullptr);
-    void DecodeJ1850Response(const uint8_t *data, uint32_t header);
+    void DecodeJ1850Response(const uint8_t *data, uint32_t header, const DiagRequestNode *req = nullptr);
     // Feeds answer bytes to the record's item parser: PID, frame number, the PID's data bytes (at most four
     // kept; further bytes of the PID skipped).
     void StoreItemBytes(const uint8_t *bytes, ObdEcuRecord *record, uint32_t count);

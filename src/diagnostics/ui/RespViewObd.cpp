@@ -2,6 +2,7 @@
 // record handed again to its mode's decoder, and the ECU and ID combos with the decoded rows of the chosen ECU.
 #include "diagnostics/ui/RespView.h"
 
+#include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDisplayModel.h"
@@ -113,7 +114,7 @@ void CRespView::DisplayObdCanResponse(DiagRequestNode *node, const QString &name
         return;
     }
     bool negative = false;
-    for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
+    for (const DiagFrameRecord *r : answerorder::ByEcu(node->pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         QString description;

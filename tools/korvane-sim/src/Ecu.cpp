@@ -182,10 +182,11 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
   tx_.tester = testerId;
   tx_.payload = a;
   Bytes fr;
-  if (a.size() <= 4095) {
-    fr = {uint8_t(0x10 | (a.size() >> 8)), uint8_t(a.size())};
+  const size_t announced = a.size() + overstate;
+  if (announced <= 4095) {
+    fr = {uint8_t(0x10 | (announced >> 8)), uint8_t(announced)};
   } else {  // the escape form: a 12-bit length of 0, then the 32-bit length
-    uint32_t n = uint32_t(a.size());
+    uint32_t n = uint32_t(announced);
     fr = {0x10, 0x00, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
   }
   tx_.off = 8 - fr.size();

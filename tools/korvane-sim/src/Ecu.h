@@ -56,6 +56,7 @@ class Ecu {
   std::vector<std::pair<uint32_t, uint8_t>> dtcs;  // 3-byte DTC, status
   std::map<uint16_t, Bytes> dids;
   std::map<uint8_t, Bytes> pids;
+  std::map<uint8_t, Bytes> freezePids;  // mode 02 values that differ from mode 01's
   std::string vin = "1KSIM000000000001";
   std::vector<EcuRule> rules;
   uint32_t p2Ms = 5;
@@ -74,6 +75,7 @@ class Ecu {
   uint32_t cfGapMs = 0;        // extra gap between consecutive frames
   bool repeatFirstCf = false;  // the first consecutive frame of each answer goes out twice
   int dropCf = 0;              // this consecutive frame of each answer (from 1; -1 the last) is never sent
+  uint32_t overstate = 0;      // a segmented answer's first frame announces this many bytes more than are sent
 
   std::optional<Bytes> answer(const Bytes& req, bool functionalReq, int& pending);
 

@@ -52,6 +52,7 @@ std::optional<Bytes> Ecu::pidValue(uint8_t pid) const {
 
 // Mode 02 value of a PID: PID 02 is the DTC that stored the freeze frame.
 std::optional<Bytes> Ecu::freezeFrameValue(uint8_t pid) const {
+  if (auto own = freezePids.find(pid); own != freezePids.end()) return own->second;
   if (pid != 0x02) return pidValue(pid);
   uint32_t d = dtcs.empty() ? 0 : dtcs.front().first;
   return Bytes{uint8_t(d >> 16), uint8_t(d >> 8)};

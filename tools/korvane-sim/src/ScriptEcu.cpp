@@ -224,9 +224,11 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
     }
     if (uudt) e->uudt = uudt;
   } else if (cmd == "ecu-fault") {
-    // ecu-fault <ECU|*> nofc | fcwait <n> | overflow | wrongsn | cfgap <ms> | repeatcf | dropcf <n|last> | clear
+    // ecu-fault <ECU|*> nofc | fcwait <n> | overflow | wrongsn | cfgap <ms> | repeatcf | dropcf <n|last> |
+    //   overstate <n> | clear
     if (t.size() < 3) {
-      err("expected: ecu-fault <ECU> nofc|fcwait <n>|overflow|wrongsn|cfgap <ms>|repeatcf|dropcf <n|last>|clear");
+      err("expected: ecu-fault <ECU> nofc|fcwait <n>|overflow|wrongsn|cfgap <ms>|repeatcf|dropcf <n|last>|"
+          "overstate <n>|clear");
       return true;
     }
     auto list = ecusNamed(t[1]);
@@ -240,11 +242,14 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       else if (t[2] == "repeatcf") e->repeatFirstCf = true;
       else if (t[2] == "dropcf" && t.size() > 3 && (t[3] == "last" || std::strtol(t[3].c_str(), nullptr, 10) > 0))
         e->dropCf = t[3] == "last" ? -1 : int(std::strtol(t[3].c_str(), nullptr, 10));
+      else if (t[2] == "overstate" && t.size() > 3 && std::strtol(t[3].c_str(), nullptr, 10) > 0)
+        e->overstate = uint32_t(std::strtoul(t[3].c_str(), nullptr, 10));
       else if (t[2] == "clear") {
         e->noFlowControl = e->flowControlOverflow = e->wrongSequence = e->repeatFirstCf = false;
         e->flowControlWaits = 0;
         e->cfGapMs = 0;
         e->dropCf = 0;
+        e->overstate = 0;
       } else {
         err("unknown ECU fault \"" + t[2] + "\"");
         break;
@@ -369,9 +374,10 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
     }
     for (Ecu* e : list) e->dtcs = d;
   } else if (cmd == "obd") {
-    // obd <ECU> pid <hex> = <bytes>
-    if (t.size() < 6 || t[2] != "pid" || t[4] != "=") {
-      err("expected: obd <ECU> pid <hex> = <bytes>");
+    // obd <ECU> pid <hex> = <bytes>      (modes 01 and 02)
+    // obd <ECU> freeze <hex> = <bytes>   (mode 02 alone, in place of the PID's mode 01 value)
+    if (t.size() < 6 || (t[2] != "pid" && t[2] != "freeze") || t[4] != "=") {
+      err("expected: obd <ECU> pid|freeze <hex> = <bytes>");
       return true;
     }
     Bytes v;
@@ -379,7 +385,8 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       err("bad PID bytes");
       return true;
     }
-    for (Ecu* e : ecusNamed(t[1])) e->pids[uint8_t(std::strtoul(t[3].c_str(), nullptr, 16))] = v;
+    const uint8_t pid = uint8_t(std::strtoul(t[3].c_str(), nullptr, 16));
+    for (Ecu* e : ecusNamed(t[1])) (t[2] == "pid" ? e->pids : e->freezePids)[pid] = v;
   } else if (cmd == "vin") {
     if (t.size() < 3 || t[2].size() < 3) {
       err("expected: vin <ECU> \"<17 characters>\"");
