@@ -142,15 +142,12 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             store->m_nConvertByteOrder = 2;
         else if (order == QLatin1String("Motorola"))
             store->m_nConvertByteOrder = 3;
-        CTableQuery frames(source, QStringLiteral("CommandId"),
-                           QStringLiteral("MsgId MsgName Acronym DiagFlag ChannelNo EmbeddedIdFlag ECANFLAG DataCount "
-                                          "RepetitionRate Comment PrmMapId RTR_bit")
-                               .split(QLatin1Char(' ')));
+        // The columns the schema check looked for, in this order.
+        CTableQuery frames(source, QStringLiteral("CommandId"), SourceColumns()[1].second);
         frames.ReadAll();
         rows = std::move(frames.m_aRows);
         if (!rows.empty()) {
-            CTableQuery embedded(source, QStringLiteral("EmbeddedId"),
-                                 QStringLiteral("MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID").split(QLatin1Char(' ')));
+            CTableQuery embedded(source, QStringLiteral("EmbeddedId"), SourceColumns()[2].second);
             embedded.ReadAll();
             for (const QVariantList &r : embedded.m_aRows)
                 m_embeddedRows[{uint32_t(r[0].toLongLong()), int32_t(r[1].toLongLong())}].push_back(
@@ -222,6 +219,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
 const TableColumns &CDbChannelConverter::SourceColumns()
 {
     static const TableColumns tables = [] {
+        // DataTypes, CommandId and EmbeddedId stand first, in this order: the read pass takes its columns here.
         const char *const kTables[][2] = {
             {"DataTypes", "DataTypeID Description"},
             {"CommandId", "MsgId MsgName Acronym DiagFlag ChannelNo EmbeddedIdFlag ECANFLAG DataCount RepetitionRate "

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstring>
+
 using platform::MessageService;
 using platform::ResString;
 
@@ -20,11 +22,26 @@ namespace {
 
 const QString kConversionDsn = QStringLiteral("DatabaseOnConvert0");
 
-std::vector<QVariantList> ReadTable(const char *table, const char *columns)
+// The tables the load reads of a source before its parameters, with their columns in the order read.
+const char *const kSourceTables[][2] = {
+    {"DataTypes", "DataTypeId Description"},
+    {"CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
+                  "DataCount"},
+    {"EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"},
+    {"HeaderDetails", "ProtocolId StartBit LengthInBits Value Description"},
+};
+
+// Every row of a table of kSourceTables, its columns in their order.
+std::vector<QVariantList> ReadTable(const char *table)
 {
-    CTableQuery query(kConversionDsn, QString::fromLatin1(table), QString::fromLatin1(columns).split(QLatin1Char(' ')));
-    query.ReadAll();
-    return std::move(query.m_aRows);
+    for (const auto &t : kSourceTables) {
+        if (std::strcmp(t[0], table) != 0)
+            continue;
+        CTableQuery query(kConversionDsn, QString::fromLatin1(table), QString::fromLatin1(t[1]).split(QLatin1Char(' ')));
+        query.ReadAll();
+        return std::move(query.m_aRows);
+    }
+    return {};
 }
 
 int32_t Long(const QVariant &v)
@@ -49,14 +66,6 @@ QString IdText(const QVariant &id)
         return {};
     return id.isNull() ? QStringLiteral("NULL") : id.toString();
 }
-
-const char *const kSourceTables[][2] = {
-    {"DataTypes", "DataTypeId Description"},
-    {"CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
-                  "DataCount"},
-    {"EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"},
-    {"HeaderDetails", "ProtocolId StartBit LengthInBits Value Description"},
-};
 
 } // namespace
 
@@ -193,8 +202,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         }
     }
     try {
-        for (const QVariantList &r : ReadTable("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag "
-                                                            "RTR_bit RepetationRate Comment PrmMapID DataCount"))
+        for (const QVariantList &r : ReadTable("CommandId"))
             frames.push_back(SourceFrame{uint32_t(r[0].toLongLong()), Long(r[1]), r[2].toString(), r[3].toString(),
                                          Flag(r[4]), Flag(r[5]), Flag(r[6]), Long(r[7]), r[8].toString(), Long(r[9]),
                                          Long(r[10]), IdText(r[0])});
@@ -203,9 +211,9 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         if (frames.empty())
             return 1;
         m_embeddedRows.clear();
-        for (const QVariantList &r : ReadTable("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"))
+        for (const QVariantList &r : ReadTable("EmbeddedId"))
             m_embeddedRows[{uint32_t(r[0].toLongLong()), Long(r[1])}].push_back({uint32_t(r[2].toLongLong()), Long(r[3])});
-        for (const QVariantList &r : ReadTable("HeaderDetails", "ProtocolId StartBit LengthInBits Value Description"))
+        for (const QVariantList &r : ReadTable("HeaderDetails"))
             details.push_back(MergedHeaderDetail{Long(r[0]), Long(r[1]), Long(r[2]), Long(r[3]), r[4].toString()});
         m_source.Load(kConversionDsn, true);
     } catch (const CDBException &e) {
