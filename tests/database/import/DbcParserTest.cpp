@@ -275,7 +275,7 @@ TEST_F(DbcParserTest, ValueDescriptionsKeepTheirValueAsWrittenUpTo2To53)
                     " SG_ Odo : 0|32@1+ (1,0) [0|0] \"\" Y\n"
                     "VAL_ 950 Odo 4294967295 \"SNA\" 2147483648 \"Half\" 4294967296 \"Past\" 0 \"Zero\" "
                     "-2147483649 \"Low\" 18446744073709551615 \"Huge\" x \"Same\" 9007199254740992 \"Edge\" "
-                    "-9007199254740993 \"Under\" 99999999999999999999999 \"Far\" +12 \"Plus\" ;\n"),
+                    "-9007199254740993 \"Under\" 99999999999999999999999 \"Far\" +12 \"  Plus\" ;\n"),
               1);
     const VectorSignalNode *odo = m_dbc.pFrameHead->pSignals;
     ASSERT_NE(odo, nullptr);
