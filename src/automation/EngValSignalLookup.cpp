@@ -184,8 +184,11 @@ bool EngValSignalLookup::FrameSignals(uint32_t frameId, int protocolCode, bool e
                         CInterpretationsGen *interp = db->m_apInterpretationsGen[s];
                         Query(interp, "[InterpListId] = ?", {list}, [&] {
                             const double v = std::trunc(interp->m_Value);
-                            const int64_t whole = std::isfinite(v) && std::fabs(v) < 4294967296.0 ? int64_t(v) : 0;
-                            entry.interpretations.push_back({uint32_t(whole), interp->m_Interpretation});
+                            // The trigger's field holds 32 bits: a value beyond them names none of its values
+                            // (taking it as 0 would offer the text for raw 0).
+                            if (!(v >= -2147483648.0 && v < 4294967296.0))
+                                return true;
+                            entry.interpretations.push_back({uint32_t(int64_t(v)), interp->m_Interpretation});
                             return true;
                         });
                     }

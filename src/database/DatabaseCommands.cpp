@@ -5,6 +5,7 @@
 #include "database/ConvertDatabaseThread.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseFiles.h"
+#include "database/DatabaseInUse.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
 #include "database/PlainTables.h"
@@ -44,6 +45,17 @@ bool PlainTablesOnly(const QString &source, const QStringList &tables)
 {
     try {
         return CTableKinds(source).NoneOtherThanPlain(tables);
+    } catch (const CDBException &) {
+        return false;
+    }
+}
+
+// Whether each table of the list is in the data source's file with every column given for it (read from the
+// schema, no row); false too when the schema cannot be read.
+bool HasColumns(const QString &source, const TableColumns &tables)
+{
+    try {
+        return CTableKinds(source).FirstMissing(tables).isEmpty();
     } catch (const CDBException &) {
         return false;
     }
@@ -104,6 +116,12 @@ void CTavorlinAppDatabase::OnConvertDatabase()
 bool CTavorlinAppDatabase::CheckConvertSource()
 {
     ResetConversionRecordsets();
+    // A file another program holds locked is intact: named as such, not taken for one of another format.
+    const QString path = CDataSourceRegistry::Instance().FilePath(kConversionDsn);
+    if (!path.isEmpty() && DatabaseFileInUse(path)) {
+        MessageService::Show(DatabaseLockedMessage(path), platform::MsgOk);
+        return false;
+    }
     bool result = true;
     if (!PlainTablesOnly(kConversionDsn, AllChannelDatabaseTables()) || !Opens(*m_pConvUnitsGen) ||
         !Opens(*m_pConvParametersGen)) {
@@ -122,6 +140,12 @@ bool CTavorlinAppDatabase::CheckConvertSource()
 void CTavorlinAppDatabase::RunConvertDatabaseDialog(const QString &path)
 {
     RegisterDataSourceFor(QStringLiteral("Tavorlin"), path);
+    // The frames are read next, then every table the conversion takes: a source without one of their columns is
+    // one of another form, told so before a row is read (not in the database's words for the first read).
+    if (!HasColumns(QStringLiteral("Tavorlin"), CDbChannelConverter::SourceColumns())) {
+        MessageService::ShowId(63823);
+        return;
+    }
     CreateFixedRecordsets(true);
     FreeLegacyFrames();
     CTavorlinApp &app = TheApp();

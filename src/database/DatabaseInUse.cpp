@@ -50,3 +50,8 @@ QString DatabaseInUseMessage(const QString &path)
 {
     return platform::ResString(64803).arg(path);
 }
+
+QString DatabaseLockedMessage(const QString &path)
+{
+    return platform::ResString(64841).arg(path);
+}

@@ -14,3 +14,6 @@ bool DatabaseFileInUse(const QString &path);
 bool DatabaseFileWriteLocked(const QString &path);
 // The message that names a database in use (string 64803).
 QString DatabaseInUseMessage(const QString &path);
+// The message that names a database another program holds locked while it is to be read, with what the user can
+// do (string 64841).
+QString DatabaseLockedMessage(const QString &path);

@@ -29,6 +29,30 @@ QString Tr(const char *text)
 
 } // namespace
 
+QStringList FramesWithTextIds(const QString &source)
+{
+    // Only the rows in question are read: the identifier stored as anything but a whole number.
+    CTableQuery frames(source, QStringLiteral("CommandId"), {QStringLiteral("MsgName"), QStringLiteral("MsgId")});
+    frames.m_nOpenType = CRecordset::snapshot;
+    frames.m_strFilter = QStringLiteral("typeof([MsgId]) <> 'integer'");
+    frames.ReadAll();
+    QStringList names;
+    for (const QVariantList &r : frames.m_aRows) {
+        const QString name = r[0].toString().trimmed();
+        const QString id = r[1].isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + r[1].toString() + QLatin1Char('"');
+        names << (name.isEmpty() ? Tr("identifier %1").arg(id) : Tr("\"%1\" (identifier %2)").arg(name, id));
+    }
+    return names;
+}
+
+QString TextIdsText(const QStringList &frames)
+{
+    QStringList shown = frames.mid(0, 10);
+    if (frames.size() > 10)
+        shown << QStringLiteral("...");
+    return Tr("These frames have an identifier that is not a number: %1").arg(shown.join(QStringLiteral(", ")));
+}
+
 QString SlotNotInFormatText()
 {
     return Tr("The database you have selected is not in Tavorlin format.");
@@ -71,6 +95,23 @@ bool ValidateSlotDatabase(int slot)
     // fail there, with the database's own words.
     if (!kinds->AllPlain(DecodingTables()) || !kinds->NoneOtherThanPlain(ChannelDatabaseTables()))
         return refuse(notFormat);
+    // The record sets bind every column of their table: a table without one would fail only when it is read, in
+    // the database's own words. Checked from the schema, before any row.
+    TableColumns present;
+    for (const auto &table : ChannelDatabaseColumns())
+        if (DecodingTables().contains(table.first) || kinds->Has(table.first))
+            present.push_back(table);
+    QStringList textIds;
+    try {
+        if (!kinds->FirstMissing(present).isEmpty())
+            return refuse(notFormat);
+        textIds = FramesWithTextIds(source);
+    } catch (const CDBException &) {
+        return refuse(notFormat);
+    }
+    // Every reader of the frame table takes the identifier as a number: a text there would read as frame 0.
+    if (!textIds.isEmpty())
+        return refuse(notFormat + QLatin1Char('\n') + TextIdsText(textIds));
     const QString text =
         !version.IsEOF() && !version.m_aRows.empty() ? version.m_aRows.front().value(0).toString() : QString();
     if (text != QLatin1String("1.0")) {

@@ -1,12 +1,21 @@
 #pragma once
 // Whether the database bound to a slot is a signal database of this program's current form: it has the Units and
 // Parameters tables and a TvlVersion of "1.0", every table the decoding of its channel reads is there, and each
-// table the program reads is a plain table (a view or a virtual table makes its rows without bound). A file of
+// table the program reads is a plain table (a view or a virtual table makes its rows without bound) with every
+// column its record sets bind, and each frame identifier is a number (the not-in-format message then names the
+// frames whose identifier is not; the readers of the frame table would take it as 0). A file of
 // another kind is reported with its message ("not in Tavorlin format", or the old-format message) and its record
 // sets are released; nothing of a refused file is read beyond its schema and the tables that were checked.
 #include <QString>
+#include <QStringList>
 
 bool ValidateSlotDatabase(int slot);
 
 // The message of a database that is not of this program's form.
 QString SlotNotInFormatText();
+
+// The frames of the data source's CommandId whose identifier is not stored as a whole number (a text, a real,
+// NULL), each named with its identifier as stored; raises CDBException when the table cannot be read.
+QStringList FramesWithTextIds(const QString &source);
+// The line that names them (at most ten, then "...").
+QString TextIdsText(const QStringList &frames);

@@ -229,7 +229,7 @@ Cells StateEncoded(int code, int dataType, const QString &bits, uint64_t raw, ui
             if (i->nInterpListId != interpListId)
                 continue;
             listed = true;
-            if (uint64_t(uint32_t(i->nValue)) == raw)
+            if (InterpretationNamesRaw(i->nValue, raw, uint32_t(bits.size())))
                 hit = i;
         }
         c.bData = true;

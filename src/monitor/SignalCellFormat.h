@@ -52,7 +52,7 @@ Cells Numeric(int code, const QString &bits, uint64_t raw, uint32_t lengthBits, 
 // Floating-point (type 4); unit null: not in the unit cache.
 Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const ValueTextNode *unit, int digits);
 // State-encoded (types 6 and 9) with the signal's interpretation list (interpretations: the channel's list;
-// an entry matches when its value, as a 32-bit number, read unsigned equals the raw value). A value without an
+// an entry matches when its value names the raw value of a field as long as the bit text, InterpretationNamesRaw). A value without an
 // entry in the signal's list is a blank; a signal whose list has no entry at all shows its raw value.
 Cells StateEncoded(int code, int dataType, const QString &bits, uint64_t raw, uint32_t interpListId,
                    const InterpretationNode *interpretations);

@@ -73,13 +73,14 @@ uint32_t U(const QVariant &v)
     return uint32_t(v.toLongLong());
 }
 
-// Interpretation values are reals in the table and whole numbers in the caches: cut toward zero.
-int32_t Truncated(const QVariant &v)
+// Interpretation values are reals in the table and whole numbers in the caches: cut toward zero, kept whole to
+// 64 bits (a value of 2^32 or more names a raw value of a long field as well).
+int64_t Truncated(const QVariant &v)
 {
     const double d = std::trunc(v.toDouble());
-    if (!(d >= -2147483648.0 && d <= 2147483647.0))
-        return d > 0 ? INT32_MAX : INT32_MIN;
-    return int32_t(d);
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+        return d > 0 ? INT64_MAX : INT64_MIN;
+    return int64_t(d);
 }
 
 QString Source(int s)

@@ -8,6 +8,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "platform/HexDigits.h"
 #include "framework/SignalBits.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalStore.h"
 
 #include <cmath>
@@ -134,11 +135,12 @@ private:
         const QVariantList se = m_db.First("TypeStateEncoded", {S("InterpListId")}, "[ParamID] = ?", {id});
         const qlonglong list = se.isEmpty() ? 0 : se[0].toLongLong();
         const uint32_t l = Length(id);
-        const double v = QString::number(Raw(First(id), l)).toDouble();
+        const uint64_t raw = Raw(First(id), l);
         QString text;
+        int64_t value = 0;
         for (const QVariantList &r :
              m_db.Rows("Interpretations", {S("Value"), S("Interpretation")}, "[InterpListId] = ?", {list}))
-            if (r[0].toDouble() == v)
+            if (WholeInterpretationValue(r[0].toDouble(), &value) && InterpretationNamesRaw(value, raw, l))
                 text = r[1].toString(); // the last match wins
         return text.isEmpty() ? S("0") : text;
     }
@@ -197,9 +199,9 @@ private:
                     if (!signal_bits::Fits(at, ls, m_data.nCount))
                         continue; // a bit past the frame's data shows no state
                     const uint64_t v = Raw(at, ls);
-                    const double value = double(int32_t(uint32_t(v)));
+                    int64_t value = 0;
                     for (const QVariantList &r : interps)
-                        if (r[0].toDouble() == value)
+                        if (WholeInterpretationValue(r[0].toDouble(), &value) && InterpretationNamesRaw(value, v, ls))
                             text += QLatin1Char(' ') + r[1].toString();
                 } else {
                     for (size_t i = 0; i < interps.size(); ++i)

@@ -37,10 +37,36 @@ struct StateEncodedTypeNode {
 
 struct InterpretationNode {
     uint32_t nInterpListId = 0;
-    int32_t nValue = 0; // the table's value cut toward zero
+    int64_t nValue = 0; // the table's value cut toward zero (the column holds whole numbers exactly to 2^53)
     QString strInterpretation;
     InterpretationNode *pNext = nullptr;
 };
+
+// A Value of the Interpretations table as a whole number, when it is one the 64 bits hold (false for a fraction,
+// a value beyond them, or no number).
+inline bool WholeInterpretationValue(double value, int64_t *whole)
+{
+    if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0) || value != double(int64_t(value)))
+        return false;
+    *whole = int64_t(value);
+    return true;
+}
+
+// Whether an interpretation's value names the raw value of a field of lengthBits bits (read unsigned): a value of
+// 0 or more is the raw value itself (4294967295 names a 32-bit field of all ones); a negative one is the field's
+// two's complement, for the signed fields whose value tables give their values with a sign (-1 names an 8-bit
+// field of all ones), as far as the field reaches (-129 names no 8-bit raw value). A length of 0 or 64 and more
+// counts as 64 bits.
+inline bool InterpretationNamesRaw(int64_t value, uint64_t raw, uint32_t lengthBits)
+{
+    if (value >= 0)
+        return uint64_t(value) == raw;
+    if (lengthBits == 0 || lengthBits >= 64)
+        return uint64_t(value) == raw;
+    if (value < -(int64_t(1) << (lengthBits - 1)))
+        return false;
+    return (uint64_t(value) & ((uint64_t(1) << lengthBits) - 1u)) == raw;
+}
 
 struct ScaledTypeNode {
     uint32_t nParamId = 0;

@@ -192,7 +192,7 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
             const InterpretationNode *hit = nullptr;
             for (const InterpretationNode *i = g_apBitMappedInterpretationHead[slot];
                  haveList && signal_cache::Filled(i); i = i->pNext) {
-                if (i->nInterpListId == listId && uint64_t(uint32_t(i->nValue)) == v) {
+                if (i->nInterpListId == listId && InterpretationNamesRaw(i->nValue, v, bit->nLengthInBits)) {
                     hit = i;
                     break;
                 }

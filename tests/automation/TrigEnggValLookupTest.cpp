@@ -88,7 +88,10 @@ TEST_F(TrigEnggValLookupTest, InterpretationsAreListedByTheirWholeValueAndTheSto
     CTrigEnggVal dlg;
     ASSERT_TRUE(dlg.OnInitDialog());
     EXPECT_EQ(dlg.SignalList()->currentText(), QStringLiteral("GEAR"));
-    EXPECT_EQ(Items(dlg.InterpretationList()), (QStringList{"0 - A", "10 - B", "1 - C", "2 - D", "-1 - Off"}));
+    // A value of 2^32 or more (or below -2^31) names no value of the 32-bit field and is not offered; 4294967295
+    // is the field of all ones, shown as the list shows every value.
+    EXPECT_EQ(Items(dlg.InterpretationList()),
+              (QStringList{"0 - A", "10 - B", "1 - C", "2 - D", "-1 - Off", "-1 - All"}));
     EXPECT_FALSE(dlg.InterpretationList()->isHidden());
     EXPECT_TRUE(dlg.UnitEdit()->isHidden());
     EXPECT_EQ(dlg.UnitLabel()->text(), QStringLiteral("Interpretations"));

@@ -78,6 +78,9 @@ inline void BuildFixture(const QString &path, const QStringList &without = {})
              {1, 1.0, "C"},
              {1, 2.9, "D"},
              {1, -1.0, "Off"},
+             {1, 4294967296.0, "Past"}, // beyond the 32-bit field: not offered
+             {1, 4294967295.0, "All"},
+             {1, -2147483649.0, "Under"}, // beyond it the other way
              {2, 1.0, "On"},
              {2, 0.0, "Off"},
              {2, 1.0, "Active"}});

@@ -446,6 +446,76 @@ TEST_F(Config, ALoadRefusesADatabaseWhoseByteOrderCannotBeRead)
     EXPECT_EQ(TheApp().m_anDbByteOrder[5], 3u);
 }
 
+// A database whose tables lack a column a record set binds, or whose frame identifiers are not numbers, is
+// refused from its schema and the rows in question (nothing else of it read) with the not-in-format message,
+// for its channel alone; a table the decoding does not need may be missing, and is not looked into then.
+TEST_F(Config, ALoadRefusesADatabaseWithoutAColumnOrWithTextIdentifiersForItsChannelAlone)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    db->InitSlotNames(12);
+    const QString notFormat = QStringLiteral("The database you have selected is not in Tavorlin format.");
+    const struct {
+        const char *name;
+        const char *sql; // run on a database of this program's form
+        const char *told; // empty: accepted
+    } cases[] = {
+        {"CommandId.MsgName", "ALTER TABLE CommandId DROP COLUMN MsgName", ""},
+        {"CommandId.DataCount", "ALTER TABLE CommandId DROP COLUMN DataCount", ""},
+        {"Interpretations.Value", "ALTER TABLE Interpretations DROP COLUMN Value", ""},
+        {"TypeScaled.DefaultValue", "ALTER TABLE TypeScaled DROP COLUMN DefaultValue", ""},
+        {"Units.UnitDescript", "ALTER TABLE Units DROP COLUMN UnitDescript", ""},
+        {"HeaderDetails.Description, a table the decoding does not read",
+         "ALTER TABLE HeaderDetails DROP COLUMN Description", ""},
+        {"no HeaderDetails at all", "DROP TABLE HeaderDetails", nullptr},
+        {"column names in another case", "ALTER TABLE CommandId RENAME COLUMN MsgName TO MSGNAME", nullptr},
+        {"a text identifier",
+         "INSERT INTO CommandId (MsgId, ProtocolId, MsgName) VALUES (256, 1, 'Good'), ('abc', 1, 'EngineData')",
+         "These frames have an identifier that is not a number: \"EngineData\" (identifier \"abc\")"},
+        {"a real and a NULL identifier, one without a name",
+         "INSERT INTO CommandId (MsgId, ProtocolId, MsgName) VALUES (2.5, 1, 'Half'), (NULL, 1, '')",
+         "These frames have an identifier that is not a number: \"Half\" (identifier \"2.5\"), identifier NULL"},
+        {"whole identifiers, a negative one too",
+         "INSERT INTO CommandId (MsgId, ProtocolId, MsgName) VALUES (256, 1, 'A'), (-1, 2, 'B'), ('300', 1, 'C')",
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString odd = Path("odd.mdb");
+        {
+            testing_support::SignalDatabaseBuilder b(odd);
+            b.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+            b.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}});
+            b.Exec(c.sql);
+        }
+        db->m_astrDbFileNames = QStringList(12);
+        db->m_astrDbFileNames[4] = odd;
+        db->m_astrDbFileNames[5] = SignalDatabase(Path("good.mdb"), "Motorola");
+        store->m_abChannelDbAssociated[4] = 1;
+        store->m_abChannelDbAssociated[5] = 1;
+        const QByteArray saved = Save();
+        g_pszConfigFilePath = Path("cfg.xml");
+        TheApp().m_anDbByteOrder[5] = 0;
+        testing_support::Messages().Clear();
+        ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+        if (c.told == nullptr) {
+            EXPECT_TRUE(testing_support::Messages().Texts().isEmpty())
+                << qPrintable(testing_support::Messages().Texts().join(QStringLiteral(" | ")));
+            EXPECT_EQ(db->m_astrDbFileNames.value(4), odd);
+            EXPECT_EQ(store->m_abChannelDbAssociated[4], 1u);
+        } else {
+            const QString text = *c.told == 0 ? notFormat : notFormat + QLatin1Char('\n') + QLatin1String(c.told);
+            EXPECT_EQ(testing_support::Messages().Texts(), QStringList{text});
+            EXPECT_EQ(db->m_astrDbFileNames.value(4), QString());
+            EXPECT_EQ(store->m_abChannelDbAssociated[4], 0u);
+            EXPECT_TRUE(CDataSourceRegistry::Instance().FilePath(db->m_astrDsnNames.value(4)).isEmpty());
+        }
+        EXPECT_EQ(db->m_astrDbFileNames.value(5), Path("good.mdb"));
+        EXPECT_EQ(store->m_abChannelDbAssociated[5], 1u);
+        EXPECT_EQ(TheApp().m_anDbByteOrder[5], 3u);
+    }
+}
+
 // A database whose tables are not plain tables makes its rows when they are read, without bound (a recursive
 // view): the load refuses it from its schema, before any row of it is read, and only its channel goes without a
 // database. The views here are small; a read of them would bind the channel.

@@ -3,6 +3,7 @@
 // record.
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/DatabaseInUse.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
 #include "database/TableQuery.h"
@@ -20,6 +21,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using testing_support::DatabaseSchema;
 using testing_support::Messages;
@@ -159,6 +162,32 @@ TEST_F(ConvertTest, SourcesThatCannotBeConvertedAreRefused)
     SignalDatabaseBuilder(noParameters, {QStringLiteral("Parameters")}, DatabaseSchema::AllChannel);
     RunConvert(noParameters);
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+
+    // A column the conversion reads is missing: the same message, before a row is read.
+    for (const char *drop : {"ALTER TABLE CommandId DROP COLUMN MsgName", "ALTER TABLE EmbeddedId DROP COLUMN PrmMapID",
+                             "ALTER TABLE TypeScaled DROP COLUMN UnitId"}) {
+        SCOPED_TRACE(drop);
+        const QString noColumn = Path("nocolumn.mdb");
+        SignalDatabaseBuilder(noColumn, {}, DatabaseSchema::AllChannel).Exec(drop);
+        RunConvert(noColumn);
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+    }
+
+    // Another program's lock: the file is named with what the user can do, not taken for one of another form.
+    const QString locked = Path("locked.mdb");
+    SignalDatabaseBuilder(locked, {}, DatabaseSchema::AllChannel);
+    {
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(locked).constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const int wait = g_nDatabaseInUseWaitMs;
+        g_nDatabaseInUseWaitMs = 0; // the lock is held throughout: waiting would change nothing
+        RunConvert(locked);
+        g_nDatabaseInUseWaitMs = wait;
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    EXPECT_EQ(Messages().Texts(), QStringList{DatabaseLockedMessage(locked)});
 
     const QString text = Path("old.txt");
     SignalDatabaseBuilder(text, {}, DatabaseSchema::AllChannel);

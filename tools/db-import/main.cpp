@@ -13,6 +13,7 @@
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/DatabaseInUse.h"
 #include "database/PlainTables.h"
 #include "database/TableQuery.h"
 #include "database/convert/DbChannelConverter.h"
@@ -64,6 +65,10 @@ int Convert(const QStringList &args)
     }
     if (!CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), args[1]))
         return 1;
+    if (DatabaseFileInUse(args[1])) {
+        platform::MessageService::Show(DatabaseLockedMessage(args[1]));
+        return 1;
+    }
     try {
         // No row is counted of a table that is no plain table (the conversion refuses such a source too).
         if (!CTableKinds(QStringLiteral("Tavorlin")).NoneOtherThanPlain(AllChannelDatabaseTables())) {

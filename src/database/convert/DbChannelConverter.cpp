@@ -2,6 +2,7 @@
 
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/DatabaseInUse.h"
 #include "database/PlainTables.h"
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
@@ -105,10 +106,18 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
     if (progress != nullptr)
         progress->SetCaption(QCoreApplication::translate("CDbChannelConverter", "Database File Conversion..."));
     const QString source = QStringLiteral("Tavorlin");
+    // A source another program holds locked is intact: it is named, with what to do, not taken for another format.
+    const QString sourcePath = CDataSourceRegistry::Instance().FilePath(source);
+    if (!sourcePath.isEmpty() && DatabaseFileInUse(sourcePath)) {
+        platform::MessageService::Show(DatabaseLockedMessage(sourcePath), platform::MsgOk);
+        CloseLegacyRecordsets();
+        return false;
+    }
     std::vector<QVariantList> rows;
     try {
-        // Nothing of a table is read before the schema shows it a plain table.
-        if (!CTableKinds(source).NoneOtherThanPlain(AllChannelDatabaseTables())) {
+        // Nothing of a table is read before the schema shows it a plain table with every column read below.
+        const CTableKinds kinds(source);
+        if (!kinds.NoneOtherThanPlain(AllChannelDatabaseTables()) || !kinds.FirstMissing(SourceColumns()).isEmpty()) {
             platform::MessageService::ShowId(63823);
             CloseLegacyRecordsets();
             return false;
@@ -126,15 +135,12 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             store->m_nConvertByteOrder = 2;
         else if (order == QLatin1String("Motorola"))
             store->m_nConvertByteOrder = 3;
-        CTableQuery frames(source, QStringLiteral("CommandId"),
-                           QStringLiteral("MsgId MsgName Acronym DiagFlag ChannelNo EmbeddedIdFlag ECANFLAG DataCount "
-                                          "RepetitionRate Comment PrmMapId RTR_bit")
-                               .split(QLatin1Char(' ')));
+        // The columns the schema check looked for, in this order.
+        CTableQuery frames(source, QStringLiteral("CommandId"), SourceColumns()[1].second);
         frames.ReadAll();
         rows = std::move(frames.m_aRows);
         if (!rows.empty()) {
-            CTableQuery embedded(source, QStringLiteral("EmbeddedId"),
-                                 QStringLiteral("MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID").split(QLatin1Char(' ')));
+            CTableQuery embedded(source, QStringLiteral("EmbeddedId"), SourceColumns()[2].second);
             embedded.ReadAll();
             for (const QVariantList &r : embedded.m_aRows)
                 m_embeddedRows[{uint32_t(r[0].toLongLong()), int32_t(r[1].toLongLong())}].push_back(
@@ -159,11 +165,20 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         progress->SetStep(1);
         progress->SetPos(0);
     }
+    QStringList textIds; // frames whose identifier is not a number: left out
     for (const QVariantList &r : rows) {
         if (Checkpoint())
             return false;
         if (progress != nullptr && progress->HasWindow())
             progress->StepIt();
+        if (r[0].typeId() != QMetaType::LongLong) {
+            // A text for an identifier would be read as frame 0.
+            const QString id = r[0].isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + r[0].toString() + QLatin1Char('"');
+            const QString name = r[1].toString().trimmed();
+            textIds << (name.isEmpty() ? id : QLatin1Char('"') + name + QStringLiteral("\" (") + id + QLatin1Char(')'));
+            ++app.m_nConvertedFrameCount;
+            continue;
+        }
         ConvFrameNode f;
         f.lMsgId = uint32_t(r[0].toLongLong());
         f.strMsgName = r[1].toString();
@@ -179,9 +194,39 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         if (!AddFrame(f, int32_t(r[10].toLongLong())))
             return false;
     }
+    if (!textIds.isEmpty()) {
+        QStringList shown = textIds.mid(0, 10);
+        if (textIds.size() > 10)
+            shown << QStringLiteral("...");
+        platform::MessageService::Show(
+            QCoreApplication::translate("CDbChannelConverter",
+                                        "These frames are not converted: their identifier is not a number: %1")
+                .arg(shown.join(QStringLiteral(", "))),
+            platform::MsgOk | platform::MsgIconWarning);
+    }
     m_budget.Report();
     CloseLegacyRecordsets();
     return true;
+}
+
+const TableColumns &CDbChannelConverter::SourceColumns()
+{
+    static const TableColumns tables = [] {
+        // DataTypes, CommandId and EmbeddedId stand first, in this order: the read pass takes its columns here.
+        const char *const kTables[][2] = {
+            {"DataTypes", "DataTypeID Description"},
+            {"CommandId", "MsgId MsgName Acronym DiagFlag ChannelNo EmbeddedIdFlag ECANFLAG DataCount RepetitionRate "
+                          "Comment PrmMapId RTR_bit"},
+            {"EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID"},
+        };
+        TableColumns list;
+        for (const auto &t : kTables)
+            list.emplace_back(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]).split(QLatin1Char(' ')));
+        for (auto &t : CParameterSource::ReadColumns(false))
+            list.push_back(std::move(t));
+        return list;
+    }();
+    return tables;
 }
 
 bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)

@@ -56,7 +56,11 @@ public:
     // The read pass over the older database on the data source "Tavorlin": its byte order into the data store and
     // every frame into the list of its channel. False after a confirmed cancel, or when a table cannot be read
     // (its message shown). progress may be null.
+    // A source another program holds locked is named as such; one without a column the pass reads gets the
+    // not-in-format message; a frame whose identifier is not a number is left out and named.
     bool Convert(IImportProgress *progress = nullptr);
+    // The tables and columns the read pass takes of the source, checked from its schema before any row is read.
+    static const TableColumns &SourceColumns();
     // The write pass: each channel with frames and a target is written into a copy of the template beside its
     // target; the copies replace the targets only when every channel was written, and "Database file conversion
     // successful." follows. False (every target as it was, no copy left) after a cancel, a failed template copy or

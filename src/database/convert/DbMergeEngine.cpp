@@ -2,6 +2,7 @@
 
 #include "app/TavorlinApp.h"
 #include "database/DatabaseInUse.h"
+#include "database/PlainTables.h"
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/DuplicateReport.h"
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstring>
+
 using platform::MessageService;
 using platform::ResString;
 
@@ -19,11 +22,26 @@ namespace {
 
 const QString kConversionDsn = QStringLiteral("DatabaseOnConvert0");
 
-std::vector<QVariantList> ReadTable(const char *table, const char *columns)
+// The tables the load reads of a source before its parameters, with their columns in the order read.
+const char *const kSourceTables[][2] = {
+    {"DataTypes", "DataTypeId Description"},
+    {"CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
+                  "DataCount"},
+    {"EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"},
+    {"HeaderDetails", "ProtocolId StartBit LengthInBits Value Description"},
+};
+
+// Every row of a table of kSourceTables, its columns in their order.
+std::vector<QVariantList> ReadTable(const char *table)
 {
-    CTableQuery query(kConversionDsn, QString::fromLatin1(table), QString::fromLatin1(columns).split(QLatin1Char(' ')));
-    query.ReadAll();
-    return std::move(query.m_aRows);
+    for (const auto &t : kSourceTables) {
+        if (std::strcmp(t[0], table) != 0)
+            continue;
+        CTableQuery query(kConversionDsn, QString::fromLatin1(table), QString::fromLatin1(t[1]).split(QLatin1Char(' ')));
+        query.ReadAll();
+        return std::move(query.m_aRows);
+    }
+    return {};
 }
 
 int32_t Long(const QVariant &v)
@@ -41,7 +59,28 @@ bool HasList(int32_t protocolId)
     return protocolId >= 1 && protocolId <= CDbMergeEngine::kProtocolLists;
 }
 
+// An identifier stored as anything but a whole number (a text, a real, NULL) as it is stored; empty for a number.
+QString IdText(const QVariant &id)
+{
+    if (id.typeId() == QMetaType::LongLong)
+        return {};
+    return id.isNull() ? QStringLiteral("NULL") : id.toString();
+}
+
 } // namespace
+
+const TableColumns &CDbMergeEngine::SourceColumns()
+{
+    static const TableColumns tables = [] {
+        TableColumns list;
+        for (const auto &t : kSourceTables)
+            list.emplace_back(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]).split(QLatin1Char(' ')));
+        for (auto &t : CParameterSource::ReadColumns(true))
+            list.push_back(std::move(t));
+        return list;
+    }();
+    return tables;
+}
 
 CDbMergeEngine::CDbMergeEngine() = default;
 
@@ -109,6 +148,19 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         m_bSourceMerged = 0;
         return -1;
     }
+    // Every column read below is looked for in the schema first: a source without one is no signal database of
+    // this program, which its message says (not the database's words for the first read that fails).
+    try {
+        if (!CTableKinds(kConversionDsn).FirstMissing(SourceColumns()).isEmpty()) {
+            MessageService::ShowId(63823);
+            m_bSourceMerged = 0;
+            return -1;
+        }
+    } catch (const CDBException &e) {
+        MessageService::Show(e.m_strError, platform::MsgOk);
+        m_bSourceMerged = 0;
+        return -1;
+    }
     std::vector<SourceFrame> frames;
     std::vector<MergedHeaderDetail> details;
     QString order;
@@ -150,19 +202,18 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         }
     }
     try {
-        for (const QVariantList &r : ReadTable("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag "
-                                                            "RTR_bit RepetationRate Comment PrmMapID DataCount"))
+        for (const QVariantList &r : ReadTable("CommandId"))
             frames.push_back(SourceFrame{uint32_t(r[0].toLongLong()), Long(r[1]), r[2].toString(), r[3].toString(),
                                          Flag(r[4]), Flag(r[5]), Flag(r[6]), Long(r[7]), r[8].toString(), Long(r[9]),
-                                         Long(r[10])});
+                                         Long(r[10]), IdText(r[0])});
         // A source without frames adds nothing, not even its header details; a pending cancel request stays for
         // the worker's next question.
         if (frames.empty())
             return 1;
         m_embeddedRows.clear();
-        for (const QVariantList &r : ReadTable("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"))
+        for (const QVariantList &r : ReadTable("EmbeddedId"))
             m_embeddedRows[{uint32_t(r[0].toLongLong()), Long(r[1])}].push_back({uint32_t(r[2].toLongLong()), Long(r[3])});
-        for (const QVariantList &r : ReadTable("HeaderDetails", "ProtocolId StartBit LengthInBits Value Description"))
+        for (const QVariantList &r : ReadTable("HeaderDetails"))
             details.push_back(MergedHeaderDetail{Long(r[0]), Long(r[1]), Long(r[2]), Long(r[3]), r[4].toString()});
         m_source.Load(kConversionDsn, true);
     } catch (const CDBException &e) {
@@ -171,6 +222,15 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
     int &width = app.m_nMergeTextWidth;
     for (const SourceFrame &row : frames) {
         m_nProtocolId = row.lProtocolId;
+        // An identifier that is not a number would be read as frame 0 (and taken for a duplicate of it): the row
+        // is left out and named, before it counts anywhere.
+        if (!row.strIdText.isEmpty()) {
+            LeaveOut(row, LeftOutReason::IdNotANumber);
+            ++m_nFrameRowCount;
+            if (Checkpoint())
+                return 0;
+            continue;
+        }
         if (firstSource) {
             m_aIdUses.Record(row.lMsgId, m_nProtocolId, path, &width);
             m_aNameUses.Record(row.strMsgName, m_nProtocolId, path, &width);
@@ -223,11 +283,13 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
         return true;
     }
     // A frame without a name is listed (its name and identifier still make duplicates), but the database keeps
-    // no such frame: it is named here rather than lost without a word when the target is written.
-    if (row.strMsgName.trimmed().isEmpty())
+    // no such frame: it is named here rather than lost without a word when the target is written. Nothing of it
+    // is copied, and it takes nothing of the record limits: they count what the target will hold.
+    const bool unnamed = row.strMsgName.trimmed().isEmpty();
+    if (unnamed)
         LeaveOut(row, LeftOutReason::NoName);
     // Counted before anything of it is copied: frames that share one parameter map get a copy each.
-    if (!m_budget.Take(RecordsOf(row), row.strMsgName)) {
+    if (!unnamed && !m_budget.Take(RecordsOf(row), row.strMsgName.trimmed())) {
         LeaveOut(row, LeftOutReason::OverLimit);
         return true;
     }
@@ -247,6 +309,8 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
     list.push_back(std::move(node));
     m_frameIds[protocol - 1].insert(row.lMsgId);
     m_frameNames[protocol - 1].insert(row.strMsgName);
+    if (unnamed)
+        return true;
     const size_t at = list.size() - 1;
     const auto stop = [this] { return Checkpoint(); };
     if (row.bEmbeddedIdFlag == 1) {
@@ -288,7 +352,8 @@ qsizetype CDbMergeEngine::RecordsOf(const SourceFrame &row) const
 
 void CDbMergeEngine::LeaveOut(const SourceFrame &row, LeftOutReason reason)
 {
-    m_aLeftOut.push_back(LeftOutFrame{m_strSourcePath, row.lMsgId, row.lProtocolId, row.strMsgName, reason});
+    m_aLeftOut.push_back(
+        LeftOutFrame{m_strSourcePath, row.lMsgId, row.strIdText, row.lProtocolId, row.strMsgName, reason});
     m_bSourceMerged = 0;
 }
 
@@ -312,7 +377,9 @@ void CDbMergeEngine::ReportLeftOutFrames() const
             continue;
         const QString protocol = MergeProtocolName(f.lProtocolId);
         const QString id =
-            QStringLiteral("%1").arg(f.lMsgId, MergeIdDigits(f.lProtocolId), 16, QLatin1Char('0')).toUpper();
+            f.reason == LeftOutReason::IdNotANumber
+                ? QLatin1Char('"') + f.strIdText + QLatin1Char('"')
+                : QStringLiteral("%1").arg(f.lMsgId, MergeIdDigits(f.lProtocolId), 16, QLatin1Char('0')).toUpper();
         const QString name = f.strMsgName.trimmed().isEmpty()
                                  ? QCoreApplication::translate("CDbMergeEngine", "without a name")
                                  : QLatin1Char('"') + f.strMsgName + QLatin1Char('"');
@@ -320,6 +387,8 @@ void CDbMergeEngine::ReportLeftOutFrames() const
                        .arg(id, name, protocol.isEmpty() ? QString::number(f.lProtocolId) : protocol, f.strPath,
                             f.reason == LeftOutReason::NoName
                                 ? QCoreApplication::translate("CDbMergeEngine", "a frame needs a name")
+                            : f.reason == LeftOutReason::IdNotANumber
+                                ? QCoreApplication::translate("CDbMergeEngine", "its identifier is not a number")
                                 : QCoreApplication::translate("CDbMergeEngine", "its protocol has no frame list"));
     }
     if (count > 10)

@@ -54,7 +54,10 @@ public:
         QString strComment;
         int32_t lPrmMapId = 0;
         int32_t lDataCount = 0;
+        QString strIdText; // an identifier the source does not store as a whole number, as stored (else empty)
     };
+    // The tables and columns the load reads of a source, checked from its schema before any row is read.
+    static const TableColumns &SourceColumns();
     // A later source's row: left out as a duplicate, else added. False only when stopped.
     bool AddFrameIfNew(const SourceFrame &row, const QString &path);
     // Appends the row to its protocol's list with its embedded identifiers and signals (no duplicate test). A
@@ -65,10 +68,11 @@ public:
     bool AddFrame(const SourceFrame &row);
 
     // A frame the merge left out, with the source it came from.
-    enum class LeftOutReason { NoProtocolList, NoName, OverLimit };
+    enum class LeftOutReason { NoProtocolList, NoName, OverLimit, IdNotANumber };
     struct LeftOutFrame {
         QString strPath;
         uint32_t lMsgId = 0;
+        QString strIdText; // IdNotANumber: the identifier as the source stores it
         int32_t lProtocolId = 0;
         QString strMsgName;
         LeftOutReason reason = LeftOutReason::NoProtocolList;

@@ -1,6 +1,9 @@
 #include "database/convert/ParameterSource.h"
 
 #include "database/TableQuery.h"
+
+#include <cstring>
+#include <iterator>
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -24,6 +27,29 @@ QStringList Columns(const char *names)
     return QString::fromLatin1(names).split(QLatin1Char(' '));
 }
 
+// The tables Load reads, with their columns; the virtual-device tables last.
+const char *const kReadTables[][2] = {
+    {"ParameterMapDetails", "PrmMapId StartByte StartBit ParamId"},
+    {"Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment"},
+    {"TypeScaled", "ParamId Resolution Offset LowerLimit UpperLimit DefaultValue SignedFlag UnitId"},
+    {"TypeSFP", "ParamId UnitId"},
+    {"Units", "UnitID UnitDescript"},
+    {"TypeStateEncoded", "ParamId InterpListId"},
+    {"Interpretations", "InterpListId Value Interpretation"},
+    {"TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded"},
+    {"VirtualDevSig", "VirtualDevId ParamId"},
+    {"VirtualDevMap", "VirtualDevId VirtualDevName"},
+};
+constexpr size_t kVirtualDeviceTables = 2;
+
+QStringList ColumnsOf(const char *table)
+{
+    for (const auto &t : kReadTables)
+        if (std::strcmp(t[0], table) == 0)
+            return Columns(t[1]);
+    return {};
+}
+
 // A key's first row is the one the look-ups find.
 template <class T>
 void InsertFirst(QHash<int32_t, T> &hash, int32_t key, T value)
@@ -34,6 +60,15 @@ void InsertFirst(QHash<int32_t, T> &hash, int32_t key, T value)
 
 } // namespace
 
+TableColumns CParameterSource::ReadColumns(bool withVirtualDevices)
+{
+    TableColumns tables;
+    const size_t count = std::size(kReadTables) - (withVirtualDevices ? 0 : kVirtualDeviceTables);
+    for (size_t i = 0; i < count; ++i)
+        tables.emplace_back(QString::fromLatin1(kReadTables[i][0]), Columns(kReadTables[i][1]));
+    return tables;
+}
+
 void CParameterSource::Clear()
 {
     *this = CParameterSource();
@@ -42,34 +77,31 @@ void CParameterSource::Clear()
 void CParameterSource::Load(const QString &source, bool withVirtualDevices)
 {
     Clear();
-    for (const QVariantList &r : ReadTable(source, "ParameterMapDetails", Columns("PrmMapId StartByte StartBit ParamId")))
+    for (const QVariantList &r : ReadTable(source, "ParameterMapDetails", ColumnsOf("ParameterMapDetails")))
         m_maps[Long(r[0])].push_back(MapRow{Long(r[1]), Long(r[2]), Long(r[3])});
-    for (const QVariantList &r : ReadTable(source, "Parameters",
-                                           Columns("ParamId ParameterName ParameterAcronym LengthInBits DataTypeId "
-                                                   "ParameterComment")))
+    for (const QVariantList &r : ReadTable(source, "Parameters", ColumnsOf("Parameters")))
         InsertFirst(m_params, Long(r[0]),
                     Param{r[1].toString(), r[2].toString(), Long(r[3]), Long(r[4]), r[5].toString()});
     for (const QVariantList &r :
-         ReadTable(source, "TypeScaled",
-                   Columns("ParamId Resolution Offset LowerLimit UpperLimit DefaultValue SignedFlag UnitId")))
+         ReadTable(source, "TypeScaled", ColumnsOf("TypeScaled")))
         InsertFirst(m_scaled, Long(r[0]),
                     Scaled{r[1].toDouble(), r[2].toDouble(), r[3].toDouble(), r[4].toDouble(), r[5].toDouble(),
                            Long(r[6]) != 0 ? 1 : 0, Long(r[7])});
-    for (const QVariantList &r : ReadTable(source, "TypeSFP", Columns("ParamId UnitId")))
+    for (const QVariantList &r : ReadTable(source, "TypeSFP", ColumnsOf("TypeSFP")))
         InsertFirst(m_sfpUnits, Long(r[0]), Long(r[1]));
-    for (const QVariantList &r : ReadTable(source, "Units", Columns("UnitID UnitDescript")))
+    for (const QVariantList &r : ReadTable(source, "Units", ColumnsOf("Units")))
         InsertFirst(m_units, Long(r[0]), r[1].toString());
-    for (const QVariantList &r : ReadTable(source, "TypeStateEncoded", Columns("ParamId InterpListId")))
+    for (const QVariantList &r : ReadTable(source, "TypeStateEncoded", ColumnsOf("TypeStateEncoded")))
         InsertFirst(m_stateLists, Long(r[0]), Long(r[1]));
-    for (const QVariantList &r : ReadTable(source, "Interpretations", Columns("InterpListId Value Interpretation")))
+    for (const QVariantList &r : ReadTable(source, "Interpretations", ColumnsOf("Interpretations")))
         m_interps[Long(r[0])].push_back(ImportValueNode{r[1].toDouble(), r[2].toString()});
-    for (const QVariantList &r : ReadTable(source, "TypeBitMapped", Columns("ParamId StartBitNumber ParamIdStateEncoded")))
+    for (const QVariantList &r : ReadTable(source, "TypeBitMapped", ColumnsOf("TypeBitMapped")))
         m_bitRows[Long(r[0])].push_back(BitRow{Long(r[1]), Long(r[2])});
     if (!withVirtualDevices)
         return;
-    for (const QVariantList &r : ReadTable(source, "VirtualDevSig", Columns("VirtualDevId ParamId")))
+    for (const QVariantList &r : ReadTable(source, "VirtualDevSig", ColumnsOf("VirtualDevSig")))
         m_deviceSignals[Long(r[1])].push_back(Long(r[0]));
-    for (const QVariantList &r : ReadTable(source, "VirtualDevMap", Columns("VirtualDevId VirtualDevName")))
+    for (const QVariantList &r : ReadTable(source, "VirtualDevMap", ColumnsOf("VirtualDevMap")))
         InsertFirst(m_deviceNames, Long(r[0]), r[1].toString());
 }
 

@@ -5,6 +5,7 @@
 // or bit fields). Units and value lists travel as text, copied for each signal that uses them. A key's first row
 // is the one taken; a look-up that finds no row gives zero or empty values, and a map row whose parameter has no
 // Parameters row is left out.
+#include "database/PlainTables.h"
 #include "database/import/ImportModel.h"
 
 #include <QHash>
@@ -54,6 +55,8 @@ public:
     // Reads the tables through the data source; withVirtualDevices also reads VirtualDevSig and VirtualDevMap.
     // A table that cannot be read raises CDBException.
     void Load(const QString &dataSource, bool withVirtualDevices);
+    // The tables and columns Load reads (for the check of a source's schema before anything is read).
+    static TableColumns ReadColumns(bool withVirtualDevices);
     void Clear();
 
     // Appends the signals of map prmMapId to into. extraCheckpoints adds the conversion's further questions

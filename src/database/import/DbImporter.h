@@ -118,6 +118,7 @@ public:
     std::vector<ImportErrorFrame> m_aDuplicateFrames;  // frames with signals whose position was taken
     ImportLeftOutSignals m_leftOut; // every signal of the run left out, by cause; the lists above do not clear it
     QStringList m_astrFieldsLeftOut; // "frame.signal" of the Vector signals left out for their fields
+    QStringList m_astrValuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
     QString m_strSource;                               // "UEF", "DBC" (both Vector imports), "LDF"; empty: merge
     std::vector<VirtDevsInfo> m_aUefVirtualDevices;
     int m_anBitOrder[64] = {};

@@ -49,7 +49,7 @@ QJsonObject SignalToJson(const VectorSignalNode *s, const QJsonValue &muxValue)
     o["max"] = s->dMaximum;
     o["unit"] = s->szUnit.Text();
     o["comment"] = s->szComment.Text();
-    std::map<int32_t, QString> values;
+    std::map<int64_t, QString> values;
     for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
         values[v->lValue] = v->strText;
     QJsonObject table;

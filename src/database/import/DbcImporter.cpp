@@ -114,6 +114,7 @@ void CDbcImporter::ResetForParse()
     m_oversizedFrames.clear();
     m_overBudgetFrames.clear();
     m_fieldsLeftOut.clear();
+    m_valuesLeftOut.clear();
     m_leftOut = ImportLeftOutSignals();
     m_lineProblems.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
@@ -237,7 +238,7 @@ int CDbcImporter::Parse(QByteArrayView text)
             ParseSignalComment(line);
         } else if (StartsWith(line, "VAL_")) {
             ++contentLines;
-            ParseValueDescriptions(line);
+            ParseValueDescriptions(line, l.number);
         } else if (l.frame) {
             ++contentLines;
             if (!FrameLineReads(line)) {
@@ -314,6 +315,7 @@ int CDbcImporter::Parse(QByteArrayView text)
     FreeAttributeLists();
     ReportOversizedFrames();
     ReportFieldsLeftOut();
+    ReportValuesLeftOut(m_valuesLeftOut);
     return 1;
 }
 

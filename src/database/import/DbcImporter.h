@@ -156,7 +156,7 @@ private:
     void ReportFieldsLeftOut();
     void ParseFrameComment(QByteArrayView line);
     void ParseSignalComment(QByteArrayView line);
-    void ParseValueDescriptions(QByteArrayView line);
+    void ParseValueDescriptions(QByteArrayView line, int lineNumber);
     void ReadSignalTypeAttribute(QByteArrayView line);
     VectorFrameNode *FindFrame(uint32_t id) const;
     VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym);
@@ -238,6 +238,7 @@ private:
     qsizetype m_records = 0;
     std::vector<ImportLineProblem> m_lineProblems;
     QStringList m_fieldsLeftOut; // "frame.signal" of the signals whose fields cannot be stored
+    QStringList m_valuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
     ImportLeftOutSignals m_leftOut;
     QStringList m_oversizedFrames;
     QStringList m_overBudgetFrames;

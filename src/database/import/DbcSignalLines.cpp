@@ -312,7 +312,7 @@ void CDbcImporter::ParseSignalComment(QByteArrayView line)
     signal->szComment = DecodedCommentText(rest, m_utf8);
 }
 
-void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
+void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
 {
     // Only the keyword the statement begins with goes: a name or a text that holds "VAL_" keeps it.
     const QByteArrayView text = line.sliced(kValueTableKeyword.size());
@@ -346,12 +346,16 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
     ValueTextNode **link = tail ? &tail->pNext : &signal->pValues;
     // A pair is a value and its text: a value with nothing after it (the statement's end) gives none.
     QByteArrayView remainder = Trim(pairs);
-    uint32_t value = 0;
+    // The value as written: a token that does not read keeps the one before (0 for the first).
+    bool negative = false;
+    uint64_t magnitude = 0;
+    QByteArrayView valueText("0");
     while (!remainder.isEmpty()) {
         const QByteArrayView token = NextToken(remainder, &remainder);
         if (token.isEmpty() || remainder.isEmpty())
             break;
-        ReadInt32(token, &value);
+        if (ReadWholeNumber(token, &negative, &magnitude))
+            valueText = token;
         remainder = remainder.isEmpty() ? remainder : TrimLeft(remainder.sliced(1)); // the opening double quote
         // The text ends at the next double quote that is not escaped; an escaped one (\") is part of the text.
         qsizetype quote = IndexOf(remainder, '"');
@@ -361,8 +365,20 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
         const QByteArrayView after = quote < 0 ? QByteArrayView() : remainder.sliced(quote + 1);
         while (!entryText.isEmpty() && entryText[0] == ' ')
             entryText = entryText.sliced(1);
+        if (!WholeValueStorable(magnitude)) {
+            // Beyond what the Value column holds exactly: the entry is left out, not stored as another value.
+            const QString written = Decode(valueText);
+            m_valuesLeftOut.append(frame->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text() +
+                                   QLatin1Char(' ') + written);
+            RecordLineProblem(lineNumber, line,
+                              QStringLiteral("Value description not imported: the value %1 of signal %2 cannot be "
+                                             "stored exactly")
+                                  .arg(written, signal->szAcronym.Text()));
+            remainder = TrimLeft(after);
+            continue;
+        }
         auto *entry = new ValueTextNode;
-        entry->lValue = int32_t(value);
+        entry->lValue = negative ? -int64_t(magnitude) : int64_t(magnitude);
         if (Has(entryText, "\\\""))
             entry->strText = Decode(entryText.toByteArray().replace("\\\"", "\""));
         else

@@ -2,6 +2,7 @@
 // end of an import (the import commands' last message, the headless import's output) gives the count in.
 #include "database/import/ImportModel.h"
 
+#include "platform/MessageService.h"
 #include "platform/ResString.h"
 
 #include <cmath>
@@ -39,4 +40,15 @@ QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut)
         .arg(leftOut.nByteOrder)
         .arg(leftOut.nFields)
         .arg(leftOut.nDuplicate);
+}
+
+void ReportValuesLeftOut(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return;
+    QStringList shown = entries.mid(0, 10);
+    if (entries.size() > 10)
+        shown.append(QStringLiteral("..."));
+    platform::MessageService::ShowRequest(
+        {platform::ResString(64840).arg(shown.join(QStringLiteral(", "))), QString(), 64840, platform::MsgOk});
 }

@@ -116,6 +116,22 @@ const char *VectorSignalFieldProblem(int32_t length, int32_t startBit, double fa
 // numbers.
 const char *ScalingProblem(double factor, double offset, double minimum, double maximum);
 
+// The database's Value column of a value description is a real: it holds every whole number up to 2^53 (either
+// sign) exactly, and not every one beyond. A reader keeps the value as the file writes it and leaves out a value
+// description whose value lies beyond, naming it ("frame.signal value") in the message below.
+inline constexpr uint64_t kExactWholeLimit = uint64_t(1) << 53;
+// Compared as whole numbers: 2^53 + 1 would round to 2^53 as a double.
+inline bool WholeValueStorable(uint64_t magnitude)
+{
+    return magnitude <= kExactWholeLimit;
+}
+inline bool WholeValueStorable(int64_t value)
+{
+    return WholeValueStorable(value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value));
+}
+// Tells the user of the value descriptions left out (at most ten named, then "..."); nothing when there are none.
+void ReportValuesLeftOut(const QStringList &entries);
+
 // The byte order of the database being built: "DU-Vavezar", "Intel", "Motorola", or empty between runs.
 extern QString g_strDbByteOrder;
 

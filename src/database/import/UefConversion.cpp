@@ -78,7 +78,15 @@ struct UefFrameBuilder {
         if (boolean || s.lDataType == kTypeEnm) {
             for (const SignalStateInfo &state : s.aStates) {
                 Checkpoint();
-                values.push_back({double(int32_t(state.ulValue)), state.szText});
+                // Kept as written; a value beyond what the Value column holds exactly is left out and named.
+                if (!WholeValueStorable(state.ulValue)) {
+                    const QString entry = frame.strMsgName + QLatin1Char('.') + s.szLongName + QStringLiteral(" $") +
+                                          QString::number(state.ulValue, 16).toUpper();
+                    if (!im.m_astrValuesLeftOut.contains(entry))
+                        im.m_astrValuesLeftOut.append(entry);
+                    continue;
+                }
+                values.push_back({double(state.ulValue), state.szText});
             }
         }
         return values;
@@ -380,6 +388,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
     }
     if (store->m_bDbGenerated == 0 && store->m_bErrorLogEnabled != 0 && !store->m_strErrorLogPath.isEmpty())
         WriteImportErrorLog(QString());
+    ReportValuesLeftOut(m_astrValuesLeftOut);
     if (!m_astrFieldsLeftOut.isEmpty()) {
         QStringList shown = m_astrFieldsLeftOut.mid(0, 10);
         if (m_astrFieldsLeftOut.size() > 10)

@@ -266,6 +266,42 @@ uint32_t CUefImport::ReadHexAfterFirstDollar(QStringView value)
     return ScanUnsigned(at < 0 ? value : value.mid(at + 1), 16);
 }
 
+uint64_t CUefImport::ReadStateValue(QStringView key)
+{
+    const qsizetype close = key.indexOf(QLatin1Char(')'));
+    if (close < 0)
+        return 0;
+    const QStringView head = key.left(close);
+    const qsizetype at = head.lastIndexOf(QLatin1Char('$'));
+    if (at < 0)
+        return 0;
+    QStringView s = SkipSpace(head.mid(at + 1));
+    bool negative = false;
+    if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) {
+        negative = s[0] == QLatin1Char('-');
+        s = s.mid(1);
+    }
+    if (s.size() >= 2 && s[0] == QLatin1Char('0') && (s[1] == QLatin1Char('x') || s[1] == QLatin1Char('X')))
+        s = s.mid(2);
+    uint64_t value = 0;
+    for (const QChar ch : s) {
+        const char16_t c = ch.unicode();
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            break;
+        // No wrap: a value beyond 64 bits stays the largest, which no database holds.
+        value = value > (~uint64_t(0) - uint64_t(digit)) / 16u ? ~uint64_t(0) : value * 16u + uint64_t(digit);
+    }
+    // A negative state is no raw value of a field: it reads as the largest, and is left out with the others.
+    return negative && value != 0 ? ~uint64_t(0) : value;
+}
+
 uint32_t CUefImport::ReadHexInParens(QStringView key)
 {
     const qsizetype close = key.indexOf(QLatin1Char(')'));
@@ -519,7 +555,7 @@ struct CUefImport::Parse {
         case Key::SignalNumericUnits: s->szNumericUnits = Field(ReadTextValue(value)); break;
         case Key::SignalNumericResolution: s->fResolution = ReadFloatValue(value); break;
         case Key::SignalNumericOffset: s->fOffset = ReadFloatValue(value); break;
-        case Key::SignalState: s->aStates.push_back({ReadHexInParens(key), Field(ReadTextValue(value))}); break;
+        case Key::SignalState: s->aStates.push_back({ReadStateValue(key), Field(ReadTextValue(value))}); break;
         case Key::SignalByteOrder:
             s->szByteOrder = Field(ReadTextValue(value), 50);
             store->m_bByteOrderGiven = 1;

@@ -48,6 +48,9 @@ public:
     // Hexadecimal digits after the first "$" (the whole value without one); no comment cut.
     static uint32_t ReadHexAfterFirstDollar(QStringView value);
     static uint32_t ReadHexInParens(QStringView key);
+    // A state's value: the hexadecimal digits after the last "$" before the first ")" of the key, as written (no
+    // wrap at 32 bits; beyond 64 bits, or negative, the largest value); 0 without "$" or ")".
+    static uint64_t ReadStateValue(QStringView key);
     static int32_t ReadIntInParens(QStringView key);
     static int32_t ReadIntAfterParen(QStringView key);
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct SignalStateInfo {
-    uint32_t ulValue = 0;
+    uint64_t ulValue = 0; // as the key writes it (hexadecimal, without wrap; beyond 64 bits the largest value)
     QString szText;
 };
 

@@ -50,12 +50,13 @@ private:
     QString m_text;
 };
 
-// One entry of a value table: the raw value and the text shown for it. The creator sets the value and the link.
+// One entry of a value table: the raw value as the file writes it and the text shown for it (the transmitter and
+// node lists keep an identifier or address in it). The creator sets the value and the link.
 struct ValueTextNode {
     VECTOR_POOLED_RECORD(ValueTextNode)
     ValueTextNode() = default;
     ~ValueTextNode() = default;
-    int32_t lValue = 0;
+    int64_t lValue = 0;
     QString strText;
     ValueTextNode *pNext = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using platform::MessageService;
@@ -123,17 +124,29 @@ int CVectorTxtImporter::IsSignedText(const QString &line)
     return line.contains(QLatin1String("signed")) ? 1 : 0;
 }
 
-int CVectorTxtImporter::ParseValueLine(const QString &line, QString *text)
+int64_t CVectorTxtImporter::ParseValueLine(const QString &line, QString *text, QString *written)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0) {
         text->clear();
+        if (written)
+            *written = QStringLiteral("-1");
         return -1;
     }
     QString rest = line.mid(eq);
     rest.remove(QLatin1Char('='));
     *text = rest.trimmed();
-    return LeadingInt(line.left(eq).trimmed());
+    const QString number = line.left(eq).trimmed();
+    if (written)
+        *written = number;
+    // The value as written, without wrap: one beyond the 64-bit range reads as its end, which no database holds.
+    bool negative = false;
+    uint64_t magnitude = 0;
+    if (!dbctext::ReadWholeNumber(number.toLatin1(), &negative, &magnitude))
+        return 0;
+    if (magnitude > uint64_t(INT64_MAX))
+        return negative ? INT64_MIN : INT64_MAX;
+    return negative ? -int64_t(magnitude) : int64_t(magnitude);
 }
 
 void CVectorTxtImporter::AssignDataType(VectorSignalNode *signal, int sign, int length)
@@ -221,6 +234,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
         text = text.sliced(3);
     m_utf8 = dbctext::IsValidUtf8(text);
     m_reader = dbctext::LineReader(text, 500);
+    m_valuesLeftOut.clear();
     bool messagesSeen = false;
     QString line;
     for (;;) {
@@ -254,8 +268,10 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             ProcessFrameLine(line);
             if (m_cancelled)
                 return 0;
-            if (bDone)
+            if (bDone) {
+                ReportValuesLeftOut(m_valuesLeftOut);
                 return 1;
+            }
             if (m_endOfFile)
                 break;
         }
@@ -268,6 +284,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             m_pProgress->End(false);
         return 0;
     }
+    ReportValuesLeftOut(m_valuesLeftOut);
     return 1;
 }
 
@@ -517,8 +534,17 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             break;
         case 5:
             if (standard) {
+                QString text, written;
+                const int64_t value = ParseValueLine(line, &text, &written);
+                if (!WholeValueStorable(value)) {
+                    // Beyond what the Value column holds exactly: left out, not stored as another value.
+                    m_valuesLeftOut.append((frame ? frame->szFrameName.Text() : QString()) + QLatin1Char('.') +
+                                           signal->szSignalName.Text() + QLatin1Char(' ') + written);
+                    break;
+                }
                 auto *entry = new ValueTextNode;
-                entry->lValue = ParseValueLine(line, &entry->strText);
+                entry->lValue = value;
+                entry->strText = std::move(text);
                 (lastValue ? lastValue->pNext : signal->pValues) = entry;
                 lastValue = entry;
             }

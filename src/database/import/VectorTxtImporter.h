@@ -31,6 +31,8 @@ public:
     int RunImport(const QString &dbPath);
     // The signals the last run left out, by cause.
     ImportLeftOutSignals m_leftOut;
+    // "frame.signal value" of the value descriptions the last read left out (beyond what the database holds).
+    QStringList m_valuesLeftOut;
     bool SourceIsUtf8() const { return m_utf8; }
     // The progress dialog of the import steps (none: no progress shown).
     IImportProgress *m_pProgress = nullptr;
@@ -40,7 +42,8 @@ public:
     static float ReadFloatAfterKey(const QString &key, const QString &line, const QString &stopKey);
     static QString ReadTokenAfterKey(const QString &key, const QString &line, const QString &stopKey);
     static int IsSignedText(const QString &line);
-    static int ParseValueLine(const QString &line, QString *text);
+    // The value of a value line as written (-1 without '='), its text, and the value's own text for a message.
+    static int64_t ParseValueLine(const QString &line, QString *text, QString *written = nullptr);
     static void AssignDataType(VectorSignalNode *signal, int sign, int length);
 
     VectorFrameNode *pFrameHead = nullptr;

@@ -791,6 +791,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>These value descriptions have a value the database cannot store exactly (it holds whole numbers up to 2^53) and are not imported: %1</source>
+            <translation>Diese Wertbeschreibungen haben einen Wert, den die Datenbank nicht genau speichern kann (sie hält ganze Zahlen bis 2^53), und werden nicht importiert: %1</translation>
+        </message>
+        <message>
+            <source>The database %1 is locked by another program and cannot be read now. Close that program (or wait until it has finished writing), then try again.</source>
+            <translation>Die Datenbank %1 ist von einem anderen Programm gesperrt und kann jetzt nicht gelesen werden. Schließen Sie dieses Programm (oder warten Sie, bis es mit dem Schreiben fertig ist), und versuchen Sie es dann erneut.</translation>
+        </message>
+        <message>
             <source>Parsing Signal Information...</source>
             <translation>Signalinformationen werden gelesen...</translation>
         </message>
@@ -3912,6 +3920,18 @@ Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translat
     <context>
         <name>CAssociateDatabase</name>
         <message>
+            <source>These frames have an identifier that is not a number: %1</source>
+            <translation>Diese Frames haben eine Kennung, die keine Zahl ist: %1</translation>
+        </message>
+        <message>
+            <source>identifier %1</source>
+            <translation>Kennung %1</translation>
+        </message>
+        <message>
+            <source>"%1" (identifier %2)</source>
+            <translation>"%1" (Kennung %2)</translation>
+        </message>
+        <message>
             <source>File </source>
             <translation>Datei </translation>
         </message>
@@ -6961,6 +6981,10 @@ Name</translation>
     <context>
         <name>CDbChannelConverter</name>
         <message>
+            <source>These frames are not converted: their identifier is not a number: %1</source>
+            <translation>Diese Frames werden nicht konvertiert, ihre Kennung ist keine Zahl: %1</translation>
+        </message>
+        <message>
             <source>Database File Conversion...</source>
             <translation>Datenbankdatei-Konvertierung...</translation>
         </message>
@@ -7901,6 +7925,10 @@ Name</translation>
     </context>
     <context>
         <name>CDbMergeEngine</name>
+        <message>
+            <source>its identifier is not a number</source>
+            <translation>seine Kennung ist keine Zahl</translation>
+        </message>
         <message>
             <source>without a name</source>
             <translation>ohne Namen</translation>

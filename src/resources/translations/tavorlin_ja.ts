@@ -791,6 +791,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>These value descriptions have a value the database cannot store exactly (it holds whole numbers up to 2^53) and are not imported: %1</source>
+            <translation>これらの値の説明は、データベースが正確に保存できない値を持つため (整数は 2^53 まで保持できます)、インポートされません: %1</translation>
+        </message>
+        <message>
+            <source>The database %1 is locked by another program and cannot be read now. Close that program (or wait until it has finished writing), then try again.</source>
+            <translation>データベース %1 は別のプログラムによってロックされているため、現在読み取れません。そのプログラムを閉じる (または書き込みが終わるまで待つ) か、後でもう一度お試しください。</translation>
+        </message>
+        <message>
             <source>Parsing Signal Information...</source>
             <translation>信号情報を解析しています...</translation>
         </message>
@@ -3912,6 +3920,18 @@ The deletion of some interpretations is required before the length can be reduce
     <context>
         <name>CAssociateDatabase</name>
         <message>
+            <source>These frames have an identifier that is not a number: %1</source>
+            <translation>これらのフレームの識別子は数値ではありません: %1</translation>
+        </message>
+        <message>
+            <source>identifier %1</source>
+            <translation>識別子 %1</translation>
+        </message>
+        <message>
+            <source>"%1" (identifier %2)</source>
+            <translation>"%1" (識別子 %2)</translation>
+        </message>
+        <message>
             <source>File </source>
             <translation>ファイル </translation>
         </message>
@@ -6961,6 +6981,10 @@ Name</source>
     <context>
         <name>CDbChannelConverter</name>
         <message>
+            <source>These frames are not converted: their identifier is not a number: %1</source>
+            <translation>これらのフレームは変換されません。識別子が数値ではありません: %1</translation>
+        </message>
+        <message>
             <source>Database File Conversion...</source>
             <translation>データベースファイルの変換...</translation>
         </message>
@@ -7901,6 +7925,10 @@ Name</source>
     </context>
     <context>
         <name>CDbMergeEngine</name>
+        <message>
+            <source>its identifier is not a number</source>
+            <translation>識別子が数値ではありません</translation>
+        </message>
         <message>
             <source>without a name</source>
             <translation>名前なし</translation>

@@ -3,6 +3,7 @@
 // sources: channel databases imported from DBC files of tests/data, put together into one older database over
 // three channels and converted back.
 #include "database/DataSourceRegistry.h"
+#include "database/DatabaseInUse.h"
 #include "database/convert/DbChannelConverter.h"
 #include "database/convert/ui/ConvertDatabaseName.h"
 #include "app/ImportProgress.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -762,6 +764,96 @@ TEST_F(ConvertPassesTest, ASourceOfViewsIsRefusedBeforeARowOfItIsRead)
         EXPECT_TRUE(l.empty());
     // Not even the byte order was read.
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder, 9u);
+}
+
+// A source lacking a table or a column the read pass takes is refused with the not-in-format message from its
+// schema, before a row of it is read (not in the database's words for the first read that fails).
+TEST_F(ConvertPassesTest, ASourceLackingAColumnIsRefusedBeforeARowOfItIsRead)
+{
+    const struct {
+        const char *what;
+        const char *sql; // null: DataTypes left out
+    } cases[] = {
+        {"no DataTypes", nullptr},
+        {"CommandId.MsgName", "ALTER TABLE CommandId DROP COLUMN MsgName"},
+        {"CommandId.RepetitionRate", "ALTER TABLE CommandId DROP COLUMN RepetitionRate"},
+        {"EmbeddedId.ECANFLAG", "ALTER TABLE EmbeddedId DROP COLUMN ECANFLAG"},
+        {"DataTypes.Description", "ALTER TABLE DataTypes DROP COLUMN Description"},
+        {"TypeScaled.SignedFlag", "ALTER TABLE TypeScaled DROP COLUMN SignedFlag"},
+        {"Units", "DROP TABLE Units"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = Path("old.mdb");
+        {
+            SignalDatabaseBuilder db(path, c.sql ? QStringList{} : QStringList{QStringLiteral("DataTypes")},
+                                     DatabaseSchema::AllChannel);
+            if (c.sql) {
+                db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}});
+                db.Exec(c.sql);
+            }
+        }
+        CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), path);
+        COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder = 9;
+        CDbChannelConverter conv;
+        testing_support::Messages().Clear();
+        EXPECT_FALSE(conv.Convert());
+        EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63823});
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder, 9u);
+    }
+}
+
+// Another program's lock on the source: the source is named with what the user can do, nothing is read.
+TEST_F(ConvertPassesTest, ALockedSourceIsNamedWithWhatToDo)
+{
+    const QString path = Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}});
+    });
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int wait = g_nDatabaseInUseWaitMs;
+    g_nDatabaseInUseWaitMs = 0; // the lock is held throughout: waiting would change nothing
+    COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder = 9;
+    CDbChannelConverter conv;
+    testing_support::Messages().Clear();
+    EXPECT_FALSE(conv.Convert());
+    g_nDatabaseInUseWaitMs = wait;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{DatabaseLockedMessage(path)});
+    EXPECT_TRUE(DatabaseLockedMessage(path).startsWith(QStringLiteral("The database ") + path + QStringLiteral(" is locked")));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder, 9u);
+    for (const auto &l : conv.m_aChannelFrames)
+        EXPECT_TRUE(l.empty());
+    // Once the lock is gone the same source converts.
+    CDbChannelConverter again;
+    testing_support::Messages().Clear();
+    EXPECT_TRUE(again.Convert());
+    EXPECT_EQ(again.m_aChannelFrames[0].size(), 1u);
+}
+
+// A frame whose identifier is stored as a text (a real, NULL) is left out and named; the others are converted.
+TEST_F(ConvertPassesTest, AFrameWhoseIdentifierIsNotANumberIsLeftOutAndNamed)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols,
+                {{1, 1, 0, "A", "", 0, 8, 0, 0, 0},
+                 {"abc", 1, 0, "EngineData", "", 0, 8, 0, 0, 0},
+                 {0, 1, 0, "Zero", "", 0, 8, 0, 0, 0},
+                 {QVariant(), 2, 0, "", "", 0, 8, 0, 0, 0}});
+    });
+    CDbChannelConverter conv;
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(conv.Convert());
+    ASSERT_EQ(conv.m_aChannelFrames[0].size(), 2u);
+    EXPECT_EQ(conv.m_aChannelFrames[0][0].strMsgName, QStringLiteral("A"));
+    EXPECT_EQ(conv.m_aChannelFrames[0][1].strMsgName, QStringLiteral("Zero"));
+    EXPECT_TRUE(conv.m_aChannelFrames[1].empty());
+    EXPECT_EQ(TheApp().m_nConvertedFrameCount, 4);
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("These frames are not converted: their identifier is not a number: "
+                                         "\"EngineData\" (\"abc\"), NULL")});
 }
 
 } // namespace

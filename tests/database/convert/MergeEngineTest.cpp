@@ -174,26 +174,67 @@ TEST_F(MergeEngineTest, ASourceOfAnotherByteOrderIsNotMergedAndTheMergeGoesOn)
     EXPECT_EQ(engine.m_nFrameRowCount, 2);
 }
 
+// A source lacking a table or a column the load reads is told with the not-in-format message (not the database's
+// words for the first read that fails), from its schema, before a row of it is read; the merge goes on.
 TEST_F(MergeEngineTest, ASourceLackingATableTheLoadReadsCountsAsOneThatDoesNotOpen)
 {
     const QString a = Path("a.mdb");
     Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}});
-    for (const char *table : {"DataTypes", "HeaderDetails", "EmbeddedId", "TypeScaled", "Interpretations"}) {
-        SCOPED_TRACE(table);
+    const struct {
+        const char *table;
+        const char *sql; // null: the table is left out
+    } cases[] = {
+        {"DataTypes", nullptr},
+        {"HeaderDetails", nullptr},
+        {"EmbeddedId", nullptr},
+        {"TypeScaled", nullptr},
+        {"Interpretations", nullptr},
+        {"VirtualDevMap", nullptr},
+        {"CommandId.MsgName", "ALTER TABLE CommandId DROP COLUMN MsgName"},
+        {"CommandId.DataCount", "ALTER TABLE CommandId DROP COLUMN DataCount"},
+        {"DataTypes.Description", "ALTER TABLE DataTypes DROP COLUMN Description"},
+        {"EmbeddedId.PrmMapId", "ALTER TABLE EmbeddedId DROP COLUMN PrmMapId"},
+        {"HeaderDetails.Value", "ALTER TABLE HeaderDetails DROP COLUMN Value"},
+        {"Parameters.ParameterComment", "ALTER TABLE Parameters DROP COLUMN ParameterComment"},
+        {"TypeScaled.DefaultValue", "ALTER TABLE TypeScaled DROP COLUMN DefaultValue"},
+        {"Interpretations.Value", "ALTER TABLE Interpretations DROP COLUMN Value"},
+        {"VirtualDevMap.VirtualDevName", "ALTER TABLE VirtualDevMap DROP COLUMN VirtualDevName"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
         const QString b = Path("lacking.mdb");
-        Source(b, "DU-Vavezar", {QString::fromLatin1(table)})
-            ->Rows("CommandId", "MsgId ProtocolId MsgName", {{2, 1, "B"}});
+        {
+            auto db = Source(b, "DU-Vavezar", c.sql ? QStringList{} : QStringList{QString::fromLatin1(c.table)});
+            db->Rows("CommandId", "MsgId ProtocolId", {{2, 1}});
+            if (QLatin1String(c.table) != QLatin1String("CommandId.MsgName"))
+                db->Exec("UPDATE CommandId SET MsgName = 'B'");
+            if (c.sql)
+                db->Exec(c.sql);
+        }
         CDbMergeEngine engine;
         ASSERT_EQ(engine.LoadDatabase(a, true), 1);
         testing_support::Messages().Clear();
         EXPECT_EQ(engine.LoadDatabase(b, false), -1);
         EXPECT_EQ(engine.m_bSourceMerged, 0);
-        ASSERT_EQ(testing_support::Messages().Count(), 1);
-        EXPECT_TRUE(testing_support::Messages().LastText().contains(QString::fromLatin1(table)))
-            << testing_support::Messages().LastText().toStdString();
+        EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63823});
         EXPECT_EQ(Names(engine.m_aFrames[0]), (QStringList{"A"}));
         // The merge goes on with the next source.
         EXPECT_EQ(engine.LoadDatabase(Path("a.mdb"), false), 1);
+    }
+    // Column names compare without regard to case, as the database compares them.
+    const QString c = Path("cased.mdb");
+    {
+        auto db = Source(c, "DU-Vavezar");
+        db->Rows("CommandId", "MsgId ProtocolId MsgName", {{3, 1, "C"}});
+        db->Exec("ALTER TABLE CommandId RENAME COLUMN MsgName TO MSGNAME");
+    }
+    {
+        CDbMergeEngine engine;
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        testing_support::Messages().Clear();
+        EXPECT_EQ(engine.LoadDatabase(c, false), 1);
+        EXPECT_EQ(testing_support::Messages().Count(), 0);
+        EXPECT_EQ(Names(engine.m_aFrames[0]), (QStringList{"A", "C"}));
     }
     // A file that is no database of this program at all.
     CDbMergeEngine engine;
@@ -774,6 +815,77 @@ TEST_F(MergeEngineTest, TheCountBeforeACopyIsWhatTheCopyHolds)
         ASSERT_EQ(limited.LoadDatabase(a, true), 1);
         EXPECT_EQ(limited.m_aFrames[0].size(), frameLimit == 18 ? 1u : 0u) << frameLimit;
     }
+}
+
+// An identifier the source stores as a text (or a real, or NULL) is no frame identifier: the row is left out and
+// named with the identifier as stored, before it counts anywhere (it would read as frame 0, a duplicate of one).
+TEST_F(MergeEngineTest, ARowWhoseIdentifierIsNotANumberIsLeftOutAndNamed)
+{
+    const QString a = Path("a.mdb");
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{0, 1, "Zero"}});
+    const QString b = Path("text.mdb");
+    Source(b)->Rows("CommandId", "MsgId ProtocolId MsgName", {{"abc", 1, "EngineData"}, {7, 1, "Seven"}, {2.5, 1, "Half"}});
+    TheApp().m_bMergeDuplicatesFound = 0;
+    CDbMergeEngine engine;
+    ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    ASSERT_EQ(engine.LoadDatabase(b, false), 1);
+    EXPECT_EQ(Names(engine.m_aFrames[0]), (QStringList{"Zero", "Seven"}));
+    EXPECT_EQ(engine.m_bSourceMerged, 0);
+    EXPECT_EQ(engine.m_nFrameRowCount, 4);
+    // Frame 0 was not taken for a duplicate, and nothing of the rows left out is in the use lists.
+    EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0);
+    EXPECT_EQ(engine.m_aNameUses.Nodes().size(), 2u);
+    ASSERT_EQ(engine.m_aLeftOut.size(), 2u);
+    testing_support::Messages().Clear();
+    engine.ReportLeftOutFrames();
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    const QString text = testing_support::Messages().LastText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Frame Id \"abc\" \"EngineData\" of protocol CAN - STD in ") + b +
+                              QStringLiteral(": its identifier is not a number")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Frame Id \"2.5\" \"Half\"")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Seven")));
+    // A first source's rows the same way.
+    CDbMergeEngine first;
+    ASSERT_EQ(first.LoadDatabase(b, true), 1);
+    EXPECT_EQ(Names(first.m_aFrames[0]), (QStringList{"Seven"}));
+}
+
+// Frames without a name are not held by the target: they take nothing of the record limits (the named frames
+// after them fit), nothing of their map is copied, and they are named as frames without a name, not in the limits'
+// messages.
+TEST_F(MergeEngineTest, FramesWithoutANameTakeNothingOfTheRecordLimits)
+{
+    const QString a = Path("unnamed.mdb");
+    {
+        auto db = Source(a);
+        for (int i = 0; i < 40; ++i)
+            db->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID",
+                     {{0x100 + i, 1, i < 20 ? QStringLiteral(" ") : QStringLiteral("F%1").arg(i), 1}});
+        for (int r = 0; r < 10; ++r) {
+            db->Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, r, 0, 100 + r}});
+            db->Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{100 + r, QStringLiteral("S%1").arg(r), 2, 8}});
+        }
+    }
+    CDbMergeEngine engine;
+    engine.m_budget.m_limits.nRunRecords = 20 * 11;
+    ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    ASSERT_EQ(engine.m_aFrames[0].size(), 40u);
+    for (size_t i = 0; i < 40; ++i)
+        EXPECT_EQ(engine.m_aFrames[0][i].aSignals.size(), i < 20 ? 0u : 10u) << i;
+    EXPECT_EQ(engine.m_budget.m_nTaken, 20 * 11);
+    EXPECT_FALSE(engine.m_budget.LeftOutAny());
+    EXPECT_TRUE(engine.HoldsAnyFrame());
+    testing_support::Messages().Clear();
+    engine.ReportLeftOutFrames();
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("Frame Id 100 without a name")))
+        << qPrintable(testing_support::Messages().LastText());
+    // One record fewer: the last named frame is over the run's limit and named by its name.
+    CDbMergeEngine limited;
+    limited.m_budget.m_limits.nRunRecords = 20 * 11 - 1;
+    ASSERT_EQ(limited.LoadDatabase(a, true), 1);
+    EXPECT_EQ(limited.m_budget.m_overRun, QStringList{QStringLiteral("F39")});
 }
 
 // Sources of views make their rows when read, without bound: a source whose tables the merge reads are not all

@@ -6,6 +6,7 @@
 #include "app/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
 
 #include "TestMain.h"
 
@@ -262,6 +263,51 @@ TEST_F(DbcParserTest, CommentsAndValueTables)
     EXPECT_EQ(a->szComment.Text(), "first line");
     EXPECT_EQ(Values(a->pValues), QStringList({"0=a b", "1=say \"hi\"", "1=same", "7=more"}));
     EXPECT_EQ(f->pNext->pSignals->pValues, nullptr);
+}
+
+// A value description keeps its value as written, of either sign, up to 2^53: the database's Value column holds no
+// larger whole number exactly. One beyond is left out, named in a message and in the line problems, and the
+// entries after it are read; a value that does not read keeps the one before, left out with it.
+TEST_F(DbcParserTest, ValueDescriptionsKeepTheirValueAsWrittenUpTo2To53)
+{
+    Messages().Clear();
+    ASSERT_EQ(Parse("BO_ 950 ODO: 8 X\n"
+                    " SG_ Odo : 0|32@1+ (1,0) [0|0] \"\" Y\n"
+                    "VAL_ 950 Odo 4294967295 \"SNA\" 2147483648 \"Half\" 4294967296 \"Past\" 0 \"Zero\" "
+                    "-2147483649 \"Low\" 18446744073709551615 \"Huge\" x \"Same\" 9007199254740992 \"Edge\" "
+                    "-9007199254740993 \"Under\" 99999999999999999999999 \"Far\" +12 \"  Plus\" ;\n"),
+              1);
+    const VectorSignalNode *odo = m_dbc.pFrameHead->pSignals;
+    ASSERT_NE(odo, nullptr);
+    EXPECT_EQ(Values(odo->pValues), QStringList({"4294967295=SNA", "2147483648=Half", "4294967296=Past", "0=Zero",
+                                                 "-2147483649=Low", "9007199254740992=Edge", "12=Plus"}));
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{64840});
+    EXPECT_EQ(Messages().LastText(),
+              platform::ResString(64840).arg(QStringLiteral(
+                  "ODO.Odo 18446744073709551615, ODO.Odo 18446744073709551615, ODO.Odo -9007199254740993, "
+                  "ODO.Odo 99999999999999999999999")));
+    QStringList problems;
+    for (const ImportLineProblem &p : m_dbc.LineProblems()) {
+        EXPECT_EQ(p.nLine, 3);
+        problems << p.strError;
+    }
+    EXPECT_EQ(problems.size(), 4);
+    EXPECT_EQ(problems.value(0), QStringLiteral("Value description not imported: the value 18446744073709551615 of "
+                                                "signal Odo cannot be stored exactly"));
+    // The dump shows the kept values as written.
+    const QJsonObject dump = DbcModelToJson(m_dbc, QString());
+    const QJsonObject values =
+        dump["frames"].toArray()[0].toObject()["signals"].toArray()[0].toObject()["values"].toObject();
+    EXPECT_EQ(values.keys(), QStringList({"-2147483649", "0", "12", "2147483648", "4294967295", "4294967296",
+                                          "9007199254740992"}));
+    // Nothing left out: no message.
+    Messages().Clear();
+    CDbcImporter other;
+    ASSERT_EQ(other.ParseBytes("BO_ 1 F: 8 X\n SG_ A : 0|8@1+ (1,0) [0|0] \"\" Y\nVAL_ 1 A -9007199254740992 \"Min\" ;\n",
+                               QStringLiteral("ok.dbc")),
+              1);
+    EXPECT_EQ(Values(other.pFrameHead->pSignals->pValues), QStringList({"-9007199254740992=Min"}));
+    EXPECT_EQ(Messages().Count(), 0);
 }
 
 TEST_F(DbcParserTest, NamesHoldingTheAttributeKeywordAreStillRead)

@@ -11,6 +11,7 @@
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
+#include "platform/ResString.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -201,9 +202,13 @@ TEST_F(UefConversionTest, SignalsTakeNamesLimitsAndValues)
         .Signal(2, "Rpm", "UNM", 8, "SignalNumericResolution = 1\nSignalNumericOffset = -40\n")
         .Signal(3, "Zero", "UNM", 4, "SignalNumericResolution = 0\nSignalNumericOffset = 3\n")
         .Signal(4, "Door", "BLN", 1)
-        .Signal(5, "Gear", "ENM", 2, "SignalState($0) = Park\nSignalState($FFFFFFFF) = Minus\n")
+        .Signal(5, "Gear", "ENM", 2,
+                "SignalState($0) = Park\nSignalState($FFFFFFFF) = All\nSignalState($100000000) = Past\n"
+                "SignalState($20000000000001) = Over\nSignalState($20000000000000) = Edge\n"
+                "SignalState($FFFFFFFFFFFFFFFFFF) = Huge\n")
         .Signal(6, "Lamp", "BLN", 1, "SignalState($1) = On\n")
         .Message(1, "HS", "123", "Engine", {{0, 1}, {8, 2}, {16, 3}, {20, 4}, {24, 5}, {28, 6}});
+    testing_support::Messages().Clear();
     ASSERT_EQ(Import(uef), 1);
     EXPECT_EQ(Query("HS", "SELECT ParameterName, ParameterAcronym FROM Parameters ORDER BY ParamId"),
               (Rows{{"Temp_123_01", "Temp"},
@@ -217,13 +222,19 @@ TEST_F(UefConversionTest, SignalsTakeNamesLimitsAndValues)
               (Rows{{"1", "0.5", "10", "-54", "73.5", "9.75", "1"},
                     {"2", "1", "-40", "-40", "215", "87.5", "0"},
                     {"3", "1", "3", "3", "3", "3", "0"}}));
-    EXPECT_EQ(Query("HS", "SELECT l.Description, i.Value, i.Interpretation FROM Interpretations i "
+    // State values as written, not as 32 signed bits; those beyond 2^53 are left out and named.
+    EXPECT_EQ(Query("HS", "SELECT l.Description, printf('%.1f', i.Value), i.Interpretation FROM Interpretations i "
                           "JOIN InterpList l USING (InterpListId) ORDER BY i.rowid"),
-              (Rows{{"Door_123_04", "0", "FALSE"},
-                    {"Door_123_04", "1", "TRUE"},
-                    {"Gear_123_05", "0", "Park"},
-                    {"Gear_123_05", "-1", "Minus"},
-                    {"Lamp_123_06", "1", "On"}}));
+              (Rows{{"Door_123_04", "0.0", "FALSE"},
+                    {"Door_123_04", "1.0", "TRUE"},
+                    {"Gear_123_05", "0.0", "Park"},
+                    {"Gear_123_05", "4294967295.0", "All"},
+                    {"Gear_123_05", "4294967296.0", "Past"},
+                    {"Gear_123_05", "9007199254740992.0", "Edge"},
+                    {"Lamp_123_06", "1.0", "On"}}));
+    EXPECT_TRUE(testing_support::Messages().Texts().contains(platform::ResString(64840).arg(
+        QStringLiteral("Engine_123.Gear $20000000000001, Engine_123.Gear $FFFFFFFFFFFFFFFF"))))
+        << qPrintable(testing_support::Messages().Texts().join(QStringLiteral(" | ")));
     EXPECT_EQ(Query("HS", "SELECT DataCount, RepetationRate, ProtocolId FROM CommandId"), (Rows{{"4", "0", "1"}}));
 }
 

@@ -225,6 +225,19 @@ TEST_F(UefParserTest, ReadersOfValuesAndKeys)
     EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A$4B"), 0x3Au);
     EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"4B"), 0x4Bu);
     EXPECT_EQ(CUefImport::ReadHexInParens(u"SignalState($1F"), 0u);
+    // A state's value as written: no wrap at 32 bits; beyond 64 bits, or negative, the largest value.
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($FFFFFFFF)"), 0xFFFFFFFFull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($100000000)"), 0x100000000ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($0x1f)"), 0x1Full);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($ aB)"), 0xABull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($FFFFFFFFFFFFFFFF)"), ~0ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($10000000000000000)"), ~0ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($-1)"), ~0ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($-0)"), 0ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($12G4)"), 0x12ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState(1F)"), 0ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($1F"), 0ull);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($7$2F)"), 0x2Full);
     EXPECT_EQ(CUefImport::ReadIntInParens(u"MessageStartBitPos(1(7)"), 7);
     EXPECT_EQ(CUefImport::ReadIntAfterParen(u"MessageStartBitPos"), 0);
     EXPECT_EQ(CUefImport::ReadIntAfterParen(u"MessageStartBitPos(2)(3)"), 23);

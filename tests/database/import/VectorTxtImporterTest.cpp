@@ -1,6 +1,7 @@
 // The reader of Vector database text reports on a hand-written report: frames, acronyms, signal fields read by
 // key, value tables, data types, mode signals left out, refused identifiers, the ends of a report, cancel.
 #include "database/import/VectorTxtImporter.h"
+#include "platform/ResString.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 
@@ -163,6 +164,46 @@ TEST_F(VectorTxtImporterTest, SignalsOfTheReport)
     EXPECT_EQ(g_strDbByteOrder, "Intel");
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strImportByteOrder, "INTEL");
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bMixedByteOrder, 1u);
+}
+
+// A value line keeps its value as written up to 2^53 either way (the database's Value column holds no larger
+// whole number exactly); one beyond is left out and named with its frame and signal, the lines after it read.
+TEST_F(VectorTxtImporterTest, ValueLinesKeepTheirValueAsWrittenUpTo2To53)
+{
+    testing_support::Messages().Clear();
+    ASSERT_EQ(Parse("   1 Messages\n"
+                    "Odo\n"
+                    "Standard Id: 950\n"
+                    "Byte count: 8\n"
+                    "1 Signals\n"
+                    "   Total (Standard signal)\n"
+                    "   c\n"
+                    "   Start bit: 0 Bit count: 32 Format: INTEL unsigned\n"
+                    "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 0\n"
+                    "   Values::\n"
+                    "   4294967295 = SNA\n"
+                    "   18446744073709551616 = Huge\n"
+                    "   2147483648 = Half\n"
+                    "   -9007199254740993 = Under\n"
+                    "   -9007199254740992 = Min\n"
+                    "   9007199254740992 = Max\n"),
+              1);
+    const VectorSignalNode *total = m_txt.pFrameHead->pSignals;
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(Values(total->pValues), QStringList({"4294967295=SNA", "2147483648=Half", "-9007199254740992=Min",
+                                                   "9007199254740992=Max"}));
+    EXPECT_EQ(m_txt.m_valuesLeftOut,
+              QStringList({"Odo.Total 18446744073709551616", "Odo.Total -9007199254740993"}));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64840});
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              platform::ResString(64840).arg(QStringLiteral("Odo.Total 18446744073709551616, Odo.Total -9007199254740993")));
+    QString text, written;
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" 99999999999999999999 = x", &text, &written), INT64_MAX);
+    EXPECT_EQ(written, QStringLiteral("99999999999999999999"));
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" -99999999999999999999 = x", &text, &written), INT64_MIN);
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" -9223372036854775808 = x", &text, &written), INT64_MIN);
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" 9223372036854775807 = x", &text, &written), INT64_MAX);
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" word = x", &text, &written), 0);
 }
 
 TEST(VectorTxtReaders, ValuesByKey)

@@ -1,0 +1,92 @@
+# Small crafted sources through the program: value descriptions beyond 32 bits, merge and conversion sources
+# without a table or a column, and frame identifiers stored as texts. Each case checks the exit status, what the
+# output tells and what the new database holds.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(sql db query out)
+  execute_process(COMMAND ${SQLITE3} ${db} "${query}" OUTPUT_VARIABLE rows RESULT_VARIABLE rc
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sqlite3 ${db} '${query}': ${rc}")
+  endif()
+  set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
+# Values of 32 bits and more are kept as written; those the database cannot hold exactly are named and left out.
+file(WRITE ${WORK}/wide.dbc "VERSION \"\"
+BU_: X
+BO_ 950 ODO: 8 X
+ SG_ DI_odometer : 0|32@1+ (1,0) [0|4294967295] \"km\" X
+ SG_ Torque : 32|13@1- (1,0) [-4096|4095] \"Nm\" X
+VAL_ 950 DI_odometer 4294967295 \"SNA\" 2147483648 \"Half\" 0 \"Zero\" 4294967296 \"Past\" 18446744073709551615 \"Huge\" ;
+VAL_ 950 Torque -4096 \"SNA\" 1 \"One\" ;
+")
+execute_process(COMMAND ${DB_IMPORT} ${WORK}/wide.dbc ${WORK}/wide.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/wide.mdb)
+  message(FATAL_ERROR "import of wide.dbc: exit ${rc}: ${err}")
+endif()
+if(NOT err MATCHES "are not imported: ODO.DI_odometer 18446744073709551615\n")
+  message(FATAL_ERROR "the value left out is not named: ${err}")
+endif()
+sql(${WORK}/wide.mdb "SELECT group_concat(printf('%.1f=%s', Value, Interpretation), ' ') FROM (SELECT Value, Interpretation FROM Interpretations ORDER BY Value)" values)
+if(NOT values STREQUAL "-4096.0=SNA 0.0=Zero 1.0=One 2147483648.0=Half 4294967295.0=SNA 4294967296.0=Past")
+  message(FATAL_ERROR "wide.mdb holds the values ${values}")
+endif()
+
+# Merge sources without a table or a column the merge reads: the program's own message, not the database's.
+foreach(pair "nodatatypes;DROP TABLE DataTypes" "nomsgname;ALTER TABLE CommandId DROP COLUMN MsgName"
+             "novalue;ALTER TABLE Interpretations DROP COLUMN Value")
+  list(GET pair 0 name)
+  list(GET pair 1 change)
+  file(COPY_FILE ${WORK}/wide.mdb ${WORK}/${name}.mdb)
+  sql(${WORK}/${name}.mdb "${change}" ignored)
+  execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/merged-${name}.mdb ${WORK}/${name}.mdb
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(rc EQUAL 0 OR NOT err MATCHES "is not in Tavorlin format" OR err MATCHES "no such")
+    message(FATAL_ERROR "merge of ${name}.mdb: exit ${rc}: ${err}")
+  endif()
+endforeach()
+
+# A frame whose identifier is a text is left out and named; the other frame is merged.
+file(COPY_FILE ${WORK}/wide.mdb ${WORK}/textid.mdb)
+sql(${WORK}/textid.mdb "INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, RepetationRate, Comment, PrmMapID, DataCount) VALUES ('abc', 1, 'EngineData', 'ED', 0, 0, 0, 0, '', 0, 8)" ignored)
+execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/merged-textid.mdb ${WORK}/textid.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "Frame Id \"abc\" \"EngineData\" of protocol [^\n]*: its identifier is not a number")
+  message(FATAL_ERROR "merge of textid.mdb: exit ${rc}: ${err}")
+endif()
+sql(${WORK}/merged-textid.mdb "SELECT group_concat(MsgId || ':' || MsgName) FROM CommandId" frames)
+sql(${WORK}/wide.mdb "SELECT group_concat(MsgId || ':' || MsgName) FROM CommandId" imported)
+if(NOT frames STREQUAL imported OR NOT frames MATCHES "^950:")
+  message(FATAL_ERROR "merged-textid.mdb holds ${frames}")
+endif()
+
+# Conversion sources: one without a column the conversion reads, one with a text identifier.
+file(READ ${SCHEMA} schema)
+file(WRITE ${WORK}/old.sql "${schema}
+INSERT INTO DataTypes VALUES (10, 'Intel');
+INSERT INTO CommandId (MsgId, ChannelNo, ECANFLAG, MsgName, PrmMapId, DataCount, EmbeddedIdFlag)
+  VALUES (256, 2, 0, 'Two', 1, 8, 0), ('abc', 2, 0, 'EngineData', 1, 8, 0);
+INSERT INTO ParameterMapDetails VALUES (1, 0, 0, 7);
+INSERT INTO Parameters (ParamId, ParameterName, LengthInBits, DataTypeId) VALUES (7, 'Speed', 16, 2);
+")
+execute_process(COMMAND ${SQLITE3} ${WORK}/old.mdb INPUT_FILE ${WORK}/old.sql RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "could not make the older database: ${rc}")
+endif()
+file(COPY_FILE ${WORK}/old.mdb ${WORK}/old-nocol.mdb)
+sql(${WORK}/old-nocol.mdb "ALTER TABLE EmbeddedId DROP COLUMN ECANFLAG" ignored)
+execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old-nocol.mdb 2=${WORK}/nocol-two.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "is not in Tavorlin format" OR err MATCHES "no such" OR EXISTS ${WORK}/nocol-two.mdb)
+  message(FATAL_ERROR "conversion of old-nocol.mdb: exit ${rc}: ${err}")
+endif()
+execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/two.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "their identifier is not a number: \"EngineData\" \\(\"abc\"\\)")
+  message(FATAL_ERROR "conversion of old.mdb: exit ${rc}: ${err}")
+endif()
+sql(${WORK}/two.mdb "SELECT group_concat(MsgId || ':' || MsgName) FROM CommandId" frames)
+if(NOT frames STREQUAL "256:Two")
+  message(FATAL_ERROR "two.mdb holds ${frames}")
+endif()
