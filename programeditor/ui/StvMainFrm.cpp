@@ -3,6 +3,8 @@
 #include "ui/ApplyLanguage.h"
 #include "ui/RegistrySettings.h"
 
+#include <QScreen>
+#include <QGuiApplication>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -161,6 +164,13 @@ void StvMainFrm::CreateControls()
     m_client->resize(Px(kClientWidth), Px(kClientHeight));
     PlaceControls();
     resize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
+    // The editor opens in the middle of the screen, not at its corner over the analyser's menus and toolbars.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(area.center());
+        move(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()));
+    }
 }
 
 void StvMainFrm::CreateMenus()

@@ -59,7 +59,9 @@ bool TargetAllowsWriting(const QString &path)
 
 QString CTavorlinAppDatabase::WithLeftOutSignals(const QString &message, const ImportLeftOutSignals &leftOut)
 {
-    const QString leftOutText = LeftOutSignalsText(leftOut);
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const bool logWritten = store->m_bErrorLogEnabled == 1 && !store->m_strErrorLogPath.isEmpty();
+    const QString leftOutText = LeftOutSignalsText(leftOut, logWritten);
     return leftOutText.isEmpty() ? message : message + QStringLiteral("\n\n") + leftOutText;
 }
 

@@ -112,6 +112,9 @@ void CVXKorvane::RenewFrameStoreIfMonitoring(bool renew)
     g->m_FrameStoreList.Clear();
     delete old;
     g_bStoreRenewed = 1;
+    // The frames of an opened buffer file are gone: the views' titles name no data file until one is saved or
+    // opened again.
+    TheApp().m_strDataFilePath.clear();
 }
 
 uint32_t CVXKorvane::ConfigurationStage()

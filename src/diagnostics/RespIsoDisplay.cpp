@@ -25,8 +25,6 @@ int Stored(const DiagFrameRecord &record)
 int FirstShownByte(const Member &m, const DiagFrameRecord &r)
 {
     switch (m.form) {
-    case Form::SecurityAccess:
-        return -1;
     case Form::FixedStart:
     case Form::CommunicationControl:
         return m.s; // every record, flow-control frames included
@@ -43,6 +41,7 @@ int FirstShownByte(const Member &m, const DiagFrameRecord &r)
     }
     case Form::Common:
     case Form::PlainRequest:
+    case Form::SecurityAccess: // the seed (or the key's answer) after the access type, every byte of it
         break;
     }
     if (r.bFlowControl)

@@ -13,7 +13,7 @@ constexpr Member kMembers[] = {
     {0x22, "ISOReadDataByIdentifier",            F::Common,               4, 5, 4, 114, 114, true},
     {0x23, "ISOReadMemoryByAddress",             F::Common,               2, 3, 2, 114, 114, true},
     {0x24, "ISOReadScalingDataByIdentifier",     F::PlainRequest,         4, 5, 4, 114, 114, true},
-    {0x27, "ISOSecurityAccess",                  F::SecurityAccess,       3, 4, 4, 114, 114, true},
+    {0x27, "ISOSecurityAccess",                  F::SecurityAccess,       3, 4, 3, 114, 114, true},
     {0x28, "ISOCommunicationControl",            F::CommunicationControl, 3, 3, 3, 114, 114, true},
     {0x2A, "ISOReadDataByPeriodicIdentifier",    F::Periodic,             3, 4, 3, 114, 114, true},
     {0x2C, "ISODynamicallyDefineDataIdentifier", F::Common,               5, 6, 5, 114, 114, true},

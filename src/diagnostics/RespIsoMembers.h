@@ -10,7 +10,7 @@ enum class Form : uint8_t {
     Common,               // the service description on the first request row, USDT texts, S / F / 1
     PlainRequest,         // as common, the first request row without USDT texts
     FixedStart,           // one first byte for every record, flow-control frames included; no USDT texts
-    SecurityAccess,       // the access type text on the first response row; no list lines
+    SecurityAccess,       // the access type text on the first response row; the seed or key from S / F / 1
     CommunicationControl, // fixed start 3, the control type text in place of the description
     Periodic,             // S and F by the service's response type
 };

@@ -614,3 +614,64 @@ TEST_F(FrRespCommands, TheListEditsLinkAndDelayInPlace)
     EXPECT_EQ(list->m_pListEdit->text(), "0");
     d.OnCancel();
 }
+
+// Each in-place editor of the responder's list opens its choices on a click, on F2 and on Alt+Down; a closed list
+// is no taller than its cell; Return ends the edit and never closes the dialog; the Line/Hot Key cell opens the
+// Response Frame picker.
+TEST_F(FrRespCommands, EachCellOpensItsChoicesAndReturnKeepsTheDialogOpen)
+{
+    g_astrFrRespImage = Line(1, "100", "1", "", "");
+    CFrResp d;
+    d.OnInitDialog();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    CEditListCtrl *list = d.m_pEditList;
+    const auto cell = [&](int column) { return list->visualRect(list->model()->index(0, column)); };
+    const auto popupOpen = [&] {
+        return list->m_pListCombo != nullptr && list->m_pListCombo->isVisible() &&
+               list->m_pListCombo->view()->isVisible();
+    };
+    enum class How { Click, F2, AltDown };
+    for (How how : {How::Click, How::F2, How::AltDown}) {
+        SCOPED_TRACE(int(how));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell(6).center());
+        if (how != How::Click) {
+            if (list->m_pListCombo != nullptr)
+                list->m_pListCombo->hidePopup();
+            ASSERT_TRUE(testing_support::PumpUntil([&] { return list->hasFocus(); }, "the list has the focus"));
+            list->setCurrentIndex(list->model()->index(0, 6));
+            if (how == How::F2)
+                QTest::keyClick(list, Qt::Key_F2);
+            else
+                QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        }
+        ASSERT_TRUE(popupOpen());
+        EXPECT_LE(list->m_pListCombo->height(), cell(6).height() + 2) << "no tall box";
+        // The user picks "HotKey" in the open list with Return.
+        QAbstractItemView *choices = list->m_pListCombo->view();
+        choices->setCurrentIndex(choices->model()->index(1, 0));
+        QTest::keyClick(choices, Qt::Key_Return);
+        ASSERT_TRUE(testing_support::PumpUntil([&] { return !list->m_pListCombo->isVisible(); }, "the edit ended"));
+        EXPECT_EQ(d.m_pList->item(0, 6)->text(), QStringLiteral("HotKey"));
+        EXPECT_TRUE(d.isVisible());
+        d.m_pList->item(0, 6)->setText(QString());
+    }
+    // Return in the list does not end the dialog.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    // Line/Hot Key of a row with its link kind: the picker opens.
+    d.m_pList->item(0, 6)->setText(QStringLiteral("Line#"));
+    bool picked = false;
+    QTimer::singleShot(0, &d, [&] {
+        if (auto *picker = qobject_cast<CRespTransmit *>(QApplication::activeModalWidget())) {
+            picked = true;
+            picker->reject();
+        }
+    });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell(7).center());
+    EXPECT_TRUE(picked);
+    EXPECT_TRUE(d.isVisible());
+    d.OnCancel();
+}

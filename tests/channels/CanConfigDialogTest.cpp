@@ -415,6 +415,10 @@ TEST_F(CanConfigDialogTest, TcpIpPathsByAddressAndPresentChannels)
         if (c.reset) {
             EXPECT_EQ(dlg.Timers().TimerInterval(333), 100);
             EXPECT_EQ(g_abLinLdfChanged[5], 1u);
+            // The second connection after the defaults does not tell the same failure again.
+            dlg.Timers().Fire(333);
+            EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63295});
+            EXPECT_EQ(g_bQuietConnect, 0u);
         }
         for (int r = 0; r < 12; ++r)
             EXPECT_FALSE(dlg.TickBox(r)->isEnabled()) << r;

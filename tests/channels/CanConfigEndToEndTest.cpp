@@ -223,8 +223,10 @@ TEST_F(CanConfigEndToEndTest, UnreachableNewAddressKeepsTheRates)
     dlg.OnTcpIpConfiguration();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63295});
     testing_support::Messages().Clear();
+    // The second connection after the defaults meets the same failure: the user was told once.
     dlg.OnTimer(333);
-    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63295});
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    EXPECT_EQ(g_bQuietConnect, 0u);
     EXPECT_EQ(dlg.RateBox(0)->text(), before);
     for (int r = 0; r < 12; ++r)
         EXPECT_FALSE(dlg.TickBox(r)->isEnabled()) << r;

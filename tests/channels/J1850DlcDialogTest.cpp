@@ -1,6 +1,7 @@
 // The advanced dialog of the J1850 VPWM cards: the radios set from the members on opening, what OK writes back
 // for each choice (including a group without a set radio), and the controls' places on the screen.
 #include "channels/ui/J1850AdvCfgDlc.h"
+#include "platform/MessageService.h"
 
 #include "TestMain.h"
 
@@ -48,8 +49,15 @@ TEST(J1850DlcDialogTest, OpeningSetsTheRadiosOfTheMembersAndOkAsOpenedKeepsThem)
         EXPECT_EQ(got.rate41, c.want.rate41);
         EXPECT_EQ(got.protocol1H, c.want.protocol1H);
         EXPECT_EQ(got.protocol3H, c.want.protocol3H);
+        // OK takes no dialog without a rate: it stays open and says so.
+        platform::ScriptedResponder messages;
+        platform::MessageService::SetResponder(&messages);
+        d.setResult(-1);
         d.accept();
-        EXPECT_EQ(d.result(), QDialog::Accepted);
+        platform::MessageService::SetResponder(nullptr);
+        const bool rated = c.want.rate10 || c.want.rate41;
+        EXPECT_EQ(d.result(), rated ? int(QDialog::Accepted) : -1);
+        EXPECT_EQ(messages.Texts(), rated ? QStringList() : QStringList{QStringLiteral("Select a Bus Rate.")});
         EXPECT_EQ(d.m_nBusRate, c.rate);
         EXPECT_EQ(d.m_nProtocol, c.protocol);
         EXPECT_DOUBLE_EQ(d.m_dBusRate, c.rateOut);

@@ -13,6 +13,7 @@
 #include "framework/ui/controls/NotifyEdit.h"
 #include "lin/ui/LinAdvCfg.h"
 #include "lin/ui/LinNormalAdv.h"
+#include "platform/MessageService.h"
 #include "app/MonitoringFlags.h"
 
 #include "TestMain.h"
@@ -106,33 +107,59 @@ TEST_F(NonCanAdvancedPathsTest, J1850RateOfTheStoredIndexIsWrittenBeforeTheDialo
     }
 }
 
-TEST_F(NonCanAdvancedPathsTest, StoredIndexOutsideTheTableIsKeptByOkWithoutAChoice)
+// A stored index outside the table (as the start-up default of the DLC card is): the dialog opens on the rate the
+// channel runs at; a rate outside the table too opens with no rate, and OK then refuses and stores nothing.
+TEST_F(NonCanAdvancedPathsTest, StoredIndexOutsideTheTableOpensOnTheChannelsRateAndOkRefusesNone)
 {
-    for (int row : {int(kRowHbcc), int(kRowDlc), int(kRowDcx), int(kRowBdlc)}) {
-        SCOPED_TRACE(row);
+    struct Case {
+        const char *what;
+        int row;
+        double channelRate;
+        const char *radio; // the rate radio set on opening, null for none
+        uint32_t indexAfterOk;
+    };
+    const Case cases[] = {
+        {"DLC at 10.4", kRowDlc, 10.4, "10.4(Kbps)", 0},      {"DLC at 41.6", kRowDlc, 41.6, "41.6(Kbps)", 1},
+        {"VN-BDLC at 10.4", kRowBdlc, 10.4, "10.4(Kbps)", 0}, {"DCX at 41.6", kRowDcx, 41.6, "41.6(Kbps)", 1},
+        {"HBCC at 83.2", kRowHbcc, 83.2, "83.2(Kbps)", 3},    {"HBCC at 20.8", kRowHbcc, 20.8, "20.8(Kbps)", 1},
+        {"DLC at 33.3", kRowDlc, 33.3, nullptr, 5},           {"DCX at 33.3", kRowDcx, 33.3, nullptr, 5},
+        {"HBCC at 33.3", kRowHbcc, 33.3, nullptr, 5},
+    };
+    platform::ScriptedResponder messages;
+    platform::MessageService::SetResponder(&messages);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.Clear();
         ChannelHwConfig &hw = Hw();
         hw.abHbccBusRateIndex[kCh] = hw.abDlcBusRateIndex[kCh] = hw.abDcxBusRateIndex[kCh] = 5;
-        hw.adHbccBusRate[kCh] = hw.adDlcBusRate[kCh] = hw.adDcxBusRate[kCh] = 33.3;
-        hw.adBitRate[kCh] = 33.3;
-        bool noneChecked = true;
+        hw.adHbccBusRate[kCh] = hw.adDlcBusRate[kCh] = hw.adDcxBusRate[kCh] = c.channelRate;
+        hw.adBitRate[kCh] = c.channelRate;
+        QStringList checked;
+        bool stayedOpen = false;
         SetNonCanDialogRunner([&](QDialog &d) {
             for (QRadioButton *r : d.findChildren<QRadioButton *>())
                 if (r->text().contains(QLatin1String("Kbps")) && r->isChecked())
-                    noneChecked = false;
-            EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], 33.3) << "nothing written before the dialog";
+                    checked << r->text().remove(QLatin1Char(' ')); // the cards' captions differ in blanks
+            EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], c.channelRate) << "nothing written before the dialog";
+            d.setResult(-1);
             d.accept();
+            stayedOpen = d.result() == -1;
+            if (stayedOpen)
+                d.reject();
             return d.result();
         });
-        ASSERT_TRUE(RunNonCanAdvancedPath(row, kCh, nullptr));
-        EXPECT_TRUE(noneChecked) << "no rate radio for an index outside the table";
-        const uint32_t *index = row == kRowHbcc  ? hw.abHbccBusRateIndex
-                                : row == kRowDcx ? hw.abDcxBusRateIndex
-                                                 : hw.abDlcBusRateIndex;
-        const double *rate = row == kRowHbcc ? hw.adHbccBusRate : row == kRowDcx ? hw.adDcxBusRate : hw.adDlcBusRate;
-        EXPECT_EQ(index[kCh], 5u);
-        EXPECT_DOUBLE_EQ(rate[kCh], 33.3);
-        EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], 33.3);
+        RunNonCanAdvancedPath(c.row, kCh, nullptr);
+        const uint32_t *index = c.row == kRowHbcc  ? hw.abHbccBusRateIndex
+                                : c.row == kRowDcx ? hw.abDcxBusRateIndex
+                                                   : hw.abDlcBusRateIndex;
+        EXPECT_EQ(checked, c.radio != nullptr ? QStringList{QString::fromLatin1(c.radio)} : QStringList());
+        EXPECT_EQ(stayedOpen, c.radio == nullptr);
+        EXPECT_EQ(messages.Texts(),
+                  c.radio == nullptr ? QStringList{QStringLiteral("Select a Bus Rate.")} : QStringList());
+        EXPECT_EQ(index[kCh], c.indexAfterOk);
+        EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], c.channelRate);
     }
+    platform::MessageService::SetResponder(nullptr);
 }
 
 TEST_F(NonCanAdvancedPathsTest, HbccNodeIdIsStoredInNodeModeOnly)

@@ -5,12 +5,15 @@
 #include "diagnostics/DiagDataFiles.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/iso/IsoDiagService.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "diagnostics/iso/ui/IsoDtcPages.h"
+#include "diagnostics/iso/ui/IsoMemoryPages.h"
 #include "diagnostics/iso/ui/IsoSessionPages.h"
 #include "framework/ui/controls/NotifyEdit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
@@ -157,4 +160,58 @@ TEST_F(IsoShippedListsTest, ReadDtcInformationGoesOutWithItsStatusMask)
     EXPECT_EQ(page->m_astParameter[3]->text(), QStringLiteral("DTCSnapshotRecordNumber"));
     EXPECT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x19, 0x04, 0x00, 0x00, 0x00, 0xFF}));
+}
+
+// Start-up loads a configuration that holds no diagnostic values (the template beside the settings file, which
+// is absent): the report types keep the masks of the shipped file, so 02 asks for every trouble code.
+TEST_F(IsoShippedListsTest, TheShippedStatusMaskOutlivesTheStartUpLoad)
+{
+    CISODiagSID19 *s = d->m_pISODiagSID19;
+    LoadAllDiagServiceSettings(FilePath(QStringLiteral("DiagTemplate.ini")));
+    EXPECT_EQ(s->m_aParamSets[2].astrValue[0], QStringLiteral("FF"));
+    EXPECT_EQ(s->m_aParamSets[4].astrValue[3], QStringLiteral("FF"));
+    auto *page = PageOf<CISODiagSID19DLG>("19 - ");
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < page->m_cbSubFunction->count(); ++i) {
+        if (page->m_cbSubFunction->itemText(i).startsWith(QLatin1String("02:"))) {
+            page->m_cbSubFunction->setCurrentIndex(i);
+            emit page->m_cbSubFunction->activated(i);
+        }
+    }
+    EXPECT_EQ(page->m_astParameter[0]->text(), QStringLiteral("DTCStatusMask"));
+    EXPECT_EQ(page->m_aedParameter[0]->text(), QStringLiteral("FF"));
+    EXPECT_TRUE(page->StoreToService());
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x19, 0x02, 0xFF}));
+    // A configuration file that holds a value gives that value.
+    WriteFile(QStringLiteral("mask.cfg"), "[ISOReadDTCInformation]\r\nSubFunction=2\r\nSubFunctionParameterValue0200=0C\r\n");
+    platform::PrivateProfile::ClearCache();
+    s->LoadConfig(FilePath(QStringLiteral("mask.cfg")));
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x19, 0x02, 0x0C}));
+    EXPECT_EQ(s->m_aParamSets[1].astrValue[0], QStringLiteral("FF")) << "a value it lacks stays the shipped one";
+}
+
+// No control of the pages with drop-down lists lies over another: a closed list is one line high.
+TEST_F(IsoShippedListsTest, NoControlOfThePagesWithListsCoversAnother)
+{
+    const std::pair<QWidget *, const char *> pages[] = {
+        {PageOf<CISODiagSID19DLG>("19 - "), "19"}, {PageOf<CISODiagSID85DLG>("85 - "), "85"},
+        {PageOf<CISODiagSID23DLG>("23 - "), "23"}, {PageOf<CISODiagSID3DDLG>("3D - "), "3D"},
+        {PageOf<CISODiagSID34DLG>("34 - "), "34"}, {PageOf<CISODiagSID35DLG>("35 - "), "35"},
+    };
+    for (const auto &[page, name] : pages) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(page, nullptr);
+        QList<QWidget *> controls;
+        for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(page) && qobject_cast<QGroupBox *>(w) == nullptr)
+                controls << w;
+        ASSERT_GE(controls.size(), 3);
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << controls[i]->metaObject()->className() << " "
+                    << (qobject_cast<QLabel *>(controls[i]) ? qobject_cast<QLabel *>(controls[i])->text().toStdString() : "")
+                    << " / " << controls[j]->metaObject()->className() << " "
+                    << (qobject_cast<QLabel *>(controls[j]) ? qobject_cast<QLabel *>(controls[j])->text().toStdString() : "");
+    }
 }

@@ -166,6 +166,53 @@ TEST_F(ObdControlDevice, RequestsRefusalsAndTesterPresent)
               QStringLiteral("Diagnostic service request could not be sent due to communication problem"));
 }
 
+// A request that names no identifier (the mode byte alone: no InfoType, PID or OBDMID selected) is refused with
+// the mode's own message and nothing goes out, over CAN and over J1850, in either step; the modes whose request is
+// the mode byte alone still send it.
+TEST_F(ObdControlDevice, ARequestWithoutAnIdentifierIsRefusedAndNothingGoesOut)
+{
+    CDiagGlobalsMgr *g = d;
+    const struct {
+        CObdDiagService *service;
+        uint8_t mode;
+        const char *message;
+    } cases[] = {
+        {g->m_pISODiagSID9, 0x09, "No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration."},
+        {g->m_pISODiagSID1, 0x01, "No PID is selected. Select PIDs in Setup Diagnostic Configuration."},
+        {g->m_pISODiagSID6, 0x06, "No OBDMID or Test ID is selected. Select them in Setup Diagnostic Configuration."},
+    };
+    for (const auto &c : cases) {
+        for (bool j1850 : {false, true}) {
+            for (uint8_t step : {uint8_t(0), uint8_t(1)}) {
+                SCOPED_TRACE(testing::Message() << int(c.mode) << " j1850 " << j1850 << " step " << int(step));
+                UseChannel(j1850 ? 8 : 1, QString::fromLatin1(j1850 ? "J1850 - 3H (VPWM)" : "CAN - STD"));
+                c.service->m_bTesterPresent = 0;
+                c.service->m_FunctionalRequest.Reset(d->m_nDiagChannel, j1850 ? 0x686AF1 : 0x7DF, 1);
+                c.service->m_PhysicalRequest.Reset(d->m_nDiagChannel, 0x7E0, 1);
+                testing_support::Messages().Clear();
+                sim->clearReceived();
+                EXPECT_EQ(Send(c.service, false, step, {c.mode}, 0), nullptr);
+                EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QString::fromLatin1(c.message)});
+                EXPECT_TRUE(PlainData().empty() && UsdtData().empty());
+                // With one identifier the request goes out.
+                testing_support::Messages().Clear();
+                EXPECT_NE(Send(c.service, false, step, {c.mode, 0x00}), nullptr);
+                EXPECT_EQ(testing_support::Messages().Count(), 0);
+                EXPECT_FALSE(PlainData().empty() && UsdtData().empty());
+            }
+        }
+    }
+    // Mode 03 asks with its mode byte alone.
+    UseChannel(1, QStringLiteral("CAN - STD"));
+    CObdDiagService *m3 = d->m_pISODiagSID3;
+    m3->m_bTesterPresent = 0;
+    m3->m_FunctionalRequest.Reset(1, 0x7DF, 1);
+    testing_support::Messages().Clear();
+    sim->clearReceived();
+    EXPECT_NE(Send(m3, false, 0, {0x03}), nullptr);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
 TEST_F(ObdControlEndToEnd, TwoVinsOverElevenBitIdentifiers)
 {
     DiagRequestNode *n = Send(m9, false, 1, {0x09, 0x02});

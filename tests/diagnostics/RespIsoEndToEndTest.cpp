@@ -11,6 +11,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespIsoDisplay.h"
 #include "diagnostics/RespLogSave.h"
+#include "diagnostics/ui/JointListBox.h"
 #include "diagnostics/iso/IsoServices.h"
 #include "diagnostics/ui/RespView.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -248,6 +249,19 @@ TEST_F(RespIsoEndToEnd, LaunchedRequestsAreDrawnInTurnAndSavedAsOneLog)
     security->Settings().SetValue("SecurityAccessType", 0x01);
     security->m_bySubFunction = 0x01;
     launch(security, 0x27, 2, respiso_test::Named("$N Request Seed Successful", 0x27));
+    // Every byte of the seed the ECU gave (12 34): in the Data cell, which is wide enough for its whole text, and
+    // in the three raw-data panes.
+    {
+        view.resize(view.sizeHint());
+        view.show();
+        const QString data = view.m_lstFrames->topLevelItem(1)->text(1);
+        EXPECT_TRUE(data.startsWith(QStringLiteral("04 67 01 12 34"))) << data.toStdString();
+        EXPECT_GE(view.m_lstFrames->columnWidth(1), view.m_lstFrames->fontMetrics().horizontalAdvance(data));
+        ASSERT_EQ(view.m_pHexList->count(), 1);
+        EXPECT_EQ(view.m_pHexList->item(0)->text(), QStringLiteral("12 34 "));
+        EXPECT_EQ(view.m_pDecList->item(0)->text(), QStringLiteral("018 052 "));
+        EXPECT_EQ(view.m_pAsciiList->item(0)->text(), QStringLiteral("\x12 4 "));
+    }
     // 59 02 FF and the two stored DTCs: a first frame, the tester's flow control, one consecutive frame.
     CISODiagSID19 *dtcs = d->m_pISODiagSID19;
     dtcs->m_aParamSets[2].nCount = 1;

@@ -481,7 +481,11 @@ TEST_F(MapChannelsDialog, TheMappedChannelCellOpensItsDropDownInTheRunningDialog
         EXPECT_TRUE(seen.opened) << int(how);
         EXPECT_TRUE(seen.shown) << int(how);
         EXPECT_EQ(seen.row, 1) << int(how);
-        EXPECT_EQ(seen.entries.value(2), QStringLiteral("CH#C")) << int(how);
+        // Every channel that carries the row's protocol, each once and in channel order.
+        QStringList every;
+        for (int i = 0; i < 12; ++i)
+            every << g_astrChannelNames[i];
+        EXPECT_EQ(seen.entries, every) << int(how);
         EXPECT_EQ(seen.scrolled, 0) << int(how);
         // The pick reached the table: channel 2's row moved to channel 3.
         EXPECT_EQ(Names(3), Rows(2, 1)) << int(how);

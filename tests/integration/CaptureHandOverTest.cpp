@@ -19,11 +19,13 @@
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
+#include "monitor/ui/ViewFrameTitle.h"
 #include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "shell/PersistentFrame.h"
 
@@ -195,6 +197,16 @@ TEST_P(CaptureFileTest, SavedFileOpensWithItsRecordsAndNamesTheTitle)
     EXPECT_TRUE(offline->windowTitle().startsWith(QStringLiteral("OfflineBuffer View")))
         << offline->windowTitle().toStdString();
     EXPECT_TRUE(offline->windowTitle().endsWith(QStringLiteral("[DataFile = ") + QLatin1String(GetParam().fileName) +
+                                                QLatin1Char(']')))
+        << offline->windowTitle().toStdString();
+
+    // A new capture replaces the file's frames: the view that shows it names no data file.
+    Start();
+    ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
+    ASSERT_TRUE(Capture(5));
+    RunMonitoringStopCommand();
+    RetitleViewFrame(&OpenOfflineView(), 3); // as the view titles itself when it shows the store
+    EXPECT_TRUE(offline->windowTitle().endsWith(QStringLiteral("[DataFile = ") + platform::ResString(64100) +
                                                 QLatin1Char(']')))
         << offline->windowTitle().toStdString();
 }

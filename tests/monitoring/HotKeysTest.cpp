@@ -23,6 +23,11 @@
 #include "transmit/TftRows.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -275,6 +280,66 @@ TEST_F(HotKeysTest, EscStopsMonitoringAndTheRowsThenFindItStopped)
     OnHotKey("Esc", 0x1B);
     EXPECT_EQ(g_bOffline, 1u);
     EXPECT_EQ(Count("Monitoring is not yet started."), 1);
+}
+
+// Esc pressed in a dialog or an open menu closes that window and leaves monitoring running; in the main window it
+// stops monitoring. The main window's other keys (F9 Start among them) do not reach it from a dialog either.
+TEST_F(HotKeysTest, EscInADialogOrAMenuClosesItAndMonitoringGoesOn)
+{
+    GoOnline(0x3);
+    ASSERT_EQ(platform::InitiateHotKey(&OnHotKey), 1u);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    // A dialog with a text box that has the focus, and a message box.
+    for (bool messageBox : {false, true}) {
+        SCOPED_TRACE(messageBox);
+        std::unique_ptr<QDialog> dlg;
+        if (messageBox)
+            dlg = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("m"),
+                                                QMessageBox::Ok | QMessageBox::Cancel, frame.get());
+        else
+            dlg = std::make_unique<QDialog>(frame.get());
+        auto *edit = messageBox ? nullptr : new QLineEdit(dlg.get());
+        bool closedByEsc = false;
+        QTimer::singleShot(0, dlg.get(), [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+            QWidget *target = edit != nullptr ? static_cast<QWidget *>(edit) : dlg.get();
+            if (edit != nullptr)
+                edit->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            closedByEsc = !dlg->isVisible();
+            if (!closedByEsc)
+                dlg->done(99);
+        });
+        dlg->exec();
+        EXPECT_TRUE(closedByEsc);
+        EXPECT_EQ(g_bOffline, 0u) << "monitoring goes on";
+    }
+    QMenu menu(frame.get());
+    menu.addAction(QStringLiteral("x"));
+    menu.popup(frame->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(g_bOffline, 0u);
+    // In the main window Esc stops.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_Escape);
+    EXPECT_EQ(g_bOffline, 1u);
+    // Offline, F9 in a dialog starts nothing.
+    QDialog dlg(frame.get());
+    auto *edit = new QLineEdit(&dlg);
+    QTimer::singleShot(0, &dlg, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F9);
+        dlg.done(0);
+    });
+    dlg.exec();
+    EXPECT_EQ(g_bOffline, 1u);
+    platform::RemoveHotKeys();
 }
 
 TEST_F(HotKeysTest, RowsOnADisabledChannelWarnOncePerPress)

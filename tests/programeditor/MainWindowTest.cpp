@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -76,6 +78,19 @@ TEST_F(EditorWindow, StartWithoutAFile)
 {
     ExpectFreshStart(Load());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The editor's window opens in the middle of the screen, clear of the top edge where the analyser's menus are.
+TEST_F(EditorWindow, TheWindowOpensInTheMiddleOfTheScreen)
+{
+    StvMainFrm w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(w.height(), area.height());
+    EXPECT_LE(std::abs(w.geometry().center().x() - area.center().x()), 2);
+    EXPECT_LE(std::abs(w.geometry().center().y() - area.center().y()), 2);
+    EXPECT_GT(w.geometry().top(), area.top());
 }
 
 TEST_F(EditorWindow, StartWithAFileOfTwoFunctions)

@@ -339,8 +339,9 @@ TEST_F(DbcImportCommandTest, TheLastMessageCountsTheSignalsLeftOut)
     m_dialogs.m_strChosenOrder = QStringLiteral("Intel");
     ImportLeftOutSignals one;
     one.nByteOrder = 1;
-    const QString count = QStringLiteral("\n\n") + LeftOutSignalsText(one);
+    const QString count = QStringLiteral("\n\n") + LeftOutSignalsText(one, false);
     ASSERT_TRUE(count.contains(QStringLiteral("1 signals were not imported")));
+    ASSERT_FALSE(count.contains(QStringLiteral("log"))) << "the log is off: the message points to none";
 
     m_dialogs.m_options = Options::No;
     const QString written = RunWithFile(QStringLiteral("mixed-no"), mixed);
@@ -540,8 +541,17 @@ TEST_F(DbcImportCommandTest, TheErrorLogIsOfferedOnlyWithTheBoxCheckedAndAPath)
         Messages().QueueAnswer(platform::AnswerOk);
         if (c.answer != 0)
             Messages().QueueAnswer(c.answer);
-        RunWithFile(folder);
+        const QByteArray mixed = "BO_ 100 Engine: 8 ECU\n"
+                                 " SG_ Rpm : 0|16@1+ (1,0) [0|8000] \"rpm\" X\n"
+                                 " SG_ EngineSpeed : 23|8@0+ (1,0) [0|255] \"km/h\" X\n";
+        m_dialogs.m_strChosenOrder = QStringLiteral("Intel");
+        m_dialogs.m_bWizardFinishes = true;
+        RunWithFile(folder, mixed);
         ASSERT_EQ(Messages().Count(), c.answer != 0 ? 2 : 1) << qPrintable(Messages().Texts().join(" | "));
+        // The last message points to the log exactly when one was written.
+        EXPECT_EQ(Messages().Texts().first().endsWith(QStringLiteral("takes. The import error log names them.")),
+                  c.answer != 0)
+            << qPrintable(Messages().Texts().first());
         if (c.answer != 0) {
             EXPECT_EQ(Messages().Texts().last(), QStringLiteral("Do you wish to see the error log?"));
         }

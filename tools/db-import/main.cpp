@@ -131,7 +131,8 @@ int main(int argc, char **argv)
         return 1;
     }
     if (leftOut.Total() > 0) {
-        std::fprintf(stderr, "db-import: %s\n", qPrintable(LeftOutSignalsText(leftOut)));
+        // This tool writes no import error log.
+        std::fprintf(stderr, "db-import: %s\n", qPrintable(LeftOutSignalsText(leftOut, false)));
         return 3;
     }
     return 0;

@@ -142,7 +142,10 @@ CFrResp::CFrResp(QWidget *parent) : CEndableDialog(parent)
     connect(m_pResponse, &QPushButton::clicked, this, [this] { OnResponseFrame(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteFrame(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(m_pEditList, &QAbstractItemView::pressed, this, [this] { OnClickList(); });
+    connect(m_pEditList, &QAbstractItemView::pressed, this, [this](const QModelIndex &cell) {
+        OnClickList();
+        OpenLinkedLine(cell);
+    });
     connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnItemChangedList(); });
     connect(m_pEditList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { OnContextMenu(m_pEditList->viewport()->mapToGlobal(p)); });

@@ -43,6 +43,8 @@ public:
     void OnDeleteFrame();
     // Click and right click of the list; a change of its items; a double click (row -1: on no row).
     void OnClickList();
+    // A press on a row's Line/Hot Key cell, once its channel and link kind are set, opens the Response Frame picker.
+    void OpenLinkedLine(const QModelIndex &cell);
     void OnItemChangedList();
     void OnDblClkList();
     // The "Frame Resp" menu, its items enabled as their buttons; OnContextMenu shows it at a global point.

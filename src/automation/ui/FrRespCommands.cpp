@@ -247,6 +247,14 @@ void CFrResp::OnResponseFrame()
     EnableRowButtons(!SelectedRows().isEmpty());
 }
 
+void CFrResp::OpenLinkedLine(const QModelIndex &cell)
+{
+    // The Line/Hot Key cell's choices are the transmit table's lines or hot keys: the picker of Response Frame.
+    if (!cell.isValid() || cell.column() != 7 || Cell(cell.row(), 5).isEmpty() || Cell(cell.row(), 6).isEmpty())
+        return;
+    OnResponseFrame();
+}
+
 void CFrResp::OnClickList()
 {
     const QList<int> selected = SelectedRows();
@@ -342,6 +350,17 @@ bool CFrResp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pEditList && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // F2 and Alt+Down open the editor of the current cell as a click on it does.
+        const bool open = (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) ||
+                          (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier) != 0);
+        if (open && m_pEditList->currentIndex().isValid()) {
+            const QModelIndex cell = m_pEditList->currentIndex();
+            m_pEditList->OnLButtonDown(m_pEditList->visualRect(cell).center()); // its press opens a picker too
+            return true;
+        }
+        // Return in the list is no OK: the dialog closes through its button.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
         if (key->key() == Qt::Key_Delete && (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
             OnDeleteFrame();
             return true;

@@ -15,6 +15,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitor/ui/StatusView.h"
+#include "monitoring/ConnectionReport.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -450,7 +451,14 @@ void CCANConfig::OnTimer(unsigned id)
     m_timers.KillTimer(kTimerHwConfigRefresh);
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     store->ResetChannelDefaults();
+    // The new address's connection failed and said why a moment ago: the second try says nothing of the same
+    // failure again.
+    const bool told = connection_report::Failed() && connection_report::Shown();
+    const uint32_t quiet = g_bQuietConnect;
+    if (told)
+        g_bQuietConnect = 1;
     TheApp().ConnectDevice();
+    g_bQuietConnect = quiet;
     const ChannelHwConfig &hw = store->m_ChannelHwConfig;
     for (uint32_t i = 0; i < 12; ++i) {
         if ((hw.nChannelPresentMask & (1u << i)) == 0)

@@ -2,6 +2,7 @@
 
 #include "channels/HexByteText.h"
 #include "framework/OzmSFPMgr.h"
+#include "platform/MessageService.h"
 #include "framework/ui/controls/NotifyEdit.h"
 
 #include <QCheckBox>
@@ -298,6 +299,10 @@ void CJ1850AdvCfgDcx::OnSelchangeMessageLength()
 
 void CJ1850AdvCfgDcx::accept()
 {
+    if (!m_pRate10->isChecked() && !m_pRate41->isChecked()) {
+        platform::MessageService::Show(tr("Select a Bus Rate."), platform::MsgOk);
+        return;
+    }
     if (m_pRate10->isChecked()) {
         m_nBusRate = 0;
         m_dBusRate = 10.4;

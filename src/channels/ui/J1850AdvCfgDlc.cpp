@@ -1,6 +1,7 @@
 #include "channels/ui/J1850AdvCfgDlc.h"
 
 #include "framework/OzmSFPMgr.h"
+#include "platform/MessageService.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -63,6 +64,10 @@ void CJ1850AdvCfgDlc::OnInitDialog()
 
 void CJ1850AdvCfgDlc::accept()
 {
+    if (!m_pRate10->isChecked() && !m_pRate41->isChecked()) {
+        platform::MessageService::Show(tr("Select a Bus Rate."), platform::MsgOk);
+        return;
+    }
     if (m_pRate10->isChecked()) {
         m_nBusRate = 0;
         m_dBusRate = 10.4;

@@ -304,11 +304,17 @@ void CJ1850AdvCfgHbcc::OnDeleteFuncRead()
 
 void CJ1850AdvCfgHbcc::accept()
 {
+    bool chosen = false;
     for (uint32_t k = 0; k < 4; ++k)
         if (m_apRate[k]->isChecked()) {
             m_nBusRate = k;
             m_dBusRate = kRates[k];
+            chosen = true;
         }
+    if (!chosen) {
+        platform::MessageService::Show(tr("Select a Bus Rate."), platform::MsgOk);
+        return;
+    }
     QDialog::accept();
 }
 

@@ -49,6 +49,20 @@ double RateBeforeDialog(uint32_t c, uint32_t index, bool fourRates, double *card
     return rate;
 }
 
+// The rate index a J1850 dialog opens with: the stored one when the table has it, else the index of the rate the
+// channel runs at (the rate Hardware Configuration shows), so that the dialog never opens with no rate chosen;
+// a rate outside the table too gives an index outside it (no radio set, and OK refuses).
+uint32_t IndexShown(uint32_t index, bool fourRates, double channelRate)
+{
+    double rate = 0.0;
+    if (RateOfIndex(index, fourRates, &rate))
+        return index;
+    for (uint32_t k = 0; RateOfIndex(k, fourRates, &rate); ++k)
+        if (std::fabs(rate - channelRate) < 0.05)
+            return k;
+    return index;
+}
+
 void RunHbcc(uint32_t c, QWidget *parent)
 {
     ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
@@ -60,7 +74,7 @@ void RunHbcc(uint32_t c, QWidget *parent)
     std::memcpy(ids, hw.aanHbccFunctionalId[c], sizeof ids);
     std::memcpy(readIds, hw.aanHbccFunctionalReadId[c], sizeof readIds);
     std::memcpy(readData, hw.aanHbccFunctionalReadData[c], sizeof readData);
-    dlg.m_nBusRate = hw.abHbccBusRateIndex[c];
+    dlg.m_nBusRate = IndexShown(hw.abHbccBusRateIndex[c], true, hw.adHbccBusRate[c]);
     dlg.m_nChannelMode = hw.abHbccMode[c];
     dlg.m_pFunctionalIds = ids;
     dlg.m_nFunctionalIdCount = std::min<uint32_t>(hw.abHbccFuncIdCnt[c], 16);
@@ -92,7 +106,7 @@ void RunDlc(uint32_t c, QWidget *parent)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     ChannelHwConfig &hw = store->m_ChannelHwConfig;
     CJ1850AdvCfgDlc dlg(parent);
-    dlg.m_nBusRate = hw.abDlcBusRateIndex[c];
+    dlg.m_nBusRate = IndexShown(hw.abDlcBusRateIndex[c], false, hw.adDlcBusRate[c]);
     dlg.m_nProtocol = store->m_anVpwmHeaderMode[c];
     dlg.m_dBusRate = RateBeforeDialog(c, hw.abDlcBusRateIndex[c], false, &hw.adDlcBusRate[c]);
     dlg.OnInitDialog();
@@ -109,7 +123,7 @@ void RunDcx(uint32_t c, QWidget *parent)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     ChannelHwConfig &hw = store->m_ChannelHwConfig;
     CJ1850AdvCfgDcx dlg(parent);
-    dlg.m_nBusRate = hw.abDcxBusRateIndex[c];
+    dlg.m_nBusRate = IndexShown(hw.abDcxBusRateIndex[c], false, hw.adDcxBusRate[c]);
     dlg.m_nProtocol = store->m_anDcxHeaderMode[c];
     dlg.m_bIfrEnabled = hw.abIfrConfigured[c];
     dlg.m_nIfrFilterLen = int16_t(hw.awIfrFilterDataLength[c]);

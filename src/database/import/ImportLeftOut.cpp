@@ -31,15 +31,16 @@ const char *ScalingProblem(double factor, double offset, double minimum, double 
     return nullptr;
 }
 
-QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut)
+QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten)
 {
     if (leftOut.Total() == 0)
         return {};
-    return platform::ResString(64831)
-        .arg(leftOut.Total())
-        .arg(leftOut.nByteOrder)
-        .arg(leftOut.nFields)
-        .arg(leftOut.nDuplicate);
+    const QString counts = platform::ResString(64831)
+                               .arg(leftOut.Total())
+                               .arg(leftOut.nByteOrder)
+                               .arg(leftOut.nFields)
+                               .arg(leftOut.nDuplicate);
+    return logWritten ? counts + QLatin1Char(' ') + platform::ResString(64832) : counts;
 }
 
 void ReportValuesLeftOut(const QStringList &entries)

@@ -104,8 +104,9 @@ struct ImportLeftOutSignals {
     int nDuplicate = 0;
     int Total() const { return nByteOrder + nFields + nDuplicate; }
 };
-// What the end of an import says of them (empty when none was left out).
-QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut);
+// What the end of an import says of them (empty when none was left out); with logWritten, that the import error
+// log names them (only an import that wrote the log may point to it).
+QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten);
 
 // Whether a Vector signal's fields can be stored: a length of 1 to 64 bits, a start bit inside the largest frame
 // (0 to 511), a finite factor and offset, and limits that are numbers (an infinite one is no bound). Null when

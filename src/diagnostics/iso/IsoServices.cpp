@@ -73,6 +73,7 @@ CISODiagSID19::CISODiagSID19()
                 diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterName%02X%02X", ss, pp), "0");
             set.astrValue[pp] =
                 diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), "0");
+            set.astrShipped[pp] = set.astrValue[pp];
         }
     }
     RebuildRequest();
@@ -93,10 +94,15 @@ void CISODiagSID19::LoadConfig(const QString &path)
 {
     const platform::PrivateProfile ini(path);
     const QString section = QString::fromLatin1(m_info.cfgSection);
+    // A value the file does not hold (the template loaded at start-up holds none) is the INI file's: the
+    // shipped status masks select every trouble code.
     for (int ss = 0; ss <= 0x10; ++ss)
-        for (uint32_t pp = 0; pp < m_aParamSets[ss].nCount; ++pp)
-            m_aParamSets[ss].astrValue[pp] =
-                diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), "00");
+        for (uint32_t pp = 0; pp < m_aParamSets[ss].nCount; ++pp) {
+            SubFunctionParamSet &set = m_aParamSets[ss];
+            const QByteArray shipped = set.astrShipped[pp].toLatin1();
+            set.astrValue[pp] = diagtext::ReadText(
+                ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), shipped.constData());
+        }
     m_bWithParameters = true;
     CIsoDiagService::LoadConfig(path);
 }

@@ -38,6 +38,9 @@ struct SubFunctionParamSet {
     uint32_t nCount = 0;
     QString astrName[4];
     QString astrValue[4]; // one hexadecimal byte each
+    // The values of the service INI file: what a configuration file without a value's key leaves (the program's
+    // own configuration files always hold every value).
+    QString astrShipped[4];
 };
 
 class CISODiagSID19 : public CIsoDiagService {

@@ -205,6 +205,11 @@ uint32_t CObdDiagService::SendRequest()
     const QString &p = diag->m_strDiagProtocol;
     uint32_t sent = 0;
     bool j1850 = false;
+    const std::vector<uint8_t> &source = m_nRequestKind == 1 ? m_abPidReq : m_abSupReq;
+    if (m_info.noIdentifierText != nullptr && m_nRequestKind <= 1 && source.size() < 2) {
+        platform::MessageService::Show(QString::fromLatin1(m_info.noIdentifierText), platform::MsgOk);
+        return 0;
+    }
     if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT")) {
         sent = SendCan();
     } else if (p == QLatin1String("J1850 - 3H (PWM)") || p == QLatin1String("J1850 - 3H (VPWM)")) {

@@ -21,6 +21,8 @@
 #include "signals/SignalFormViewCount.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +32,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 CDiagRequestList *RequestList() { return CDiagGlobalsMgr::GetInstance()->m_pRequestList; }
@@ -81,6 +85,20 @@ CRespView::CRespView(QWidget *parent)
     m_lstFrames->setRootIsDecorated(false);
     m_lstFrames->setAllColumnsShowFocus(true);
     m_lstFrames->setHeaderLabels({tr("   Id      "), tr("      Data      "), tr("         Description / Errors")});
+    // Every byte of a frame stays readable: the Id and Data columns widen to what they are given, never cut it.
+    connect(m_lstFrames->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                const QFontMetrics metrics(m_lstFrames->font());
+                const int margin = 4 * m_lstFrames->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+                for (int column : {0, 1}) {
+                    int width = m_lstFrames->columnWidth(column);
+                    for (int row = first; row <= last; ++row) {
+                        const QString text = m_lstFrames->model()->index(row, column).data().toString();
+                        width = std::max(width, metrics.horizontalAdvance(text) + margin);
+                    }
+                    m_lstFrames->setColumnWidth(column, width);
+                }
+            });
     auto *frameRow = new QHBoxLayout;
     auto *frameLabels = new QVBoxLayout;
     frameLabels->addWidget(new QLabel(tr("Request"), this));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +13,16 @@ namespace platform {
 
 namespace {
 QPointer<HotKeySource> s_source;
+
+// Esc in a dialog (message boxes included) or in an open menu belongs to that window, which it closes; only in
+// the program's own windows is it the key that stops monitoring.
+bool EscOwnedByItsWindow(QObject *watched)
+{
+    if (!watched->isWidgetType())
+        return false;
+    const QWidget *window = static_cast<QWidget *>(watched)->window();
+    return qobject_cast<const QDialog *>(window) != nullptr || window->windowType() == Qt::Popup;
+}
 void ResetHotKeySource()
 {
     RemoveHotKeys();
@@ -60,7 +71,8 @@ bool HotKeySource::eventFilter(QObject *watched, QEvent *event)
     // press is delivered as a key press, not taken by the menu's Esc shortcut first.
     if (event->type() == QEvent::ShortcutOverride && m_callback != nullptr) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            !EscOwnedByItsWindow(watched))
             event->accept();
     }
     if (event->type() == QEvent::KeyPress && m_callback != nullptr && !m_bInCallback) {
@@ -72,7 +84,8 @@ bool HotKeySource::eventFilter(QObject *watched, QEvent *event)
         QWidget *focus = QApplication::focusWidget();
         auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
         const bool first = widget != nullptr && (focus != nullptr ? widget == focus : widget->isWindow());
-        if (first && !key->isAutoRepeat() && Describe(key->key(), key->modifiers(), key->text(), &text, &code)) {
+        const bool ownEsc = key->key() == Qt::Key_Escape && EscOwnedByItsWindow(watched);
+        if (first && !ownEsc && !key->isAutoRepeat() && Describe(key->key(), key->modifiers(), key->text(), &text, &code)) {
             m_bInCallback = true;
             m_callback(text.constData(), code);
             m_bInCallback = false;

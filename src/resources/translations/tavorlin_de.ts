@@ -3626,8 +3626,12 @@ Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translat
             <translation>Diese Signale haben eine Länge, ein Startbit oder eine Skalierung, die sich nicht speichern lässt, und werden nicht importiert: %1</translation>
         </message>
         <message>
-            <source>%1 signals were not imported: %2 with the byte order the database does not take, %3 with a length, start bit or scaling that cannot be stored, %4 at a place another signal of their frame takes. The import error log names them.</source>
-            <translation>%1 Signale wurden nicht importiert: %2 mit der Byte-Reihenfolge, die die Datenbank nicht aufnimmt, %3 mit einer Länge, einem Startbit oder einer Skalierung, die sich nicht speichern lässt, %4 an einer Stelle, die ein anderes Signal ihres Frames belegt. Das Importfehlerprotokoll nennt sie.</translation>
+            <source>%1 signals were not imported: %2 with the byte order the database does not take, %3 with a length, start bit or scaling that cannot be stored, %4 at a place another signal of their frame takes.</source>
+            <translation>%1 Signale wurden nicht importiert: %2 mit der Byte-Reihenfolge, die die Datenbank nicht aufnimmt, %3 mit einer Länge, einem Startbit oder einer Skalierung, die sich nicht speichern lässt, %4 an einer Stelle, die ein anderes Signal ihres Frames belegt.</translation>
+        </message>
+        <message>
+            <source>The import error log names them.</source>
+            <translation>Das Importfehlerprotokoll nennt sie.</translation>
         </message>
     </context>
     <context>

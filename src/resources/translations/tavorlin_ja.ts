@@ -3626,8 +3626,12 @@ The deletion of some interpretations is required before the length can be reduce
             <translation>次の信号は長さ、開始ビットまたはスケーリングを保存できないため、インポートされません: %1</translation>
         </message>
         <message>
-            <source>%1 signals were not imported: %2 with the byte order the database does not take, %3 with a length, start bit or scaling that cannot be stored, %4 at a place another signal of their frame takes. The import error log names them.</source>
-            <translation>%1 個の信号はインポートされませんでした: データベースが受け付けないバイト順のもの %2 個、保存できない長さ・開始ビット・スケーリングのもの %3 個、同じフレームの別の信号が占める位置のもの %4 個。インポートエラーログに名前が記載されています。</translation>
+            <source>%1 signals were not imported: %2 with the byte order the database does not take, %3 with a length, start bit or scaling that cannot be stored, %4 at a place another signal of their frame takes.</source>
+            <translation>%1 個の信号はインポートされませんでした: データベースが受け付けないバイト順のもの %2 個、保存できない長さ・開始ビット・スケーリングのもの %3 個、同じフレームの別の信号が占める位置のもの %4 個。</translation>
+        </message>
+        <message>
+            <source>The import error log names them.</source>
+            <translation>インポートエラーログに名前が記載されています。</translation>
         </message>
     </context>
     <context>

@@ -310,9 +310,11 @@ QComboBox *CEditListCtrl::ShowInPlaceList(int row, int column, const QStringList
     const int client = viewport()->width();
     const int left = r.left() + 4;
     const int right = std::min(left + columnWidth(column) - 3, client);
-    const QRect rect(QPoint(left, r.top()), QPoint(right - 1, r.top() + 6 * rowHeight(row) - 1));
+    // The closed list covers its cell; the open list shows six entries at a time.
+    const QRect rect(QPoint(left, r.top()), QPoint(right - 1, r.bottom()));
     delete m_pListCombo;
     m_pListCombo = new CListCombo(row, column, &items, initialIndex < items.size() ? initialIndex : -1);
+    m_pListCombo->setMaxVisibleItems(6);
     if (!m_pListCombo->Create(rect, this, kComboId))
         return nullptr;
     // The cell's text: the first entry that begins with it (letter case ignored), the entry equal to it first so
@@ -323,6 +325,9 @@ QComboBox *CEditListCtrl::ShowInPlaceList(int row, int column, const QStringList
             at = i;
     if (at >= 0)
         m_pListCombo->setCurrentIndex(at);
+    // The responder's cells open their choices at once, as a drop-down does on its click.
+    if (m_nListId == int(kResponderListId))
+        m_pListCombo->showPopup();
     return m_pListCombo;
 }
 

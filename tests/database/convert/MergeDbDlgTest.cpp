@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -270,6 +271,33 @@ TEST_F(MergeDbDlgTest, FilesChosenTogetherAppearReversed)
     EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Select Database File."));
     // The present folder is the chosen files' folder.
     EXPECT_EQ(TheApp().m_strPresentPath, m_dir.path());
+}
+
+// At the dialog's own size the path column and the "..." button are in view: no sideways scroll is needed to reach
+// the button, and the chosen files' paths are readable in their rows afterwards.
+TEST_F(MergeDbDlgTest, ChosenPathsAndTheBrowseButtonAreInViewAtTheDialogsSize)
+{
+    CMergeDbDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    CMergListCtrl *list = dlg.FileList();
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the columns fit the list";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, 1));
+    ASSERT_NE(list->BrowseButton(), nullptr);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->BrowseButton()->geometry()));
+    const QStringList chosen{Db("one.mdb"), Db("two.mdb")};
+    m_chooser.AnswerMany(chosen);
+    QTest::mouseClick(list->BrowseButton(), Qt::LeftButton);
+    ASSERT_EQ(list->m_nFileRows, 2);
+    const QFontMetrics metrics(list->font());
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const QString path = chosen[1 - r];
+        EXPECT_EQ(list->item(r, 1)->text(), path);
+        const QRect cell = list->visualRect(list->model()->index(r, 1));
+        const QRect text(cell.topLeft(), QSize(std::min(cell.width(), metrics.horizontalAdvance(path)), cell.height()));
+        EXPECT_TRUE(list->viewport()->rect().contains(text)) << cell.x() << " " << list->viewport()->width();
+    }
 }
 
 TEST_F(MergeDbDlgTest, TheTargetIsRefusedWhereItMustNotBe)

@@ -189,8 +189,12 @@ TEST_F(HeadlessLeftOutTest, TheImportCountsEverySignalLeftOut)
     EXPECT_EQ(leftOut.nFields, 1);
     EXPECT_EQ(leftOut.nDuplicate, 1);
     EXPECT_EQ(leftOut.Total(), 5);
-    EXPECT_EQ(LeftOutSignalsText(leftOut), platform::ResString(64831).arg(5).arg(3).arg(1).arg(1));
-    EXPECT_TRUE(LeftOutSignalsText(leftOut).startsWith("5 signals were not imported: 3 with the byte order"));
+    const QString counts = QStringLiteral("5 signals were not imported: 3 with the byte order the database does not "
+                                          "take, 1 with a length, start bit or scaling that cannot be stored, 1 at a "
+                                          "place another signal of their frame takes.");
+    EXPECT_EQ(LeftOutSignalsText(leftOut, false), counts);
+    // Only a written log is pointed to.
+    EXPECT_EQ(LeftOutSignalsText(leftOut, true), counts + QStringLiteral(" The import error log names them."));
     EXPECT_EQ(QueryRows(target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
               (Rows{{"Rpm"}, {"Count4"}, {"One_0C8_01"}}));
     EXPECT_EQ(QueryRows(target, "SELECT MsgId, Comment FROM CommandId ORDER BY MsgId"),
@@ -212,7 +216,8 @@ TEST_F(HeadlessLeftOutTest, TheImportCountsEverySignalLeftOut)
     const QString clean = Write(m_dir, "clean.dbc", "BO_ 100 F: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" X\n");
     ASSERT_EQ(RunHeadlessImport(clean, m_dir.filePath(QStringLiteral("clean.mdb")), &error, &leftOut), 1);
     EXPECT_EQ(leftOut.Total(), 0);
-    EXPECT_TRUE(LeftOutSignalsText(leftOut).isEmpty());
+    EXPECT_TRUE(LeftOutSignalsText(leftOut, false).isEmpty());
+    EXPECT_TRUE(LeftOutSignalsText(leftOut, true).isEmpty());
 }
 
 // A text report's factor or offset that is no finite number (too large for the single precision it is read in,

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -152,6 +153,10 @@ CMergeDbDlg::CMergeDbDlg(QWidget *parent) : QDialog(parent)
     auto *filesBox = new QGroupBox(tr("Database files to be merged..."), this);
     auto *filesLayout = new QVBoxLayout(filesBox);
     m_pFiles = new CMergListCtrl(filesBox);
+    // The list is as wide as its columns: the paths and the "..." button at the end of the path cell are in view
+    // without a sideways scroll.
+    m_pFiles->setMinimumWidth(m_pFiles->columnWidth(0) + m_pFiles->columnWidth(1) + 2 * m_pFiles->frameWidth() +
+                              m_pFiles->verticalScrollBar()->sizeHint().width());
     filesLayout->addWidget(m_pFiles);
     top->addWidget(filesBox);
     auto *targetBox = new QGroupBox(this);

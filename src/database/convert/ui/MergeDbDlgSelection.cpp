@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollBar>
 
 using platform::MessageService;
 using platform::ResString;
@@ -97,6 +98,8 @@ void CMergeDbDlg::OnSelectFiles()
             AddSource(path);
         m_pFiles->DeleteBrowseButton();
     }
+    // The paths begin at the list's left edge: a sideways scroll left from reaching the button shows them.
+    m_pFiles->horizontalScrollBar()->setValue(0);
 }
 
 int CMergeDbDlg::DeleteSelected()

@@ -52,8 +52,13 @@ CIsoSetupPage::CIsoSetupPage(QWidget *parent) : CDiagSetupPage(parent)
 
 void CIsoSetupPage::Place(QWidget *w, int x, int y, int cx, int cy)
 {
+    int height = framework::DluToPixel(cy, m_nBaseY, 8);
+    // A drop-down list's height is the room of its open list: closed it is one line high, so that it does not
+    // lie over the controls below it.
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        height = std::min(height, std::max(combo->sizeHint().height(), framework::DluToPixel(12, m_nBaseY, 8)));
     w->setGeometry(framework::DluToPixel(x, m_nBaseX, 4), framework::DluToPixel(y, m_nBaseY, 8),
-                   framework::DluToPixel(cx, m_nBaseX, 4), framework::DluToPixel(cy, m_nBaseY, 8));
+                   framework::DluToPixel(cx, m_nBaseX, 4), height);
 }
 
 void CIsoSetupPage::FitCaptions()

@@ -122,13 +122,13 @@ void CCoolListCtrl::OpenDropDown(int row)
 
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     const QString protocols = CellText(m_nItem, 1);
+    // The channels that carry the row's protocol, each once; a row of the filter table's grouped form names
+    // several protocols, and its first one decides.
     QStringList names;
-    sfp->FillChannelListByProtocol(sfp->GetProtocolCode(protocols), &names);
-    if (COzmGlobalsMgr::GetInstance()->m_bInFilterTable) {
-        QStringList more;
-        sfp->FillChannelListByProtocol(sfp->GetProtocolCode(protocols.section(QLatin1Char(','), 0, 0)), &more);
-        names += more;
-    }
+    int code = sfp->GetProtocolCode(protocols);
+    if (COzmGlobalsMgr::GetInstance()->m_bInFilterTable)
+        code = sfp->GetProtocolCode(protocols.section(QLatin1Char(','), 0, 0).trimmed());
+    sfp->FillChannelListByProtocol(code, &names);
     combo->addItems(names);
     combo->setFont(font());
     // The cell's text is preselected; an empty cell preselects nothing (every name starts with the empty text).
