@@ -485,6 +485,7 @@ struct IdDialogAnswer {
     explicit IdDialogAnswer(QString i = QString(), QString d = QString()) : id(std::move(i)), description(std::move(d)) {}
     QString id, description; // null: cancel
     QString shownId, shownDescription;
+    QStringList entries; // the list's entries the dialog was given
     bool opened = false;
     void Arm()
     {
@@ -495,6 +496,7 @@ struct IdDialogAnswer {
             opened = true;
             shownId = d->m_editFrameId->text();
             shownDescription = d->m_editDescription->text();
+            entries = d->m_astrEntries;
             if (id.isNull()) {
                 d->reject();
                 return;
@@ -643,6 +645,13 @@ TEST_F(DiagSetupIdListsTest, EditFrameReplacesItsRowAndChangesEntriesOnlyOnOk)
     EXPECT_EQ(dlg.m_cbUsdtRespId->itemText(tcmRow), QStringLiteral("7F1 - Trans"));
     EXPECT_TRUE(Entries(0).contains(QStringLiteral("2:CAN - STD:7F1:Trans:1")));
     EXPECT_FALSE(Entries(0).join(',').contains(QStringLiteral("TCM")));
+    // The list's first row is replaced in its place too.
+    dlg.m_cbUsdtRespId->setCurrentIndex(0);
+    IdDialogAnswer top(QStringLiteral("7F2"), QStringLiteral("Top"));
+    top.Arm();
+    dlg.EditAddrFrame();
+    ASSERT_TRUE(top.opened);
+    EXPECT_EQ(dlg.m_cbUsdtRespId->itemText(0), QStringLiteral("7F2 - Top"));
     dlg.close();
 }
 
@@ -710,6 +719,56 @@ TEST_F(DiagSetupIdListsTest, EditFrameOnAChannelWithADatabaseDisablesTheEntry)
     dlg.close();
     for (uint32_t &a : COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated)
         a = 0;
+}
+
+// Add Frame hands the identifier dialog the list's entries and, on a channel with a database, refills the
+// extended-address list.
+TEST_F(DiagSetupIdListsTest, TheIdentifierCommandsOnTheirEdges)
+{
+    diag->FreeAddrIdLists();
+    diag->BuildDefaultAddrIds();
+    MakeDatabase(0);
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->m_nIdComboKind = 2;
+    const QStringList listed = Items(dlg.m_cbUsdtRespId);
+    ASSERT_FALSE(listed.isEmpty());
+    dlg.m_cbExtAddr->addItem(QStringLiteral("stale"));
+    IdDialogAnswer add(QStringLiteral("18DAF120"), QStringLiteral("Eng"));
+    add.Arm();
+    dlg.AddAddrFrame();
+    ASSERT_TRUE(add.opened);
+    EXPECT_EQ(add.entries, listed);
+    EXPECT_EQ(dlg.m_cbExtAddr->findText(QStringLiteral("stale")), -1);
+
+    dlg.close();
+    for (uint32_t &a : COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated)
+        a = 0;
+}
+
+// An entry whose kind column and identifier text differ (as a configuration file may hold them) is found by its
+// kind column; the list's first row is edited in place like any other.
+TEST_F(DiagSetupIdListsTest, EditFrameFindsAnEntryByItsKindColumn)
+{
+    diag->FreeAddrIdLists();
+    diag->BuildDefaultAddrIds();
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->AddAddrListEntry(0, QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("7D9"), QStringLiteral("TCM"),
+                           QStringLiteral("7E9"), QStringLiteral("TCM"), 1);
+    diag->m_nIdComboKind = 2;
+    Choose(dlg.m_cbUsdtRespId, QStringLiteral("7E9 - TCM"));
+    IdDialogAnswer edit(QStringLiteral("7F1"), QStringLiteral("Trans"));
+    edit.Arm();
+    dlg.EditAddrFrame();
+    ASSERT_TRUE(edit.opened);
+    EXPECT_TRUE(Entries(0).contains(QStringLiteral("2:CAN - STD:7F1:Trans:1"))) << Entries(0).join(',').toStdString();
+    EXPECT_FALSE(Entries(0).join(',').contains(QStringLiteral("TCM")));
+    dlg.close();
 }
 
 // An identifier typed in lower case is listed and stored upper-cased, and a later edit of its shown entry changes
