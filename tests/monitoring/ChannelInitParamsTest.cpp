@@ -7,12 +7,14 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/MonitoringFlags.h"
+#include "app/StringListNode.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringControl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,12 +27,13 @@ public:
     };
     std::vector<Init> inits;
     QStringList cardCalls;
+    std::vector<uint32_t> failing; // device channels whose initialisation fails
     uint32_t InitChannel(uint32_t kind, uint32_t, ChannelInitParams *params, uint32_t count,
                          uint32_t *deviceChannel) override
     {
         inits.push_back({kind, params->dwParam0, params->dwParam1, params->dwParam2, params->dwDeviceChannel, count});
         *deviceChannel = params->dwDeviceChannel;
-        return 0;
+        return std::count(failing.begin(), failing.end(), params->dwDeviceChannel) != 0 ? 1u : 0u;
     }
     uint32_t StartBlm(uint8_t ch) override
     {
@@ -190,6 +193,99 @@ TEST_F(ChannelInitParamsTest, LinCardsGetTheirBitTimingAndTheirVersionFlag)
     hw.abCardType[0] = 0;
     hw.abChannelMap[0] = 0;
     app.m_anChannelConfig[0] = 0;
+    hw.nChannelPresentMask = 0;
+}
+
+// The IO card takes its two settings bytes, low byte first.
+TEST_F(ChannelInitParamsTest, TheIoCardTakesItsTwoSettingsBytes)
+{
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    CTavorlinApp &app = TheApp();
+    hw.abCardType[0] = 0x73;
+    hw.abChannelMap[0] = 9;
+    app.m_anChannelConfig[0] = 1;
+    app.m_abIoCardBytes[0] = 0x12;
+    app.m_abIoCardBytes[1] = 0x34;
+    hw.nChannelPresentMask = 1;
+    g_bDig1Checked = 1;
+    CMonitoringControl::InitialiseChannels(0);
+    ASSERT_EQ(device.inits.size(), 1u);
+    EXPECT_EQ(device.inits[0].kind, uint32_t(INIT_DIGITAL_IO));
+    EXPECT_EQ(device.inits[0].p0, 0x12u);
+    EXPECT_EQ(device.inits[0].p1, 0x34u);
+    g_bDig1Checked = 0;
+    hw.abCardType[0] = 0;
+    hw.abChannelMap[0] = 0;
+    app.m_anChannelConfig[0] = 0;
+    hw.nChannelPresentMask = 0;
+}
+
+// A failed channel is named in the failure text; which failures also go to the Information lines depends on the
+// channel and its kind: never channel 1, channel 2 for the CAN and J1850 VPWM/DCX/LIN kinds, the others only for
+// the J1850 VPWM and DCX kinds.
+TEST_F(ChannelInitParamsTest, FailuresWriteTheirInformationLinePerChannelAndKind)
+{
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    CTavorlinApp &app = TheApp();
+    const struct {
+        int channel; // 1..12
+        uint8_t card;
+        bool line;
+    } cases[] = {
+        {1, 0x21, false}, {1, 0x32, false}, {2, 0x21, true},  {2, 0x22, true},  {2, 0x32, true},
+        {2, 0x34, true},  {2, 0xB1, true},  {2, 0x31, false}, {2, 0x25, false}, {3, 0x32, true},
+        {3, 0x34, true},  {3, 0x21, false}, {3, 0xB1, false}, {12, 0x34, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.channel) + " card " + std::to_string(c.card));
+        const int i = c.channel - 1;
+        hw.abCardType[i] = c.card;
+        hw.abChannelMap[i] = uint8_t(30 + i);
+        app.m_anChannelConfig[i] = 1;
+        hw.nChannelPresentMask = 1u << i;
+        g_astrChannelNames[i] = QStringLiteral("CH%1").arg(c.channel);
+        device.failing = {uint32_t(30 + i)};
+        const auto before = app.m_nInfoLineCount;
+        const ChannelInitOutcome out = CMonitoringControl::InitialiseChannels(0);
+        EXPECT_EQ(out.nFailures, 1u);
+        EXPECT_EQ(out.strFailures, QStringLiteral("CH%1").arg(c.channel));
+        EXPECT_EQ(app.m_nInfoLineCount != before, c.line);
+        if (c.line) {
+            EXPECT_EQ(app.m_pInfoLineTail->strText, out.strFailures);
+        }
+        hw.abCardType[i] = 0;
+        hw.abChannelMap[i] = 0;
+        app.m_anChannelConfig[i] = 0;
+    }
+    hw.nChannelPresentMask = 0;
+}
+
+// A card the initialisation does not know is named in a message and an Information line, and ends the loop.
+TEST_F(ChannelInitParamsTest, AnUnknownCardIsReportedAndEndsTheLoop)
+{
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    CTavorlinApp &app = TheApp();
+    hw.abCardType[0] = 0x99;
+    hw.abCardType[1] = 0x21;
+    for (int i = 0; i < 2; ++i) {
+        hw.abChannelMap[i] = uint8_t(5 + i);
+        app.m_anChannelConfig[i] = 1;
+    }
+    hw.nChannelPresentMask = 0x3;
+    testing_support::Messages().Clear();
+    const auto before = app.m_nInfoLineCount;
+    const ChannelInitOutcome out = CMonitoringControl::InitialiseChannels(0);
+    EXPECT_TRUE(out.bUnlistedCard);
+    EXPECT_TRUE(device.inits.empty());
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_EQ(testing_support::Messages().LastText(), out.strFailures);
+    EXPECT_FALSE(out.strFailures.isEmpty());
+    EXPECT_EQ(app.m_nInfoLineCount, before + 1);
+    for (int i = 0; i < 2; ++i) {
+        hw.abCardType[i] = 0;
+        hw.abChannelMap[i] = 0;
+        app.m_anChannelConfig[i] = 0;
+    }
     hw.nChannelPresentMask = 0;
 }
 
