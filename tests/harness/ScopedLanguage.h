@@ -1,4 +1,4 @@
-// Runs a piece of a test under one of the program's languages: the translator of an embedded translation file
+// Runs part of a test under one of the program's languages: the translator of an embedded translation file
 // (":/translations/tavorlin_de.qm", ":/translations/tavorlin_ja.qm") is installed for the object's life. For test
 // executables with the user interface (the registration of the embedded files lives in the shell).
 #pragma once
