@@ -85,7 +85,7 @@ void DeleteTypeRows(CDbMgr *db, int slot, int32_t paramId, int32_t dataTypeId)
 } // namespace
 
 SignalDeleteResult DeleteSignalRows(int slot, int32_t prmMapId, int startByte, int startBit, const QString &acronym,
-                                    QString *error)
+                                    QString *error, int32_t *deletedParamId)
 {
     CDbMgr *db = CDbMgr::GetInstance();
     if (slot < 0 || slot >= CDbMgr::kSlotCount || db->m_apParametersGen[slot] == nullptr) {
@@ -129,6 +129,8 @@ SignalDeleteResult DeleteSignalRows(int slot, int32_t prmMapId, int startByte, i
             if (set != nullptr && set->IsOpen())
                 set->Close();
         transaction.Commit();
+        if (deletedParamId != nullptr)
+            *deletedParamId = paramId;
         return SignalDeleteResult::Deleted;
     } catch (const CDBException &e) {
         *error = e.m_strError;

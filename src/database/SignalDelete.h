@@ -13,5 +13,6 @@ enum class SignalDeleteResult {
     Failed,   // the database refused: nothing is deleted, *error holds its text
 };
 
+// *deletedParamId (when given) takes the ParamId of the deleted signal.
 SignalDeleteResult DeleteSignalRows(int slot, int32_t prmMapId, int startByte, int startBit, const QString &acronym,
-                                    QString *error);
+                                    QString *error, int32_t *deletedParamId = nullptr);

@@ -301,6 +301,21 @@ TEST_F(CanConfigDialogTest, ReservedNameEmptiesAndFocusesTheBox)
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63216});
     EXPECT_TRUE(dlg.NameBox(2)->text().isEmpty());
     EXPECT_EQ(dlg.focusWidget(), dlg.NameBox(2));
+    // The last row's name counts among the duplicates, and a reserved name in it is emptied.
+    dlg.NameBox(1)->setText(QStringLiteral("Rear"));
+    dlg.NameBox(11)->setText(QStringLiteral("REAR "));
+    testing_support::Messages().Clear();
+    EXPECT_EQ(dlg.ValidateChannelNames(), 0u);
+    EXPECT_EQ(dlg.CheckDuplicateNames(), 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63215});
+    EXPECT_EQ(dlg.NameBox(11)->text(), QStringLiteral("REAR "));
+    dlg.NameBox(11)->setText(QStringLiteral("all active"));
+    testing_support::Messages().Clear();
+    EXPECT_EQ(dlg.CheckDuplicateNames(), 1u);
+    EXPECT_EQ(dlg.ValidateChannelNames(), 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63216});
+    EXPECT_TRUE(dlg.NameBox(11)->text().isEmpty());
+    dlg.NameBox(1)->setText(QStringLiteral("Front"));
     // A refused name stops the refresh: the rows keep their state and no name is written.
     dlg.NameBox(0)->setText(QStringLiteral("Body"));
     dlg.NameBox(1)->setText(QStringLiteral("BODY"));

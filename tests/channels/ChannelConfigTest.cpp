@@ -73,6 +73,8 @@ TEST_F(ChannelConfigTest, NameRulesTable)
         {{{2, "Body"}, {7, "BODY"}}, 63215, -1}, {{{3, " ch#b "}}, 63216, 2},  {{{1, "CH#A"}, {2, "ch#b"}}, 0, -1},
         {{{12, "All Active"}}, 63216, 11},       {{{5, "ALL ACTIVE"}}, 0, -1}, {{}, 0, -1},
         {{{1, "CH#C"}, {2, "CH#C"}}, 63215, -1}, {{{4, "   "}}, 0, -1},
+        {{{1, "Door"}, {12, "DOOR"}}, 63215, -1},  {{{11, "Rear"}, {12, " rear"}}, 63215, -1},
+        {{{12, "CH#A"}}, 63216, 11},               {{{11, "Rear"}, {12, "Rear2"}}, 0, -1},
     };
     for (const Case &c : cases) {
         QString names[12];

@@ -7,6 +7,8 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
+#include "automation/ProgramBlocksState.h"
+#include "automation/ui/PgmBlock.h"
 #include "config/XMLSaveLoad.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseInUse.h"
@@ -24,6 +26,8 @@
 #include "monitoring/HardwareConfiguration.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/TftRows.h"
+
+#include <QCheckBox>
 
 #include <sqlite3.h>
 
@@ -634,6 +638,26 @@ TEST_F(Config, TheProgramBlockElementIsReadAndWrittenFromTheProgram)
     // A fresh program writes its own start values.
     ResetProgramGlobalsForTest();
     EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"\" ProgramBlockDownloaded=\"0\"/>"));
+}
+
+// After a load the Program Blocks dialog's Enable follows the loaded downloaded flag: a block downloaded with the
+// configuration can be switched on again, one never downloaded cannot. (The load counts as a change of the device
+// settings: the block is not run until the dialog's OK says so again.)
+TEST_F(Config, AfterALoadTheDownloadedFlagDecidesTheProgramBlocksEnable)
+{
+    for (const bool downloaded : {true, false}) {
+        SCOPED_TRACE(downloaded);
+        const QByteArray blocks = QByteArray("<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" "
+                                             "ProgramBlockDownloaded=\"") +
+                                  (downloaded ? "1" : "0") + "\" />";
+        ASSERT_EQ(LoadBytes(Replace(kTemplate, "<ProgramBlocks ProgramBlockFilename=\"\" />", blocks.constData())),
+                  kConfigLoaded);
+        TheApp().m_bProgramBlocksEnabled = 1; // as the configuration's options had it
+        CPgmBlock dlg;
+        EXPECT_EQ(dlg.EnableBox()->isEnabled(), downloaded);
+        EXPECT_EQ(dlg.EnableBox()->isChecked(), downloaded);
+        EXPECT_EQ(g_bProgramBlocksOn, 0u);
+    }
 }
 
 TEST_F(Config, AnElementAsDeepAsTheLoadTakesLoadsAndOnlyWhatTheProgramHoldsIsWrittenBack)

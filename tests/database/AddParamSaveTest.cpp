@@ -15,6 +15,7 @@
 #include "framework/ui/controls/ValidateEdit.h"
 
 #include "SignalDatabaseBuilder.h"
+#include "ScopedLanguage.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -218,6 +219,33 @@ TEST_F(AddParamSaveTest, EachCheckRefusesAloneAndWritesNothing)
     Scaled(*dlg, "1", "1-2", "-10", "10", "0");
     dlg->OnSave();
     EXPECT_EQ(dlg->m_edtOffset->text(), "0.00000000");
+}
+
+// The limit messages carry the number into the translated text whole, whatever its script; and an unsigned type
+// keeps its unsigned range whatever the language of its signed box's "No".
+TEST_F(AddParamSaveTest, LimitMessagesInTheProgramsLanguages)
+{
+    const struct {
+        const char *qm, *type, *low, *up, *message;
+    } cases[] = {
+        {":/translations/tavorlin_de.qm", "UNM", "0", "256", "Die obere Grenze darf nicht größer als 255.000000 sein."},
+        {":/translations/tavorlin_ja.qm", "SNM", "-129", "10", "下限を-128.000000より小さくすることはできません。"},
+        {":/translations/tavorlin_ja.qm", "SNM", "-10", "128", "上限を127.000000より大きくすることはできません。"},
+        {":/translations/tavorlin_de.qm", "UNM", "-1", "10", "Die untere Grenze darf nicht kleiner als 0.000000 sein."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.qm) + " " + c.low + " " + c.up);
+        testing_support::ScopedLanguage language(c.qm);
+        ASSERT_TRUE(language.Loaded());
+        Messages().Clear();
+        auto dlg = Open();
+        Fill(*dlg, c.type, "Speed", "SPD", 0, 0, 8);
+        Scaled(*dlg, "1", "0", c.low, c.up, "0");
+        dlg->OnSave();
+        EXPECT_EQ(Messages().LastText(), QString::fromUtf8(c.message));
+        dlg->m_btnSave->setEnabled(false);
+        dlg->OnCancel();
+    }
 }
 
 TEST_F(AddParamSaveTest, TheSignedRangeAndTheUnsignedRange)

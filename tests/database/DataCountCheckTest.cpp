@@ -52,7 +52,9 @@ protected:
                        {0x102, 1, "Empty", 0, 0, 0, 3, 8},
                        {0x200, 1, "Emb", 1, 0, 0, 0, 8},
                        {0x18FEF100, 6, "J", 0, 0, 0, 1, 8},
-                       {0x30, 8, "L", 0, 0, 0, 1, 8}})
+                       {0x30, 8, "L", 0, 0, 0, 1, 8},
+                       {0x7E0, 1, "Diag", 0, 1, 0, 2, 8},
+                       {0x7E1, 1, "Diag2", 0, 2, 0, 2, 8}})
             .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x200, 1, 1, 4}, {0x200, 1, 2, 5}})
             .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
                   {{1, 0, 7, 1}, {1, 2, 7, 2}, {2, 1, 3, 3}, {4, 1, 7, 2}, {5, 5, 7, 2}})
@@ -99,6 +101,28 @@ TEST_F(DataCountCheckTest, TheSameSignalsInTheOtherNumberings)
     EXPECT_EQ(Check(0x18FEF100, 6, 4, 1), 63327u);
     EXPECT_EQ(Check(0x18FEF100, 6, 5, 1), 0u);
     EXPECT_EQ(Check(0x30, 8, 4, 1), 63327u);
+}
+
+// The diagnostic box decides which frames are looked at: a diagnostic frame (any flag but 0) only with it, a normal
+// frame only without it.
+TEST_F(DataCountCheckTest, TheDiagnosticFlagPicksTheFrame)
+{
+    const struct {
+        uint32_t id;
+        bool diagnostic;
+        unsigned refusal; // for a data count of 2 (the signal of map 2 ends at byte 3)
+    } cases[] = {
+        {0x7E0, true, 63327}, {0x7E0, false, 0}, {0x7E1, true, 63327},
+        {0x7E1, false, 0},    {0x101, false, 63327}, {0x101, true, 0},
+    };
+    for (const auto &c : cases) {
+        DataCountRequest r;
+        r.msgId = c.id;
+        r.code = 1;
+        r.diagnostic = c.diagnostic;
+        r.newDataCount = 2;
+        EXPECT_EQ(CheckDataCountAgainstSignals(kSlot, r), c.refusal) << std::hex << c.id << " " << c.diagnostic;
+    }
 }
 
 TEST_F(DataCountCheckTest, EmbeddedMapsAndZero)

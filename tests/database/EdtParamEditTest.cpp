@@ -1,17 +1,23 @@
 // The signal editor's Add, Edit and Delete: what the Add Signal dialog and the data type editors are opened with,
 // the monitored-signal flag, and the rows a delete removes (exactly the signal's own, in one transaction).
+#include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/FrameEditorGlobals.h"
 #include "database/ParamEditorGlobals.h"
 #include "database/ui/AddParamDlg.h"
 #include "database/ui/EdtParam.h"
+#include "database/ui/FrameDefinitionDialog.h"
 #include "database/ui/TypeEditorDialogs.h"
+#include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalDatabase.h"
+#include "signals/ui/SignalView.h"
 
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
@@ -91,6 +97,7 @@ protected:
                  {0x301, 1, "NoIds", 1, 0, 0, 0, 8},
                  {0x6A, 4, "Vpwm", 0, 0, 0, 4, 8},
                  {0x6B, 5, "Pwm", 0, 0, 0, 5, 8},
+                 {0x6C, 3, "V1H", 0, 0, 0, 7, 8},
                  {0x7E0, 1, "Diag", 0, 1, 0, 6, 8}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId EmbeddedDesc",
                 {{0x300, 1, 5, 30, ""}, {0x300, 1, 10, 31, "Engine"}, {0x300, 1, 12, 32, ""}});
@@ -111,6 +118,7 @@ protected:
                  {14, "PWM BLN", 1, 9},
                  {15, "DP1", 8, 3},
                  {16, "EMB", 8, 3},
+                 {17, "1H BLN", 1, 9},
                  {40, "E0", 1, 6},
                  {41, "E1", 1, 6},
                  {42, "E2", 1, 6}});
@@ -131,6 +139,7 @@ protected:
                  {5, 0, 0, 14},
                  {6, 0, 0, 15},
                  {31, 1, 0, 16},
+                 {7, 0, 0, 17},
                  {99, 0, 0, 2}}); // SNM1 placed in a second map too
         db.Rows("TypeScaled", "ParamId Resolution", {{2, 1.0}, {7, 1.0}, {10, 1.0}});
         db.Rows("TypeSFP", "ParamId UnitId", {{3, 1}});
@@ -311,6 +320,20 @@ TEST_F(EdtParamEditTest, EditOpensTheEditorOfTheTypeWithItsOpeningMembers)
     m_dlg->OnEdit();
     ASSERT_EQ(seen.size(), 9u);
     EXPECT_EQ(seen.back().j1850, 5);
+    // "J1850 - 1H (VPWM)" and "J1850 - 3H (VPWM)" give theirs, 3 and 4.
+    m_dlg->m_cmbProtocol->setCurrentIndex(2);
+    m_dlg->OnSelchangeProtocol();
+    Focus("1H BLN");
+    m_dlg->OnEdit();
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.back().className, QLatin1String("CBOOLEAN"));
+    EXPECT_EQ(seen.back().j1850, 3);
+    m_dlg->m_cmbProtocol->setCurrentIndex(3);
+    m_dlg->OnSelchangeProtocol();
+    Focus("Q Bit");
+    m_dlg->OnEdit();
+    ASSERT_EQ(seen.size(), 11u);
+    EXPECT_EQ(seen.back().j1850, 4);
 
     // IDOK on a signal the monitor shows on this channel sets the flag: records of channels 1 and 12, the spare
     // never compared.
@@ -402,13 +425,80 @@ TEST_F(EdtParamEditTest, DeleteRemovesExactlyTheSignalsOwnRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ParameterMapDetails WHERE ParamId = 9"), 0);
     EXPECT_EQ(Column(*m_dlg, 0), (QStringList{"SFP1", "UNM1", "BLN1"}));
     EXPECT_FALSE(m_dlg->m_btnDelete->isEnabled());
+    // UNM loses its scaled row (the remote frame's signal keeps its own), BLN its state-encoded row with its list.
+    deleteSignal("UNM1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TypeScaled WHERE ParamId = 7"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TypeScaled WHERE ParamId = 10"), 1);
+    deleteSignal("BLN1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TypeStateEncoded"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM InterpList WHERE InterpListId = 2"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Interpretations"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TypeSFP"), 1);
 
     // A row whose acronym matches no signal stays, and nothing is deleted.
     const QStringList before = Dump(m_path);
     m_dlg->m_lstSignals->item(0, 0)->setText("NOPE");
     deleteSignal("NOPE");
-    EXPECT_EQ(Column(*m_dlg, 0).size(), 3);
+    EXPECT_EQ(Column(*m_dlg, 0).size(), 1);
     EXPECT_EQ(Dump(m_path), before);
+    // SFP loses its SFP row.
+    m_dlg->m_lstSignals->item(0, 0)->setText("SFP1");
+    deleteSignal("SFP1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TypeSFP"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Parameters WHERE ParamId IN (3, 7, 8)"), 0);
+    EXPECT_EQ(Column(*m_dlg, 0), QStringList());
+}
+
+// With the signal monitor open: deleting the signal it shows on the editor's channel makes the frame dialog's OK
+// reload the monitor (which decodes its stored frames anew); deleting one it does not show leaves it alone.
+TEST_F(EdtParamEditTest, DeletingAMonitoredSignalReloadsTheOpenMonitor)
+{
+    g_bOffline = 1;
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity = 8;
+    const struct {
+        const char *deleted;
+        bool reloads;
+    } cases[] = {{"UNM1", false}, {"SNM1", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deleted);
+        auto view = std::make_unique<CSignalView>();
+        DbSignalRecord r;
+        r.nFrameId = 0x123;
+        r.nProtocol = 1;
+        r.nParamId = 2; // SNM1
+        r.strFrameSignalAcronym = QStringLiteral("SNM1<>All");
+        r.nRowNo = 0;
+        AppendDbSignal(kSlot, r);
+        QStringList cells(8);
+        cells[CSignalView::Signal] = r.strFrameSignalAcronym;
+        cells[CSignalView::Channel] = g_astrChannelNames[kSlot];
+        cells[CSignalView::Protocol] = SignalProtocolName(1);
+        view->InsertRow(0, cells);
+        view->RebuildRowTables();
+        auto node = std::make_unique<CFrameStoreNode>();
+        COzmGlobalsMgr::GetInstance()->m_FrameStoreList.SetHead(node.get());
+        const uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        node->m_BufferA.Write(1, 0x123, data, 8, 0, 0, 1);
+        TheApp().m_aSignalRowMatch[0].nCounter = 7;
+        g_pSignalView = view.get();
+        g_bSignalViewOpen = 1;
+        CinsMsg frameDialog;
+        g_bMonitoredSignalEdited = 0;
+        Choose(m_dlg->m_cmbFrameName, "All");
+        Focus(QLatin1String(c.deleted));
+        m_dlg->OnDelete();
+        ASSERT_FALSE(Column(*m_dlg, 0).contains(QLatin1String(c.deleted)));
+        EXPECT_EQ(g_bMonitoredSignalEdited, c.reloads ? 1u : 0u);
+        frameDialog.OnOk();
+        EXPECT_EQ(TheApp().m_aSignalRowMatch[0].nCounter, c.reloads ? 1u : 7u);
+        EXPECT_EQ(g_bMonitoredSignalEdited, 0u);
+        g_pSignalView = nullptr;
+        g_bSignalViewOpen = 0;
+        view.reset();
+        COzmGlobalsMgr::GetInstance()->m_FrameStoreList.Clear();
+        FreeDbSignalLists();
+    }
+    g_bOffline = 0;
 }
 
 TEST_F(EdtParamEditTest, TheJ1850HeaderBitsStay)

@@ -12,6 +12,7 @@
 
 #include "DatabaseDump.h"
 #include "SignalDatabaseBuilder.h"
+#include "ScopedLanguage.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -276,6 +277,43 @@ TEST_F(ScaledEditorsTest, SavesChecksInOrder)
     }
 }
 
+// The limit messages carry the number into the translated text whole, whatever its script.
+TEST_F(ScaledEditorsTest, LimitMessagesInTheProgramsLanguages)
+{
+    const struct {
+        const char *qm;
+        bool snm;
+        int32_t param;
+        int byte;
+        const char *low, *up, *message;
+    } cases[] = {
+        {":/translations/tavorlin_de.qm", false, 10, 0, "0", "256", "Die obere Grenze darf nicht größer als 255.000000 sein."},
+        {":/translations/tavorlin_de.qm", true, 11, 2, "-129", "127", "Die untere Grenze darf nicht kleiner als -128.000000 sein."},
+        {":/translations/tavorlin_ja.qm", true, 11, 2, "-128", "128", "上限を127.000000より大きくすることはできません。"},
+        {":/translations/tavorlin_ja.qm", false, 10, 0, "-1", "10", "下限を0.000000より小さくすることはできません。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.qm) + " " + c.low + " " + c.up);
+        SetUp();
+        testing_support::ScopedLanguage language(c.qm);
+        ASSERT_TRUE(language.Loaded());
+        Messages().Clear();
+        std::unique_ptr<CScaledEditor> dlg;
+        if (c.snm)
+            dlg = Open<CScaleDlg>(c.param, c.byte, false);
+        else
+            dlg = Open<CUnmDlg>(c.param, c.byte, false);
+        dlg->m_edtLength->setText(QStringLiteral("8"));
+        Values(*dlg, "1", "0", c.low, c.up, "0");
+        dlg->m_cmbUnit->setEditText(QStringLiteral("V"));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().LastText(), QString::fromUtf8(c.message));
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        dlg->reject();
+        TearDown();
+    }
+}
+
 TEST_F(ScaledEditorsTest, ASaveWritesTheRowsAndTheLayoutListFollows)
 {
     CEdtParam editor;
@@ -318,6 +356,30 @@ TEST_F(ScaledEditorsTest, ASaveWritesTheRowsAndTheLayoutListFollows)
     EXPECT_EQ(editor.m_lstSignals->item(2, 0)->text(), "SPD");
     dlg->reject();
     g_pSignalEditor = nullptr;
+}
+
+// The boxes a Save rewrites hold each its own value, so a second Save writes the same scaling again.
+TEST_F(ScaledEditorsTest, TwoSavesInARowKeepEveryScalingValue)
+{
+    auto dlg = Open<CUnmDlg>(10, 0);
+    Values(*dlg, "0.5", "1.5", "2", "100", "3");
+    dlg->m_cmbUnit->setEditText(QStringLiteral("V"));
+    const char *const kRow = "0.5|1.5|2.0|100.0|3.0";
+    dlg->OnSave();
+    ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    const char *sql = "SELECT Resolution, Offset, LowerLimit, UpperLimit, DefaultValue FROM TypeScaled WHERE ParamId = 10";
+    EXPECT_EQ(Rows(sql), QStringList{kRow});
+    EXPECT_EQ(dlg->m_edtResolution->text(), "0.500000");
+    EXPECT_EQ(dlg->m_edtOffset->text(), "1.500000");
+    EXPECT_EQ(dlg->m_edtLowerLimit->text(), "2.000000");
+    EXPECT_EQ(dlg->m_edtUpperLimit->text(), "100.000000");
+    EXPECT_EQ(dlg->m_edtDefaultValue->text(), "3.000000");
+    dlg->m_edtStartByte->setText("6");
+    dlg->OnSave();
+    ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Rows("SELECT StartByte FROM ParameterMapDetails WHERE ParamId = 10"), QStringList{"6"});
+    EXPECT_EQ(Rows(sql), QStringList{kRow});
+    dlg->reject();
 }
 
 TEST_F(ScaledEditorsTest, AUnitIsAddedOnlyByASaveThatWritesAndExactly)

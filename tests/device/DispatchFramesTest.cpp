@@ -309,6 +309,14 @@ TEST_F(DispatchTest, NetworkIdentifierListPerChannelAndProtocol)
     EXPECT_EQ(NetworkFrameIdText(0x6CF110, 4), "6CF110 ");
     EXPECT_EQ(NetworkFrameIdText(0x3C, 8), "3C ");
     EXPECT_EQ(NetworkFrameIdText(0x18FEF100, 6), "18FEF100 ");
+    // A small identifier shows each code's width.
+    const struct {
+        uint32_t code;
+        const char *text;
+    } widths[] = {{1, "012 "}, {2, "00000012 "}, {3, "12 "}, {4, "000012 "}, {5, "000012 "},
+                  {6, "00000012 "}, {7, "12 "}, {8, "12 "}, {0, "12 "}};
+    for (const auto &w : widths)
+        EXPECT_EQ(NetworkFrameIdText(0x12, w.code), QString::fromLatin1(w.text)) << w.code;
     FreeNetworkFrameIdLists();
     for (NetworkFrameIdNode *head : g->m_apNetworkIdHead)
         EXPECT_EQ(head, nullptr);

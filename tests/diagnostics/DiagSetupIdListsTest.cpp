@@ -485,6 +485,7 @@ struct IdDialogAnswer {
     explicit IdDialogAnswer(QString i = QString(), QString d = QString()) : id(std::move(i)), description(std::move(d)) {}
     QString id, description; // null: cancel
     QString shownId, shownDescription;
+    QStringList entries; // the list's entries the dialog was given
     bool opened = false;
     void Arm()
     {
@@ -495,6 +496,7 @@ struct IdDialogAnswer {
             opened = true;
             shownId = d->m_editFrameId->text();
             shownDescription = d->m_editDescription->text();
+            entries = d->m_astrEntries;
             if (id.isNull()) {
                 d->reject();
                 return;
@@ -643,6 +645,13 @@ TEST_F(DiagSetupIdListsTest, EditFrameReplacesItsRowAndChangesEntriesOnlyOnOk)
     EXPECT_EQ(dlg.m_cbUsdtRespId->itemText(tcmRow), QStringLiteral("7F1 - Trans"));
     EXPECT_TRUE(Entries(0).contains(QStringLiteral("2:CAN - STD:7F1:Trans:1")));
     EXPECT_FALSE(Entries(0).join(',').contains(QStringLiteral("TCM")));
+    // The list's first row is replaced in its place too.
+    dlg.m_cbUsdtRespId->setCurrentIndex(0);
+    IdDialogAnswer top(QStringLiteral("7F2"), QStringLiteral("Top"));
+    top.Arm();
+    dlg.EditAddrFrame();
+    ASSERT_TRUE(top.opened);
+    EXPECT_EQ(dlg.m_cbUsdtRespId->itemText(0), QStringLiteral("7F2 - Top"));
     dlg.close();
 }
 
@@ -681,6 +690,134 @@ TEST_F(DiagSetupIdListsTest, EditFrameOfAUudtIdentifierChangesItsEntry)
             EXPECT_EQ(e->uudtOrPhysicalIdText, e->idText);
         }
     }
+    dlg.close();
+}
+
+// On a channel with a database the edited entry lives in the database: Edit Frame leaves it disabled in the list
+// of address entries (Add Frame on "CAN - EXT" had it enabled).
+TEST_F(DiagSetupIdListsTest, EditFrameOnAChannelWithADatabaseDisablesTheEntry)
+{
+    diag->FreeAddrIdLists();
+    diag->BuildDefaultAddrIds();
+    MakeDatabase(0);
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->m_nIdComboKind = 2;
+    IdDialogAnswer add(QStringLiteral("18DAF110"), QStringLiteral("Eng"));
+    add.Arm();
+    dlg.AddAddrFrame();
+    ASSERT_TRUE(add.opened);
+    ASSERT_TRUE(Entries(0).contains(QStringLiteral("2:CAN - EXT:18DAF110:Eng:1")));
+    Choose(dlg.m_cbUsdtRespId, QStringLiteral("18DAF110 - Eng"));
+    IdDialogAnswer edit(QStringLiteral("18DAF111"), QStringLiteral("Eng2"));
+    edit.Arm();
+    dlg.EditAddrFrame();
+    ASSERT_TRUE(edit.opened);
+    EXPECT_TRUE(Entries(0).contains(QStringLiteral("2:CAN - EXT:18DAF111:Eng2:0"))) << Entries(0).join(',').toStdString();
+    dlg.close();
+    for (uint32_t &a : COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated)
+        a = 0;
+}
+
+// Add Frame hands the identifier dialog the list's entries and, on a channel with a database, refills the
+// extended-address list.
+TEST_F(DiagSetupIdListsTest, TheIdentifierCommandsOnTheirEdges)
+{
+    diag->FreeAddrIdLists();
+    diag->BuildDefaultAddrIds();
+    MakeDatabase(0);
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->m_nIdComboKind = 2;
+    const QStringList listed = Items(dlg.m_cbUsdtRespId);
+    ASSERT_FALSE(listed.isEmpty());
+    dlg.m_cbExtAddr->addItem(QStringLiteral("stale"));
+    IdDialogAnswer add(QStringLiteral("18DAF120"), QStringLiteral("Eng"));
+    add.Arm();
+    dlg.AddAddrFrame();
+    ASSERT_TRUE(add.opened);
+    EXPECT_EQ(add.entries, listed);
+    EXPECT_EQ(dlg.m_cbExtAddr->findText(QStringLiteral("stale")), -1);
+
+    dlg.close();
+    for (uint32_t &a : COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated)
+        a = 0;
+}
+
+// An entry whose kind column and identifier text differ (as a configuration file may hold them) is found by its
+// kind column; the list's first row is edited in place like any other.
+TEST_F(DiagSetupIdListsTest, EditFrameFindsAnEntryByItsKindColumn)
+{
+    diag->FreeAddrIdLists();
+    diag->BuildDefaultAddrIds();
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->AddAddrListEntry(0, QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("7D9"), QStringLiteral("TCM"),
+                           QStringLiteral("7E9"), QStringLiteral("TCM"), 1);
+    diag->m_nIdComboKind = 2;
+    Choose(dlg.m_cbUsdtRespId, QStringLiteral("7E9 - TCM"));
+    IdDialogAnswer edit(QStringLiteral("7F1"), QStringLiteral("Trans"));
+    edit.Arm();
+    dlg.EditAddrFrame();
+    ASSERT_TRUE(edit.opened);
+    EXPECT_TRUE(Entries(0).contains(QStringLiteral("2:CAN - STD:7F1:Trans:1"))) << Entries(0).join(',').toStdString();
+    EXPECT_FALSE(Entries(0).join(',').contains(QStringLiteral("TCM")));
+    dlg.close();
+}
+
+// An identifier typed in lower case is listed and stored upper-cased, and a later edit of its shown entry changes
+// the stored entry too; an entry stored in lower case by an older configuration is still found by its edit.
+TEST_F(DiagSetupIdListsTest, IdentifiersTypedInLowerCaseAreStoredUpperCasedAndEditable)
+{
+    diag->FreeAddrIdLists();
+    diag->BuildDefaultAddrIds();
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->m_nIdComboKind = 2;
+    IdDialogAnswer add(QStringLiteral("7f3"), QStringLiteral("Low"));
+    add.Arm();
+    dlg.AddAddrFrame();
+    ASSERT_TRUE(add.opened);
+    EXPECT_EQ(dlg.m_cbUsdtRespId->currentText(), QStringLiteral("7F3 - Low"));
+    EXPECT_EQ(Entries(0).filter(QStringLiteral("Low")), QStringList({"2:CAN - STD:7F3:Low:1"}));
+    for (DiagAddrEntry *e = diag->m_apAddrEntries[0]; e != nullptr; e = e->next) {
+        if (e->displayName == QLatin1String("Low")) {
+            EXPECT_EQ(e->usdtIdText, QStringLiteral("7F3"));
+        }
+    }
+    EXPECT_EQ(diag->m_nCurUsdtRespId, 0x7F3u);
+    const struct {
+        const char *shown, *id, *name, *entry;
+    } edits[] = {{"7F3 - Low", "7f4", "New", "2:CAN - STD:7F4:New:1"},
+                 {"7e8 - Old", "7e6", "Older", "2:CAN - STD:7E6:Older:1"}};
+    // An entry of an older configuration, stored as typed.
+    diag->AddAddrListEntry(0, QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("7e8"), QStringLiteral("Old"),
+                           QStringLiteral("7e8"), QStringLiteral("Old"), 1);
+    dlg.m_cbUsdtRespId->addItem(QStringLiteral("7e8 - Old"));
+    for (const auto &e : edits) {
+        SCOPED_TRACE(e.shown);
+        Choose(dlg.m_cbUsdtRespId, QString::fromLatin1(e.shown));
+        ASSERT_EQ(dlg.m_cbUsdtRespId->currentText(), QString::fromLatin1(e.shown));
+        IdDialogAnswer edit(QString::fromLatin1(e.id), QString::fromLatin1(e.name));
+        edit.Arm();
+        dlg.EditAddrFrame();
+        ASSERT_TRUE(edit.opened);
+        EXPECT_TRUE(Items(dlg.m_cbUsdtRespId).contains(QString::fromLatin1(e.entry).section(QLatin1Char(':'), 2, 2) +
+                                                        QStringLiteral(" - ") + QString::fromLatin1(e.name)));
+        EXPECT_TRUE(Entries(0).contains(QString::fromLatin1(e.entry))) << Entries(0).join(QLatin1Char(',')).toStdString();
+    }
+    const QString all = Entries(0).join(QLatin1Char(','));
+    EXPECT_FALSE(all.contains(QStringLiteral(":Low:")));
+    EXPECT_FALSE(all.contains(QStringLiteral(":Old:")));
+    EXPECT_EQ(diag->m_nCurUsdtRespId, 0x7E6u);
     dlg.close();
 }
 

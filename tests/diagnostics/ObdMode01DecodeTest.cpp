@@ -178,6 +178,20 @@ TEST_F(ObdMode01DecodeTest, CanAndJ1850Answers)
         EXPECT_EQ(Entries(r), c.entries) << c.name;
         EXPECT_EQ(r->m_bInvalid, c.invalid) << c.name;
     }
+    // A J1850 value answer reads its oxygen-sensor PIDs in the PID 0x1D layout, whatever layout the record had.
+    for (const uint8_t before : {uint8_t(0x13), uint8_t(0x00), uint8_t(0x1D)}) {
+        ecus.RemoveAll();
+        d->m_pRequestList->RemoveAll();
+        d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+        Request(1);
+        const Bytes first = Stored({0x41, 0x0D, 0x32});
+        s->DecodeJ1850Response(first.data(), 0x486B10);
+        ObdEcuRecord *r = ecus.FindEcu(0x486B10);
+        ASSERT_NE(r, nullptr);
+        r->m_nO2SensorPid = before;
+        s->DecodeJ1850Response(first.data(), 0x486B10);
+        EXPECT_EQ(r->m_nO2SensorPid, 0x1D) << int(before);
+    }
 }
 
 TEST_F(ObdMode01DecodeTest, NoViewListDecodesNothingAndTheLayoutComesFromTheEcuMap)

@@ -163,6 +163,8 @@ TEST(FilterPattern, NibbleAndByteEditsToBits)
         {"00000000", true, false, "", "11111111", true},
         {"21212122", true, false, "300", "21212122", false}, // above 255: the byte keeps its bits
         {"21212122", true, false, "255", "22222222", true},
+        {"21212122", true, false, "256", "21212122", false}, // the first value above a byte
+        {"21212122", true, false, "-1", "21212122", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.byteEdit ? "byte " : "nibble ") + c.text);

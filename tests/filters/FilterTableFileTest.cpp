@@ -187,6 +187,31 @@ TEST(FilterTableImageLoad, OldLinProtocolNamesAreRenamedInTheProtocolCellOnly)
     LoadFilterTableImage("ver2.1.1", old, 0xFFF, bank, block, pass, &load);
     ASSERT_EQ(bank[0][0].size(), 1);
     EXPECT_EQ(bank[0][7][0], "LIN_2x");
+    // Every row's protocol cell is renamed, not only the first row's, in both forms (a name cell stays).
+    {
+        const QStringList three = {"1", "Pass", "05", "XX", "Active", "1", "LIN", "05", "3F", "00", "00",
+                                   "2", "Pass", "06", "XX", "Active", "1", "LIN2", "06", "3F", "00", "00",
+                                   "3", "Pass", "07", "XX", "Active", "1", "LIN", "07", "3F", "00", "00",
+                                   "Pass", "Elemnts of CAN CH1"};
+        FilterBank oldBank;
+        FilterImageLoad oldLoad;
+        LoadFilterTableImage("ver2.1.1", three, 0xFFF, oldBank, block, pass, &oldLoad);
+        ASSERT_EQ(oldBank[0][0].size(), 3);
+        EXPECT_EQ(oldBank[0][7], (QStringList{"LIN_1x", "LIN_2x", "LIN_1x"}));
+    }
+    {
+        QStringList image = Row(QStringLiteral("a"), QStringLiteral("LIN"));
+        image << Row(QStringLiteral("LIN"), QStringLiteral("LIN2")) << Row(QStringLiteral("c"), QStringLiteral("LIN"));
+        image << "Pass" << FilterSectionLine(1);
+        FilterBank newBank;
+        FilterImageLoad newLoad;
+        LoadFilterTableImage("ver3.0", image, 0xFFF, newBank, block, pass, &newLoad);
+        ASSERT_EQ(newBank[0][0].size(), 3);
+        EXPECT_EQ(newBank[0][7], (QStringList{"LIN_1x", "LIN_2x", "LIN_1x"}));
+        EXPECT_EQ(newBank[0][1][1], "LIN");
+        EXPECT_EQ(newLoad.channelProtocols[1][7], 1);
+        EXPECT_EQ(newLoad.channelProtocols[1][8], 1);
+    }
 }
 
 TEST(FilterTableImageLoad, SectionsChannelsAndGrid)

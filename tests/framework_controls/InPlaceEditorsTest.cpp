@@ -404,6 +404,10 @@ TEST(LinInPlaceEdit, ReportsEveryChangeAndRefusesInvalidCharacters)
     QApplication::clipboard()->setText("12");
     edit->PasteChecked();
     EXPECT_EQ(edit->text(), "-512");
+    // Backspace is no character of the set, but it edits.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "-51");
+    EXPECT_EQ(dlg.list->records.last().text, "-51");
 
     // Any character with an empty set, but no paste at all.
     edit->ShowEditCtrl(0x1C0, QRect(0, 0, 80, 20), dlg.list, 0, 1, 2, "", "");

@@ -4,11 +4,14 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsScript.h"
+#include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/ui/BuffComment.h"
 #include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "shell/DocTemplate.h"
 #include "signals/ui/SignalView.h"
@@ -20,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+
+#include <memory>
 
 namespace {
 
@@ -135,6 +140,65 @@ TEST_F(CloseTest, NoWhileMonitoringStopsAndDisconnects)
     EXPECT_TRUE(frame->OnCloseRequest());
     EXPECT_EQ(g_bOffline, 1u);
     EXPECT_EQ(device->disconnects, 1);
+}
+
+// Of the change bits only bit 2 (the transmit frame table, which has marks of its own) leaves the close silent.
+TEST_F(CloseTest, TheTransmitTableChangeBitAloneClosesWithoutAQuestion)
+{
+    const struct {
+        uint16_t mask;
+        bool asks;
+    } cases[] = {{0x04, false}, {0x00, false}, {0x01, true}, {0x08, true}, {0x80, true}, {0x06, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mask);
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+        testing_support::Messages().Clear();
+        TheApp().m_bConfigSaved = 0;
+        TheApp().m_wChangeMask = c.mask;
+        g_bConfigModified = 0;
+        if (c.asks)
+            testing_support::Messages().QueueAnswer(AnswerNo);
+        EXPECT_TRUE(frame->OnCloseRequest());
+        EXPECT_TRUE(CloseTimerRuns());
+        EXPECT_EQ(testing_support::Messages().Ids(), c.asks ? QList<unsigned>{63297} : QList<unsigned>{});
+    }
+}
+
+// The close's Yes asks for the unsaved buffer before the configuration: a cancelled buffer save keeps the frames,
+// a written one empties the buffer.
+TEST_F(CloseTest, ACancelledBufferSaveKeepsTheFrames)
+{
+    auto node = std::make_unique<CFrameStoreNode>();
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity = 8;
+    COzmGlobalsMgr::GetInstance()->m_FrameStoreList.SetHead(node.get());
+    SetBufferCommentAsker([](QString *c) {
+        *c = QStringLiteral("bench");
+        return true;
+    });
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel);
+        const uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        node->m_BufferA.SetWriteIndex(0);
+        node->m_BufferA.Write(1, 0x100, data, 8, 0, 0, 1);
+        node->m_BufferA.Write(2, 0x101, data, 8, 0, 0, 1);
+        ASSERT_EQ(node->m_BufferA.GetWriteIndex(), 2u);
+        MakeUnsaved();
+        g_bBufferUnsaved = 1;
+        m_chooser.ClearRequests();
+        testing_support::Messages().QueueAnswer(AnswerYes);
+        QueueFile(cancel ? QString() : TempPath(QStringLiteral("frames.txt")));
+        QueueFile(TempPath(QStringLiteral("close.xml")));
+        EXPECT_TRUE(frame->OnCloseRequest());
+        ASSERT_EQ(m_chooser.Asked(), 2);
+        EXPECT_EQ(m_chooser.Requests().first().strTitle, platform::ResString(149));
+        EXPECT_EQ(node->m_BufferA.GetWriteIndex(), cancel ? 2u : 0u);
+        EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("close.xml"))));
+        QFile::remove(TempPath(QStringLiteral("close.xml")));
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+    }
+    SetBufferCommentAsker(nullptr);
+    g_bBufferUnsaved = 0;
+    COzmGlobalsMgr::GetInstance()->m_FrameStoreList.Clear();
 }
 
 TEST_F(CloseTest, ReservedPathIsRefusedAndTheProgramStaysOpen)

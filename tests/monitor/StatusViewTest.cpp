@@ -6,6 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/sinks/NetworkIdListSink.h"
 #include "framework/DeviceAddressRules.h"
@@ -28,6 +29,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -234,6 +237,40 @@ TEST(StatusViewTest, ChoosingAChannelWithoutAStoreMakesNoStoreAndShowsZeroCounts
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead(), nullptr);
     EXPECT_EQ(view.TxCountEdit()->text(), "0");
     EXPECT_EQ(view.RxCountEdit()->text(), "0");
+}
+
+// The protocol adapter counts channels 1 to 4: choosing channel 4 shows its counts (through the store and
+// without one), a channel above 4 leaves the fields as they were.
+TEST(StatusViewTest, TheAdapterShowsTheCountsOfChannelsUpToFour)
+{
+    NameChannels();
+    TheApp().m_nDeviceKind = 1;
+    TheApp().m_nChannelMask = 0x18; // channels 4 and 5
+    const struct {
+        const char *channel;
+        bool store;
+        const char *tx, *rx;
+        uint32_t index;
+    } cases[] = {
+        {"Channel 4", false, "0", "0", 3},
+        {"Channel 4", true, "0", "0", 3},
+        {"Channel 5", true, "5", "7", 4},
+        {"Channel 5", false, "5", "7", 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + (c.store ? " with a store" : ""));
+        auto node = std::make_unique<CFrameStoreNode>();
+        if (c.store)
+            COzmGlobalsMgr::GetInstance()->m_FrameStoreList.SetHead(node.get());
+        CStatusView view;
+        view.SetChannelCounts("5", "7");
+        view.ChannelBox()->setCurrentIndex(view.ChannelBox()->findText(QLatin1String(c.channel)));
+        view.OnSelchangeChannel();
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nStatusViewChannel, c.index);
+        EXPECT_EQ(view.TxCountEdit()->text(), QLatin1String(c.tx));
+        EXPECT_EQ(view.RxCountEdit()->text(), QLatin1String(c.rx));
+        COzmGlobalsMgr::GetInstance()->m_FrameStoreList.Clear();
+    }
 }
 
 TEST(StatusViewTest, ClosingWithdrawsTheView)

@@ -1,6 +1,6 @@
 // The title of a monitor view's frame outside a child frame of the main window: the kind's base text.
 #include "mainframe/TavorlinDoc.h"
-#include "monitor/ui/ViewFrameTitle.h"
+#include "framework/ui/ViewFrameTitle.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>

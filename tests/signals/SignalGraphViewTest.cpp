@@ -9,6 +9,8 @@
 #include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/ViewFrame.h"
+#include "mainframe/TavorlinDoc.h"
 #include "monitor/SignalGraphSampling.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
@@ -406,6 +408,32 @@ TEST_F(SignalGraphViewTest, OpenedOfflineItShowsTheRecordedSamplesAtTheirTimesAl
     }
 }
 
+// Signals of one name on two channels (and on two protocols of one channel) are told apart: each curve shows the
+// samples of its own channel and protocol only.
+TEST_F(SignalGraphViewTest, OpenedOfflineSameNamedSignalsOfTwoChannelsKeepTheirOwnSamples)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_aSignalGraphRows[0] = {QStringLiteral("Speed<>ENG"), 1, 1, 0, 0.0}; // protocol 1, channel 1
+    app.m_aSignalGraphRows[1] = {QStringLiteral("Speed<>ENG"), 1, 2, 0, 0.0}; // protocol 1, channel 2
+    app.m_aSignalGraphRows[2] = {QStringLiteral("Speed<>ENG"), 2, 2, 0, 0.0}; // protocol 2, channel 2
+    app.m_nSignalRows = 3;
+    Configure(0, {{2, 1, QStringLiteral("Speed<>ENG")}, {1, 1, QStringLiteral("Speed<>ENG")},
+                  {2, 2, QStringLiteral("Speed<>ENG")}});
+    signal_graph::FreeNodeListTable();
+    for (int s = 1; s <= 3; ++s)
+        for (int row = 0; row < 3; ++row)
+            signal_graph::AppendSample(row, 100.0 * (row + 1) + s, s * 0.05);
+    Open();
+    const double bases[3] = {200.0, 100.0, 300.0};
+    for (int curve = 0; curve < 3; ++curve) {
+        SCOPED_TRACE(curve);
+        const GraphPointRing &p = Graph().GetGraph(curve)->Points();
+        ASSERT_EQ(p.Size(), 3u);
+        for (size_t i = 0; i < p.Size(); ++i)
+            EXPECT_EQ(p.At(i).y, bases[curve] + double(i + 1));
+    }
+}
+
 TEST_F(SignalGraphViewTest, ADatabaseSignalAndAHandMadeSignalOfOneFrameAreBothPlotted)
 {
     // Frame 0x120 on channel 1: byte 2 is a database signal, byte 1 a signal added by hand.
@@ -554,6 +582,52 @@ TEST_F(SignalGraphViewTest, BackAfterUpGoesBackAtOnce)
         view->ButtonOf(CSignalGraph::kBack)->click();
         EXPECT_EQ(RangeOf(Graph()), opened) << online;
         view.reset();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A child frame of the main window's kind: it shows what its document titles.
+class TitledFrame : public QWidget, public IViewFrame {
+public:
+    explicit TitledFrame(uint32_t kind) : m_nKind(kind)
+    {
+        m_doc.onTitleChanged = [this](const QString &t) { setWindowTitle(t); };
+    }
+    uint32_t ViewKind() const override { return m_nKind; }
+    CTavorlinDoc *Document() const override { return const_cast<CTavorlinDoc *>(&m_doc); }
+
+private:
+    uint32_t m_nKind;
+    CTavorlinDoc m_doc;
+};
+
+// Taking the focus makes a graph the active view and has its document title its frame as a graph of its number,
+// whatever view was made last; the graph control's frame takes the keyboard focus.
+TEST_F(SignalGraphViewTest, TheFocusTitlesTheFrameAsItsGraph)
+{
+    for (const int k : {1, 3}) {
+        SCOPED_TRACE(k);
+        TitledFrame frame(uint32_t(15 + k));
+        frame.setWindowTitle(QStringLiteral("before"));
+        auto *graph = new CSignalGraph(k, &frame);
+        g_nCurrentViewKind = 1;
+        g_nActiveViewKind = 0;
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(graph, &focus);
+        EXPECT_EQ(g_nActiveViewKind, uint32_t(15 + k));
+        EXPECT_EQ(frame.windowTitle(), CTavorlinDoc::ComposeTitle(uint32_t(15 + k), CTavorlinDoc::TitleBase(uint32_t(15 + k))));
+        EXPECT_TRUE(frame.windowTitle().startsWith(QStringLiteral("Signal Graph %1").arg(k + 1)));
+        EXPECT_EQ(g_nCurrentViewKind, 1u);
+        // Focus reaching the graph control first makes the graph active and titled the same way.
+        frame.setWindowTitle(QStringLiteral("before"));
+        g_nActiveViewKind = 0;
+        QFocusEvent inner(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(graph->findChild<CGraphWnd *>(), &inner);
+        EXPECT_EQ(g_nActiveViewKind, uint32_t(15 + k));
+        EXPECT_TRUE(frame.windowTitle().startsWith(QStringLiteral("Signal Graph %1").arg(k + 1)));
     }
 }
 

@@ -225,6 +225,38 @@ TEST_F(TftRefreshTest, AcronymsDataAndRatesFromTheChannelsDatabase)
     EXPECT_EQ(rated.rows[2][tft::kColInterval], QString("100")); // edited manually: interval kept
 }
 
+// The acronym look-up of the view's rows: bit 0x40 of the flag asks for the remote definition, the J1939 rule only
+// with its fallback, and a channel without a database keeps the stored acronym.
+TEST_F(TftRefreshTest, TheAcronymLookUpTakesTheRemoteBitAndTheJ1939Fallback)
+{
+    const struct {
+        const char *channel, *id, *protocol, *flag;
+        const char *withFallback, *withoutFallback;
+    } cases[] = {
+        {"CH#A", "7FF", "CAN - STD", "0", "ENG'S", "ENG'S"},
+        {"CH#A", "7FF", "CAN - STD", "64", "ENG_RTR", "ENG_RTR"},
+        {"CH#A", "7FF", "CAN - STD", "65", "ENG_RTR", "ENG_RTR"},
+        {"CH#A", "7FF", "CAN - STD", "128", "ENG'S", "ENG'S"},
+        {"CH#A", "7FF", "CAN - STD", "32", "ENG'S", "ENG'S"},
+        {"CH#A", "123", "CAN - STD", "0", "123", "123"},
+        {"CH#A", "18FEF100", "J1939", "0", "SA05", "18FEF100"},
+        {"CH#C", "7FF", "CAN - STD", "0", "old", "old"},
+    };
+    std::array<bool, 12> ready{};
+    ready[0] = true;
+    for (const bool fallback : {true, false}) {
+        std::vector<tft::RowTexts> rows;
+        for (const auto &c : cases)
+            rows.push_back(RowOn(c.channel, c.id, c.protocol, "FF", "Periodic", c.flag));
+        tft::LookUpRowAcronyms(rows, ready, fallback);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(std::string(cases[i].id) + " flag " + cases[i].flag + (fallback ? " fallback" : ""));
+            EXPECT_EQ(rows[i][tft::kColAcronym],
+                      QString::fromLatin1(fallback ? cases[i].withFallback : cases[i].withoutFallback));
+        }
+    }
+}
+
 TEST_F(TftRefreshTest, RowsMoveToACarryingChannelOrGo)
 {
     const tft::RefreshResult r =

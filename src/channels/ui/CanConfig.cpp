@@ -35,7 +35,6 @@ namespace {
 
 constexpr uint16_t kConfigChangedHardware = 0x10;
 constexpr unsigned kMsgDuplicateName = 63215;
-constexpr unsigned kMsgReservedName = 63216;
 constexpr unsigned kMsgInvalidCharacter = 63853;
 
 CCANConfig::TcpIpRunner s_tcpIpRunner;
@@ -265,40 +264,26 @@ void CCANConfig::DisableChannelRow(uint32_t row)
 uint32_t CCANConfig::CheckDuplicateNames()
 {
     ReadNameBoxes();
-    for (QString &name : m_astrChannelName)
-        name = name.trimmed();
-    for (int i = 0; i < 11; ++i) {
-        if (m_astrChannelName[i].isEmpty())
-            continue;
-        for (int j = i + 1; j < 12; ++j)
-            if (m_astrChannelName[i].compare(m_astrChannelName[j], Qt::CaseInsensitive) == 0)
-                return 0;
-    }
-    return 1;
+    // The rule of the configuration's apply: duplicates are looked for before reserved names.
+    int badRow = -1;
+    return CheckChannelNames(m_astrChannelName, &badRow) == kMsgDuplicateName ? 0 : 1;
 }
 
 uint32_t CCANConfig::ValidateChannelNames()
 {
     ReadNameBoxes();
-    if (CheckDuplicateNames() == 0) {
-        platform::MessageService::ShowId(kMsgDuplicateName, platform::MsgOk);
-        return 0;
+    int badRow = -1;
+    const unsigned refusal = CheckChannelNames(m_astrChannelName, &badRow);
+    if (refusal == 0)
+        return 1;
+    platform::MessageService::ShowId(refusal, platform::MsgOk);
+    if (badRow >= 0 && badRow < 12) {
+        m_bWriting = true;
+        m_aeditChannelName[badRow]->clear();
+        m_bWriting = false;
+        m_aeditChannelName[badRow]->setFocus();
     }
-    for (int i = 0; i < 12; ++i) {
-        const QString upper = m_aeditChannelName[i]->text().trimmed().toUpper();
-        bool reserved = i == 11 && upper == QLatin1String("ALL ACTIVE");
-        for (int k = 0; k < 12 && !reserved; ++k)
-            reserved = k != i && upper == DefaultChannelName(k);
-        if (reserved) {
-            platform::MessageService::ShowId(kMsgReservedName, platform::MsgOk);
-            m_bWriting = true;
-            m_aeditChannelName[i]->clear();
-            m_bWriting = false;
-            m_aeditChannelName[i]->setFocus();
-            return 0;
-        }
-    }
-    return 1;
+    return 0;
 }
 
 uint32_t CCANConfig::IsValidChannelName(const QString &name)

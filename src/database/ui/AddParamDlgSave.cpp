@@ -97,17 +97,18 @@ bool CAddParamDlg::CheckScaledEntries(NewSignal *signal)
         return Refuse(63177);
     if (def > upper)
         return Refuse(63178);
-    const bool isSigned = m_cmbSignedFlag->currentText() != QLatin1String("No");
+    // The box shows the program's own "No" (in the language in use) for an unsigned type.
+    const bool isSigned = m_cmbSignedFlag->currentText() != platform::ResString(63677);
     double lowest = 0, highest = 0;
     ScaledRawRange(m_add.m_nLength, isSigned, &lowest, &highest);
     if (upper > highest * res + off) {
         platform::MessageService::Show(
-            QString::asprintf(platform::ResString(63649).toLatin1().constData(), highest * res + off));
+            QString::asprintf(platform::ResString(63649).toUtf8().constData(), highest * res + off));
         return false;
     }
     if (lower < lowest * res + off) {
         platform::MessageService::Show(
-            QString::asprintf(platform::ResString(63651).toLatin1().constData(), lowest * res + off));
+            QString::asprintf(platform::ResString(63651).toUtf8().constData(), lowest * res + off));
         return false;
     }
     m_add.m_strUnit = m_cmbUnit->currentText().trimmed();

@@ -264,14 +264,18 @@ void CEdtParam::OnDelete()
     }
     QString error;
     SignalDeleteResult result;
+    int32_t paramId = 0;
     {
         WaitCursor wait;
-        result = DeleteSignalRows(m_nDbSlot, map, byte, bit, acronym, &error);
+        result = DeleteSignalRows(m_nDbSlot, map, byte, bit, acronym, &error, &paramId);
     }
-    if (result == SignalDeleteResult::Failed)
+    if (result == SignalDeleteResult::Failed) {
         platform::MessageService::Show(error);
-    else if (result == SignalDeleteResult::Deleted)
+    } else if (result == SignalDeleteResult::Deleted) {
         m_lstSignals->removeRow(row);
+        // A deleted signal the open monitor shows makes the frame dialog reload the monitor, as an edited one does.
+        FlagIfMonitoredSignal(paramId, m_nDbSlot + 1);
+    }
     m_btnEdit->setEnabled(false);
     m_btnDelete->setEnabled(false);
 }

@@ -286,12 +286,12 @@ bool CScaledEditor::TypeChecksBeforeName()
     const double physicalMin = lowest * m_dResolution + m_dOffset;
     if (upper > physicalMax) {
         platform::MessageService::Show(
-            QString::asprintf(platform::ResString(63649).toLatin1().constData(), physicalMax), platform::MsgOk);
+            QString::asprintf(platform::ResString(63649).toUtf8().constData(), physicalMax), platform::MsgOk);
         return false;
     }
     if (lower < physicalMin) {
         platform::MessageService::Show(
-            QString::asprintf(platform::ResString(63651).toLatin1().constData(), physicalMin), platform::MsgOk);
+            QString::asprintf(platform::ResString(63651).toUtf8().constData(), physicalMin), platform::MsgOk);
         return false;
     }
     return true;

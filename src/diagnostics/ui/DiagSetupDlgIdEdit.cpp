@@ -111,7 +111,9 @@ void CDiagSetupDlg::AddAddrFrame()
         return;
     ExchangeFromControls();
     CaptureIdLists(true);
-    const QString id = dlg.m_strFrameId;
+    // Identifiers are kept upper-cased, in the list and in the address entries alike, so that Edit Frame's
+    // look-up of a shown entry finds what was typed in lower case.
+    const QString id = dlg.m_strFrameId.toUpper();
     const QString description = dlg.m_strDescription;
     if (target != nullptr) {
         // Only the item of this very identifier gives way ("24" leaves "243 - DefaultID" alone).
@@ -119,7 +121,7 @@ void CDiagSetupDlg::AddAddrFrame()
             if (DiagSplitIdParts(target->itemText(i)).id.compare(id, Qt::CaseInsensitive) == 0)
                 target->removeItem(i);
         }
-        const QString item = id.toUpper() + QStringLiteral(" - ") + description;
+        const QString item = id + QStringLiteral(" - ") + description;
         DiagComboAddSorted(target, item);
         target->setCurrentIndex(target->findText(item));
         TakeEditedIdentifier(kind, id);
@@ -180,7 +182,8 @@ void CDiagSetupDlg::EditAddrFrame()
     bool haveEntry = false;
     if (m_nChannelIndex >= 0 && m_nChannelIndex < 12) {
         for (DiagAddrEntry *e = diag->m_apAddrEntries[m_nChannelIndex]; e != nullptr; e = e->next) {
-            if (e->kind == kind && e->idText == oldId && e->displayName == oldDescription) {
+            if (e->kind == kind && e->idText.compare(oldId, Qt::CaseInsensitive) == 0 &&
+                e->displayName == oldDescription) {
                 oldKindId = kind == 4 ? e->idText : KindColumn(*e);
                 oldName = e->name;
                 haveEntry = true;
@@ -191,7 +194,7 @@ void CDiagSetupDlg::EditAddrFrame()
     if (dlg.exec() == QDialog::Accepted) {
         ExchangeFromControls();
         CaptureIdLists(false);
-        const QString id = dlg.m_strFrameId;
+        const QString id = dlg.m_strFrameId.toUpper();
         const QString description = dlg.m_strDescription;
         if (target != nullptr && row >= 0) {
             // The edited item keeps its row.
@@ -202,7 +205,7 @@ void CDiagSetupDlg::EditAddrFrame()
         if (haveEntry) {
             for (DiagAddrEntry *e = diag->m_apAddrEntries[m_nChannelIndex]; e != nullptr; e = e->next) {
                 const QString ident = (kind == 1 || kind == 2) ? KindColumn(*e) : e->idText;
-                if (e->kind == kind && ident == oldKindId && e->name == oldName) {
+                if (e->kind == kind && ident.compare(oldKindId, Qt::CaseInsensitive) == 0 && e->name == oldName) {
                     SetKindColumn(e, id);
                     e->idText = id;
                     e->name = description;

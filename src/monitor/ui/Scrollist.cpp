@@ -19,7 +19,7 @@
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/ScrollingMonitorList.h"
-#include "monitor/ui/ViewFrameTitle.h"
+#include "framework/ui/ViewFrameTitle.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 #include "monitor/ui/BuffComment.h"

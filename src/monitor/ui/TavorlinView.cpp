@@ -16,7 +16,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitor/ui/ViewFrameTitle.h"
+#include "framework/ui/ViewFrameTitle.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"

@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/ViewFrameTitle.h"
 #include "framework/ui/ViewRegistry.h"
 #include "monitor/SignalGraphSampling.h"
 #include "app/MonitoringFlags.h"
@@ -449,7 +450,7 @@ bool CSignalGraph::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         case QEvent::Wheel: wheelEvent(static_cast<QWheelEvent *>(event)); return true;
-        case QEvent::FocusIn: g_nActiveViewKind = uint32_t(15 + m_nGraphIndex); break;
+        case QEvent::FocusIn: TakeActiveView(); break;
         default: break;
         }
     }
@@ -478,8 +479,14 @@ void CSignalGraph::wheelEvent(QWheelEvent *event)
 void CSignalGraph::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    g_nActiveViewKind = uint32_t(15 + m_nGraphIndex);
+    TakeActiveView();
     m_pGraph->GetGraphFrame()->setFocus();
+}
+
+void CSignalGraph::TakeActiveView()
+{
+    g_nActiveViewKind = uint32_t(15 + m_nGraphIndex);
+    RetitleViewFrame(this, g_nActiveViewKind);
 }
 
 void CSignalGraph::contextMenuEvent(QContextMenuEvent *event)

@@ -78,6 +78,8 @@ private:
     void MoveRange(Change change);
     // True for a key the view takes (the arrows).
     bool HandleKey(int key);
+    // The graph became the active view: its view kind, and its frame titled anew by its document.
+    void TakeActiveView();
     // The signal-monitor row bound to curve j (equal name, channel and protocol), or -1.
     int FirstBoundRow(int curve) const;
 

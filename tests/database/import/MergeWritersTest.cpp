@@ -117,6 +117,40 @@ TEST_F(MergeWritersTest, TheCopyKeepsValueTextsOfStateSignalsOnlyAndAveragesEmbe
     EXPECT_EQ(source[0].aSignals[1].aValues.size(), 1u) << "the given list is left as it was";
 }
 
+// A boolean signal keeps its value texts through the copy, a bit-mapped one its members with theirs; the
+// bit-mapped signal's own value texts are not written.
+TEST_F(MergeWritersTest, TheCopyKeepsBooleanValueTextsAndBitMappedMembers)
+{
+    ImportSignalNode bln = Sig("Door", kTypeBln, 0, 0);
+    bln.nLengthInBits = 1;
+    bln.aValues = {{0, QStringLiteral("Shut")}, {1, QStringLiteral("Open")}};
+    ImportSignalNode bmp = Sig("Lamps", kTypeBmp, 1, 0);
+    bmp.nLengthInBits = 2;
+    bmp.aValues = {{1, QStringLiteral("lost")}};
+    for (int i = 0; i < 2; ++i) {
+        BitFieldNode field;
+        field.nStartBitNumber = i;
+        field.signal = Sig(i == 0 ? "Left" : "Right", kTypeEnm, 0, 0);
+        field.signal.nLengthInBits = 1;
+        field.signal.aValues = {{0, QStringLiteral("off")}, {1, QString::fromLatin1(i == 0 ? "on" : "lit")}};
+        bmp.aBitFields.push_back(field);
+    }
+    ASSERT_EQ(m_importer.WriteMergedProtocol(1, m_target, {Frame(0x100, 1, {bln, bmp})}), 1);
+    EXPECT_EQ(Query("SELECT ParameterName, DataTypeId FROM Parameters ORDER BY ParamId"),
+              (Rows{{"Door", "9"}, {"Lamps", "5"}, {"Left", "6"}, {"Right", "6"}}));
+    EXPECT_EQ(Query("SELECT l.Description, i.Value, i.Interpretation FROM Interpretations i JOIN InterpList l "
+                    "USING (InterpListId) ORDER BY i.rowid"),
+              (Rows{{"Door", "0", "Shut"},
+                    {"Door", "1", "Open"},
+                    {"Left", "0", "off"},
+                    {"Left", "1", "on"},
+                    {"Right", "0", "off"},
+                    {"Right", "1", "lit"}}));
+    EXPECT_EQ(Query("SELECT b.StartBitNumber, p.ParameterName FROM TypeBitMapped b JOIN Parameters p ON "
+                    "p.ParamId = b.ParamIdStateEncoded ORDER BY 1"),
+              (Rows{{"0", "Left"}, {"1", "Right"}}));
+}
+
 TEST_F(MergeWritersTest, HeaderDetailsAreWrittenInListOrder)
 {
     MergedFrames();

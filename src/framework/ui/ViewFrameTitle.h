@@ -1,5 +1,5 @@
 #pragma once
-// The title of a monitor view's child frame, composed by the view's document as every frame of that kind is
+// The title of a view's child frame, composed by the view's document as every frame of that kind is
 // titled: the kind of view, the configuration file and the parts of its own kind (the buffer data file of the
 // offline buffer view).
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "monitor/ui/ViewFrameTitle.h"
+#include "framework/ui/ViewFrameTitle.h"
 
 #include "app/AppCoreGlobals.h"
 #include "framework/ui/ViewFrame.h"
