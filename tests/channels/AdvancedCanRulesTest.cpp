@@ -151,3 +151,14 @@ TEST(AdvancedCanRulesTest, HelpDestinationByCard)
         EXPECT_EQ(AdvancedCanHelpDestination(card, false), QStringLiteral("35")) << int(card);
     EXPECT_EQ(AdvancedCanHelpDestination(0x31, false), QString());
 }
+
+TEST(AdvancedCanRulesTest, RegisterTextDigitsAtTheEdgesOfEachRange)
+{
+    const std::tuple<const char *, bool, uint32_t> reads[] = {
+        {"a", true, 0xA},  {"A", true, 0xA},  {"f", true, 0xF},  {"F", true, 0xF},  {"AF", true, 0xAF},
+        {"fa", true, 0xFA}, {"9a", false, 9}, {"a1", false, 0},  {"F1", false, 0},  {"0g", true, 0},
+        {"G", true, 0},     {"09", false, 9},
+    };
+    for (const auto &[text, hex, value] : reads)
+        EXPECT_EQ(ReadRegisterText(QString::fromLatin1(text), hex), value) << text << " " << hex;
+}

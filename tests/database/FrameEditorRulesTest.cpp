@@ -265,3 +265,13 @@ TEST(FrameEditorRules, CaptionShortensBeyondSixteenCharacters)
 }
 
 } // namespace
+
+TEST(FrameEditorRules, IdentifierZeroPassesEveryProtocol)
+{
+    for (int code : {1, 2, 3, 4, 6, 7, 8}) {
+        const FrameEntry e = Good(code, "0");
+        EXPECT_FALSE(CheckRequiredFields(e)) << code;
+        EXPECT_FALSE(CheckFieldRanges(e, false)) << code;
+        EXPECT_FALSE(CheckFieldRanges(e, true)) << code;
+    }
+}

@@ -444,3 +444,47 @@ TEST_F(TypeEditorDbTest, WithoutItsRowsOrItsPosition)
 }
 
 } // namespace
+
+namespace {
+
+// Each refusal of a leave check is the only one: the checks after it do not run on the same text.
+TEST(TypeEditorLeave, OneRefusalPerLeave)
+{
+    StartByteLeaveInput snm;
+    snm.nProtocolId = 1;
+    snm.nDataCount = 8;
+    snm.bNumbering = true;
+    snm.rules = LeaveRules::Snm;
+    EXPECT_EQ(Describe(StartByteLeave(QStringLiteral("5a"), snm)), "63132 \"0\" focus");
+    EXPECT_EQ(Describe(LengthLeave(QStringLiteral("ab"), 1, 8, LeaveRules::Frame)), "64069 \"8\" focus");
+    EXPECT_EQ(Describe(LengthLeave(QStringLiteral("x0"), 3, 10, LeaveRules::Frame)), "64069 \"8\" focus");
+}
+
+// Nine data bytes raise the highest start byte only on J1850 1H.
+TEST(TypeEditorLeave, NineBytesOfAnotherProtocolKeepByteSevenTheLast)
+{
+    for (int protocol : {1, 2, 4, 5, 6}) {
+        StartByteLeaveInput in;
+        in.nProtocolId = protocol;
+        in.nDataCount = 9;
+        in.bNumbering = true;
+        EXPECT_EQ(Describe(StartByteLeave(QStringLiteral("8"), in)), "63131 \"0\"") << protocol;
+        EXPECT_EQ(Describe(StartByteLeave(QStringLiteral("7"), in)), "-") << protocol;
+    }
+}
+
+// A signal behind an embedded identifier finds byte 0 taken by the identifier; its other bytes are free while
+// no database is open.
+TEST(TypeEditorLeave, TheEmbeddedIdentifierTakesByteZeroOnly)
+{
+    TypeEditorSignal s;
+    s.nSlot = -1;
+    s.bEmbeddedId = true;
+    EXPECT_TRUE(TypeEditorStartByteTaken(s, 0));
+    for (int b : {1, 3, 7})
+        EXPECT_FALSE(TypeEditorStartByteTaken(s, b)) << b;
+    s.bEmbeddedId = false;
+    EXPECT_FALSE(TypeEditorStartByteTaken(s, 0));
+}
+
+} // namespace

@@ -643,3 +643,24 @@ TEST_F(FrameRingBufferTest, ShowChannelCounts)
 }
 
 } // namespace
+
+// The time sort alone leaves only short runs for the insertion pass: every record is no later than each record
+// five or more places after it, so the insertion pass moves a record by at most four places.
+TEST_F(FrameRingBufferTest, TheTimeSortAloneLeavesOnlyShortRunsOutOfOrder)
+{
+    g_bFillOnce = 0;
+    std::mt19937 rng(777);
+    for (uint32_t n : {6u, 50u, 3000u}) {
+        auto b = Make(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            uint8_t d[1] = {0};
+            b->Write(n % 2 == 0 ? rng() % 1000 : rng(), i, d, 1, 0, 0, 1);
+        }
+        b->SortByTime(0, n - 1);
+        uint32_t latest = 0; // the latest time stamp of places 0 .. i
+        for (uint32_t i = 0; i + 5 < n; ++i) {
+            latest = std::max(latest, b->RecordAt(i)->nTimeStamp);
+            ASSERT_LE(latest, b->RecordAt(i + 5)->nTimeStamp) << "n=" << n << " i=" << i;
+        }
+    }
+}

@@ -179,3 +179,52 @@ TEST(DbEditFrame, StartBytesOutsideTheFrameAreNotPlaced)
 }
 
 } // namespace
+
+namespace {
+
+// A data text of blanks only is a frame without data, as an empty one is.
+TEST(DbEditFrame, BlanksAloneAreNoData)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "   ", 2));
+    EXPECT_FALSE(f.HasData());
+    f.LoadMap(1);
+    EXPECT_EQ(f.Params()[2].strValue, QStringLiteral("Door Closed,Open, Lamp Off,On, Horn"));
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, " 0 1 ", 2));
+    EXPECT_TRUE(f.HasData());
+    EXPECT_EQ(f.PackedData(), QStringLiteral("01000000"));
+}
+
+// Without data every listed text is a bit value, in list order, and a commit of a sub-signal's state builds the
+// shown value from them.
+TEST(DbEditFrame, WithoutDataTheBitValuesAreEveryListedText)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "", 2));
+    f.LoadMap(1);
+    EXPECT_EQ(f.Params()[2].astrBitValues, (QStringList{"Closed", "Open", "Off", "On"}));
+    f.CommitBitmapped(2, 1, QStringLiteral("On"));
+    EXPECT_EQ(f.Params()[2].strValue, QStringLiteral("Door Closed,Lamp On,Horn Off"));
+    EXPECT_EQ(f.PackedData(), QStringLiteral("00000200"));
+}
+
+// A frame that is not in the tables has no parameters and no parameter map, whatever the embedded id.
+TEST(DbEditFrame, AFrameNotFoundHasNoMap)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "00", 2));
+    f.LoadMap(1);
+    ASSERT_FALSE(f.Params().empty());
+    // Opening another row starts without the parameters of the one before.
+    ASSERT_FALSE(f.Open(&t, 0x300, 1, false, "05", 2));
+    EXPECT_TRUE(f.Params().empty());
+    EXPECT_EQ(f.MapOfEmbeddedId(0x05), 0);
+    EXPECT_EQ(f.MapForOpening(0x05), 0);
+    EXPECT_EQ(f.MapForOpening(std::nullopt), 0);
+    EXPECT_TRUE(f.EmbeddedIds().isEmpty());
+}
+
+} // namespace
