@@ -19,7 +19,7 @@
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitor/ui/ViewFrameTitle.h"
+#include "framework/ui/ViewFrameTitle.h"
 #include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
