@@ -20,7 +20,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using platform::TimerHost;
@@ -228,4 +232,61 @@ TEST_F(StatisticsViewTest, MenuLogFileRestartsTheLogAndDestroyClears)
     EXPECT_EQ(g_bStatisticsViewClosed, 1u);
     // The log stays open after the view is gone.
     EXPECT_TRUE(COzmGlobalsMgr::GetInstance()->m_StatisticsLogFile.isOpen());
+}
+
+// In its window at the size it opens with, every row's label is shown whole and stands level with its row of
+// cells, whichever channels have columns.
+TEST_F(StatisticsViewTest, EachRowLabelIsShownWholeBesideItsCellsAtTheOpeningSize)
+{
+    for (uint32_t mask : {0x1u, 0x5u, 0xFFFu}) {
+        SCOPED_TRACE(mask);
+        QMdiArea area;
+        area.resize(1600, 900);
+        Open(mask);
+        CStatisticsViewForm *form = view.get();
+        QMdiSubWindow *frame = area.addSubWindow(view.release());
+        area.show();
+        frame->show();
+        form->Timers().Fire(CStatisticsViewForm::kTimerLayout);
+        QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("STATS_VIEW_SHOT"))
+            frame->grab().save(qEnvironmentVariable("STATS_VIEW_SHOT") + QString::number(mask) + ".png");
+        const QList<QLabel *> labels = form->findChildren<QLabel *>();
+        int checked = 0;
+        for (QLabel *label : labels) {
+            if (label->text() == QStringLiteral("Log File"))
+                continue;
+            ++checked;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_GE(label->height(), label->fontMetrics().height()) << label->text().toStdString();
+            const QRect inForm(label->mapTo(form, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(form->rect().contains(inForm)) << label->text().toStdString();
+        }
+        EXPECT_EQ(checked, int(StatRowCount));
+        // Level with the cells: the centre of each row's label lies within that row's cell of the first column.
+        const QStringList rowTexts = {"Average Bus Load %", "Peak Load %", "Transmitted Frames", "Received Frames",
+                                      "Transmitted Frames Lost", "Received Frames Lost",
+                                      "Transmitted Frames Error Count", "Received Frames Error Count"};
+        QList<QLineEdit *> cells;
+        for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+            if (edit->isVisibleTo(form) && edit->parentWidget() != form)
+                cells.append(edit);
+        std::sort(cells.begin(), cells.end(), [form](QLineEdit *a, QLineEdit *b) {
+            const QPoint pa = a->mapTo(form, QPoint(0, 0)), pb = b->mapTo(form, QPoint(0, 0));
+            return pa.x() != pb.x() ? pa.x() < pb.x() : pa.y() < pb.y();
+        });
+        ASSERT_GE(cells.size(), qsizetype(StatRowCount));
+        for (int r = 0; r < StatRowCount; ++r) {
+            QLabel *label = nullptr;
+            for (QLabel *l : labels)
+                if (l->text() == rowTexts[r])
+                    label = l;
+            ASSERT_NE(label, nullptr) << r;
+            const int centre = label->mapTo(form, QPoint(0, label->height() / 2)).y();
+            const int top = cells[r]->mapTo(form, QPoint(0, 0)).y();
+            EXPECT_GE(centre, top) << r;
+            EXPECT_LT(centre, top + cells[r]->height()) << r;
+        }
+        delete frame;
+    }
 }

@@ -75,20 +75,29 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
+    // Each label is as high as a cell and the label column is moved down to the first cell when the columns are
+    // shown (FitFrame), so that every label stands level with its row of cells.
     auto *labels = new QWidget(this);
-    auto *labelColumn = new QVBoxLayout(labels);
-    labelColumn->setContentsMargins(0, 18, 0, 0);
-    for (int r = 0; r < StatRowCount; ++r)
-        labelColumn->addWidget(new QLabel(tr(kRowTexts[r]), labels));
+    m_pLabelColumn = new QVBoxLayout(labels);
+    m_pLabelColumn->setContentsMargins(0, 18, 0, 0);
+    const int cellHeight = CFloatEdit(this).sizeHint().height();
+    for (int r = 0; r < StatRowCount; ++r) {
+        auto *label = new QLabel(tr(kRowTexts[r]), labels);
+        label->setFixedHeight(cellHeight);
+        m_apLabels[r] = label;
+        m_pLabelColumn->addWidget(label);
+    }
     grid->addWidget(labels, 0, 0, Qt::AlignTop);
     for (int c = 0; c < m_nColumns; ++c) {
         auto *box = new QGroupBox(QStringLiteral("CH#%1").arg(c + 1), this);
         auto *column = new QVBoxLayout(box);
+        column->setSpacing(m_pLabelColumn->spacing());
         for (int r = 0; r < StatRowCount; ++r) {
             auto *cell = new CFloatEdit(box);
             cell->setReadOnly(true);
             cell->setAlignment(Qt::AlignRight);
             cell->setMaximumWidth(72);
+            cell->setFixedHeight(cellHeight);
             m_apCells[r][c] = cell;
             column->addWidget(cell);
         }
@@ -131,7 +140,27 @@ CStatisticsViewForm::~CStatisticsViewForm()
 void CStatisticsViewForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    FitFrame();
+}
+
+void CStatisticsViewForm::FitFrame()
+{
+    // The frame takes the size the shown columns need and keeps it: fixed at the opening, before the layout tick
+    // shows the channels' columns, it would squeeze them and cut the row labels.
+    for (int c = 0; c < m_nColumns; ++c) {
+        if (m_apColumns[c]->isHidden())
+            continue;
+        m_apColumns[c]->layout()->activate();
+        layout()->activate();
+        const int offset = m_apCells[0][c]->mapTo(this, QPoint(0, 0)).y() - m_apLabels[0]->mapTo(this, QPoint(0, 0)).y();
+        QMargins margins = m_pLabelColumn->contentsMargins();
+        margins.setTop(std::max(0, margins.top() + offset));
+        m_pLabelColumn->setContentsMargins(margins);
+        break;
+    }
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        frame->setMinimumSize(0, 0);
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         frame->adjustSize();
         frame->setFixedSize(frame->sizeHint());
     }
@@ -203,6 +232,7 @@ void CStatisticsViewForm::OnLayoutTimer()
         m_apColumns[k]->show();
         ++k;
     }
+    FitFrame();
     RequestColumnReports(m_nChannelFlags);
     StartRefreshTimer(int(TheAppFrame().m_nStatisticsInterval * 1000));
 }

@@ -13,9 +13,11 @@
 
 class CFloatEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 namespace platform {
 class TimerHost;
 }
@@ -62,11 +64,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void FitFrame();
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     platform::TimerHost *m_pTimers = nullptr;
+    QVBoxLayout *m_pLabelColumn = nullptr;
+    QLabel *m_apLabels[StatRowCount] = {};
     CFloatEdit *m_apCells[StatRowCount][12] = {};
     QGroupBox *m_apColumns[12] = {};
     QLineEdit *m_pLogFile = nullptr;
