@@ -229,17 +229,18 @@ const FaultCase kCases[] = {
      Inject(With(Make(ksim::FaultKind::ResponseStatus, kIoctl), 4, 0, kSjaBitTiming)),
      {kFirstFaulty},
      true},
-    // Wrong lengths.
+    // Wrong lengths: the device answered, but its answer cannot be read.
     {"LoginResponseTooLong",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::LoginLength, kLogin), 16)),
-     {kNoLogin},
+     {Cause("the device's answer to the login could not be read (16 bytes after its header where 12 were expected)")},
      false,
      kLogin},
     {"ConfigurationResultCut",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::ShortResult, kConfig), 40)),
-     {kNoConfiguration},
+     {Cause("the device's answer to the configuration request could not be read (48 bytes after its header where "
+            "at least 72 were expected)")},
      false,
      kConfig},
     {"OversizedLengthWhileMonitoring",
