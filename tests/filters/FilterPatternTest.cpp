@@ -374,3 +374,26 @@ TEST(FilterPattern, ShownTextsReadBackToTheSameStates)
         ASSERT_EQ(back, data);
     }
 }
+
+TEST(FilterPattern, EdgesOfTheIdAndSearchRules)
+{
+    // Writing an identifier clears the states above its width up to the last button only; the states behind the
+    // buttons belong to no bit and stay as they were.
+    IdStates s{};
+    s.fill(2);
+    SetIdBitsFromText(s, QStringLiteral("7FF"), 11, false, QStringLiteral("CAN - STD"));
+    for (int i = 11; i < kIdButtons; ++i)
+        EXPECT_EQ(s[size_t(i)], 0) << i;
+    for (int i = kIdButtons; i < kIdStates; ++i)
+        EXPECT_EQ(s[size_t(i)], 2) << i;
+
+    // A stored identifier that is no hexadecimal number reads as identifier 0.
+    EXPECT_EQ(StoredIdAsDecimal(QString(), QStringLiteral("CAN - STD")), QStringLiteral("0000"));
+    EXPECT_EQ(StoredIdAsDecimal(QStringLiteral("G"), QStringLiteral("LIN_1x")), QStringLiteral("00"));
+
+    // A start behind the last entry searches from the first.
+    const QStringList frames = {"100 A", "123 B", "1234 C", "12 D"};
+    EXPECT_EQ(FindPrefixEntry(frames, QStringLiteral("1"), 4), 0);
+    EXPECT_EQ(FindPrefixEntry(frames, QStringLiteral("1"), 3), 0);
+    EXPECT_EQ(FindPrefixEntry(frames, QStringLiteral("1"), -1), 0);
+}

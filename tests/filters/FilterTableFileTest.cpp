@@ -294,3 +294,39 @@ TEST(FilterTableImageLoad, OlderVersionRowsAreConverted)
     EXPECT_EQ(load.channelProtocols[1][1], 1); // 07FF on channel 1
     EXPECT_EQ(load.channelProtocols[2][1], 1); // 7FF on channel 2
 }
+
+// The table's column heads: the first and the last column have theirs, a column outside the table has none.
+TEST(FilterTableFile, ColumnTitlesAndWidthsAtTheEdges)
+{
+    const struct {
+        int column;
+        const char *title;
+        int width;
+    } cases[] = {
+        {-1, "", 0}, {0, "No", 30}, {1, "Name", 120}, {7, FilterColumnTitle(7), 80},
+        {8, FilterColumnTitle(8), 0}, {kFilterColumns - 1, "uchOperatorString", 0}, {kFilterColumns, "", 0},
+        {1000, "", 0}, {-1000, "", 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_STREQ(FilterColumnTitle(c.column), c.title) << c.column;
+        EXPECT_EQ(FilterColumnWidth(c.column), c.width) << c.column;
+    }
+}
+
+// Every field of an older row lands in its own column of the converted row, in the order of the older form.
+TEST(FilterTableImageLoad, OlderRowFieldsKeepTheirPlaces)
+{
+    const QStringList old = {"4",   "Block", "1A2",  "3B4", "Inactive", "0", "1",
+                             "5C6", "7D8",   "9E0F", "A1B", "Pass",     "Elemnts of CAN CH1"};
+    FilterBank bank;
+    uint32_t block[12] = {}, pass[12] = {};
+    FilterImageLoad load;
+    LoadFilterTableImage("ver2.1.1", old, 0xFFF, bank, block, pass, &load);
+    ASSERT_EQ(bank[0][0].size(), 1);
+    const QStringList want = {"4",   "Filter 1", "Block", "1A2", "3B4", "Inactive", "0", "CAN - EXT",
+                              "5C6", "7D8",      "9E0F",  "A1B", "2",   "1",        "1"};
+    for (int c = 0; c < int(want.size()); ++c)
+        EXPECT_EQ(bank[0][c][0], want[c]) << c;
+    for (int c = int(want.size()); c < kFilterColumns; ++c)
+        EXPECT_TRUE(bank[0][c][0].isEmpty()) << c;
+}

@@ -437,3 +437,50 @@ TEST_F(TftRefreshTest, AnOpenedFileIsLookedUpAndRefreshed)
 }
 
 } // namespace
+
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+
+// The header details column after a refresh: the GMLAN fields only for extended CAN rows in GM mode, the J1939 and
+// the three-byte J1850 fields by protocol, nothing for the rest; the line numbers count from 1.
+TEST_F(TftRefreshTest, FinishedRowsTakeTheHeaderDetailsOfTheirProtocol)
+{
+    const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
+    const uint32_t id = 0x18FEF105;
+    const struct {
+        const char *protocol;
+        int gm;
+        char kind; // G GMLAN, J J1939, V J1850 three-byte, 0 none
+    } cases[] = {
+        {"CAN - EXT", 1, 'G'},         {"CAN - EXT", 0, '0'},        {"CAN - STD", 1, '0'},
+        {"J1939", 1, 'J'},             {"J1939", 0, 'J'},            {"J1850 - 3H (VPWM)", 1, 'V'},
+        {"J1850 - 3H (PWM)", 0, 'V'},  {"J1850 - 1H (VPWM)", 1, '0'}, {"LIN_1x", 1, '0'},
+    };
+    const int gmBefore = int(COzmGlobalsMgr::GetInstance()->m_bGmMode);
+    const IdFieldLayout layoutBefore = COzmGlobalsMgr::GetInstance()->m_GmlanIdLayout;
+    IdFieldLayout &layout = COzmGlobalsMgr::GetInstance()->m_GmlanIdLayout;
+    layout.nFieldCount = 1;
+    layout.anStartBit[0] = 8;
+    layout.anLength[0] = 8;
+    layout.anMask[0] = 0xFF;
+    layout.astrName[0] = QStringLiteral("Source");
+    layout.nType = 1;
+    for (const auto &c : cases) {
+        COzmGlobalsMgr::GetInstance()->m_bGmMode = c.gm;
+        std::vector<tft::RowTexts> rows = {RowOn("CH#A", "1", "CAN - STD", "FF"),
+                                           RowOn("CH#A", "18FEF105", c.protocol, "FF")};
+        rows[1][tft::kColHeaderDetails] = QStringLiteral("stale");
+        tft::FinishRefreshedRows(rows);
+        const QString want = c.kind == 'G'   ? sfp->FormatGmlanIdFields(id)
+                             : c.kind == 'J' ? sfp->FormatJ1939IdFields(id)
+                             : c.kind == 'V' ? sfp->FormatJ1850IdFields(id)
+                                             : QString();
+        SCOPED_TRACE(std::string(c.protocol) + (c.gm ? " gm" : ""));
+        EXPECT_EQ(c.kind == '0', want.isEmpty());
+        EXPECT_EQ(rows[1][tft::kColHeaderDetails], want);
+        EXPECT_EQ(rows[0][tft::kColLineNo], QStringLiteral("1"));
+        EXPECT_EQ(rows[1][tft::kColLineNo], QStringLiteral("2"));
+    }
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = gmBefore;
+    layout = layoutBefore;
+}
