@@ -6,6 +6,7 @@
 #include "database/DbMgr.h"
 #include "database/ui/EdtParam.h"
 #include "database/ui/ScaledEditors.h"
+#include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "framework/ui/controls/ValidateEdit.h"
@@ -17,6 +18,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -579,4 +582,94 @@ TEST_F(ScaledEditorsTest, OfTwoUnitsOfOneTextTheFirstIsTaken)
     EXPECT_TRUE(w.bParametersWritten);
     EXPECT_TRUE(w.bPositionWritten);
     EXPECT_EQ(Rows("SELECT UnitId FROM TypeScaled WHERE ParamId = 10"), QStringList{"0"});
+}
+
+// Save's checks of a limit left empty or holding a letter: the one message, nothing written, a bad text put back.
+TEST_F(ScaledEditorsTest, AnEmptyOrBadLimitStopsTheSave)
+{
+    const struct {
+        const char *name;
+        const char *low, *up;
+        const char *message, *lowAfter;
+    } cases[] = {
+        {"lower empty", "", "10", "Enter Lower Limit.", ""},
+        {"upper empty", "0", "", "Enter Upper Limit.", "0"},
+        {"lower with a letter", "x", "10", "Invalid Lower limit.", "0.00000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const QStringList before = testing_support::DumpTables(m_path);
+        Messages().Clear();
+        auto dlg = Open<CUnmDlg>(10, 0, false);
+        Values(*dlg, "1", "0", c.low, c.up, "0");
+        dlg->m_cmbUnit->setEditText(QStringLiteral("V"));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
+        EXPECT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(dlg->m_edtLowerLimit->text(), QLatin1String(c.lowAfter));
+        EXPECT_EQ(testing_support::DumpTables(m_path), before);
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        dlg->reject();
+        TearDown();
+    }
+}
+
+// A leave check that refuses a text gives the focus back to the field it refused.
+TEST_F(ScaledEditorsTest, ALeaveCheckThatRefusesKeepsTheFocusOnTheField)
+{
+    const struct {
+        const char *name;
+        int field; // 0 resolution, 1 lower limit, 2 upper limit
+        const char *text;
+        const char *message, *after;
+    } cases[] = {
+        {"UNM resolution with a minus", 0, "-1", "Resolution Cannot be Negative.", "-1"},
+        {"UNM resolution with a letter", 0, "1a", "Enter Integers only.", ""},
+        {"lower with an exponent", 1, "1e5", "Enter Integers only.", ""},
+        {"UNM upper with a minus", 2, "-5", "Upper Limit Cannot be Negative for UNM signal", "-5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        auto dlg = Open<CUnmDlg>(10, 0);
+        QLineEdit *fields[] = {dlg->m_edtResolution, dlg->m_edtLowerLimit, dlg->m_edtUpperLimit};
+        QLineEdit *field = fields[c.field];
+        field->setFocus();
+        field->setText(QLatin1String(c.text));
+        dlg->m_edtComment->setFocus();
+        EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
+        EXPECT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(field->text(), QLatin1String(c.after));
+        EXPECT_TRUE(field->hasFocus());
+        dlg->reject();
+    }
+}
+
+// Each field of the two editors carries its own control id, with its label left of it.
+TEST_F(ScaledEditorsTest, EachFieldHasItsControlIdAndItsLabel)
+{
+    const auto check = [](CScaledEditor &d, const QList<int> &ids) {
+        const QList<QWidget *> widgets = {d.m_edtName,       d.m_edtAcronym,   d.m_edtStartByte,  d.m_edtStartBit,
+                                          d.m_edtLength,     d.m_edtDataType,  d.m_edtComment,    d.m_btnSave,
+                                          d.m_btnOk,         d.m_edtResolution, d.m_edtOffset,    d.m_edtLowerLimit,
+                                          d.m_edtUpperLimit, d.m_edtSignedFlag, d.m_edtDefaultValue, d.m_cmbUnit};
+        ASSERT_EQ(widgets.size(), ids.size());
+        for (int i = 0; i < widgets.size(); ++i)
+            EXPECT_EQ(framework::ControlId(widgets[i]), ids[i]) << i;
+        const QStringList labels = {"Resolution", "Offset", "Lower Limit", "Upper Limit", "Signed Flag",
+                                    "Default Value", "Unit Description"};
+        auto *grid = qobject_cast<QGridLayout *>(d.m_edtResolution->parentWidget()->layout());
+        ASSERT_NE(grid, nullptr);
+        for (int row = 0; row < labels.size(); ++row) {
+            auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget());
+            ASSERT_NE(label, nullptr) << row;
+            EXPECT_EQ(label->text(), labels[row]);
+            EXPECT_EQ(grid->itemAtPosition(row, 1)->widget(), widgets[9 + row]);
+        }
+    };
+    auto unm = Open<CUnmDlg>(10, 0, false);
+    check(*unm, {1413, 1414, 1415, 1416, 1417, 1418, 1419, 1427, 1428, 1420, 1421, 1422, 1423, 1424, 1425, 1426});
+    auto snm = Open<CScaleDlg>(11, 2, false);
+    check(*snm, {1009, 1001, 1002, 1003, 1004, 1010, 1006, 3, 1018, 1008, 1011, 1012, 1013, 1000, 1017, 1007});
 }
