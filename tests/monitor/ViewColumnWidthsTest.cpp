@@ -1,6 +1,7 @@
 // The frame lists' columns as a user reads them, in English, German and Japanese: every header shows its whole
 // text, and the cells of a fixed format (time stamp, 29-bit identifier, eight data bytes, direction) are not cut,
 // in the scrolling monitor (live and paused), the offline buffer view and the in-place monitor.
+#include "ScopedLanguage.h"
 #include "TestMain.h"
 #include "ViewsTestSupport.h"
 
@@ -26,13 +27,11 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-void InitTranslationResources();
 
 using namespace mviews_test;
 
@@ -42,29 +41,7 @@ constexpr uint32_t kCanExt = 0x001;
 constexpr uint32_t kTransmittedTrigger = 0x002 | 0x008 | 0x004;
 
 // Runs the test body's views under one of the program's languages.
-class Language {
-public:
-    explicit Language(const char *qmFile)
-    {
-        if (qmFile == nullptr)
-            return;
-        InitTranslationResources();
-        m_pTranslator = std::make_unique<QTranslator>();
-        m_bLoaded = m_pTranslator->load(QString::fromLatin1(qmFile));
-        if (m_bLoaded)
-            QCoreApplication::installTranslator(m_pTranslator.get());
-    }
-    ~Language()
-    {
-        if (m_bLoaded)
-            QCoreApplication::removeTranslator(m_pTranslator.get());
-    }
-    bool Loaded() const { return m_pTranslator == nullptr || m_bLoaded; }
-
-private:
-    std::unique_ptr<QTranslator> m_pTranslator;
-    bool m_bLoaded = false;
-};
+using Language = testing_support::ScopedLanguage;
 
 bool CellShowsWhole(const QTableView &list, int column, const QString &text)
 {
