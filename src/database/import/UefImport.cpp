@@ -218,6 +218,20 @@ QString BeforeLastUnderscore(const QString &name)
     return at < 0 ? name : name.left(at);
 }
 
+// The text of a key between the last `mark` before its first ')' and that ')': "State ($1F)" gives "1F" for '$'.
+bool TextBeforeCloseAfter(QStringView key, QLatin1Char mark, QStringView *text)
+{
+    const qsizetype close = key.indexOf(QLatin1Char(')'));
+    if (close < 0)
+        return false;
+    const QStringView head = key.left(close);
+    const qsizetype at = head.lastIndexOf(mark);
+    if (at < 0)
+        return false;
+    *text = head.mid(at + 1);
+    return true;
+}
+
 } // namespace
 
 CUefImport &CUefImport::Instance()
@@ -268,14 +282,10 @@ uint32_t CUefImport::ReadHexAfterFirstDollar(QStringView value)
 
 uint64_t CUefImport::ReadStateValue(QStringView key)
 {
-    const qsizetype close = key.indexOf(QLatin1Char(')'));
-    if (close < 0)
+    QStringView s;
+    if (!TextBeforeCloseAfter(key, QLatin1Char('$'), &s))
         return 0;
-    const QStringView head = key.left(close);
-    const qsizetype at = head.lastIndexOf(QLatin1Char('$'));
-    if (at < 0)
-        return 0;
-    QStringView s = SkipSpace(head.mid(at + 1));
+    s = SkipSpace(s);
     bool negative = false;
     if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) {
         negative = s[0] == QLatin1Char('-');
@@ -304,22 +314,14 @@ uint64_t CUefImport::ReadStateValue(QStringView key)
 
 uint32_t CUefImport::ReadHexInParens(QStringView key)
 {
-    const qsizetype close = key.indexOf(QLatin1Char(')'));
-    if (close < 0)
-        return 0;
-    const QStringView head = key.left(close);
-    const qsizetype at = head.lastIndexOf(QLatin1Char('$'));
-    return at < 0 ? 0 : ScanUnsigned(head.mid(at + 1), 16);
+    QStringView text;
+    return TextBeforeCloseAfter(key, QLatin1Char('$'), &text) ? ScanUnsigned(text, 16) : 0;
 }
 
 int32_t CUefImport::ReadIntInParens(QStringView key)
 {
-    const qsizetype close = key.indexOf(QLatin1Char(')'));
-    if (close < 0)
-        return 0;
-    const QStringView head = key.left(close);
-    const qsizetype at = head.lastIndexOf(QLatin1Char('('));
-    return at < 0 ? 0 : int32_t(ScanUnsigned(head.mid(at + 1), 10));
+    QStringView text;
+    return TextBeforeCloseAfter(key, QLatin1Char('('), &text) ? int32_t(ScanUnsigned(text, 10)) : 0;
 }
 
 int32_t CUefImport::ReadIntAfterParen(QStringView key)
