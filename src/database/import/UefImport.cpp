@@ -88,27 +88,40 @@ double ScanDouble(QStringView s)
 }
 
 // Decimal or hexadecimal digits at the start (after blanks and a sign), modulo 2^32 as the scanning stores them.
-uint32_t ScanUnsigned(QStringView s, int base)
+// The value of a digit in base 10 or 16, or -1 for a character that is none.
+int DigitValue(char16_t c, int base)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The digits of a number: blanks, a sign and, in base 16, a "0x" skipped; *negative tells the sign.
+QStringView NumberDigits(QStringView s, int base, bool *negative)
 {
     s = SkipSpace(s);
-    bool negative = false;
+    *negative = false;
     if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) {
-        negative = s[0] == QLatin1Char('-');
+        *negative = s[0] == QLatin1Char('-');
         s = s.mid(1);
     }
     if (base == 16 && s.size() >= 2 && s[0] == QLatin1Char('0') &&
         (s[1] == QLatin1Char('x') || s[1] == QLatin1Char('X')))
         s = s.mid(2);
+    return s;
+}
+
+uint32_t ScanUnsigned(QStringView s, int base)
+{
+    bool negative = false;
+    s = NumberDigits(s, base, &negative);
     uint32_t value = 0;
     for (const QChar ch : s) {
-        const char16_t c = ch.unicode();
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = DigitValue(ch.unicode(), base);
         if (digit < 0)
             break;
         value = value * uint32_t(base) + uint32_t(digit);
@@ -285,24 +298,11 @@ uint64_t CUefImport::ReadStateValue(QStringView key)
     QStringView s;
     if (!TextBeforeCloseAfter(key, QLatin1Char('$'), &s))
         return 0;
-    s = SkipSpace(s);
     bool negative = false;
-    if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) {
-        negative = s[0] == QLatin1Char('-');
-        s = s.mid(1);
-    }
-    if (s.size() >= 2 && s[0] == QLatin1Char('0') && (s[1] == QLatin1Char('x') || s[1] == QLatin1Char('X')))
-        s = s.mid(2);
+    s = NumberDigits(s, 16, &negative);
     uint64_t value = 0;
     for (const QChar ch : s) {
-        const char16_t c = ch.unicode();
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = DigitValue(ch.unicode(), 16);
         if (digit < 0)
             break;
         // No wrap: a value beyond 64 bits stays the largest, which no database holds.
