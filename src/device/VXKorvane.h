@@ -261,6 +261,13 @@ public:
     // Why the last Connect did not leave the link configured, in words that follow "could not be reached: "
     // (empty after a Connect that succeeded).
     const QString &LinkFailure() const { return m_strLinkFailure; }
+    // Whether the last Connect received an answer to its login or configuration request and dropped it (a refusal,
+    // or an answer that could not be read): its wait still runs out, but the device did answer.
+    bool DroppedLinkAnswer() const
+    {
+        return m_nLoginRefusal != 0 || m_nConfigRefusal != 0 || !m_strLoginUnread.isEmpty() ||
+               !m_strConfigUnread.isEmpty();
+    }
     // The status of the server's answer that refused the last login (0 when none did).
     uint32_t LoginRefusal() const { return m_nLoginRefusal; }
     // The status of the server's answer that refused the last configuration request (0 when none did).

@@ -83,6 +83,9 @@ struct FaultCase : testing_support::NamedCase {
     // The command the program waits for in vain (its time-out runs out), or -1 when no wait runs out.
     int silentCode = -1;
     int64_t silentIoctl = -1;
+    // The device answers that command, but the program drops the answer (a refusal, an answer it cannot read):
+    // the wait runs out only once the answer has been read, so the cause told is the answer's.
+    bool answerDropped = false;
 };
 
 ksim::Fault Make(ksim::FaultKind kind, int code = -1)
@@ -216,13 +219,17 @@ const FaultCase kCases[] = {
      Inject(With(Make(ksim::FaultKind::ResponseStatus, kLogin), 1)),
      {Cause("the device refused the login (status 1)")},
      false,
-     kLogin},
+     kLogin,
+     -1,
+     true},
     {"ConfigurationStatusFailure",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::ResponseStatus, kConfig), 1)),
      {Cause("the device refused the configuration request (status 1)")},
      false,
-     kConfig},
+     kConfig,
+     -1,
+     true},
     // A card that refuses its bit timing is not set up: the channel is named, the other one goes online.
     {"ChannelSetupStatusFailure",
      Stage::Start,
@@ -235,14 +242,18 @@ const FaultCase kCases[] = {
      Inject(With(Make(ksim::FaultKind::LoginLength, kLogin), 16)),
      {Cause("the device's answer to the login could not be read (16 bytes after its header where 12 were expected)")},
      false,
-     kLogin},
+     kLogin,
+     -1,
+     true},
     {"ConfigurationResultCut",
      Stage::Start,
      Inject(With(Make(ksim::FaultKind::ShortResult, kConfig), 40)),
      {Cause("the device's answer to the configuration request could not be read (48 bytes after its header where "
             "at least 72 were expected)")},
      false,
-     kConfig},
+     kConfig,
+     -1,
+     true},
     {"OversizedLengthWhileMonitoring",
      Stage::Online,
      [](ksim::Simulator &s) { s.sendRaw(Header(s, 1, 1, 0xFFF0, 3)); },
@@ -332,9 +343,11 @@ protected:
         RunMonitoringStart();
     }
     // The gate of the clock: the program waits for the answer to this command, which was the last thing it sent.
-    void ArmTimeOut(int code, int64_t ioctl)
+    void ArmTimeOut(int code, int64_t ioctl, bool answerDropped)
     {
-        soakClock.m_gate = [this, code, ioctl] {
+        soakClock.m_gate = [this, code, ioctl, answerDropped] {
+            if (answerDropped && !dev->DroppedLinkAnswer())
+                return false;
             const std::vector<ksim::ReceivedMessage> got = sim->received();
             if (got.empty())
                 return false;
@@ -372,7 +385,7 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
     // The fault.
     c.apply(*sim);
     if (c.silentCode >= 0)
-        ArmTimeOut(c.silentCode, c.silentIoctl);
+        ArmTimeOut(c.silentCode, c.silentIoctl, c.answerDropped);
     if (c.stage == Stage::Start) {
         Start();
     } else {
