@@ -4,6 +4,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "framework/FrameNameNode.h"
 #include "app/CaptureTimeBase.h"
 
@@ -51,6 +52,8 @@ TEST(FrameRowText, TimeTexts)
     EXPECT_EQ(TickTimeText(0), QStringLiteral("00:00:00:000:000"));
     EXPECT_EQ(TickTimeText(12345678), QStringLiteral("00:02:03:456:780"));
     EXPECT_EQ(TickTimeText(4294967295u), QStringLiteral("11:55:49:672:950"));
+    EXPECT_EQ(TickTimeText(6000000), QStringLiteral("00:01:00:000:000")); // the minute is 60 whole seconds
+    EXPECT_EQ(TickTimeText(360000000), QStringLiteral("01:00:00:000:000"));
     EXPECT_EQ(Distance(10, 30), 20u);
     EXPECT_EQ(Distance(30, 10), 20u);
     EXPECT_EQ(SignedDistance(5, 0xFFFFFFFBu), 10u); // across the 32-bit wrap
@@ -116,6 +119,108 @@ TEST(FrameRowText, ColourKeyAndRawTime)
     // Only the bits 0x02, 0x04, 0x08, 0x10 and 0x40 make the key.
     r.flags = 0xFFFFFFFFu & ~0x700u;
     EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColColor], QStringLiteral("94"));
+}
+
+// The protocol code alone is the code of the full texts, and the header cell belongs to the protocols that have
+// header fields: J1939, three-byte J1850 and the pin change of an I/O record.
+TEST(FrameRowText, ProtocolCodesAndHeaderFieldsByFlags)
+{
+    COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 1;
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 0;
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-LIN-08");
+    TheApp().m_astrCardTypeName[2] = QStringLiteral("VX-LIN-02");
+    COzmSFPMgr *util = COzmSFPMgr::GetInstance();
+    const struct {
+        uint32_t channel, id, flags;
+        int code;
+        const char *header; // "j1939", "j1850", "io" or "" for none
+    } cases[] = {
+        {1, 0x7DF, 0x0, 1, ""},
+        {1, 0x1234, 0x1, 2, ""},
+        {2, 0x18FEF100, 0x1, 6, "j1939"},
+        {1, 0x21, 0x100, 3, ""},
+        {1, 0x6A6BF1, 0x180, 4, "j1850"},
+        {1, 0x6A6BF1, 0x180 | 0x40000, 5, "j1850"},
+        {1, 0x3C, 0x200, 7, ""},
+        {3, 0x3C, 0x200, 8, ""},
+        {1, 0x05, 0x300, 9, "io"},
+        {1, 0x05, 0x500, 0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(ProtocolCodeOf(c.flags, c.channel), c.code);
+        EXPECT_EQ(ProtocolOf(c.flags, c.id, c.channel).nCode, c.code);
+        Rec r;
+        r.channel = c.channel;
+        r.id = c.id;
+        r.flags = c.flags;
+        r.length = 1;
+        r.data[0] = 0x5A;
+        const QString header = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColHeader];
+        const QString kind = QLatin1String(c.header);
+        QString expected;
+        if (kind == QLatin1String("j1939"))
+            expected = util->FormatJ1939IdFields(c.id);
+        else if (kind == QLatin1String("j1850"))
+            expected = util->FormatJ1850IdFields(c.id);
+        else if (kind == QLatin1String("io"))
+            expected = util->FormatDigitalPinChange(0x5A);
+        EXPECT_EQ(header, expected);
+        if (kind == QLatin1String("j1939") || kind == QLatin1String("j1850")) {
+            EXPECT_FALSE(header.isEmpty());
+        }
+    }
+}
+
+// A record of no logical channel (0, or above 12) has no channel name and no card: its LIN frames are "LIN_2x".
+TEST(FrameRowText, ARecordOutsideTheTwelveChannelsHasNoChannelName)
+{
+    for (int i = 0; i < 12; ++i) {
+        g_astrChannelNames[i] = QStringLiteral("CH%1").arg(i + 1);
+        TheApp().m_astrCardTypeName[i] = QStringLiteral("VX-LIN-08");
+    }
+    for (uint32_t channel : {0u, 13u}) {
+        SCOPED_TRACE(channel);
+        Rec r;
+        r.channel = channel;
+        r.id = 0x3C;
+        r.flags = 0x200;
+        EXPECT_EQ(ProtocolCodeOf(r.flags, channel), 8);
+        const FrameRow row = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr);
+        EXPECT_TRUE(row.cells[kColChannel].isEmpty());
+        EXPECT_EQ(row.cells[kColProtocol], QStringLiteral("LIN_2x"));
+    }
+    for (int i = 0; i < 12; ++i) {
+        g_astrChannelNames[i].clear();
+        TheApp().m_astrCardTypeName[i].clear();
+    }
+}
+
+// The Data cell of a remote frame (flags 0x40) by the list's rule; a frame that is not remote always shows it.
+TEST(FrameRowText, RemoteFramesDataByTheListsRule)
+{
+    const struct {
+        FrameRowRules::RemoteData rule;
+        uint32_t flags;
+        bool shown;
+    } cases[] = {
+        {FrameRowRules::kRemoteDataShown, 0x40, true},        {FrameRowRules::kRemoteDataShown, 0x0, true},
+        {FrameRowRules::kRemoteDataHidden, 0x40, false},      {FrameRowRules::kRemoteDataHidden, 0x0, true},
+        {FrameRowRules::kRemoteDataHidden, 0x200 | 0x40, false}, {FrameRowRules::kRemoteDataLinOnly, 0x40, false},
+        {FrameRowRules::kRemoteDataLinOnly, 0x0, true},       {FrameRowRules::kRemoteDataLinOnly, 0x200 | 0x40, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.rule) << " " << std::hex << c.flags);
+        FrameRowRules rules;
+        rules.nRemoteData = c.rule;
+        Rec r;
+        r.flags = c.flags;
+        r.length = 2;
+        r.data[0] = 0xAB;
+        r.data[1] = 0xCD;
+        EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr, rules).cells[kColData],
+                  c.shown ? QStringLiteral("AB CD ") : QString());
+    }
 }
 
 // The label of a PWM frame's response bytes on the VX-HBCC card, by bits 16 to 19 of the identifier.
@@ -200,6 +305,14 @@ TEST(FrameRowText, FrameNamesFromTheChannelsList)
     r.flags = 0x200 | 0x40;
     r.id = 0x3C;
     EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, heads).cells[kColAcronym], QStringLiteral("MasterReq"));
+    // An I/O record is never named, even by an entry of its code.
+    NameList io;
+    io.Add(0x05, 9, 0, "PINS");
+    heads[4] = io.Head();
+    r.channel = 4;
+    r.flags = 0x300;
+    r.id = 0x05;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, heads).cells[kColAcronym], QStringLiteral("05"));
 }
 
 } // namespace
