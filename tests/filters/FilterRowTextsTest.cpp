@@ -252,3 +252,24 @@ TEST(FilterRowTexts, TheRecordComesBackFromItsRow)
     FillEngValRecordFromRow(damaged, kept);
     EXPECT_EQ(std::strlen(kept.uchFilterName), 259u);
 }
+
+// The single-value flag and the database flag each come back from their own column, whatever the other holds.
+TEST(FilterRowTexts, TheTwoFlagsComeBackFromTheirOwnColumns)
+{
+    for (uint32_t single : {0u, 1u}) {
+        for (uint32_t database : {0u, 1u}) {
+            SCOPED_TRACE(testing::Message() << single << " " << database);
+            EngValFilterExchange x = Record("CAN - STD", 0x100);
+            x.fOffset = -40.0f;
+            x.bFiltOnSingleVal = single;
+            x.bUseDatabase = database;
+            const QStringList row = NewEngValFilterRow(1, x);
+            EngValFilterExchange back;
+            back.bFiltOnSingleVal = 1 - single;
+            back.bUseDatabase = 1 - database;
+            FillEngValRecordFromRow(row, back);
+            EXPECT_EQ(back.bFiltOnSingleVal, single);
+            EXPECT_EQ(back.bUseDatabase, database);
+        }
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstring>
 #include <limits>
 
 using namespace filters;
@@ -83,6 +85,14 @@ TEST(FilterCompile, IncompleteAndInactiveRowsAreSkipped)
         {"empty type", 2, "", false},
         {"empty name", 1, "", false},
         {"empty data mask", 11, "", false},
+        {"empty identifier", 3, "", false},
+        {"empty data", 4, "", false},
+        {"empty state", 5, "", false},
+        {"empty selection level", 6, "", false},
+        {"empty protocol", 7, "", false},
+        {"empty identifier pattern", 8, "", false},
+        {"empty identifier mask", 9, "", false},
+        {"empty data text", 10, "", false},
         {"empty kind", 14, "", false},
         {"kind 3", 14, "3", false},
         {"kind 1 with a blank", 14, "1 ", false},
@@ -171,6 +181,14 @@ TEST(FilterCompile, NumericColumnsAreReadOnTheirOwn)
         {"single value flag", 15, "1", 0, 0, 0, 1, 0.0f, 0.0f},
         {"float then empty", 17, "2.5", 0, 0, 0, 0, 2.5f, 0.0f},
         {"float beyond its range", 19, "1e300", 0, 0, 0, 0, 0.0f, std::numeric_limits<float>::infinity()},
+        {"float below its range", 19, "-1e300", 0, 0, 0, 0, 0.0f, -std::numeric_limits<float>::infinity()},
+        {"the largest float", 19, "3.4028234663852886e+38", 0, 0, 0, 0, 0.0f, FLT_MAX},
+        {"the lowest float", 19, "-3.4028234663852886e+38", 0, 0, 0, 0, 0.0f, -FLT_MAX},
+        {"the largest int", 15, "2147483647", 0, 0, 0, 0x7FFFFFFFu, 0.0f, 0.0f},
+        {"one above the largest int", 15, "2147483648", 0, 0, 0, 0, 0.0f, 0.0f},
+        {"the lowest int", 15, "-2147483648", 0, 0, 0, 0x80000000u, 0.0f, 0.0f},
+        {"one below the lowest int", 15, "-2147483649", 0, 0, 0, 0, 0.0f, 0.0f},
+        {"plus sign", 33, "+7", 7, 0, 0, 0, 0.0f, 0.0f},
     };
     for (const Case &c : cases) {
         FilterBank bank;
@@ -245,4 +263,113 @@ TEST(FilterApply, OkStoresTheShownChannelBuildsMaskAndList)
     ApplyFilterTable(ok, bank, block, pass);
     EXPECT_EQ(g_bSoftwareFilterOn, 0u);
     EXPECT_EQ(Nodes().size(), 1);
+}
+
+// Every text column goes to its own field of the node, and every numeric column of an engineering-value row to its
+// own field of the condition.
+TEST(FilterCompile, EachColumnGoesToItsOwnField)
+{
+    FilterBank bank;
+    QStringList row = {"1",     "name",  "Block", "1A5",   "d4",   "Active", "s6",  "CAN - STD", "fd8", "mm9",
+                       "ds10",  "dm11",  "1",     "1",     "2",    "1",      "0",   "17.5",      "18.5", "19.5",
+                       "20.5",  "21.5",  "22.5",  "23.5",  "0",    "25",     "26",  "27",        "0",   "",
+                       "",      "31",    "ASCII", "33",    "34",   "unit",   "",    ""};
+    ASSERT_EQ(row.size(), kFilterColumns);
+    AddRow(bank, 4, row);
+    Compile(bank);
+    const auto nodes = Nodes();
+    ASSERT_EQ(nodes.size(), 1);
+    const RxFilterNode &n = *nodes[0];
+    EXPECT_EQ(n.m_strName, "name");
+    EXPECT_EQ(n.m_strType, "Block");
+    EXPECT_EQ(n.m_strFrameId, "1A5");
+    EXPECT_EQ(n.m_strData, "d4");
+    EXPECT_EQ(n.m_strState, "Active");
+    EXPECT_EQ(n.m_strSel, "s6");
+    EXPECT_EQ(n.m_strProtocol, "CAN - STD");
+    EXPECT_EQ(n.m_strFrameData, "fd8");
+    EXPECT_EQ(n.m_strMsgMsk, "mm9");
+    EXPECT_EQ(n.m_strDataStr, "ds10");
+    EXPECT_EQ(n.m_strDataMsk, "dm11");
+    EXPECT_EQ(n.m_nKind, 1);
+    EXPECT_EQ(n.m_nChannel, 3);
+    const EngValCondition &ev = n.m_EngVal;
+    EXPECT_EQ(ev.ChannelId, 3);
+    EXPECT_EQ(ev.ValueType, 1u);
+    EXPECT_FLOAT_EQ(ev.Offset, 17.5f);
+    EXPECT_FLOAT_EQ(ev.Resolution, 18.5f);
+    EXPECT_FLOAT_EQ(ev.LowerLimit, 19.5f);
+    EXPECT_FLOAT_EQ(ev.UpperLimit, 20.5f);
+    EXPECT_FLOAT_EQ(ev.TriggerOnRangeLowerLimit, 21.5f);
+    EXPECT_FLOAT_EQ(ev.TriggerOnRangeUpperLimit, 22.5f);
+    EXPECT_FLOAT_EQ(ev.TriggerSingleValue, 23.5f);
+    EXPECT_EQ(ev.DataFormat, 25);
+    EXPECT_EQ(ev.DataType, 26);
+    EXPECT_EQ(ev.TriggerOnSingleValueOperator, 27);
+    EXPECT_EQ(ev.Length, 31);
+    EXPECT_STREQ(ev.AsciiData, "ASCII");
+    EXPECT_EQ(ev.StartBit, 33);
+    EXPECT_EQ(ev.StartByte, 34);
+    EXPECT_STREQ(ev.Unit, "unit");
+}
+
+// Without a started list there is no node to fill: the rows are left out and nothing is written.
+TEST(FilterCompile, WithoutAStartedListNothingIsCompiled)
+{
+    FilterBank bank;
+    AddRow(bank, 1, FrameRow("a"));
+    FreeRxFilterList();
+    ASSERT_EQ(g_pRxFilterTail, nullptr);
+    CompileChannelRows(bank[0], 1);
+    EXPECT_EQ(g_pRxFilterHead, nullptr);
+    EXPECT_EQ(g_pRxFilterTail, nullptr);
+}
+
+// The shown channel's radio choice goes to that channel's flags only; its name flag follows the selection; with
+// channel 1 shown its rows keep the numbers the list shows while every other channel is numbered from 1.
+TEST(FilterApply, TheShownChannelsChoiceAndNumbersStayWithIt)
+{
+    CTavorlinApp &app = TheApp();
+    FilterBank bank;
+    uint32_t block[12] = {}, pass[12] = {};
+    for (uint32_t &p : pass)
+        p = 1;
+    QStringList other = FrameRow("other");
+    other[0] = "7";
+    AddRow(bank, 2, other);
+    AddRow(bank, 2, other);
+
+    FilterTableOk ok;
+    ok.shownChannel = 1;
+    ok.shownNameSelected = false;
+    QStringList a = FrameRow("a"), b = FrameRow("b");
+    a[0] = "4";
+    b[0] = "9";
+    ok.shownRows = {a, b};
+    ok.radioBlock = 1;
+    ok.radioPass = 0;
+    ok.keepChannel1Numbers = true;
+    ApplyFilterTable(ok, bank, block, pass);
+    EXPECT_EQ(block[0], 1u);
+    EXPECT_EQ(block[1], 0u);
+    EXPECT_EQ(pass[0], 0u);
+    EXPECT_EQ(app.m_bFilterBlock[0], 1u);
+    EXPECT_EQ(app.m_bFilterBlock[1], 0u);
+    EXPECT_EQ(app.m_abLastShownChannel[0], 0u);
+    EXPECT_EQ(bank[0][0], (QStringList{"4", "9"}));
+    EXPECT_EQ(bank[1][0], (QStringList{"1", "2"}));
+
+    // Channel 5 shown and named by the selection.
+    ok.shownChannel = 5;
+    ok.shownNameSelected = true;
+    ok.keepChannel1Numbers = false;
+    ok.shownRows = {a};
+    ApplyFilterTable(ok, bank, block, pass);
+    EXPECT_EQ(block[4], 1u);
+    EXPECT_EQ(block[5], 0u);
+    EXPECT_EQ(app.m_bFilterBlock[4], 1u);
+    EXPECT_EQ(app.m_bFilterBlock[5], 0u);
+    EXPECT_EQ(app.m_abLastShownChannel[4], 1u);
+    EXPECT_EQ(bank[0][0], (QStringList{"1", "2"}));
+    EXPECT_EQ(bank[4][0], QStringList{"1"});
 }
