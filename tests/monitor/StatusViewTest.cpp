@@ -13,17 +13,20 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/OzmDialog.h"
 #include "monitor/ui/StatusView.h"
 #include "app/MonitoringFlags.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -446,6 +449,199 @@ TEST(StatusViewTest, AWheelNotchStepsOneLineAndThenScrollsAsTheWheelDoes)
     EXPECT_EQ(bar->value(), 1 + wheelLines);
     notch(120);
     EXPECT_EQ(bar->value(), 0);
+}
+
+QLabel *LabelOf(const CStatusView &view, const char *text)
+{
+    for (QLabel *label : view.Form()->findChildren<QLabel *>())
+        if (label->text() == QLatin1String(text))
+            return label;
+    return nullptr;
+}
+
+// The device's layout: the Korvane device shows its address and the error report level, the protocol adapter its
+// counts and the error report switch.
+TEST(StatusViewTest, EachDeviceKindShowsItsOwnFields)
+{
+    for (uint32_t kind : {3u, 1u}) {
+        SCOPED_TRACE(kind);
+        const bool korvane = kind == 3;
+        TheApp().m_nDeviceKind = kind;
+        CStatusView view;
+        const struct {
+            const char *what;
+            QWidget *widget;
+            bool korvaneShows;
+        } fields[] = {
+            {"IP label", LabelOf(view, "IP Address"), true},
+            {"IP address", view.IpAddressEdit(), true},
+            {"level label", view.ErrorReportLevelLabel(), true},
+            {"Tx label", LabelOf(view, "Tx count"), false},
+            {"Rx label", LabelOf(view, "Rx count"), false},
+            {"Tx count", view.TxCountEdit(), false},
+            {"Rx count", view.RxCountEdit(), false},
+            {"report label", view.ErrorReportLabel(), false},
+        };
+        for (const auto &f : fields) {
+            ASSERT_NE(f.widget, nullptr) << f.what;
+            EXPECT_EQ(f.widget->isVisibleTo(&view), f.korvaneShows == korvane) << f.what;
+        }
+    }
+}
+
+// Every label sits right above its field in the field's column; the counts side by side; the message list runs from
+// the left column to the right edge of the identifier list.
+TEST(StatusViewTest, EachLabelHeadsItsFieldAndTheMessageListSpansTheForm)
+{
+    for (uint32_t kind : {3u, 1u}) {
+        SCOPED_TRACE(kind);
+        TheApp().m_nDeviceKind = kind;
+        OpenedInFrame opened;
+        CStatusView *view = opened.view;
+        const bool korvane = kind == 3;
+        const struct {
+            const char *label;
+            QWidget *field;
+        } pairs[] = {
+            {"Current Status", view->CurrentStatusEdit()},
+            {"Trigger Status", view->TriggerStatusEdit()},
+            {"Transmission Status", view->TransmissionStatusEdit()},
+            {"Frame Id's on Network", view->FrameIdList()},
+            {"Channel", view->ChannelBox()},
+            {korvane ? "IP Address" : "Tx count", korvane ? view->IpAddressEdit() : view->TxCountEdit()},
+            {korvane ? "Error Report Level" : "Error Report ", view->ErrorLevelEdit()},
+        };
+        for (const auto &p : pairs) {
+            SCOPED_TRACE(p.label);
+            QLabel *label = LabelOf(*view, p.label);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->x(), p.field->x());
+            EXPECT_LE(label->geometry().bottom(), p.field->y());
+            EXPECT_LT(p.field->y() - label->geometry().bottom(), 3 * label->height());
+        }
+        if (!korvane) {
+            QLabel *rx = LabelOf(*view, "Rx count");
+            ASSERT_NE(rx, nullptr);
+            EXPECT_EQ(rx->x(), view->RxCountEdit()->x());
+            EXPECT_LE(view->TxCountEdit()->geometry().right(), view->RxCountEdit()->x());
+            EXPECT_EQ(view->TxCountEdit()->y(), view->RxCountEdit()->y());
+        }
+        const QRect list = view->StatusList()->geometry();
+        EXPECT_EQ(list.left(), view->CurrentStatusEdit()->x());
+        EXPECT_EQ(list.right(), view->FrameIdList()->geometry().right());
+        EXPECT_GT(list.top(), view->ErrorLevelEdit()->geometry().bottom());
+    }
+    TheApp().m_nDeviceKind = 3;
+}
+
+// The form fills the view edge to edge and the scrolling area takes no focus of its own; the message list shows its
+// scroll bar even when its lines fit, and is at least 196 pixels of the dialog font high.
+TEST(StatusViewTest, TheFormFillsTheViewAndTheListKeepsItsBarAndHeight)
+{
+    CStatusView view;
+    view.resize(500, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    auto *scroll = view.findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->geometry(), view.rect());
+    EXPECT_EQ(scroll->focusPolicy(), Qt::NoFocus);
+    view.StatusList()->addItem(QStringLiteral("one line"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.StatusList()->verticalScrollBar()->isVisible());
+    const int fontHeight = framework::DialogBaseUnitsOfFont(view.font()).height();
+    EXPECT_EQ(view.StatusList()->minimumHeight(), 196 * std::max(fontHeight, 13) / 13);
+}
+
+// A letter key neither moves nor searches the message list.
+TEST(StatusViewTest, ALetterKeyLeavesTheMessageListAsItWas)
+{
+    CStatusListBox list;
+    for (int i = 0; i < 100; ++i)
+        list.addItem(QString("Alpha %1").arg(i));
+    list.addItem(QStringLiteral("Zulu"));
+    list.resize(200, 150);
+    list.show();
+    list.setCurrentRow(0);
+    QCoreApplication::processEvents();
+    QTest::keyClick(&list, Qt::Key_Z);
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+}
+
+// A line is drawn in its category's colour (a colour reference: red in the low byte, blue in the high one).
+TEST(StatusListBoxTest, ALineIsDrawnInItsCategorysColour)
+{
+    const struct {
+        const char *text;
+        QColor colour;
+    } cases[] = {
+        {"Unknown Host", QColor(0, 0, 255)},
+        {"Transmitting", QColor(0, 0, 0x7D)},
+        {"Logging In", QColor(0, 0x7D, 0)},
+        {"Something else", QColor(255, 0, 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        CStatusListBox list;
+        QFont font = list.font();
+        font.setPixelSize(40);
+        font.setBold(true);
+        list.setFont(font);
+        list.addItem(QLatin1String(c.text));
+        list.resize(500, 120);
+        list.show();
+        QCoreApplication::processEvents();
+        const QImage image = list.viewport()->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y)
+            for (int x = 0; x < image.width() && !found; ++x)
+                found = QColor(image.pixel(x, y)) == c.colour;
+        EXPECT_TRUE(found);
+    }
+}
+
+// The card of the channel chosen decides which level setting its field shows after an advanced dialog.
+TEST(StatusViewTest, TheChosenChannelsLevelByItsCard)
+{
+    NameChannels();
+    TheApp().m_nDeviceKind = 3;
+    TheApp().m_nChannelMask = 0x1;
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abSjaErrRepLev[0] = 0x0A;
+    hw.abCanErrRepLev[0] = 0x0B;
+    const struct {
+        uint8_t card;
+        const char *text;
+    } cases[] = {{0x22, "0A "}, {0x2D, "0A "}, {0x2F, "0A "}, {0x25, "0A "}, {0x28, "0A "}, {0x26, "0A "},
+                 {0x27, "0A "}, {0x21, "0B "}, {0x23, "0B "}, {0x24, "kept"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.card));
+        hw.abCardType[0] = c.card;
+        CStatusView view;
+        view.ErrorLevelEdit()->setText(QStringLiteral("kept"));
+        view.ShowSelectedChannelErrorLevel();
+        EXPECT_EQ(view.ErrorLevelEdit()->text(), QLatin1String(c.text));
+    }
+    hw.abCardType[0] = 0;
+    hw.abSjaErrRepLev[0] = 1;
+    hw.abCanErrRepLev[0] = 1;
+}
+
+// A rebuild whose channels no longer hold the chosen name chooses the first channel.
+TEST(StatusViewTest, ARebuildWithoutTheChosenNameChoosesTheFirstChannel)
+{
+    NameChannels();
+    TheApp().m_nDeviceKind = 3;
+    TheApp().m_nChannelMask = 0x6; // channels 2 and 3
+    CStatusView view;
+    view.ChannelBox()->setCurrentIndex(1);
+    view.OnSelchangeChannel();
+    ASSERT_EQ(view.ChannelBox()->currentText(), "Channel 3");
+    TheApp().m_nChannelMask = 0x9; // channels 1 and 4
+    view.FillChannelCombo();
+    EXPECT_EQ(view.ChannelBox()->currentText(), "Channel 1");
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nStatusViewChannel, 0u);
 }
 
 } // namespace
