@@ -14,6 +14,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "lin/LinNodeEmulation.h"
+#include "monitoring/ConnectionReport.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "platform/DesktopServices.h"
 
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QHostAddress>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -350,8 +352,11 @@ TEST_F(CanConfigDialogTest, CancelRestoresTheLinSettingsSavedAtTheOpening)
         app.m_aLinEmulation[0].SelectedSchedule.clear();
         LinNodeEmulationList(0).clear();
         app.m_wChangeMask = 0x14;
+        dlg.show();
         dlg.reject();
         EXPECT_EQ(g_CanConfigWork.m_bCancelled, 1u);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
     }
     EXPECT_EQ(hw.abBtr0_Lin[0], 0x1Fu);
     EXPECT_EQ(hw.abBtr1_Lin[0], 0x4Bu);
@@ -507,4 +512,129 @@ TEST_F(CanConfigDialogTest, OpeningFillsTheDatabaseBoxesAndRemembersTheOpeningSt
     EXPECT_EQ(g_astrAdvancedChannelNames[4], QStringLiteral("Gateway"));
     EXPECT_EQ(g_CanConfigWork.m_bCancelled, 0u);
     files.clear();
+}
+
+// The four column headings, each over its column.
+TEST_F(CanConfigDialogTest, EachHeadingStandsOverItsColumn)
+{
+    Table({2}, {0x22});
+    CCANConfig dlg(g_CanConfigWork);
+    dlg.show();
+    QCoreApplication::processEvents();
+    const struct {
+        const char *text;
+        QWidget *column;
+    } headings[] = {{"Available Channels", dlg.NameBox(0)},
+                    {"Bus Rate (Kbps)", dlg.RateBox(0)},
+                    {"Attached Database", dlg.DatabaseBox(0)},
+                    {"Configuration", dlg.AdvancedButton(0)}};
+    for (const auto &h : headings) {
+        SCOPED_TRACE(h.text);
+        QLabel *found = nullptr;
+        for (QLabel *label : dlg.findChildren<QLabel *>())
+            if (label->text() == QLatin1String(h.text))
+                found = label;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->x(), h.column->x());
+        EXPECT_LT(found->geometry().bottom(), h.column->y());
+    }
+}
+
+// OK applies the rows and closes the dialog.
+TEST_F(CanConfigDialogTest, TheOkButtonAppliesAndCloses)
+{
+    Table({2}, {0x22});
+    Enabled({1});
+    CCANConfig dlg(g_CanConfigWork);
+    dlg.show();
+    dlg.NameBox(0)->setText(QStringLiteral("Engine"));
+    QPushButton *ok = nullptr;
+    for (QPushButton *b : dlg.findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("OK"))
+            ok = b;
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(g_astrChannelNames[0], QStringLiteral("Engine"));
+}
+
+// The names the opening writes into the boxes (a default for an empty name) are no change of the user's.
+TEST_F(CanConfigDialogTest, TheOpeningsOwnNamesMarkNothingChanged)
+{
+    Table({2, 2}, {0x22, 0x22});
+    g_astrChannelNames[1].clear();
+    TheApp().m_wChangeMask = 0;
+    CCANConfig dlg(g_CanConfigWork);
+    EXPECT_EQ(g_astrChannelNames[1], QStringLiteral("CH#B"));
+    EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0);
+}
+
+// After the dialog emptied a refused name, or cut a bad character, what is typed next is checked as before.
+TEST_F(CanConfigDialogTest, TheKeystrokeCheckGoesOnAfterTheDialogsOwnEdits)
+{
+    Table({2, 2, 2}, {0x22, 0x22, 0x22});
+    Enabled({1, 2, 3});
+    CCANConfig dlg(g_CanConfigWork);
+    dlg.show();
+    dlg.NameBox(1)->setText(QStringLiteral("Front"));
+    dlg.NameBox(2)->setText(QStringLiteral(" ch#b ")); // another row's default name
+    testing_support::Messages().Clear();
+    EXPECT_EQ(dlg.ValidateChannelNames(), 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63216});
+    EXPECT_TRUE(dlg.NameBox(2)->text().isEmpty());
+    testing_support::Messages().Clear();
+    QTest::keyClicks(dlg.NameBox(2), QStringLiteral("A*"));
+    EXPECT_EQ(dlg.NameBox(2)->text(), QStringLiteral("A"));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63853});
+    testing_support::Messages().Clear();
+    QTest::keyClicks(dlg.NameBox(2), QStringLiteral("$B"));
+    EXPECT_EQ(dlg.NameBox(2)->text(), QStringLiteral("AB"));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63853});
+}
+
+// The data exchange from the controls takes what the name boxes hold.
+TEST_F(CanConfigDialogTest, TheExchangeFromTheControlsReadsTheNameBoxes)
+{
+    Table({2}, {0x22});
+    CCANConfig dlg(g_CanConfigWork);
+    dlg.NameBox(3)->blockSignals(true);
+    dlg.NameBox(3)->setText(QStringLiteral("Gear"));
+    dlg.NameBox(3)->blockSignals(false);
+    EXPECT_NE(dlg.ChannelNameMember(3), QStringLiteral("Gear"));
+    dlg.UpdateData(true);
+    EXPECT_EQ(dlg.ChannelNameMember(3), QStringLiteral("Gear"));
+}
+
+// A row outside the twelve is no row: nothing is read, changed or opened.
+TEST_F(CanConfigDialogTest, ARowOutsideTheTwelveIsIgnored)
+{
+    Table({2}, {0x22});
+    CCANConfig dlg(g_CanConfigWork);
+    for (int row : {-1, 12}) {
+        SCOPED_TRACE(row);
+        TheApp().m_wChangeMask = 0;
+        dlg.OnChangeChannelName(row);
+        dlg.OnChannelCheck(row);
+        EXPECT_EQ(TheApp().m_wChangeMask, 0);
+    }
+}
+
+// A failure of the new address that was not shown yet is told by the timer's connection.
+TEST_F(CanConfigDialogTest, TheTimerRunTellsAFailureNotShownYet)
+{
+    const uint16_t closedPort = ClosedLoopbackPort();
+    ASSERT_NE(closedPort, 0u);
+    kor::SetDeviceServicePortForTest(closedPort);
+    Table({2}, {0x22});
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress = DeviceAddress{127, 0, 0, 1, 7000};
+    CCANConfig dlg(g_CanConfigWork);
+    connection_report::Unreachable(QStringLiteral("127.0.0.1"), closedPort, QStringLiteral("refused"));
+    ASSERT_TRUE(connection_report::Failed());
+    ASSERT_FALSE(connection_report::Shown());
+    g_bQuietConnect = 0;
+    testing_support::Messages().Clear();
+    dlg.OnTimer(CCANConfig::kTimerHwConfigRefresh);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63295});
+    EXPECT_EQ(g_bQuietConnect, 0u);
 }
