@@ -304,6 +304,8 @@ TEST_F(ObdMode01DecodeTest, PidDescriptionsAndLengths)
         {31, 0xE0, 0, "FF"},
         {27, 0x00, 0x13, "1B - Bank 2 Sensor 4 oxygen sensor voltage, short term fuel trim"},
         {28, 0x00, 0x13, "1C - OBD standards this vehicle conforms to"},
+        {4, 0x00, 0x13, "04 - Calculated engine load"}, // the layout names only the oxygen-sensor PIDs
+        {20, 0x20, 0x13, "34"}, // group 20's oxygen sensors are not group 00's
     };
     for (const Case &c : cases) {
         std::memset(text, 'x', sizeof text);
