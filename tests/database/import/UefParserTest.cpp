@@ -342,6 +342,18 @@ TEST_F(UefParserTest, ReceivingDevicesChangeNoIdentifier)
     EXPECT_EQ(m_uef.m_aVirtDevs[0].aSignals[0].ulCanId, 0x18FF0000u);
 }
 
+// A device's keys before the first device name belong to no device: they are passed over and change no frame.
+TEST_F(UefParserTest, DeviceKeysBeforeTheFirstDeviceNameAreIgnored)
+{
+    ASSERT_EQ(Parse(kDeviceHead + "DeviceSourceID = $3A\nTxSignalID = 1\nTxSignalMessage = 10\n"
+                                  "DeviceName = Later\n"),
+              1);
+    EXPECT_EQ(m_uef.m_aMessages[0].ulCanId, 0x18FF0000u);
+    ASSERT_EQ(m_uef.m_aVirtDevs.size(), 1u);
+    EXPECT_EQ(m_uef.m_aVirtDevs[0].ulDeviceSourceId, 0u);
+    EXPECT_TRUE(m_uef.m_aVirtDevs[0].aSignals.empty());
+}
+
 TEST_F(UefParserTest, ADiagnosticMessageWithoutEmbeddedIdentifiersPlacesNoDeviceSignal)
 {
     ASSERT_EQ(Parse(kHead + "SignalID = 1\nMessageID = 5\nMessageCANID = $7E8\nMessageStartBitPos(0) = 1\n"
