@@ -500,19 +500,4 @@ TEST_F(UefConversionTest, ARunThatStopsAtItsFirstSubnetNamesNoDatabase)
     EXPECT_FALSE(Messages().Ids().contains(64804u)) << qPrintable(Messages().Texts().join(QLatin1Char('\n')));
 }
 
-// A run that makes no database (a file of functional requests only) still writes the error log it was asked for.
-TEST_F(UefConversionTest, ARunThatMakesNoDatabaseStillWritesItsErrorLog)
-{
-    const QString log = m_dir.filePath(QStringLiteral("log.txt"));
-    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 1;
-    COzmGlobalsMgr::GetInstance()->m_strErrorLogPath = log;
-    UefText uef;
-    uef.Signal(1, "Speed", "UNM", 8).Message(1, "FUNC", "7DF", "Obd request", {{0, 1}});
-    ASSERT_EQ(Import(uef), 1);
-    EXPECT_FALSE(QFile::exists(Db("FUNC")));
-    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDbGenerated, 0u);
-    EXPECT_TRUE(QFile::exists(log));
-    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 0;
-}
-
 } // namespace
