@@ -65,10 +65,18 @@ protected:
                 {{256, 1, "Engine", "ENG", 0, 0, 1},
                  {512, 1, "Remote", "RMT", 0, 1, 9},
                  {768, 1, "Emb", "EMB", 1, 0, 0},
-                 {1024, 4, "J18", "J18", 1, 0, 0}});
+                 {1024, 4, "J18", "J18", 1, 0, 0},
+                 {16, 2, "Ext", "EXT", 0, 0, 3},
+                 {16, 3, "J1H", "J1H", 0, 0, 3},
+                 {16, 5, "Pwm", "PWM", 0, 0, 3},
+                 {16, 6, "Pgn", "PGN", 0, 0, 4},
+                 {16, 7, "Lin", "LIN", 0, 0, 4},
+                 {32, 1, "Panel", "PNL", 0, 0, 5}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 1, 26, 2}, {1024, 4, 5, 2}});
         // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
-        // a packet field, a parameter without a row, the bit-mapped byte 6.
+        // a packet field, a parameter without a row, the bit-mapped byte 6. Map 3 holds a 16-bit word from the
+        // first bit of byte 0 as the Motorola orders count it, map 4 one as Intel counts it; map 5 a bit-mapped
+        // byte whose one member has no parameter row.
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
                 {{1, 0, 7, 10},
                  {1, 1, 7, 11},
@@ -77,7 +85,10 @@ protected:
                  {1, 0, 7, 14},
                  {1, 0, 7, 99},
                  {1, 6, 7, 15},
-                 {2, 4, 7, 16}});
+                 {2, 4, 7, 16},
+                 {3, 0, 7, 17},
+                 {4, 0, 0, 18},
+                 {5, 0, 7, 19}});
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
                 {{10, "Temp", "TMP", 8, 3},
                  {11, "Gear", "GR", 8, 6},
@@ -87,13 +98,22 @@ protected:
                  {15, "Doors", "DR", 8, 5},
                  {20, "Door1", "D1", 1, 6},
                  {21, "Lamp", "LP", 2, 6},
-                 {16, "Volt", "V", 32, 4}});
-        db.Rows("TypeScaled", "ParamId Resolution Offset SignedFlag UnitId", {{10, 1.0, 10.0, 1, 7}});
+                 {16, "Volt", "V", 32, 4},
+                 {17, "Word", "WM", 16, 8},
+                 {18, "Word", "WI", 16, 8},
+                 {19, "Panel", "PN", 8, 5}});
+        db.Rows("TypeScaled", "ParamId Resolution Offset SignedFlag UnitId",
+                {{10, 1.0, 10.0, 1, 7}, {17, 1.0, 0.0, 0, 8}, {18, 1.0, 0.0, 0, 8}});
         db.Rows("Units", "UnitID UnitDescript", {{7, "degC"}, {8, "V"}});
-        db.Rows("TypeStateEncoded", "ParamID InterpListId", {{11, 30}, {20, 31}, {21, 32}});
+        db.Rows("TypeStateEncoded", "ParamID InterpListId", {{11, 30}, {20, 31}, {21, 32}, {22, 33}});
         db.Rows("Interpretations", "InterpListId Value Interpretation",
-                {{30, 2.0, "Second"}, {31, 1.0, "Open"}, {31, 0.0, "Closed"}, {32, 3.0, "Full"}});
-        db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{15, 0, 20}, {15, 1, 21}});
+                {{30, 2.0, "Second"},
+                 {31, 1.0, "Open"},
+                 {31, 0.0, "Closed"},
+                 {32, 3.0, "Full"},
+                 {33, 0.0, "Zero"},
+                 {33, 1.0, "One"}});
+        db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{15, 0, 20}, {15, 1, 21}, {19, 0, 22}});
         db.Rows("TypeSFP", "ParamId UnitId", {{16, 8}});
         CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
@@ -152,8 +172,7 @@ TEST_F(FrameDetailsTest, RemoteEmbeddedAndRefusedFrames)
     ASSERT_TRUE(r.strMessage.isEmpty());
     EXPECT_EQ(r.strEmbeddedId, QStringLiteral("1A"));
     ASSERT_EQ(r.aRows.size(), 1u);
-    EXPECT_TRUE(r.aRows[0].second.endsWith(QStringLiteral(" V"))) << r.aRows[0].second.toStdString();
-    EXPECT_EQ(r.aRows[0].second.left(1), QStringLiteral("1"));
+    EXPECT_EQ(r.aRows[0].second, QStringLiteral("1.00 V")); // 3F800000, the bits of 1.0
 
     // J1850 3H: the low six bits of 0x85 give 5, shown in decimal, under "Secondary Id".
     r = DecodeFrameDetails(Texts("J1850 - 3H (VPWM)", "400", "85 00"));
@@ -210,6 +229,42 @@ TEST_F(FrameDetailsTest, TheDialogShowsTheResult)
     EXPECT_TRUE(dlg.m_edtFrameName->isReadOnly());
     ASSERT_EQ(dlg.m_lstSignals->rowCount(), 6);
     EXPECT_EQ(dlg.m_lstSignals->item(1, 1)->text(), QStringLiteral("Second"));
+}
+
+// The byte order a frame's fields are read in follows its protocol: CAN from its channel's database, J1850
+// Motorola, J1939 and LIN Intel.
+TEST_F(FrameDetailsTest, EachProtocolReadsItsFieldsInItsOwnByteOrder)
+{
+    struct Case {
+        const char *protocol;
+        int channelOrder;
+        const char *value;
+    };
+    const Case cases[] = {
+        {"CAN - EXT", 1, "4660.00000000 V"},         // 0x1234
+        {"CAN - EXT", 2, "44136.00000000 V"},        // Intel from bit 7: 0x563412 >> 7
+        {"J1850 - 1H (VPWM)", 2, "4660.00000000 V"}, // Motorola whatever the channel says
+        {"J1850 - 3H (PWM)", 2, "4660.00000000 V"},  // the same
+        {"J1939", 1, "13330.00000000 V"},            // Intel whatever the channel says: 0x3412
+        {"LIN_1x", 1, "13330.00000000 V"},           // the same
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.protocol);
+        TheApp().m_anDbByteOrder[0] = c.channelOrder;
+        const FrameDetailsResult r = DecodeFrameDetails(Texts(c.protocol, "10", "12 34 56"));
+        ASSERT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+        ASSERT_EQ(r.aRows.size(), 1u);
+        EXPECT_EQ(r.aRows[0].second, QLatin1String(c.value)) << c.channelOrder;
+    }
+}
+
+// A bit-mapped member without a parameter row has no name and no length: it reads no bit of the data.
+TEST_F(FrameDetailsTest, ABitMappedMemberWithoutItsParameterRowReadsNoBit)
+{
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "20", "FF"));
+    ASSERT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+    ASSERT_EQ(r.aRows.size(), 1u);
+    EXPECT_EQ(r.aRows[0].second, QStringLiteral(" Zero"));
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "SignalDatabaseBuilder.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/SignalStore.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,7 +47,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         // Channel 3's database: a scaled parameter with two scaled rows, an SFP parameter, a state-encoded one
         // with real interpretation values, two bit-mapped parameters whose bits are described by 31, 32 and 33
-        // (33 has no Parameters row), an ASCII one with a delimiter, a parameter that no signal uses.
+        // (33 has no Parameters row), an ASCII one with a delimiter, a BCD one without, a parameter that no signal
+        // uses, and a state-encoded one whose values lie at and beyond the ends of 64 bits.
         const QString path = dir.filePath(QStringLiteral("ch3.db"));
         testing_support::SignalDatabaseBuilder db(path);
         db.Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId",
@@ -57,6 +60,8 @@ protected:
                  {31, "Door1", 1, 6},
                  {32, "Lamp1", 2, 6},
                  {40, "Text", 16, 2},
+                 {41, "Code", 8, 7},
+                 {13, "Mode", 64, 6},
                  {50, "Unused", 8, 8}});
         db.Rows("TypeScaled",
                 "ParamId Resolution Offset LowerLimit UpperLimit UserLowerLimit UserUpperLimit "
@@ -66,9 +71,19 @@ protected:
                  {50, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0}});
         db.Rows("TypeSFP", "ParamId UnitId", {{11, 8}});
         db.Rows("Units", "UnitID UnitDescript", {{7, "km/h"}, {8, "V"}});
-        db.Rows("TypeStateEncoded", "ParamID InterpListId", {{12, 40}, {31, 41}, {32, 42}});
+        // Speed keeps a state row of an earlier type: only state-encoded parameters read theirs.
+        db.Rows("TypeStateEncoded", "ParamID InterpListId", {{12, 40}, {31, 41}, {32, 42}, {13, 44}, {10, 45}});
         db.Rows("Interpretations", "InterpListId Value Interpretation",
-                {{40, 2.9, "Second"}, {40, -2.9, "Reverse"}, {41, 1.0, "Open"}, {42, 3.0, "Full"}, {43, 1.0, "X"}});
+                {{40, 2.9, "Second"},
+                 {40, -2.9, "Reverse"},
+                 {41, 1.0, "Open"},
+                 {42, 3.0, "Full"},
+                 {43, 1.0, "X"},
+                 {44, 9223372036854775807.0, "Top"}, // 2^63 as a real
+                 {44, 1e30, "Far"},
+                 {44, -9223372036854775808.0, "Bottom"},
+                 {44, -1e30, "Below"},
+                 {45, 1.0, "Stale"}});
         db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{21, 2, 32}, {20, 0, 31}, {20, 1, 33}});
         db.Rows("TypeAsciiDelimited", "ParamID Delimeter", {{40, ";"}});
         db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit PrmMapID",
@@ -95,7 +110,7 @@ protected:
 
 TEST_F(SignalDatabaseCachesTest, EachBuilderCopiesTheRowsItsParametersNeed)
 {
-    Select(2, {10, 11, 12, 20, 21, 40});
+    Select(2, {10, 11, 12, 20, 21, 40, 41});
     TheApp().LoadDatabaseCaches();
 
     // The scaled row the filtered look-up makes current, once; 50 is used by no signal.
@@ -130,8 +145,10 @@ TEST_F(SignalDatabaseCachesTest, EachBuilderCopiesTheRowsItsParametersNeed)
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]->nInterpListId, 40u);
 
+    // The BCD parameter has no delimiter row and gets no node.
     const auto delimiters = Nodes(g_apAsciiDelimiterHead[2]);
     ASSERT_EQ(delimiters.size(), 1u);
+    EXPECT_EQ(delimiters[0]->lValue, 40);
     EXPECT_EQ(delimiters[0]->strText, QStringLiteral(";"));
 
     // Bit-mapped: parameter order (20 before 21, as the parameter list holds them), then bit order.
@@ -222,6 +239,102 @@ TEST_F(SignalDatabaseCachesTest, FrameIdsRebuiltOnTheirOwnOnTheUserInterfaceThre
     EXPECT_EQ(g_apFrameIdHead[2], nullptr);
     ASSERT_TRUE(testing_support::PumpUntil([] { return g_apFrameIdHead[2] != nullptr; }));
     EXPECT_EQ(Nodes(g_apFrameIdHead[2]).size(), 2u);
+}
+
+// A selected bit's own parameter brings the bit-mapped parameter it belongs to into the parameter list.
+TEST_F(SignalDatabaseCachesTest, ASelectedBitBringsItsBitMappedParameter)
+{
+    Select(2, {31});
+    TheApp().LoadDatabaseCaches();
+    std::vector<uint32_t> ids;
+    for (const ParamListNode *p : Nodes(g_apParamListHead[2]))
+        ids.push_back(p->nParamId);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{20, 31})) << "in the order of the Parameters table";
+    ASSERT_EQ(Nodes(g_apBitMappedTypeHead[2]).size(), 2u);
+    EXPECT_EQ(Nodes(g_apBitMappedTypeHead[2])[0]->nParamId, 20u);
+}
+
+// Interpretation values at and past the ends of 64 bits are held at the nearest end, never wrapped.
+TEST_F(SignalDatabaseCachesTest, ValuesBeyondSixtyFourBitsAreHeldAtTheEnds)
+{
+    Select(2, {13});
+    TheApp().LoadDatabaseCaches();
+    std::vector<std::pair<QString, int64_t>> got;
+    for (const InterpretationNode *n : Nodes(g_apInterpretationHead[2]))
+        got.emplace_back(n->strInterpretation, n->nValue);
+    const std::vector<std::pair<QString, int64_t>> want = {{QStringLiteral("Top"), INT64_MAX},
+                                                           {QStringLiteral("Far"), INT64_MAX},
+                                                           {QStringLiteral("Bottom"), INT64_MIN},
+                                                           {QStringLiteral("Below"), INT64_MIN}};
+    EXPECT_EQ(got, want);
+}
+
+// The look-ups take channels 1 to 12 and refuse the others; the units' slot also gets its database's record
+// sets.
+TEST_F(SignalDatabaseCachesTest, TheLookUpsServeChannelsOneToTwelve)
+{
+    Select(2, {10, 11});
+    TheApp().LoadDatabaseCaches();
+    const ScaledTypeNode *scaled = FindScaledType(3, 10);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->dResolution, 0.5);
+    const SfpTypeNode *sfp = FindSfpType(3, 11);
+    ASSERT_NE(sfp, nullptr);
+    EXPECT_EQ(sfp->nUnitId, 8u);
+    const ValueTextNode *unit = FindUnit(3, 8);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->strText, QStringLiteral("V"));
+    EXPECT_EQ(FindScaledType(4, 10), nullptr);
+    EXPECT_EQ(FindSfpType(4, 11), nullptr);
+    EXPECT_EQ(FindUnit(4, 8), nullptr);
+    for (uint32_t channel : {0u, 13u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(FindScaledType(channel, 10), nullptr) << channel;
+        EXPECT_EQ(FindSfpType(channel, 11), nullptr) << channel;
+        EXPECT_EQ(FindUnit(channel, 8), nullptr) << channel;
+    }
+    EXPECT_NE(CDbMgr::GetInstance()->m_apUnitsGen[2], nullptr);
+}
+
+// The first and the last channel are built as any other.
+TEST_F(SignalDatabaseCachesTest, TheFirstAndTheLastChannelAreBuilt)
+{
+    const QString path = dir.filePath(QStringLiteral("ch3.db"));
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanTwelve"), path);
+    uint32_t *associated = COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated;
+    associated[0] = associated[11] = 1;
+    for (int slot : {0, 11})
+        Select(slot, {10, 11, 12, 20, 40});
+    TheApp().LoadDatabaseCaches();
+    associated[0] = associated[11] = 0;
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("DatabaseOnChanOne"));
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("DatabaseOnChanTwelve"));
+    for (int slot : {0, 11}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Nodes(g_apParamListHead[slot]).size(), 5u);
+        EXPECT_EQ(Nodes(g_apBitMappedTypeHead[slot]).size(), 2u);
+        EXPECT_EQ(Nodes(g_apScaledTypeHead[slot]).size(), 1u);
+        EXPECT_EQ(Nodes(g_apInterpretationHead[slot]).size(), 2u);
+        EXPECT_EQ(Nodes(g_apUnitHead[slot]).size(), 2u);
+        EXPECT_EQ(Nodes(g_apSfpTypeHead[slot]).size(), 1u);
+        EXPECT_EQ(Nodes(g_apAsciiDelimiterHead[slot]).size(), 1u);
+        EXPECT_EQ(Nodes(g_apStateEncodedTypeHead[slot]).size(), 1u);
+        EXPECT_EQ(Nodes(g_apBitMappedStateEncodingHead[slot]).size(), 1u);
+        EXPECT_EQ(Nodes(g_apBitMappedInterpretationHead[slot]).size(), 1u);
+        EXPECT_EQ(Nodes(g_apBitParamHead[slot]).size(), 2u);
+        EXPECT_EQ(Nodes(g_apFrameIdHead[slot]).size(), 2u);
+    }
+}
+
+// Asked on the user-interface thread, the frame-id rebuild happens there and then, and nothing is left posted to
+// run again later.
+TEST_F(SignalDatabaseCachesTest, ARebuildAskedOnTheUserInterfaceThreadIsNotPostedAgain)
+{
+    CTavorlinAppDatabase::s_pfnCacheFrameIds();
+    EXPECT_EQ(Nodes(g_apFrameIdHead[2]).size(), 2u);
+    TheApp().FreeDatabaseCaches();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(g_apFrameIdHead[2], nullptr);
 }
 
 } // namespace

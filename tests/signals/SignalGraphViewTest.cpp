@@ -9,6 +9,8 @@
 #include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "platform/DesktopServices.h"
 #include "framework/ui/ViewFrame.h"
 #include "mainframe/TavorlinDoc.h"
 #include "monitor/SignalGraphSampling.h"
@@ -25,6 +27,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -629,6 +632,42 @@ TEST_F(SignalGraphViewTest, TheFocusTitlesTheFrameAsItsGraph)
         EXPECT_EQ(g_nActiveViewKind, uint32_t(15 + k));
         EXPECT_TRUE(frame.windowTitle().startsWith(QStringLiteral("Signal Graph %1").arg(k + 1)));
     }
+}
+
+// F1 opens the manual from the view and from its graph control; a key that neither takes is left to the parent,
+// moves nothing and opens nothing. Focus on the view goes on to the graph control's frame.
+TEST_F(SignalGraphViewTest, FOneOpensTheManualAndOtherKeysGoOnToTheParent)
+{
+    platform::SetUrlOpener([](const QUrl &) { return true; });
+    TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
+    COzmSFPMgr &help = *COzmSFPMgr::GetInstance();
+    help.EndDdeConversation();
+    QWidget frame;
+    auto *graph = new CSignalGraph(0, &frame);
+    CGraphWnd &control = *graph->Graph();
+    control.SetAxisRange(0.0, 12.0, 0.0, 50.0, false);
+    const size_t depth = control.ZoomDepth();
+    const auto press = [](QObject *to, int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &e);
+        return e.isAccepted();
+    };
+    EXPECT_FALSE(press(graph, Qt::Key_A)) << "the view leaves the key to its parent";
+    press(&control, Qt::Key_A);
+    EXPECT_EQ(help.m_dwDdeInstance, 0u) << "no manual opened";
+    EXPECT_EQ(RangeOf(control), (Range{0.0, 12.0, 0.0, 50.0}));
+    EXPECT_EQ(control.ZoomDepth(), depth);
+    for (QObject *to : {static_cast<QObject *>(&control), static_cast<QObject *>(graph)}) {
+        EXPECT_TRUE(press(to, Qt::Key_F1));
+        EXPECT_NE(help.m_dwDdeInstance, 0u) << "the manual opened";
+        help.EndDdeConversation();
+    }
+    EXPECT_EQ(RangeOf(control), (Range{0.0, 12.0, 0.0, 50.0}));
+    platform::SetUrlOpener(nullptr);
+
+    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(graph, &focus);
+    EXPECT_EQ(frame.focusWidget(), control.GetGraphFrame());
 }
 
 } // namespace

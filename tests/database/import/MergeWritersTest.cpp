@@ -4,6 +4,7 @@
 #include "database/import/DbImporter.h"
 
 #include "ImportDbReader.h"
+#include "ScriptedImportDialogs.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
@@ -204,6 +205,32 @@ TEST_F(MergeWritersTest, UefDevicesFindTheirParametersByStartByteAndBit)
     EXPECT_EQ(Query("SELECT VirtualDevName FROM VirtualDevMap"), (Rows{{"ECU"}}));
     EXPECT_EQ(Query("SELECT p.ParameterName FROM VirtualDevSig v JOIN Parameters p USING (ParamId) ORDER BY v.rowid"),
               (Rows{{"B"}, {"C"}}));
+}
+
+// Each UEF device takes one step of a shown progress, also one whose name is already there; a progress without
+// its window is not stepped.
+TEST_F(MergeWritersTest, EachUefDeviceStepsTheShownProgress)
+{
+    MergedFrames();
+    VirtDevsInfo ecu;
+    ecu.szName = QStringLiteral("ECU");
+    VirtDevsInfo other;
+    other.szName = QStringLiteral("Gateway");
+    testing_support::RecordingProgress progress;
+    progress.m_nStep = 1;
+    m_importer.m_pProgress = &progress;
+    m_importer.WriteUefVirtualDevices({ecu, ecu, other});
+    EXPECT_EQ(progress.m_nSteps, 3);
+    EXPECT_EQ(Query("SELECT VirtualDevName FROM VirtualDevMap ORDER BY 1"), (Rows{{"ECU"}, {"Gateway"}}));
+    testing_support::RecordingProgress hidden;
+    hidden.m_bHasWindow = false;
+    m_importer.m_pProgress = &hidden;
+    VirtDevsInfo third;
+    third.szName = QStringLiteral("Third");
+    m_importer.WriteUefVirtualDevices({third});
+    m_importer.m_pProgress = nullptr;
+    EXPECT_EQ(hidden.m_nSteps, 0);
+    EXPECT_EQ(RowCount(m_target, "VirtualDevMap"), 3);
 }
 
 } // namespace

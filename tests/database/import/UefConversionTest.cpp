@@ -247,13 +247,19 @@ TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
         .Message(1, "HS", "620", "Rate fixed", {{0, 1}})
         .Message(2, "HS", "700", "Rate of last", {{0, 1}, {8, 2}})
         .Message(3, "HS", "701", "Padded", {{0, 1}}, "MessagePadToEnd = Y\n")
-        .Message(4, "HS", "18FF0000", "Extended", {{0, 1}});
+        .Message(4, "HS", "18FF0000", "Extended", {{0, 1}})
+        .Message(5, "HS", "5FF", "Below the fixed rates", {{0, 1}})
+        .Message(6, "HS", "600", "First fixed rate", {{0, 1}})
+        .Message(7, "HS", "63F", "Last fixed rate", {{0, 1}});
     ASSERT_EQ(Import(uef), 1);
     EXPECT_EQ(Query("HS", "SELECT MsgId, DataCount, RepetationRate, ProtocolId FROM CommandId ORDER BY rowid"),
               (Rows{{"1568", "1", "3000", "1"},
                     {"1792", "3", "50", "1"},
                     {"1793", "8", "20", "1"},
-                    {"419364864", "1", "20", "2"}}));
+                    {"419364864", "1", "20", "2"},
+                    {"1535", "1", "20", "1"},
+                    {"1536", "1", "3000", "1"},
+                    {"1599", "1", "3000", "1"}}));
 }
 
 TEST_F(UefConversionTest, ASecondSignalOfTheSameShortNameIsADuplicate)
@@ -478,6 +484,20 @@ TEST_F(UefConversionTest, ARunThatStopsNamesTheDatabasesWrittenBefore)
     ASSERT_FALSE(Messages().Ids().isEmpty());
     EXPECT_EQ(Messages().Ids().last(), 64804u);
     EXPECT_TRUE(Messages().Texts().last().contains(Db("HS"))) << qPrintable(Messages().Texts().last());
+}
+
+// A run that stops at its first subnet has written nothing before: no list of databases follows its message.
+TEST_F(UefConversionTest, ARunThatStopsAtItsFirstSubnetNamesNoDatabase)
+{
+    const QByteArray longName(300, 'N');
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8)
+        .Message(1, longName.constData(), "300", "One", {{0, 1}})
+        .Message(2, "HS", "310", "Two", {{0, 1}});
+    Messages().Clear();
+    EXPECT_EQ(Import(uef), 0);
+    EXPECT_FALSE(QFile::exists(Db("HS")));
+    EXPECT_FALSE(Messages().Ids().contains(64804u)) << qPrintable(Messages().Texts().join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using testing_support::Messages;
 
 namespace {
@@ -220,10 +222,18 @@ TEST_F(UefParserTest, ReadersOfValuesAndKeys)
     EXPECT_EQ(CUefImport::ReadIntValue(u"1e3"), 1000u);
     EXPECT_EQ(CUefImport::ReadIntValue(u"4294967295"), 4294967295u);
     EXPECT_FLOAT_EQ(CUefImport::ReadFloatValue(u"2.5 // x"), 2.5F);
+    // Beyond a double's range: 0 for a negative exponent, infinite for any other.
+    EXPECT_EQ(CUefImport::ReadFloatValue(u"1e-999"), 0.0F);
+    EXPECT_EQ(CUefImport::ReadFloatValue(u"1e999"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(CUefImport::ReadFloatValue(u"-1e999"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(CUefImport::ReadTextValue(u" \"a\"b\" // c"), QStringLiteral("ab"));
     EXPECT_EQ(CUefImport::ReadHexValue(u"$12$7e8 // $99"), 0x7E8u);
     EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A$4B"), 0x3Au);
     EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"4B"), 0x4Bu);
+    // A leading 0 is a digit of its own unless an "x" follows it.
+    EXPECT_EQ(CUefImport::ReadHexValue(u"$0123"), 0x123u);
+    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$0X1a"), 0x1Au);
+    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($07)"), 0x7ull);
     EXPECT_EQ(CUefImport::ReadHexInParens(u"SignalState($1F"), 0u);
     // A state's value as written: no wrap at 32 bits; beyond 64 bits, or negative, the largest value.
     EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($FFFFFFFF)"), 0xFFFFFFFFull);
@@ -340,6 +350,18 @@ TEST_F(UefParserTest, ReceivingDevicesChangeNoIdentifier)
     EXPECT_EQ(m_uef.m_aMessages[0].ulCanId, 0x18FF0000u);
     ASSERT_EQ(m_uef.m_aVirtDevs[0].aSignals.size(), 1u);
     EXPECT_EQ(m_uef.m_aVirtDevs[0].aSignals[0].ulCanId, 0x18FF0000u);
+}
+
+// A device's keys before the first device name belong to no device: they are passed over and change no frame.
+TEST_F(UefParserTest, DeviceKeysBeforeTheFirstDeviceNameAreIgnored)
+{
+    ASSERT_EQ(Parse(kDeviceHead + "DeviceSourceID = $3A\nTxSignalID = 1\nTxSignalMessage = 10\n"
+                                  "DeviceName = Later\n"),
+              1);
+    EXPECT_EQ(m_uef.m_aMessages[0].ulCanId, 0x18FF0000u);
+    ASSERT_EQ(m_uef.m_aVirtDevs.size(), 1u);
+    EXPECT_EQ(m_uef.m_aVirtDevs[0].ulDeviceSourceId, 0u);
+    EXPECT_TRUE(m_uef.m_aVirtDevs[0].aSignals.empty());
 }
 
 TEST_F(UefParserTest, ADiagnosticMessageWithoutEmbeddedIdentifiersPlacesNoDeviceSignal)
