@@ -210,21 +210,65 @@ TEST_F(DispatchTest, J1939ChannelsAndProtocolCodes)
     EXPECT_EQ(g->m_SignalGraphSettings.m_abGraphRowPending[2][0], 1u);
 }
 
+// A graph frame with a first-byte test takes only frames whose first byte agrees: on the three-byte J1850 headers
+// (codes 4 and 5) its low six bits, on every other protocol the whole byte.
 TEST_F(DispatchTest, SignalGraphFirstByteTest)
 {
     SetUpLink();
     TheApp().m_nSignalRows = 1;
-    SignalRowFrame &f = g_aSignalRowFrames[0];
-    f.nIdentifier = 0x6CF110; // a three-byte J1850 header on the DLC card (logical 8, device 9)
-    f.nChannel = 8;
-    f.nProtocol = 4;
-    f.bFirstByteTest = 1;
-    f.nFirstByteValue = 0x01;
-    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0x81, 0x02})); // 0x81 & 0x3F = 0x01
-    EXPECT_EQ(f.bUpdated, 1u);
-    f.bUpdated = 0;
-    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0x02, 0x02}));
-    EXPECT_EQ(f.bUpdated, 0u);
+    struct Case {
+        uint8_t deviceChannel, idLength, idBits;
+        uint32_t id, channel, protocol, firstByte;
+        uint8_t d0;
+        bool updated;
+    } cases[] = {
+        {9, 3, 24, 0x6CF110, 8, 4, 0x01, 0x81, true}, // the DLC card (logical 8): 0x81 & 0x3F = 0x01
+        {9, 3, 24, 0x6CF110, 8, 4, 0x01, 0x02, false},
+        {10, 3, 24, 0x686AF1, 9, 5, 0x01, 0x81, true}, // J1850 PWM on the HBCC card (logical 9)
+        {10, 3, 24, 0x686AF1, 9, 5, 0x01, 0x02, false},
+        {9, 1, 8, 0x12, 8, 3, 0x41, 0x41, true}, // a one-byte J1850 header: the whole byte
+        {9, 1, 8, 0x12, 8, 3, 0x01, 0x41, false},
+        {2, 2, 11, 0x123, 1, 1, 0x41, 0x41, true}, // CAN: the whole byte
+        {2, 2, 11, 0x123, 1, 1, 0x01, 0x41, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.protocol << " first byte " << int(c.d0));
+        SignalRowFrame &f = g_aSignalRowFrames[0];
+        f = SignalRowFrame();
+        f.nIdentifier = c.id;
+        f.nChannel = c.channel;
+        f.nProtocol = c.protocol;
+        f.bFirstByteTest = 1;
+        f.nFirstByteValue = c.firstByte;
+        Dispatch(DataMessage(c.deviceChannel, c.idLength, c.idBits, c.id, {c.d0, 0x02}));
+        EXPECT_EQ(f.bUpdated, c.updated ? 1u : 0u);
+    }
+    TheApp().m_nSignalRows = 0;
+}
+
+// The graph frame table is kept for logical channels 1 to 12: an update for any other channel changes no entry,
+// even one whose fields would agree.
+TEST_F(DispatchTest, SignalGraphFramesOfAChannelOutsideTheTableAreLeftAlone)
+{
+    SetUpLink();
+    TheApp().m_nSignalRows = 2;
+    uint8_t data[72] = {0x55};
+    for (uint32_t channel : {0u, 13u}) {
+        SCOPED_TRACE(channel);
+        for (SignalRowFrame &f : g_aSignalRowFrames)
+            f = SignalRowFrame();
+        g_aSignalRowFrames[0].nIdentifier = 0x123;
+        g_aSignalRowFrames[0].nChannel = channel;
+        g_aSignalRowFrames[0].nProtocol = 1;
+        dev->UpdateSignalGraphFrames(channel, data, 0x123, 1, 0);
+        EXPECT_EQ(g_aSignalRowFrames[0].bUpdated, 0u);
+        EXPECT_EQ(g_aSignalRowFrames[0].abData[0], 0);
+    }
+    // Channel 12 is still in the table.
+    g_aSignalRowFrames[0].nChannel = 12;
+    dev->UpdateSignalGraphFrames(12, data, 0x123, 1, 0);
+    EXPECT_EQ(g_aSignalRowFrames[0].bUpdated, 1u);
+    TheApp().m_nSignalRows = 0;
 }
 
 TEST_F(DispatchTest, J1850HighSpeedWatch)
@@ -328,7 +372,7 @@ TEST_F(DispatchTest, CaptureGatesEndTheRoadBeforeTheStore)
 {
     SetUpLink();
     g_bTriggerStopDone = 1;
-    Dispatch(DataMessage(2, 2, 11, 0x123, {1}));
+    EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {1})), 1u); // handled, not a failure
     EXPECT_EQ(StoredCount(), 0u);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_apNetworkIdHead[0], nullptr);
     g_bTriggerStopDone = 0;
@@ -403,6 +447,13 @@ TEST_F(DispatchTest, FirstStoredFrameIsAnnouncedToTheListeners)
     EXPECT_EQ(g_storeNotes[0][3], 3u); // destination
     EXPECT_EQ(g_storeNotes[1][3], 4u);
     EXPECT_EQ(g_storeNotes[0][5], 1u); // value: a 29-bit CAN frame
+    // An 11-bit frame as the first record is announced with the value 0.
+    COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead()->m_BufferA.Reset();
+    g_storeNotes.clear();
+    Dispatch(DataMessage(3, 2, 11, 0x123, {1}));
+    ASSERT_FALSE(g_storeNotes.empty());
+    EXPECT_EQ(g_storeNotes[0][3], 3u);
+    EXPECT_EQ(g_storeNotes[0][5], 0u);
 }
 
 TEST_F(DispatchTest, AStoredFrameSetsTheTimeBasesOfTheMonitorViews)
@@ -543,7 +594,7 @@ TEST_F(DispatchTest, FillOnceStopsStoringOnlyAtTheEndOfTheBuffer)
         g->m_FrameBufferSettings.bBufferEndReached = c.endReached;
         g_bFillOnce = c.fillOnce;
         const uint32_t before = StoredCount();
-        Dispatch(DataMessage(2, 2, 11, 0x123, {1}));
+        EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {1})), 1u);
         EXPECT_EQ(StoredCount() > before, c.stored) << c.endReached << c.fillOnce;
     }
     g_bFillOnce = 0;

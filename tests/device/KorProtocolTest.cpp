@@ -311,3 +311,56 @@ TEST(KorProtocol, ChannelDescriptorFields)
     for (uint8_t bus : {0, 1, 4, 5, 6, 8, 12, 0x73})
         EXPECT_FALSE(IsMessageBusType(bus)) << int(bus);
 }
+
+TEST(KorProtocol, HeaderFieldsSurviveEncodeAndDecode)
+{
+    KorFrameHeader h;
+    h.nSource = 0x11;
+    h.nSourceChannel = 0x22;
+    h.nDestination = 0x33;
+    h.nDestinationChannel = 0x44;
+    h.nLength = 0x5566;
+    h.nFrameType = 0x77;
+    h.nReserved = 0x88;
+    Area a;
+    h.Encode(a.b);
+    EXPECT_EQ(Take(a.b, 9), Hex("11 22 33 44 5566 77 88 CC")); // eight bytes, nothing after them
+    a.b[8] = 0x99;                                             // a neighbour the decoder must not read
+    const KorFrameHeader d = KorFrameHeader::Decode(a.b);
+    EXPECT_EQ(d.nSource, 0x11);
+    EXPECT_EQ(d.nSourceChannel, 0x22);
+    EXPECT_EQ(d.nDestination, 0x33);
+    EXPECT_EQ(d.nDestinationChannel, 0x44);
+    EXPECT_EQ(d.nLength, 0x5566);
+    EXPECT_EQ(d.nFrameType, 0x77);
+    EXPECT_EQ(d.nReserved, 0x88);
+}
+
+TEST(KorProtocol, CommandParametersThatWouldNotFitOrAreMissingAreRefused)
+{
+    std::vector<uint8_t> params(kMaxBody, 0x5A);
+    Area a;
+    // 4 header bytes and 4092 parameter bytes fill the body exactly.
+    EXPECT_EQ(BuildCommand(a.b, 1, AddrServer, 0, CMD_CONFIGURATION, 0, params.data(), kMaxBody - kCommandHeaderSize),
+              kMessageAreaSize);
+    EXPECT_EQ(a.b[kMessageAreaSize], 0xCC);
+    Area b;
+    EXPECT_EQ(BuildCommand(b.b, 1, AddrServer, 0, CMD_CONFIGURATION, 0, params.data(),
+                           kMaxBody - kCommandHeaderSize + 1),
+              0u);
+    EXPECT_EQ(BuildCommand(b.b, 1, AddrServer, 0, CMD_CONFIGURATION, 0, nullptr, 1), 0u);
+    EXPECT_EQ(b.b[0], 0xCC); // nothing written for a refused command
+}
+
+TEST(KorProtocol, FixedTextWithoutATextIsAllZeros)
+{
+    uint8_t field[6];
+    std::memset(field, 0xCC, sizeof field);
+    PutFixedText(field, 4, nullptr);
+    EXPECT_EQ(Take(field, 6), Hex("00000000 CCCC"));
+    std::memset(field, 0xCC, sizeof field);
+    PutFixedText(field, 0, "abc"); // no room: nothing written
+    EXPECT_EQ(Take(field, 6), Hex("CCCCCCCC CCCC"));
+    PutFixedText(field, 4, "abcdef");
+    EXPECT_EQ(Take(field, 6), Hex("61626300 CCCC"));
+}

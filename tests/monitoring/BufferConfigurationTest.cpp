@@ -7,6 +7,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
@@ -39,7 +40,9 @@ TEST(BufferSizeCheck, TableOfTexts)
     const Case cases[] = {
         {"65", false, SizeCheck::Ok, ""},
         {"10000", false, SizeCheck::Ok, ""},
+        {"1989", false, SizeCheck::Ok, ""},
         {"1", true, SizeCheck::Ok, ""},
+        {"9", true, SizeCheck::Ok, ""},
         {"65", true, SizeCheck::Ok, ""},
         {"", false, SizeCheck::Empty, "Enter Proper values ."},
         {"10001", false, SizeCheck::AboveMax, "Maximum Buffer size should be 10000K"},
@@ -85,6 +88,7 @@ TEST(BufferSizeLists, SelectionOnModeSwitch)
     const Case cases[] = {
         {"1", 0, 0}, {"5", 4, 4},    {"64", 63, 63},     {"65", 64, 64},   {"100", 99, 64},   {"0", 0, 64},
         {"", 0, 64}, {"abc", 0, 64}, {"1200", 1199, 64}, {"5000", -1, 64}, {"10000", -1, 64},
+        {"9", 8, 8}, {"99", 98, 64},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -401,4 +405,129 @@ TEST_F(BuffCnfgDialogTest, CancelledSavePromptKeepsTheDialogOpen)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, 20000u);
 }
 
+TEST_F(BuffCnfgDialogTest, CapturedModeSwitchesTheSoftwareFilter)
+{
+    dlg->m_pFiltered->setChecked(true);
+    ASSERT_TRUE(dlg->OnOK());
+    EXPECT_EQ(g_bCapturedModeFiltered, 1u);
+    EXPECT_EQ(TheApp().m_bEnableFiltering, 1u);
+    EXPECT_EQ(g_bStoreFilteredOnly, 1u);
+    dlg->m_pAll->setChecked(true);
+    ASSERT_TRUE(dlg->OnOK());
+    EXPECT_EQ(g_bCapturedModeFiltered, 0u);
+    EXPECT_EQ(TheApp().m_bEnableFiltering, 0u);
+    EXPECT_EQ(g_bStoreFilteredOnly, 0u);
+}
+
+// With nothing unsaved, OK empties the buffer (without a question) only when its size changes while frames are
+// kept by a stop, a loaded file or a wrap; another size alone, or the same size, keeps the frames.
+TEST_F(BuffCnfgDialogTest, AChangedSizeEmptiesOnlyABufferThatKeepsFrames)
+{
+    struct Case {
+        const char *size;
+        uint32_t stopIndex, loaded, wrapped;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"20", 0, 0, 0, false}, {"20", 7, 0, 0, true},  {"20", 0, 1, 0, true},
+        {"20", 0, 0, 1, true},  {"65", 7, 1, 1, false},
+    };
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.stopIndex << c.loaded << c.wrapped);
+        g_nFrameStoreCapacity = 65000;
+        store->m_FrameBufferSettings.nCapacity = 65000;
+        store->m_FrameBufferSettings.bBufferWrapped = c.wrapped;
+        TheApp().m_bBufferFileLoaded = c.loaded;
+        g_nStoreStopIndex = c.stopIndex;
+        g_nKeptRecordCount = 5;
+        g_bBufferUnsaved = 0;
+        Messages().Clear();
+        SetSize(QString::fromLatin1(c.size));
+        ASSERT_TRUE(dlg->OnOK());
+        EXPECT_EQ(Messages().Count(), 0);
+        EXPECT_EQ(g_nKeptRecordCount, c.emptied ? 0u : 5u);
+        EXPECT_EQ(g_nStoreStopIndex, c.emptied ? 0u : c.stopIndex);
+        EXPECT_EQ(store->m_FrameBufferSettings.bBufferWrapped, c.emptied ? 0u : c.wrapped);
+    }
+    TheApp().m_bBufferFileLoaded = 0;
+}
+
+// The main window's services with its buffer save and clear recorded; the save is cancelled or done as told.
+class BufferMainWindow : public IMainFrameServices {
+public:
+    QObject *FrameObject() override { return nullptr; }
+    void SetPaneText(int, const QString &) override {}
+    bool HasProgressBar() const override { return false; }
+    void CreateProgressBar(uint32_t) override {}
+    void SetProgressPos(int) override {}
+    int OnBufferProgressReset(uint32_t, uint32_t) override { return 0; }
+    int OnSetOffline(uint32_t, uint32_t) override { return 0; }
+    void SendHotKeyFrames(TftFrameNode *) override {}
+    void SendOneShotHotKeyFrames(TftFrameNode *) override {}
+    void SendPeriodicHotKeyFrames(TftFrameNode *) override {}
+    bool CanAssignHotKey(const QString &) const override { return true; }
+    void OnClearBuffer() override {}
+    void ClearBuffer() override { ++clears; }
+    void SaveBuffer() override
+    {
+        ++saves;
+        cancelled = cancelSave ? 1 : 0;
+        if (!cancelSave)
+            g_bBufferUnsaved = 0;
+    }
+    uint32_t &BufferSaveCancelled() override { return cancelled; }
+    uint32_t &PlaybackWrapSeen() override { return wrapSeen; }
+    uint32_t PlaybackLastScheduler() const override { return 0; }
+    void StartPlayback() override {}
+    void ResetPlayback() override {}
+    bool cancelSave = false;
+    int saves = 0, clears = 0;
+    uint32_t cancelled = 0, wrapSeen = 0;
+};
+
+// Yes to the save question of a resized buffer: a save that is cancelled, or no window that could save, keeps
+// the frames and the dialog open; a save that is done empties the buffer and stores the settings.
+TEST_F(BuffCnfgDialogTest, YesToTheSaveQuestionEmptiesTheBufferOnlyAfterASave)
+{
+    const auto unsavedResized = [this] {
+        g_nFrameStoreCapacity = 65000;
+        g_nStoreStopIndex = 10;
+        g_nKeptRecordCount = 10;
+        g_bBufferUnsaved = 1;
+        SetSize(QStringLiteral("20"));
+        Messages().Clear();
+        Messages().QueueAnswer(platform::AnswerYes);
+    };
+    IMainFrameServices *before = GetMainFrameServices();
+    SetMainFrameServices(nullptr);
+    unsavedResized();
+    EXPECT_FALSE(dlg->OnOK()) << "no window to save with";
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63294});
+    EXPECT_EQ(g_nKeptRecordCount, 10u);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    EXPECT_EQ(g_bBufferConfigured, 0u);
+
+    BufferMainWindow main;
+    SetMainFrameServices(&main);
+    main.cancelSave = true;
+    unsavedResized();
+    EXPECT_FALSE(dlg->OnOK()) << "the save was cancelled";
+    EXPECT_EQ(main.saves, 1);
+    EXPECT_EQ(main.clears, 0);
+    EXPECT_EQ(g_nKeptRecordCount, 10u);
+    EXPECT_EQ(g_bBufferConfigured, 0u);
+
+    main.cancelSave = false;
+    unsavedResized();
+    EXPECT_TRUE(dlg->OnOK());
+    EXPECT_EQ(main.saves, 2);
+    EXPECT_EQ(main.clears, 1);
+    EXPECT_EQ(g_nKeptRecordCount, 0u);
+    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, 20000u);
+    SetMainFrameServices(before);
+}
+
 } // namespace
+

@@ -459,6 +459,66 @@ TEST_F(HotKeysTest, EachRowIsSentByItsTypeIntervalAssociateAndRunningState)
     SetMainFrameServices(frame.get());
 }
 
+// The periodic sends start a scheduler (id 100 + channel) on the row's channel and end the one the row names.
+class SchedulingSends : public RecordingSends {
+public:
+    using RecordingSends::RecordingSends;
+    void SendPeriodicHotKeyFrames(TftFrameNode *row) override
+    {
+        if (row->bSchedulerActive == 0) {
+            started.push_back(row->nChannel);
+            row->nSchedulerId = 100 + row->nChannel;
+            row->bSchedulerActive = 1;
+        } else {
+            ended.push_back(row->nSchedulerId);
+            row->bSchedulerActive = 0;
+        }
+    }
+    std::vector<int> started, ended;
+};
+
+// An "All Active" row covers every enabled channel up to the twelfth, and its stop ends the schedulers its start
+// made, in ascending channel order.
+TEST_F(HotKeysTest, AllActivePeriodicRowCoversChannelsOneToTwelve)
+{
+    GoOnline(0x1);
+    TheApp().m_nChannelMask = 0x803; // channels 1, 2 and 12
+    SchedulingSends sends(GetMainFrameServices());
+    SetMainFrameServices(&sends);
+    TftFrameNode *row = Row("K", 0, "Periodic", 100);
+    SetRows({row});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.started, (std::vector<int>{1, 2, 12}));
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.ended, (std::vector<int>{101, 102, 112}));
+    EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    SetMainFrameServices(frame.get());
+}
+
+// While the disabled-channel warning is open, a key pressed meanwhile (the box's own Esc among them) is not a hot
+// key: monitoring goes on.
+TEST_F(HotKeysTest, KeysPressedWhileTheChannelWarningIsOpenAreDropped)
+{
+    struct PressingEsc : platform::MessageResponder {
+        int Answer(const platform::MessageRequest &) override
+        {
+            ++shown;
+            OnHotKey("Esc", 0x1B);
+            return platform::AnswerOk;
+        }
+        int shown = 0;
+    } responder;
+    GoOnline(0x1);
+    SetRows({Row("K", 2)});
+    platform::MessageResponder *before = platform::MessageService::Responder();
+    platform::MessageService::SetResponder(&responder);
+    OnHotKey("K", 0x4B);
+    platform::MessageService::SetResponder(before);
+    EXPECT_EQ(responder.shown, 1);
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(g_bHotKeyMessageOpen, 0u);
+}
+
 } // namespace
 
 TEST_F(HotKeysTest, PPausesTheOpenScrollingMonitorOnTheStoredFrames)
@@ -466,6 +526,9 @@ TEST_F(HotKeysTest, PPausesTheOpenScrollingMonitorOnTheStoredFrames)
     GoOnline(0x1);
     CScrollist view;
     ASSERT_TRUE(view.IsLive());
+    OnHotKey("Q", 0x51); // another key leaves the monitor live
+    EXPECT_EQ(g_bMonitorPaused, 0u);
+    EXPECT_TRUE(view.IsLive());
     OnHotKey("P", 0x50);
     EXPECT_EQ(g_bMonitorPaused, 1u);
     EXPECT_EQ(view.CurrentList(), static_cast<QWidget *>(view.PausedList()));
