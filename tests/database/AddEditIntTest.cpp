@@ -3,6 +3,7 @@
 // an open change; every write compared with a dump of the database before and after.
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/InterpretationList.h"
 #include "database/ParamEditorGlobals.h"
 #include "database/ui/AddEditInt.h"
 #include "framework/ui/controls/NotifyEdit.h"
@@ -559,6 +560,17 @@ TEST_F(AddEditIntTest, TypingStopsAtTheLimitsButAStoredLongTextStaysWhole)
     dlg->m_edtValue->clear();
     QTest::keyClicks(dlg->m_edtValue, QStringLiteral("123456789abcdef012"));
     EXPECT_EQ(dlg->m_edtValue->text(), "123456789abcdef0");
+}
+
+// The write of an edited row changes that row in place, the first as well as a later one; no row is added.
+TEST_F(AddEditIntTest, AnEditedRowIsWrittenInPlace)
+{
+    QString error;
+    EXPECT_EQ(SaveInterpretation(kSlot, 1, 0, 5.0, QStringLiteral("Five"), &error), InterpretationWrite::Written)
+        << error.toStdString();
+    EXPECT_EQ(SaveInterpretation(kSlot, 1, 2, 6.0, QStringLiteral("Six"), &error), InterpretationWrite::Written)
+        << error.toStdString();
+    EXPECT_EQ(ListRows(1), (QStringList{"5=Five", "1=On", "6=Six"}));
 }
 
 } // namespace

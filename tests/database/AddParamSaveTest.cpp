@@ -251,13 +251,14 @@ TEST_F(AddParamSaveTest, LimitMessagesInTheProgramsLanguages)
 TEST_F(AddParamSaveTest, TheSignedRangeAndTheUnsignedRange)
 {
     const struct {
-        const char *type, *low, *up;
+        const char *type, *low, *up, *def;
         const char *message;
     } cases[] = {
-        {"SNM", "-128", "127", ""},
-        {"UNM", "0", "255", ""},
-        {"UNM", "0", "256", "Upper limit cannot be greater than 255.000000."},
-        {"UNM", "-1", "10", "Lower limit cannot be less than 0.000000."},
+        {"SNM", "-128", "127", "0", ""},
+        {"SNM", "-20", "-5", "-10", ""}, // every limit of a signed type may be negative
+        {"UNM", "0", "255", "0", ""},
+        {"UNM", "0", "256", "0", "Upper limit cannot be greater than 255.000000."},
+        {"UNM", "-1", "10", "0", "Lower limit cannot be less than 0.000000."},
     };
     int saved = 0;
     for (const auto &c : cases) {
@@ -265,7 +266,7 @@ TEST_F(AddParamSaveTest, TheSignedRangeAndTheUnsignedRange)
         Messages().Clear();
         auto dlg = Open();
         Fill(*dlg, c.type, QString("S%1").arg(saved).toLatin1(), QString("A%1").arg(saved).toLatin1(), saved, 0, 8);
-        Scaled(*dlg, "1", "0", c.low, c.up, "0");
+        Scaled(*dlg, "1", "0", c.low, c.up, c.def);
         dlg->OnSave();
         EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
         if (*c.message == 0)
@@ -343,6 +344,45 @@ TEST_F(AddParamSaveTest, ScaledSignalWritesItsRowsAndTheDialogResets)
     EXPECT_EQ(Rows(m_path, "SELECT * FROM Units"), (QStringList{"1|V", "2|km/h", "3|A"}));
     EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeSFP"), QStringList{"3|3"});
     EXPECT_EQ(editor.m_lstSignals->rowCount(), 3); // CAN on Intel: bytes 8 and 9 are not listed
+}
+
+// After a Save the dialog waits for the next signal: the start bit at the first bit of the frame's numbering, the
+// start byte at the first byte (1 past an embedded identifier), only the ASC fields marked shown. Without a numbering
+// the typed start bit stays, and so does the typed start byte of a frame with embedded identifiers.
+TEST_F(AddParamSaveTest, TheStartPlaceAndTheFieldsAfterASave)
+{
+    const struct {
+        int byteOrder, embedded;
+        const char *bit, *byte;
+    } cases[] = {
+        {2, 0, "0", "0"}, {1, 0, "7", "0"}, {3, 0, "0", "0"}, {0, 0, "3", "0"}, {2, 1, "0", "1"}, {0, 1, "3", "2"},
+    };
+    int k = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.byteOrder) + " " + std::to_string(c.embedded));
+        Messages().Clear();
+        TheApp().m_anDbByteOrder[kSlot] = uint32_t(c.byteOrder);
+        auto dlg = std::make_unique<CAddParamDlg>();
+        dlg->m_add.m_nDbSlot = kSlot;
+        dlg->m_add.m_nProtocolId = 1;
+        dlg->m_add.m_nPrmMapId = 300 + k;
+        dlg->m_add.m_nDataCount = 10;
+        dlg->m_add.m_bEmbeddedId = c.embedded;
+        dlg->OnInitDialog();
+        ++k;
+        Fill(*dlg, "SNM", "Speed", "SPD", 2, 3, 8);
+        Scaled(*dlg, "1", "0", "-10", "10", "0");
+        ASSERT_EQ(g_bScaledFieldsShown, 1);
+        dlg->OnSave();
+        ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_EQ(dlg->m_edtStartBit->text(), QLatin1String(c.bit));
+        EXPECT_EQ(dlg->m_edtStartByte->text(), QLatin1String(c.byte));
+        EXPECT_EQ(dlg->m_cmbDataType->currentText(), "ASC");
+        EXPECT_EQ(g_bAscFieldsShown, 1);
+        EXPECT_EQ(g_bScaledFieldsShown, 0);
+        dlg->OnCancel();
+    }
+    EXPECT_EQ(Rows(m_path, "SELECT COUNT(*) FROM TypeScaled"), QStringList{QString::number(k)});
 }
 
 TEST_F(AddParamSaveTest, LengthRulesOfAscAndBcd)
@@ -510,6 +550,25 @@ TEST_F(AddParamSaveTest, ABitMappedSignalTakesItsEntriesAndTwoAreDeleted)
     EXPECT_EQ(Rows(m_path, "SELECT InterpListId FROM InterpList"), QStringList{});
     // Kept: the entries' interpretations stay.
     EXPECT_EQ(Rows(m_path, "SELECT COUNT(*) FROM Interpretations"), QStringList{"2"});
+
+    // A row counts as selected when its first cell alone is: that entry goes, its neighbour stays.
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO TypeBitMapped VALUES (1, 2, 62), (1, 3, 63)");
+    }
+    for (int r = 0; r < 2; ++r) {
+        dlg->m_lstBitEntries->insertRow(r);
+        dlg->m_lstBitEntries->setItem(r, 0, new QTableWidgetItem(QString("B%1").arg(r + 2)));
+        dlg->m_lstBitEntries->setItem(r, 1, new QTableWidgetItem(QString("A%1").arg(r + 2)));
+        dlg->m_lstBitEntries->setItem(r, 2, new QTableWidgetItem(QString::number(r + 2)));
+    }
+    dlg->m_lstBitEntries->clearSelection();
+    dlg->m_lstBitEntries->item(1, 0)->setSelected(true);
+    ASSERT_FALSE(dlg->m_lstBitEntries->selectionModel()->isRowSelected(1, QModelIndex()));
+    dlg->OnDeleteBitSignal();
+    ASSERT_EQ(dlg->m_lstBitEntries->rowCount(), 1);
+    EXPECT_EQ(dlg->m_lstBitEntries->item(0, 0)->text(), "B2");
+    EXPECT_EQ(Rows(m_path, "SELECT StartBitNumber FROM TypeBitMapped"), QStringList{"2"});
 }
 
 TEST_F(AddParamSaveTest, AFailedWriteLeavesTheDatabaseAndTheInputAsTheyWere)
@@ -593,6 +652,41 @@ TEST_F(AddParamSaveTest, TheWritesLeaveTheSlotsSetsClosed)
     EXPECT_FALSE(anyOpen());
     ASSERT_TRUE(DeleteBitMappedEntry(kSlot, saved.nParamId, 0, &error));
     EXPECT_FALSE(anyOpen());
+}
+
+// The box's data type texts and their identifiers; any other text has none.
+TEST_F(AddParamSaveTest, TheDataTypeTextsOfTheBox)
+{
+    const std::pair<const char *, int> cases[] = {{"ASC", 2}, {"SNM", 3}, {"SFP", 4}, {"BMP", 5},   {"ENM", 6}, {"BCD", 7},
+                                                  {"UNM", 8}, {"BLN", 9}, {"Intel", 0}, {"asc", 0}, {"", 0}};
+    for (const auto &[text, id] : cases)
+        EXPECT_EQ(DataTypeIdOfText(QLatin1String(text)), id) << text;
+}
+
+// A copy that fails part-way writes nothing and says why; removing a bit-mapped entry that is not stored removes
+// nothing, not even rows keyed 0.
+TEST_F(AddParamSaveTest, TheCopyAndTheEntryRemovalTouchOnlyTheirOwnRows)
+{
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO Parameters (ParamId, ParameterAcronym, LengthInBits, DataTypeId) VALUES "
+                "(0, 'ZERO', 4, 6), (50, 'SRC', 4, 6)");
+        db.exec("INSERT INTO InterpList (InterpListId, Description) VALUES (0, 'Zero'), (50, 'Src'), (51, 'Dst')");
+        db.exec("INSERT INTO TypeStateEncoded VALUES (0, 0), (50, 50)");
+        db.exec("INSERT INTO Interpretations VALUES (50, 0, 'a'), (50, 1, 'b')");
+        db.exec("CREATE TRIGGER t BEFORE INSERT ON Interpretations WHEN NEW.InterpListId = 51 AND NEW.Value = 1 "
+                "BEGIN SELECT RAISE(ABORT, 'no b'); END");
+    }
+    const QStringList before = Dump(m_path);
+    int copied = -1;
+    QString error;
+    EXPECT_FALSE(CopyInterpretations(kSlot, 50, 51, &copied, &error));
+    EXPECT_EQ(error, "no b");
+    EXPECT_EQ(copied, 0);
+    EXPECT_EQ(Dump(m_path), before);
+    error.clear();
+    EXPECT_TRUE(DeleteBitMappedEntry(kSlot, 7, 3, &error)) << error.toStdString();
+    EXPECT_EQ(Dump(m_path), before);
 }
 
 } // namespace

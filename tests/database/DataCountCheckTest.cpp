@@ -140,4 +140,42 @@ TEST_F(DataCountCheckTest, EmbeddedMapsAndZero)
     EXPECT_EQ(CheckDataCountAgainstSignals(kSlot, r), 0u);
 }
 
+// A place whose signal row is missing ends nowhere: the signals that are stored decide.
+TEST_F(DataCountCheckTest, APlaceWithoutItsSignalIsNotCounted)
+{
+    builder->Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{3, 6, 7, 99}, {3, 0, 7, 2}});
+    EXPECT_EQ(Check(0x102, 1, 1), 0u);
+    EXPECT_EQ(Check(0x102, 1, 0), 63327u);
+}
+
+// Only the twelve slots are looked at, the first and the last included; the check leaves none of the slot's sets
+// open, also when a read fails.
+TEST_F(DataCountCheckTest, TheTwelveSlotsAndTheSetsLeftClosed)
+{
+    CDbMgr *mgr = CDbMgr::GetInstance();
+    const auto anyOpen = [mgr](int slot) {
+        for (CSlotRecordset *set : mgr->SlotRecordsets(slot))
+            if (set != nullptr && set->IsOpen())
+                return true;
+        return false;
+    };
+    DataCountRequest r;
+    r.msgId = 0x100;
+    r.code = 1;
+    r.newDataCount = 3;
+    for (const int slot : {-1, 12})
+        EXPECT_EQ(CheckDataCountAgainstSignals(slot, r), 0u) << slot;
+    for (const int slot : {0, 11}) {
+        CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[slot]), path);
+        EXPECT_EQ(CheckDataCountAgainstSignals(slot, r), 63327u) << slot;
+        EXPECT_FALSE(anyOpen(slot)) << slot;
+        CDataSourceRegistry::Instance().Remove(QString::fromLatin1(CDbMgr::kSlotDsnNames[slot]));
+    }
+    EXPECT_EQ(CheckDataCountAgainstSignals(kSlot, r), 63327u);
+    EXPECT_FALSE(anyOpen(kSlot));
+    builder->Exec("DROP TABLE Parameters");
+    EXPECT_ANY_THROW(CheckDataCountAgainstSignals(kSlot, r));
+    EXPECT_FALSE(anyOpen(kSlot));
+}
+
 } // namespace

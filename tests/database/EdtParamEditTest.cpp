@@ -372,9 +372,13 @@ TEST_F(EdtParamEditTest, EditOpensTheEditorOfTheTypeWithItsOpeningMembers)
     m_dlg->m_lstSignals->selectRow(0);
     m_dlg->m_lstSignals->selectRow(1);
     const size_t before = seen.size();
+    m_dlg->m_btnEdit->setEnabled(true);
+    m_dlg->m_btnDelete->setEnabled(true);
     m_dlg->OnEdit();
     EXPECT_EQ(Messages().LastText(), "More than one item cannot be selected for editing.");
     EXPECT_EQ(seen.size(), before);
+    EXPECT_FALSE(m_dlg->m_btnEdit->isEnabled());
+    EXPECT_FALSE(m_dlg->m_btnDelete->isEnabled());
     // A list row whose place holds no map row opens nothing.
     m_dlg->m_lstSignals->setSelectionMode(QAbstractItemView::SingleSelection);
     m_dlg->m_lstSignals->item(0, 1)->setText("9");
@@ -447,6 +451,17 @@ TEST_F(EdtParamEditTest, DeleteRemovesExactlyTheSignalsOwnRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM TypeSFP"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Parameters WHERE ParamId IN (3, 7, 8)"), 0);
     EXPECT_EQ(Column(*m_dlg, 0), QStringList());
+
+    // The remote CAN - EXT frame's signal, with the Remote type chosen.
+    m_dlg->m_cmbProtocol->setCurrentIndex(1);
+    m_dlg->OnSelchangeProtocol();
+    m_dlg->m_rdoRemote->click();
+    ASSERT_TRUE(m_dlg->m_rdoRemote->isChecked());
+    ASSERT_EQ(Column(*m_dlg, 0), QStringList{"REM1"});
+    deleteSignal("REM1");
+    EXPECT_EQ(Column(*m_dlg, 0), QStringList());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TypeScaled WHERE ParamId = 10"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Parameters WHERE ParamId = 10"), 0);
 }
 
 // With the signal monitor open: deleting the signal it shows on the editor's channel makes the frame dialog's OK
@@ -542,14 +557,36 @@ TEST_F(EdtParamEditTest, AFailedDeleteLeavesEverythingAndTheRow)
     const QStringList before = Dump(m_path);
     Choose(m_dlg->m_cmbFrameName, "All");
     Focus("ENM1");
+    m_dlg->m_btnEdit->setEnabled(true);
+    m_dlg->m_btnDelete->setEnabled(true);
     m_dlg->OnDelete();
     EXPECT_EQ(Messages().LastText(), "kept");
     EXPECT_EQ(Dump(m_path), before);
     EXPECT_TRUE(Column(*m_dlg, 0).contains("ENM1"));
+    EXPECT_FALSE(m_dlg->m_btnEdit->isEnabled());
+    EXPECT_FALSE(m_dlg->m_btnDelete->isEnabled());
+    // A frame identifier that no stored frame has: nothing is deleted and both buttons are off.
+    m_dlg->m_cmbFrameId->addItem("7FF");
+    m_dlg->m_cmbFrameId->setCurrentIndex(m_dlg->m_cmbFrameId->count() - 1);
+    SQLite::Database(m_path.toStdString(), SQLite::OPEN_READWRITE).exec("DROP TRIGGER t");
+    const QStringList kept = Dump(m_path);
+    Focus("ENM1");
+    m_dlg->m_btnEdit->setEnabled(true);
+    m_dlg->m_btnDelete->setEnabled(true);
+    m_dlg->OnDelete();
+    EXPECT_EQ(Dump(m_path), kept);
+    EXPECT_TRUE(Column(*m_dlg, 0).contains("ENM1"));
+    EXPECT_FALSE(m_dlg->m_btnEdit->isEnabled());
+    EXPECT_FALSE(m_dlg->m_btnDelete->isEnabled());
     // Neither radio checked or no row selected: their messages.
     m_dlg->m_lstSignals->clearSelection();
     m_dlg->OnDelete();
     EXPECT_EQ(Messages().LastText(), "Select a Signal to delete.");
+    CEdtParam fresh; // before its set-up neither frame type is chosen
+    ASSERT_FALSE(fresh.m_rdoNormal->isChecked() || fresh.m_rdoRemote->isChecked());
+    fresh.OnDelete();
+    EXPECT_EQ(Messages().LastText(), "Select the type of CAN Frame.");
+    EXPECT_EQ(Dump(m_path), kept);
 }
 
 } // namespace

@@ -61,6 +61,7 @@ TEST(InterpretationList, TypedValuesAreReadWhole)
         {"1 2", true, false, 0},
         {"19", false, true, 19},
         {"1f", false, false, 0},
+        {"1\xb2", true, false, 0}, // "1²": a character outside ASCII
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -176,6 +177,7 @@ TEST(InterpretationList, TheNextValueProposed)
         {"full list", RowsOf({0, 1, 2, 3}), 2, 0, 3, true},
         {"full after all", RowsOf({3, 2, 1, 0}), 2, 9, 3, true},
         {"empty", RowsOf({}), 8, 0, 0, false},
+        {"no bits: one row fills it", RowsOf({5}), -1, 0, 0, true},
     };
     for (const auto &c : opening) {
         SCOPED_TRACE(c.name);

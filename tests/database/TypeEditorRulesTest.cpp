@@ -321,9 +321,26 @@ TEST_F(TypeEditorDbTest, ASlotOutsideTheTwelveHasNoNumberingAndNoRows)
         EXPECT_FALSE(TypeEditorStartTaken(s, 2, 0));
         EXPECT_FALSE(TypeEditorStartByteTaken(s, 2));
     }
-    // Inside the twelve the same queries find the rows.
+    // Inside the twelve the same queries find the rows, the first and the last slot included.
     EXPECT_TRUE(TypeEditorStartByteTaken(Signal(), 2));
     EXPECT_FALSE(TypeEditorStartByteTaken(Signal(), 3));
+    CDbMgr *mgr = CDbMgr::GetInstance();
+    for (int slot : {0, 11}) {
+        SCOPED_TRACE(slot);
+        CDataSourceRegistry::Instance().Register(mgr->m_astrDsnNames[slot], m_path);
+        mgr->m_astrDbFileNames[slot] = m_path;
+        TheApp().m_anDbByteOrder[slot] = 2;
+        TypeEditorSignal s = Signal();
+        s.nSlot = slot;
+        EXPECT_EQ(s.Numbering(), 2);
+        EXPECT_TRUE(TypeEditorNameTaken(s, QStringLiteral("Temp"), true));
+        EXPECT_TRUE(TypeEditorStartTaken(s, 2, 0));
+        EXPECT_TRUE(TypeEditorStartByteTaken(s, 2));
+        EXPECT_FALSE(TypeEditorStartByteTaken(s, 3));
+        CDataSourceRegistry::Instance().Remove(mgr->m_astrDsnNames[slot]);
+        mgr->m_astrDbFileNames[slot].clear();
+        TheApp().m_anDbByteOrder[slot] = 0;
+    }
 }
 
 TEST_F(TypeEditorDbTest, TheOpeningReads)
