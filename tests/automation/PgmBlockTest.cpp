@@ -243,6 +243,10 @@ TEST(PgmBlockDownload, EndsBeforeTheRequestLeaveEverythingAsItCanBeUsedAgain)
         EXPECT_EQ(dlg.OkButton()->isEnabled(), c.okEnabled);
         if (c.starts != 0) {
             EXPECT_EQ(monitoring.quietStart, 1u); // the start for a download shows no connection window
+            // The bar counts the file's one block from an empty start.
+            EXPECT_EQ(dlg.Progress()->minimum(), 0);
+            EXPECT_EQ(dlg.Progress()->maximum(), 1);
+            EXPECT_EQ(dlg.Progress()->value(), 0);
         }
     }
 }

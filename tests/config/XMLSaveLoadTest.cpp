@@ -710,6 +710,34 @@ TEST_F(Config, ResponderLinesReadBackWithTheirDataLevel)
     EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
 }
 
+// After a load the frame responder answers only when the configuration switches it on and carries its lines;
+// either alone leaves it off.
+TEST_F(Config, TheResponderRunsAfterALoadOnlyWhenSwitchedOnAndConfigured)
+{
+    QStringList line;
+    for (int k = 0; k < 10; ++k)
+        line << QStringLiteral("c%1").arg(k);
+    line << QStringLiteral("1X0X") << QStringLiteral("unused") << QStringLiteral("1") << QStringLiteral("1");
+    const struct {
+        uint32_t enabled;
+        bool lines;
+        uint32_t on;
+    } cases[] = {{1, true, 1}, {1, false, 0}, {0, true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << c.lines);
+        ResetProgramGlobalsForTest();
+        g_astrFrRespImage = c.lines ? line : QStringList();
+        TheApp().m_bResponderEnabled = c.enabled;
+        const QByteArray saved = Save();
+        ResetProgramGlobalsForTest();
+        TheApp().m_bResponderAvailable = 0;
+        g_bFrameResponderOn = 0;
+        ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+        EXPECT_EQ(TheApp().m_bResponderEnabled, c.enabled);
+        EXPECT_EQ(g_bFrameResponderOn, c.on);
+    }
+}
+
 TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
