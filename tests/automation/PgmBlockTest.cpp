@@ -243,6 +243,10 @@ TEST(PgmBlockDownload, EndsBeforeTheRequestLeaveEverythingAsItCanBeUsedAgain)
         EXPECT_EQ(dlg.OkButton()->isEnabled(), c.okEnabled);
         if (c.starts != 0) {
             EXPECT_EQ(monitoring.quietStart, 1u); // the start for a download shows no connection window
+            // The bar counts the file's one block from an empty start.
+            EXPECT_EQ(dlg.Progress()->minimum(), 0);
+            EXPECT_EQ(dlg.Progress()->maximum(), 1);
+            EXPECT_EQ(dlg.Progress()->value(), 0);
         }
     }
 }
@@ -626,6 +630,42 @@ TEST(PgmBlockEnding, CloseTakesTheBoxAndEscapeDoesNot)
         EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
     }
     EXPECT_STREQ(CPgmBlock::kHelpTopic, "55");
+}
+
+// The dialog's rows: the path with Select at its right; Open Editor and Download under the path; the Enable box;
+// the progress bar across the whole dialog; OK at the bottom right, the button Enter presses.
+TEST(PgmBlockLayout, TheRowsOfTheDialog)
+{
+    TheApp().m_strProgramBlockFileName.clear();
+    CPgmBlock dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QRect path = dlg.PathEdit()->geometry();
+    const QRect select = dlg.SelectButton()->geometry();
+    const QRect editor = dlg.EditorButton()->geometry();
+    const QRect download = dlg.DownloadButton()->geometry();
+    const QRect box = dlg.EnableBox()->geometry();
+    const QRect progress = dlg.Progress()->geometry();
+    const QRect ok = dlg.OkButton()->geometry();
+    // Row by row, top to bottom.
+    EXPECT_EQ(select.center().y(), path.center().y());
+    EXPECT_GT(select.left(), path.right());
+    EXPECT_GT(editor.top(), path.bottom());
+    EXPECT_EQ(download.top(), editor.top());
+    EXPECT_GT(download.left(), editor.right());
+    EXPECT_LT(download.right(), select.left());
+    EXPECT_GT(box.top(), editor.bottom());
+    EXPECT_EQ(box.left(), path.left());
+    EXPECT_GT(progress.top(), box.bottom());
+    EXPECT_GT(ok.top(), progress.bottom());
+    // The progress bar spans the three columns; OK stands in the last one, under Select.
+    EXPECT_EQ(progress.left(), path.left());
+    EXPECT_EQ(progress.right(), select.right());
+    EXPECT_EQ(ok.right(), select.right());
+    EXPECT_EQ(editor.left(), path.left());
+    EXPECT_TRUE(dlg.OkButton()->isDefault());
+    for (QPushButton *b : {dlg.SelectButton(), dlg.EditorButton(), dlg.DownloadButton()})
+        EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "automation/ProgramBlocksState.h"
+#include "automation/UcsScript.h"
 #include "automation/ui/PgmBlock.h"
 #include "config/XMLSaveLoad.h"
 #include "database/DataSourceRegistry.h"
@@ -347,14 +348,27 @@ TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
 {
     TheAppFrame().m_bFilterTableInUse = 1;
     TheApp().m_strRftFilePath = QStringLiteral("/elsewhere/tables/rx.rft");
+    TheApp().m_strUcsFilePath = QStringLiteral("/elsewhere/scripts/run.ucs");
     const QByteArray saved = Save();
     Write("rx.rft", "table");
+    const QByteArray script = ucs::EncodeScriptFile(
+        QString(), {QStringLiteral("1 [AB] Output Frame  ACR(0x100), 5 times @1000ms interval [TFT #3]")});
+    ucs::ScriptFileContent content;
+    QString detail;
+    ASSERT_EQ(ucs::DecodeScriptFile(script, &content, &detail), ucs::ScriptFileStatus::Ok);
+    Write("run.ucs", script);
     const QString config = Write("moved.xml", saved);
     g_pszConfigFilePath = config;
     TheApp().m_strRftFilePath.clear();
+    TheApp().m_strUcsFilePath.clear();
+    g_UcsScriptImage.clear();
     CXMLSaveLoad xml;
     ASSERT_EQ(xml.LoadConfiguration(config), kConfigLoaded);
     EXPECT_EQ(TheApp().m_strRftFilePath, Path("rx.rft"));
+    // The scheduler script beside the moved configuration is the one loaded.
+    EXPECT_EQ(TheApp().m_strUcsFilePath, Path("run.ucs"));
+    EXPECT_EQ(TheApp().m_bUcsFileSet, 1u);
+    EXPECT_EQ(g_UcsScriptImage, content.displayLines);
 }
 
 TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSettings)
@@ -694,6 +708,34 @@ TEST_F(Config, ResponderLinesReadBackWithTheirDataLevel)
     EXPECT_EQ(g_astrFrRespImage[25], QStringLiteral("F0"));
     EXPECT_EQ(g_astrFrRespImage[26], QStringLiteral("0"));
     EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
+}
+
+// After a load the frame responder answers only when the configuration switches it on and carries its lines;
+// either alone leaves it off.
+TEST_F(Config, TheResponderRunsAfterALoadOnlyWhenSwitchedOnAndConfigured)
+{
+    QStringList line;
+    for (int k = 0; k < 10; ++k)
+        line << QStringLiteral("c%1").arg(k);
+    line << QStringLiteral("1X0X") << QStringLiteral("unused") << QStringLiteral("1") << QStringLiteral("1");
+    const struct {
+        uint32_t enabled;
+        bool lines;
+        uint32_t on;
+    } cases[] = {{1, true, 1}, {1, false, 0}, {0, true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << c.lines);
+        ResetProgramGlobalsForTest();
+        g_astrFrRespImage = c.lines ? line : QStringList();
+        TheApp().m_bResponderEnabled = c.enabled;
+        const QByteArray saved = Save();
+        ResetProgramGlobalsForTest();
+        TheApp().m_bResponderAvailable = 0;
+        g_bFrameResponderOn = 0;
+        ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+        EXPECT_EQ(TheApp().m_bResponderEnabled, c.enabled);
+        EXPECT_EQ(g_bFrameResponderOn, c.on);
+    }
 }
 
 TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)

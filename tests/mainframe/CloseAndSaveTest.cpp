@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -130,6 +131,10 @@ TEST_F(CloseTest, FailedExitSaveIsReportedAndKeepsTheProgramOpen)
     QueueFile(TempPath(QStringLiteral("missing/dir/x.xml")));
     EXPECT_FALSE(frame->OnCloseRequest());
     EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
+    // The message names the file that could not be written.
+    EXPECT_TRUE(testing_support::Messages().Texts().contains(
+        platform::ResString(64500).arg(TempPath(QStringLiteral("missing/dir/x.xml")))))
+        << testing_support::Messages().Texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(CloseTest, NoWhileMonitoringStopsAndDisconnects)
@@ -358,6 +363,67 @@ TEST_F(CloseTest, LayoutCheckSeesAMovedView)
     frame->CheckViewLayoutChanged();
     EXPECT_EQ(g_bViewLayoutChanged, 1u);
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+    // The moved view counts among the changes of both save questions.
+    EXPECT_EQ(g_bConfigModified, 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_ConfigModified.bGlobalOptions, 1u);
+}
+
+// File > Save Configuration takes the views' places as they are saved: the close's check finds nothing moved
+// since, until a view moves again.
+TEST_F(CloseTest, ASavedLayoutIsTheOneTheCloseComparesWith)
+{
+    TheApp().OnSignalMonitor();
+    ASSERT_NE(g_pSignalFrame, nullptr);
+    MakeUnsaved();
+    QueueFile(TempPath(QStringLiteral("layout.xml")));
+    frame->OnSaveConfiguration();
+    ASSERT_EQ(TheApp().m_bConfigSaved, 1);
+    frame->CheckViewLayoutChanged();
+    EXPECT_EQ(g_bViewLayoutChanged, 0u);
+    EXPECT_EQ(TheApp().m_bConfigSaved, 1);
+    g_pSignalFrame->move(g_pSignalFrame->pos() + QPoint(0, 1));
+    frame->CheckViewLayoutChanged();
+    EXPECT_EQ(g_bViewLayoutChanged, 1u);
+}
+
+// The load's save question asks only when one of these marks says the configuration changed as well; each mark
+// alone is enough, and with none the question stays away.
+TEST_F(CloseTest, EachChangedMarkAloneCountsAsAChangedConfiguration)
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    auto clear = [&] {
+        s.m_bInPlaceRowsChanged = s.m_bFilterTableInUse = s.m_bSerialConfigChanged = 0;
+        app.m_bTftDataSaveStatus = app.m_bUcsSettingChanged = app.m_bGlobalOptionsChanged = 0;
+        app.m_bDiagConfigChanged = 0;
+        g_bConfigModified = g_bSettingsChanged = 0;
+        store->m_ConfigModified.Clear();
+    };
+    const struct {
+        const char *name;
+        std::function<void()> set;
+    } marks[] = {
+        {"in-place rows", [&] { s.m_bInPlaceRowsChanged = 1; }},
+        {"filter table file", [&] { s.m_bFilterTableInUse = 1; }},
+        {"transmit table file", [&] { app.m_bTftDataSaveStatus = 1; }},
+        {"configuration modified", [&] { g_bConfigModified = 1; }},
+        {"settings changed", [&] { g_bSettingsChanged = 1; }},
+        {"scheduler settings", [&] { app.m_bUcsSettingChanged = 1; }},
+        {"serial settings", [&] { s.m_bSerialConfigChanged = 1; }},
+        {"global options", [&] { app.m_bGlobalOptionsChanged = 1; }},
+        {"diagnostic configuration", [&] { app.m_bDiagConfigChanged = 1; }},
+        {"a change word", [&] { store->m_ConfigModified.bDatabases = 1; }},
+    };
+    clear();
+    EXPECT_FALSE(CMainFrame::IsConfigurationChanged());
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.name);
+        clear();
+        m.set();
+        EXPECT_TRUE(CMainFrame::IsConfigurationChanged());
+    }
+    clear();
 }
 
 // The scheduler script and the receive filter table are written with the configuration, by the command and by

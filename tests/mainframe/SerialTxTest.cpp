@@ -7,7 +7,10 @@
 #include "device/SerialPortBridge.h"
 #include "app/MonitoringFlags.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <cstring>
 #include <poll.h>
@@ -89,6 +92,23 @@ TEST_F(SerialCommandTest, SerialPortConfigurationIsGreyedWhileMonitoringRuns)
         frame->UpdateCommandStates();
         EXPECT_EQ(frame->Action(32968)->isEnabled(), offline != 0) << offline;
     }
+}
+
+// The command shows the serial port dialog and waits for it.
+TEST_F(SerialCommandTest, SerialPortConfigurationShowsItsDialog)
+{
+    QString shown;
+    QTimer answer; // dies with the test: it acts on no later test's dialog
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    answer.start(0);
+    frame->OnSerialPortConfiguration();
+    EXPECT_EQ(shown, QStringLiteral("CSerialConfigDlg"));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "mainframe/FramePlacement.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/PrivateProfile.h"
+#include "platform/TimerHost.h"
 #include "shell/DocTemplate.h"
+#include "shell/PersistentFrame.h"
 
 #include "TestMain.h"
 
@@ -208,6 +210,45 @@ TEST_F(WindowTest, SaveWritesStackingOrderAndRestoreBringsItBack)
     EXPECT_EQ(order[0], g_pStatusFrame);
     EXPECT_EQ(order[1], g_pTransmitFrame);
     EXPECT_EQ(order[2], g_pSignalFrame);
+}
+
+// The window closes through the close timer the close sequence starts: the timer ends with it, and a close
+// asked for in any other way goes through the close sequence first.
+TEST_F(WindowTest, TheCloseTimerClosesTheWindow)
+{
+    frame->show();
+    TheApp().m_bConfigSaved = 1;
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    ASSERT_TRUE(frame->OnCloseRequest());
+    ASSERT_TRUE(timers.IsTimerActive(TIMER_CLOSE_FRAME));
+    EXPECT_TRUE(frame->isVisible());
+    timers.Fire(TIMER_CLOSE_FRAME);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(timers.IsTimerActive(TIMER_CLOSE_FRAME));
+}
+
+// A view kind without an order key of its own (the statistics view) takes no place: the views behind it
+// follow on without a gap.
+TEST_F(WindowTest, AViewWithoutAnOrderKeyTakesNoPlace)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnSignalMonitor();
+    app.OnStatisticsView();
+    app.OnInformationView();
+    CPersistentFrame *statistics = nullptr;
+    for (CPersistentFrame *f : frame->FramesFrontToBack())
+        if (f->ViewKind() == 6)
+            statistics = f;
+    ASSERT_NE(statistics, nullptr);
+    frame->ActivateChildFrame(statistics); // front: statistics, then Information, then signal monitor
+    ASSERT_TRUE(frame->SaveConfigurationOnExit(TempPath(QStringLiteral("order.xml"))));
+    platform::PrivateProfile ini = AppIni();
+    auto key = [&](const char *k) {
+        return ini.GetString(QStringLiteral("ZORDERFORVIEWS"), QString::fromLatin1(k), QStringLiteral("?"));
+    };
+    EXPECT_EQ(key("StatusViewZOrder"), QStringLiteral("1"));
+    EXPECT_EQ(key("SignalMonitorZOrder"), QStringLiteral("2"));
+    EXPECT_EQ(key("StatisticsGraphViewZOrder"), QStringLiteral("0"));
 }
 
 TEST_F(WindowTest, LanguageSwitchRetranslatesTheOpenWindow)
