@@ -391,13 +391,13 @@ TEST_F(MergeCopyTest, AMapGivesOneSignalPerDetailRowInRowOrder)
     const ImportFrameNode &f = Load([](testing_support::SignalDatabaseBuilder &db) {
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 2, 3, 30}, {1, 0, 1, 10}, {1, 5, 7, 20}})
             .Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment",
-                  {{10, "Ten", "T", 4, 2, "c10"}, {20, "Twenty", "W", 12, 7, "c20"}, {30, "Thirty", "H", 1, 10, "c30"}});
+                  {{10, "Ten", "T", 4, 2, "c10"}, {20, "Twenty", "W", 12, 7, "c20"}, {30, "Thirty", "H", 1, 7, "c30"}});
     });
     ASSERT_EQ(f.aSignals.size(), 3u);
     const struct {
         const char *name, *acronym, *comment;
         int type, byte, bit, length;
-    } want[] = {{"Thirty", "H", "c30", 10, 2, 3, 1}, {"Ten", "T", "c10", 2, 0, 1, 4}, {"Twenty", "W", "c20", 7, 5, 7, 12}};
+    } want[] = {{"Thirty", "H", "c30", 7, 2, 3, 1}, {"Ten", "T", "c10", 2, 0, 1, 4}, {"Twenty", "W", "c20", 7, 5, 7, 12}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const ImportSignalNode &s = f.aSignals[i];
@@ -408,7 +408,8 @@ TEST_F(MergeCopyTest, AMapGivesOneSignalPerDetailRowInRowOrder)
         EXPECT_EQ(s.nStartByte, want[i].byte);
         EXPECT_EQ(s.nStartBit, want[i].bit);
         EXPECT_EQ(s.nLengthInBits, want[i].length);
-        // Data type 10 and the text types keep the values of the copy: no details.
+        // The text and BCD types keep the values of the copy: no details. (A packet, data type 10, is no signal of
+        // the merged database: TheCountAndTheCopyTakeTheFirstSignalOfEachStartPositionOnly.)
         EXPECT_EQ(s.dResolution, 0.0);
         EXPECT_TRUE(s.strUnit.isEmpty());
         EXPECT_TRUE(s.aValues.empty());
@@ -522,10 +523,10 @@ TEST_F(MergeEngineTest, AStopInsideAValueListOrTheBitRowsEndsTheCopy)
         FillValueLists(*db);
     }
     ASSERT_TRUE(CDataSourceRegistry::Instance().Register(QStringLiteral("ValueListSource"), a));
-    CParameterSource source;
-    source.Load(QStringLiteral("ValueListSource"), false);
     for (const bool conversion : {false, true}) {
         SCOPED_TRACE(conversion ? "the conversion's checkpoints" : "the merge's checkpoints");
+        CParameterSource source;
+        source.Load(QStringLiteral("ValueListSource"), false, conversion ? MapRows::Every : MapRows::Merged);
         int calls = 0;
         std::vector<ImportSignalNode> whole;
         ASSERT_TRUE(source.CopyMap(1, whole, [&] { return ++calls == 0; }, conversion));
@@ -815,6 +816,101 @@ TEST_F(MergeEngineTest, TheCountBeforeACopyIsWhatTheCopyHolds)
         ASSERT_EQ(limited.LoadDatabase(a, true), 1);
         EXPECT_EQ(limited.m_aFrames[0].size(), frameLimit == 18 ? 1u : 0u) << frameLimit;
     }
+}
+
+// The merged database keeps one signal per start byte and bit of a frame's map (each embedded group has a map of
+// its own): the first of a start position, and none of a data type it does not write (outside text to boolean),
+// which takes no position. A map row of a missing parameter takes none either. The count before the copy is what
+// the target holds, and the copy takes exactly those signals: a source whose maps hold repeated rows fits the limits
+// as the same source without them does.
+TEST_F(MergeEngineTest, TheCountAndTheCopyTakeTheFirstSignalOfEachStartPositionOnly)
+{
+    const QString a = Path("repeated.mdb");
+    merge_test::RepeatedStartsSource(a, true);
+    // A, D with two value texts, E with two bit fields of three and two, H: 13 records a map.
+    const qsizetype map = 1 + (1 + 2) + (1 + (1 + 3) + (1 + 2)) + 1;
+    const qsizetype plain = 1 + map, emb = 1 + 2 * (1 + map);
+    const auto signalsOf = [](const std::vector<ImportSignalNode> &list) {
+        QStringList got;
+        for (const ImportSignalNode &s : list)
+            got << QStringLiteral("%1@%2.%3:%4/%5")
+                       .arg(s.strName)
+                       .arg(s.nStartByte)
+                       .arg(s.nStartBit)
+                       .arg(s.aValues.size())
+                       .arg(s.aBitFields.size());
+        return got;
+    };
+    const QStringList held{"A@0.0:0/0", "D@1.0:2/0", "E@2.0:0/2", "H@0.4:0/0"};
+    {
+        CDbMergeEngine engine;
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        ASSERT_EQ(engine.m_aFrames[0].size(), 2u);
+        const ImportFrameNode &p = engine.m_aFrames[0][0];
+        const ImportFrameNode &e = engine.m_aFrames[0][1];
+        EXPECT_EQ(signalsOf(p.aSignals), held);
+        ASSERT_EQ(e.aEmbeddedIds.size(), 2u);
+        EXPECT_EQ(signalsOf(e.aEmbeddedIds[0].aSignals), held);
+        EXPECT_EQ(signalsOf(e.aEmbeddedIds[1].aSignals), held);
+        EXPECT_EQ(RecordsHeld(p), plain);
+        EXPECT_EQ(RecordsHeld(e), emb);
+        EXPECT_EQ(engine.m_budget.m_nTaken, plain + emb);
+        // The device rows the merged database gets are those of every map row of a parameter, as before: the target
+        // finds each by name in the frame's map (A twice, C's row finds no signal named C there).
+        ASSERT_EQ(engine.m_aVirtualDevices.size(), 1u);
+        QStringList device;
+        for (const MergedDeviceSignal &s : engine.m_aVirtualDevices[0].aSignals)
+            device << QStringLiteral("%1:%2:%3").arg(s.lMsgId).arg(s.lEmbeddedId).arg(s.strParameterName);
+        EXPECT_EQ(device, (QStringList{"1:0:A", "1:0:C", "1:0:A", "2:7:A", "2:7:C", "2:7:A", "2:8:A", "2:8:C",
+                                       "2:8:A"}));
+    }
+    // One record under, at and over each limit.
+    const struct {
+        const char *what;
+        qsizetype frameLimit, runLimit;
+        QStringList frames;
+        QStringList oversized, overRun;
+    } cases[] = {
+        {"the frame limit one over the larger frame", emb + 1, CopyLimits::kRunRecords, {"Plain", "Emb"}, {}, {}},
+        {"the frame limit at the larger frame", emb, CopyLimits::kRunRecords, {"Plain", "Emb"}, {}, {}},
+        {"the frame limit one under the larger frame", emb - 1, CopyLimits::kRunRecords, {"Plain"}, {"Emb"}, {}},
+        {"the run's limit one over both", CopyLimits::kFrameRecords, plain + emb + 1, {"Plain", "Emb"}, {}, {}},
+        {"the run's limit at both", CopyLimits::kFrameRecords, plain + emb, {"Plain", "Emb"}, {}, {}},
+        {"the run's limit one under both", CopyLimits::kFrameRecords, plain + emb - 1, {"Plain"}, {}, {"Emb"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CDbMergeEngine engine;
+        engine.m_budget.m_limits.nFrameRecords = c.frameLimit;
+        engine.m_budget.m_limits.nRunRecords = c.runLimit;
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        EXPECT_EQ(Names(engine.m_aFrames[0]), c.frames);
+        EXPECT_EQ(engine.m_budget.m_oversized, c.oversized);
+        EXPECT_EQ(engine.m_budget.m_overRun, c.overRun);
+        EXPECT_EQ(engine.m_budget.m_nTaken, c.frames.size() == 2 ? plain + emb : plain);
+    }
+}
+
+// The symptom as it was met: frames sharing one map whose rows all start at byte 0, bit 0. The merged database
+// holds one signal a frame (two records); counted by the map's rows, 1000 of the 1834 frames filled the run's
+// limit and the other 834 were refused. Every frame fits the import's limits now, with the one signal it keeps.
+TEST_F(MergeEngineTest, FramesAreNotRefusedForMapRowsTheTargetDrops)
+{
+    const QString a = Path("onestart.mdb");
+    merge_test::OneStartSource(a);
+    CDbMergeEngine engine;
+    ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    EXPECT_EQ(engine.m_budget.m_overRun.size(), 0);
+    ASSERT_EQ(engine.m_aFrames[0].size(), 1834u);
+    for (const ImportFrameNode &f : engine.m_aFrames[0]) {
+        ASSERT_EQ(f.aSignals.size(), 1u) << qPrintable(f.strMsgName);
+        EXPECT_EQ(f.aSignals[0].strName, QStringLiteral("S0"));
+    }
+    EXPECT_EQ(engine.m_budget.m_nTaken, 1834 * 2);
+    EXPECT_EQ(engine.m_bSourceMerged, 1);
+    testing_support::Messages().Clear();
+    engine.ReportLeftOutFrames();
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
 
 // An identifier the source stores as a text (or a real, or NULL) is no frame identifier: the row is left out and
