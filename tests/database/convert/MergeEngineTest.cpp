@@ -288,6 +288,33 @@ TEST_F(MergeEngineTest, HeaderDetailsOfALaterSourceAreKeyedWithoutTheirDescripti
     EXPECT_EQ(engine.m_aHeaderDetails[1].strDescription, QStringLiteral("prio"));
 }
 
+// Each column of a header detail is read into its own field, and a later source's row that differs from a listed one
+// in any column of the key (protocol, start bit, length, value) is a row of its own.
+TEST_F(MergeEngineTest, HeaderDetailsKeepEachColumnAndAnyKeyColumnMakesARowOfItsOwn)
+{
+    const QString a = Path("a.mdb");
+    const QString b = Path("b.mdb");
+    const char *cols = "ProtocolId StartBit LengthInBits Value Description";
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}}).Rows("HeaderDetails", cols, {{2, 5, 3, 7, "prio"}});
+    Source(b)
+        ->Rows("CommandId", "MsgId ProtocolId MsgName", {{2, 1, "B"}})
+        .Rows("HeaderDetails", cols,
+              {{2, 6, 3, 7, "bit"}, {2, 5, 4, 7, "length"}, {3, 5, 3, 7, "protocol"}, {2, 5, 3, 8, "value"},
+               {2, 5, 3, 7, "same key"}});
+    CDbMergeEngine engine;
+    ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    ASSERT_EQ(engine.LoadDatabase(b, false), 1);
+    QStringList got;
+    for (const MergedHeaderDetail &d : engine.m_aHeaderDetails)
+        got << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(d.lProtocolId)
+                   .arg(d.lStartBit)
+                   .arg(d.lLengthInBits)
+                   .arg(d.lValue)
+                   .arg(d.strDescription);
+    EXPECT_EQ(got, (QStringList{"2 5 3 7 prio", "2 6 3 7 bit", "2 5 4 7 length", "3 5 3 7 protocol", "2 5 3 8 value"}));
+}
+
 TEST_F(MergeEngineTest, AddFrameTakesTheEmbeddedIdsOfItsProtocolAndListsTwelveProtocols)
 {
     const QString a = Path("a.mdb");
@@ -945,6 +972,58 @@ TEST_F(MergeEngineTest, ARowWhoseIdentifierIsNotANumberIsLeftOutAndNamed)
     CDbMergeEngine first;
     ASSERT_EQ(first.LoadDatabase(b, true), 1);
     EXPECT_EQ(Names(first.m_aFrames[0]), (QStringList{"Seven"}));
+}
+
+// Yes at the question asked right after a row whose identifier is not a number was left out stops the load there
+// (the source is not taken as read, and no later row is), for the first source and a later one.
+TEST_F(MergeEngineTest, YesAfterARowWhoseIdentifierIsNotANumberStopsTheLoad)
+{
+    const QString a = Path("a.mdb");
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "One"}});
+    const QString b = Path("text.mdb");
+    Source(b)->Rows("CommandId", "MsgId ProtocolId MsgName", {{"abc", 1, "Text"}, {7, 1, "Seven"}});
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first source" : "a later source");
+        CDbMergeEngine engine;
+        if (!first) {
+            ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        }
+        CancelScript script({platform::AnswerYes});
+        bool raised = false;
+        engine.m_beforeCheckpoint = [&] {
+            if (!raised && !engine.m_aLeftOut.empty()) {
+                raised = true;
+                TheApp().m_bCancelRequested = 1;
+            }
+        };
+        EXPECT_EQ(engine.LoadDatabase(b, first), 0);
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(script.m_nQuestions, 1);
+        EXPECT_FALSE(Names(engine.m_aFrames[0]).contains(QStringLiteral("Seven")));
+        TheApp().m_bCancelRequested = 0;
+    }
+}
+
+// The copy of a frame's map asks at the merge's checkpoints only: one before the signal, one before its details and
+// one before each of its three value texts, not the conversion's further ones.
+TEST_F(MergeEngineTest, TheCopyOfAFramesMapAsksAtTheMergesCheckpointsOnly)
+{
+    const auto checkpoints = [&](int prmMapId) {
+        const QString a = Path("checkpoints.mdb");
+        Source(a)
+            ->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{1, 1, "F", prmMapId}})
+            .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}})
+            .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "States", 6, 2}})
+            .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}})
+            .Rows("Interpretations", "InterpListId Value Interpretation", {{1, 0, "Off"}, {1, 1, "On"}, {1, 2, "Error"}});
+        int n = 0;
+        CDbMergeEngine engine;
+        engine.m_beforeCheckpoint = [&] { ++n; };
+        EXPECT_EQ(engine.LoadDatabase(a, true), 1);
+        EXPECT_EQ(engine.m_aFrames[0].size(), 1u);
+        return n;
+    };
+    EXPECT_EQ(checkpoints(1) - checkpoints(2), 1 + 1 + 3);
 }
 
 // Frames without a name are not held by the target: they take nothing of the record limits (the named frames
