@@ -145,7 +145,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             for (const QVariantList &r : embedded.m_aRows)
                 m_embeddedRows[{uint32_t(r[0].toLongLong()), int32_t(r[1].toLongLong())}].push_back(
                     {r[2].toLongLong() != 0 ? 1 : 0, int32_t(r[3].toLongLong()), int32_t(r[4].toLongLong())});
-            m_source.Load(source, false);
+            m_source.Load(source, false, MapRows::Every);
         }
     } catch (const CDBException &e) {
         platform::MessageService::Show(e.m_strError, platform::MsgOk);

@@ -215,7 +215,9 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             m_embeddedRows[{uint32_t(r[0].toLongLong()), Long(r[1])}].push_back({uint32_t(r[2].toLongLong()), Long(r[3])});
         for (const QVariantList &r : ReadTable("HeaderDetails"))
             details.push_back(MergedHeaderDetail{Long(r[0]), Long(r[1]), Long(r[2]), Long(r[3]), r[4].toString()});
-        m_source.Load(kConversionDsn, true);
+        // Only the map rows the merged database keeps are copied and counted (the first signal of each start
+        // position of a map), so that the limits count what the target will hold.
+        m_source.Load(kConversionDsn, true, MapRows::Merged);
     } catch (const CDBException &e) {
         return unreadable(e);
     }

@@ -111,7 +111,8 @@ private:
                                  const ImportSignalNode &signal, int32_t paramId);
     bool Checkpoint();
     void LeaveOut(const SourceFrame &row, LeftOutReason reason);
-    // The records the copy of the row makes: the frame, its groups and their signals with their details.
+    // The records the copy of the row makes: the frame, its groups and their signals with their details (the
+    // signals the merged database keeps of each map, MapRows::Merged).
     qsizetype RecordsOf(const SourceFrame &row) const;
 
     CParameterSource m_source;

@@ -2,6 +2,8 @@
 
 #include "database/TableQuery.h"
 
+#include <QSet>
+
 #include <cstring>
 #include <iterator>
 #include "platform/MessageService.h"
@@ -74,7 +76,7 @@ void CParameterSource::Clear()
     *this = CParameterSource();
 }
 
-void CParameterSource::Load(const QString &source, bool withVirtualDevices)
+void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapRows rows)
 {
     Clear();
     for (const QVariantList &r : ReadTable(source, "ParameterMapDetails", ColumnsOf("ParameterMapDetails")))
@@ -97,12 +99,37 @@ void CParameterSource::Load(const QString &source, bool withVirtualDevices)
         m_interps[Long(r[0])].push_back(ImportValueNode{r[1].toDouble(), r[2].toString()});
     for (const QVariantList &r : ReadTable(source, "TypeBitMapped", ColumnsOf("TypeBitMapped")))
         m_bitRows[Long(r[0])].push_back(BitRow{Long(r[1]), Long(r[2])});
+    if (rows == MapRows::Merged)
+        MarkRowsTheMergeDrops();
     if (!withVirtualDevices)
         return;
     for (const QVariantList &r : ReadTable(source, "VirtualDevSig", ColumnsOf("VirtualDevSig")))
         m_deviceSignals[Long(r[1])].push_back(Long(r[0]));
     for (const QVariantList &r : ReadTable(source, "VirtualDevMap", ColumnsOf("VirtualDevMap")))
         InsertFirst(m_deviceNames, Long(r[0]), r[1].toString());
+}
+
+void CParameterSource::MarkRowsTheMergeDrops()
+{
+    QSet<quint64> starts; // of the map's rows kept so far
+    for (auto map = m_maps.begin(); map != m_maps.end(); ++map) {
+        starts.clear();
+        for (MapRow &row : *map) {
+            const auto param = m_params.constFind(row.lParamId);
+            if (param == m_params.cend())
+                continue; // copied by no one, and its place stays free
+            // The merged database writes no signal of another data type; its place stays free as well.
+            if (param->lDataTypeId < kTypeAsc || param->lDataTypeId > kTypeBln) {
+                row.bTaken = false;
+                continue;
+            }
+            const quint64 start = quint64(quint32(row.lStartByte)) << 32 | quint32(row.lStartBit);
+            if (starts.contains(start))
+                row.bTaken = false;
+            else
+                starts.insert(start);
+        }
+    }
 }
 
 bool CParameterSource::CopyMap(int32_t prmMapId, std::vector<ImportSignalNode> &into, const Checkpoint &stop,
@@ -129,6 +156,11 @@ bool CParameterSource::CopyMap(int32_t prmMapId, std::vector<ImportSignalNode> &
         s.nStartBit = row.lStartBit;
         s.nLengthInBits = param->lLengthInBits;
         s.strComment = param->strComment;
+        if (!row.bTaken) {
+            if (copied)
+                copied(s, row.lParamId);
+            continue;
+        }
         // Linked before its details are read: a stop inside them leaves the list whole.
         into.push_back(std::move(s));
         const size_t at = into.size() - 1;
@@ -259,7 +291,7 @@ qsizetype CParameterSource::RecordsOfMap(int32_t prmMapId) const
         // As CopyMap and CopyTypeDetails copy them.
         for (const MapRow &row : *rows) {
             const auto param = m_params.constFind(row.lParamId);
-            if (param == m_params.cend())
+            if (param == m_params.cend() || !row.bTaken)
                 continue;
             ++n;
             switch (param->lDataTypeId) {

@@ -4,7 +4,7 @@
 // (in row order) with its Parameters definition, then its data-type details (scaling and unit, unit, value texts
 // or bit fields). Units and value lists travel as text, copied for each signal that uses them. A key's first row
 // is the one taken; a look-up that finds no row gives zero or empty values, and a map row whose parameter has no
-// Parameters row is left out.
+// Parameters row is left out. The merge takes only the map rows the merged database keeps (MapRows).
 #include "database/PlainTables.h"
 #include "database/import/ImportModel.h"
 
@@ -45,30 +45,42 @@ public:
 
 };
 
+// Which rows of a map the copies take, and their counts count. Every: each row whose parameter the source holds
+// (a channel database of the conversion keeps them all). Merged: of those, the rows the merged signal database
+// keeps, as its writer keeps them (Generation::Signal and AddParameter in DatabaseGeneration.cpp): a signal of a
+// data type it writes (text to boolean) whose start byte and bit no row of the map kept before it; the first of a
+// start position is the one kept, and a row of another data type takes no position.
+enum class MapRows { Every, Merged };
+
 class CParameterSource {
 public:
     // The question of a cancel request at a checkpoint: true when the user chose to stop.
     using Checkpoint = std::function<bool()>;
-    // Called for each signal copied from a map, after its data-type details: the signal and its source ParamId.
+    // Called for each map row of a parameter the source holds, in row order: the signal and its source ParamId
+    // (for a row the copy takes, after its data-type details; see CopyMap for the others).
     using SignalCopied = std::function<void(const ImportSignalNode &signal, int32_t paramId)>;
 
-    // Reads the tables through the data source; withVirtualDevices also reads VirtualDevSig and VirtualDevMap.
-    // A table that cannot be read raises CDBException.
-    void Load(const QString &dataSource, bool withVirtualDevices);
+    // Reads the tables through the data source; withVirtualDevices also reads VirtualDevSig and VirtualDevMap;
+    // rows says which map rows the copies take. A table that cannot be read raises CDBException.
+    void Load(const QString &dataSource, bool withVirtualDevices, MapRows rows);
     // The tables and columns Load reads (for the check of a source's schema before anything is read).
     static TableColumns ReadColumns(bool withVirtualDevices);
     void Clear();
 
-    // Appends the signals of map prmMapId to into. extraCheckpoints adds the conversion's further questions
-    // (before each record, at each data-type branch and before each value text). False when stopped: what was
-    // appended so far stays.
+    // Appends the signals of map prmMapId to into (of the rows Load's MapRows takes). extraCheckpoints adds the
+    // conversion's further questions (before each record, at each data-type branch and before each value text).
+    // copied is called also for a row the copy does not take, with a signal of its name and place but no details
+    // that is not appended: the merged database finds a virtual device's signals by name in the frame's map, so
+    // such a row still brings the device rows it brought before. False when stopped: what was appended so far
+    // stays.
     bool CopyMap(int32_t prmMapId, std::vector<ImportSignalNode> &into, const Checkpoint &stop,
                  bool extraCheckpoints, const SignalCopied &copied = {}) const;
     // Completes signal (data type and the map row's ParamId) with its details; false when stopped.
     bool CopyTypeDetails(ImportSignalNode &signal, int32_t paramId, const Checkpoint &stop,
                          bool extraCheckpoints) const;
 
-    // The records a copy of map prmMapId makes (its signals, their bit fields and value texts), without copying.
+    // The records a copy of map prmMapId makes (its signals, their bit fields and value texts), without copying:
+    // of the rows CopyMap takes.
     qsizetype RecordsOfMap(int32_t prmMapId) const;
 
     // The virtual device of a parameter: the device of its first VirtualDevSig row and how many rows name that
@@ -86,6 +98,7 @@ public:
         int32_t lStartByte = 0;
         int32_t lStartBit = 0;
         int32_t lParamId = 0;
+        bool bTaken = true; // false: a row the merged database drops, which a copy under MapRows::Merged skips
     };
     struct Scaled {
         double dResolution = 0.0, dOffset = 0.0, dLowerLimit = 0.0, dUpperLimit = 0.0, dDefaultValue = 0.0;
@@ -110,6 +123,8 @@ public:
     mutable QHash<int32_t, qsizetype> m_mapRecords; // RecordsOfMap, counted once per map
 
 private:
+    // Marks the rows of every map that the merged database drops (MapRows::Merged).
+    void MarkRowsTheMergeDrops();
     qsizetype RecordsOfValues(int32_t paramId) const;
     bool CopyValues(int32_t paramId, std::vector<ImportValueNode> &into, const Checkpoint &stop,
                     bool extraCheckpoints) const;

@@ -288,6 +288,33 @@ TEST_F(MergeEngineTest, HeaderDetailsOfALaterSourceAreKeyedWithoutTheirDescripti
     EXPECT_EQ(engine.m_aHeaderDetails[1].strDescription, QStringLiteral("prio"));
 }
 
+// Each column of a header detail is read into its own field, and a later source's row that differs from a listed one
+// in any column of the key (protocol, start bit, length, value) is a row of its own.
+TEST_F(MergeEngineTest, HeaderDetailsKeepEachColumnAndAnyKeyColumnMakesARowOfItsOwn)
+{
+    const QString a = Path("a.mdb");
+    const QString b = Path("b.mdb");
+    const char *cols = "ProtocolId StartBit LengthInBits Value Description";
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}}).Rows("HeaderDetails", cols, {{2, 5, 3, 7, "prio"}});
+    Source(b)
+        ->Rows("CommandId", "MsgId ProtocolId MsgName", {{2, 1, "B"}})
+        .Rows("HeaderDetails", cols,
+              {{2, 6, 3, 7, "bit"}, {2, 5, 4, 7, "length"}, {3, 5, 3, 7, "protocol"}, {2, 5, 3, 8, "value"},
+               {2, 5, 3, 7, "same key"}});
+    CDbMergeEngine engine;
+    ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    ASSERT_EQ(engine.LoadDatabase(b, false), 1);
+    QStringList got;
+    for (const MergedHeaderDetail &d : engine.m_aHeaderDetails)
+        got << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(d.lProtocolId)
+                   .arg(d.lStartBit)
+                   .arg(d.lLengthInBits)
+                   .arg(d.lValue)
+                   .arg(d.strDescription);
+    EXPECT_EQ(got, (QStringList{"2 5 3 7 prio", "2 6 3 7 bit", "2 5 4 7 length", "3 5 3 7 protocol", "2 5 3 8 value"}));
+}
+
 TEST_F(MergeEngineTest, AddFrameTakesTheEmbeddedIdsOfItsProtocolAndListsTwelveProtocols)
 {
     const QString a = Path("a.mdb");
@@ -391,13 +418,13 @@ TEST_F(MergeCopyTest, AMapGivesOneSignalPerDetailRowInRowOrder)
     const ImportFrameNode &f = Load([](testing_support::SignalDatabaseBuilder &db) {
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 2, 3, 30}, {1, 0, 1, 10}, {1, 5, 7, 20}})
             .Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment",
-                  {{10, "Ten", "T", 4, 2, "c10"}, {20, "Twenty", "W", 12, 7, "c20"}, {30, "Thirty", "H", 1, 10, "c30"}});
+                  {{10, "Ten", "T", 4, 2, "c10"}, {20, "Twenty", "W", 12, 7, "c20"}, {30, "Thirty", "H", 1, 7, "c30"}});
     });
     ASSERT_EQ(f.aSignals.size(), 3u);
     const struct {
         const char *name, *acronym, *comment;
         int type, byte, bit, length;
-    } want[] = {{"Thirty", "H", "c30", 10, 2, 3, 1}, {"Ten", "T", "c10", 2, 0, 1, 4}, {"Twenty", "W", "c20", 7, 5, 7, 12}};
+    } want[] = {{"Thirty", "H", "c30", 7, 2, 3, 1}, {"Ten", "T", "c10", 2, 0, 1, 4}, {"Twenty", "W", "c20", 7, 5, 7, 12}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const ImportSignalNode &s = f.aSignals[i];
@@ -408,7 +435,8 @@ TEST_F(MergeCopyTest, AMapGivesOneSignalPerDetailRowInRowOrder)
         EXPECT_EQ(s.nStartByte, want[i].byte);
         EXPECT_EQ(s.nStartBit, want[i].bit);
         EXPECT_EQ(s.nLengthInBits, want[i].length);
-        // Data type 10 and the text types keep the values of the copy: no details.
+        // The text and BCD types keep the values of the copy: no details. (A packet, data type 10, is no signal of
+        // the merged database: TheCountAndTheCopyTakeTheFirstSignalOfEachStartPositionOnly.)
         EXPECT_EQ(s.dResolution, 0.0);
         EXPECT_TRUE(s.strUnit.isEmpty());
         EXPECT_TRUE(s.aValues.empty());
@@ -522,10 +550,10 @@ TEST_F(MergeEngineTest, AStopInsideAValueListOrTheBitRowsEndsTheCopy)
         FillValueLists(*db);
     }
     ASSERT_TRUE(CDataSourceRegistry::Instance().Register(QStringLiteral("ValueListSource"), a));
-    CParameterSource source;
-    source.Load(QStringLiteral("ValueListSource"), false);
     for (const bool conversion : {false, true}) {
         SCOPED_TRACE(conversion ? "the conversion's checkpoints" : "the merge's checkpoints");
+        CParameterSource source;
+        source.Load(QStringLiteral("ValueListSource"), false, conversion ? MapRows::Every : MapRows::Merged);
         int calls = 0;
         std::vector<ImportSignalNode> whole;
         ASSERT_TRUE(source.CopyMap(1, whole, [&] { return ++calls == 0; }, conversion));
@@ -817,6 +845,101 @@ TEST_F(MergeEngineTest, TheCountBeforeACopyIsWhatTheCopyHolds)
     }
 }
 
+// The merged database keeps one signal per start byte and bit of a frame's map (each embedded group has a map of
+// its own): the first of a start position, and none of a data type it does not write (outside text to boolean),
+// which takes no position. A map row of a missing parameter takes none either. The count before the copy is what
+// the target holds, and the copy takes exactly those signals: a source whose maps hold repeated rows fits the limits
+// as the same source without them does.
+TEST_F(MergeEngineTest, TheCountAndTheCopyTakeTheFirstSignalOfEachStartPositionOnly)
+{
+    const QString a = Path("repeated.mdb");
+    merge_test::RepeatedStartsSource(a, true);
+    // A, D with two value texts, E with two bit fields of three and two, H: 13 records a map.
+    const qsizetype map = 1 + (1 + 2) + (1 + (1 + 3) + (1 + 2)) + 1;
+    const qsizetype plain = 1 + map, emb = 1 + 2 * (1 + map);
+    const auto signalsOf = [](const std::vector<ImportSignalNode> &list) {
+        QStringList got;
+        for (const ImportSignalNode &s : list)
+            got << QStringLiteral("%1@%2.%3:%4/%5")
+                       .arg(s.strName)
+                       .arg(s.nStartByte)
+                       .arg(s.nStartBit)
+                       .arg(s.aValues.size())
+                       .arg(s.aBitFields.size());
+        return got;
+    };
+    const QStringList held{"A@0.0:0/0", "D@1.0:2/0", "E@2.0:0/2", "H@0.4:0/0"};
+    {
+        CDbMergeEngine engine;
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        ASSERT_EQ(engine.m_aFrames[0].size(), 2u);
+        const ImportFrameNode &p = engine.m_aFrames[0][0];
+        const ImportFrameNode &e = engine.m_aFrames[0][1];
+        EXPECT_EQ(signalsOf(p.aSignals), held);
+        ASSERT_EQ(e.aEmbeddedIds.size(), 2u);
+        EXPECT_EQ(signalsOf(e.aEmbeddedIds[0].aSignals), held);
+        EXPECT_EQ(signalsOf(e.aEmbeddedIds[1].aSignals), held);
+        EXPECT_EQ(RecordsHeld(p), plain);
+        EXPECT_EQ(RecordsHeld(e), emb);
+        EXPECT_EQ(engine.m_budget.m_nTaken, plain + emb);
+        // The device rows the merged database gets are those of every map row of a parameter, as before: the target
+        // finds each by name in the frame's map (A twice, C's row finds no signal named C there).
+        ASSERT_EQ(engine.m_aVirtualDevices.size(), 1u);
+        QStringList device;
+        for (const MergedDeviceSignal &s : engine.m_aVirtualDevices[0].aSignals)
+            device << QStringLiteral("%1:%2:%3").arg(s.lMsgId).arg(s.lEmbeddedId).arg(s.strParameterName);
+        EXPECT_EQ(device, (QStringList{"1:0:A", "1:0:C", "1:0:A", "2:7:A", "2:7:C", "2:7:A", "2:8:A", "2:8:C",
+                                       "2:8:A"}));
+    }
+    // One record under, at and over each limit.
+    const struct {
+        const char *what;
+        qsizetype frameLimit, runLimit;
+        QStringList frames;
+        QStringList oversized, overRun;
+    } cases[] = {
+        {"the frame limit one over the larger frame", emb + 1, CopyLimits::kRunRecords, {"Plain", "Emb"}, {}, {}},
+        {"the frame limit at the larger frame", emb, CopyLimits::kRunRecords, {"Plain", "Emb"}, {}, {}},
+        {"the frame limit one under the larger frame", emb - 1, CopyLimits::kRunRecords, {"Plain"}, {"Emb"}, {}},
+        {"the run's limit one over both", CopyLimits::kFrameRecords, plain + emb + 1, {"Plain", "Emb"}, {}, {}},
+        {"the run's limit at both", CopyLimits::kFrameRecords, plain + emb, {"Plain", "Emb"}, {}, {}},
+        {"the run's limit one under both", CopyLimits::kFrameRecords, plain + emb - 1, {"Plain"}, {}, {"Emb"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CDbMergeEngine engine;
+        engine.m_budget.m_limits.nFrameRecords = c.frameLimit;
+        engine.m_budget.m_limits.nRunRecords = c.runLimit;
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        EXPECT_EQ(Names(engine.m_aFrames[0]), c.frames);
+        EXPECT_EQ(engine.m_budget.m_oversized, c.oversized);
+        EXPECT_EQ(engine.m_budget.m_overRun, c.overRun);
+        EXPECT_EQ(engine.m_budget.m_nTaken, c.frames.size() == 2 ? plain + emb : plain);
+    }
+}
+
+// The symptom as it was met: frames sharing one map whose rows all start at byte 0, bit 0. The merged database
+// holds one signal a frame (two records); counted by the map's rows, 1000 of the 1834 frames filled the run's
+// limit and the other 834 were refused. Every frame fits the import's limits now, with the one signal it keeps.
+TEST_F(MergeEngineTest, FramesAreNotRefusedForMapRowsTheTargetDrops)
+{
+    const QString a = Path("onestart.mdb");
+    merge_test::OneStartSource(a);
+    CDbMergeEngine engine;
+    ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    EXPECT_EQ(engine.m_budget.m_overRun.size(), 0);
+    ASSERT_EQ(engine.m_aFrames[0].size(), 1834u);
+    for (const ImportFrameNode &f : engine.m_aFrames[0]) {
+        ASSERT_EQ(f.aSignals.size(), 1u) << qPrintable(f.strMsgName);
+        EXPECT_EQ(f.aSignals[0].strName, QStringLiteral("S0"));
+    }
+    EXPECT_EQ(engine.m_budget.m_nTaken, 1834 * 2);
+    EXPECT_EQ(engine.m_bSourceMerged, 1);
+    testing_support::Messages().Clear();
+    engine.ReportLeftOutFrames();
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
 // An identifier the source stores as a text (or a real, or NULL) is no frame identifier: the row is left out and
 // named with the identifier as stored, before it counts anywhere (it would read as frame 0, a duplicate of one).
 TEST_F(MergeEngineTest, ARowWhoseIdentifierIsNotANumberIsLeftOutAndNamed)
@@ -849,6 +972,58 @@ TEST_F(MergeEngineTest, ARowWhoseIdentifierIsNotANumberIsLeftOutAndNamed)
     CDbMergeEngine first;
     ASSERT_EQ(first.LoadDatabase(b, true), 1);
     EXPECT_EQ(Names(first.m_aFrames[0]), (QStringList{"Seven"}));
+}
+
+// Yes at the question asked right after a row whose identifier is not a number was left out stops the load there
+// (the source is not taken as read, and no later row is), for the first source and a later one.
+TEST_F(MergeEngineTest, YesAfterARowWhoseIdentifierIsNotANumberStopsTheLoad)
+{
+    const QString a = Path("a.mdb");
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "One"}});
+    const QString b = Path("text.mdb");
+    Source(b)->Rows("CommandId", "MsgId ProtocolId MsgName", {{"abc", 1, "Text"}, {7, 1, "Seven"}});
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first source" : "a later source");
+        CDbMergeEngine engine;
+        if (!first) {
+            ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        }
+        CancelScript script({platform::AnswerYes});
+        bool raised = false;
+        engine.m_beforeCheckpoint = [&] {
+            if (!raised && !engine.m_aLeftOut.empty()) {
+                raised = true;
+                TheApp().m_bCancelRequested = 1;
+            }
+        };
+        EXPECT_EQ(engine.LoadDatabase(b, first), 0);
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(script.m_nQuestions, 1);
+        EXPECT_FALSE(Names(engine.m_aFrames[0]).contains(QStringLiteral("Seven")));
+        TheApp().m_bCancelRequested = 0;
+    }
+}
+
+// The copy of a frame's map asks at the merge's checkpoints only: one before the signal, one before its details and
+// one before each of its three value texts, not the conversion's further ones.
+TEST_F(MergeEngineTest, TheCopyOfAFramesMapAsksAtTheMergesCheckpointsOnly)
+{
+    const auto checkpoints = [&](int prmMapId) {
+        const QString a = Path("checkpoints.mdb");
+        Source(a)
+            ->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{1, 1, "F", prmMapId}})
+            .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}})
+            .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "States", 6, 2}})
+            .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}})
+            .Rows("Interpretations", "InterpListId Value Interpretation", {{1, 0, "Off"}, {1, 1, "On"}, {1, 2, "Error"}});
+        int n = 0;
+        CDbMergeEngine engine;
+        engine.m_beforeCheckpoint = [&] { ++n; };
+        EXPECT_EQ(engine.LoadDatabase(a, true), 1);
+        EXPECT_EQ(engine.m_aFrames[0].size(), 1u);
+        return n;
+    };
+    EXPECT_EQ(checkpoints(1) - checkpoints(2), 1 + 1 + 3);
 }
 
 // Frames without a name are not held by the target: they take nothing of the record limits (the named frames

@@ -537,6 +537,45 @@ TEST_F(MergeWorkerTest, ARefusedRowLeavesTheExistingTargetByteForByte)
     EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
 }
 
+// The merged database of a source whose maps repeat start positions is the one of the same source without the map
+// rows the target drops, byte for byte in every row: the copy skipped exactly those rows and kept the first of each
+// start position, as the target keeps it.
+TEST_F(MergeWorkerTest, RepeatedStartPositionsMergeAsTheSourceWithoutThem)
+{
+    merge_test::RepeatedStartsSource(Path("repeated.mdb"), false);
+    merge_test::RepeatedStartsSource(Path("held.mdb"), false);
+    {
+        SQLite::Database db(Path("held.mdb").toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM ParameterMapDetails WHERE rowid IN (2, 3, 5, 6, 8, 9)");
+    }
+    EXPECT_EQ(import_test::RowCount(Path("held.mdb"), "ParameterMapDetails"), 4);
+    RecordingLink link;
+    testing_support::Messages().Clear();
+    ASSERT_EQ(MergeDatabaseThreadProc({Path("repeated.mdb")}, Path("t1.mdb"), &link), MergeOutcome::Merged);
+    ASSERT_EQ(MergeDatabaseThreadProc({Path("held.mdb")}, Path("t2.mdb"), &link), MergeOutcome::Merged);
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().Texts().join('\n'));
+    EXPECT_EQ(import_test::RowCount(Path("t1.mdb"), "ParameterMapDetails"), 3 * 4);
+    EXPECT_EQ(import_test::DumpDatabase(Path("t1.mdb")), import_test::DumpDatabase(Path("t2.mdb")));
+}
+
+// 1834 frames sharing one map whose 999 rows all start at byte 0, bit 0 merge whole with the import's limits: the
+// target holds one signal a frame, and no frame is named as over the limit (834 were, counted by the map's rows).
+TEST_F(MergeWorkerTest, FramesOfAMapWhoseRowsShareOneStartAllMerge)
+{
+    merge_test::OneStartSource(Path("onestart.mdb"));
+    RecordingLink link;
+    testing_support::Messages().Clear();
+    ASSERT_EQ(MergeDatabaseThreadProc({Path("onestart.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    EXPECT_EQ(link.marks, QStringList{"0+"});
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().Texts().join('\n'));
+    EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "CommandId"), 1834);
+    EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "ParameterMapDetails"), 1834);
+    EXPECT_EQ(import_test::QueryRows(Path("t.mdb"), QStringLiteral("SELECT DISTINCT p.ParameterName FROM "
+                                                                   "ParameterMapDetails d JOIN Parameters p ON "
+                                                                   "p.ParamId = d.ParamId")),
+              (std::vector<QStringList>{{"S0"}}));
+}
+
 TEST_F(MergeWorkerTest, RealSourcesMergeOnAThreadOfTheirOwn)
 {
     const QString a = merge_test::Imported(m_dir, "dbc/opendbc/bmw_e9x_e8x.dbc", "a.mdb");
