@@ -335,6 +335,44 @@ TEST_F(UefConversionTest, VirtualDevicesFindTheirSignalsByStartByteAndBit)
               (Rows{{"Bcm", "A_200_01"}}));
 }
 
+// Chosen the other way round, the bits of each byte are counted from its top, also for the devices' signals.
+TEST_F(UefConversionTest, VirtualDevicesOfTheReversedOrderCountTheBitsFromTheTop)
+{
+    UefText uef;
+    uef.Signal(1, "A", "UNM", 4, "SignalByteOrder = DU-Vavezar\n")
+        .Signal(2, "B", "UNM", 4, "SignalByteOrder = DU-Vavezar\n")
+        .Message(1, "HS", "100", "Engine", {{0, 1}, {12, 2}}, "MessageFormat = CAN Standard\n")
+        .Line("DeviceName = Ecu\nDeviceSourceID = $10\nTxSignalID = 2\nTxSignalMessage = 1");
+    ASSERT_EQ(Import(uef, "DU-Vavezar"), 1);
+    EXPECT_EQ(Query("HS", "SELECT m.VirtualDevName, p.ParameterName FROM VirtualDevMap m "
+                          "JOIN VirtualDevSig s USING (VirtualDevId) JOIN Parameters p USING (ParamId)"),
+              (Rows{{"Ecu", "B_100_02"}}));
+}
+
+// The message naming the signals left out for their scaling shows ten of them, and "..." only when there are more.
+TEST_F(UefConversionTest, TheFieldsLeftOutShowTenNamesAndThenAnEllipsis)
+{
+    for (const int count : {10, 11}) {
+        UefText uef;
+        QByteArray positions;
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = "S" + QByteArray::number(i);
+            uef.Signal(i + 1, name.constData(), "UNM", 1, "SignalNumericResolution = nan\n");
+            positions += "MessageStartBitPos(" + QByteArray::number(i) + ") = " + QByteArray::number(i + 1) + "\n";
+            if (i < 10)
+                names << QStringLiteral("Engine_100.") + QString::fromLatin1(name);
+        }
+        uef.Message(1, "HS", "100", "Engine", {}, positions);
+        if (count > 10)
+            names << QStringLiteral("...");
+        Messages().Clear();
+        Import(uef);
+        EXPECT_TRUE(Messages().Texts().contains(platform::ResString(64830).arg(names.join(QStringLiteral(", ")))))
+            << count << ": " << qPrintable(Messages().Texts().join(" | "));
+    }
+}
+
 TEST_F(UefConversionTest, WholeNumbersAboveTwentyFourBitsKeepSignalsApart)
 {
     UefText uef;
