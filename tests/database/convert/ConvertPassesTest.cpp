@@ -535,6 +535,30 @@ TEST_F(ConvertPassesTest, ATargetThatCannotBeReplacedAtTheEndIsTold)
     EXPECT_TRUE(QFileInfo(Path("t.mdb")).isDir());
     EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
 }
+
+TEST_F(ConvertPassesTest, AFrameOnTheLastChannelIsKept)
+{
+    Old([](SignalDatabaseBuilder &db) { db.Rows("CommandId", kFrameCols, {{1, 12, 0, "Last", "", 0, 8, 0, 0, 0}}); });
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_EQ(c.m_aChannelFrames[11].size(), 1u);
+    EXPECT_EQ(c.m_aChannelFrames[11][0].strMsgName, QStringLiteral("Last"));
+}
+
+TEST_F(ConvertPassesTest, AFrameWithoutANameIsNamedByItsHexIdentifierWhenLeftOut)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "Kept", "", 0, 8, 0, 0, 0}, {0x1AB, 1, 0, "  ", "", 0, 8, 0, 0, 0}});
+    });
+    CDbChannelConverter c;
+    c.m_budget.m_limits.nRunRecords = 1;
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(c.Convert());
+    ASSERT_EQ(c.m_aChannelFrames[0].size(), 1u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64801});
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("0x1AB")))
+        << testing_support::Messages().LastText().toStdString();
+}
 // Channel databases imported from real DBC files, put together as one older database over channels 2, 9 and 5,
 // come back from the conversion with every frame and signal.
 TEST_F(ConvertPassesTest, RealFilesOverThreeChannelsComeBackWhole)
