@@ -14,8 +14,10 @@
 #include "MergeSources.h"
 #include "ScriptedFileChooser.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -465,6 +467,98 @@ TEST_F(ConvertFailureTest, AMissingTemplateFailsWithoutSuccess)
     ExpectTargetsAsBefore();
 }
 
+
+// A progress bar that runs a step once, at the first frame written.
+struct FirstStepProgress : IImportProgress {
+    std::function<void()> first;
+    int steps = 0;
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override
+    {
+        if (steps++ == 0)
+            first();
+    }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+};
+
+TEST_F(ConvertPassesTest, NoAtTheCancelQuestionGoesOnWithEveryFrame)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}, {2, 1, 0, "B", "", 0, 8, 0, 0, 0}});
+    });
+    Target(1, "t.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    CancelScript script({platform::AnswerNo});
+    FirstStepProgress progress;
+    progress.first = [] { TheApp().m_bCancelRequested = 1; };
+    EXPECT_TRUE(c.WriteChannelDatabases(&progress));
+    EXPECT_EQ(script.m_nQuestions, 1);
+    EXPECT_EQ(TheApp().m_bCancelRequested, 0) << "No withdraws the request";
+    EXPECT_EQ(Rows(Path("t.mdb"), "SELECT MsgName FROM CommandId ORDER BY MsgName"),
+              (std::vector<QStringList>{{"A"}, {"B"}}));
+    EXPECT_TRUE(script.Others().contains(QStringLiteral("Database file conversion successful.")));
+    TheApp().m_bCancelRequested = 0;
+}
+
+TEST_F(ConvertPassesTest, AFolderAsTargetIsRefusedBeforeAnythingIsWritten)
+{
+    Old([](SignalDatabaseBuilder &db) { db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}}); });
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.mdb")));
+    Target(1, "folder.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    EXPECT_FALSE(c.WriteChannelDatabases());
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63312});
+    EXPECT_TRUE(QFileInfo(Path("folder.mdb")).isDir());
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ConvertPassesTest, ATargetThatCannotBeReplacedAtTheEndIsTold)
+{
+    Old([](SignalDatabaseBuilder &db) { db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}}); });
+    Target(1, "t.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    // The target's name turns into a folder while the rows are written.
+    FirstStepProgress progress;
+    progress.first = [this] { QDir(m_dir.path()).mkdir(QStringLiteral("t.mdb")); };
+    EXPECT_FALSE(c.WriteChannelDatabases(&progress));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63312});
+    EXPECT_FALSE(testing_support::Messages().Texts().contains(QStringLiteral("Database file conversion successful.")));
+    EXPECT_TRUE(QFileInfo(Path("t.mdb")).isDir());
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ConvertPassesTest, AFrameOnTheLastChannelIsKept)
+{
+    Old([](SignalDatabaseBuilder &db) { db.Rows("CommandId", kFrameCols, {{1, 12, 0, "Last", "", 0, 8, 0, 0, 0}}); });
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_EQ(c.m_aChannelFrames[11].size(), 1u);
+    EXPECT_EQ(c.m_aChannelFrames[11][0].strMsgName, QStringLiteral("Last"));
+}
+
+TEST_F(ConvertPassesTest, AFrameWithoutANameIsNamedByItsHexIdentifierWhenLeftOut)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "Kept", "", 0, 8, 0, 0, 0}, {0x1AB, 1, 0, "  ", "", 0, 8, 0, 0, 0}});
+    });
+    CDbChannelConverter c;
+    c.m_budget.m_limits.nRunRecords = 1;
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(c.Convert());
+    ASSERT_EQ(c.m_aChannelFrames[0].size(), 1u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64801});
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("0x1AB")))
+        << testing_support::Messages().LastText().toStdString();
+}
 // Channel databases imported from real DBC files, put together as one older database over channels 2, 9 and 5,
 // come back from the conversion with every frame and signal.
 TEST_F(ConvertPassesTest, RealFilesOverThreeChannelsComeBackWhole)

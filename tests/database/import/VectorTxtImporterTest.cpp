@@ -3,6 +3,7 @@
 #include "database/import/VectorTxtImporter.h"
 #include "platform/ResString.h"
 #include "app/TavorlinApp.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include "TestMain.h"
@@ -293,6 +294,75 @@ TEST_F(VectorTxtImporterTest, EndsOfAReport)
     // A second parse starts from an empty model.
     EXPECT_EQ(m_txt.pFrameHead->pNext, nullptr);
     EXPECT_EQ(m_txt.pModeFrameHead, nullptr);
+}
+
+// A progress that records what the frame pass shows on it.
+class RecordingProgress : public IImportProgress {
+public:
+    void SetRange(int lower, int upper) override { range = {lower, upper}; }
+    void SetStep(int s) override { step = s; }
+    void SetPos(int p) override { pos = p; }
+    int Pos() const override { return pos; }
+    void StepIt() override { pos += step; }
+    void SetCaption(const QString &c) override { caption = c; }
+    void SetStatus(const QString &s) override { status = s; }
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+    std::pair<int, int> range{-1, -1};
+    int step = 0;
+    int pos = 77; // left by an earlier pass
+    QString caption, status;
+};
+
+TEST_F(VectorTxtImporterTest, TheProgressCountsTheFramesOfTheReport)
+{
+    RecordingProgress progress;
+    m_txt.m_pProgress = &progress;
+    ASSERT_EQ(Parse(kReport), 1);
+    m_txt.m_pProgress = nullptr;
+    EXPECT_EQ(progress.range, std::make_pair(0, 3));
+    EXPECT_EQ(progress.caption, platform::ResString(63846));
+    EXPECT_EQ(progress.status, platform::ResString(25));
+    // The bar steps where a frame's signals end: Door and Engine (Empty has none).
+    EXPECT_EQ(progress.pos, 2);
+}
+
+TEST_F(VectorTxtImporterTest, AReportOfOneByteOrderIsNotMixedWhateverCameBefore)
+{
+    COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
+    ASSERT_EQ(Parse(kReport), 1);
+    ASSERT_EQ(globals->m_bMixedByteOrder, 1u);
+    globals->m_bDbcImport = 1;
+    ASSERT_EQ(Parse("1 Messages\nA\nStandard Id: 7\nByte count: 1\n1 Signals\n"
+                    "  S (Standard signal)\n  c\n  Start bit: 0 Bit count: 8 Format: MOTOROLA unsigned\n"
+                    "  Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 1\n  Values::\n"
+                    "Environment variables\n"),
+              1);
+    EXPECT_EQ(globals->m_bMixedByteOrder, 0u);
+    EXPECT_EQ(globals->m_bDbcImport, 0);
+    EXPECT_EQ(globals->m_strImportByteOrder, QStringLiteral("MOTOROLA"));
+}
+
+TEST_F(VectorTxtImporterTest, ValuesLeftOutBeforeTheEnvironmentVariablesAreNamed)
+{
+    testing_support::Messages().Clear();
+    ASSERT_EQ(Parse("1 Messages\nOdo\nStandard Id: 950\nByte count: 8\n1 Signals\n"
+                    "   Total (Standard signal)\n   c\n   Start bit: 0 Bit count: 32 Format: INTEL unsigned\n"
+                    "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 0\n   Values::\n"
+                    "   18446744073709551616 = Huge\n   1 = One\n"
+                    "Environment variables\n"),
+              1);
+    EXPECT_EQ(Values(m_txt.pFrameHead->pSignals->pValues), QStringList({"1=One"}));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64840});
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              platform::ResString(64840).arg(QStringLiteral("Odo.Total 18446744073709551616")));
+}
+
+TEST_F(VectorTxtImporterTest, AnIdentifierRightAfterTheColonIsReadWhole)
+{
+    ASSERT_EQ(Parse("1 Messages\nA\nStandard Id:421\nByte count: 1\n0 Signals\nEnvironment variables\n"), 1);
+    ASSERT_NE(m_txt.pFrameHead, nullptr);
+    EXPECT_EQ(m_txt.pFrameHead->uiFrameId, 421u);
 }
 
 TEST(VectorTxtParseFile, MissingFileAndCancel)
