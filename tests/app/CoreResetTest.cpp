@@ -4,6 +4,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/TavorlinApp.h"
+#include "database/import/ImporterHolder.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QUuid>
@@ -83,6 +84,7 @@ void MoveEveryMember(CTavorlinAppCore &a, QWidget *window)
     a.m_bConfigReadFailed = 1;
     a.m_strDiagConfigPath = QStringLiteral("/d.cfg");
     a.m_strInstanceName = QStringLiteral("other");
+    a.m_DocTemplates.push_back(nullptr); // the templates belong to the main window; the core only lists them
 }
 
 void ExpectStartValues(const CTavorlinAppCore &a)
@@ -186,6 +188,16 @@ TEST(CoreReset, EveryMemberGoesBackToTheStartValueOfAFreshCore)
     MoveEveryMember(app, &window);
     ResetProgramGlobalsForTest();
     ExpectStartValues(app);
+}
+
+// The reset frees the lists the folders above the core own (here the held import parsers, which nothing else
+// frees), so that the next run starts without them.
+TEST(CoreReset, TheListsOwnedByTheFoldersAreFreed)
+{
+    HeldVectorTxtImporter();
+    ASSERT_NE(ExistingVectorTxtImporter(), nullptr);
+    ResetProgramGlobalsForTest();
+    EXPECT_EQ(ExistingVectorTxtImporter(), nullptr);
 }
 
 // The reset gives up the single instance the core held: another holder can take the same name at once.

@@ -87,6 +87,23 @@ TEST_F(WindowTest, FillLevelCreatesTheBarOnceAndTheResetRemovesIt)
     EXPECT_EQ(frame->PaneText(6), QStringLiteral("0%"));
 }
 
+// The bar moves a tenth per report and, once full, starts again at its first tenth.
+TEST_F(WindowTest, FillLevelBarStartsAgainAfterItIsFull)
+{
+    for (int step = 1; step <= 10; ++step)
+        frame->OnBufferProgress(uint32_t(step), 10);
+    EXPECT_EQ(frame->ProgressPos(), 100);
+    frame->OnBufferProgress(10, 10);
+    EXPECT_EQ(frame->ProgressPos(), 10);
+}
+
+TEST_F(WindowTest, GoingOfflineShowsOfflineInTheConnectionPane)
+{
+    frame->SetPaneText(1, QStringLiteral("Online"));
+    frame->OnSetOffline(0, 0);
+    EXPECT_EQ(frame->PaneText(1), QStringLiteral("Offline"));
+}
+
 // A view that a configuration load opens (through its template, not its menu command) still gets its own title,
 // whatever view kind a command named last.
 TEST_F(WindowTest, ViewOpenedThroughItsTemplateIsTitledByItsKind)
