@@ -171,6 +171,8 @@ TEST_F(ObdMode01DecodeTest, CanAndJ1850Answers)
           {0x0F, 0xFF, {0x40, 0, 0, 0}}},
          0},
         {"j1850 value pid in a group answer", 0, true, {{{0x41, 0x0D, 0x32}, 0}}, {}, 1},
+        {"j1850 a group pid among the values ends the answer", 1, true, {{{0x41, 0x0D, 0x32, 0x20, 0x11, 0x80}, 0}},
+         {{0x0D, 0, {0x32, 0, 0, 0}}}, 1},
         {"j1850 a pid at the sixth byte", 1, true, {{{0x41, 0x0C, 0x1A, 0xF8, 0x0D, 0x32, 0x11, 0x80}, 0}},
          {{0x0C, 0, {0x1A, 0xF8, 0, 0}}, {0x0D, 0, {0x32, 0, 0, 0}}, {0x11, 0, {0x80, 0, 0, 0}}}, 0},
     };
@@ -378,4 +380,27 @@ TEST_F(ObdMode01DecodeTest, AFirstFrameOfASelectedRequestAddsToItsRecord)
     EXPECT_EQ(Entries(ecus.FindEcu(0x7E8)),
               (std::vector<Entry>{{0x11, 0, {0x80, 0, 0, 0}}, {0x0C, 0xFF, {0x1A, 0xF8, 0, 0}},
                                   {0x0D, 0xFF, {0x32, 0, 0, 0}}}));
+}
+
+TEST_F(ObdMode01DecodeTest, AJ1850PidWhoseDataRunPastTheRecordMarksTheAnswer)
+{
+    // Data lengths come from the input file: one that reaches the record's end, one that ends on its last byte.
+    WriteFile(QStringLiteral("VXISODiagInput.ini"), QByteArray("[PID0C]\nNumOfDataBytes=10\n[PID0D]\nNumOfDataBytes=9\n"));
+    platform::PrivateProfile::ClearCache();
+    d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    Request(1);
+    struct Case {
+        uint8_t pid;
+        std::vector<Entry> entries;
+        uint32_t invalid;
+    } cases[] = {{0x0C, {}, 1}, {0x0D, {{0x0D, 0, {0, 0, 0, 0}}}, 0}};
+    for (const Case &c : cases) {
+        ecus.RemoveAll();
+        const Bytes frame = Stored({0x41, c.pid, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        s->DecodeJ1850Response(frame.data(), 0x486B10);
+        const ObdEcuRecord *r = ecus.FindEcu(0x486B10);
+        ASSERT_NE(r, nullptr) << int(c.pid);
+        EXPECT_EQ(Entries(r), c.entries) << int(c.pid);
+        EXPECT_EQ(r->m_bInvalid, c.invalid) << int(c.pid);
+    }
 }
