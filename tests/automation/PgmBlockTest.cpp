@@ -251,6 +251,35 @@ TEST(PgmBlockDownload, EndsBeforeTheRequestLeaveEverythingAsItCanBeUsedAgain)
     }
 }
 
+// Monitoring is started for the download whenever it is stopped or the program is offline, and only then: a run
+// that is stopped while still online is started too, and a running one is not started again.
+TEST(PgmBlockDownload, MonitoringStartsFirstWhenItIsStoppedOrOffline)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString present = WriteFile(dir, QStringLiteral("demo.out"), 100);
+    const struct Case {
+        uint32_t offline, stopped;
+        int starts;
+    } cases[] = {{1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "offline " << c.offline << ", stopped " << c.stopped);
+        testing_support::Messages().Clear();
+        FakeMonitoring monitoring(true);
+        g_bOffline = c.offline;
+        g_bMonitoringStopped = c.stopped;
+        g_pVXDevice = nullptr; // the request then fails at once, after the start
+        TheApp().m_strProgramBlockFileName = present;
+        CPgmBlock dlg;
+        QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+        EXPECT_EQ(monitoring.starts, c.starts);
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Download is not successful.")});
+        EXPECT_EQ(TheApp().m_bStartForDownload, 0u);
+    }
+    g_bOffline = 1;
+    g_bMonitoringStopped = 1;
+}
+
 class PgmBlockDeviceTest : public device_test::LinkTest {
 protected:
     void SetUp() override
