@@ -25,9 +25,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -599,6 +601,30 @@ TEST(StatusListBoxTest, ALineIsDrawnInItsCategorysColour)
                 found = QColor(image.pixel(x, y)) == c.colour;
         EXPECT_TRUE(found);
     }
+}
+
+// A line's text starts one pixel in from the left and the top of its row, as the list always drew it.
+TEST(StatusListBoxTest, ALineIsDrawnOnePixelInFromItsRowsCorner)
+{
+    CStatusListBox list;
+    list.addItem(QStringLiteral("Logging In"));
+    const QModelIndex index = list.model()->index(0, 0);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 160, 30);
+    auto draw = [&](auto paint) {
+        QImage image(160, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(list.font());
+        paint(painter);
+        return image;
+    };
+    const QImage drawn = draw([&](QPainter &p) { list.itemDelegate()->paint(&p, option, index); });
+    const QImage expected = draw([&](QPainter &p) {
+        p.setPen(QColor(0, 0x7D, 0));
+        p.drawText(QRect(1, 1, 159, 29), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Logging In"));
+    });
+    EXPECT_EQ(drawn, expected);
 }
 
 // The card of the channel chosen decides which level setting its field shows after an advanced dialog.

@@ -119,7 +119,7 @@ void CParameterSource::MarkRowsTheMergeDrops()
             if (param == m_params.cend())
                 continue; // copied by no one, and its place stays free
             // The merged database writes no signal of another data type; its place stays free as well.
-            if (param->lDataTypeId < kTypeAsc || param->lDataTypeId > kTypeBln) {
+            if (!IsWrittenDataType(param->lDataTypeId)) {
                 row.bTaken = false;
                 continue;
             }

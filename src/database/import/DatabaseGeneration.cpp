@@ -424,7 +424,7 @@ struct CDbImporter::Generation {
         Checkpoint();
         const QString &unit = signal.strUnit.isEmpty() ? unitNone : signal.strUnit;
         im.m_nCurDataType = signal.nDataType;
-        if (signal.nDataType < kTypeAsc || signal.nDataType > kTypeBln)
+        if (!IsWrittenDataType(signal.nDataType))
             return;
         int32_t paramId = 0;
         const Placed placed = AddParameter(frame, signal, map, skip, &paramId);

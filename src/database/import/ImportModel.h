@@ -22,6 +22,10 @@ enum ImportDataType : int {
     kTypePkt = 10 // packet; never written
 };
 
+// Whether the generated database writes a signal of this data type (text to boolean). The merge counts a source's
+// rows by the same rule, so what it counts and what the writer keeps cannot drift apart.
+constexpr bool IsWrittenDataType(int dataType) { return dataType >= kTypeAsc && dataType <= kTypeBln; }
+
 struct ImportValueNode {
     double dValue = 0.0; // raw value
     QString strText;
