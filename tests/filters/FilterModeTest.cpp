@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool Enabled(void (CTavorlinAppCore::*update)(CCmdUI *) const)
@@ -21,7 +24,7 @@ void ExpectState(uint32_t on)
     EXPECT_EQ(g_bFilterOff, 1 - on);
     EXPECT_EQ(g_bCapturedModeFiltered, on);
     EXPECT_EQ(app.m_bEnableFiltering, on);
-    EXPECT_EQ(app.m_wChangeMask & 2, 2);
+    EXPECT_EQ(app.m_wChangeMask, 2); // the filter's own change bit, no other
     EXPECT_EQ(app.m_bConfigSaved, 0);
     EXPECT_EQ(Enabled(&CTavorlinAppCore::OnUpdateFilterOn), on == 0);
     EXPECT_EQ(Enabled(&CTavorlinAppCore::OnUpdateFilterOff), on == 1);
@@ -104,6 +107,16 @@ protected:
             data[len++] = b;
         return TheApp().PassesSoftwareFilter(&id, &len, data, &channel);
     }
+
+    // A frame of the given length whose store buffer holds `fill` in every byte after the frame's own.
+    uint32_t CheckInBuffer(uint32_t id, std::initializer_list<uint8_t> bytes, uint32_t len, uint8_t fill,
+                           uint32_t channel)
+    {
+        uint8_t data[72];
+        std::fill(std::begin(data), std::end(data), fill);
+        std::copy(bytes.begin(), bytes.end(), data);
+        return TheApp().PassesSoftwareFilter(&id, &len, data, &channel);
+    }
 };
 
 constexpr const char *kAnyData = "00 00 00 00 00 00 00 00";
@@ -159,6 +172,48 @@ TEST_F(PlaybackFilter, ShortDataTextsDoNotCare)
     Add("Pass", "0", "10", "7FF", "AB", "FF 00", 0);
     EXPECT_EQ(Check(0x10, {0xAB, 0x55, 0x66}, 1), 1u);
     EXPECT_EQ(Check(0x10, {0xAC}, 1), 0u);
+}
+
+// The identifier test covers bits 0 to 10 for the protocol text "0" and bits 0 to 28 for any other: the bits above
+// an entry's width are not compared, whatever its mask.
+TEST_F(PlaybackFilter, TheProtocolTextSetsTheWidthOfTheIdentifierTest)
+{
+    g_bSoftwareFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+    Add("Pass", "0", "100", "1FFFFFFF", kAnyData, kAnyData, 4);       // channel 5, 11 bits
+    Add("Block", "1", "1ABCDEF0", "1FFFFFFF", kAnyData, kAnyData, 5); // channel 6, 29 bits
+    TheApp().m_bFilterPass[5] = 1; // channel 6 passes what no entry matched
+    EXPECT_EQ(Check(0x900, {}, 5), 1u);        // bit 11 differs: above the 11 bits tested, so the Pass matches
+    EXPECT_EQ(Check(0x0ABCDEF0, {}, 6), 1u);   // bit 28 differs: the Block does not match, the channel passes
+    EXPECT_EQ(Check(0x1ABCDEF0, {}, 6), 0u);   // all 29 bits equal: blocked
+    EXPECT_EQ(Check(0x3ABCDEF0, {}, 6), 0u);   // bit 29 is above the test
+    TheApp().m_bFilterPass[5] = 0;
+}
+
+// Each byte group is the two characters at 3i and 3i + 1 of the text, read as hex: a third character is not part of
+// it, and a group cut to one character at the end of the text is still a group.
+TEST_F(PlaybackFilter, AByteGroupIsTheTwoCharactersAtItsPlace)
+{
+    g_bSoftwareFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+    Add("Pass", "0", "0", "0", "1234", "FF", 6);    // channel 7: byte 0 is "12"; "34" stands at no group's place
+    Add("Pass", "0", "0", "0", "AB C", "FF FF", 7); // channel 8: byte 1 is "C"
+    EXPECT_EQ(Check(0x1, {0x12}, 7), 1u);
+    EXPECT_EQ(Check(0x1, {0x23}, 7), 0u);
+    EXPECT_EQ(Check(0x1, {0xAB, 0x0C}, 8), 1u);
+    EXPECT_EQ(Check(0x1, {0xAB, 0x0D}, 8), 0u);
+}
+
+// Bytes beyond the frame's length read as 0x00 whatever the store's buffer holds there, and only bytes 0 to 7 are
+// tested, also of a longer frame and of a text with more groups.
+TEST_F(PlaybackFilter, OnlyTheFramesOwnFirstEightBytesAreTested)
+{
+    g_bSoftwareFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+    Add("Pass", "0", "0", "0", "00 00 00 00 00 00 00 00 55", "00 00 FF 00 00 00 00 00 FF", 8); // channel 9
+    EXPECT_EQ(CheckInBuffer(0x1, {1, 2}, 2, 0x55, 9), 1u);   // byte 2 lies beyond the length: 0x00
+    EXPECT_EQ(CheckInBuffer(0x1, {1, 2, 3}, 3, 0x00, 9), 0u); // byte 2 is the frame's own 03
+    EXPECT_EQ(CheckInBuffer(0x1, {1, 2, 0}, 12, 0x66, 9), 1u); // byte 8 (0x66) is never tested
 }
 
 } // namespace
