@@ -74,6 +74,8 @@ TEST(BitTimingSearchTest, RowsByRateClockAndCard)
         {"typed-rate card 500", 24e6, true, 500, 0.1, 160, {{0x01, 0x6F}, {0x01, 0x7E}}, {0xC7, 0x92}},
         {"ZNA adapter 500", 24e6, false, 500, 0.1, 104, {{0x00, 0x6F}, {0x00, 0x7E}}, {0xC3, 0x92}},
         {"no match", 16e6, false, 1, 0.1, 0, {}, {0, 0}},
+        // 16 MHz / (2 x 65 x 25): a prescaler of 64 would reach it, but the prescaler field ends at 63.
+        {"just below the slowest rate", 16e6, false, 4.923, 0.01, 0, {}, {0, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
