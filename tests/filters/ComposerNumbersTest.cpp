@@ -19,12 +19,24 @@ TEST(ComposerNumbers, ReadLikeFormattedInput)
     for (const Case c : {Case{"  1f", true, 0x1F}, Case{"0x1F", true, 0x1F}, Case{"0X1fz9", true, 0x1F},
                          Case{"0x", true, 0}, Case{"", true, 0}, Case{"zz", true, 0}, Case{"1F", false, 1},
                          Case{" 300", false, 300}, Case{"-5", false, 0}, Case{"123456789AB", true, 0xFFFFFFFF},
-                         Case{"99999999999", false, 0xFFFFFFFF}, Case{"FFFFFFFF", true, 0xFFFFFFFF}}) {
+                         Case{"99999999999", false, 0xFFFFFFFF}, Case{"FFFFFFFF", true, 0xFFFFFFFF},
+                         // the number ends at the first character that is no digit of its base
+                         Case{"1A", false, 1}, Case{"12:34", false, 12}, Case{"1@", true, 1},
+                         Case{"7?", false, 7}}) {
         EXPECT_EQ(ReadIdNumber(QString::fromLatin1(c.text), c.hex), c.value) << c.text << (c.hex ? " hex" : " dec");
     }
     EXPECT_EQ(IdNumberText(0xab, true, 4), QStringLiteral("00AB"));
     EXPECT_EQ(IdNumberText(7, false, 3), QStringLiteral("007"));
     EXPECT_EQ(IdNumberText(1234, false, 2), QStringLiteral("1234")) << "the width pads and never cuts";
+}
+
+TEST(ComposerNumbers, DecimalDigitsOfAValue)
+{
+    const std::pair<uint32_t, int> cases[] = {{0, 1},    {9, 1},     {10, 2},         {99, 2},
+                                              {100, 3},  {120, 3},   {999999, 6},     {1000000, 7},
+                                              {4294967295u, 10}};
+    for (const auto &[value, digits] : cases)
+        EXPECT_EQ(DecimalDigits(value), digits) << value;
 }
 
 TEST(ComposerNumbers, PgnTextsReadInTheSixSteps)

@@ -290,6 +290,11 @@ void WhenOpened(QObject *guard, const std::function<void(Composer &)> &action, b
             return;
         *seen = true;
         action(*dlg);
+        // A composer that refused to close would wait for a user: the test fails instead of hanging.
+        if (dlg->isVisible()) {
+            ADD_FAILURE() << "the composer stayed open after the test's answer";
+            dlg->QDialog::done(QDialog::Rejected);
+        }
     });
 }
 
