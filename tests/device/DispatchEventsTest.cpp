@@ -355,3 +355,39 @@ TEST_F(DispatchTest, AnEventFirstHandlesTheWindowMessagesThatWait)
     EXPECT_EQ(mf.triggers, 1);
     SetMainFrameDeviceEvents(nullptr);
 }
+
+namespace {
+// An event whose padding bytes after its data are not zero, as nothing says they must be.
+Bytes WithPadding(Bytes message, uint8_t fill)
+{
+    const size_t end = 8 + kor::GetU16(message.data() + 4);
+    std::fill(message.begin() + end, message.end(), fill);
+    return message;
+}
+} // namespace
+
+// The event data end at the frame's length: the padding after them is no part of a text or of a bus event's bytes.
+TEST_F(DispatchTest, AnEventIsReadOnlyToTheEndOfItsData)
+{
+    SetUpLink();
+    // A text that fills its data without a NUL ends with them.
+    Dispatch(WithPadding(Event(3, 0x40, 0xF3, {'a', 'b'}), 'X'));
+    EXPECT_EQ(InfoLines(), QStringList{"ab"});
+    ClearInfoLines();
+    // A single-wire speed change (logical channel 6, device channel 7) whose transition bytes are missing names no
+    // transition, whatever follows the data.
+    const Bytes shortData[] = {{0x00, 0x47}, {0x00}, {}};
+    for (const Bytes &data : shortData) {
+        Bytes m = Event(1, 7, 0x02, data);
+        const size_t end = 8 + kor::GetU16(m.data() + 4);
+        const uint8_t tail[] = {0x00, 0x47, 0x18};
+        // The bytes the event does not hold, laid out as a low to high transition would carry them.
+        for (size_t i = data.size(); i < 3 && end + (i - data.size()) < m.size(); ++i)
+            m[end + (i - data.size())] = tail[i];
+        Dispatch(m);
+        EXPECT_TRUE(InfoLines().isEmpty()) << data.size() << ": " << InfoLines().join('|').toStdString();
+    }
+    // With all three bytes it is named.
+    Dispatch(Event(1, 7, 0x02, {0x00, 0x47, 0x18}));
+    EXPECT_EQ(InfoLines(), QStringList{"SW-CAN low to high speed transition on CH#F channel"});
+}
