@@ -4,6 +4,8 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "device/CardEventText.h"
+#include "device/KorReceiveRing.h"
+#include "device/KorSock.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -390,4 +392,38 @@ TEST_F(DispatchTest, AnEventIsReadOnlyToTheEndOfItsData)
     // With all three bytes it is named.
     Dispatch(Event(1, 7, 0x02, {0x00, 0x47, 0x18}));
     EXPECT_EQ(InfoLines(), QStringList{"SW-CAN low to high speed transition on CH#F channel"});
+}
+
+// A receive notification that comes while a message is being handled returns at once: the messages behind it
+// wait for the running one, so they are handled strictly in their order.
+TEST_F(DispatchTest, ANestedReceiveNotificationLeavesTheNextMessageWaiting)
+{
+    SetUpLink();
+    CKorReceiveRing *ring = dev->Socket()->Ring();
+    ASSERT_NE(ring, nullptr);
+    class Nested : public MainFrameEvents {
+    public:
+        void OnSerialTxData(const uint8_t *bytes, uint32_t length) override
+        {
+            MainFrameEvents::OnSerialTxData(bytes, length);
+            dev->OnReceiveData(ring); // as a socket notification handled inside this handler would
+            linesInside = InfoLines();
+        }
+        CVXKorvane *dev = nullptr;
+        CKorReceiveRing *ring = nullptr;
+        QStringList linesInside;
+    } mf;
+    mf.dev = dev.get();
+    mf.ring = ring;
+    SetMainFrameDeviceEvents(&mf);
+    Bytes both = Event(3, 0x40, 0xF5, {0x10, 0x20});
+    const Bytes text = Event(3, 0x40, 0xF3, {'n', 'e', 'x', 't'});
+    both.insert(both.end(), text.begin(), text.end());
+    ASSERT_EQ(ring->Put(both.data(), uint32_t(both.size())), 1u);
+    dev->OnReceiveData(ring);
+    SetMainFrameDeviceEvents(nullptr);
+    EXPECT_EQ(mf.serial, (Bytes{0x10, 0x20}));
+    EXPECT_TRUE(mf.linesInside.isEmpty()) << mf.linesInside.join('|').toStdString();
+    EXPECT_EQ(InfoLines(), QStringList{"next"});
+    EXPECT_EQ(ring->GetCount(), 0u);
 }
