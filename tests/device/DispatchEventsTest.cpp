@@ -4,6 +4,8 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "device/CardEventText.h"
+#include "device/KorReceiveRing.h"
+#include "device/KorSock.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -354,4 +356,74 @@ TEST_F(DispatchTest, AnEventFirstHandlesTheWindowMessagesThatWait)
     Dispatch(Event(1, 3, 0x41)); // the next event handles it before its own work
     EXPECT_EQ(mf.triggers, 1);
     SetMainFrameDeviceEvents(nullptr);
+}
+
+namespace {
+// An event whose padding bytes after its data are not zero, as nothing says they must be.
+Bytes WithPadding(Bytes message, uint8_t fill)
+{
+    const size_t end = 8 + kor::GetU16(message.data() + 4);
+    std::fill(message.begin() + end, message.end(), fill);
+    return message;
+}
+} // namespace
+
+// The event data end at the frame's length: the padding after them is no part of a text or of a bus event's bytes.
+TEST_F(DispatchTest, AnEventIsReadOnlyToTheEndOfItsData)
+{
+    SetUpLink();
+    // A text that fills its data without a NUL ends with them.
+    Dispatch(WithPadding(Event(3, 0x40, 0xF3, {'a', 'b'}), 'X'));
+    EXPECT_EQ(InfoLines(), QStringList{"ab"});
+    ClearInfoLines();
+    // A single-wire speed change (logical channel 6, device channel 7) whose transition bytes are missing names no
+    // transition, whatever follows the data.
+    const Bytes shortData[] = {{0x00, 0x47}, {0x00}, {}};
+    for (const Bytes &data : shortData) {
+        Bytes m = Event(1, 7, 0x02, data);
+        const size_t end = 8 + kor::GetU16(m.data() + 4);
+        const uint8_t tail[] = {0x00, 0x47, 0x18};
+        // The bytes the event does not hold, laid out as a low to high transition would carry them.
+        for (size_t i = data.size(); i < 3 && end + (i - data.size()) < m.size(); ++i)
+            m[end + (i - data.size())] = tail[i];
+        Dispatch(m);
+        EXPECT_TRUE(InfoLines().isEmpty()) << data.size() << ": " << InfoLines().join('|').toStdString();
+    }
+    // With all three bytes it is named.
+    Dispatch(Event(1, 7, 0x02, {0x00, 0x47, 0x18}));
+    EXPECT_EQ(InfoLines(), QStringList{"SW-CAN low to high speed transition on CH#F channel"});
+}
+
+// A receive notification that comes while a message is being handled returns at once: the messages behind it
+// wait for the running one, so they are handled strictly in their order.
+TEST_F(DispatchTest, ANestedReceiveNotificationLeavesTheNextMessageWaiting)
+{
+    SetUpLink();
+    CKorReceiveRing *ring = dev->Socket()->Ring();
+    ASSERT_NE(ring, nullptr);
+    class Nested : public MainFrameEvents {
+    public:
+        void OnSerialTxData(const uint8_t *bytes, uint32_t length) override
+        {
+            MainFrameEvents::OnSerialTxData(bytes, length);
+            dev->OnReceiveData(ring); // as a socket notification handled inside this handler would
+            linesInside = InfoLines();
+        }
+        CVXKorvane *dev = nullptr;
+        CKorReceiveRing *ring = nullptr;
+        QStringList linesInside;
+    } mf;
+    mf.dev = dev.get();
+    mf.ring = ring;
+    SetMainFrameDeviceEvents(&mf);
+    Bytes both = Event(3, 0x40, 0xF5, {0x10, 0x20});
+    const Bytes text = Event(3, 0x40, 0xF3, {'n', 'e', 'x', 't'});
+    both.insert(both.end(), text.begin(), text.end());
+    ASSERT_EQ(ring->Put(both.data(), uint32_t(both.size())), 1u);
+    dev->OnReceiveData(ring);
+    SetMainFrameDeviceEvents(nullptr);
+    EXPECT_EQ(mf.serial, (Bytes{0x10, 0x20}));
+    EXPECT_TRUE(mf.linesInside.isEmpty()) << mf.linesInside.join('|').toStdString();
+    EXPECT_EQ(InfoLines(), QStringList{"next"});
+    EXPECT_EQ(ring->GetCount(), 0u);
 }

@@ -493,3 +493,47 @@ TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
         SetProgramBlocksResultSink(nullptr);
     }
 }
+
+// Answers from device channels that no logical channel holds: the device's own channel 0, one whose reverse map
+// entry names no logical channel (a broken entry, 12), and numbers beyond the map (16 and up). They name no
+// channel; the registration flag is kept at the answering channel where it has a slot (up to 16) and nowhere else.
+TEST_F(DispatchTest, AnswersFromChannelsOutsideTheMapNameNoChannel)
+{
+    SetUpLink();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abDeviceToLogical[13] = 12;
+    struct Case {
+        uint8_t channel;
+        bool slot;
+    };
+    for (const Case &c : {Case{0, true}, Case{13, true}, Case{16, true}, Case{17, false}, Case{255, false}}) {
+        EXPECT_EQ(Dispatch(Response(c.channel, 0xB0, 0x22, 0, {}, kor::SD_USDT)), 1u) << int(c.channel);
+        if (c.slot) {
+            EXPECT_EQ(diag->m_abUsdtRegistered[c.channel], 1u) << int(c.channel);
+        }
+        EXPECT_EQ(Dispatch(Response(c.channel, 0xB0, 0xF7, 0, {}, kor::SD_USDT)), 1u) << int(c.channel);
+        EXPECT_TRUE(InfoLines().isEmpty()) << int(c.channel) << ": " << InfoLines().join('|').toStdString();
+    }
+}
+
+// An IOCTL answer of any other context than the read-back and the LIN schedule tables only records its status
+// and releases the wait: it removes no schedule and touches no registration.
+TEST_F(DispatchTest, IoctlAnswersOfOtherContextsDoNothingMore)
+{
+    SetUpLink();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    dev->m_nLinScheduleCount = 2;
+    const Bytes names(2 * 32, 'A');
+    for (uint8_t context : {uint8_t(0x00), uint8_t(0x82), uint8_t(0x22), uint8_t(0xF7), uint8_t(0x30)}) {
+        diag->m_abUsdtRegistered[3] = 0;
+        dev->m_bResponseFlag = 0;
+        EXPECT_EQ(Dispatch(Response(3, 0x47, context, 0, names)), 1u) << int(context);
+        EXPECT_EQ(dev->m_bResponseFlag, 1u) << int(context);
+        EXPECT_EQ(diag->m_abUsdtRegistered[3], 0u) << int(context);
+        EXPECT_EQ(dev->m_nLinScheduleCount, 2) << int(context);
+    }
+    dev->SendCommand04(3); // a marker: everything before it has been read
+    WaitCommands(0x04, 1);
+    EXPECT_TRUE(Commands(0x47).empty());
+    EXPECT_TRUE(InfoLines().isEmpty()) << InfoLines().join('|').toStdString();
+}

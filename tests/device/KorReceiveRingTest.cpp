@@ -65,6 +65,22 @@ TEST(KorReceiveRing, TakeFrameResults)
     EXPECT_EQ(ring.TakeFrame(&packet), CKorReceiveRing::TakeDone);
 }
 
+// An empty ring has nothing to take, before the packet buffer is looked at at all.
+TEST(KorReceiveRing, AnEmptyRingIsIncompleteWhateverTheBuffer)
+{
+    CKorReceiveRing ring;
+    EXPECT_EQ(ring.TakeFrame(nullptr), CKorReceiveRing::TakeIncomplete);
+    CKorPacketBuffer busy;
+    const Bytes m = Message(5, 1);
+    uint32_t stored = 0;
+    ASSERT_EQ(busy.Put(m.data(), uint32_t(m.size()), &stored), 0u);
+    EXPECT_EQ(ring.TakeFrame(&busy), CKorReceiveRing::TakeIncomplete);
+    // One byte is part of a message: the buffer's state is told first.
+    ASSERT_EQ(ring.Put(m.data(), 1), 1u);
+    EXPECT_EQ(ring.TakeFrame(nullptr), CKorReceiveRing::TakeNoBuffer);
+    EXPECT_EQ(ring.TakeFrame(&busy), CKorReceiveRing::TakeBufferBusy);
+}
+
 TEST(KorReceiveRing, HeaderOnlyWaitsForTheRest)
 {
     CKorReceiveRing ring;
@@ -125,6 +141,24 @@ TEST(KorReceiveRing, OverlongLengthIsAProtocolError)
     EXPECT_EQ(ring2.TakeFrame(&packet), CKorReceiveRing::TakeTooLong);
 }
 
+// A message may have no body at all: its eight header bytes are the whole message, wherever it lies in the ring.
+TEST(KorReceiveRing, AMessageWithoutABodyIsTakenWhole)
+{
+    for (uint32_t start : {0u, 32768u - 8u, 32768u - 3u}) {
+        CKorReceiveRing ring;
+        CKorPacketBuffer packet;
+        ring.SetIndexesForTest(start, start);
+        const Bytes m = Message(0, 9);
+        ASSERT_EQ(m.size(), 8u);
+        ASSERT_EQ(ring.Put(m.data(), 8), 1u);
+        ASSERT_EQ(ring.TakeFrame(&packet), CKorReceiveRing::TakeDone) << start;
+        EXPECT_EQ(Stored(packet), m) << start;
+        EXPECT_EQ(packet.Header().nLength, 0u);
+        EXPECT_EQ(ring.GetCount(), 0u) << start;
+        EXPECT_EQ(ring.ReadIndex(), (start + 8) % 32768) << start;
+    }
+}
+
 // Any split of a stream of messages, starting anywhere in the ring, yields the same messages in order.
 TEST(KorReceiveRing, AnySplitOfAStreamYieldsTheSameMessages)
 {
@@ -143,7 +177,10 @@ TEST(KorReceiveRing, AnySplitOfAStreamYieldsTheSameMessages)
         ring.SetIndexesForTest(start, start);
         size_t fed = 0;
         size_t next = 0;
-        while (next < messages.size()) {
+        // Every step feeds bytes or takes a message (a ring refusing bytes holds a whole one): a ring that does
+        // neither fails here instead of looping for ever.
+        for (size_t step = 0; next < messages.size(); ++step) {
+            ASSERT_LE(step, stream.size() + messages.size()) << "round " << round << ": no progress";
             if (fed < stream.size()) {
                 const size_t chunk =
                     std::min<size_t>(stream.size() - fed, std::uniform_int_distribution<size_t>(1, 9000)(rng));
@@ -196,4 +233,50 @@ TEST(KorPacketBuffer, PutAndTakeResults)
     kor::PutU16(bad.data() + 4, 5000);
     EXPECT_EQ(p.Put(bad.data(), uint32_t(bad.size()), &stored), uint32_t(CKorPacketBuffer::PutTooLong));
     EXPECT_TRUE(p.IsEmpty());
+}
+
+// The source is read only as far as it reaches: a source shorter than a header is refused before its header is
+// decoded, one shorter than its message before anything is copied (the buffers here are exactly that long).
+TEST(KorPacketBuffer, ASourceIsReadOnlyAsFarAsItReaches)
+{
+    const Bytes m = Message(5, 4);
+    for (uint32_t n : {1u, 4u, 7u, 9u, 15u}) {
+        CKorPacketBuffer p;
+        const Bytes part(m.begin(), m.begin() + n);
+        uint32_t stored = 99;
+        EXPECT_EQ(p.Put(part.data(), n, &stored), 5u) << n;
+        EXPECT_EQ(stored, 0u) << n;
+        EXPECT_TRUE(p.IsEmpty()) << n;
+    }
+}
+
+TEST(KorPacketBuffer, AMessageWithoutABodyIsStored)
+{
+    CKorPacketBuffer p;
+    const Bytes m = Message(0, 6);
+    uint32_t stored = 99;
+    ASSERT_EQ(p.Put(m.data(), 8, &stored), 0u);
+    EXPECT_EQ(stored, 8u);
+    EXPECT_FALSE(p.IsEmpty());
+    uint8_t out[8];
+    uint32_t length = 0;
+    ASSERT_EQ(p.Take(out, 8, &length), 0u);
+    EXPECT_EQ(length, 8u);
+    EXPECT_EQ(Bytes(out, out + 8), m);
+}
+
+// A failing Take leaves the caller's length at 0, whatever it held.
+TEST(KorPacketBuffer, AFailedTakeReportsNoLength)
+{
+    CKorPacketBuffer p;
+    const Bytes m = Message(5, 2);
+    uint32_t stored = 0;
+    ASSERT_EQ(p.Put(m.data(), 16, &stored), 0u);
+    uint8_t out[16];
+    uint32_t length = 77;
+    EXPECT_EQ(p.Take(nullptr, 16, &length), 4u);
+    EXPECT_EQ(length, 0u);
+    length = 77;
+    EXPECT_EQ(p.Take(out, 15, &length), 5u);
+    EXPECT_EQ(length, 0u);
 }

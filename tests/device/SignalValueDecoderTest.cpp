@@ -321,4 +321,37 @@ TEST(SignalValueDecoder, FloatPatternsAsTheIeeeTextConversion)
     EXPECT_FALSE(TestValue(c, nan, 4));
 }
 
+// The sign of a signed number is bit Length - 1 only up to 32 bits: a longer signal keeps its last 32 bits, whose
+// sign bit is gone, so it counts as unsigned; a signal of no bits is 0. A range holds at both of its ends.
+TEST(SignalValueDecoder, SignedLengthsAtTheirEdgesAndRangeEnds)
+{
+    std::vector<CompareCase> cases;
+    {
+        EngValCondition c = Cond(signal_value::kTypeSnm, 1, 0, 7, 33);
+        c.Resolution = 1.0f;
+        c.TriggerOnSingleValueOperator = 5; // >= 0: holds only for an unsigned reading
+        c.TriggerSingleValue = 0.0f;
+        cases.push_back({"SNM of 33 set bits is not negative", c, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, true});
+        c.Length = 40;
+        cases.push_back({"SNM of 40 set bits is not negative", c, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, true});
+        c.Length = 32;
+        cases.push_back({"SNM of 32 set bits is negative", c, {0xFF, 0xFF, 0xFF, 0xFF}, false});
+        c.Length = 0;
+        c.TriggerOnSingleValueOperator = 0;
+        c.Offset = 4.0f;
+        c.TriggerSingleValue = 4.0f;
+        cases.push_back({"SNM of no bits is 0", c, {0xFF}, true});
+    }
+    {
+        EngValCondition c = Cond(signal_value::kTypeSfp, 1, 0, 7, 32);
+        c.ValueType = 1;
+        c.TriggerOnRangeLowerLimit = -10.0f;
+        c.TriggerOnRangeUpperLimit = 10.0f;
+        cases.push_back({"SFP range -10..10 holds -10", c, {0xC1, 0x20, 0x00, 0x00}, true});
+        cases.push_back({"SFP range -10..10 fails just below -10", c, {0xC1, 0x20, 0x00, 0x01}, false});
+    }
+    for (const CompareCase &c : cases)
+        EXPECT_EQ(TestValue(c.cond, c.data.data(), uint32_t(c.data.size())), c.holds) << c.what;
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "app/TavorlinApp.h"
+#include "automation/ProgramBlocksState.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
@@ -766,4 +767,38 @@ TEST_F(LinkTest, WaitEndsWhenTheDeviceClosesTheConnection)
         sim->stop();
         dev.reset();
     }
+}
+
+namespace {
+class DownloadResults : public IProgramBlocksResultSink {
+public:
+    void OnProgramBlockResult(uint32_t success) override { results.push_back(success); }
+    std::vector<uint32_t> results;
+};
+} // namespace
+
+// The end of the link fails a download that still waits for its answer; without one it posts no result and
+// leaves the loaded block as it was.
+TEST_F(LinkTest, TheLinksEndFailsOnlyADownloadThatWaits)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    DownloadResults sink;
+    SetProgramBlocksResultSink(&sink);
+    struct Case {
+        uint32_t downloading;
+        std::vector<uint32_t> posted;
+        uint32_t loaded;
+    };
+    for (const Case &c : {Case{0, {}, 1}, Case{1, {0}, 0}}) {
+        sink.results.clear();
+        g_bProgramBlockDownloading = c.downloading;
+        g_bProgramBlockLoaded = 1;
+        dev->OnSocketError();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sink.results, c.posted) << c.downloading;
+        EXPECT_EQ(g_bProgramBlockLoaded, c.loaded) << c.downloading;
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u) << c.downloading;
+    }
+    SetProgramBlocksResultSink(nullptr);
 }
