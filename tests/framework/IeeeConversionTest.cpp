@@ -2,6 +2,10 @@
 
 #include "../platform/GermanLocale.h"
 #include "framework/IeeeFloatConverter.h"
+#include "framework/IeeeFloatFormatter.h"
+
+#include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,154 @@ TEST(IeeeConversion, CanonicalFormAndKeys)
                                                 QStringLiteral("5030817976931348623157")));
     EXPECT_FALSE(CIeeeFloatConverter::KeyGreater(QStringLiteral("50308179769313486231570"),
                                                  QStringLiteral("5030817976931348623157")));
+}
+
+// The per-size constants of the core fields.
+TEST(IeeeConversionEdges, SizeConstants)
+{
+    struct Case {
+        int size;
+        int minExp, maxExp;
+        double minDenormExp;
+        int bias;
+    };
+    for (const Case &c : {Case{32, -126, 127, -149.0, 127}, Case{64, -1022, 1023, -1074.0, 1023}}) {
+        const auto core = std::make_unique<CIeeeFloatCore>(c.size);
+        EXPECT_EQ(core->nSize, c.size);
+        EXPECT_EQ(core->nMinExp, c.minExp) << c.size;
+        EXPECT_EQ(core->nMaxExp, c.maxExp) << c.size;
+        EXPECT_EQ(core->dMinDenormExp, c.minDenormExp) << c.size;
+        EXPECT_EQ(core->nExpBias, c.bias) << c.size;
+        EXPECT_EQ(core->ExponentBits(), c.size == 32 ? 8 : 11);
+        EXPECT_EQ(core->SignificandBits(), c.size == 32 ? 23 : 52);
+        EXPECT_EQ(core->strStatus, QStringLiteral("normal"));
+        EXPECT_TRUE(core->strDisplay.isEmpty());
+    }
+}
+
+// Packing classifies the value; a value beyond the single-precision range that the double reader still takes as
+// normal becomes an infinity of the sign given.
+TEST(IeeeConversionEdges, PackingStatusAndDisplay)
+{
+    struct Case {
+        const char *text;
+        const char *bits;
+        const char *status;
+        const char *display;
+    };
+    const Case cases[] = {{"3.5e38", "7F800000", "overflow", "Infinity"},
+                          {"-3.5e38", "FF800000", "overflow", "-Infinity"},
+                          {"1e400", "7F800000", "overflow", "Infinity"},
+                          {"-1e400", "FF800000", "overflow", "-Infinity"},
+                          {"1e-40", "000116C2", "denormalized", ""},
+                          {"1e-50", "00000000", "underflow", ""},
+                          {"1e-400", "00000000", "underflow", ""},
+                          {"0", "00000000", "normal", ""},
+                          {"1", "3F800000", "normal", ""}};
+    for (const Case &c : cases) {
+        const auto reader = std::make_unique<CIeeeFloatConverter>(64);
+        reader->ReadDecimal(QString::fromLatin1(c.text));
+        const auto packer = std::make_unique<CIeeeFloatConverter>(32);
+        packer->TakeOver(*reader);
+        packer->PackBits();
+        EXPECT_EQ(packer->BitsToHex(), QString::fromLatin1(c.bits)) << c.text;
+        EXPECT_EQ(packer->strStatus, QString::fromLatin1(c.status)) << c.text;
+        EXPECT_EQ(packer->strDisplay, QString::fromLatin1(c.display)) << c.text;
+    }
+}
+
+// Each conversion clears the digit array and the bits before it starts, also on an object used before.
+TEST(IeeeConversionEdges, EachConversionStartsClear)
+{
+    const auto formatter = std::make_unique<CIeeeFloatFormatter>(32);
+    formatter->ReadHex(QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(formatter->strDisplay, QStringLiteral("-NaN"));
+    formatter->ReadHex(QStringLiteral("4")); // one digit: the pattern 40000000
+    EXPECT_TRUE(formatter->strDisplay.isEmpty());
+    EXPECT_EQ(formatter->strStatus, QStringLiteral("normal"));
+    EXPECT_EQ(formatter->nBinaryPower, 1);
+    formatter->ComputeValue();
+    EXPECT_EQ(formatter->dValue, 2.0);
+
+    const auto reader = std::make_unique<CIeeeFloatConverter>(64);
+    reader->ReadDecimal(QStringLiteral("0.1"));
+    reader->ReadDecimal(QStringLiteral("2"));
+    const auto packer = std::make_unique<CIeeeFloatConverter>(32);
+    packer->TakeOver(*reader);
+    packer->PackBits();
+    EXPECT_EQ(packer->BitsToHex(), QStringLiteral("40000000"));
+}
+
+// Reading a pattern classifies it (infinity, NaN, denormal, normal) and rebuilds the digit array: a leading 1 at position
+// 1024 - e for an exponent field of 1 to 254, followed by the 23 significand bits; nothing for the other fields.
+TEST(IeeeConversionEdges, ReadHexClassifiesAndRebuildsTheDigits)
+{
+    struct Case {
+        const char *hex;
+        const char *status;
+        const char *display;
+        int power;
+        int firstOne;
+    };
+    const Case cases[] = {{"00000000", "normal", "", -127, -1},
+                          {"80000000", "normal", "", -127, -1},
+                          {"00000001", "denormalized", "", -127, -1},
+                          {"80400000", "denormalized", "", -127, -1},
+                          {"00800000", "normal", "", -126, 1150},
+                          {"3F800000", "normal", "", 0, 1024},
+                          {"C0200000", "normal", "", 1, 1023},
+                          {"7F000000", "normal", "", 127, 897},
+                          {"7F7FFFFF", "normal", "", 127, 897},
+                          {"7F800000", "overflow", "Infinity", 128, -1},
+                          {"FF800000", "overflow", "-Infinity", 128, -1},
+                          {"7FC00000", "quiet", "NaN", 128, -1},
+                          {"FFC00000", "quiet", "Indeterminate", 128, -1},
+                          {"FFC00001", "quiet", "-NaN", 128, -1},
+                          {"7FE00000", "quiet", "NaN", 128, -1},
+                          {"7F800001", "signaling", "NaN", 128, -1},
+                          {"FFA00000", "signaling", "-NaN", 128, -1}};
+    for (const Case &c : cases) {
+        const auto f = std::make_unique<CIeeeFloatFormatter>(32);
+        f->ReadHex(QString::fromLatin1(c.hex));
+        EXPECT_EQ(f->strStatus, QString::fromLatin1(c.status)) << c.hex;
+        EXPECT_EQ(f->strDisplay, QString::fromLatin1(c.display)) << c.hex;
+        EXPECT_EQ(f->nBinaryPower, c.power) << c.hex;
+        EXPECT_EQ(f->FirstOne(), c.firstOne) << c.hex;
+    }
+    // The significand bits follow the leading 1: 1.5 + 2^-23 has 1s at 1024, 1025 and 1047 and nowhere else.
+    const auto f = std::make_unique<CIeeeFloatFormatter>(32);
+    f->ReadHex(QStringLiteral("3FC00001"));
+    for (int p = 0; p < CIeeeFloatCore::kDigits; ++p)
+        EXPECT_EQ(f->anDigits[p], (p == 1024 || p == 1025 || p == 1047) ? 1u : 0u) << p;
+    f->ComputeValue();
+    EXPECT_EQ(f->dValue, 1.5 + std::ldexp(1.0, -23));
+}
+
+// The exact value: m x 2^e with m = 1 + the significand for a normal field and 2 x the significand for field 0.
+TEST(IeeeConversionEdges, ComputeValueIsExact)
+{
+    struct Case {
+        const char *hex;
+        double value;
+    };
+    const Case cases[] = {{"00000000", 0.0},
+                          {"00000001", std::ldexp(1.0, -149)},
+                          {"00400000", std::ldexp(1.0, -127)},
+                          {"007FFFFF", std::ldexp(1.0, -126) - std::ldexp(1.0, -149)},
+                          {"80000001", -std::ldexp(1.0, -149)},
+                          {"00800000", std::ldexp(1.0, -126)},
+                          {"00800001", std::ldexp(1.0, -126) + std::ldexp(1.0, -149)},
+                          {"3F800001", 1.0 + std::ldexp(1.0, -23)},
+                          {"3FFFFFFF", 2.0 - std::ldexp(1.0, -23)},
+                          {"7F7FFFFF", std::ldexp(2.0 - std::ldexp(1.0, -23), 127)},
+                          {"C0200000", -2.5}};
+    for (const Case &c : cases) {
+        const auto f = std::make_unique<CIeeeFloatFormatter>(32);
+        f->ReadHex(QString::fromLatin1(c.hex));
+        f->ComputeValue();
+        EXPECT_EQ(f->dValue, c.value) << c.hex;
+        EXPECT_EQ(std::signbit(f->dValue), c.hex[0] >= '8') << c.hex;
+    }
 }
 
 // Every pattern that is a finite number reads back to itself through both conversions.

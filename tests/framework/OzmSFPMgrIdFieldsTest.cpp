@@ -37,17 +37,38 @@ TEST(IdFields, J1939)
     };
     const uint32_t pdu1 = (6u << 26) | (0xEFu << 16) | (0x10u << 8) | 0xF1;
     const uint32_t pdu2 = (6u << 26) | (0xFEu << 16) | (0xF1u << 8) | 0xF9;
+    const uint32_t pdu240 = (6u << 26) | (0xF0u << 16) | (0x12u << 8) | 0x34;
+    const uint32_t pdu239 = (6u << 26) | (0xEFu << 16) | (0x12u << 8) | 0x34;
     const Case cases[] = {
         {pdu1, 1, "Pri =  6 : PGN =  00EF00 :  DA = 10 : SA =  F1"},
         {pdu1, 0, "Pri =  6 : PGN =  61184 :  DA = 16 : SA =  241"},
         {pdu1 | (1u << 24), 1, "Pri =  6 : PGN =  01EF00 :  DA = 10 : SA =  F1"},
         {pdu2, 1, "Pri =  6 : PGN =  00FEF1 :  SA =  F9"},
         {pdu2, 0, "Pri =  6 : PGN =  65265 :  SA =  249"},
+        // Group format 240 (0xF0) is the first broadcast group: no destination field.
+        {pdu240, 1, "Pri =  6 : PGN =  00F012 :  SA =  34"},
+        {pdu240, 0, "Pri =  6 : PGN =  61458 :  SA =  52"},
+        {pdu239, 1, "Pri =  6 : PGN =  00EF00 :  DA = 12 : SA =  34"},
     };
     for (const Case &c : cases) {
         SetJ1939Layout(c.type);
         EXPECT_EQ(U()->FormatJ1939IdFields(c.id), QString::fromLatin1(c.text)) << std::hex << c.id;
     }
+}
+
+// The group format lies above the destination and source lengths; with 16 + 16 bits there it lies above the 32 bits
+// of the identifier and reads 0 (a destination-specific group).
+TEST(IdFields, J1939GroupFormatAboveTheIdentifier)
+{
+    SetJ1939Layout(1);
+    IdFieldLayout &l = COzmGlobalsMgr::GetInstance()->m_J1939IdLayout;
+    l.anLength[2] = l.anLength[3] = 16;
+    l.anMask[2] = l.anMask[3] = 0xFFFF;
+    // Priority 6, data page 2 (bit 25 set), destination 0x1ABC, source 0xDEF1.
+    EXPECT_EQ(U()->FormatJ1939IdFields(0x1ABCDEF1), QStringLiteral("Pri =  6 : PGN =  020000 :  DA = 1ABC : SA =  DEF1"));
+    l.anLength[2] = 20; // 20 + 16 bits: still above the identifier
+    EXPECT_EQ(U()->FormatJ1939IdFields(0x1ABCDEF1), QStringLiteral("Pri =  6 : PGN =  020000 :  DA = 1ABC : SA =  DEF1"));
+    SetJ1939Layout(1);
 }
 
 TEST(IdFields, J1850)
@@ -96,6 +117,13 @@ TEST(IdFields, Gmlan)
     l.anStartBit[0] = 11;
     l.anMask[0] = 0x7FF;
     EXPECT_EQ(U()->FormatGmlanIdFields(0x05), QStringLiteral("Pri = 005"));
+    // A field whose low bit (start bit - length) lies at or above bit 32 of the identifier reads 0.
+    l.anStartBit[0] = 36;
+    l.anLength[0] = 4;
+    l.anMask[0] = 0xF;
+    EXPECT_EQ(U()->FormatGmlanIdFields(0xFFFFFFFF), QStringLiteral("Pri = 0"));
+    l.anStartBit[0] = 32; // bits 28 to 31
+    EXPECT_EQ(U()->FormatGmlanIdFields(0xA0000000), QStringLiteral("Pri = A"));
 }
 
 TEST(PatternMatch, Identifier)

@@ -149,6 +149,8 @@ TEST(OzmSFPMgrProtocols, ProtocolFromFlags)
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     TheApp().m_astrCardTypeName[2] = QStringLiteral("VX-LIN-02");
     TheApp().m_astrCardTypeName[3] = QStringLiteral("VX-LIN-08");
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-LIN-08");
+    TheApp().m_astrCardTypeName[11] = QStringLiteral("VX-LIN-08");
     g->m_abJ1939Channel[0] = 1;
     g->m_abJ1939Channel[1] = 0;
     g->m_abJ1939Channel[4] = 2;
@@ -159,7 +161,9 @@ TEST(OzmSFPMgrProtocols, ProtocolFromFlags)
     };
     const Case cases[] = {{0x0, 0, 1},   {0x2, 0, 1},   {0x1, 0, 6},     {0x1, 1, 2},   {0x1, 4, 0},
                           {0x100, 0, 3}, {0x181, 0, 4}, {0x40181, 0, 5}, {0x200, 2, 8}, {0x200, 3, 7},
-                          {0x240, 7, 8}, {0x300, 0, 0}, {0x700, 0, 0},   {0x1, 12, 0}};
+                          {0x240, 7, 8}, {0x300, 0, 0}, {0x700, 0, 0},   {0x1, 12, 0},
+                          // The first and the last channel have a card type; a channel beyond them has none.
+                          {0x200, 0, 7}, {0x200, 11, 7}, {0x200, 12, 8}, {0x200, 100, 8}};
     for (const Case &c : cases)
         EXPECT_EQ(U()->GetProtocolCodeFromFlags(c.flags, c.channel), c.code)
             << std::hex << c.flags << " ch " << c.channel;
@@ -193,6 +197,13 @@ TEST(OzmSFPMgrProtocols, DefaultProtocolOfChannel)
         QString out = QStringLiteral("stale");
         U()->GetDefaultProtocolName(5, out);
         EXPECT_EQ(out, QString::fromLatin1(c.expected)) << c.card;
+    }
+    // The first and the last channel are channels like any other.
+    for (int ch : {0, 11}) {
+        app.m_astrCardTypeName[ch] = QStringLiteral("VX-HBCC");
+        QString out = QStringLiteral("stale");
+        U()->GetDefaultProtocolName(ch, out);
+        EXPECT_EQ(out, QStringLiteral("J1850 - 3H (PWM)")) << ch;
     }
     for (int ch : {12, -1}) {
         QString out = QStringLiteral("stale");
