@@ -1,5 +1,6 @@
 #include "database/DataSourceRegistry.h"
 
+#include "database/DatabaseInUse.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
@@ -39,6 +40,11 @@ QString CDataSourceRegistry::FilePath(const QString &name) const
 
 bool RegisterDataSourceFor(const QString &name, const QString &filePath)
 {
+    // A database whose journal, WAL or shared-memory name is taken by no regular file is not opened at all.
+    if (const QString refusal = DatabaseOpenRefusal(filePath); !refusal.isEmpty()) {
+        platform::MessageService::Show(refusal, platform::MsgOk | platform::MsgIconError);
+        return false;
+    }
     if (CDataSourceRegistry::Instance().Register(name, filePath))
         return true;
     platform::MessageService::Show(

@@ -6,14 +6,49 @@
 
 #include <QFile>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 #include <sqlite3.h>
 
 int g_nDatabaseInUseWaitMs = 5000;
 
+QString RefusedDatabaseSibling(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString written = platform::WrittenFilePath(path);
+    for (const QString &base : {path, written}) {
+        for (const char *ending : {"-journal", "-wal", "-shm"}) {
+            const QString sibling = base + QLatin1String(ending);
+            const QByteArray native = QFile::encodeName(sibling);
+            struct stat st;
+            // Not there (also a link that leads nowhere): the library creates a regular file when it needs one.
+            if (::lstat(native.constData(), &st) != 0)
+                continue;
+            if (::stat(native.constData(), &st) != 0) {
+                if (errno == ENOENT)
+                    continue;
+                return sibling; // a loop of links, or a folder that cannot be searched
+            }
+            if (!S_ISREG(st.st_mode))
+                return sibling;
+        }
+    }
+    return QString();
+}
+
+QString DatabaseOpenRefusal(const QString &path)
+{
+    const QString sibling = RefusedDatabaseSibling(path);
+    return sibling.isEmpty() ? QString() : platform::ResString(64962).arg(sibling);
+}
+
 bool DatabaseFileInUse(const QString &path)
 {
-    // Only a regular file is opened: a FIFO would hang the open.
-    if (!platform::IsReadableRegularFile(path))
+    // Only a regular file is opened, and none with a sibling the library would hang on.
+    if (!platform::IsReadableRegularFile(path) || !RefusedDatabaseSibling(path).isEmpty())
         return false;
     sqlite3 *db = nullptr;
     bool busy = false;
@@ -30,7 +65,7 @@ bool DatabaseFileInUse(const QString &path)
 bool DatabaseFileWriteLocked(const QString &path)
 {
     // Nothing that is no regular file is opened: a FIFO would hang the first read of the header.
-    if (platform::ExamineWriteTarget(path) != platform::WriteTargetKind::Regular)
+    if (platform::ExamineWriteTarget(path) != platform::WriteTargetKind::Regular || !RefusedDatabaseSibling(path).isEmpty())
         return false;
     sqlite3 *db = nullptr;
     bool busy = false;

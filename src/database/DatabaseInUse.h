@@ -17,3 +17,12 @@ QString DatabaseInUseMessage(const QString &path);
 // The message that names a database another program holds locked while it is to be read, with what the user can
 // do (string 64841).
 QString DatabaseLockedMessage(const QString &path);
+
+// The first of the database's "-journal", "-wal" and "-shm" siblings (beside path and beside the file its links
+// lead to) that is there but no regular file: a FIFO, a folder, a device node, a link to one. The database
+// library opens these itself when it opens the database, and the open of a FIFO waits for a writer for ever, so
+// such a database is not opened at all. Empty when there is none.
+QString RefusedDatabaseSibling(const QString &path);
+// The message that refuses to open the database path for such a sibling, naming the sibling (string 64962); empty
+// when the database may be opened.
+QString DatabaseOpenRefusal(const QString &path);

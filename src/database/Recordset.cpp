@@ -1,5 +1,7 @@
 #include "database/Recordset.h"
 
+#include "database/DatabaseInUse.h"
+
 #include "database/AppendedRows.h"
 #include "database/DataSourceRegistry.h"
 
@@ -80,6 +82,10 @@ int64_t KeyAfter(int64_t key)
 
 std::shared_ptr<SQLite::Database> NewConnection(const QString &file, int flags)
 {
+    // Every connection of the program opens here: a journal, WAL or shared-memory sibling that is no regular file
+    // (a FIFO would hang the library's own open of it) refuses the database, naming that file.
+    if (const QString refusal = DatabaseOpenRefusal(file); !refusal.isEmpty())
+        throw SQLite::Exception(refusal.toStdString());
     auto db = std::make_shared<SQLite::Database>(file.toStdString(), flags);
     db->setBusyTimeout(kBusyWaitMs);
     // A connection that lacks it still works: Append then writes each row at once.

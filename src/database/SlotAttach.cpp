@@ -1,6 +1,7 @@
 #include "database/SlotAttach.h"
 
 #include "database/DataSourceRegistry.h"
+#include "database/DatabaseInUse.h"
 #include "database/DbMgr.h"
 #include "database/SlotByteOrder.h"
 #include "platform/MessageService.h"
@@ -65,6 +66,11 @@ QString DatabaseAuthenticationText(const QString &name)
 
 bool AttachDatabaseFileToSlot(int slot, const QString &path, ReadOnlyDatabase readOnly)
 {
+    // A database whose journal, WAL or shared-memory name is taken by no regular file is not opened at all.
+    if (const QString refusal = DatabaseOpenRefusal(path); !refusal.isEmpty()) {
+        platform::MessageService::Show(refusal, platform::MsgOk | platform::MsgIconError);
+        return false;
+    }
     if (!DatabaseFileMayBeWritten(path, readOnly)) {
         platform::MessageService::Show(DatabaseAuthenticationText(path), platform::MsgOk);
         return false;

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
@@ -373,9 +374,11 @@ Loaded Load(Cache &cache, const QString &path)
     return {FileState::Loaded, doc};
 }
 
+// The file the system's open of path reaches (a ".." after a linked folder as the system takes it): the one read,
+// kept and written, so that two names of one file share what was read of it.
 QString AbsolutePath(const QString &path)
 {
-    return QFileInfo(path).absoluteFilePath();
+    return WrittenFilePath(path);
 }
 
 std::shared_ptr<const Doc> Read(const QString &path)

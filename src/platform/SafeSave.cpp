@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -18,9 +19,6 @@ namespace platform {
 namespace {
 
 SyncCall g_sync = nullptr;
-
-// Links followed at most: a loop of links ends here instead of running on.
-constexpr int kMaxLinkHops = 40;
 
 QString SystemError(int error)
 {
@@ -55,9 +53,38 @@ void SyncFolderOf(const QString &path)
     ::close(handle);
 }
 
+// Makes the save's new file beside final under a name of the program's own mark, created here and now (never a
+// file that was there). The mode is the one a new file of this process gets; Commit gives it the replaced file's.
+int CreateTemporaryBeside(const QString &final, QString *temporary, int *error)
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo info(final);
+    const QString prefix = QDir(info.absolutePath()).filePath(SaveTemporaryPrefix(info.fileName()));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = prefix;
+        for (int i = 0; i < kSaveTemporaryLetters; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+        int handle;
+        do
+            handle = ::open(QFile::encodeName(name).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        while (handle < 0 && errno == EINTR);
+        if (handle >= 0) {
+            *temporary = name;
+            return handle;
+        }
+        if (errno != EEXIST) {
+            *error = errno;
+            return -1;
+        }
+    }
+    *error = EEXIST;
+    return -1;
+}
+
 } // namespace
 
-SafeSave::SafeSave(const QString &path) : m_strPath(path), m_file(ResolvedTarget(path)) {}
+SafeSave::SafeSave(const QString &path) : m_strPath(path), m_strFinal(WrittenFilePath(path)) {}
 
 SafeSave::~SafeSave()
 {
@@ -81,12 +108,19 @@ bool SafeSave::Open()
     if (m_bOpen || m_bFailed || m_strPath.isEmpty())
         return Fail(QStringLiteral("no file name"));
     // The new file would take the place of a FIFO, a device node or a folder: only a regular file is replaced.
-    if (!MayWriteTarget(m_strPath))
+    if (!MayWriteTarget(m_strFinal))
         return Fail(QStringLiteral("not a regular file"));
-    // What earlier saves of this file left when they were ended part way goes first.
-    RemoveSaveLeftovers(m_strPath);
-    if (!m_file.open(QIODevice::WriteOnly))
+    // What earlier saves of this file left when they were ended part way goes first (only the program's own).
+    RemoveSaveLeftovers(m_strFinal);
+    int error = 0;
+    const int handle = CreateTemporaryBeside(m_strFinal, &m_strTemporary, &error);
+    if (handle < 0)
+        return Fail(SystemError(error));
+    if (!m_file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        ::unlink(QFile::encodeName(m_strTemporary).constData());
         return Fail(m_file.errorString());
+    }
     m_bOpen = true;
     return true;
 }
@@ -106,22 +140,25 @@ bool SafeSave::Commit()
 {
     if (!m_bOpen || m_bFailed || m_bDone)
         return Fail(QStringLiteral("the file is not open"));
-    // The bytes still buffered go out now, where a failure is seen, not inside commit, which would hide it.
+    // The bytes still buffered go out now, where a failure is seen.
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
         return Fail(m_file.errorString());
     if (const int error = SyncHandle(m_file.handle()); error != 0)
         return Fail(SystemError(error));
     // The name may have been given to something else while the file was written.
-    if (!MayWriteTarget(m_file.fileName()))
+    if (!MayWriteTarget(m_strFinal))
         return Fail(QStringLiteral("not a regular file"));
-    if (!m_file.commit()) {
-        m_bDone = true; // commit removed its file itself
-        m_bFailed = true;
-        m_strError = m_file.errorString();
-        return false;
+    // The new file takes the mode of the one it replaces.
+    struct stat old;
+    if (::stat(QFile::encodeName(m_strFinal).constData(), &old) == 0 && ::fchmod(m_file.handle(), old.st_mode & 07777) != 0)
+        return Fail(SystemError(errno));
+    m_file.close();
+    if (::rename(QFile::encodeName(m_strTemporary).constData(), QFile::encodeName(m_strFinal).constData()) != 0) {
+        const int error = errno;
+        return Fail(SystemError(error));
     }
     m_bDone = true;
-    SyncFolderOf(m_file.fileName());
+    SyncFolderOf(m_strFinal);
     return true;
 }
 
@@ -135,8 +172,8 @@ void SafeSave::Cancel()
         m_strError = QStringLiteral("cancelled");
     }
     // The written bytes go at once: a failed save of a large file must not keep its space until later.
-    m_file.cancelWriting();
-    m_file.commit();
+    m_file.close();
+    ::unlink(QFile::encodeName(m_strTemporary).constData());
 }
 
 bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString *error)
@@ -148,23 +185,6 @@ bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString *error)
     return saved;
 }
 
-QString ResolvedTarget(const QString &path)
-{
-    if (path.isEmpty())
-        return path;
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        const QFileInfo info(current);
-        if (!info.isSymLink())
-            return current;
-        const QString next = info.symLinkTarget();
-        if (next.isEmpty())
-            return current;
-        current = QDir::cleanPath(next);
-    }
-    return current;
-}
-
 bool ReplaceFileWith(const QString &newFile, const QString &target, QString *error)
 {
     auto fail = [error](const QString &why) {
@@ -172,7 +192,7 @@ bool ReplaceFileWith(const QString &newFile, const QString &target, QString *err
             *error = why;
         return false;
     };
-    const QString final = ResolvedTarget(target);
+    const QString final = WrittenFilePath(target);
     if (!MayWriteTarget(final))
         return fail(QStringLiteral("not a regular file"));
     const QByteArray from = QFile::encodeName(newFile);

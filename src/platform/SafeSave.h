@@ -4,13 +4,15 @@
 // byte for byte, and removes what was written (the space it took is free again). The target keeps its mode, and a
 // target that is a symbolic link has the file it points to replaced.
 //
-// QSaveFile alone does not hold: a small block is buffered, so its write "succeeds"; the flush at commit fails
-// (a full disk, a file-size limit), commit still returns true and the short file replaces the target. Every save
-// goes through SafeSave, which flushes and checks each step before it lets the file take the target's place.
+// QSaveFile does not hold: a small block is buffered, so its write "succeeds"; the flush at commit fails (a full
+// disk, a file-size limit), commit still returns true and the short file replaces the target. And its temporary
+// file is named like a user's copy ("cfg.xml.Ab3dE9"), so that no clean-up could tell its leftovers from the
+// user's files. Every save goes through SafeSave, which writes a temporary file of the program's own mark
+// (SaveTemporaryPrefix), flushes and checks each step before it lets the file take the target's place.
 //
 // This file and SafeSave.cpp use nothing of the program but Qt Core, so that the program editor shares them.
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
 namespace platform {
@@ -43,7 +45,9 @@ private:
     bool Fail(const QString &why);
 
     QString m_strPath;
-    QSaveFile m_file;
+    QString m_strFinal;     // the file the system's open of the path reaches: the one replaced
+    QString m_strTemporary; // the new file beside it while the save runs
+    QFile m_file;
     bool m_bOpen = false;
     bool m_bFailed = false;
     bool m_bDone = false;
@@ -52,10 +56,6 @@ private:
 
 // The whole file in one save; false (the target as it was) when anything failed, with the reason in *error.
 bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-
-// The file a path names once its symbolic links are followed (the path itself when it is none, or when a link
-// leads nowhere it names the missing file the last link points to).
-QString ResolvedTarget(const QString &path);
 
 // Puts the finished file newFile in target's place: the file target's links lead to is the one replaced, and the
 // new file takes the mode of the one it replaces. On another file system than newFile the bytes are copied by a

@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -27,19 +30,62 @@ QString SystemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The path once its links are followed one by one, the last link's target kept also when it is missing. Empty for
-// a loop (or a chain too long to follow).
+// The absolute form of path as the system takes it: relative to the working folder, nothing cleaned (a ".." after
+// a linked folder leaves the folder the link leads to, not the one its name sits in).
+QString Absolute(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+}
+
+// The folder's real path as the system resolves it (its links and "." and ".." taken hop by hop); empty when it is
+// not there.
+QString RealFolder(const QString &folder)
+{
+    char *real = ::realpath(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData(), nullptr);
+    if (real == nullptr)
+        return QString();
+    const QString resolved = QFile::decodeName(real);
+    std::free(real);
+    return resolved;
+}
+
+QString Joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// The file an open of path reaches, its links followed one by one as the system follows them: each link's target
+// is taken from the real folder the link sits in, the last link's target kept also when it is missing. Empty for a
+// loop (or a chain too long to follow). A folder that is not there leaves the path as it stands, cleaned: the open
+// fails there as well.
 QString FollowLinks(const QString &path)
 {
-    QString current = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString current = Absolute(path);
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
+        const QString name = current.mid(slash + 1);
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+            // A name that is a folder's own: the whole path is one.
+            const QString real = RealFolder(current);
+            return real.isEmpty() ? QDir::cleanPath(current) : real;
+        }
+        const QString folder = RealFolder(current.left(slash));
+        if (folder.isEmpty())
+            return QDir::cleanPath(current);
+        const QString here = Joined(folder, name);
+        const QByteArray native = QFile::encodeName(here);
         struct stat st;
-        if (::lstat(QFile::encodeName(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current;
-        const QString next = QFileInfo(current).symLinkTarget();
-        if (next.isEmpty())
-            return current;
-        current = QDir::cleanPath(next);
+        if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return here;
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+        ssize_t n;
+        while ((n = ::readlink(native.constData(), target.data(), size_t(target.size()))) == ssize_t(target.size()))
+            target.resize(target.size() * 2);
+        if (n <= 0)
+            return here;
+        target.resize(qsizetype(n));
+        const QString next = QFile::decodeName(target);
+        current = next.startsWith(QLatin1Char('/')) ? next : Joined(folder, next);
     }
     return QString();
 }
@@ -84,12 +130,8 @@ QString WrittenFilePath(const QString &path)
 {
     if (path.isEmpty())
         return path;
-    QString followed = FollowLinks(path);
-    if (followed.isEmpty())
-        followed = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QFileInfo info(followed);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? followed : QDir(folder).filePath(info.fileName());
+    const QString followed = FollowLinks(path);
+    return followed.isEmpty() ? QDir::cleanPath(Absolute(path)) : followed;
 }
 
 bool OpenWriteTarget(QFile &file, const QString &path, WriteOpen mode, bool unbuffered, QString *error)
@@ -137,21 +179,47 @@ bool OpenWriteTarget(QFile &file, const QString &path, WriteOpen mode, bool unbu
     return true;
 }
 
+QString SaveTemporaryPrefix(const QString &fileName)
+{
+    // A name longer than a folder takes is cut (from its end) until the temporary file's name fits.
+    constexpr qsizetype kMaxNameBytes = NAME_MAX;
+    const QString mark = QStringLiteral(".tavorlin-save-");
+    QString name = fileName;
+    while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + mark).size() + kSaveTemporaryLetters >
+                                  kMaxNameBytes)
+        name.chop(1);
+    return QLatin1Char('.') + name + mark;
+}
+
 int RemoveSaveLeftovers(const QString &target)
 {
     if (target.isEmpty())
         return 0;
     const QFileInfo info(WrittenFilePath(target));
-    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                         .arg(QRegularExpression::escape(info.fileName())));
+    const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
+                                         .arg(QRegularExpression::escape(SaveTemporaryPrefix(info.fileName())),
+                                              QString::number(kSaveTemporaryLetters)));
     return RemoveMatching(info.absolutePath(), pattern);
+}
+
+QString DatabaseTemporaryPath(const QString &target, const QString &kind)
+{
+    const QFileInfo info(WrittenFilePath(target));
+    QString path;
+    do {
+        const QString digits = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        path = QDir(info.absolutePath())
+                   .filePath(QLatin1Char('.') + info.completeBaseName() + QLatin1Char('.') + digits + QLatin1Char('.') +
+                             kind + QStringLiteral(".mdb"));
+    } while (QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+    return path;
 }
 
 int RemoveDatabaseLeftovers(const QString &target, const QString &kind)
 {
     if (target.isEmpty())
         return 0;
-    const QFileInfo info(target);
+    const QFileInfo info(WrittenFilePath(target));
     const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.%2\\.mdb$")
                                          .arg(QRegularExpression::escape(info.completeBaseName()),
                                               QRegularExpression::escape(kind)));

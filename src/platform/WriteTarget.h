@@ -30,9 +30,11 @@ inline bool MayWriteTarget(const QString &path)
     return !path.isEmpty() && ExamineWriteTarget(path) != WriteTargetKind::Refused;
 }
 
-// The absolute path a write to path reaches: its links followed (also one that leads to a missing file), its
-// folder's links and "." and ".." resolved. Two names that reach the same file get the same path, so that
-// targets and sources are compared as the writes will meet them.
+// The absolute path a write to path reaches, as the system's own open reaches it: its links followed one by one
+// (also one that leads to a missing file), each link's target taken from the real folder the link sits in, and
+// the folder's links and "." and ".." resolved by the system. Two names that reach the same file get the same
+// path, so that targets and sources are compared as the writes will meet them; the checks, a save's temporary
+// file and its rename all use this path. A loop of links gives the path itself, made absolute.
 QString WrittenFilePath(const QString &path);
 
 enum class WriteOpen {
@@ -47,12 +49,24 @@ enum class WriteOpen {
 bool OpenWriteTarget(QFile &file, const QString &path, WriteOpen mode, bool unbuffered = false,
                      QString *error = nullptr);
 
+// A save's temporary file beside the file it replaces is named by SaveTemporaryPrefix(the file's name) and this
+// many letters or digits: ".cfg.xml.tavorlin-save-Ab3dE9". A hidden name with the program's own mark, which no
+// copy a user keeps ("cfg.xml.backup", "cfg.xml.241230") has. A name too long for the folder is cut so that the
+// temporary name fits.
+constexpr int kSaveTemporaryLetters = 6;
+QString SaveTemporaryPrefix(const QString &fileName);
+
 // Removes the leftovers of earlier saves of target that were ended before they finished (a kill, a crash): files
-// beside the target whose names are what the program's own save of that target makes (the target's file name and
-// "." with six letters or digits behind it), that are regular files and that were last changed before this process
-// started. Returns how many went.
+// beside the file the save replaces whose names are a save's temporary names of that file, that are regular files
+// and that were last changed before this process started. Nothing else is ever removed: a file of the user's that
+// looks like an older program's temporary file ("cfg.xml.Ab3dE9") stays. Returns how many went.
 int RemoveSaveLeftovers(const QString &target);
-// The same for the program's own temporary databases beside target: ".<base name>.<8 hex digits>.<kind>.mdb".
+
+// A new name for the program's own temporary database of kind beside the file target's write reaches:
+// ".<base name>.<8 hex digits>.<kind>.mdb".
+QString DatabaseTemporaryPath(const QString &target, const QString &kind);
+// Removes such temporary databases of target and kind that runs ended part way left (regular files changed
+// before this process started). Returns how many went.
 int RemoveDatabaseLeftovers(const QString &target, const QString &kind);
 
 } // namespace platform

@@ -5,7 +5,11 @@
 #include "app/TavorlinApp.h"
 #include "app/TavorlinAppMonitor.h"
 #include "config/XMLUtility.h"
+#include "database/DataSourceRegistry.h"
 #include "database/DatabaseFiles.h"
+#include "database/DatabaseInUse.h"
+#include "database/SlotAttach.h"
+#include "database/TableQuery.h"
 #include "database/convert/MergeWorker.h"
 #include "database/import/DbImporter.h"
 #include "database/import/VectorHeadlessImport.h"
@@ -14,6 +18,8 @@
 #include "mainframe/MainFrameState.h"
 #include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 #include "stats/StatisticsLog.h"
 #include "transmit/TransmitTableFiles.h"
 
@@ -22,6 +28,9 @@
 #include "WriteTargetKinds.h"
 
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -213,5 +222,252 @@ INSTANTIATE_TEST_SUITE_P(ProgramWriters, WriterTargetsTest,
                              return std::string(Writers()[size_t(std::get<0>(info.param))].name) + "_" +
                                     KindName(std::get<1>(info.param));
                          });
+
+// ---- The users' own copies beside every writer's target
+
+// Beside the target the copies users keep (and one in the form an older program's temporary file had), all older
+// than this process, and one leftover of a killed save of the program's own.
+const char *const kUserCopies[] = {".backup", ".before", ".241230", ".bak", ".orig", "~", ".Ab3dE9"};
+
+void MakeOld(const QString &path)
+{
+    struct utimbuf times {};
+    times.actime = times.modtime = ::time(nullptr) - 3600;
+    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+class WriterUserCopiesTest : public WriterTargetsTest {};
+
+TEST_P(WriterUserCopiesTest, OnlyTheProgramsOwnLeftoverGoesAndEveryUserCopyStaysByteForByte)
+{
+    const std::vector<WriterCase> writers = Writers();
+    const WriterCase &writer = writers[size_t(std::get<0>(GetParam()))];
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("target.") + QLatin1String(writer.suffix));
+    ASSERT_TRUE(WriteAll(target, kEarlier));
+    for (const char *ending : kUserCopies) {
+        ASSERT_TRUE(WriteAll(target + QLatin1String(ending), QByteArray("the user's copy ") + ending));
+        MakeOld(target + QLatin1String(ending));
+    }
+    // A killed save's leftover: of the safe save's mark, or the database writers'.
+    const QString base = QFileInfo(target).completeBaseName();
+    const QStringList own = {platform::SaveTemporaryPrefix(QFileInfo(target).fileName()) + QStringLiteral("Q1w2E3"),
+                             QStringLiteral(".%1.0a1b2c3d.merging.mdb").arg(base),
+                             QStringLiteral(".%1.0a1b2c3d.importing.mdb").arg(base)};
+    for (const QString &n : own) {
+        ASSERT_TRUE(WriteAll(dir.filePath(n), "a killed run's bytes"));
+        MakeOld(dir.filePath(n));
+    }
+    FolderState before = FolderState::Of(dir.path()).Without(target);
+    for (const QString &n : own)
+        before = before.Without(dir.filePath(n));
+
+    bool said = false;
+    PreparedTarget t;
+    t.path = target;
+    ASSERT_TRUE(EndsInTime([&] { said = writer.write(target); }, t)) << writer.name;
+
+    EXPECT_TRUE(said) << writer.name << ": " << Messages().Texts().join(u'|').toStdString();
+    EXPECT_TRUE(writer.written(ReadAll(target), true)) << writer.name;
+    FolderState after = FolderState::Of(dir.path()).Without(target);
+    for (const QString &n : own)
+        after = after.Without(dir.filePath(n));
+    EXPECT_EQ(after, before) << writer.name;
+    for (const char *ending : kUserCopies)
+        EXPECT_EQ(ReadAll(target + QLatin1String(ending)), QByteArray("the user's copy ") + ending)
+            << writer.name << " " << ending;
+    // Each writer removes the leftover of its own kind only: the safe save's, the merge's, the import's.
+    const QString name = QString::fromLatin1(writer.name);
+    const bool safeSave = name == QLatin1String("SettingsIni") || name == QLatin1String("Configuration") ||
+                          name == QLatin1String("TransmitTable") || name == QLatin1String("TemplateCopy") ||
+                          name == QLatin1String("LdfErrorLog");
+    const bool clears[] = {safeSave, name == QLatin1String("Merge"), name == QLatin1String("HeadlessImport")};
+    for (int i = 0; i < own.size(); ++i) {
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(own[i])), !clears[i]) << writer.name << " " << own[i].toStdString();
+        if (!clears[i]) {
+            EXPECT_EQ(ReadAll(dir.filePath(own[i])), QByteArray("a killed run's bytes")) << writer.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramWriters, WriterUserCopiesTest,
+                         testing::Combine(testing::Range(0, int(Writers().size())),
+                                          testing::Values(TargetKind::RegularFile)),
+                         [](const testing::TestParamInfo<std::tuple<int, TargetKind>> &info) {
+                             return std::string(Writers()[size_t(std::get<0>(info.param))].name);
+                         });
+
+// ---- The journal, WAL and shared-memory names beside a database
+
+enum class SiblingKind { Fifo, Folder, LinkToFifo };
+
+std::string SiblingKindName(SiblingKind kind)
+{
+    switch (kind) {
+    case SiblingKind::Fifo: return "Fifo";
+    case SiblingKind::Folder: return "Folder";
+    case SiblingKind::LinkToFifo: return "LinkToFifo";
+    }
+    return "?";
+}
+
+const char *const kSiblingEndings[] = {"-journal", "-wal", "-shm"};
+
+struct DatabaseOpener {
+    const char *name;
+    bool onSource; // the sibling stands beside the source read; else beside the target written
+    // Opens (reads or writes) with source and target; true when it says it did.
+    std::function<bool(const QString &source, const QString &target)> open;
+};
+
+std::vector<DatabaseOpener> Openers()
+{
+    std::vector<DatabaseOpener> o;
+    o.push_back({"MergeSource", true, [](const QString &source, const QString &target) {
+                     return MergeDatabaseThreadProc({source}, target, nullptr) == MergeOutcome::Merged;
+                 }});
+    o.push_back({"MergeTarget", false, [](const QString &source, const QString &target) {
+                     return MergeDatabaseThreadProc({source}, target, nullptr) == MergeOutcome::Merged;
+                 }});
+    o.push_back({"ImportTarget", false, [](const QString &, const QString &target) {
+                     QString error;
+                     return RunHeadlessImport(TheSources().dbc, target, &error) == 1;
+                 }});
+    // The configuration's start-up and the Associate Database dialog bind a slot so.
+    o.push_back({"AttachSlot", true, [](const QString &source, const QString &) {
+                     try {
+                         return AttachDatabaseFileToSlot(0, source, ReadOnlyDatabase::Refuse);
+                     } catch (const CDBException &e) {
+                         platform::MessageService::Show(e.m_strError);
+                         return false;
+                     }
+                 }});
+    // Every editor's read of a table goes through the one connection of the program.
+    o.push_back({"TableRead", true, [](const QString &source, const QString &) {
+                     CDataSourceRegistry::Instance().Register(QStringLiteral("SiblingRead"), source);
+                     try {
+                         CTableQuery q(QStringLiteral("SiblingRead"), QStringLiteral("CommandId"),
+                                       {QStringLiteral("MsgId")});
+                         q.ReadAll();
+                         return true;
+                     } catch (const CDBException &e) {
+                         platform::MessageService::Show(e.m_strError);
+                         return false;
+                     }
+                 }});
+    o.push_back({"InUseQuestion", true, [](const QString &source, const QString &) {
+                     // Asked before every open: no open at all, so no wait; the open that follows refuses.
+                     const bool inUse = DatabaseFileInUse(source) || DatabaseFileWriteLocked(source);
+                     if (!inUse)
+                         platform::MessageService::Show(DatabaseOpenRefusal(source));
+                     return inUse;
+                 }});
+    return o;
+}
+
+using SiblingParam = std::tuple<int, int, SiblingKind>;
+
+class DatabaseSiblingTable : public testing::TestWithParam<SiblingParam> {
+protected:
+    void SetUp() override
+    {
+        TheApp().m_strTemplateFolder = TheSources().templateFolder;
+        Messages().Clear();
+        Messages().SetFallback(platform::AnswerYes);
+    }
+};
+
+TEST_P(DatabaseSiblingTable, ADatabaseWithASiblingThatIsNoRegularFileIsRefusedAtOnceAndNothingChanges)
+{
+    if (TheSources().database.isEmpty()) {
+        // The sources are made by the writers' suite; made here when this table runs on its own.
+        Sources &s = TheSources();
+        ASSERT_TRUE(s.dir.isValid());
+        s.templateFolder = testing_support::BuiltTemplateFolder();
+        TheApp().m_strTemplateFolder = s.templateFolder;
+        s.dbc = QDir(QStringLiteral(TAVORLIN_TESTDATA_DIR)).filePath(QStringLiteral("dbc/others/aa.dbc"));
+        s.database = s.dir.filePath(QStringLiteral("source.mdb"));
+        QString error;
+        ASSERT_EQ(RunHeadlessImport(s.dbc, s.database, &error), 1) << qPrintable(error);
+        Messages().Clear();
+    }
+    const std::vector<DatabaseOpener> openers = Openers();
+    const DatabaseOpener &opener = openers[size_t(std::get<0>(GetParam()))];
+    const QString ending = QString::fromLatin1(kSiblingEndings[std::get<1>(GetParam())]);
+    const SiblingKind kind = std::get<2>(GetParam());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("src.mdb"));
+    const QString target = dir.filePath(QStringLiteral("tgt.mdb"));
+    ASSERT_TRUE(QFile::copy(TheSources().database, source));
+    ASSERT_TRUE(QFile::copy(TheSources().database, target));
+    const QString sibling = (opener.onSource ? source : target) + ending;
+    PreparedTarget watched;
+    watched.path = sibling;
+    switch (kind) {
+    case SiblingKind::Fifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(sibling).constData(), 0666), 0);
+        watched.fifo = sibling;
+        break;
+    case SiblingKind::Folder: ASSERT_TRUE(QDir().mkdir(sibling)); break;
+    case SiblingKind::LinkToFifo:
+        watched.fifo = dir.filePath(QStringLiteral("pipe"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(watched.fifo).constData(), 0666), 0);
+        ASSERT_TRUE(QFile::link(QStringLiteral("pipe"), sibling));
+        break;
+    }
+    const FolderState before = FolderState::Of(dir.path());
+
+    bool opened = true;
+    // A watchdog opens the FIFO's other end should an open wait on it, and the test fails.
+    ASSERT_TRUE(EndsInTime([&] { opened = opener.open(source, target); }, watched))
+        << opener.name << " waited on " << sibling.toStdString();
+
+    EXPECT_FALSE(opened) << opener.name;
+    EXPECT_TRUE(Messages().Texts().contains(platform::ResString(64962).arg(sibling)))
+        << opener.name << ": " << Messages().Texts().join(u'|').toStdString();
+    EXPECT_EQ(FolderState::Of(dir.path()), before) << opener.name;
+    EXPECT_EQ(RefusedDatabaseSibling(opener.onSource ? source : target), sibling);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramDatabases, DatabaseSiblingTable,
+                         testing::Combine(testing::Range(0, int(Openers().size())),
+                                          testing::Range(0, int(std::size(kSiblingEndings))),
+                                          testing::Values(SiblingKind::Fifo, SiblingKind::Folder,
+                                                          SiblingKind::LinkToFifo)),
+                         [](const testing::TestParamInfo<SiblingParam> &info) {
+                             std::string ending = kSiblingEndings[std::get<1>(info.param)] + 1;
+                             return std::string(Openers()[size_t(std::get<0>(info.param))].name) + "_" + ending +
+                                    "_" + SiblingKindName(std::get<2>(info.param));
+                         });
+
+TEST(DatabaseSibling, ARegularFileOrNoneBesideADatabaseIsNoRefusal)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString db = dir.filePath(QStringLiteral("db.mdb"));
+    ASSERT_TRUE(WriteAll(db, "x"));
+    EXPECT_TRUE(RefusedDatabaseSibling(db).isEmpty());
+    EXPECT_TRUE(DatabaseOpenRefusal(db).isEmpty());
+    EXPECT_TRUE(RefusedDatabaseSibling(QString()).isEmpty());
+    // A regular journal (a crash's, the library rolls it back) and a link that leads nowhere are no refusal.
+    ASSERT_TRUE(WriteAll(db + QStringLiteral("-journal"), ""));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), db + QStringLiteral("-wal")));
+    EXPECT_TRUE(RefusedDatabaseSibling(db).isEmpty());
+    // A loop of links is refused: the library's open of it fails in a way no user could read.
+    ASSERT_TRUE(QFile::link(QStringLiteral("db.mdb-shm"), db + QStringLiteral("-shm")));
+    EXPECT_EQ(RefusedDatabaseSibling(db), db + QStringLiteral("-shm"));
+    // Beside the file a link to the database leads to, too: the library opens the siblings there.
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString real = other.filePath(QStringLiteral("real.mdb"));
+    ASSERT_TRUE(WriteAll(real, "x"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(real + QStringLiteral("-wal")).constData(), 0666), 0);
+    const QString link = dir.filePath(QStringLiteral("link.mdb"));
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_EQ(RefusedDatabaseSibling(link), real + QStringLiteral("-wal"));
+    EXPECT_EQ(DatabaseOpenRefusal(link), platform::ResString(64962).arg(real + QStringLiteral("-wal")));
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 // byte and nothing of the new one; a save that works replaces it whole, keeping its mode and its links; a finished
 // file put in a target's place follows the target's links and takes its mode, also across file systems.
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 
 #include "FileSizeLimit.h"
 
@@ -315,7 +316,7 @@ TEST_F(SafeSaveTest, ASaveKeepsTheModeAndReplacesTheFileALinkLeadsTo)
     EXPECT_EQ(Names(m_dir.path()), (QStringList{QStringLiteral("link.xml"), QStringLiteral("real.xml")}));
 }
 
-TEST_F(SafeSaveTest, TheResolvedTargetFollowsEveryLink)
+TEST_F(SafeSaveTest, TheWrittenFilePathFollowsEveryLink)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     Put(Path("sub/db.mdb"), kEarlier);
@@ -323,16 +324,16 @@ TEST_F(SafeSaveTest, TheResolvedTargetFollowsEveryLink)
     ASSERT_TRUE(QFile::link(QStringLiteral("first.mdb"), Path("second.mdb")));
     ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.mdb"), Path("dangling.mdb")));
     const QString real = QFileInfo(Path("sub/db.mdb")).absoluteFilePath();
-    EXPECT_EQ(platform::ResolvedTarget(Path("second.mdb")), real);
-    EXPECT_EQ(platform::ResolvedTarget(Path("first.mdb")), real);
-    EXPECT_EQ(platform::ResolvedTarget(Path("sub/db.mdb")), real);
-    EXPECT_EQ(platform::ResolvedTarget(Path("dangling.mdb")), QFileInfo(Path("nowhere.mdb")).absoluteFilePath());
-    EXPECT_EQ(platform::ResolvedTarget(Path("none.mdb")), QFileInfo(Path("none.mdb")).absoluteFilePath());
-    EXPECT_EQ(platform::ResolvedTarget(QString()), QString());
+    EXPECT_EQ(platform::WrittenFilePath(Path("second.mdb")), real);
+    EXPECT_EQ(platform::WrittenFilePath(Path("first.mdb")), real);
+    EXPECT_EQ(platform::WrittenFilePath(Path("sub/db.mdb")), real);
+    EXPECT_EQ(platform::WrittenFilePath(Path("dangling.mdb")), QFileInfo(Path("nowhere.mdb")).absoluteFilePath());
+    EXPECT_EQ(platform::WrittenFilePath(Path("none.mdb")), QFileInfo(Path("none.mdb")).absoluteFilePath());
+    EXPECT_EQ(platform::WrittenFilePath(QString()), QString());
     // A loop of links ends.
     ASSERT_TRUE(QFile::link(QStringLiteral("loop-b"), Path("loop-a")));
     ASSERT_TRUE(QFile::link(QStringLiteral("loop-a"), Path("loop-b")));
-    const QString end = platform::ResolvedTarget(Path("loop-a"));
+    const QString end = platform::WrittenFilePath(Path("loop-a"));
     EXPECT_TRUE(end.endsWith(QLatin1String("loop-a")) || end.endsWith(QLatin1String("loop-b")));
 }
 

@@ -7,10 +7,13 @@
 #include "WriteTargetKinds.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +31,8 @@ const QByteArray kNew = QByteArrayLiteral("new bytes of the writer\r\n");
 struct Writer {
     const char *name;
     bool (*write)(const QString &path);
-    bool empties; // Emptied: what was there goes; else the new bytes go behind it
+    bool empties;         // Emptied: what was there goes; else the new bytes go behind it
+    bool clearsLeftovers; // removes what its own killed runs left beside the file
 };
 
 bool BySafeSave(const QString &path)
@@ -38,7 +42,8 @@ bool BySafeSave(const QString &path)
 
 bool ByReplace(const QString &path)
 {
-    const QString finished = QFileInfo(path).dir().filePath(QStringLiteral("finished.tmp"));
+    // Made beside the file the write reaches, as the program's writers make theirs.
+    const QString finished = QFileInfo(platform::WrittenFilePath(path)).dir().filePath(QStringLiteral("finished.tmp"));
     QFile f(finished);
     if (!f.open(QIODevice::WriteOnly) || f.write(kNew) != kNew.size())
         return false;
@@ -67,10 +72,10 @@ bool ByOpenAppended(const QString &path)
 }
 
 const Writer kWriters[] = {
-    {"SafeSave", &BySafeSave, true},
-    {"ReplaceFileWith", &ByReplace, true},
-    {"OpenEmptied", &ByOpenEmptied, true},
-    {"OpenAppended", &ByOpenAppended, false},
+    {"SafeSave", &BySafeSave, true, true},
+    {"ReplaceFileWith", &ByReplace, true, false},
+    {"OpenEmptied", &ByOpenEmptied, true, false},
+    {"OpenAppended", &ByOpenAppended, false, false},
 };
 
 class WriteTargetTable : public testing::TestWithParam<std::tuple<int, TargetKind>> {};
@@ -113,6 +118,190 @@ INSTANTIATE_TEST_SUITE_P(PlatformWriters, WriteTargetTable,
                              return std::string(kWriters[std::get<0>(info.param)].name) + "_" +
                                     KindName(std::get<1>(info.param));
                          });
+
+// A file whose last change lies before this process began.
+void MakeOld(const QString &path)
+{
+    struct utimbuf times {};
+    times.actime = times.modtime = ::time(nullptr) - 3600;
+    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+// What lstat and the bytes tell of every entry under a folder, its sub-folders too (links not followed).
+FolderState TreeOf(const QString &root)
+{
+    FolderState s;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        s.entries.insert(p, FolderState::Describe(p));
+    }
+    return s;
+}
+
+// Beside the target the copies users keep (and one in the form an older program's temporary file had), all older
+// than this process, and one leftover of a killed save of the program's own.
+const char *const kUserCopies[] = {".backup", ".before", ".241230", ".bak", ".orig", "~", ".Ab3dE9"};
+
+class UserCopiesTable : public testing::TestWithParam<int> {};
+
+TEST_P(UserCopiesTable, OnlyTheProgramsOwnLeftoverGoesAndEveryUserCopyStaysByteForByte)
+{
+    const Writer &writer = kWriters[GetParam()];
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("cfg.xml"));
+    ASSERT_TRUE(WriteAll(target, kEarlier));
+    for (const char *ending : kUserCopies) {
+        const QString copy = target + QLatin1String(ending);
+        ASSERT_TRUE(WriteAll(copy, QByteArray("the user's copy ") + ending));
+        MakeOld(copy);
+    }
+    const QString own = dir.filePath(QStringLiteral(".cfg.xml.tavorlin-save-Q1w2E3"));
+    ASSERT_TRUE(WriteAll(own, "a killed save's bytes"));
+    MakeOld(own);
+    const FolderState before = FolderState::Of(dir.path());
+
+    ASSERT_TRUE(writer.write(target)) << writer.name;
+
+    EXPECT_EQ(ReadAll(target), writer.empties ? kNew : kEarlier + kNew);
+    const FolderState after = FolderState::Of(dir.path());
+    EXPECT_EQ(after.Without(target).Without(own), before.Without(target).Without(own)) << writer.name;
+    for (const char *ending : kUserCopies)
+        EXPECT_EQ(ReadAll(target + QLatin1String(ending)), QByteArray("the user's copy ") + ending) << ending;
+    EXPECT_EQ(QFileInfo::exists(own), !writer.clearsLeftovers) << writer.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlatformWriters, UserCopiesTable, testing::Range(0, int(std::size(kWriters))),
+                         [](const testing::TestParamInfo<int> &info) { return std::string(kWriters[info.param].name); });
+
+// Links whose targets the system resolves from the real folder a link sits in, not from the name it was reached by.
+enum class LinkLayout { RelativeUpInLinkedFolder, ChainOfTwo, AbsoluteTarget, MissingInLinkedFolder };
+
+struct PreparedLayout {
+    QString path;    // the name the writer is given
+    QString written; // the file the system's open of it reaches
+    bool hasEarlier = false;
+};
+
+bool Link(const QString &target, const QString &link)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+// Made under root/base, so that a walk that cleaned ".." as text stays inside root; decoys stand where such a walk
+// would write.
+bool PrepareLayout(const QString &root, LinkLayout layout, PreparedLayout *t)
+{
+    const QDir base(QDir(root).filePath(QStringLiteral("base")));
+    const auto in = [&](const char *name) { return base.filePath(QString::fromLatin1(name)); };
+    const auto decoy = [&](const char *name) { return WriteAll(in(name), "decoy"); };
+    if (!QDir().mkpath(in("sub/deeper")) || !Link(QStringLiteral("sub/deeper"), in("linkdir")))
+        return false;
+    t->path = in("linkdir/f");
+    switch (layout) {
+    case LinkLayout::RelativeUpInLinkedFolder:
+        t->written = in("sub/tgt.mdb");
+        t->hasEarlier = true;
+        return Link(QStringLiteral("../tgt.mdb"), in("sub/deeper/f")) && WriteAll(t->written, kEarlier) &&
+               decoy("tgt.mdb");
+    case LinkLayout::ChainOfTwo:
+        // linkdir/f -> ../../other/g from sub/deeper: base/other/g, in a linked folder again -> ../tgt.mdb.
+        t->written = in("c/tgt.mdb");
+        t->hasEarlier = true;
+        return QDir().mkpath(in("c/d")) && Link(QStringLiteral("c/d"), in("other")) &&
+               Link(QStringLiteral("../../other/g"), in("sub/deeper/f")) && Link(QStringLiteral("../tgt.mdb"), in("c/d/g")) &&
+               WriteAll(t->written, kEarlier) && decoy("tgt.mdb") && decoy("sub/tgt.mdb") && QDir().mkpath(root + QStringLiteral("/other")) &&
+               WriteAll(root + QStringLiteral("/tgt.mdb"), "decoy");
+    case LinkLayout::AbsoluteTarget:
+        t->written = in("real/tgt.mdb");
+        t->hasEarlier = true;
+        return QDir().mkpath(in("real")) && Link(t->written, in("sub/deeper/f")) && WriteAll(t->written, kEarlier);
+    case LinkLayout::MissingInLinkedFolder:
+        t->written = in("sub/new.mdb");
+        return Link(QStringLiteral("../new.mdb"), in("sub/deeper/f"));
+    }
+    return false;
+}
+
+std::string LayoutName(LinkLayout layout)
+{
+    switch (layout) {
+    case LinkLayout::RelativeUpInLinkedFolder: return "RelativeUpInLinkedFolder";
+    case LinkLayout::ChainOfTwo: return "ChainOfTwo";
+    case LinkLayout::AbsoluteTarget: return "AbsoluteTarget";
+    case LinkLayout::MissingInLinkedFolder: return "MissingInLinkedFolder";
+    }
+    return "?";
+}
+
+constexpr LinkLayout kAllLayouts[] = {LinkLayout::RelativeUpInLinkedFolder, LinkLayout::ChainOfTwo,
+                                      LinkLayout::AbsoluteTarget, LinkLayout::MissingInLinkedFolder};
+
+class LinkLayoutTable : public testing::TestWithParam<std::tuple<int, LinkLayout>> {};
+
+TEST_P(LinkLayoutTable, TheFileTheSystemsOpenReachesIsWrittenAndNothingElseChanges)
+{
+    const Writer &writer = kWriters[std::get<0>(GetParam())];
+    const LinkLayout layout = std::get<1>(GetParam());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PreparedLayout t;
+    ASSERT_TRUE(PrepareLayout(dir.path(), layout, &t));
+    // The system's own open reaches the file the layout names.
+    const QString reached = QFileInfo(t.written).absoluteFilePath();
+    EXPECT_EQ(platform::WrittenFilePath(t.path), reached);
+    EXPECT_EQ(platform::ExamineWriteTarget(t.path),
+              t.hasEarlier ? platform::WriteTargetKind::Regular : platform::WriteTargetKind::Missing);
+    const FolderState before = TreeOf(dir.path());
+
+    ASSERT_TRUE(writer.write(t.path)) << writer.name;
+
+    EXPECT_EQ(ReadAll(t.written), writer.empties || !t.hasEarlier ? kNew : kEarlier + kNew);
+    EXPECT_EQ(ReadAll(t.path), ReadAll(t.written)); // read back through the name the user gave
+    // Every other entry as it was (the written file's folder took a new entry: its own time changed).
+    const QString folder = QFileInfo(t.written).absolutePath();
+    EXPECT_EQ(TreeOf(dir.path()).Without(t.written).Without(folder), before.Without(t.written).Without(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlatformWriters, LinkLayoutTable,
+                         testing::Combine(testing::Range(0, int(std::size(kWriters))), testing::ValuesIn(kAllLayouts)),
+                         [](const testing::TestParamInfo<std::tuple<int, LinkLayout>> &info) {
+                             return std::string(kWriters[std::get<0>(info.param)].name) + "_" +
+                                    LayoutName(std::get<1>(info.param));
+                         });
+
+TEST(WriteTarget, TheWalkResolvesEachLinkFromTheRealFolderItSitsIn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString real = QFileInfo(dir.path()).canonicalFilePath();
+    for (const LinkLayout layout : kAllLayouts) {
+        const QString root = dir.filePath(QString::fromStdString(LayoutName(layout)));
+        ASSERT_TRUE(QDir().mkpath(root));
+        PreparedLayout t;
+        ASSERT_TRUE(PrepareLayout(root, layout, &t)) << LayoutName(layout);
+        EXPECT_EQ(platform::WrittenFilePath(t.path), QFileInfo(t.written).absoluteFilePath()) << LayoutName(layout);
+        EXPECT_TRUE(platform::WrittenFilePath(t.path).startsWith(real)) << LayoutName(layout);
+    }
+    // ".." after a linked folder leaves the folder the link leads to.
+    const QString base = dir.filePath(QStringLiteral("RelativeUpInLinkedFolder/base"));
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/../same.mdb")),
+              QFileInfo(base + QStringLiteral("/sub/same.mdb")).absoluteFilePath());
+    // A path that ends in a folder's own name is that folder; one in a folder not there is kept as it stands.
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/..")), QFileInfo(base + QStringLiteral("/sub")).absoluteFilePath());
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/")), QFileInfo(base + QStringLiteral("/sub/deeper")).absoluteFilePath());
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/none/x/../y.mdb")), base + QStringLiteral("/none/y.mdb"));
+    EXPECT_EQ(platform::ExamineWriteTarget(base + QStringLiteral("/linkdir/..")), platform::WriteTargetKind::Refused);
+    // A link with a long target is read whole.
+    const QString longFolder = base + QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(longFolder + QLatin1Char('/') + QString(200, QLatin1Char('e'))));
+    const QString longTarget = QString(200, QLatin1Char('d')) + QLatin1Char('/') + QString(200, QLatin1Char('e')) +
+                               QStringLiteral("/long.mdb");
+    ASSERT_TRUE(Link(longTarget, base + QStringLiteral("/long")));
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/long")), QFileInfo(base + QLatin1Char('/') + longTarget).absoluteFilePath());
+}
 
 TEST(WriteTarget, TheKindOfEachTargetIsToldWithoutAnOpen)
 {
@@ -198,48 +387,70 @@ TEST(WriteTarget, AnOpenEmptiesOnlyAfterTheTypeWasSeen)
                                            platform::WriteOpen::Emptied, false, &error));
 }
 
-// A file whose last change lies before this process began.
-void MakeOld(const QString &path)
-{
-    struct utimbuf times {};
-    times.actime = times.modtime = ::time(nullptr) - 3600;
-    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
-}
-
 TEST(WriteTarget, ASaveRemovesItsOwnOldLeftoversOnly)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("cfg.xml"));
     ASSERT_TRUE(WriteAll(target, kEarlier));
-    const QStringList oldOwn = {QStringLiteral("cfg.xml.Ab3dE9"), QStringLiteral("cfg.xml.zzzzzz")};
+    const QStringList oldOwn = {QStringLiteral(".cfg.xml.tavorlin-save-Ab3dE9"),
+                                QStringLiteral(".cfg.xml.tavorlin-save-zzzzzz")};
     const QStringList kept = {
-        QStringLiteral("cfg.xml.Ab3d"),      // not six letters
-        QStringLiteral("cfg.xml.Ab3dE9x"),   // seven
-        QStringLiteral("cfg.xml.Ab-dE9"),    // not letters and digits
-        QStringLiteral("other.xml.Ab3dE9"),  // another target's
-        QStringLiteral("xcfg.xml.Ab3dE9"),   // another target's
-        QStringLiteral("cfg.xmlAAb3dE9"),    // no dot
+        QStringLiteral("cfg.xml.Ab3dE9"),                  // an older program's form: a user's copy may look so
+        QStringLiteral("cfg.xml.backup"),                  // the user's
+        QStringLiteral(".cfg.xml.tavorlin-save-Ab3d"),     // not six letters
+        QStringLiteral(".cfg.xml.tavorlin-save-Ab3dE9x"),  // seven
+        QStringLiteral(".cfg.xml.tavorlin-save-Ab-dE9"),   // not letters and digits
+        QStringLiteral(".other.xml.tavorlin-save-Ab3dE9"), // another target's
+        QStringLiteral(".xcfg.xml.tavorlin-save-Ab3dE9"),  // another target's
+        QStringLiteral("cfg.xml.tavorlin-save-Ab3dE9"),    // not hidden
+        QStringLiteral(".cfg.xml.tavorlin-saveAAb3dE9"),   // no dash
+        QStringLiteral(".cfg.xml.other-save-Ab3dE9"),      // another program's mark
     };
     for (const QString &n : oldOwn + kept) {
         ASSERT_TRUE(WriteAll(dir.filePath(n), "complete leftover"));
         MakeOld(dir.filePath(n));
     }
     // Of the save's own pattern but younger than this process: a save running now.
-    ASSERT_TRUE(WriteAll(dir.filePath(QStringLiteral("cfg.xml.Young1")), "running"));
+    ASSERT_TRUE(WriteAll(dir.filePath(QStringLiteral(".cfg.xml.tavorlin-save-Young1")), "running"));
     // Of the pattern but a folder, and a link: not the program's.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cfg.xml.Folder")));
-    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("cfg.xml.Linked"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".cfg.xml.tavorlin-save-Folder")));
+    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral(".cfg.xml.tavorlin-save-Linked"))));
 
     ASSERT_TRUE(platform::SaveFileBytes(target, kNew));
     EXPECT_EQ(ReadAll(target), kNew);
     for (const QString &n : oldOwn)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(n))) << n.toStdString();
-    for (const QString &n : kept + QStringList{QStringLiteral("cfg.xml.Young1"), QStringLiteral("cfg.xml.Folder")})
+    for (const QString &n : kept + QStringList{QStringLiteral(".cfg.xml.tavorlin-save-Young1"),
+                                               QStringLiteral(".cfg.xml.tavorlin-save-Folder")})
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(n))) << n.toStdString();
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("cfg.xml.Linked"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(".cfg.xml.tavorlin-save-Linked"))).isSymLink());
     // Nothing more to remove the next time.
     EXPECT_EQ(platform::RemoveSaveLeftovers(target), 0);
+    EXPECT_EQ(platform::RemoveSaveLeftovers(QString()), 0);
+}
+
+TEST(WriteTarget, ASavesTemporaryFileCarriesTheMarkAndFitsTheFolder)
+{
+    EXPECT_EQ(platform::SaveTemporaryPrefix(QStringLiteral("cfg.xml")), QStringLiteral(".cfg.xml.tavorlin-save-"));
+    // A name as long as a folder takes: the temporary name is cut to fit, and a save of it works.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString longName = QString(NAME_MAX - 4, QLatin1Char('n')) + QStringLiteral(".xml");
+    const QString prefix = platform::SaveTemporaryPrefix(longName);
+    EXPECT_EQ(QFile::encodeName(prefix).size() + platform::kSaveTemporaryLetters, NAME_MAX);
+    EXPECT_TRUE(prefix.startsWith(QStringLiteral(".nnnn")));
+    EXPECT_TRUE(prefix.endsWith(QStringLiteral(".tavorlin-save-")));
+    const QString target = dir.filePath(longName);
+    ASSERT_TRUE(platform::SaveFileBytes(target, kNew));
+    EXPECT_EQ(ReadAll(target), kNew);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{longName});
+    // A leftover of the cut name is the program's own and goes.
+    const QString leftover = dir.filePath(prefix + QStringLiteral("Q1w2E3"));
+    ASSERT_TRUE(WriteAll(leftover, "leftover"));
+    MakeOld(leftover);
+    EXPECT_EQ(platform::RemoveSaveLeftovers(target), 1);
 }
 
 TEST(WriteTarget, ASaveThroughALinkRemovesTheLeftoversBesideTheFileItReplaces)
@@ -251,8 +462,8 @@ TEST(WriteTarget, ASaveThroughALinkRemovesTheLeftoversBesideTheFileItReplaces)
     const QString link = dir.filePath(QStringLiteral("VXTavorlin.ini"));
     ASSERT_TRUE(WriteAll(real, kEarlier));
     ASSERT_TRUE(QFile::link(real, link));
-    const QString besideReal = dir.filePath(QStringLiteral("real/VXTavorlin.ini.q1W2e3"));
-    const QString besideLink = dir.filePath(QStringLiteral("VXTavorlin.ini.q1W2e3"));
+    const QString besideReal = dir.filePath(QStringLiteral("real/.VXTavorlin.ini.tavorlin-save-q1W2e3"));
+    const QString besideLink = dir.filePath(QStringLiteral(".VXTavorlin.ini.tavorlin-save-q1W2e3"));
     for (const QString &p : {besideReal, besideLink}) {
         ASSERT_TRUE(WriteAll(p, "leftover"));
         MakeOld(p);

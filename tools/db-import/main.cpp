@@ -63,7 +63,7 @@ int Convert(const QStringList &args)
         std::fprintf(stderr, "db-import: Database name cannot be duplicated.\n");
         return 1;
     }
-    if (!CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), args[1]))
+    if (!RegisterDataSourceFor(QStringLiteral("Tavorlin"), args[1]))
         return 1;
     if (DatabaseFileInUse(args[1])) {
         platform::MessageService::Show(DatabaseLockedMessage(args[1]));

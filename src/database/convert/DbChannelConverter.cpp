@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 
 namespace {
@@ -349,14 +348,7 @@ struct TemporaryTargets {
 
 QString TemporaryBeside(const QString &target)
 {
-    const QFileInfo info(target);
-    QString path;
-    do {
-        path = info.dir().filePath(QStringLiteral(".%1.%2.converting.mdb")
-                                       .arg(info.completeBaseName(),
-                                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
-    } while (QFile::exists(path));
-    return path;
+    return platform::DatabaseTemporaryPath(target, QStringLiteral("converting"));
 }
 
 } // namespace
@@ -367,21 +359,41 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const QStringList targets = store->m_astrConvertTargets;
     TemporaryTargets temporary;
-    // Only a regular file or a new name is replaced, and that before anything is written.
-    for (int c = 0; c < kChannels; ++c)
-        if (!targets.value(c).isEmpty() && !platform::MayWriteTarget(targets.value(c))) {
+    // Only a regular file or a new name is replaced, and that before anything is written; a target whose journal,
+    // WAL or shared-memory name is taken by no regular file could not be opened once converted.
+    for (int c = 0; c < kChannels; ++c) {
+        if (targets.value(c).isEmpty())
+            continue;
+        if (!platform::MayWriteTarget(targets.value(c))) {
             platform::MessageService::ShowId(63312);
             return false;
         }
+        if (const QString refusal = DatabaseOpenRefusal(targets.value(c)); !refusal.isEmpty()) {
+            platform::MessageService::Show(refusal, platform::MsgOk);
+            return false;
+        }
+    }
     // A channel with frames but no target is left out.
     bool anyTarget = false;
+    QStringList unfinished;
     for (int c = 0; c < kChannels; ++c)
         if (!targets.value(c).isEmpty()) {
-            // What conversions ended part way left beside the target goes.
-            platform::RemoveDatabaseLeftovers(targets.value(c), QStringLiteral("converting"));
+            // What conversions ended part way left beside the target goes. Every new file is complete before the
+            // first takes its target's place, so a leftover is a run ended while the files took their places (or
+            // before): some targets may hold that run's result and others the file before it.
+            if (platform::RemoveDatabaseLeftovers(targets.value(c), QStringLiteral("converting")) > 0)
+                unfinished << targets.value(c);
             temporary.paths[c] = TemporaryBeside(targets.value(c));
             anyTarget = true;
         }
+    if (!unfinished.isEmpty())
+        platform::MessageService::Show(
+            QCoreApplication::translate("CDbChannelConverter",
+                                        "An earlier conversion ended part way beside %1: the channels' databases of "
+                                        "that conversion may be out of step. This conversion writes each of them "
+                                        "anew.")
+                .arg(unfinished.join(QStringLiteral(", "))),
+            platform::MsgOk | platform::MsgIconWarning);
     // The template copies go to the temporary files; the copy reports a failure itself.
     QStringList copies(kChannels, QString());
     for (int c = 0; c < kChannels; ++c)

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 
 using platform::MessageService;
@@ -58,14 +57,7 @@ bool ReplaceTarget(const QString &temporary, const QString &target)
 
 QString MergeTemporaryPath(const QString &target)
 {
-    const QFileInfo info(target);
-    QString path;
-    do {
-        path = info.dir().filePath(QStringLiteral(".%1.%2.merging.mdb")
-                                       .arg(info.completeBaseName(),
-                                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
-    } while (QFile::exists(path));
-    return path;
+    return platform::DatabaseTemporaryPath(target, QStringLiteral("merging"));
 }
 
 void RemoveTempDataSource(const QString &temporaryPath)
@@ -102,6 +94,10 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     // read), and what merges ended part way left beside it goes.
     if (!platform::MayWriteTarget(target)) {
         MessageService::ShowId(63312);
+        return MergeOutcome::WriteFailed;
+    }
+    if (const QString refusal = DatabaseOpenRefusal(target); !refusal.isEmpty()) {
+        MessageService::Show(refusal, platform::MsgOk);
         return MergeOutcome::WriteFailed;
     }
     platform::RemoveDatabaseLeftovers(target, QStringLiteral("merging"));

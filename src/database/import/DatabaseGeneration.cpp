@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
+#include "database/DatabaseInUse.h"
 #include "database/DatabaseFiles.h"
 #include "database/Recordset.h"
 #include "database/SlotFrameRecordsets.h"
@@ -27,7 +28,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QUuid>
 
 #include <charconv>
 #include <cmath>
@@ -117,14 +117,7 @@ TemplateCopy CopyTemplateForGeneration(const QString &folder, const QString &tem
 // finished file takes the target's place in one step), not there yet.
 QString GenerationTemporaryPath(const QString &target)
 {
-    const QFileInfo info(target);
-    QString path;
-    do {
-        path = info.dir().filePath(QStringLiteral(".%1.%2.importing.mdb")
-                                       .arg(info.completeBaseName(),
-                                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
-    } while (QFile::exists(path));
-    return path;
+    return platform::DatabaseTemporaryPath(target, QStringLiteral("importing"));
 }
 
 // The file a link of to leads to is replaced, and keeps its mode.
@@ -551,6 +544,8 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     const bool replacing = writePath != targetPath;
     if (replacing)
         m_strTargetPath = writePath;
+    else if (!create && (QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink()))
+        m_strTargetPath.clear(); // rows added to the user's own database: a cancel removes nothing of the user's
     // The sets and the data source let go of the file written, and (when it is not the target) the file goes.
     const auto releaseWritten = [&]() {
         CloseRecordsets();
@@ -575,6 +570,12 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     // folder would be written into or replaced.
     if (!platform::MayWriteTarget(targetPath)) {
         MessageService::ShowId(63312);
+        return fail();
+    }
+    // Nor one whose journal, WAL or shared-memory name is taken by no regular file: the database library would
+    // open that too.
+    if (const QString refusal = DatabaseOpenRefusal(targetPath); !refusal.isEmpty()) {
+        MessageService::Show(refusal, platform::MsgOk);
         return fail();
     }
     // What runs before this one that were ended part way left beside the target goes.

@@ -13,6 +13,7 @@
 #include "../import/ImportDbReader.h"
 #include "MergeSources.h"
 #include "ScriptedFileChooser.h"
+#include "WriteTargetKinds.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,6 +24,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+
+#include <sys/stat.h>
+#include <utime.h>
 
 namespace {
 
@@ -949,5 +953,138 @@ TEST_F(ConvertPassesTest, AFrameWhoseIdentifierIsNotANumberIsLeftOutAndNamed)
               QStringList{QStringLiteral("These frames are not converted: their identifier is not a number: "
                                          "\"EngineData\" (\"abc\"), NULL")});
 }
+
+} // namespace
+
+namespace {
+
+// A run ended while its files took their places leaves the new file of a later channel beside its target; the next
+// conversion of that target says so, removes only that file and writes every target anew.
+TEST_F(ConvertPassesTest, TheNextConversionTellsOfARunEndedPartWayAndClearsOnlyItsFiles)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}, {2, 2, 0, "B", "", 0, 8, 0, 0, 0}});
+    });
+    Target(1, "one.mdb");
+    Target(2, "two.mdb");
+    const QString leftover = Path(".two.0a1b2c3d.converting.mdb");
+    const QStringList users = {Path("two.mdb.backup"), Path("two.mdb.241230"), Path(".two.0a1b2c3d.merging.mdb"),
+                               Path("two.0a1b2c3d.converting.mdb")};
+    for (const QString &p : QStringList{leftover} + users) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("kept bytes") == 10);
+        f.close();
+        struct utimbuf times {};
+        times.actime = times.modtime = ::time(nullptr) - 3600;
+        ASSERT_EQ(::utime(QFile::encodeName(p).constData(), &times), 0);
+    }
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    const QStringList texts = testing_support::Messages().Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().startsWith(QStringLiteral("An earlier conversion ended part way beside ") + Path("two.mdb") +
+                                         QLatin1Char(':')))
+        << texts.front().toStdString();
+    EXPECT_FALSE(texts.front().contains(Path("one.mdb")));
+    EXPECT_EQ(texts.back(), QStringLiteral("Database file conversion successful."));
+    EXPECT_FALSE(QFile::exists(leftover));
+    for (const QString &p : users)
+        EXPECT_EQ(Bytes(p), QByteArray("kept bytes")) << p.toStdString();
+    EXPECT_EQ(Rows(Path("one.mdb"), "SELECT MsgName FROM CommandId"), (std::vector<QStringList>{{"A"}}));
+    EXPECT_EQ(Rows(Path("two.mdb"), "SELECT MsgName FROM CommandId"), (std::vector<QStringList>{{"B"}}));
+    // A run that ended whole leaves nothing to tell.
+    CDbChannelConverter again;
+    ASSERT_TRUE(again.Convert());
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(again.WriteChannelDatabases());
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Database file conversion successful.")});
+}
+
+// A target named through a linked folder and "..": the file the system's open reaches is written, its temporary
+// file stands beside it, and nothing is left anywhere.
+TEST_F(ConvertPassesTest, ATargetThroughALinkedFolderAndDotDotIsTheFileTheSystemReaches)
+{
+    Old([](SignalDatabaseBuilder &db) { db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}}); });
+    ASSERT_TRUE(QDir().mkpath(Path("sub/deeper")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sub/deeper"), Path("linkdir")));
+    COzmGlobalsMgr::GetInstance()->m_astrConvertTargets[0] = Path("linkdir/../same.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(c.WriteChannelDatabases()) << testing_support::Messages().Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows(Path("sub/same.mdb"), "SELECT MsgName FROM CommandId"), (std::vector<QStringList>{{"A"}}));
+    EXPECT_FALSE(QFileInfo::exists(Path("same.mdb")));
+    QStringList left;
+    QDirIterator it(m_dir.path(), {QStringLiteral("*converting*")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << it.next();
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+}
+
+using write_target_test::EndsInTime;
+using write_target_test::FolderState;
+using write_target_test::PreparedTarget;
+
+enum class ConvertSibling { Fifo, Folder, LinkToFifo };
+const char *const kConvertEndings[] = {"-journal", "-wal", "-shm"};
+const char *const kConvertSiblingNames[] = {"Fifo", "Folder", "LinkToFifo"};
+
+class ConvertSiblingTable : public ConvertPassesTest,
+                            public testing::WithParamInterface<std::tuple<bool, int, ConvertSibling>> {};
+
+// A FIFO, a folder or a link to a FIFO as the journal, WAL or shared-memory name beside the source or a target:
+// refused at once with the message that names it, nothing changed; a watchdog frees an open that waits and fails.
+TEST_P(ConvertSiblingTable, IsRefusedAtOnceWithTheOpenMessageAndNothingChanges)
+{
+    const bool onSource = std::get<0>(GetParam());
+    const QString ending = QString::fromLatin1(kConvertEndings[std::get<1>(GetParam())]);
+    const ConvertSibling kind = std::get<2>(GetParam());
+    const QString source = Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}});
+    });
+    SignalDatabaseBuilder(Path("one.mdb")).Rows("CommandId", "MsgId ProtocolId MsgName", {{9, 1, "Old"}});
+    Target(1, "one.mdb");
+    const QString sibling = (onSource ? source : Path("one.mdb")) + ending;
+    PreparedTarget watched;
+    watched.path = sibling;
+    switch (kind) {
+    case ConvertSibling::Fifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(sibling).constData(), 0666), 0);
+        watched.fifo = sibling;
+        break;
+    case ConvertSibling::Folder: ASSERT_TRUE(QDir().mkdir(sibling)); break;
+    case ConvertSibling::LinkToFifo:
+        watched.fifo = Path("pipe");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(watched.fifo).constData(), 0666), 0);
+        ASSERT_TRUE(QFile::link(QStringLiteral("pipe"), sibling));
+        break;
+    }
+    const FolderState before = FolderState::Of(m_dir.path());
+    testing_support::Messages().Clear();
+    bool converted = true;
+    ASSERT_TRUE(EndsInTime(
+        [&] {
+            CDbChannelConverter c;
+            converted = c.Convert() && c.WriteChannelDatabases();
+        },
+        watched))
+        << "waited on " << sibling.toStdString();
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{platform::ResString(64962).arg(sibling)});
+    EXPECT_EQ(FolderState::Of(m_dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConversionDatabases, ConvertSiblingTable,
+                         testing::Combine(testing::Bool(), testing::Range(0, 3),
+                                          testing::Values(ConvertSibling::Fifo, ConvertSibling::Folder,
+                                                          ConvertSibling::LinkToFifo)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, ConvertSibling>> &info) {
+                             return std::string(std::get<0>(info.param) ? "Source_" : "Target_") +
+                                    (kConvertEndings[std::get<1>(info.param)] + 1) + "_" +
+                                    kConvertSiblingNames[int(std::get<2>(info.param))];
+                         });
 
 } // namespace
