@@ -31,12 +31,12 @@ if(rc EQUAL 0 OR NOT before STREQUAL after)
   message(FATAL_ERROR "a merge of unreadable sources: exit ${rc}, target changed: ${before} ${after}")
 endif()
 # Through a link to a file not there yet: the merged database goes where the link leads and the link stays; a
-# complete leftover of an earlier merge of that target that was ended part way (older than this run) goes, a
-# younger one and another target's stay.
+# complete leftover of an earlier merge of that target that was ended part way (older than this run), made beside
+# the file the link leads to and named after it, goes; another target's stays.
 file(CREATE_LINK linked.mdb ${WORK}/to-linked.mdb SYMBOLIC)
-file(WRITE ${WORK}/.to-linked.0a1b2c3d.merging.mdb "a merge that was killed")
+file(WRITE ${WORK}/.linked.0a1b2c3d.merging.mdb "a merge that was killed")
 file(WRITE ${WORK}/.other.0a1b2c3d.merging.mdb "another target's")
-execute_process(COMMAND touch -d "2001-01-01 00:00:00" ${WORK}/.to-linked.0a1b2c3d.merging.mdb
+execute_process(COMMAND touch -d "2001-01-01 00:00:00" ${WORK}/.linked.0a1b2c3d.merging.mdb
                 ${WORK}/.other.0a1b2c3d.merging.mdb)
 execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/to-linked.mdb ${WORK}/a.mdb ${WORK}/b.mdb RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT IS_SYMLINK ${WORK}/to-linked.mdb OR NOT EXISTS ${WORK}/linked.mdb)
@@ -46,7 +46,7 @@ file(READ ${WORK}/linked.mdb head LIMIT 15 HEX)
 if(NOT head STREQUAL "53514c69746520666f726d61742033") # "SQLite format 3"
   message(FATAL_ERROR "linked.mdb is no database")
 endif()
-if(EXISTS ${WORK}/.to-linked.0a1b2c3d.merging.mdb OR NOT EXISTS ${WORK}/.other.0a1b2c3d.merging.mdb)
+if(EXISTS ${WORK}/.linked.0a1b2c3d.merging.mdb OR NOT EXISTS ${WORK}/.other.0a1b2c3d.merging.mdb)
   message(FATAL_ERROR "the leftovers of ended merges: only the target's own go")
 endif()
 # A FIFO as the target is refused before a source is read, and the run ends (no open waits on it).
@@ -64,5 +64,30 @@ if(EXISTS ${WORK}/pipe.mdb)
                   ERROR_VARIABLE err TIMEOUT 120)
   if(rc EQUAL 0 OR NOT err MATCHES "not a regular file")
     message(FATAL_ERROR "a FIFO as the import target: ${rc} ${err}")
+  endif()
+endif()
+# A target named through a link in a linked folder whose target climbs out of it: the merge goes to the file the
+# system's open reaches (sub/tgt.mdb), not to the one the names' text would give (tgt.mdb beside linkdir).
+file(MAKE_DIRECTORY ${WORK}/sub/deeper)
+file(CREATE_LINK sub/deeper ${WORK}/linkdir SYMBOLIC)
+file(CREATE_LINK ../tgt.mdb ${WORK}/sub/deeper/f SYMBOLIC)
+file(WRITE ${WORK}/tgt.mdb "another file")
+file(COPY_FILE ${WORK}/junk.mdb ${WORK}/sub/tgt.mdb)
+execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/linkdir/f ${WORK}/a.mdb RESULT_VARIABLE rc)
+file(READ ${WORK}/sub/tgt.mdb head LIMIT 15 HEX)
+file(READ ${WORK}/tgt.mdb other)
+if(NOT rc EQUAL 0 OR NOT head STREQUAL "53514c69746520666f726d61742033" OR NOT other STREQUAL "another file")
+  message(FATAL_ERROR "a merge through a climbing link: ${rc}, sub/tgt.mdb ${head}, tgt.mdb '${other}'")
+endif()
+# A FIFO as the source's journal: refused with the message that names it, the target unchanged, no wait.
+execute_process(COMMAND mkfifo ${WORK}/a.mdb-journal RESULT_VARIABLE rc)
+if(rc EQUAL 0)
+  file(SHA256 ${WORK}/merged.mdb before)
+  execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/merged.mdb ${WORK}/a.mdb RESULT_VARIABLE rc
+                  ERROR_VARIABLE err TIMEOUT 120)
+  file(SHA256 ${WORK}/merged.mdb after)
+  file(REMOVE ${WORK}/a.mdb-journal)
+  if(rc EQUAL 0 OR NOT err MATCHES "The file ${WORK}/a.mdb-journal could not be opened" OR NOT before STREQUAL after)
+    message(FATAL_ERROR "a FIFO beside the merge source: ${rc} ${err}")
   endif()
 endif()
