@@ -18,7 +18,8 @@
 namespace platform {
 namespace {
 
-// Links followed at most: a loop of links ends here instead of running on.
+// Links followed at most, as many as the system follows in one name: a loop of links ends here instead of
+// running on.
 constexpr int kMaxLinkHops = 40;
 
 // When this process began, as near as the program sees it: the files it may take for leftovers were last
@@ -61,7 +62,7 @@ QString Joined(const QString &folder, const QString &name)
 QString FollowLinks(const QString &path)
 {
     QString current = Absolute(path);
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
         const QString name = current.mid(slash + 1);
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
@@ -77,11 +78,10 @@ QString FollowLinks(const QString &path)
         struct stat st;
         if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return here;
-        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
-        ssize_t n;
-        while ((n = ::readlink(native.constData(), target.data(), size_t(target.size()))) == ssize_t(target.size()))
-            target.resize(target.size() * 2);
-        if (n <= 0)
+        // A link's target is shorter than PATH_MAX; one that fills the buffer is no link the system follows.
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(native.constData(), target.data(), size_t(target.size()));
+        if (n <= 0 || n >= ssize_t(target.size()))
             return here;
         target.resize(qsizetype(n));
         const QString next = QFile::decodeName(target);

@@ -316,6 +316,20 @@ TEST_F(SafeSaveTest, ASaveKeepsTheModeAndReplacesTheFileALinkLeadsTo)
     EXPECT_EQ(Names(m_dir.path()), (QStringList{QStringLiteral("link.xml"), QStringLiteral("real.xml")}));
 }
 
+TEST_F(SafeSaveTest, ASaveUsedOutOfTurnFailsAndSaysWhy)
+{
+    platform::SafeSave notOpened(Path("a.txt"));
+    EXPECT_FALSE(notOpened.Write("x", 1));
+    EXPECT_EQ(notOpened.ErrorString(), QStringLiteral("the file is not open"));
+    platform::SafeSave committedUnopened(Path("a.txt"));
+    EXPECT_FALSE(committedUnopened.Commit());
+    EXPECT_EQ(committedUnopened.ErrorString(), QStringLiteral("the file is not open"));
+    platform::SafeSave nameless{QString()};
+    EXPECT_FALSE(nameless.Open());
+    EXPECT_EQ(nameless.ErrorString(), QStringLiteral("no file name"));
+    EXPECT_EQ(Names(m_dir.path()), QStringList());
+}
+
 TEST_F(SafeSaveTest, TheWrittenFilePathFollowsEveryLink)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -472,6 +473,58 @@ TEST(WriteTarget, ASaveThroughALinkRemovesTheLeftoversBesideTheFileItReplaces)
     EXPECT_EQ(ReadAll(real), kNew);
     EXPECT_FALSE(QFileInfo::exists(besideReal)); // where the save wrote its own temporary file
     EXPECT_TRUE(QFileInfo::exists(besideLink));  // no save of this target writes there
+}
+
+TEST(WriteTarget, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WriteAll(dir.filePath(QStringLiteral("end.txt")), kEarlier));
+    // link0 -> end.txt, linkN -> link(N-1): linkN reaches the file through N + 1 links.
+    QString previous = QStringLiteral("end.txt");
+    for (int n = 0; n < 45; ++n) {
+        const QString name = QStringLiteral("link%1").arg(n);
+        ASSERT_TRUE(QFile::link(previous, dir.filePath(name)));
+        previous = name;
+    }
+    for (int n : {37, 38, 39, 40, 41, 44}) {
+        const QString path = dir.filePath(QStringLiteral("link%1").arg(n));
+        const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const bool opens = handle >= 0;
+        if (opens)
+            ::close(handle);
+        EXPECT_EQ(platform::ExamineWriteTarget(path),
+                  opens ? platform::WriteTargetKind::Regular : platform::WriteTargetKind::Refused)
+            << n + 1 << " links";
+        if (opens) {
+            EXPECT_EQ(platform::WrittenFilePath(path), QFileInfo(dir.filePath(QStringLiteral("end.txt"))).absoluteFilePath());
+        }
+    }
+}
+
+TEST(WriteTarget, ADatabaseRunsTemporaryFileIsHiddenMarkedAndBesideTheFileTheWriteReaches)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/signals.mdb"), dir.filePath(QStringLiteral("link.mdb"))));
+    const QString temporary = platform::DatabaseTemporaryPath(dir.filePath(QStringLiteral("link.mdb")), QStringLiteral("merging"));
+    const QFileInfo info(temporary);
+    EXPECT_EQ(info.absolutePath(), QFileInfo(dir.filePath(QStringLiteral("real"))).absoluteFilePath());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.signals\\.[0-9a-f]{8}\\.merging\\.mdb$")).match(info.fileName()).hasMatch())
+        << info.fileName().toStdString();
+    EXPECT_FALSE(info.exists());
+    // Two names in a row are not the same.
+    EXPECT_NE(platform::DatabaseTemporaryPath(dir.filePath(QStringLiteral("link.mdb")), QStringLiteral("merging")), temporary);
+    // A run killed with it there: the next run of that target removes it, and only it.
+    ASSERT_TRUE(WriteAll(temporary, "a killed merge"));
+    MakeOld(temporary);
+    const QString user = dir.filePath(QStringLiteral("real/signals.mdb.backup"));
+    ASSERT_TRUE(WriteAll(user, "the user's"));
+    MakeOld(user);
+    EXPECT_EQ(platform::RemoveDatabaseLeftovers(dir.filePath(QStringLiteral("link.mdb")), QStringLiteral("merging")), 1);
+    EXPECT_FALSE(QFileInfo::exists(temporary));
+    EXPECT_EQ(ReadAll(user), QByteArray("the user's"));
 }
 
 TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
