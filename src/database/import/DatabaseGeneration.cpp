@@ -544,6 +544,8 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     const bool replacing = writePath != targetPath;
     if (replacing)
         m_strTargetPath = writePath;
+    else if (!create && (QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink()))
+        m_strTargetPath.clear(); // rows added to the user's own database: a cancel rolls them back, the file stays
     // The sets and the data source let go of the file written, and (when it is not the target) the file goes.
     const auto releaseWritten = [&]() {
         CloseRecordsets();

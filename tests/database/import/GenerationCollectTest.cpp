@@ -11,6 +11,7 @@
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
+#include "app/ImportProgress.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,44 @@ TEST_F(GenerationCollectTest, ManyRowsGoInAFewHundredAtATimeAndHoldWhatTheRowsOn
     EXPECT_EQ(QueryRows(made, QStringLiteral("SELECT COUNT(*) FROM Parameters")), (Rows{{"1122"}}));
     EXPECT_EQ(QueryRows(made, QStringLiteral("SELECT COUNT(*) FROM ParameterMapDetails")), (Rows{{"842"}}));
     EXPECT_EQ(DumpDatabase(made), DumpDatabase(byRow));
+}
+
+// The user presses Cancel while the rows go in: the progress step is where the dialog's button is seen.
+class CancellingProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override { TheApp().m_bCancelRequested = 1; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+};
+
+// Rows added to a database the user already has: a confirmed cancel takes back this run's rows and leaves the
+// user's file as it was, never removes it.
+TEST_F(GenerationCollectTest, ACancelledImportIntoTheUsersDatabaseLeavesItAsItWas)
+{
+    const QString own = m_dir.filePath(QStringLiteral("own.mdb"));
+    ASSERT_EQ(Create(own, Frames()), 1);
+    CDbImporter::CloseRecordsets();
+    const QStringList before = DumpDatabase(own);
+    ASSERT_GT(before.size(), 150);
+
+    CancellingProgress progress;
+    CDbImporter append;
+    append.m_aFrames = Frames(3);
+    append.m_pProgress = &progress;
+    Messages().QueueAnswer(platform::AnswerYes);
+    EXPECT_EQ(append.GenerateDatabase(own), 0);
+    CDbImporter::CloseRecordsets();
+    TheApp().m_bCancelRequested = 0;
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().Requests().at(0).stringId, 63778u);
+    ASSERT_TRUE(QFile::exists(own));
+    EXPECT_EQ(DumpDatabase(own), before);
 }
 
 class RefusedMapsTest : public GenerationCollectTest {
