@@ -64,6 +64,9 @@ TEST_F(UcsScriptFile, ALineWhoseRowWasDeletedKeepsItsTableLineCountAndInterval)
                   QLatin1String(c.shown))
             << c.stored;
     }
+    // A line that lost its interval stores none.
+    EXPECT_EQ(ToStoredForm(QStringLiteral("1 [__] Output Frame  ONE(0x100), 5 times [TFT #1]")),
+              QStringLiteral("output frame1 r5 x0"));
     const QStringList lines = {QLatin1String(cases[0].shown), QStringLiteral("2 [__] End")};
     const QByteArray saved = EncodeScriptFile(QString(), lines);
     EXPECT_TRUE(saved.contains("[L1] output frame9 r4 x10")) << saved.toHex().constData();

@@ -230,7 +230,17 @@ TEST_F(BothBufferSaves, StartFolders)
     for (const FileRequest &r : m_chooser.Requests()) {
         EXPECT_EQ(r.strTitle, QStringLiteral("Save Buffer"));
         EXPECT_EQ(r.strDefaultExtension, QStringLiteral("txt"));
+        EXPECT_FALSE(r.bOpen);
+        EXPECT_EQ(r.nFlags, 0x1104u);
+        EXPECT_EQ(r.strFilter, QStringLiteral("Text or ASCII Files (*.TXT)|*.TXT|Binary Files (*.BIN)|*.BIN|Data "
+                                              "Files (*.CSV)|*.CSV||"));
     }
+    EXPECT_EQ(m_chooser.Requests()[1].strFileName, QStringLiteral("*.txt"));
+    // The main window proposes the configuration's name.
+    TheApp().m_strConfigName = QStringLiteral("BENCH");
+    QueueFile(QString());
+    frame->SaveBuffer();
+    EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("BENCH.txt"));
     COzmGlobalsMgr::GetInstance()->m_strDefaultFolder.clear();
 }
 
@@ -263,6 +273,22 @@ TEST_F(BothBufferSaves, AFailedSaveLeavesTheFolderAndTheConfigurationName)
     frame->SaveBuffer();
     EXPECT_EQ(TheApp().m_strLastFolder, m_dir.path());
     EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("RUN"));
+}
+
+// A read-only file of the chosen name is made writable and replaced when the comment is confirmed.
+TEST_F(BothBufferSaves, TheScrollingMonitorReplacesAReadOnlyFile)
+{
+    const QString path = TempPath(QStringLiteral("locked.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    m_chooser.Answer(path);
+    scrolling->SaveBuffer();
+    EXPECT_TRUE(Bytes(path).contains(" Trigger Frame\r\n"));
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
 
 // The scrolling monitor's file takes the time mode of the monitor: Relative writes each record's distance from
