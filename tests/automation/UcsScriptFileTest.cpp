@@ -76,8 +76,15 @@ TEST_F(UcsScriptFile, ALineWhoseRowWasDeletedKeepsItsTableLineCountAndInterval)
     EXPECT_EQ(EncodeScriptFile(QString(), Renumber(read.displayLines)), saved);
 
     // The row comes back (nine rows): the line finds it.
-    MakeTable({{"R1", "1"}, {"R2", "2"}, {"R3", "3"}, {"R4", "4"}, {"R5", "5"}, {"R6", "6"}, {"R7", "7"},
-               {"R8", "8"}, {"NINE", "99"}});
+    MakeTable({{"R1", "1"},
+               {"R2", "2"},
+               {"R3", "3"},
+               {"R4", "4"},
+               {"R5", "5"},
+               {"R6", "6"},
+               {"R7", "7"},
+               {"R8", "8"},
+               {"NINE", "99"}});
     ASSERT_EQ(DecodeScriptFile(saved, &read, nullptr), ScriptFileStatus::Ok);
     EXPECT_EQ(read.displayLines.value(0), "1 [L1] Output Frame  NINE(0x99), 4 times @10ms interval [TFT #9]");
 }

@@ -143,8 +143,12 @@ TEST_F(BufferFiles, TextCsvAndBinaryInBothTimeModesWithConfirmedAndCancelledComm
         uint32_t absolute;
         const char *comment; // the confirmed comment; empty: the comment dialog was cancelled
     } cases[] = {
-        {"a.txt", 1, "first run; warm engine"}, {"r.txt", 0, ""},        {"a.csv", 1, ""},
-        {"r.csv", 0, "second run"},             {"a.bin", 1, "binary"}, {"r.BIN", 0, ""},
+        {"a.txt", 1, "first run; warm engine"},
+        {"r.txt", 0, ""},
+        {"a.csv", 1, ""},
+        {"r.csv", 0, "second run"},
+        {"a.bin", 1, "binary"},
+        {"r.BIN", 0, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -185,9 +189,9 @@ TEST(SavedFilesRoundTrip, ReceiveFilterTable)
             r << QString();
         return r;
     };
-    const QStringList rows[] = {row(QString(50, QLatin1Char('F')), QStringLiteral("CAN - EXT"),
-                                    QStringLiteral("1FFFFFFF")),
-                                row(QStringLiteral("second"), QStringLiteral("CAN - STD"), QStringLiteral("7FF"))};
+    const QStringList rows[] = {
+        row(QString(50, QLatin1Char('F')), QStringLiteral("CAN - EXT"), QStringLiteral("1FFFFFFF")),
+        row(QStringLiteral("second"), QStringLiteral("CAN - STD"), QStringLiteral("7FF"))};
     for (int c = 0; c < kFilterColumns; ++c) {
         bank[0][c] << rows[0][c];
         bank[11][c] << rows[1][c];

@@ -16,8 +16,8 @@
 #include "monitor/ui/Scrollist.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST_F(BufferSaveTest, TheChosenNamePicksTheWriterAndNamesTheConfiguration)
         const char *configName;
     };
     const Case cases[] = {
-        {"run1.txt", true, "RUN1"},     {"run1.bin", false, "RUN1.BIN"}, {"run1.BIN", false, "RUN1.BIN"},
-        {"run1.Bin", false, "RUN1.BIN"}, {"run1", true, "RUN1"},         {"run1.csv", true, "RUN1.CSV"},
+        {"run1.txt", true, "RUN1"},      {"run1.bin", false, "RUN1.BIN"}, {"run1.BIN", false, "RUN1.BIN"},
+        {"run1.Bin", false, "RUN1.BIN"}, {"run1", true, "RUN1"},          {"run1.csv", true, "RUN1.CSV"},
     };
     SetBufferCommentAsker([](QString *c) {
         *c = QStringLiteral("bench");

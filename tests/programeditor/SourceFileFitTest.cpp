@@ -13,8 +13,7 @@
 
 namespace {
 
-class SourceFit : public ::testing::Test
-{
+class SourceFit : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString Path(const char *name) const { return dir.filePath(QLatin1String(name)); }
@@ -57,8 +56,7 @@ TEST_F(SourceFit, ASourceTheFileCannotCarryIsNotWrittenAndTheEarlierFileStays)
     const Refused cases[] = {
         {"a name with a comma", [](StvSrcObj &s) { s.AddFunction(QStringLiteral("a,b"), QString(), QString()); }},
         {"a name with a CR", [](StvSrcObj &s) { s.AddFunction(QStringLiteral("a\rb"), QString(), QString()); }},
-        {"global references ending at their line",
-         [](StvSrcObj &s) { s.UpdateVarCode(QStringLiteral("[GFuncs]")); }},
+        {"global references ending at their line", [](StvSrcObj &s) { s.UpdateVarCode(QStringLiteral("[GFuncs]")); }},
         {"global references with the line after a CR LF",
          [](StvSrcObj &s) { s.UpdateVarCode(QStringLiteral("int a;\r\n[GFuncs]\r\nint b;")); }},
         {"a prototype's second line holding the body key",
