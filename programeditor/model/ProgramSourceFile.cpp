@@ -103,13 +103,109 @@ private:
     QStringList m_names;
 };
 
+// The lines the reader will see in a text written after a key (or alone, for the global references): a lone CR
+// ends a line as CR LF does.
+QStringList ReadBackLines(const QString &text)
+{
+    QStringList lines;
+    CrLineReader reader(text);
+    while (!reader.AtEnd()) {
+        lines.append(reader.ReadLine());
+    }
+    return lines;
+}
+
+// The text with each lone CR written as CR LF.
+QString WithCrLf(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out.append(text.at(i));
+        if (text.at(i) == QLatin1Char('\r') && (i + 1 == text.size() || text.at(i + 1) != QLatin1Char('\n'))) {
+            out.append(QLatin1Char('\n'));
+        }
+    }
+    return out;
+}
+
+// True when the text comes back from the file within its own block: from its line `from` on, no line ends it.
+bool ReadsBack(const QString &text, qsizetype from, const QStringList &terminators)
+{
+    const QStringList lines = ReadBackLines(text);
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        if (terminators.contains(lines.at(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name the names line and the header lines hold: no comma (the names' separator) and no CR (a line end).
+bool NameFits(const QString &name)
+{
+    return !name.contains(QLatin1Char(',')) && !name.contains(QLatin1Char('\r'));
+}
+
 } // namespace
+
+// True when every name and text of the source reads back from the file as it is, each within its own section: a
+// save never writes what a load would read otherwise.
+bool StvSrcObj::FitsTheFile() const
+{
+    QString text;
+    GetVarCode(text);
+    if (!ReadsBack(text, 0, {QStringLiteral("[GFuncs]")})) {
+        return false;
+    }
+    const int count = GetFunctionCount();
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        QString protoType;
+        GetFuncName(i, name);
+        GetFunctionByIndex(i, protoType, text);
+        if (!NameFits(name)) {
+            return false;
+        }
+        // A prototype ends at the first line holding the body's key, in any case.
+        // A prototype ends at the first line after its key's line that holds the body's key, in any case.
+        const QStringList protoLines = ReadBackLines(protoType);
+        if (std::any_of(protoLines.cbegin() + std::min<qsizetype>(1, protoLines.size()), protoLines.cend(),
+                        [](const QString &l) { return HasKey(l, "FuncBody="); })) {
+            return false;
+        }
+        QString next;
+        if (i < count - 1) {
+            GetFuncName(i + 1, next);
+        } else {
+            next = name;
+        }
+        if (!ReadsBack(text, 1,
+                       {QLatin1Char('[') + next + QLatin1Char(']'), Header("EventCode"), Header("EndPSF")})) {
+            return false;
+        }
+    }
+    for (int e = 0; e < EventCount; ++e) {
+        GetEventCodeByIndex(e, text);
+        const QString terminator = e < EventCount - 1 ? EventSectionHeader(e + 1) : Header("OnMsg");
+        if (!ReadsBack(text, 1, {terminator, Header("EndPSF")})) {
+            return false;
+        }
+    }
+    return true;
+}
 
 int StvSrcObj::SaveFile(const QString &FileName) const
 {
     try {
+        // A source the file cannot carry is not written: the earlier file stays, and the caller reports it.
+        if (!FitsTheFile()) {
+            return SrcResult::OtherFailure;
+        }
         QString text;
-        auto line = [&text](const QString &content) { text += content + kCrLf; };
+        // A lone CR ends a line for the reader as CR LF does: it is written as CR LF, so that the file a load
+        // gives back saves to the same bytes.
+        auto line = [&text](const QString &content) { text += WithCrLf(content) + kCrLf; };
         line(QStringLiteral("[BeginPSF]"));
         line(QStringLiteral("Comment= Do not modify this file! Doing so will produce unpredictable results!!!"));
         line(QStringLiteral("FileName="));
@@ -265,10 +361,12 @@ int StvSrcObj::LoadFile(const QString &FileName)
             }
         }
 
-        // Event phase.
+        // Event phase. "[EndPSF]" ends it: what follows the end marker belongs to no event (taken as the next
+        // event's code it would carry the ended event's lines, with their headers, into it, and the next save and
+        // load would move them on).
         int t = 0;
         Block eventCode;
-        for (int e = 0; e < EventCount && !reader.AtEnd(); ++e) {
+        for (int e = 0; e < EventCount && !endFlag && !reader.AtEnd(); ++e) {
             const QString header = EventSectionHeader(e);
             const QString terminator = e < EventCount - 1 ? EventSectionHeader(e + 1) : Header("OnMsg");
             bool ended = false;
@@ -303,7 +401,10 @@ int StvSrcObj::LoadFile(const QString &FileName)
                 }
             }
         }
-        return endFlag ? SrcResult::Ok : SrcResult::LoadFailed;
+        // A source that the next save could not write as it was read (a function dropped as a second of its name,
+        // or not added before an end marker, leaves its neighbour a text holding what now ends it) is refused: a
+        // save and load would move its lines into another section.
+        return endFlag && FitsTheFile() ? SrcResult::Ok : SrcResult::LoadFailed;
     } catch (...) {
         return SrcResult::LoadFailed;
     }

@@ -34,7 +34,13 @@ public:
     int UpdateFunction(const QString &Name, const QString &ProtoType, const QString &Code);
     int AddFunction(const QString &Name, const QString &ProtoType, const QString &Code);
     int DeleteFunction(const QString &Name);
+    // Writes nothing and returns 65535 when a name or text would not read back as it is (FitsTheFile).
     int SaveFile(const QString &FileName) const;
+    // True when every name and text reads back from the program source file as it is, within its own section: no
+    // name with a comma or a CR, no text with a line that ends its block (the global references with
+    // "[GFuncs]", a prototype with a line holding "FuncBody=", a function's code with the next function's header,
+    // "[EventCode]" or "[EndPSF]", an event's code with the next event's header or "[EndPSF]").
+    bool FitsTheFile() const;
     int BuildCCodeFile(const QString &FileName) const;
 
     // The event's section header in the program source file, "[OnError]" to "[OnMsg]".

@@ -6,6 +6,7 @@
 #include "transmit/TftFrameNode.h"
 
 #include <cstdio>
+#include <cstring>
 
 QStringList g_UcsScriptImage;
 QString g_strUcsComments;
@@ -109,6 +110,40 @@ CommandWord StoredCommandOf(const QString &line)
     return CommandAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : -1, true);
 }
 
+// The table line, count and interval of an Output line, in either of the two forms ToDisplayForm gives it: with
+// its row ("Output Frame  ACR(0x100), 5 times @1000ms interval [TFT #3]") or without one ("Output Frame  3 5 times
+// @1000ms interval [***Does not exist in the TFT window***]"), where the table line and count follow the command
+// word. A line keeps what it was given whatever became of its row.
+struct OutputFields {
+    QString table;
+    int count = 0;
+    int interval = 0;
+};
+
+OutputFields OutputFieldsOf(const QString &line)
+{
+    OutputFields f;
+    const qsizetype at = line.indexOf(QLatin1Char('@'));
+    const qsizetype lastM = line.lastIndexOf(QLatin1Char('m'));
+    f.interval = (at >= 0 && lastM > at) ? LeadingInt(line.mid(at + 1, lastM - at - 1)) : 0;
+    if (line.contains(QLatin1String(ucs::kNotInTable))) {
+        const qsizetype blank = line.indexOf(QLatin1String(" ["));
+        const qsizetype word =
+            CommandAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : (blank < 0 ? -1 : blank + 1), false).at;
+        const QString rest = line.mid(word + qsizetype(std::strlen("Output Frame  ")));
+        const qsizetype gap = rest.indexOf(QLatin1Char(' '));
+        f.table = gap < 0 ? rest : rest.left(gap);
+        const qsizetype times = rest.indexOf(QLatin1String(" times"));
+        f.count = (gap >= 0 && times > gap) ? LeadingInt(rest.mid(gap + 1, times - gap - 1)) : 0;
+        return f;
+    }
+    f.table = Between(line, QStringLiteral("[TFT #"), line.size() - 1);
+    const qsizetype comma = line.indexOf(QLatin1String(", "));
+    const qsizetype times = line.indexOf(QLatin1String(" times"), comma < 0 ? 0 : comma);
+    f.count = (comma >= 0 && times > comma) ? LeadingInt(line.mid(comma + 2, times - comma - 2)) : 0;
+    return f;
+}
+
 } // namespace
 
 namespace ucs {
@@ -151,14 +186,8 @@ QString ToStoredForm(const QString &line)
     switch (KindOf(line)) {
     case LineKind::Comment: return line.mid(line.indexOf(QLatin1Char(';')));
     case LineKind::Output: {
-        const QString table = Between(line, QStringLiteral("[TFT #"), line.size() - 1);
-        const qsizetype comma = line.indexOf(QLatin1String(", "));
-        const qsizetype times = line.indexOf(QLatin1String(" times"), comma < 0 ? 0 : comma);
-        const int count = (comma >= 0 && times > comma) ? LeadingInt(line.mid(comma + 2, times - comma - 2)) : 0;
-        const qsizetype at = line.indexOf(QLatin1Char('@'));
-        const qsizetype lastM = line.lastIndexOf(QLatin1Char('m'));
-        const int interval = (at >= 0 && lastM > at) ? LeadingInt(line.mid(at + 1, lastM - at - 1)) : 0;
-        return QStringLiteral("output frame") + table + QStringLiteral(" r%1 x%2").arg(count).arg(interval);
+        const OutputFields f = OutputFieldsOf(line);
+        return QStringLiteral("output frame") + f.table + QStringLiteral(" r%1 x%2").arg(f.count).arg(f.interval);
     }
     case LineKind::Wait: return QStringLiteral("wait x") + Between(line, QStringLiteral("Wait "), line.size() - 2);
     case LineKind::Jump: return QString(); // a jump's stored form is its node number, which only the compiler knows

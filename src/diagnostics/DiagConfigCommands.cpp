@@ -37,19 +37,16 @@ QString Filter()
     return platform::ResString(63812) + QStringLiteral(" (*.cfg)|*.cfg||");
 }
 
-// Replaces path by a copy of source and makes it writable; false when a source that exists cannot be read or
-// the copy not written. Without a base file the file starts empty: the writers add every section a load reads,
-// so the save is complete and nothing is reported; an older file of the same name is replaced all the same.
+// Replaces path by a copy of source and makes it writable; false when the source is missing or cannot be read, or
+// the copy cannot be written. Without a base file the file at the path is left as it was (the writers then add
+// their sections to it, or make it), and the caller reports the missing file.
 bool CopyBaseFile(const QString &source, const QString &path)
 {
-    QByteArray bytes;
-    if (QFileInfo::exists(source)) {
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        bytes = in.readAll();
-    }
-    if (!platform::SaveFileBytes(path, bytes))
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || !platform::SaveFileBytes(path, bytes))
         return false;
     return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
 }
@@ -81,9 +78,11 @@ void CTavorlinAppCore::OnSaveDiagnosticConfiguration()
     req.strTitle = platform::ResString(63813);
     req.strStartFolder = m_strLastFolder;
     FileAnswer answer;
-    // Cancel keeps the current file: the configuration still names it and the next start still loads it.
-    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty())
+    // Cancel leaves no diagnostic configuration file named.
+    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty()) {
+        m_strDiagConfigPath.clear();
         return;
+    }
     QString path = answer.strPathName;
     if (path.right(4).compare(QLatin1String(".CFG"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".CFG");
@@ -119,8 +118,10 @@ void CTavorlinAppCore::OnLoadDiagnosticConfiguration()
     req.strTitle = platform::ResString(63783);
     req.strStartFolder = m_strLastFolder;
     FileAnswer answer;
-    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty())
+    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty()) {
+        m_strDiagConfigPath.clear();
         return;
+    }
     m_strDiagConfigPath = answer.strPathName;
     m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
     if (s_loader)

@@ -119,28 +119,26 @@ void CMainFrame::SaveBuffer()
     }
     const QString path = ans.strPathName;
     const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    app.m_strLastFolder = cut < 0 ? QString() : path.left(cut);
     const QString fileName = ans.strFileName.isEmpty() ? path.mid(cut + 1) : ans.strFileName;
-    if (app.m_strConfigName.isEmpty()) {
-        QString name = fileName.toUpper();
-        if (name.endsWith(QLatin1String(".TXT")))
-            name.chop(4);
-        app.m_strConfigName = name;
-    }
     // The open offline buffer view already holds the comment; otherwise it is asked for.
     QString comment;
     if (CTavorlinView *offline = CViewMgr::GetInstance()->m_pOfflineView)
         comment = offline->CommentEdit()->text();
     else if (!AskBufferComment(&comment))
         comment.clear();
-    const QString ext = QFileInfo(fileName).suffix();
+    // The same file as the scrolling monitor's Save: the format by the extension in any case, the frame names.
     CBufferFileWriter writer;
-    bool written = false;
-    if (ext == QLatin1String("BIN") || ext == QLatin1String("bin"))
-        written = writer.WriteBinaryBufferFile(path, ext, comment, 1);
-    else
-        written = writer.WriteTextBufferFile(path, ext, comment, 1);
-    // A save that failed (the writer told the user) counts as not done: the callers that clear the buffer after
-    // a save keep it.
+    writer.BuildFrameNameLists();
+    const bool written = writer.WriteBufferFile(path, QFileInfo(fileName).suffix(), comment, 1);
+    // Only a file that was written names the folder and the configuration.
+    if (written) {
+        app.m_strLastFolder = cut < 0 ? QString() : path.left(cut);
+        if (app.m_strConfigName.isEmpty()) {
+            QString name = fileName.toUpper();
+            if (name.endsWith(QLatin1String(".TXT")))
+                name.chop(4);
+            app.m_strConfigName = name;
+        }
+    }
     m_bBufferSaveCancelled = written ? 0 : 1;
 }

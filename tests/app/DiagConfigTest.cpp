@@ -82,9 +82,9 @@ TEST_F(DiagConfigTest, ChosenCfgNameIsKeptAndNamesTheConfiguration)
     EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("ABC"));
 }
 
-// Without a base file the save still writes the whole file: no "File Not Found", and an older file of the same
-// name does not lend the new one its sections.
-TEST_F(DiagConfigTest, MissingBaseFileStartsTheFileEmptyWithoutAMessage)
+// Without a base file "File Not Found" is shown and the writers still run with the path: a file of that name is
+// not replaced by the copy (the writers add their sections to it), and without one they make it.
+TEST_F(DiagConfigTest, MissingBaseFileIsReportedAndTheWritersStillRun)
 {
     const QString path = TempPath(QStringLiteral("Run.cfg"));
     {
@@ -93,12 +93,25 @@ TEST_F(DiagConfigTest, MissingBaseFileStartsTheFileEmptyWithoutAMessage)
         old.write("[OLD]\r\nSTALE=1\r\n");
     }
     chooser.AnswerAlways(path);
+    TheApp().m_bDiagConfigChanged = 1;
     TheApp().OnSaveDiagnosticConfiguration();
-    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
-    EXPECT_EQ(written.size(), 2);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
+    EXPECT_EQ(written, (QStringList{QStringLiteral("global ") + path, QStringLiteral("service ") + path}));
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, path);
+    EXPECT_EQ(TheApp().m_bDiagConfigChanged, 0u);
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray());
+    EXPECT_EQ(saved.readAll(), QByteArray("[OLD]\r\nSTALE=1\r\n"));
+
+    // A folder named as the base file is no base file either.
+    ASSERT_TRUE(QDir().mkpath(DiagConfigBaseFilePath()));
+    testing_support::Messages().Clear();
+    written.clear();
+    chooser.AnswerAlways(TempPath(QStringLiteral("New.cfg")));
+    TheApp().OnSaveDiagnosticConfiguration();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
+    EXPECT_EQ(written.size(), 2);
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("New.cfg"))));
 }
 
 // A file that cannot be written is reported, and the writers still run (they may create it yet).
@@ -129,26 +142,61 @@ TEST_F(DiagConfigTest, ATargetThatIsNoFileIsRefusedAndTheNamesStay)
     EXPECT_TRUE(QFileInfo(TempPath(QStringLiteral("folder.cfg"))).isDir());
 }
 
-TEST_F(DiagConfigTest, CancelKeepsThePathAndWritesNothing)
+// Cancel in either dialog leaves no diagnostic configuration named, and nothing is written or read.
+TEST_F(DiagConfigTest, CancelClearsThePathAndWritesNothing)
 {
     TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
     TheApp().m_bDiagConfigChanged = 1;
     TheApp().OnSaveDiagnosticConfiguration();
-    EXPECT_EQ(TheApp().m_strDiagConfigPath, QStringLiteral("/old.cfg"));
+    EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
     EXPECT_EQ(TheApp().m_bDiagConfigChanged, 1u);
     EXPECT_TRUE(written.isEmpty());
     QStringList loaded;
     SetDiagConfigLoader([&](const QString &p) { loaded << p; });
+    TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
     TheApp().OnLoadDiagnosticConfiguration();
-    EXPECT_EQ(TheApp().m_strDiagConfigPath, QStringLiteral("/old.cfg"));
+    EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
     EXPECT_TRUE(loaded.isEmpty());
     chooser.AnswerAlways(TempPath(QStringLiteral("x.cfg")));
     TheApp().m_bDiagConfigChanged = 1;
     TheApp().OnLoadDiagnosticConfiguration();
     EXPECT_EQ(loaded, QStringList{TempPath(QStringLiteral("x.cfg"))});
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, TempPath(QStringLiteral("x.cfg")));
     EXPECT_EQ(chooser.Requests().last().strFileName, QStringLiteral("*.cfg"));
     EXPECT_TRUE(chooser.Requests().last().bOpen);
     EXPECT_EQ(TheApp().m_bDiagConfigChanged, 1u);
+}
+
+// The Load dialog is an open dialog titled "Open", with the configuration filter, in the last folder; the folder
+// of the chosen file becomes the last folder.
+TEST_F(DiagConfigTest, LoadDialogIsTitledOpenAndStartsInTheLastFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(TempPath(QStringLiteral("sub"))));
+    TheApp().m_strLastFolder = QStringLiteral("/start/here");
+    QStringList loaded;
+    SetDiagConfigLoader([&](const QString &p) { loaded << p; });
+    chooser.AnswerAlways(TempPath(QStringLiteral("sub/y.cfg")));
+    TheApp().OnLoadDiagnosticConfiguration();
+    ASSERT_EQ(chooser.Requests().size(), 1);
+    const FileRequest &req = chooser.Requests()[0];
+    EXPECT_EQ(req.strTitle, QStringLiteral("Open"));
+    EXPECT_EQ(req.strStartFolder, QStringLiteral("/start/here"));
+    EXPECT_EQ(req.strFilter, QStringLiteral("Diagnostic Configuration Files (*.cfg)|*.cfg||"));
+    EXPECT_TRUE(req.bOpen);
+    EXPECT_EQ(TheApp().m_strLastFolder, TempPath(QStringLiteral("sub")));
+    EXPECT_EQ(loaded, QStringList{TempPath(QStringLiteral("sub/y.cfg"))});
+}
+
+// The Save dialog starts in the last folder too.
+TEST_F(DiagConfigTest, SaveDialogStartsInTheLastFolder)
+{
+    WriteBase();
+    TheApp().m_strLastFolder = QStringLiteral("/start/there");
+    chooser.AnswerAlways(TempPath(QStringLiteral("z.cfg")));
+    TheApp().OnSaveDiagnosticConfiguration();
+    ASSERT_EQ(chooser.Requests().size(), 1);
+    EXPECT_EQ(chooser.Requests()[0].strStartFolder, QStringLiteral("/start/there"));
+    EXPECT_EQ(TheApp().m_strLastFolder, m_dir.path());
 }
 
 } // namespace

@@ -44,6 +44,51 @@ TEST_F(UcsScriptFile, RoundTripResolvesRowsAgainstTheTable)
     EXPECT_EQ(shown[5], lines[5]);
 }
 
+// A line whose row was deleted keeps its table line, count and interval through every save: the file holds them,
+// the line still shows the missing row, and the row put back is found again.
+TEST_F(UcsScriptFile, ALineWhoseRowWasDeletedKeepsItsTableLineCountAndInterval)
+{
+    const struct {
+        const char *shown, *stored;
+    } cases[] = {
+        {"1 [L1] Output Frame  9 4 times @10ms interval [***Does not exist in the TFT window***]",
+         "output frame9 r4 x10"},
+        {"1 [__] Output Frame  12 32767 times @30000ms interval [***Does not exist in the TFT window***]",
+         "output frame12 r32767 x30000"},
+        {"1 [AB] Output Frame  ACR(0x1A5), 5 times @1000ms interval [TFT #3]", "output frame3 r5 x1000"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ToStoredForm(QLatin1String(c.shown)), QLatin1String(c.stored)) << c.shown;
+        EXPECT_EQ(ToDisplayForm(LabelOf(QLatin1String(c.shown)).prepend(u'[') + QStringLiteral("] ") +
+                                QLatin1String(c.stored)),
+                  QLatin1String(c.shown))
+            << c.stored;
+    }
+    // A line that lost its interval stores none.
+    EXPECT_EQ(ToStoredForm(QStringLiteral("1 [__] Output Frame  ONE(0x100), 5 times [TFT #1]")),
+              QStringLiteral("output frame1 r5 x0"));
+    const QStringList lines = {QLatin1String(cases[0].shown), QStringLiteral("2 [__] End")};
+    const QByteArray saved = EncodeScriptFile(QString(), lines);
+    EXPECT_TRUE(saved.contains("[L1] output frame9 r4 x10")) << saved.toHex().constData();
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(saved, &read, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(read.displayLines.value(0), lines[0]);
+    EXPECT_EQ(EncodeScriptFile(QString(), Renumber(read.displayLines)), saved);
+
+    // The row comes back (nine rows): the line finds it.
+    MakeTable({{"R1", "1"},
+               {"R2", "2"},
+               {"R3", "3"},
+               {"R4", "4"},
+               {"R5", "5"},
+               {"R6", "6"},
+               {"R7", "7"},
+               {"R8", "8"},
+               {"NINE", "99"}});
+    ASSERT_EQ(DecodeScriptFile(saved, &read, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(read.displayLines.value(0), "1 [L1] Output Frame  NINE(0x99), 4 times @10ms interval [TFT #9]");
+}
+
 // A file written by hand may carry labels in lower case or of another length: the label stays in front of the
 // command word, whatever letters it holds.
 TEST_F(UcsScriptFile, HandMadeLabelsStayInFrontOfTheCommandWord)

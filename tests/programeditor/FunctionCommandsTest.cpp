@@ -81,7 +81,8 @@ TEST_F(Functions, OnlyAsciiLettersAndDigitsPass)
         bool letters; // the letters-or-numbers box
     };
     const Case cases[] = {{"a b", true}, {"a_b", true}, {"a-b", true}, {QStringLiteral("\u00e4b"), true},
-                          {"abc\u00e9", true}, {"abc1", false}, {"Z9z", false}};
+                          {"abc\u00e9", true}, {"a,b", true},   {"a]", true},
+                          {"abc1", false},     {"Z9z", false}};
     for (const Case &c : cases) {
         boxes.shown.clear();
         Names({c.name}, Then::Cancel);

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "",
                  {},
-                 Events({"e0", "e1", "e2", "e2\r\nmore", nullptr, nullptr, nullptr, nullptr, nullptr})},
+                 Events({"e0", "e1", "e2", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr})},
         LoadCase{"after-onmsg.psf", 2, "", {}, kAllSimple},
         LoadCase{"endpsf-then-more.psf",
                  0,

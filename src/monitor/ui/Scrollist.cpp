@@ -319,7 +319,6 @@ void CScrollist::SaveBuffer()
     if (!ChooseFile(req, &answer))
         return;
     const QString path = answer.strPathName;
-    app.m_strLastFolder = FolderOf(path);
     // The file is written whether the comment is confirmed or not; only a confirmed comment is kept.
     QString comment;
     const bool commentOk = AskBufferComment(&comment);
@@ -333,9 +332,11 @@ void CScrollist::SaveBuffer()
     CBufferFileWriter writer;
     writer.BuildFrameNameLists();
     writer.m_bUseScrollTimeMode = 1;
-    // A failed save (the writer told the user) leaves the capture unsaved.
-    if (writer.WriteBufferFile(path, QFileInfo(path).suffix(), comment, 1))
+    // A failed save (the writer told the user) leaves the capture unsaved and the last folder as it was.
+    if (writer.WriteBufferFile(path, QFileInfo(path).suffix(), comment, 1)) {
         g_bBufferUnsaved = 0;
+        app.m_strLastFolder = FolderOf(path);
+    }
 }
 
 void CScrollist::OnFindFrame()
