@@ -741,6 +741,7 @@ TEST_F(UcsMainDialog_, TheDeleteButtonAfterTheFirstLineLeavesNoLineToDelete)
     QTest::keyClick(dlg.m_pScript, Qt::Key_Delete);
     EXPECT_EQ(dlg.Lines(), (QStringList{"1 [__] Wait 8ms", "2 [__] Wait 9ms"}));
     EXPECT_EQ(dlg.m_pScript->currentRow(), -1);
+    EXPECT_EQ(States(dlg), (Buttons{true, true, true})); // lines are left: Add, Delete and Edit on
     QTest::keyClick(dlg.m_pScript, Qt::Key_Delete);
     EXPECT_EQ(dlg.m_pScript->count(), 2);
     dlg.hide();
@@ -829,4 +830,39 @@ TEST_F(UcsMainDialog_, EachLineEditorShowsTheLinesFieldsAndOkUnchangedKeepsTheLi
     // The editors are back to their defaults afterwards.
     EXPECT_EQ(dlg.m_pCommandDlg[CUcsCommandDialog::Output]->m_strCount, "1");
     EXPECT_EQ(dlg.m_pCommandDlg[CUcsCommandDialog::Output]->m_strInterval, "1000");
+}
+
+// The button rules at their edges: the script list getting the focus without lines enables nothing; a change of
+// kind takes Edit and Delete away; the popup names each item as its command.
+TEST_F(UcsMainDialog_, FocusWithoutLinesAndAChangeOfKindLeaveEditAndDeleteOff)
+{
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    ASSERT_FALSE(dlg.OnInitDialog());
+    dlg.m_pKinds->setCurrentRow(-1);
+    Focus(dlg.m_pScript, true);
+    EXPECT_EQ(States(dlg), (Buttons{false, false, false}));
+    Focus(dlg.m_pScript, false);
+
+    dlg.SetLines({"1 [__] Wait 5ms", "2 [__] End"});
+    Focus(dlg.m_pScript, true);
+    dlg.m_pScript->setCurrentRow(1); // a command line
+    ASSERT_EQ(States(dlg), (Buttons{false, true, true}));
+    dlg.m_pKinds->setCurrentRow(2);
+    EXPECT_EQ(States(dlg), (Buttons{false, false, false}));
+
+    std::unique_ptr<QMenu> menu(dlg.BuildContextMenu());
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions()[1]->text(), "Delete Command");
+    EXPECT_EQ(menu->actions()[2]->text(), "Edit Command");
+
+    // An added line leaves the script changed with Delete and Edit on (Add off) whichever list had the focus.
+    Focus(dlg.m_pScript, false);
+    dlg.m_bModified = 0;
+    dlg.m_runCommand = AcceptAsShown;
+    dlg.m_pKinds->setCurrentRow(1);
+    dlg.OnAddCommand();
+    EXPECT_EQ(dlg.m_pScript->count(), 3);
+    EXPECT_EQ(dlg.m_bModified, 1u);
+    EXPECT_EQ(States(dlg), (Buttons{false, true, true}));
 }

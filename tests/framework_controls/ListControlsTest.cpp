@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/controls/ListRules.h"
+#include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/DontResize.h"
 #include "framework/ui/controls/LinComboListCtrl.h"
@@ -305,6 +306,18 @@ TEST(LinComboListCtrl, ACellWiderThanTheListIsEditedWithinTheList)
     ASSERT_FALSE(VisibleCentre(*dlg.list, 2, 2).isNull());
     QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 2, 2));
     EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+
+    // The first row, its top at the list's top, is shown whole: its drop-down opens, as control 0.
+    dlg.list->setRowHeight(2, dlg.list->rowHeight(1));
+    dlg.list->SetCellText(0, 1, "ENM");
+    dlg.list->verticalScrollBar()->setValue(0);
+    dlg.list->selectRow(1);
+    ASSERT_EQ(dlg.list->visualRect(dlg.list->model()->index(0, 2)).top(), 0);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 0, 2));
+    ASSERT_TRUE(CLinInPlaceCombo::GetInstance()->isVisible());
+    EXPECT_EQ(CLinInPlaceCombo::GetInstance()->m_nRow, 0);
+    EXPECT_EQ(framework::ControlId(CLinInPlaceCombo::GetInstance()), 0);
+    CLinInPlaceCombo::GetInstance()->hide();
 }
 
 // A list scrolled sideways: the click edits the column under the pointer, not the one that would stand there
@@ -335,9 +348,21 @@ TEST(LinComboListCtrl, AClickInAHorizontallyScrolledListEditsTheColumnUnderIt)
     EXPECT_EQ(edit->m_nRow, 0);
     EXPECT_EQ(edit->m_nColumn, 2);
     EXPECT_EQ(edit->geometry(), dlg.list->visualRect(dlg.list->model()->index(0, 2)));
+    EXPECT_EQ(edit->text(), "1"); // the cell's text
+    EXPECT_EQ(framework::ControlId(edit), 0);
     QTest::keyClicks(edit, "7");
     EXPECT_TRUE(dlg.list->CellText(0, 2).contains('7'));
     EXPECT_EQ(dlg.list->CellText(0, 1), "SNM");
+
+    // Scrolling gives the list the focus first when the edit has it (which ends the edit); with no widget
+    // focused it takes none.
+    ASSERT_TRUE(edit->hasFocus());
+    dlg.list->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_TRUE(dlg.list->hasFocus());
+    dlg.list->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    dlg.list->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_FALSE(dlg.list->hasFocus());
 }
 
 TEST(LinComboListCtrl, TheEditorsRecordsWriteTheCellByTheRowsType)

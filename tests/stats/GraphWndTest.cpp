@@ -514,7 +514,7 @@ TEST(GraphRuler, TheVerticalRulerStandsLowerValuesLowerEachLabelCentredOnItsTick
         for (int t : d.anTicks) {
             EXPECT_GE(t, 0);
             EXPECT_LE(t, bottom);
-            EXPECT_EQ(image.pixelColor(size.width() - 3, t), FRuler::kTickColour) << t;
+            EXPECT_EQ(image.pixelColor(size.width() - 3, t), QColor(50, 88, 72)) << t; // the tick colour
         }
         ASSERT_GE(d.astrLabels.size(), 3);
         const double pixel = (c.hi - c.lo) / bottom;
@@ -544,4 +544,83 @@ TEST(GraphRuler, TheVerticalRulerStandsLowerValuesLowerEachLabelCentredOnItsTick
             lastTop = at.top();
         }
     }
+}
+
+// The room rules at their edges: a horizontal ruler as high as its thickness draws its scale, one pixel lower only
+// the background and the axis line; a vertical ruler needs more than its thickness plus ten pixels of height and at
+// least its thickness of width.
+TEST(GraphRuler, TheRoomForTheScaleAtItsEdges)
+{
+    const int T = FRuler::Thickness(96);
+    struct Case {
+        bool vertical;
+        QSize size;
+        bool room;
+    } cases[] = {
+        {false, QSize(400, T), true},      {false, QSize(400, T - 1), false}, {true, QSize(56, T + 11), true},
+        {true, QSize(56, T + 10), false},  {true, QSize(T, 400), true},       {true, QSize(T - 1, 400), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vertical << " " << c.size.width() << "x" << c.size.height());
+        FHRuler h;
+        FVRuler v;
+        FRuler &r = c.vertical ? static_cast<FRuler &>(v) : h;
+        r.SetRange(0, 10, false);
+        QImage image(c.size, QImage::Format_RGB32);
+        QPainter p(&image);
+        r.Draw(p, QRect(QPoint(0, 0), c.size));
+        p.end();
+        EXPECT_EQ(r.LastDrawn().bRoom, c.room);
+    }
+}
+
+// A tick closer to the plot's bottom edge than half its label's width keeps its mark but shows no label.
+TEST(GraphRuler, TheVerticalRulerLeavesOutALabelTooNearItsBottom)
+{
+    FVRuler v;
+    v.SetRange(-0.1, 9.9, false);
+    const QSize size(70, 500);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    v.Draw(p, QRect(QPoint(0, 0), size));
+    p.end();
+    const FRuler::Drawn &d = v.LastDrawn();
+    const int T = FRuler::Thickness(96);
+    const int B = size.height() - 5;
+    // The tick of 0 stands about five pixels above the bottom edge, less than half the width of "0.00".
+    const int zero = B - T - int(0.1 * (B - T) / 10.0) - 1;
+    ASSERT_TRUE(std::find_if(d.anTicks.begin(), d.anTicks.end(), [&](int t) { return std::abs(t - zero) <= 1; }) !=
+                d.anTicks.end());
+    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("0.00")));
+    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("1.00")));
+}
+
+// Drawn into a rectangle that does not start at the left edge, the horizontal ruler asks for as many ticks as for
+// the same width at the edge.
+TEST(GraphRuler, TheTickCountFollowsTheRulersOwnWidthWhereverItStands)
+{
+    auto ticksAt = [](int left) {
+        FHRuler h;
+        h.SetRange(0, 100, false);
+        QImage image(QSize(left + 300, 40), QImage::Format_RGB32);
+        QPainter p(&image);
+        h.Draw(p, QRect(left, 0, 300, 40));
+        p.end();
+        return h.LastDrawn().anTicks.size();
+    };
+    EXPECT_GT(ticksAt(0), 2u);
+    EXPECT_EQ(ticksAt(500), ticksAt(0));
+}
+
+// Each ruler measures its thickness across itself: the horizontal one by the device's vertical resolution, the
+// vertical one by the horizontal resolution.
+TEST(GraphRuler, TheThicknessFollowsTheResolutionAcrossTheRuler)
+{
+    QImage image(QSize(100, 100), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(192 / 0.0254));
+    image.setDotsPerMeterY(qRound(96 / 0.0254));
+    ASSERT_EQ(image.logicalDpiX(), 192);
+    ASSERT_EQ(image.logicalDpiY(), 96);
+    EXPECT_EQ(FVRuler().GetThickness(image), FRuler::Thickness(192));
+    EXPECT_EQ(FHRuler().GetThickness(image), FRuler::Thickness(96));
 }
