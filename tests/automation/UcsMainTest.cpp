@@ -684,3 +684,185 @@ TEST_F(UcsMainDialog_, NewAsksOnlyAboutChangesAndEmptiesTheScript)
         EXPECT_TRUE(dlg.windowTitle().endsWith(QStringLiteral(" - [None]"))) << dlg.windowTitle().toStdString();
     }
 }
+
+// The Delete button takes the focus from the script list when it is clicked; deleting the first line still leaves
+// no line selected, so a second click deletes nothing (the list's focus coming back picks no line either).
+TEST_F(UcsMainDialog_, TheDeleteButtonAfterTheFirstLineLeavesNoLineToDelete)
+{
+    g_UcsScriptImage = {"1 [__] Wait 1ms", "1 [__] Wait 2ms", "1 [__] Wait 3ms", "1 [__] Wait 4ms"};
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    ASSERT_FALSE(dlg.OnInitDialog());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto clickLine = [&](int row) {
+        QListWidget *list = dlg.m_pScript;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        ASSERT_EQ(list->currentRow(), row);
+        ASSERT_TRUE(list->hasFocus());
+    };
+    clickLine(0);
+    ASSERT_TRUE(dlg.m_pDelete->isEnabled());
+    QTest::mouseClick(dlg.m_pDelete, Qt::LeftButton);
+    EXPECT_EQ(dlg.Lines(), (QStringList{"1 [__] Wait 2ms", "2 [__] Wait 3ms", "3 [__] Wait 4ms"}));
+    EXPECT_EQ(dlg.m_pScript->currentRow(), -1);
+    EXPECT_TRUE(dlg.m_pScript->selectedItems().isEmpty());
+    EXPECT_TRUE(dlg.m_pScript->hasFocus()); // the list has the focus back, without a line
+    EXPECT_EQ(States(dlg), (Buttons{true, true, true}));
+    QTest::mouseClick(dlg.m_pDelete, Qt::LeftButton);
+    EXPECT_EQ(dlg.m_pScript->count(), 3);
+    // The list getting the focus by the keyboard picks no line either.
+    dlg.m_pOk->setFocus(Qt::TabFocusReason);
+    dlg.m_pScript->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(dlg.m_pScript->hasFocus());
+    EXPECT_EQ(dlg.m_pScript->currentRow(), -1);
+    QTest::mouseClick(dlg.m_pDelete, Qt::LeftButton);
+    EXPECT_EQ(dlg.m_pScript->count(), 3);
+
+    // A later line: the line above takes the selection, and the next click deletes that one.
+    clickLine(2);
+    QTest::mouseClick(dlg.m_pDelete, Qt::LeftButton);
+    EXPECT_EQ(dlg.Lines(), (QStringList{"1 [__] Wait 2ms", "2 [__] Wait 3ms"}));
+    EXPECT_EQ(dlg.m_pScript->currentRow(), 1);
+    QTest::mouseClick(dlg.m_pDelete, Qt::LeftButton);
+    EXPECT_EQ(dlg.Lines(), (QStringList{"1 [__] Wait 2ms"}));
+    EXPECT_EQ(dlg.m_pScript->currentRow(), 0);
+
+    // With a line chosen again the list's focus rule is back: a list without a current line makes its first current.
+    dlg.SetLines({"1 [__] Wait 5ms", "2 [__] Wait 6ms"});
+    dlg.m_pOk->setFocus(Qt::TabFocusReason);
+    dlg.m_pScript->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dlg.m_pScript->currentRow(), 0);
+
+    // The Delete key on the first line: no selection, and a second Delete deletes nothing.
+    dlg.SetLines({"1 [__] Wait 7ms", "2 [__] Wait 8ms", "3 [__] Wait 9ms"});
+    clickLine(0);
+    QTest::keyClick(dlg.m_pScript, Qt::Key_Delete);
+    EXPECT_EQ(dlg.Lines(), (QStringList{"1 [__] Wait 8ms", "2 [__] Wait 9ms"}));
+    EXPECT_EQ(dlg.m_pScript->currentRow(), -1);
+    EXPECT_EQ(States(dlg), (Buttons{true, true, true})); // lines are left: Add, Delete and Edit on
+    QTest::keyClick(dlg.m_pScript, Qt::Key_Delete);
+    EXPECT_EQ(dlg.m_pScript->count(), 2);
+    dlg.hide();
+}
+
+namespace {
+
+// What a command dialog showed when it opened, field by field.
+struct Shown {
+    QString frame, count, interval, label, wait, target, comment;
+};
+
+// Opens the dialog as the editor does, records each shown field and presses OK without changing anything.
+int RecordAndAccept(CUcsCommandDialog &d, Shown *shown)
+{
+    if (!d.OnInitDialog())
+        return int(QDialog::Rejected);
+    *shown = Shown{};
+    shown->label = d.m_pLabel->text();
+    if (d.m_pFrames)
+        shown->frame = d.m_pFrames->currentText();
+    if (d.m_pCount) {
+        shown->count = d.m_pCount->text();
+        shown->interval = d.m_pInterval->text();
+    }
+    if (d.m_pWait)
+        shown->wait = d.m_pWait->text();
+    if (d.m_pTarget)
+        shown->target = d.m_pTarget->text();
+    if (d.m_pComment)
+        shown->comment = d.m_pComment->text();
+    return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+}
+
+} // namespace
+
+// Every line editor opens on the line's own fields (each away from its default), and OK without a change stores the
+// line as it was.
+TEST_F(UcsMainDialog_, EachLineEditorShowsTheLinesFieldsAndOkUnchangedKeepsTheLine)
+{
+    struct Case {
+        const char *line;
+        Shown shown;
+    } cases[] = {
+        {"1 [L1] Output Frame  TWO(0x200), 3 times @20ms interval [TFT #2]",
+         {"#2, TWO(0x200)", "3", "20", "L1", "", "", ""}},
+        {"2 [W2] Wait 250ms", {"", "", "", "W2", "250", "", ""}},
+        {"3 [J3] Jump to [L1]", {"", "", "", "J3", "", "L1", ""}},
+        {"4 [E4] End", {"", "", "", "E4", "", "", ""}},
+        {"5 [__] ; a note", {"", "", "", "__", "", "", "a note"}},
+    };
+    QStringList lines;
+    for (const Case &c : cases)
+        lines << QString::fromLatin1(c.line);
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    dlg.SetLines(lines);
+    dlg.m_pKinds->setCurrentRow(-1);
+    Shown shown;
+    dlg.m_runCommand = [&](CUcsCommandDialog &d) { return RecordAndAccept(d, &shown); };
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case &c = cases[row];
+        SCOPED_TRACE(c.line);
+        dlg.m_pScript->setCurrentRow(row);
+        dlg.OnEditCommand();
+        EXPECT_EQ(shown.frame, c.shown.frame);
+        EXPECT_EQ(shown.count, c.shown.count);
+        EXPECT_EQ(shown.interval, c.shown.interval);
+        EXPECT_EQ(shown.label, c.shown.label);
+        EXPECT_EQ(shown.wait, c.shown.wait);
+        EXPECT_EQ(shown.target, c.shown.target);
+        EXPECT_EQ(shown.comment, c.shown.comment);
+        EXPECT_EQ(dlg.Lines(), lines);
+    }
+
+    // Editing only the label of the output keeps its frame, count and interval.
+    dlg.m_runCommand = [](CUcsCommandDialog &d) {
+        d.OnInitDialog();
+        d.m_pLabel->setText("ZZ");
+        return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    dlg.m_pScript->setCurrentRow(0);
+    dlg.OnEditCommand();
+    EXPECT_EQ(dlg.Lines()[0], "1 [ZZ] Output Frame  TWO(0x200), 3 times @20ms interval [TFT #2]");
+    // The editors are back to their defaults afterwards.
+    EXPECT_EQ(dlg.m_pCommandDlg[CUcsCommandDialog::Output]->m_strCount, "1");
+    EXPECT_EQ(dlg.m_pCommandDlg[CUcsCommandDialog::Output]->m_strInterval, "1000");
+}
+
+// The button rules at their edges: the script list getting the focus without lines enables nothing; a change of
+// kind takes Edit and Delete away; the popup names each item as its command.
+TEST_F(UcsMainDialog_, FocusWithoutLinesAndAChangeOfKindLeaveEditAndDeleteOff)
+{
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    ASSERT_FALSE(dlg.OnInitDialog());
+    dlg.m_pKinds->setCurrentRow(-1);
+    Focus(dlg.m_pScript, true);
+    EXPECT_EQ(States(dlg), (Buttons{false, false, false}));
+    Focus(dlg.m_pScript, false);
+
+    dlg.SetLines({"1 [__] Wait 5ms", "2 [__] End"});
+    Focus(dlg.m_pScript, true);
+    dlg.m_pScript->setCurrentRow(1); // a command line
+    ASSERT_EQ(States(dlg), (Buttons{false, true, true}));
+    dlg.m_pKinds->setCurrentRow(2);
+    EXPECT_EQ(States(dlg), (Buttons{false, false, false}));
+
+    std::unique_ptr<QMenu> menu(dlg.BuildContextMenu());
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions()[1]->text(), "Delete Command");
+    EXPECT_EQ(menu->actions()[2]->text(), "Edit Command");
+
+    // An added line leaves the script changed with Delete and Edit on (Add off) whichever list had the focus.
+    Focus(dlg.m_pScript, false);
+    dlg.m_bModified = 0;
+    dlg.m_runCommand = AcceptAsShown;
+    dlg.m_pKinds->setCurrentRow(1);
+    dlg.OnAddCommand();
+    EXPECT_EQ(dlg.m_pScript->count(), 3);
+    EXPECT_EQ(dlg.m_bModified, 1u);
+    EXPECT_EQ(States(dlg), (Buttons{false, true, true}));
+}

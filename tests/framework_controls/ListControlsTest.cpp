@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/controls/ListRules.h"
+#include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/DontResize.h"
 #include "framework/ui/controls/LinComboListCtrl.h"
@@ -22,6 +23,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace framework;
 
@@ -247,6 +250,119 @@ TEST(LinComboListCtrl, AClickInColumnZeroSelectsItsRowAndOneRightOfTheColumnsDoe
     ASSERT_LT(right.x(), dlg.list->viewport()->width());
     QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, right);
     EXPECT_EQ(dlg.list->currentRow(), 1);
+}
+
+namespace {
+// The centre of the part of a cell that the list shows.
+QPoint VisibleCentre(const CLinComboListCtrl &list, int row, int column)
+{
+    return (list.visualRect(list.model()->index(row, column)) & list.viewport()->rect()).center();
+}
+} // namespace
+
+// Column 2 wider than the list: the drop-down and the edit field open over the part of the cell the list shows,
+// their right edge at the list's.
+TEST(LinComboListCtrl, ACellWiderThanTheListIsEditedWithinTheList)
+{
+    LinFrameDialog dlg;
+    CLinInPlaceEdit::DeleteInstance();
+    CLinInPlaceCombo::DeleteInstance();
+    dlg.list->setColumnWidth(0, 60);
+    dlg.list->setColumnWidth(1, 60);
+    dlg.list->setColumnWidth(2, 600);
+    const QRect client = dlg.list->viewport()->rect();
+    ASSERT_GT(dlg.list->columnWidth(2), client.width());
+
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 2, 2));
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->m_nRow, 2);
+    EXPECT_EQ(combo->m_nColumn, 2);
+    const QRect cell = dlg.list->visualRect(dlg.list->model()->index(2, 2));
+    EXPECT_EQ(combo->m_rcRequested.left(), std::max(cell.left(), 0));
+    EXPECT_EQ(combo->m_rcRequested.right(), client.right());
+    EXPECT_EQ(combo->m_rcRequested.top(), cell.top());
+    EXPECT_EQ(combo->geometry().right(), client.right()); // its arrow is inside the list
+    EXPECT_GE(combo->geometry().left(), 0);
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(dlg.list->CellText(2, 2), "Off");
+    combo->hide();
+
+    dlg.list->selectRow(1);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 0, 2));
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->m_nRow, 0);
+    EXPECT_EQ(edit->m_nColumn, 2);
+    EXPECT_EQ(edit->geometry().right(), client.right());
+    EXPECT_GE(edit->geometry().left(), 0);
+    edit->hide();
+
+    // A list lower than a row cannot show the row whole: no drop-down.
+    CLinInPlaceCombo::DeleteInstance();
+    dlg.list->selectRow(0);
+    dlg.list->setRowHeight(2, client.height() + 20);
+    dlg.list->verticalScrollBar()->setValue(dlg.list->verticalScrollBar()->maximum());
+    ASSERT_FALSE(VisibleCentre(*dlg.list, 2, 2).isNull());
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 2, 2));
+    EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+
+    // The first row, its top at the list's top, is shown whole: its drop-down opens, as control 0.
+    dlg.list->setRowHeight(2, dlg.list->rowHeight(1));
+    dlg.list->SetCellText(0, 1, "ENM");
+    dlg.list->verticalScrollBar()->setValue(0);
+    dlg.list->selectRow(1);
+    ASSERT_EQ(dlg.list->visualRect(dlg.list->model()->index(0, 2)).top(), 0);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 0, 2));
+    ASSERT_TRUE(CLinInPlaceCombo::GetInstance()->isVisible());
+    EXPECT_EQ(CLinInPlaceCombo::GetInstance()->m_nRow, 0);
+    EXPECT_EQ(framework::ControlId(CLinInPlaceCombo::GetInstance()), 0);
+    CLinInPlaceCombo::GetInstance()->hide();
+}
+
+// A list scrolled sideways: the click edits the column under the pointer, not the one that would stand there
+// unscrolled.
+TEST(LinComboListCtrl, AClickInAHorizontallyScrolledListEditsTheColumnUnderIt)
+{
+    LinFrameDialog dlg;
+    CLinInPlaceEdit::DeleteInstance();
+    CLinInPlaceCombo::DeleteInstance();
+    dlg.list->setColumnWidth(0, 200);
+    dlg.list->setColumnWidth(1, 200);
+    dlg.list->setColumnWidth(2, 150);
+    dlg.list->doItemsLayout(); // the scroll bar takes the new widths now, not at the next layout
+    dlg.list->horizontalScrollBar()->setValue(dlg.list->horizontalScrollBar()->maximum());
+    ASSERT_GT(dlg.list->horizontalHeader()->offset(), 0);
+    const QRect shown = dlg.list->visualRect(dlg.list->model()->index(0, 2)) & dlg.list->viewport()->rect();
+    ASSERT_GT(shown.width(), 100); // column 2 in view
+    ASSERT_LT(shown.center().x(), 400); // where column 1 would stand unscrolled
+
+    // Column 1, shown at the left: nothing opens.
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 0, 1));
+    EXPECT_EQ(dlg.list->currentRow(), 0);
+    EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
+
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, VisibleCentre(*dlg.list, 0, 2));
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->m_nRow, 0);
+    EXPECT_EQ(edit->m_nColumn, 2);
+    EXPECT_EQ(edit->geometry(), dlg.list->visualRect(dlg.list->model()->index(0, 2)));
+    EXPECT_EQ(edit->text(), "1"); // the cell's text
+    EXPECT_EQ(framework::ControlId(edit), 0);
+    QTest::keyClicks(edit, "7");
+    EXPECT_TRUE(dlg.list->CellText(0, 2).contains('7'));
+    EXPECT_EQ(dlg.list->CellText(0, 1), "SNM");
+
+    // Scrolling gives the list the focus first when the edit has it (which ends the edit); with no widget
+    // focused it takes none.
+    ASSERT_TRUE(edit->hasFocus());
+    dlg.list->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_TRUE(dlg.list->hasFocus());
+    dlg.list->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    dlg.list->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_FALSE(dlg.list->hasFocus());
 }
 
 TEST(LinComboListCtrl, TheEditorsRecordsWriteTheCellByTheRowsType)

@@ -202,6 +202,46 @@ TEST_F(ConfigureSignalGraphTest, NoUsableChannelClosesAtOnceWithTheMessage)
     }
 }
 
+// Opened on a stored choice (signals of several channels and protocols, another graph than the first, view
+// state bits set), the dialog shows it, and OK without a change stores it as it was.
+TEST_F(ConfigureSignalGraphTest, OkUnchangedStoresTheChoiceAsItWas)
+{
+    struct Case {
+        int graph;
+        uint32_t state;
+    };
+    for (const Case &c : {Case{3, 0x6u}, Case{1, 0x9u}}) {
+        SCOPED_TRACE(c.graph);
+        GraphSignalSlot stored[kSignalGraphSlots];
+        stored[0] = GraphSignalSlot{3, 1, QStringLiteral("A<>F1")};
+        stored[1] = GraphSignalSlot{1, 2, QStringLiteral("X<>F9")};
+        stored[2] = GraphSignalSlot{1, 1, QStringLiteral("G<>F1")};
+        stored[3] = GraphSignalSlot{1, 1, QStringLiteral("C<>F1")};
+        SignalGraphSignals &config = TheApp().m_aSignalGraphConfig[c.graph];
+        config.nSignalCount = 4;
+        for (int j = 0; j < kSignalGraphSlots; ++j)
+            config.aSlots[j] = stored[j];
+        uint32_t &state = COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[c.graph];
+        state = c.state;
+        CConfigureSignalGraph dlg;
+        dlg.Fill(config.aSlots, config.nSignalCount, c.graph);
+        ASSERT_TRUE(dlg.InitDialog());
+        EXPECT_EQ(Selected(dlg), (QStringList{"A<>F1", "X<>F9", "G<>F1", "C<>F1"}));
+        EXPECT_EQ(dlg.AutoScaleBox()->isChecked(), (c.state & 1u) != 0);
+        dlg.OnOK();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        ASSERT_EQ(config.nSignalCount, 4);
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(config.aSlots[j].nChannelNo, stored[j].nChannelNo) << j;
+            EXPECT_EQ(config.aSlots[j].nProtocolNo, stored[j].nProtocolNo) << j;
+            EXPECT_EQ(config.aSlots[j].strSignalName, stored[j].strSignalName) << j;
+        }
+        EXPECT_EQ(state, c.state);
+        config = SignalGraphSignals{};
+        state = 0;
+    }
+}
+
 TEST_F(ConfigureSignalGraphTest, CancelWritesNothing)
 {
     entries[0] = GraphSignalSlot{1, 1, QStringLiteral("A<>F1")};

@@ -113,6 +113,28 @@ TEST(ConfigureStatisticsDialog, ShowsTheSettingsAndOkAndCancel)
     }
 }
 
+// Opened on stored settings away from their defaults (a file named, logging on), the dialog shows them and OK
+// without a change stores them as they were.
+TEST(ConfigureStatisticsDialog, OkUnchangedStoresTheShownSettingsAsTheyWere)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (const bool logging : {true, false}) {
+        SCOPED_TRACE(logging);
+        store->m_strStatisticsFile = QStringLiteral("/logs/bus load.CSV");
+        store->m_bLoggingStatistics = logging ? 1 : 0;
+        CConfigureStatistics dlg;
+        EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/logs/bus load.CSV"));
+        EXPECT_EQ(dlg.SelectBox()->isChecked(), logging);
+        dlg.OkButton()->click();
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+        EXPECT_EQ(store->m_strStatisticsFile, QStringLiteral("/logs/bus load.CSV"));
+        EXPECT_EQ(store->m_bLoggingStatistics, logging ? 1u : 0u);
+    }
+    store->m_strStatisticsFile.clear();
+    store->m_bLoggingStatistics = 0;
+    store->m_ConfigModified.bStatisticsLog = 0;
+}
+
 TEST(ConfigureStatisticsDialog, BrowseAsksWithTheTitleAndKeepsTheFolder)
 {
     ScriptedFileChooser chooser;

@@ -144,6 +144,41 @@ TEST_F(GraphSheetTest, OkAppliesBothPagesAndRedrawsEverything)
         EXPECT_DOUBLE_EQ(fitted[i], i % 2 == 0 ? 45.0 : 55.0) << i;
 }
 
+// Opened on a graph whose every setting is away from its default, the sheet shows each one, and OK without a
+// change leaves the graph as it was.
+TEST_F(GraphSheetTest, OkUnchangedKeepsEveryShownSetting)
+{
+    g->SetAxisRange(-2.5, 1234.5678, -1e3, 3e4);
+    g->UpdateView(4 | 8); // no point marks, trace and grid
+    g->GetGraph(a)->SetColor(kGreen);
+    g->GetGraph(b)->SetVisible(0);
+    Configure([&](CGraphSheet &s) {
+        CGraphPropertyPage *general = General(s);
+        EXPECT_EQ(general->Field(0)->text(), QStringLiteral("-2.5"));
+        EXPECT_EQ(general->Field(1)->text(), QStringLiteral("1234.5678"));
+        EXPECT_EQ(general->Field(2)->text(), QStringLiteral("-1000"));
+        EXPECT_EQ(general->Field(3)->text(), QStringLiteral("30000"));
+        EXPECT_FALSE(general->MarksBox()->isChecked());
+        EXPECT_TRUE(general->TraceBox()->isChecked());
+        EXPECT_TRUE(general->GridBox()->isChecked());
+        CGraphicsPropertyPage *graphs = Graphs(s);
+        EXPECT_EQ(graphs->CopyCount(), 2);
+        EXPECT_EQ(graphs->Copy(0)->GetColor(), kGreen);
+        EXPECT_TRUE(graphs->Copy(0)->IsVisible());
+        EXPECT_EQ(graphs->Copy(1)->GetColor(), kBlue);
+        EXPECT_FALSE(graphs->Copy(1)->IsVisible());
+        graphs->List()->setCurrentRow(1);
+        EXPECT_EQ(graphs->HideButton()->text(), QStringLiteral("Show"));
+        return true;
+    });
+    EXPECT_EQ(RangeOf(*g), (Range{-2.5, 1234.5678, -1e3, 3e4}));
+    EXPECT_EQ(g->GetViewState(), 4u | 8u);
+    EXPECT_EQ(g->GetGraph(a)->GetColor(), kGreen);
+    EXPECT_TRUE(g->GetGraph(a)->IsVisible());
+    EXPECT_EQ(g->GetGraph(b)->GetColor(), kBlue);
+    EXPECT_FALSE(g->GetGraph(b)->IsVisible());
+}
+
 TEST_F(GraphSheetTest, ShowAllWithoutASelectionDoesNothing)
 {
     g->GetGraph(a)->SetVisible(0);

@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -454,3 +457,170 @@ TEST(GraphRuler, ThePanelGivesTheRulersTheAxisTextsAndRange)
 }
 
 } // namespace
+
+namespace {
+
+// The rows of the image that hold dark (text) pixels between x0 and x1, within [y0, y1].
+std::pair<int, int> InkRows(const QImage &image, int x0, int x1, int y0, int y1)
+{
+    int first = -1, last = -1;
+    for (int y = std::max(y0, 0); y <= std::min(y1, image.height() - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, image.width() - 1); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
+
+// The vertical ruler's scale on its picture: a lower value stands lower, each label sits on the tick of its own
+// value, centred on it, and the tick marks are drawn where the ruler says.
+TEST(GraphRuler, TheVerticalRulerStandsLowerValuesLowerEachLabelCentredOnItsTick)
+{
+    struct Case {
+        const char *what;
+        double lo, hi;
+        bool minimumIsATick;
+    } cases[] = {{"-3..7", -3, 7, true},
+                 {"0..5000", 0, 5000, true},
+                 {"0..2", 0, 2, true},
+                 {"-100..-50", -100, -50, false}}; // the single-precision step passes -100
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FVRuler v;
+        v.SetTexts(QStringLiteral("Sec"), QString());
+        v.SetRange(c.lo, c.hi, false);
+        const QSize size(70, 500);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter p(&image);
+        v.Draw(p, QRect(QPoint(0, 0), size));
+        p.end();
+        const FRuler::Drawn &d = v.LastDrawn();
+        ASSERT_TRUE(d.bRoom);
+        const int T = FRuler::Thickness(96);
+        // The minimum stands at the plot's bottom edge (5 above the ruler's bottom, less the thickness), the
+        // maximum at the top.
+        const int bottom = size.height() - 5 - T;
+        auto valueAt = [&](int y) { return c.lo + (c.hi - c.lo) * double(bottom - y) / double(bottom); };
+        ASSERT_GE(d.anTicks.size(), 4u);
+        if (c.minimumIsATick) {
+            EXPECT_EQ(d.anTicks.front(), bottom);
+        }
+        for (int t : d.anTicks) {
+            EXPECT_GE(t, 0);
+            EXPECT_LE(t, bottom);
+            EXPECT_EQ(image.pixelColor(size.width() - 3, t), QColor(50, 88, 72)) << t; // the tick colour
+        }
+        ASSERT_GE(d.astrLabels.size(), 3);
+        const double pixel = (c.hi - c.lo) / bottom;
+        double lastValue = 0;
+        int lastTop = 0;
+        for (qsizetype i = 0; i < d.astrLabels.size(); ++i) {
+            const QString &text = d.astrLabels[i];
+            const QRect &at = d.arcLabels[size_t(i)];
+            SCOPED_TRACE(text.toStdString());
+            // The tick nearest the label's middle is the one of the label's value.
+            const int middle = at.center().y();
+            const int tick = *std::min_element(d.anTicks.begin(), d.anTicks.end(), [&](int a, int b) {
+                return std::abs(a - middle) < std::abs(b - middle);
+            });
+            EXPECT_NEAR(text.toDouble(), valueAt(tick), 1.5 * pixel);
+            // Centred on it: the label's middle within two pixels of its tick, on the picture as in the record.
+            EXPECT_LE(std::abs(middle - tick), 2);
+            const auto [inkTop, inkBottom] = InkRows(image, at.left(), at.right(), tick - 14, tick + 14);
+            ASSERT_GE(inkTop, 0);
+            EXPECT_LE(std::abs((inkTop + inkBottom) / 2 - tick), 3) << inkTop << ".." << inkBottom << " " << tick;
+            // The labels come from the minimum upwards: going up the ruler the values rise.
+            if (i > 0) {
+                EXPECT_GT(lastTop, at.top());
+                EXPECT_LT(lastValue, text.toDouble());
+            }
+            lastValue = text.toDouble();
+            lastTop = at.top();
+        }
+    }
+}
+
+// The room rules at their edges: a horizontal ruler as high as its thickness draws its scale, one pixel lower only
+// the background and the axis line; a vertical ruler needs more than its thickness plus ten pixels of height and at
+// least its thickness of width.
+TEST(GraphRuler, TheRoomForTheScaleAtItsEdges)
+{
+    const int T = FRuler::Thickness(96);
+    struct Case {
+        bool vertical;
+        QSize size;
+        bool room;
+    } cases[] = {
+        {false, QSize(400, T), true},      {false, QSize(400, T - 1), false}, {true, QSize(56, T + 11), true},
+        {true, QSize(56, T + 10), false},  {true, QSize(T, 400), true},       {true, QSize(T - 1, 400), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vertical << " " << c.size.width() << "x" << c.size.height());
+        FHRuler h;
+        FVRuler v;
+        FRuler &r = c.vertical ? static_cast<FRuler &>(v) : h;
+        r.SetRange(0, 10, false);
+        QImage image(c.size, QImage::Format_RGB32);
+        QPainter p(&image);
+        r.Draw(p, QRect(QPoint(0, 0), c.size));
+        p.end();
+        EXPECT_EQ(r.LastDrawn().bRoom, c.room);
+    }
+}
+
+// A tick closer to the plot's bottom edge than half its label's width keeps its mark but shows no label.
+TEST(GraphRuler, TheVerticalRulerLeavesOutALabelTooNearItsBottom)
+{
+    FVRuler v;
+    v.SetRange(-0.1, 9.9, false);
+    const QSize size(70, 500);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    v.Draw(p, QRect(QPoint(0, 0), size));
+    p.end();
+    const FRuler::Drawn &d = v.LastDrawn();
+    const int T = FRuler::Thickness(96);
+    const int B = size.height() - 5;
+    // The tick of 0 stands about five pixels above the bottom edge, less than half the width of "0.00".
+    const int zero = B - T - int(0.1 * (B - T) / 10.0) - 1;
+    ASSERT_TRUE(std::find_if(d.anTicks.begin(), d.anTicks.end(), [&](int t) { return std::abs(t - zero) <= 1; }) !=
+                d.anTicks.end());
+    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("0.00")));
+    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("1.00")));
+}
+
+// Drawn into a rectangle that does not start at the left edge, the horizontal ruler asks for as many ticks as for
+// the same width at the edge.
+TEST(GraphRuler, TheTickCountFollowsTheRulersOwnWidthWhereverItStands)
+{
+    auto ticksAt = [](int left) {
+        FHRuler h;
+        h.SetRange(0, 100, false);
+        QImage image(QSize(left + 300, 40), QImage::Format_RGB32);
+        QPainter p(&image);
+        h.Draw(p, QRect(left, 0, 300, 40));
+        p.end();
+        return h.LastDrawn().anTicks.size();
+    };
+    EXPECT_GT(ticksAt(0), 2u);
+    EXPECT_EQ(ticksAt(500), ticksAt(0));
+}
+
+// Each ruler measures its thickness across itself: the horizontal one by the device's vertical resolution, the
+// vertical one by the horizontal resolution.
+TEST(GraphRuler, TheThicknessFollowsTheResolutionAcrossTheRuler)
+{
+    QImage image(QSize(100, 100), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(192 / 0.0254));
+    image.setDotsPerMeterY(qRound(96 / 0.0254));
+    ASSERT_EQ(image.logicalDpiX(), 192);
+    ASSERT_EQ(image.logicalDpiY(), 96);
+    EXPECT_EQ(FVRuler().GetThickness(image), FRuler::Thickness(192));
+    EXPECT_EQ(FHRuler().GetThickness(image), FRuler::Thickness(96));
+}

@@ -160,7 +160,11 @@ CUcsMain::CUcsMain(QWidget *parent) : CEndableDialog(parent)
     connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEditCommand(); });
     connect(m_pKinds, &QListWidget::itemDoubleClicked, this, [this] { OnAddCommand(); });
     connect(m_pScript, &QListWidget::itemDoubleClicked, this, [this] { OnEditCommand(); });
-    connect(m_pScript, &QListWidget::currentRowChanged, this, [this] { OnScriptSelectionChanged(); });
+    connect(m_pScript, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_bNoLineAfterDelete = false;
+        OnScriptSelectionChanged();
+    });
     connect(m_pKinds, &QListWidget::currentRowChanged, this, [this] { OnKindSelectionChanged(); });
     m_pScript->installEventFilter(this);
     m_pKinds->installEventFilter(this);
@@ -262,7 +266,7 @@ bool CUcsMain::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn) {
             auto *list = static_cast<QListWidget *>(watched);
             (script ? m_bScriptListFocus : m_bKindListFocus) = 1;
-            if (list->currentRow() < 0 && list->count() > 0)
+            if (list->currentRow() < 0 && list->count() > 0 && !(script && m_bNoLineAfterDelete))
                 list->setCurrentRow(0);
         }
         if (script)
@@ -318,6 +322,7 @@ QStringList CUcsMain::Lines() const
 
 void CUcsMain::SetLines(const QStringList &lines)
 {
+    m_bNoLineAfterDelete = false;
     m_pScript->clear();
     m_pScript->addItems(lines);
 }
@@ -468,8 +473,15 @@ void CUcsMain::OnDeleteCommand()
     m_bModified = 1;
     SetSaveEnabled(true);
     m_pSaveAs->setEnabled(true);
-    // The line above takes the selection; none after the first line went.
-    m_pScript->setCurrentRow(row - 1);
+    // The line above takes the selection; none after the first line went. That stays so when the list gets the
+    // focus back (after a click on the Delete button it lost it): neither the focus rule above nor the list
+    // itself makes the new first line current, or the next click would delete it too.
+    if (row > 0) {
+        m_pScript->setCurrentRow(row - 1);
+    } else {
+        m_pScript->setCurrentIndex(QModelIndex());
+        m_bNoLineAfterDelete = true;
+    }
     if (m_pScript->count() == 0) {
         m_pDelete->setEnabled(false);
         m_pEdit->setEnabled(false);

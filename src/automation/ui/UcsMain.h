@@ -83,6 +83,9 @@ public:
     uint32_t m_bValidFile = 0;
     uint32_t m_bScriptListFocus = 0;
     uint32_t m_bKindListFocus = 0;
+    // Set while the script list has no current line because its first line was deleted: the list's focus then
+    // makes no line current.
+    bool m_bNoLineAfterDelete = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

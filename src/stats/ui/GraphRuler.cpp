@@ -219,7 +219,9 @@ void FVRuler::Draw(QPainter &p, const QRect &rect)
         const int half = fm.horizontalAdvance(text) / 2;
         if (y + half < B && y - half + 40 > top + T + reserve) {
             p.setPen(Qt::black);
-            const int textTop = y - T - 20 + half;
+            // The label's middle on its tick, whatever its width: a wide label ("5000.00") placed by its
+            // width would sit wholly below its tick.
+            const int textTop = y - T - fm.height() / 2;
             DrawTextAt(p, left + 5, textTop, text);
             m_drawn.astrLabels.push_back(text);
             m_drawn.arcLabels.push_back(QRect(left + 5, textTop, 2 * half, fm.height()));

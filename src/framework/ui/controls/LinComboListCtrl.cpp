@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 CLinComboListCtrl::CLinComboListCtrl(QWidget *parent) : QTableWidget(parent)
@@ -90,7 +91,12 @@ void CLinComboListCtrl::mousePressEvent(QMouseEvent *e)
 QRect CLinComboListCtrl::CellRect(int row, int column)
 {
     scrollTo(model()->index(row, column));
-    return visualRect(model()->index(row, column));
+    // A column wider than the list ends at the list's right edge: the editor stays where it can be seen.
+    QRect cell = visualRect(model()->index(row, column));
+    const QRect client = viewport()->rect();
+    cell.setLeft(std::max(cell.left(), client.left()));
+    cell.setRight(std::min(cell.right(), client.right()));
+    return cell;
 }
 
 void CLinComboListCtrl::ShowDropDown(int row, int column, const QStringList &texts, const QString &cellText)
@@ -99,7 +105,8 @@ void CLinComboListCtrl::ShowDropDown(int row, int column, const QStringList &tex
         return;
     scrollToItem(item(row, 0) ? item(row, 0) : item(row, column), QAbstractItemView::EnsureVisible);
     const QRect cell = CellRect(row, column);
-    if (!viewport()->rect().contains(cell))
+    const QRect client = viewport()->rect();
+    if (cell.isEmpty() || cell.top() < client.top() || cell.bottom() > client.bottom())
         return; // the row cannot be shown whole
     const QRect rect = framework::LinDropDownRect(cell, int(texts.size()));
     CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
