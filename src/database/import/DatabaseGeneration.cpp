@@ -636,8 +636,9 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             releaseWritten();
             QFile::remove(writePath);
         }
-        MessageService::Show(
-            QCoreApplication::translate("CDbImporter", "The database could not be written: %1").arg(e.m_strError));
+        // The program's message for the user; the database library's text goes to the error log.
+        MessageService::ShowId(63312);
+        LogDatabaseError(e.m_strError);
         return fail();
     }
     if (store->m_bErrorLogEnabled != 0 && !store->m_strErrorLogPath.isEmpty()) {
