@@ -270,14 +270,19 @@ QString Hex(const QByteArray &bytes)
 // scalar signal, and an array of one value, put that value over the signal's bits.
 TEST_F(LdfValuesAsRead, AnArraySignalsInitialValuesFillItsBytesInOrder)
 {
-    ASSERT_TRUE(Parse({{"2signals", "Signals {\n  Arr: 24, {1, 2, 3}, M1, A;\n  Cut: 16, {0x11, 0x22}, M1, A;\n"
+    ASSERT_TRUE(Parse({{"2signals", "Signals {\n  Arr: 24, {1, 2, 0xC3}, M1, A;\n  Cut: 16, {0x11, 0x22}, M1, A;\n"
                                     "  One: 8, {0x7E}, M1, A;\n  Wide: 16, {0x1FF, 0x2}, M1, A;\n"
+                                    "  Short: 24, {0x44, 0x55}, M1, A;\n"
                                     "  S8: 12, 0xABC, M1, A;\n  T4: 4, 0xF, A, M1;\n}\n"},
-                       {"4frames", "Frames {\n  F1: 0x10, M1, 5 {\n    Arr, 8;\n  }\n"
+                       {"4frames", "Frames {\n  F1: 0x10, M1, 5 {\n    Arr, 8;\n    Ghost, 32;\n  }\n"
                                    "  F2: 0x11, A, 2 {\n    Cut, 8;\n    T4, 0;\n  }\n"
-                                   "  F3: 0x12, M1, 4 {\n    S8, 4;\n    One, 16;\n    Wide, 24;\n  }\n}\n"}}))
+                                   "  F3: 0x12, M1, 4 {\n    S8, 4;\n    One, 16;\n    Wide, 24;\n  }\n"
+                                   "  F4: 0x13, M1, 4 {\n    Short, 0;\n  }\n}\n"}}))
         << Problems();
-    EXPECT_EQ(Hex(p.FrameByName("F1")->initialData), QStringLiteral("00 01 02 03 00"));
+    // A signal the file does not define puts nothing into the data.
+    EXPECT_EQ(Hex(p.FrameByName("F1")->initialData), QStringLiteral("00 01 02 c3 00"));
+    // An array of fewer values than bytes leaves the rest 0.
+    EXPECT_EQ(Hex(p.FrameByName("F4")->initialData), QStringLiteral("44 55 00 00"));
     // The second byte of Cut lies past the frame's two bytes.
     EXPECT_EQ(Hex(p.FrameByName("F2")->initialData), QStringLiteral("0f 11"));
     // A scalar over its 12 bits from bit 4; a one-value array as a scalar; each value of an array one byte.
@@ -304,6 +309,7 @@ TEST_F(LdfValuesAsRead, NegativePhysicalLimitsAreWarnedAboutAndGiveNoValues)
         {"10, 5", {less}, 0},
         {"0, 70000", {max}, 65536},
         {"2, 5", {}, 4},
+        {"0, 0", {}, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.range);
