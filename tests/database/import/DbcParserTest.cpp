@@ -357,6 +357,25 @@ TEST_F(DbcParserTest, AValueIsTakenOnlyWhenTheWholeTokenIsADecimalNumber)
     }
 }
 
+// A frame of an identifier the database does not hold goes to the list of invalid identifiers (with its signal)
+// after a repeated frame too; the repeated one is named only among the frames left out.
+TEST_F(DbcParserTest, ARefusedFrameAfterARepeatedOneIsListedAsInvalid)
+{
+    Messages().Clear();
+    ASSERT_EQ(Parse("BO_ 1 A: 8 X\n SG_ S : 0|8@1+ (1,0) [0|0] \"\" Y\n"
+                    "BO_ 1 B: 8 X\n SG_ T : 0|8@1+ (1,0) [0|0] \"\" Y\n"
+                    "BO_ 4000 C: 8 X\n SG_ U : 0|8@1+ (1,0) [0|0] \"\" Y\n"),
+              1);
+    EXPECT_EQ(CountFrames(m_dbc.pFrameHead), 1);
+    ASSERT_NE(m_dbc.pInvalidFrameHead, nullptr);
+    EXPECT_EQ(m_dbc.pInvalidFrameHead->szFrameName.Text(), QStringLiteral("C"));
+    EXPECT_EQ(Names(m_dbc.pInvalidFrameHead->pSignals), QStringList({"U"}));
+    EXPECT_EQ(m_dbc.pInvalidFrameHead->pNext, nullptr);
+    EXPECT_EQ(Messages().LastText(),
+              platform::ResString(64833).arg(QStringLiteral(
+                  "1 B (an earlier frame has its identifier), 4000 C (a standard identifier above 0x7FF)")));
+}
+
 TEST_F(DbcParserTest, NamesHoldingTheAttributeKeywordAreStillRead)
 {
     ASSERT_EQ(Parse("BO_ 100 WBA_03: 8 X\n"
