@@ -664,10 +664,12 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         RegisterDataSourceFor(kConversionDsn, targetPath);
     }
     if (gen.lost > 0) {
+        // The database library's text of the first refused row goes to the error log, not to the user.
         MessageService::Show(
-            QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\": %3")
+            QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\".")
                 .arg(gen.lost)
-                .arg(targetPath, gen.firstError));
+                .arg(targetPath));
+        LogDatabaseError(gen.firstError);
         // Rows that could not be written make the run a failure: a database that was there stays as it was.
         if (replacing)
             fail();

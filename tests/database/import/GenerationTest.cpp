@@ -382,7 +382,8 @@ TEST_F(GenerationTest, ARefusedRowIsReportedAndItsDependentsAreNotWrittenUnderAn
     ASSERT_EQ(Messages().Count(), 1);
     // The bad parameter, its position and its scaling row.
     EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("3 rows"))) << Messages().LastText().toStdString();
-    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("refused by the test")));
+    // The database's own text of the refusal is no part of the message.
+    EXPECT_FALSE(Messages().LastText().contains(QStringLiteral("refused by the test")));
     EXPECT_EQ(Query("SELECT ParamId, ParameterName FROM Parameters ORDER BY 1"), (Rows{{"1", "good"}, {"2", "after"}}));
     EXPECT_EQ(Query("SELECT ParamId FROM ParameterMapDetails ORDER BY 1"), (Rows{{"1"}, {"2"}}));
     EXPECT_EQ(Query("SELECT ParamId FROM TypeScaled"), (Rows{{"1"}}));
