@@ -1,8 +1,12 @@
 #include "database/CloneTree.h"
 
 #include "database/DbMgr.h"
+#include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -54,7 +58,26 @@ public:
         return out;
     }
 
+    // A bit's parameter is loaded like any other, so the rows of a damaged database can lead back to a
+    // parameter being loaded: the walk keeps its path, and a parameter met again on it, or a path deeper than a
+    // real database's bit entries go, ends that branch (Broken() tells).
     std::unique_ptr<DbParamNode> Parameter(int32_t id)
+    {
+        if (std::find(m_path.begin(), m_path.end(), id) != m_path.end() || m_path.size() >= kMaxDepth) {
+            m_broken = true;
+            return nullptr;
+        }
+        m_path.push_back(id);
+        std::unique_ptr<DbParamNode> node = LoadParameter(id);
+        m_path.pop_back();
+        return node;
+    }
+    bool Broken() const { return m_broken; }
+
+private:
+    static constexpr size_t kMaxDepth = 16;
+
+    std::unique_ptr<DbParamNode> LoadParameter(int32_t id)
     {
         CParametersGen &params = *m_db.m_apParametersGen[m_slot];
         Query(params, QStringLiteral("[ParamId] = ?"), {id});
@@ -83,7 +106,6 @@ public:
         return node;
     }
 
-private:
     void Scaled(DbParamNode &n, int32_t id)
     {
         CTypScaledGen &s = *m_db.m_apTypScaledGen[m_slot];
@@ -171,6 +193,8 @@ private:
 
     CDbMgr &m_db;
     int m_slot;
+    std::vector<int32_t> m_path; // the parameters being loaded, outermost first
+    bool m_broken = false;
 };
 
 class Writer {
@@ -340,6 +364,12 @@ std::unique_ptr<DbFrameNode> LoadCloneSource(int slot, const QString &name, int 
             f->parameters = load.Map(ownMap);
         }
         CloseSlotSets(slot);
+        if (load.Broken())
+            platform::MessageService::Show(
+                platform::ResString(63823) + QStringLiteral("\n\n") +
+                    QCoreApplication::translate("CloneTree", "The entries of frame %1 lead back to themselves.")
+                        .arg(f->MsgName),
+                platform::MsgOk | platform::MsgIconWarning);
         return f;
     } catch (...) {
         CloseSlotSets(slot);

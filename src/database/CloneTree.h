@@ -60,7 +60,9 @@ struct DbFrameNode {
     std::vector<DbParamNode> parameters; // of the frame's own map otherwise
 };
 
-// The frame of the name and protocol (only that protocol's rows); null when none is stored.
+// The frame of the name and protocol (only that protocol's rows); null when none is stored. Bit entries whose
+// parameters lead back to one being loaded (a damaged database) end there, and the not-in-format message names
+// the frame.
 std::unique_ptr<DbFrameNode> LoadCloneSource(int slot, const QString &name, int code);
 
 // Writes the tree as a new frame in one transaction: the uniqueness checks of a new frame first (a refusal writes

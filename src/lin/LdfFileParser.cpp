@@ -581,10 +581,22 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
             const LdfSignalRecord *s = SignalByName(o.key());
             if (s == nullptr || s->initialValues.isEmpty())
                 continue;
-            const int length = qMin<int>(s->length, 8 * held - o.value());
-            if (length > 0)
-                SetBitField(reinterpret_cast<uint8_t *>(fr.initialData.data()), o.value(), length,
-                            s->initialValues.first());
+            uint8_t *data = reinterpret_cast<uint8_t *>(fr.initialData.data());
+            if (s->initialValues.size() == 1) {
+                const int length = qMin<int>(s->length, 8 * held - o.value());
+                if (length > 0)
+                    SetBitField(data, o.value(), length, s->initialValues.first());
+                continue;
+            }
+            // A byte array: each initial value is one byte of it, in order, as far as the signal and the
+            // frame's data reach.
+            for (qsizetype k = 0; k < s->initialValues.size(); ++k) {
+                const int start = o.value() + int(8 * k);
+                const int length = qMin<int>(qMin<int>(8, int(s->length) - int(8 * k)), 8 * held - start);
+                if (length <= 0)
+                    break;
+                SetBitField(data, start, length, s->initialValues[k] & 0xFFu);
+            }
         }
         used.insert(fr.id);
         InsertByName(frames, fr);
@@ -878,8 +890,12 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
             } else if (key == QLatin1String("physical_value")) {
                 LdfPhysicalRange r;
                 bool minFrac = false, maxFrac = false;
-                r.rawMin = Integer(parts.value(1), &minFrac);
-                r.rawMax = Integer(parts.value(2), &maxFrac);
+                // The limits are read with their sign: a negative one is outside the raw range, not 0.
+                const double minRead = Number(parts.value(1), &minFrac);
+                const double maxRead = Number(parts.value(2), &maxFrac);
+                const bool negative = minRead < 0 || maxRead < 0;
+                r.rawMin = Integer(parts.value(1));
+                r.rawMax = Integer(parts.value(2));
                 if (minFrac)
                     Warn(QStringLiteral("Min Value of Physical Value shall be an \"Integer\" value - ") + enc.name);
                 if (maxFrac)
@@ -887,22 +903,25 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
                 r.scale = Number(parts.value(3));
                 r.offset = Number(parts.value(4));
                 r.unit = quoted;
-                if (r.rawMin > 65535)
+                if (r.rawMin > 65535 || minRead < 0)
                     Warn(QStringLiteral(
                              "Min Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
                          enc.name);
-                if (r.rawMax > 65535)
+                if (r.rawMax > 65535 || maxRead < 0)
                     Warn(QStringLiteral(
                              "Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
                          enc.name);
-                if (r.rawMax < r.rawMin)
+                if (negative ? maxRead < minRead : r.rawMax < r.rawMin)
                     Warn(QStringLiteral("Max Value of Physical Value is less than Min Value for the Encoding type - ") +
                          enc.name);
-                // Scale and offset that take a value beyond what a number text can hold give the range no values.
-                if (r.Count() > 0 && !r.PhysicalValuesFit())
-                    Warn(QStringLiteral("Physical Value out of Range for the Encoding type - ") + enc.name);
-                else
-                    ranges << r;
+                // A range with a negative limit stands for no raw value: warned, and none of it kept. Scale and
+                // offset that take a value beyond what a number text can hold give the range no values.
+                if (!negative) {
+                    if (r.Count() > 0 && !r.PhysicalValuesFit())
+                        Warn(QStringLiteral("Physical Value out of Range for the Encoding type - ") + enc.name);
+                    else
+                        ranges << r;
+                }
                 ++enc.physicalRangeCount;
             } else if (key == QLatin1String("bcd_value")) {
                 enc.bcdTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();

@@ -6,11 +6,13 @@
 #include "DatabaseDump.h"
 #include "DbcReading.h"
 #include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 #include "database/CloneTree.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/FrameStore.h"
 #include "database/import/DbcImporter.h"
+#include "platform/ResString.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -290,6 +292,93 @@ TEST_F(CloneFrameTest, ATakenIdentifierOrARefusedRowWritesNothing)
     EXPECT_THROW(WriteClone(kSlot, *source), CDBException);
     EXPECT_EQ(DumpTables(path), before);
     EXPECT_FALSE(LoadCloneSource(kSlot, QStringLiteral("Driver's Frame"), 2));
+}
+
+TEST_F(CloneFrameTest, ADiagnosticFrameIsCopiedAsADiagnosticFrame)
+{
+    // The diagnostic flag is what keeps a frame in the diagnostic identifier lists: the copy has it too.
+    builder->Rows("CommandId",
+                  "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
+                  "DataCount",
+                  {{0x7E0, 1, "Tester", "TST", 0, 1, 0, 0, "", 1, 8}});
+    const std::unique_ptr<DbFrameNode> source = LoadCloneSource(kSlot, QStringLiteral("Tester"), 1);
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->DiagFlag);
+    CloneAndCompare(QStringLiteral("Tester"), 1, 0x7E8);
+    EXPECT_EQ(Subtree(path).Of(0x7E8, 1).value(0), QStringLiteral("frame 1 0 1 0 0 8"));
+}
+
+// Bit entries of a damaged database that lead back to a parameter being loaded: the walk ends that branch, the
+// frame is loaded without it, and the not-in-format message names the frame.
+TEST_F(CloneFrameTest, BitEntriesThatLeadBackEndWithTheNotInFormatMessage)
+{
+    builder->Rows("CommandId",
+                  "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
+                  "DataCount",
+                  {{0x300, 1, "Loop", "LP", 0, 0, 0, 0, "", 7, 8}, {0x301, 1, "Pair", "PR", 0, 0, 0, 0, "", 8, 8}})
+        .Rows("ParameterMaps", "PrmMapId PrmMapDescription", {{7, "GenPrmID"}, {8, "GenPrmID"}})
+        .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{7, 0, 7, 40}, {8, 0, 7, 41}})
+        .Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment",
+              {{40, "Self", "SLF", 8, 5, ""}, {41, "First", "FST", 8, 5, ""}, {42, "Second", "SND", 8, 5, ""}})
+        .Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{40, 0, 40}, {41, 0, 42}, {42, 1, 41}});
+    struct Case {
+        const char *frame;
+        std::vector<const char *> chain; // the parameters loaded, outermost first
+    };
+    int32_t newId = 0x400;
+    for (const Case &c : {Case{"Loop", {"Self"}}, Case{"Pair", {"First", "Second"}}}) {
+        SCOPED_TRACE(c.frame);
+        testing_support::Messages().Clear();
+        const std::unique_ptr<DbFrameNode> source = LoadCloneSource(kSlot, QString::fromLatin1(c.frame), 1);
+        ASSERT_TRUE(source);
+        ASSERT_EQ(source->parameters.size(), 1u);
+        const DbParamNode *p = &source->parameters[0];
+        for (size_t depth = 0; depth < c.chain.size(); ++depth) {
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->ParameterName, QString::fromLatin1(c.chain[depth]));
+            ASSERT_EQ(p->bits.size(), 1u);
+            p = p->bits[0].parameter.get();
+        }
+        // The entry that leads back to a parameter on the path is not loaded again.
+        EXPECT_EQ(p, nullptr);
+        ASSERT_EQ(testing_support::Messages().Texts().size(), 1);
+        EXPECT_TRUE(testing_support::Messages().LastText().startsWith(platform::ResString(63823)));
+        EXPECT_TRUE(testing_support::Messages().LastText().contains(QString::fromLatin1(c.frame)));
+        // What was loaded clones without the branch that led back.
+        source->MsgId = newId++;
+        source->MsgName = QString::fromLatin1(c.frame) + QStringLiteral(" copy");
+        source->Acronym = QString::fromLatin1(c.frame) + QStringLiteral("CP");
+        EXPECT_FALSE(WriteClone(kSlot, *source));
+    }
+    // A sound frame with bit entries loads without a message.
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(LoadCloneSource(kSlot, QStringLiteral("Driver's Frame"), 1));
+    EXPECT_TRUE(testing_support::Messages().Texts().isEmpty());
+}
+
+// A chain of bit entries deeper than a real database holds (each leading to the next, none repeated) ends too.
+TEST_F(CloneFrameTest, AChainOfBitEntriesBeyondAnyRealDepthEnds)
+{
+    builder->Rows("CommandId",
+                  "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
+                  "DataCount",
+                  {{0x302, 1, "Deep", "DP", 0, 0, 0, 0, "", 9, 8}})
+        .Rows("ParameterMaps", "PrmMapId PrmMapDescription", {{9, "GenPrmID"}})
+        .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{9, 0, 7, 100}});
+    for (int k = 0; k < 40; ++k)
+        builder
+            ->Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment",
+                   {{100 + k, QStringLiteral("Deep%1").arg(k), QStringLiteral("D%1").arg(k), 8, 5, ""}})
+            .Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{100 + k, 0, 101 + k}});
+    testing_support::Messages().Clear();
+    const std::unique_ptr<DbFrameNode> source = LoadCloneSource(kSlot, QStringLiteral("Deep"), 1);
+    ASSERT_TRUE(source);
+    int depth = 0;
+    for (const DbParamNode *p = &source->parameters.at(0); p != nullptr;
+         p = p->bits.empty() ? nullptr : p->bits[0].parameter.get())
+        ++depth;
+    EXPECT_EQ(depth, 16);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("Deep")));
 }
 
 TEST(CloneRealFiles, EveryImportedFrameClonesToAnEqualCopy)

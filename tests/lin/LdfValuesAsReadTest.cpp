@@ -258,3 +258,70 @@ TEST_F(LdfValuesAsRead, TextsInTheFilesEncoding)
 }
 
 } // namespace
+
+namespace {
+
+QString Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+// A byte-array signal's initial values fill its bytes in order, as far as the signal and the frame's data reach; a
+// scalar signal, and an array of one value, put that value over the signal's bits.
+TEST_F(LdfValuesAsRead, AnArraySignalsInitialValuesFillItsBytesInOrder)
+{
+    ASSERT_TRUE(Parse({{"2signals", "Signals {\n  Arr: 24, {1, 2, 0xC3}, M1, A;\n  Cut: 16, {0x11, 0x22}, M1, A;\n"
+                                    "  One: 8, {0x7E}, M1, A;\n  Wide: 16, {0x1FF, 0x2}, M1, A;\n"
+                                    "  Short: 24, {0x44, 0x55}, M1, A;\n"
+                                    "  S8: 12, 0xABC, M1, A;\n  T4: 4, 0xF, A, M1;\n}\n"},
+                       {"4frames", "Frames {\n  F1: 0x10, M1, 5 {\n    Arr, 8;\n    Ghost, 32;\n  }\n"
+                                   "  F2: 0x11, A, 2 {\n    Cut, 8;\n    T4, 0;\n  }\n"
+                                   "  F3: 0x12, M1, 4 {\n    S8, 4;\n    One, 16;\n    Wide, 24;\n  }\n"
+                                   "  F4: 0x13, M1, 4 {\n    Short, 0;\n  }\n}\n"}}))
+        << Problems();
+    // A signal the file does not define puts nothing into the data.
+    EXPECT_EQ(Hex(p.FrameByName("F1")->initialData), QStringLiteral("00 01 02 c3 00"));
+    // An array of fewer values than bytes leaves the rest 0.
+    EXPECT_EQ(Hex(p.FrameByName("F4")->initialData), QStringLiteral("44 55 00 00"));
+    // The second byte of Cut lies past the frame's two bytes.
+    EXPECT_EQ(Hex(p.FrameByName("F2")->initialData), QStringLiteral("0f 11"));
+    // A scalar over its 12 bits from bit 4; a one-value array as a scalar; each value of an array one byte.
+    EXPECT_EQ(Hex(p.FrameByName("F3")->initialData), QStringLiteral("c0 ab 7e ff"));
+}
+
+// A physical range limit is read with its sign: a negative one is out of the raw range and warned about, and such
+// a range gives no values; one above 65535 and a maximum below the minimum are warned about as before.
+TEST_F(LdfValuesAsRead, NegativePhysicalLimitsAreWarnedAboutAndGiveNoValues)
+{
+    struct Case {
+        const char *range;
+        QStringList warnings;
+        qsizetype values;
+    };
+    const QString min = QStringLiteral("Min Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - E");
+    const QString max = QStringLiteral("Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - E");
+    const QString less =
+        QStringLiteral("Max Value of Physical Value is less than Min Value for the Encoding type - E");
+    const Case cases[] = {
+        {"0, -3000", {max, less}, 0},
+        {"-5, 10", {min}, 0},
+        {"-10, -5", {min, max}, 0},
+        {"10, 5", {less}, 0},
+        {"0, 70000", {max}, 65536},
+        {"2, 5", {}, 4},
+        {"0, 0", {}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.range);
+        ASSERT_TRUE(Parse({{"aencodings", QStringLiteral("Signal_encoding_types {\n  E {\n    logical_value, 1, \"x\";\n"
+                                                         "    physical_value, %1, 1, 0, \"V\";\n  }\n}\n")
+                                              .arg(QLatin1String(c.range))}}))
+            << Problems();
+        ASSERT_EQ(p.encodingTypes.size(), 1);
+        EXPECT_EQ(g_LdfErrorDescriptions, c.warnings) << Problems();
+        EXPECT_EQ(p.encodingTypes[0].logicalValues.size(), 1 + c.values);
+        EXPECT_EQ(p.encodingTypes[0].physicalRangeCount, 1);
+    }
+}
+
+} // namespace

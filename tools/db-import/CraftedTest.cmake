@@ -53,7 +53,8 @@ file(COPY_FILE ${WORK}/wide.mdb ${WORK}/textid.mdb)
 sql(${WORK}/textid.mdb "INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, RepetationRate, Comment, PrmMapID, DataCount) VALUES ('abc', 1, 'EngineData', 'ED', 0, 0, 0, 0, '', 0, 8)" ignored)
 execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/merged-textid.mdb ${WORK}/textid.mdb
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT err MATCHES "Frame Id \"abc\" \"EngineData\" of protocol [^\n]*: its identifier is not a number")
+# A frame left out makes the exit status 3.
+if(NOT rc EQUAL 3 OR NOT err MATCHES "Frame Id \"abc\" \"EngineData\" of protocol [^\n]*: its identifier is not a number")
   message(FATAL_ERROR "merge of textid.mdb: exit ${rc}: ${err}")
 endif()
 sql(${WORK}/merged-textid.mdb "SELECT group_concat(MsgId || ':' || MsgName) FROM CommandId" frames)

@@ -16,3 +16,20 @@ endif()
 if(NOT err MATCHES "db-import: 59 signals were not imported: 59 with the byte order the database does not take, 0 ")
   message(FATAL_ERROR "no count of the signals left out: ${err}")
 endif()
+# A frame at a functional identifier is written like any other; a standard identifier above 0x7FF and a second
+# frame of an identifier are left out and named with their identifier, name and cause (exit 3).
+file(WRITE ${WORK}/frames.dbc "BO_ 257 Brake: 8 A
+ SG_ P : 0|8@1+ (1,0) [0|255] \"\" B
+BO_ 2048 Battery: 8 A
+ SG_ C : 0|8@1+ (1,0) [0|255] \"\" B
+BO_ 257 Again: 8 A
+ SG_ Q : 0|8@1+ (1,0) [0|255] \"\" B
+")
+execute_process(COMMAND ${DB_IMPORT} ${WORK}/frames.dbc ${WORK}/frames.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT EXISTS ${WORK}/frames.mdb)
+  message(FATAL_ERROR "import of frames.dbc: exit ${rc}: ${err}")
+endif()
+if(NOT err MATCHES "These frames are not imported: 2048 Battery \\(a standard identifier above 0x7FF\\), 257 Again \\(an earlier frame has its identifier\\)\n"
+   OR NOT err MATCHES "db-import: 2 frames were not imported")
+  message(FATAL_ERROR "the frames left out are not named: ${err}")
+endif()

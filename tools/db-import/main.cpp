@@ -1,15 +1,16 @@
 // db-import SOURCE TARGET.mdb   imports a DBC file (.dbc), a Vector text report (.txt), a UEF file (.uef, one
 //                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
 //                               databases, with the byte order Import Options would preset and no wizard; exit
-//                               status 0 when every signal was taken, 3 when the database was written without
-//                               some (the output says how many and why), 1 when nothing was written
+//                               status 0 when every frame and signal was taken, 3 when the database was written
+//                               without some (the output names them and says why), 1 when nothing was written
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
 // db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
 // db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
 //                               converts an older all-channel database into one database per channel given
 // db-import --merge TARGET.mdb SOURCE.mdb...
-//                               merges signal databases into a new one; repeated frames are left out (the
-//                               duplicate report is answered with Continue Merge, every question with No)
+//                               merges signal databases into a new one; repeated frames are left out and
+//                               named (the duplicate report is answered with Continue Merge, every question
+//                               with No); exit status 3 when some frame was left out
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
@@ -78,8 +79,10 @@ int Convert(const QStringList &args)
         CTableQuery frames(QStringLiteral("Tavorlin"), QStringLiteral("CommandId"), {QStringLiteral("ChannelNo")});
         frames.ReadAll();
         TheApp().m_nLegacyFrameCount = int(frames.m_aRows.size());
-    } catch (const CDBException &e) {
-        std::fprintf(stderr, "db-import: %s\n", qPrintable(e.m_strError));
+    } catch (const CDBException &) {
+        // A table without the columns of this program's older database: the source is not in its format. The
+        // database library's own text is not the user's.
+        platform::MessageService::ShowId(63823);
         return 1;
     }
     COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = targets;
@@ -110,7 +113,11 @@ int main(int argc, char **argv)
     }
     if (args.size() >= 3 && args[0] == QLatin1String("--merge")) {
         responder.m_bAnswerNo = true;
-        return MergeDatabaseThreadProc(args.mid(2), args[1], nullptr) == MergeOutcome::Merged ? 0 : 1;
+        int framesLeftOut = 0;
+        if (MergeDatabaseThreadProc(args.mid(2), args[1], nullptr, &framesLeftOut) != MergeOutcome::Merged)
+            return 1;
+        // The frames left out were named in the message of the frames not merged.
+        return framesLeftOut > 0 ? 3 : 0;
     }
     if (args.size() != 2)
         return Usage();
@@ -130,7 +137,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
         return 1;
     }
-    if (leftOut.Total() > 0) {
+    if (leftOut.Any()) {
         // This tool writes no import error log.
         std::fprintf(stderr, "db-import: %s\n", qPrintable(LeftOutSignalsText(leftOut, false)));
         return 3;

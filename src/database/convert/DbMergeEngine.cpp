@@ -269,7 +269,7 @@ bool CDbMergeEngine::AddFrameIfNew(const SourceFrame &row, const QString &path)
         // The acronym alone never makes a duplicate.
         if (m_frameIds[protocol - 1].contains(row.lMsgId) || m_frameNames[protocol - 1].contains(row.strMsgName)) {
             TheApp().m_bMergeDuplicatesFound = 1;
-            m_bSourceMerged = 0;
+            LeaveOut(row, LeftOutReason::Repeated);
             return true;
         }
     }
@@ -368,12 +368,12 @@ bool CDbMergeEngine::HoldsAnyFrame() const
     return false;
 }
 
-void CDbMergeEngine::ReportLeftOutFrames() const
+void CDbMergeEngine::ReportLeftOutFrames(bool namesRepeated) const
 {
     QStringList entries;
     int count = 0;
     for (const LeftOutFrame &f : m_aLeftOut) {
-        if (f.reason == LeftOutReason::OverLimit)
+        if (f.reason == LeftOutReason::OverLimit || (f.reason == LeftOutReason::Repeated && !namesRepeated))
             continue;
         if (++count > 10)
             continue;
@@ -389,6 +389,10 @@ void CDbMergeEngine::ReportLeftOutFrames() const
                        .arg(id, name, protocol.isEmpty() ? QString::number(f.lProtocolId) : protocol, f.strPath,
                             f.reason == LeftOutReason::NoName
                                 ? QCoreApplication::translate("CDbMergeEngine", "a frame needs a name")
+                            : f.reason == LeftOutReason::Repeated
+                                ? QCoreApplication::translate("CDbMergeEngine",
+                                                              "an earlier frame of its protocol has its identifier "
+                                                              "or name")
                             : f.reason == LeftOutReason::IdNotANumber
                                 ? QCoreApplication::translate("CDbMergeEngine", "its identifier is not a number")
                                 : QCoreApplication::translate("CDbMergeEngine", "its protocol has no frame list"));

@@ -68,7 +68,7 @@ public:
     bool AddFrame(const SourceFrame &row);
 
     // A frame the merge left out, with the source it came from.
-    enum class LeftOutReason { NoProtocolList, NoName, OverLimit, IdNotANumber };
+    enum class LeftOutReason { NoProtocolList, NoName, OverLimit, IdNotANumber, Repeated };
     struct LeftOutFrame {
         QString strPath;
         uint32_t lMsgId = 0;
@@ -81,8 +81,10 @@ public:
     // The records the lists took against the limits over all sources, and the frames over them.
     CRecordBudget m_budget;
     // Tells the user which frames were left out, if any: those of no protocol list or without a name in one
-    // message (at most ten), those over the limits in the import's messages.
-    void ReportLeftOutFrames() const;
+    // message (at most ten), those over the limits in the import's messages. With namesRepeated, the frames left
+    // out as duplicates are named in that message too (a run without the duplicate report names them nowhere
+    // else).
+    void ReportLeftOutFrames(bool namesRepeated = false) const;
     // Whether any protocol list holds a frame that the target keeps (one with a name).
     bool HoldsAnyFrame() const;
 

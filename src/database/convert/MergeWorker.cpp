@@ -73,7 +73,8 @@ void RemoveTempDataSource(const QString &temporaryPath)
     QFile::remove(temporaryPath);
 }
 
-MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link)
+MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link,
+                                     int *framesLeftOut)
 {
     CTavorlinApp &app = TheApp();
     RunEnd end{link};
@@ -148,7 +149,9 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
             link->CloseWithCancel();
         return MergeOutcome::NoneMerged;
     }
-    engine.ReportLeftOutFrames();
+    engine.ReportLeftOutFrames(link == nullptr);
+    if (framesLeftOut != nullptr)
+        *framesLeftOut = int(engine.m_aLeftOut.size());
     // Sources were read but not one frame of them was taken: a target of no frames would replace the user's
     // database, so the merge fails and the target stays as it was.
     if (!engine.HoldsAnyFrame()) {
@@ -201,8 +204,8 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     try {
         writer.WriteHeaderDetails(engine.m_aHeaderDetails);
         writer.WriteVirtualDevices(engine.m_aVirtualDevices);
-    } catch (const CDBException &e) {
-        MessageService::Show(e.m_strError, platform::MsgOk);
+    } catch (const CDBException &) {
+        MessageService::ShowId(63312);
         return abandon(MergeOutcome::WriteFailed);
     }
     writer.m_bMergeDone = 0;

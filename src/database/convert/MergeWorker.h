@@ -45,8 +45,11 @@ enum class MergeOutcome {
     Merged,      // the target holds the merge
 };
 
-// Runs one merge of sources (in list order) into target. link may be null.
-MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link);
+// Runs one merge of sources (in list order) into target. link may be null: the frames left out as duplicates are
+// then named in the message of the frames left out. *framesLeftOut (when given) counts every frame of the sources
+// the target does not hold.
+MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link,
+                                     int *framesLeftOut = nullptr);
 
 // Removes the temporary file of a merge (never the user's target), ends the generation mark and binds the default
 // database again.

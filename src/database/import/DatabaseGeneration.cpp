@@ -637,8 +637,9 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             releaseWritten();
             QFile::remove(writePath);
         }
-        MessageService::Show(
-            QCoreApplication::translate("CDbImporter", "The database could not be written: %1").arg(e.m_strError));
+        // The program's message for the user; the database library's text goes to the error log.
+        MessageService::ShowId(63312);
+        LogDatabaseError(e.m_strError);
         return fail();
     }
     if (store->m_bErrorLogEnabled != 0 && !store->m_strErrorLogPath.isEmpty()) {
@@ -664,10 +665,12 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         RegisterDataSourceFor(kConversionDsn, targetPath);
     }
     if (gen.lost > 0) {
+        // The database library's text of the first refused row goes to the error log, not to the user.
         MessageService::Show(
-            QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\": %3")
+            QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\".")
                 .arg(gen.lost)
-                .arg(targetPath, gen.firstError));
+                .arg(targetPath));
+        LogDatabaseError(gen.firstError);
         // Rows that could not be written make the run a failure: a database that was there stays as it was.
         if (replacing)
             fail();

@@ -70,6 +70,9 @@ public:
     // ---- Error logs (written in the encoding the source was read with, m_bLogUtf8)
     // An empty database path writes the log of a failed generation; else the part of subnet m_nSubnet.
     void WriteImportErrorLog(const QString &databasePath);
+    // The database library's own text of a failed write, for the import error log when one is written (the user
+    // is told with the program's message).
+    void LogDatabaseError(const QString &libraryText) const;
     void WriteVectorErrorLog();
 
     // ---- Merge and virtual-device writers

@@ -114,6 +114,7 @@ void CDbcImporter::ResetForParse()
     m_oversizedFrames.clear();
     m_overBudgetFrames.clear();
     m_fieldsLeftOut.clear();
+    m_framesLeftOut.clear();
     m_valuesLeftOut.clear();
     m_leftOut = ImportLeftOutSignals();
     m_lineProblems.clear();
@@ -255,7 +256,7 @@ int CDbcImporter::Parse(QByteArrayView text)
                 ParseFrameLine(line);
                 if (m_pProgress)
                     m_pProgress->StepIt();
-            } else {
+            } else if (!m_bFrameRepeated) {
                 RecordInvalidFrameLine(line, 1);
             }
         } else if (StartsWith(line, "SG_ ")) {
@@ -314,6 +315,7 @@ int CDbcImporter::Parse(QByteArrayView text)
     ComposeIdentifiers();
     FreeAttributeLists();
     ReportOversizedFrames();
+    ReportFramesLeftOut(m_framesLeftOut);
     ReportFieldsLeftOut();
     ReportValuesLeftOut(m_valuesLeftOut);
     return 1;
@@ -405,6 +407,7 @@ void CDbcImporter::ParseVersionLine(QByteArrayView line)
 void CDbcImporter::AcceptFrameLine(QByteArrayView line)
 {
     bFrameAccepted = 0;
+    m_bFrameRepeated = false;
     const QByteArrayView trimmed = TrimRight(line);
     const qsizetype lastBlank = trimmed.lastIndexOf(' ');
     const QString transmitter = DecodeShared(Trim(lastBlank < 0 ? trimmed : trimmed.sliced(lastBlank + 1)));
@@ -415,11 +418,31 @@ void CDbcImporter::AcceptFrameLine(QByteArrayView line)
         accepted = (id & 0x7FFFFFFFu) <= 0x1FFFFFFFu;
     else
         accepted = id <= 0x7FFu;
+    if (!accepted) {
+        LeaveOutFrame(line, id & 0x80000000u ? QStringLiteral("an extended identifier above 0x1FFFFFFF")
+                                             : QStringLiteral("a standard identifier above 0x7FF"));
+    } else if (m_firstFrameById.contains(id)) {
+        // One identifier answers to one frame: the first keeps it (its comments, value tables and signal types
+        // are the first frame's too), a later one is left out with its signals.
+        LeaveOutFrame(line, QStringLiteral("an earlier frame has its identifier"));
+        m_bFrameRepeated = true;
+        m_pCurInvalidFrame = nullptr;
+        --iFrameCount;
+        return;
+    }
     bFrameAccepted = accepted ? 1 : 0;
     if (accepted)
         RecordTransmitter(id, transmitter);
     else
         --iFrameCount;
+}
+
+void CDbcImporter::LeaveOutFrame(QByteArrayView line, const QString &why)
+{
+    QByteArrayView rest;
+    const QByteArrayView idText = FrameIdToken(line, &rest);
+    m_framesLeftOut.append(Decode(idText) + QLatin1Char(' ') + Decode(Trim(Before(rest, ':'))) +
+                           QStringLiteral(" (") + why + QLatin1Char(')'));
 }
 
 void CDbcImporter::ParseFrameLine(QByteArrayView line)
@@ -505,6 +528,7 @@ int CDbcImporter::RunImport(const QString &dbPath)
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
     m_leftOut = importer.m_leftOut;
     m_leftOut.nFields += int(m_fieldsLeftOut.size());
+    m_leftOut.nFrames += int(m_framesLeftOut.size());
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);
     }

@@ -65,6 +65,7 @@ public:
     int iFrameCount = 0;
     int iStepCount = 1;
     int bFrameAccepted = 0;
+    bool m_bFrameRepeated = false; // the last frame line was left out for an identifier an earlier frame has
     QString strFilePath;
 
     // ---- Attribute look-ups (valid while a parse runs; every one gives the latest line of the file)
@@ -131,6 +132,9 @@ private:
 
     // Pass 1 and 3 line operations.
     void ParseVersionLine(QByteArrayView line);
+    // Takes a frame line whose identifier the database holds (standard up to 0x7FF, extended up to 29 bits) and
+    // that no earlier frame has; any other is named in m_framesLeftOut. A refused identifier's line and its
+    // signals go to the error log's list of invalid frame identifiers as well.
     void AcceptFrameLine(QByteArrayView line);
     void ParseFrameLine(QByteArrayView line);
     void RecordInvalidFrameLine(QByteArrayView line, int kind);
@@ -154,6 +158,8 @@ private:
     // Frees a signal whose fields cannot be stored, naming it for the message and its line for the error log.
     void LeaveOutSignal(VectorSignalNode *signal, int lineNumber, QByteArrayView line, const char *problem);
     void ReportFieldsLeftOut();
+    // Names a frame line left out whole: its identifier as written, its name and why.
+    void LeaveOutFrame(QByteArrayView line, const QString &why);
     void ParseFrameComment(QByteArrayView line);
     void ParseSignalComment(QByteArrayView line);
     void ParseValueDescriptions(QByteArrayView line, int lineNumber);
@@ -238,6 +244,7 @@ private:
     qsizetype m_records = 0;
     std::vector<ImportLineProblem> m_lineProblems;
     QStringList m_fieldsLeftOut; // "frame.signal" of the signals whose fields cannot be stored
+    QStringList m_framesLeftOut; // "identifier name (why)" of the frames the database does not get
     QStringList m_valuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
     ImportLeftOutSignals m_leftOut;
     QStringList m_oversizedFrames;

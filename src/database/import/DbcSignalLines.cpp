@@ -346,16 +346,13 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     ValueTextNode **link = tail ? &tail->pNext : &signal->pValues;
     // A pair is a value and its text: a value with nothing after it (the statement's end) gives none.
     QByteArrayView remainder = Trim(pairs);
-    // The value as written: a token that does not read keeps the one before (0 for the first).
-    bool negative = false;
-    uint64_t magnitude = 0;
-    QByteArrayView valueText("0");
     while (!remainder.isEmpty()) {
         const QByteArrayView token = NextToken(remainder, &remainder);
         if (token.isEmpty() || remainder.isEmpty())
             break;
-        if (ReadWholeNumber(token, &negative, &magnitude))
-            valueText = token;
+        // The value as written: taken only when the whole token is a decimal whole number the Value column holds.
+        int64_t value = 0;
+        const ValueRead read = ReadValueNumber(token, 10, &value);
         remainder = remainder.isEmpty() ? remainder : TrimLeft(remainder.sliced(1)); // the opening double quote
         // The text ends at the next double quote that is not escaped; an escaped one (\") is part of the text.
         qsizetype quote = IndexOf(remainder, '"');
@@ -365,20 +362,24 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
         const QByteArrayView after = quote < 0 ? QByteArrayView() : remainder.sliced(quote + 1);
         while (!entryText.isEmpty() && entryText[0] == ' ')
             entryText = entryText.sliced(1);
-        if (!WholeValueStorable(magnitude)) {
-            // Beyond what the Value column holds exactly: the entry is left out, not stored as another value.
-            const QString written = Decode(valueText);
+        if (read != ValueRead::Taken) {
+            // No whole number, or beyond what the Value column holds exactly: the entry is left out, not stored
+            // as another value.
+            const QString written = Decode(token);
             m_valuesLeftOut.append(frame->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text() +
                                    QLatin1Char(' ') + written);
             RecordLineProblem(lineNumber, line,
-                              QStringLiteral("Value description not imported: the value %1 of signal %2 cannot be "
-                                             "stored exactly")
+                              (read == ValueRead::NotANumber
+                                   ? QStringLiteral("Value description not imported: the value %1 of signal %2 is "
+                                                    "not a whole number")
+                                   : QStringLiteral("Value description not imported: the value %1 of signal %2 "
+                                                    "cannot be stored exactly"))
                                   .arg(written, signal->szAcronym.Text()));
             remainder = TrimLeft(after);
             continue;
         }
         auto *entry = new ValueTextNode;
-        entry->lValue = negative ? -int64_t(magnitude) : int64_t(magnitude);
+        entry->lValue = value;
         if (Has(entryText, "\\\""))
             entry->strText = Decode(entryText.toByteArray().replace("\\\"", "\""));
         else

@@ -120,33 +120,6 @@ inline bool ReadInt32(QByteArrayView text, uint32_t *value)
     return true;
 }
 
-// A whole number as written: leading white space, an optional sign, decimal digits, without wrap; *magnitude is
-// its size without the sign (held up to 2^64 - 1, larger ones read as that). False (and nothing set) when no
-// digit follows.
-inline bool ReadWholeNumber(QByteArrayView text, bool *negative, uint64_t *magnitude)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsSpace(text[i]))
-        ++i;
-    bool minus = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        minus = text[i] == '-';
-        ++i;
-    }
-    if (i >= n || text[i] < '0' || text[i] > '9')
-        return false;
-    constexpr uint64_t kMax = ~uint64_t(0);
-    uint64_t v = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const uint64_t digit = uint64_t(text[i] - '0');
-        v = v > (kMax - digit) / 10u ? kMax : v * 10u + digit;
-    }
-    *negative = minus;
-    *magnitude = v;
-    return true;
-}
-
 // atol: as ReadInt32, 0 when no number reads.
 uint32_t AtoL32(QByteArrayView text);
 

@@ -134,3 +134,11 @@ void CDbImporter::WriteVectorErrorLog()
                          ErrorSections(*this, store->m_bDbcImport != 0);
     WriteLog(store->m_strErrorLogPath, text, m_bLogUtf8, false);
 }
+
+void CDbImporter::LogDatabaseError(const QString &libraryText) const
+{
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (store->m_bErrorLogEnabled == 0 || store->m_strErrorLogPath.isEmpty())
+        return;
+    WriteLog(store->m_strErrorLogPath, QStringLiteral("Error :") + libraryText + kCrLf, m_bLogUtf8, true);
+}

@@ -33,14 +33,32 @@ const char *ScalingProblem(double factor, double offset, double minimum, double 
 
 QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten)
 {
-    if (leftOut.Total() == 0)
+    if (!leftOut.Any())
         return {};
-    const QString counts = platform::ResString(64831)
-                               .arg(leftOut.Total())
-                               .arg(leftOut.nByteOrder)
-                               .arg(leftOut.nFields)
-                               .arg(leftOut.nDuplicate);
-    return logWritten ? counts + QLatin1Char(' ') + platform::ResString(64832) : counts;
+    QStringList parts;
+    if (leftOut.nFrames > 0)
+        parts << platform::ResString(64834).arg(leftOut.nFrames);
+    if (leftOut.Total() > 0) {
+        parts << platform::ResString(64831)
+                     .arg(leftOut.Total())
+                     .arg(leftOut.nByteOrder)
+                     .arg(leftOut.nFields)
+                     .arg(leftOut.nDuplicate);
+        if (logWritten)
+            parts << platform::ResString(64832);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void ReportFramesLeftOut(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return;
+    QStringList shown = entries.mid(0, 10);
+    if (entries.size() > 10)
+        shown.append(QStringLiteral("..."));
+    platform::MessageService::ShowRequest(
+        {platform::ResString(64833).arg(shown.join(QStringLiteral(", "))), QString(), 64833, platform::MsgOk});
 }
 
 void ReportValuesLeftOut(const QStringList &entries)

@@ -106,11 +106,15 @@ struct ImportLeftOutSignals {
     int nByteOrder = 0;
     int nFields = 0;
     int nDuplicate = 0;
+    int nFrames = 0; // whole frames left out: an identifier the database does not hold, or one an earlier frame has
     int Total() const { return nByteOrder + nFields + nDuplicate; }
+    bool Any() const { return Total() > 0 || nFrames > 0; }
 };
-// What the end of an import says of them (empty when none was left out); with logWritten, that the import error
-// log names them (only an import that wrote the log may point to it).
+// What the end of an import says of them (empty when nothing was left out); with logWritten, that the import
+// error log names them (only an import that wrote the log may point to it).
 QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten);
+// Names the frames an import leaves out ("identifier name (why)", at most ten, then "..."); nothing when none.
+void ReportFramesLeftOut(const QStringList &entries);
 
 // Whether a Vector signal's fields can be stored: a length of 1 to 64 bits, a start bit inside the largest frame
 // (0 to 511), a finite factor and offset, and limits that are numbers (an infinite one is no bound). Null when
@@ -133,6 +137,65 @@ inline bool WholeValueStorable(uint64_t magnitude)
 inline bool WholeValueStorable(int64_t value)
 {
     return WholeValueStorable(value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value));
+}
+// How the value of a value description reads: a number the Value column holds exactly, no number of the form
+// the format writes (left out and named with the next), or one beyond what the column holds exactly.
+enum class ValueRead { Taken, NotANumber, NotStorable };
+// The one reader of the value of a value description, for every import: the whole token, white space around it
+// aside, must be the number. Base 10: an optional sign and decimal digits ("-1", "+7"); base 16: the hexadecimal
+// digits after the format's mark, with an optional sign and "0x" before them (a negative one, but -0, holds no
+// raw value and counts as not storable). Anything else (an exponent, a fraction, letters after the digits, no
+// digit at all) is no number: nothing of it is taken. *value is set only for Taken.
+inline char16_t ValueChar(char c)
+{
+    return char16_t(static_cast<unsigned char>(c));
+}
+inline char16_t ValueChar(QChar c)
+{
+    return c.unicode();
+}
+template <typename View>
+ValueRead ReadValueNumber(View token, int base, int64_t *value)
+{
+    const auto isSpace = [](char16_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype i = 0, n = token.size();
+    while (i < n && isSpace(ValueChar(token[i])))
+        ++i;
+    while (n > i && isSpace(ValueChar(token[n - 1])))
+        --n;
+    bool negative = false;
+    if (i < n && (ValueChar(token[i]) == '+' || ValueChar(token[i]) == '-')) {
+        negative = ValueChar(token[i]) == '-';
+        ++i;
+    }
+    if (base == 16 && n - i >= 2 && ValueChar(token[i]) == '0' &&
+        (ValueChar(token[i + 1]) == 'x' || ValueChar(token[i + 1]) == 'X'))
+        i += 2;
+    if (i >= n)
+        return ValueRead::NotANumber;
+    uint64_t magnitude = 0;
+    bool beyond = false;
+    for (; i < n; ++i) {
+        const char16_t c = ValueChar(token[i]);
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return ValueRead::NotANumber;
+        // No wrap: once beyond what the column holds, the value stays beyond.
+        if (magnitude > kExactWholeLimit)
+            beyond = true;
+        else
+            magnitude = magnitude * uint64_t(base) + uint64_t(digit);
+    }
+    if (beyond || !WholeValueStorable(magnitude) || (base == 16 && negative && magnitude != 0))
+        return ValueRead::NotStorable;
+    *value = negative ? -int64_t(magnitude) : int64_t(magnitude);
+    return ValueRead::Taken;
 }
 // Tells the user of the value descriptions left out (at most ten named, then "..."); nothing when there are none.
 void ReportValuesLeftOut(const QStringList &entries);

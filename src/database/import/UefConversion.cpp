@@ -78,15 +78,16 @@ struct UefFrameBuilder {
         if (boolean || s.lDataType == kTypeEnm) {
             for (const SignalStateInfo &state : s.aStates) {
                 Checkpoint();
-                // Kept as written; a value beyond what the Value column holds exactly is left out and named.
-                if (!WholeValueStorable(state.ulValue)) {
-                    const QString entry = frame.strMsgName + QLatin1Char('.') + s.szLongName + QStringLiteral(" $") +
-                                          QString::number(state.ulValue, 16).toUpper();
+                // Kept as written; a value that is no hexadecimal number, or beyond what the Value column holds exactly, is
+                // left out and named.
+                if (state.read != ValueRead::Taken) {
+                    const QString entry = frame.strMsgName + QLatin1Char('.') + s.szLongName + QLatin1Char(' ') +
+                                          state.szWritten;
                     if (!im.m_astrValuesLeftOut.contains(entry))
                         im.m_astrValuesLeftOut.append(entry);
                     continue;
                 }
-                values.push_back({double(state.ulValue), state.szText});
+                values.push_back({double(state.lValue), state.szText});
             }
         }
         return values;

@@ -293,23 +293,20 @@ uint32_t CUefImport::ReadHexAfterFirstDollar(QStringView value)
     return ScanUnsigned(at < 0 ? value : value.mid(at + 1), 16);
 }
 
-uint64_t CUefImport::ReadStateValue(QStringView key)
+ValueRead CUefImport::ReadStateValue(QStringView key, int64_t *value)
 {
     QStringView s;
     if (!TextBeforeCloseAfter(key, QLatin1Char('$'), &s))
-        return 0;
-    bool negative = false;
-    s = NumberDigits(s, 16, &negative);
-    uint64_t value = 0;
-    for (const QChar ch : s) {
-        const int digit = DigitValue(ch.unicode(), 16);
-        if (digit < 0)
-            break;
-        // No wrap: a value beyond 64 bits stays the largest, which no database holds.
-        value = value > (~uint64_t(0) - uint64_t(digit)) / 16u ? ~uint64_t(0) : value * 16u + uint64_t(digit);
-    }
-    // A negative state is no raw value of a field: it reads as the largest, and is left out with the others.
-    return negative && value != 0 ? ~uint64_t(0) : value;
+        return ValueRead::NotANumber;
+    // The hexadecimal digits after the '$', all of them; a negative state is no raw value of a field.
+    return ReadValueNumber(s, 16, value);
+}
+
+QString CUefImport::StateValueText(QStringView key)
+{
+    const qsizetype close = key.indexOf(QLatin1Char(')'));
+    const QStringView head = close < 0 ? key : key.left(close);
+    return head.mid(head.lastIndexOf(QLatin1Char('(')) + 1).trimmed().toString();
 }
 
 uint32_t CUefImport::ReadHexInParens(QStringView key)
@@ -557,7 +554,15 @@ struct CUefImport::Parse {
         case Key::SignalNumericUnits: s->szNumericUnits = Field(ReadTextValue(value)); break;
         case Key::SignalNumericResolution: s->fResolution = ReadFloatValue(value); break;
         case Key::SignalNumericOffset: s->fOffset = ReadFloatValue(value); break;
-        case Key::SignalState: s->aStates.push_back({ReadStateValue(key), Field(ReadTextValue(value))}); break;
+        case Key::SignalState: {
+            SignalStateInfo state;
+            state.read = ReadStateValue(key, &state.lValue);
+            state.szText = Field(ReadTextValue(value));
+            if (state.read != ValueRead::Taken)
+                state.szWritten = StateValueText(key);
+            s->aStates.push_back(std::move(state));
+            break;
+        }
         case Key::SignalByteOrder:
             s->szByteOrder = Field(ReadTextValue(value), 50);
             store->m_bByteOrderGiven = 1;

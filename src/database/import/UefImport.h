@@ -48,9 +48,12 @@ public:
     // Hexadecimal digits after the first "$" (the whole value without one); no comment cut.
     static uint32_t ReadHexAfterFirstDollar(QStringView value);
     static uint32_t ReadHexInParens(QStringView key);
-    // A state's value: the hexadecimal digits after the last "$" before the first ")" of the key, as written (no
-    // wrap at 32 bits; beyond 64 bits, or negative, the largest value); 0 without "$" or ")".
-    static uint64_t ReadStateValue(QStringView key);
+    // A state's value: the text after the last "$" before the first ")" of the key, taken only when all of it is
+    // hexadecimal digits (blanks, a "0x" and a sign before them aside) whose value the Value column holds; no
+    // number without "$" or ")". *value is set only when it is taken.
+    static ValueRead ReadStateValue(QStringView key, int64_t *value);
+    // The text of a state's value as the key writes it (inside its parentheses), for the message that names it.
+    static QString StateValueText(QStringView key);
     static int32_t ReadIntInParens(QStringView key);
     static int32_t ReadIntAfterParen(QStringView key);
 

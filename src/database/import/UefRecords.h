@@ -3,13 +3,17 @@
 // with their embedded identifiers and signal positions, virtual devices with the signals they send or receive,
 // and the (message, device source) pairs met while placing device signals. Each record owns what it holds by
 // value, so a message copied for a device has its own identifiers and positions.
+#include "database/import/ImportModel.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
 struct SignalStateInfo {
-    uint64_t ulValue = 0; // as the key writes it (hexadecimal, without wrap; beyond 64 bits the largest value)
+    int64_t lValue = 0; // as the key writes it, when it reads (read is Taken)
+    ValueRead read = ValueRead::Taken;
+    QString szWritten; // the value's text of a state that does not read, for the message that names it
     QString szText;
 };
 

@@ -103,10 +103,16 @@ int CDbImporter::ConvertVectorDatabase(const QString &targetPath, const VectorFr
         if (app.m_bCancelRequested && ConfirmCancelImport())
             return 0;
         const uint32_t id = f->uiFrameId;
-        if (id == 0x101 || id == 0x102 || id == 0x7DF) {
-            m_astrFunctionalIds.append(QString::asprintf("%x", id));
-            m_astrFunctionalIdNames.append(f->szAcronym.Text() + QString::asprintf("_%.3x", id));
-            continue;
+        // A standard frame at a functional diagnostic identifier also gives its functional row, which the
+        // diagnostics read; the frame itself is written as any other. An extended identifier is never a
+        // functional one.
+        if (f->uiIdType == kIdTypeStandard && (id == 0x101 || id == 0x102 || id == 0x7DF)) {
+            // One row per identifier: the table holds no second row of one.
+            const QString functional = QString::asprintf("%x", id);
+            if (!m_astrFunctionalIds.contains(functional)) {
+                m_astrFunctionalIds.append(functional);
+                m_astrFunctionalIdNames.append(f->szAcronym.Text() + QString::asprintf("_%.3x", id));
+            }
         }
         ImportFrameNode frame;
         frame.lMsgId = id;

@@ -124,14 +124,15 @@ int CVectorTxtImporter::IsSignedText(const QString &line)
     return line.contains(QLatin1String("signed")) ? 1 : 0;
 }
 
-int64_t CVectorTxtImporter::ParseValueLine(const QString &line, QString *text, QString *written)
+ValueRead CVectorTxtImporter::ParseValueLine(const QString &line, QString *text, int64_t *value, QString *written)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0) {
         text->clear();
         if (written)
             *written = QStringLiteral("-1");
-        return -1;
+        *value = -1;
+        return ValueRead::Taken;
     }
     QString rest = line.mid(eq);
     rest.remove(QLatin1Char('='));
@@ -139,14 +140,8 @@ int64_t CVectorTxtImporter::ParseValueLine(const QString &line, QString *text, Q
     const QString number = line.left(eq).trimmed();
     if (written)
         *written = number;
-    // The value as written, without wrap: one beyond the 64-bit range reads as its end, which no database holds.
-    bool negative = false;
-    uint64_t magnitude = 0;
-    if (!dbctext::ReadWholeNumber(number.toLatin1(), &negative, &magnitude))
-        return 0;
-    if (magnitude > uint64_t(INT64_MAX))
-        return negative ? INT64_MIN : INT64_MAX;
-    return negative ? -int64_t(magnitude) : int64_t(magnitude);
+    // The value as written: the whole text before the '=' a decimal whole number the Value column holds.
+    return ReadValueNumber(QStringView(number), 10, value);
 }
 
 void CVectorTxtImporter::AssignDataType(VectorSignalNode *signal, int sign, int length)
@@ -535,9 +530,10 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
         case 5:
             if (standard) {
                 QString text, written;
-                const int64_t value = ParseValueLine(line, &text, &written);
-                if (!WholeValueStorable(value)) {
-                    // Beyond what the Value column holds exactly: left out, not stored as another value.
+                int64_t value = 0;
+                if (ParseValueLine(line, &text, &value, &written) != ValueRead::Taken) {
+                    // No whole number, or beyond what the Value column holds exactly: left out, not stored as
+                    // another value.
                     m_valuesLeftOut.append((frame ? frame->szFrameName.Text() : QString()) + QLatin1Char('.') +
                                            signal->szSignalName.Text() + QLatin1Char(' ') + written);
                     break;

@@ -42,8 +42,9 @@ public:
     static float ReadFloatAfterKey(const QString &key, const QString &line, const QString &stopKey);
     static QString ReadTokenAfterKey(const QString &key, const QString &line, const QString &stopKey);
     static int IsSignedText(const QString &line);
-    // The value of a value line as written (-1 without '='), its text, and the value's own text for a message.
-    static int64_t ParseValueLine(const QString &line, QString *text, QString *written = nullptr);
+    // The value of a value line as written (-1 without '=') in *value when it reads, its text, and the value's
+    // own text for a message.
+    static ValueRead ParseValueLine(const QString &line, QString *text, int64_t *value, QString *written = nullptr);
     static void AssignDataType(VectorSignalNode *signal, int sign, int length);
 
     VectorFrameNode *pFrameHead = nullptr;

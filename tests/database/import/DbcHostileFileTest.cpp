@@ -84,7 +84,8 @@ TEST_F(DbcHostileFileTest, OneFrameSignalOrValueLineIsEnough)
     for (const char *file : files) {
         Messages().Clear();
         EXPECT_EQ(Parse(file), 1) << file;
-        EXPECT_TRUE(Messages().Ids().isEmpty()) << file;
+        // The refused frame is named; nothing else is told.
+        EXPECT_EQ(Messages().Ids(), file == files[0] ? QList<unsigned>{64833} : QList<unsigned>{}) << file;
     }
 }
 

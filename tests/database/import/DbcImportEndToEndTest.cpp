@@ -11,6 +11,7 @@
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
+#include "platform/ResString.h"
 
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
@@ -134,6 +135,54 @@ TEST_F(DbcImportEndToEndTest, ABrokenFrameLineIsNamedInTheLogAndMakesNoFrame)
     EXPECT_TRUE(text.contains("\r\nLine :5\r\nText :BO_ broken line here\r\nError :Frame line not read"))
         << text.constData();
     EXPECT_FALSE(text.contains("No Errors")) << text.constData();
+}
+
+// Frames at the functional diagnostic identifiers are data frames like any other: written with their signals,
+// each with its functional row as well; an extended identifier 0x101 is no functional one. A standard identifier
+// above 0x7FF and a second frame of an identifier are left out, each named with its identifier, its name and why,
+// and counted in the closing text; the first frame of a repeated identifier keeps it.
+TEST_F(DbcImportEndToEndTest, FunctionalIdentifierFramesAreWrittenAndFramesLeftOutAreNamed)
+{
+    const QString source = m_dir.filePath(QStringLiteral("functional.dbc"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("VERSION \"\"\n"
+                   "BU_: A B\n"
+                   "BO_ 257 Brake: 8 A\n"
+                   " SG_ Pressure : 0|8@1+ (1,0) [0|255] \"\" B\n"
+                   "BO_ 258 Door: 8 A\n"
+                   " SG_ Open : 0|1@1+ (1,0) [0|1] \"\" B\n"
+                   "BO_ 2015 Imu: 8 A\n"
+                   " SG_ Yaw : 0|16@1+ (1,0) [0|65535] \"\" B\n"
+                   "BO_ 2147483905 ExtBrake: 8 A\n"
+                   " SG_ Ext : 0|8@1+ (1,0) [0|255] \"\" B\n"
+                   "BO_ 2048 Battery: 8 A\n"
+                   " SG_ Cell : 0|8@1+ (1,0) [0|255] \"\" B\n"
+                   "BO_ 100 First: 8 A\n"
+                   " SG_ S1 : 0|8@1+ (1,0) [0|255] \"\" B\n"
+                   "BO_ 100 Again: 8 A\n"
+                   " SG_ S2 : 0|8@1+ (1,0) [0|255] \"\" B\n");
+    }
+    Messages().Clear();
+    QString error;
+    ImportLeftOutSignals leftOut;
+    ASSERT_EQ(RunHeadlessImport(source, m_target, &error, &leftOut), 1) << qPrintable(error);
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName, ProtocolId FROM CommandId ORDER BY ProtocolId, MsgId"),
+              (Rows{{"100", "First_064", "1"},
+                    {"257", "Brake_101", "1"},
+                    {"258", "Door_102", "1"},
+                    {"2015", "Imu_7DF", "1"},
+                    {"257", "ExtBrake_00000101", "2"}}));
+    EXPECT_EQ(QueryRows(m_target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
+              (Rows{{"Pressure"}, {"Open"}, {"Yaw"}, {"Ext"}, {"S1"}}));
+    EXPECT_EQ(QueryRows(m_target, "SELECT Functional_ID, Extended_ID FROM Fun_extended_data ORDER BY Functional_ID"),
+              (Rows{{"257", "FE"}, {"258", "FE"}, {"2015", "FE"}}));
+    EXPECT_EQ(leftOut.nFrames, 2);
+    EXPECT_TRUE(Messages().Texts().contains(platform::ResString(64833).arg(QStringLiteral(
+        "2048 Battery (a standard identifier above 0x7FF), 100 Again (an earlier frame has its identifier)"))))
+        << qPrintable(Messages().Texts().join(" | "));
+    EXPECT_EQ(LeftOutSignalsText(leftOut, false), platform::ResString(64834).arg(2));
 }
 
 TEST_F(DbcImportEndToEndTest, MotorolaForwardIsPresetForAFileWithoutVariant)

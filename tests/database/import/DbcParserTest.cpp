@@ -244,6 +244,7 @@ TEST_F(DbcParserTest, GroupValueThatDoesNotReadDropsTheLineAndKeepsPlainSignals)
 
 TEST_F(DbcParserTest, CommentsAndValueTables)
 {
+    Messages().Clear();
     ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
                     " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
                     "BO_ 100 Twin: 8 X\n"
@@ -256,18 +257,24 @@ TEST_F(DbcParserTest, CommentsAndValueTables)
                     "VAL_ 999 A 0 \"nobody\" ;\n"
                     "VAL_TABLE_ T 0 \"x\" ;\n"),
               1);
+    // The first frame of an identifier keeps it, with the comments and value tables of the identifier; the second
+    // is left out and named.
     const VectorFrameNode *f = m_dbc.pFrameHead;
     EXPECT_EQ(f->szComment.Text(), "Door open state");
-    EXPECT_EQ(f->pNext->szComment.Text(), "");
+    EXPECT_EQ(f->pNext, nullptr);
+    EXPECT_EQ(m_dbc.pInvalidFrameHead, nullptr);
+    EXPECT_EQ(Messages().Ids(), (QList<unsigned>{64833, 64840}));
+    EXPECT_TRUE(Messages().Texts().contains(
+        platform::ResString(64833).arg(QStringLiteral("100 Twin (an earlier frame has its identifier)"))));
     const VectorSignalNode *a = f->pSignals;
     EXPECT_EQ(a->szComment.Text(), "first line");
-    EXPECT_EQ(Values(a->pValues), QStringList({"0=a b", "1=say \"hi\"", "1=same", "7=more"}));
-    EXPECT_EQ(f->pNext->pSignals->pValues, nullptr);
+    // A value that is no number ("x") is left out, not stored under the value before it.
+    EXPECT_EQ(Values(a->pValues), QStringList({"0=a b", "1=say \"hi\"", "7=more"}));
 }
 
 // A value description keeps its value as written, of either sign, up to 2^53: the database's Value column holds no
 // larger whole number exactly. One beyond is left out, named in a message and in the line problems, and the
-// entries after it are read; a value that does not read keeps the one before, left out with it.
+// entries after it are read; a value that is no whole number is left out and named the same way.
 TEST_F(DbcParserTest, ValueDescriptionsKeepTheirValueAsWrittenUpTo2To53)
 {
     Messages().Clear();
@@ -284,7 +291,7 @@ TEST_F(DbcParserTest, ValueDescriptionsKeepTheirValueAsWrittenUpTo2To53)
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{64840});
     EXPECT_EQ(Messages().LastText(),
               platform::ResString(64840).arg(QStringLiteral(
-                  "ODO.Odo 18446744073709551615, ODO.Odo 18446744073709551615, ODO.Odo -9007199254740993, "
+                  "ODO.Odo 18446744073709551615, ODO.Odo x, ODO.Odo -9007199254740993, "
                   "ODO.Odo 99999999999999999999999")));
     QStringList problems;
     for (const ImportLineProblem &p : m_dbc.LineProblems()) {
@@ -294,6 +301,8 @@ TEST_F(DbcParserTest, ValueDescriptionsKeepTheirValueAsWrittenUpTo2To53)
     EXPECT_EQ(problems.size(), 4);
     EXPECT_EQ(problems.value(0), QStringLiteral("Value description not imported: the value 18446744073709551615 of "
                                                 "signal Odo cannot be stored exactly"));
+    EXPECT_EQ(problems.value(1),
+              QStringLiteral("Value description not imported: the value x of signal Odo is not a whole number"));
     // The dump shows the kept values as written.
     const QJsonObject dump = DbcModelToJson(m_dbc, QString());
     const QJsonObject values =
@@ -308,6 +317,63 @@ TEST_F(DbcParserTest, ValueDescriptionsKeepTheirValueAsWrittenUpTo2To53)
               1);
     EXPECT_EQ(Values(other.pFrameHead->pSignals->pValues), QStringList({"-9007199254740992=Min"}));
     EXPECT_EQ(Messages().Count(), 0);
+}
+
+// Each value token alone before an entry that reads: a token is taken only when all of it is a decimal whole
+// number; any other leaves its entry out, named in the message and the line problems, and the next entry is kept.
+// (A DBC value is a blank-delimited token, so it is never empty.)
+TEST_F(DbcParserTest, AValueIsTakenOnlyWhenTheWholeTokenIsADecimalNumber)
+{
+    struct Case {
+        const char *token;
+        const char *kept; // the entry as stored, or null when left out
+    };
+    const Case cases[] = {{"0", "0=A"},     {"-1", "-1=A"}, {"4294967295", "4294967295=A"},
+                          {"0x10", nullptr}, {"1e3", nullptr}, {"12abc", nullptr},
+                          {"abc", nullptr},  {"$10", nullptr}, {"$ZZ", nullptr},
+                          {"2.5", nullptr},  {"-", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token);
+        Messages().Clear();
+        CDbcImporter dbc;
+        ASSERT_EQ(dbc.ParseBytes(QByteArray("BO_ 7 F: 8 X\n SG_ S : 0|8@1+ (1,0) [0|0] \"\" Y\nVAL_ 7 S ") + c.token +
+                                     " \"A\" 5 \"Next\" ;\n",
+                                 QStringLiteral("t.dbc")),
+                  1);
+        const QStringList values = Values(dbc.pFrameHead->pSignals->pValues);
+        if (c.kept != nullptr) {
+            EXPECT_EQ(values, QStringList({c.kept, "5=Next"}));
+            EXPECT_EQ(Messages().Count(), 0);
+            EXPECT_TRUE(dbc.LineProblems().empty());
+        } else {
+            EXPECT_EQ(values, QStringList({"5=Next"}));
+            EXPECT_EQ(Messages().Ids(), QList<unsigned>{64840});
+            EXPECT_EQ(Messages().LastText(), platform::ResString(64840).arg(QStringLiteral("F.S ") + c.token));
+            ASSERT_EQ(dbc.LineProblems().size(), 1u);
+            EXPECT_EQ(dbc.LineProblems()[0].strError,
+                      QStringLiteral("Value description not imported: the value %1 of signal S is not a whole number")
+                          .arg(QString::fromLatin1(c.token)));
+        }
+    }
+}
+
+// A frame of an identifier the database does not hold goes to the list of invalid identifiers (with its signal)
+// after a repeated frame too; the repeated one is named only among the frames left out.
+TEST_F(DbcParserTest, ARefusedFrameAfterARepeatedOneIsListedAsInvalid)
+{
+    Messages().Clear();
+    ASSERT_EQ(Parse("BO_ 1 A: 8 X\n SG_ S : 0|8@1+ (1,0) [0|0] \"\" Y\n"
+                    "BO_ 1 B: 8 X\n SG_ T : 0|8@1+ (1,0) [0|0] \"\" Y\n"
+                    "BO_ 4000 C: 8 X\n SG_ U : 0|8@1+ (1,0) [0|0] \"\" Y\n"),
+              1);
+    EXPECT_EQ(CountFrames(m_dbc.pFrameHead), 1);
+    ASSERT_NE(m_dbc.pInvalidFrameHead, nullptr);
+    EXPECT_EQ(m_dbc.pInvalidFrameHead->szFrameName.Text(), QStringLiteral("C"));
+    EXPECT_EQ(Names(m_dbc.pInvalidFrameHead->pSignals), QStringList({"U"}));
+    EXPECT_EQ(m_dbc.pInvalidFrameHead->pNext, nullptr);
+    EXPECT_EQ(Messages().LastText(),
+              platform::ResString(64833).arg(QStringLiteral(
+                  "1 B (an earlier frame has its identifier), 4000 C (a standard identifier above 0x7FF)")));
 }
 
 TEST_F(DbcParserTest, NamesHoldingTheAttributeKeywordAreStillRead)

@@ -248,11 +248,19 @@ TEST_F(RefusedMapsTest, AWriteRefusedAtTheEndFailsTheRunAndCountsItsRows)
 {
     UseFullTemplate();
     const QString target = m_dir.filePath(QStringLiteral("full.mdb"));
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString logPath = m_dir.filePath(QStringLiteral("import.log"));
+    store->m_bErrorLogEnabled = 1;
+    store->m_strErrorLogPath = logPath;
     EXPECT_EQ(Create(target, PlainFrames(3)), 0);
+    store->m_bErrorLogEnabled = 0;
+    store->m_strErrorLogPath.clear();
     ASSERT_EQ(Messages().Count(), 1);
-    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("2 rows could not be written")))
-        << Messages().LastText().toStdString();
-    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("full"))) << Messages().LastText().toStdString();
+    // The database library's text (the disk is full) goes to the error log, not into the message.
+    EXPECT_EQ(Messages().LastText(), QStringLiteral("2 rows could not be written to the database \"%1\".").arg(target));
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("full"));
 }
 
 // A write refused before the end: its rows are lost, and so is every later row of its table and every row that

@@ -382,7 +382,8 @@ TEST_F(GenerationTest, ARefusedRowIsReportedAndItsDependentsAreNotWrittenUnderAn
     ASSERT_EQ(Messages().Count(), 1);
     // The bad parameter, its position and its scaling row.
     EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("3 rows"))) << Messages().LastText().toStdString();
-    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("refused by the test")));
+    // The database's own text of the refusal is no part of the message.
+    EXPECT_FALSE(Messages().LastText().contains(QStringLiteral("refused by the test")));
     EXPECT_EQ(Query("SELECT ParamId, ParameterName FROM Parameters ORDER BY 1"), (Rows{{"1", "good"}, {"2", "after"}}));
     EXPECT_EQ(Query("SELECT ParamId FROM ParameterMapDetails ORDER BY 1"), (Rows{{"1"}, {"2"}}));
     EXPECT_EQ(Query("SELECT ParamId FROM TypeScaled"), (Rows{{"1"}}));
@@ -420,11 +421,23 @@ TEST_F(GenerationTest, ARunThatFailsOnANewDatabaseLeavesNoFile)
     QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner);
     SQLite::Database(broken.toStdString(), SQLite::OPEN_READWRITE).exec("DROP TABLE Units");
     TheApp().m_strTemplateFolder = folder;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString logPath = m_dir.filePath(QStringLiteral("import.log"));
+    store->m_bErrorLogEnabled = 1;
+    store->m_strErrorLogPath = logPath;
     EXPECT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 0);
+    store->m_bErrorLogEnabled = 0;
+    store->m_strErrorLogPath.clear();
     EXPECT_FALSE(QFile::exists(m_target));
     EXPECT_NE(CDataSourceRegistry::Instance().FilePath(QStringLiteral("DatabaseOnConvert0")), m_target);
+    // The user gets the program's message; the database library's text, which names the missing table, goes to
+    // the error log.
     ASSERT_EQ(Messages().Count(), 1);
-    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("Units"))) << Messages().LastText().toStdString();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63312});
+    EXPECT_FALSE(Messages().LastText().contains(QStringLiteral("Units"))) << Messages().LastText().toStdString();
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Units"));
     EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
 
     // Appending to a database the run did not make keeps it, whatever fails.
@@ -456,8 +469,8 @@ TEST_F(GenerationTest, ANewDatabaseIsOpenedOnceForItsCheckItsSetsAndItsRows)
     EXPECT_EQ(RowCount(m_target, "Interpretations"), 1);
 }
 
-// A new database of this program whose write is refused when the run begins: the write's own error is told and
-// the file goes.
+// A new database of this program whose write is refused when the run begins: the failed write is told with the
+// program's message and the file goes.
 TEST_F(GenerationTest, ANewDatabaseThatRefusesTheRunsWriteIsToldAsAFailedWriteAndRemoved)
 {
     import_test::WatchingVfs vfs;
@@ -466,8 +479,8 @@ TEST_F(GenerationTest, ANewDatabaseThatRefusesTheRunsWriteIsToldAsAFailedWriteAn
     vfs.RefuseWrites(false);
     EXPECT_FALSE(QFile::exists(m_target));
     ASSERT_EQ(Messages().Count(), 1);
-    EXPECT_TRUE(Messages().LastText().startsWith(QStringLiteral("The database could not be written: ")))
-        << Messages().LastText().toStdString();
+    // The program's own message: the database library's text is no part of it.
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63312});
     EXPECT_EQ(CDataSourceRegistry::Instance().FilePath(QStringLiteral("DatabaseOnConvert0")), QString());
 }
 

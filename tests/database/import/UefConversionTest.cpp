@@ -233,9 +233,53 @@ TEST_F(UefConversionTest, SignalsTakeNamesLimitsAndValues)
                     {"Gear_123_05", "9007199254740992.0", "Edge"},
                     {"Lamp_123_06", "1.0", "On"}}));
     EXPECT_TRUE(testing_support::Messages().Texts().contains(platform::ResString(64840).arg(
-        QStringLiteral("Engine_123.Gear $20000000000001, Engine_123.Gear $FFFFFFFFFFFFFFFF"))))
+        QStringLiteral("Engine_123.Gear $20000000000001, Engine_123.Gear $FFFFFFFFFFFFFFFFFF"))))
         << qPrintable(testing_support::Messages().Texts().join(QStringLiteral(" | ")));
     EXPECT_EQ(Query("HS", "SELECT DataCount, RepetationRate, ProtocolId FROM CommandId"), (Rows{{"4", "0", "1"}}));
+}
+
+// Each state value alone before a state that reads: a value is taken only when all of it after its '$' is
+// hexadecimal digits; any other state is left out and named as written, and the next state is kept.
+TEST_F(UefConversionTest, AStateIsTakenOnlyWhenItsWholeValueIsHexadecimal)
+{
+    struct Case {
+        const char *value; // as written inside the key's parentheses
+        const char *kept;  // the stored value, or null when left out
+    };
+    const Case cases[] = {{"$10", "16.0"}, {"$FFFFFFFF", "4294967295.0"}, {"$0", "0.0"}, {"0", nullptr},
+                          {"-1", nullptr}, {"0x10", nullptr},             {"1e3", nullptr}, {"12abc", nullptr},
+                          {"abc", nullptr}, {"", nullptr},                {"$ZZ", nullptr}, {"$", nullptr},
+                          {"$1G", nullptr}};
+    UefText uef;
+    int id = 1;
+    for (const Case &c : cases) {
+        const QByteArray name = "S" + QByteArray::number(id);
+        uef.Signal(id, name.constData(), "ENM", 4,
+                   QByteArray("SignalState(") + c.value + ") = A\nSignalState($5) = Next\n");
+        ++id;
+    }
+    uef.Message(1, "HS", "123", "Engine",
+                {{0, 1}, {4, 2}, {8, 3}, {12, 4}, {16, 5}, {20, 6}, {24, 7}, {28, 8}, {32, 9}, {36, 10}, {40, 11},
+                 {44, 12}, {48, 13}});
+    testing_support::Messages().Clear();
+    ASSERT_EQ(Import(uef), 1);
+    Rows expected;
+    QStringList named;
+    id = 1;
+    for (const Case &c : cases) {
+        const QString list = QStringLiteral("S%1_123_%2").arg(id).arg(id, 2, 10, QLatin1Char('0'));
+        if (c.kept != nullptr)
+            expected.push_back({list, QString::fromLatin1(c.kept), QStringLiteral("A")});
+        else
+            named << QStringLiteral("Engine_123.S%1 %2").arg(id).arg(QString::fromLatin1(c.value));
+        expected.push_back({list, QStringLiteral("5.0"), QStringLiteral("Next")});
+        ++id;
+    }
+    EXPECT_EQ(Query("HS", "SELECT l.Description, printf('%.1f', i.Value), i.Interpretation FROM Interpretations i "
+                          "JOIN InterpList l USING (InterpListId) ORDER BY i.rowid"),
+              expected);
+    EXPECT_TRUE(testing_support::Messages().Texts().contains(platform::ResString(64840).arg(named.join(", "))))
+        << qPrintable(testing_support::Messages().Texts().join(QStringLiteral(" | ")));
 }
 
 TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)

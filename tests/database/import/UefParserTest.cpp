@@ -110,10 +110,13 @@ TEST_F(UefParserTest, SignalKeysFillTheSignalOpenedLast)
     EXPECT_FLOAT_EQ(s.fResolution, 0.125F);
     EXPECT_FLOAT_EQ(s.fOffset, -40.0F);
     ASSERT_EQ(s.aStates.size(), 3u);
-    EXPECT_EQ(s.aStates[0].ulValue, 0x1Fu);
+    EXPECT_EQ(s.aStates[0].read, ValueRead::Taken);
+    EXPECT_EQ(s.aStates[0].lValue, 0x1F);
     EXPECT_EQ(s.aStates[0].szText, QStringLiteral("On"));
-    EXPECT_EQ(s.aStates[1].ulValue, 0u) << "no $: value 0";
-    EXPECT_EQ(s.aStates[2].ulValue, 0xAu);
+    EXPECT_EQ(s.aStates[1].read, ValueRead::NotANumber) << "no $: no value";
+    EXPECT_EQ(s.aStates[1].szWritten, QStringLiteral("1F"));
+    EXPECT_EQ(s.aStates[2].read, ValueRead::Taken);
+    EXPECT_EQ(s.aStates[2].lValue, 0xA);
     // Whole numbers are read exactly: 2^24 + 1 stays itself.
     EXPECT_EQ(m_uef.m_aSignals[1].ulSignalId, 16777217u);
     EXPECT_EQ(m_uef.m_aSignals[1].lDataType, 0) << "case counts";
@@ -233,21 +236,39 @@ TEST_F(UefParserTest, ReadersOfValuesAndKeys)
     // A leading 0 is a digit of its own unless an "x" follows it.
     EXPECT_EQ(CUefImport::ReadHexValue(u"$0123"), 0x123u);
     EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$0X1a"), 0x1Au);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($07)"), 0x7ull);
     EXPECT_EQ(CUefImport::ReadHexInParens(u"SignalState($1F"), 0u);
-    // A state's value as written: no wrap at 32 bits; beyond 64 bits, or negative, the largest value.
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($FFFFFFFF)"), 0xFFFFFFFFull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($100000000)"), 0x100000000ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($0x1f)"), 0x1Full);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($ aB)"), 0xABull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($FFFFFFFFFFFFFFFF)"), ~0ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($10000000000000000)"), ~0ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($-1)"), ~0ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($-0)"), 0ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($12G4)"), 0x12ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState(1F)"), 0ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($1F"), 0ull);
-    EXPECT_EQ(CUefImport::ReadStateValue(u"SignalState($7$2F)"), 0x2Full);
+    // A state's value as written, taken only when all of it is hexadecimal digits the Value column holds.
+    struct StateCase {
+        const char16_t *key;
+        ValueRead read;
+        int64_t value;
+    };
+    const StateCase states[] = {
+        {u"SignalState($07)", ValueRead::Taken, 7},
+        {u"SignalState($FFFFFFFF)", ValueRead::Taken, 0xFFFFFFFF},
+        {u"SignalState($100000000)", ValueRead::Taken, 0x100000000},
+        {u"SignalState($0x1f)", ValueRead::Taken, 0x1F},
+        {u"SignalState($ aB)", ValueRead::Taken, 0xAB},
+        {u"SignalState($20000000000000)", ValueRead::Taken, 0x20000000000000},
+        {u"SignalState($-0)", ValueRead::Taken, 0},
+        {u"SignalState($7$2F)", ValueRead::Taken, 0x2F},
+        {u"SignalState($20000000000001)", ValueRead::NotStorable, 0},
+        {u"SignalState($FFFFFFFFFFFFFFFF)", ValueRead::NotStorable, 0},
+        {u"SignalState($10000000000000000)", ValueRead::NotStorable, 0},
+        {u"SignalState($-1)", ValueRead::NotStorable, 0},
+        {u"SignalState($12G4)", ValueRead::NotANumber, 0},
+        {u"SignalState(1F)", ValueRead::NotANumber, 0},
+        {u"SignalState($1F", ValueRead::NotANumber, 0},
+        {u"SignalState($)", ValueRead::NotANumber, 0},
+    };
+    for (const StateCase &c : states) {
+        SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());
+        int64_t value = -99;
+        EXPECT_EQ(CUefImport::ReadStateValue(c.key, &value), c.read);
+        EXPECT_EQ(value, c.read == ValueRead::Taken ? c.value : -99);
+    }
+    EXPECT_EQ(CUefImport::StateValueText(u"SignalState ( $ZZ )"), QStringLiteral("$ZZ"));
+    EXPECT_EQ(CUefImport::StateValueText(u"SignalState(7"), QStringLiteral("7"));
     EXPECT_EQ(CUefImport::ReadIntInParens(u"MessageStartBitPos(1(7)"), 7);
     EXPECT_EQ(CUefImport::ReadIntAfterParen(u"MessageStartBitPos"), 0);
     EXPECT_EQ(CUefImport::ReadIntAfterParen(u"MessageStartBitPos(2)(3)"), 23);

@@ -322,13 +322,19 @@ TEST_F(VectorConversionDbTest, FramesNamesByteCountsAndFunctionalIdentifiers)
     AddFrame(0x1A5, "Door", kIdTypeExtended, -1);
     AddFrame(0x7DF, "Obd", kIdTypeStandard, 8);
     AddFrame(0x101, "Fun", kIdTypeStandard, 8);
+    AddFrame(0x101, "ExtFun", kIdTypeExtended, 8);
     CDbImporter im;
     ASSERT_EQ(im.ConvertVectorDatabase(m_target, m_frames, nullptr), 1);
     EXPECT_EQ(g_strDbByteOrder, "Intel");
+    // The frames at functional identifiers are written as any other, each with its functional row as well; an
+    // extended identifier 0x101 gives no functional row.
     EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, ProtocolId, MsgName, Acronym, RepetationRate, DataCount, "
-                                  "length(Comment) FROM CommandId ORDER BY ProtocolId"),
+                                  "length(Comment) FROM CommandId ORDER BY ProtocolId, rowid"),
               (Rows{{"421", "1", "Door_1A5", "Door_1A5", "100", "4", "50"},
-                    {"421", "2", "Door_000001A5", "Door_000001A5", "5000", "0", "0"}}));
+                    {"2015", "1", "Obd_7DF", "Obd_7DF", "5000", "8", "0"},
+                    {"257", "1", "Fun_101", "Fun_101", "5000", "8", "0"},
+                    {"421", "2", "Door_000001A5", "Door_000001A5", "5000", "0", "0"},
+                    {"257", "2", "ExtFun_00000101", "ExtFun_00000101", "5000", "8", "0"}}));
     EXPECT_EQ(QueryRows(m_target, "SELECT Functional_ID, Extended_ID, EID_Description FROM Fun_extended_data "
                                   "ORDER BY EID_Description"),
               (Rows{{"257", "FE", "Fun_101"}, {"2015", "FE", "Obd_7df"}}));

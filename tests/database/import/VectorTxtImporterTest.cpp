@@ -199,12 +199,49 @@ TEST_F(VectorTxtImporterTest, ValueLinesKeepTheirValueAsWrittenUpTo2To53)
     EXPECT_EQ(testing_support::Messages().LastText(),
               platform::ResString(64840).arg(QStringLiteral("Odo.Total 18446744073709551616, Odo.Total -9007199254740993")));
     QString text, written;
-    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" 99999999999999999999 = x", &text, &written), INT64_MAX);
+    int64_t value = 0;
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" 99999999999999999999 = x", &text, &value, &written),
+              ValueRead::NotStorable);
     EXPECT_EQ(written, QStringLiteral("99999999999999999999"));
-    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" -99999999999999999999 = x", &text, &written), INT64_MIN);
-    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" -9223372036854775808 = x", &text, &written), INT64_MIN);
-    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" 9223372036854775807 = x", &text, &written), INT64_MAX);
-    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" word = x", &text, &written), 0);
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" -99999999999999999999 = x", &text, &value, &written),
+              ValueRead::NotStorable);
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" -9223372036854775808 = x", &text, &value, &written),
+              ValueRead::NotStorable);
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" word = x", &text, &value, &written), ValueRead::NotANumber);
+}
+
+// Each value alone before a line that reads: a value is taken only when all of the text before its '=' is a
+// decimal whole number; any other line is left out and named, and the next line is kept.
+TEST_F(VectorTxtImporterTest, AValueIsTakenOnlyWhenAllOfItIsADecimalNumber)
+{
+    struct Case {
+        const char *value;
+        const char *kept; // the entry as stored, or null when left out
+    };
+    const Case cases[] = {{"0", "0=A"},     {"-1", "-1=A"},  {"4294967295", "4294967295=A"}, {"0x10", nullptr},
+                          {"1e3", nullptr}, {"2e1", nullptr}, {"12abc", nullptr},             {"abc", nullptr},
+                          {"", nullptr},    {"$10", nullptr}, {"$ZZ", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        testing_support::Messages().Clear();
+        CVectorTxtImporter txt;
+        const QByteArray report =
+            QByteArray("1 Messages\nOdo\nStandard Id: 950\nByte count: 8\n1 Signals\n"
+                       "   Total (Standard signal)\n   c\n   Start bit: 0 Bit count: 32 Format: INTEL unsigned\n"
+                       "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 0\n   Values::\n   ") +
+            c.value + " = A\n   5 = Next\nEnvironment variables\n";
+        ASSERT_EQ(txt.ParseBytes(report, QStringLiteral("report.txt")), 1);
+        const QStringList values = Values(txt.pFrameHead->pSignals->pValues);
+        if (c.kept != nullptr) {
+            EXPECT_EQ(values, QStringList({c.kept, "5=Next"}));
+            EXPECT_EQ(testing_support::Messages().Count(), 0);
+        } else {
+            EXPECT_EQ(values, QStringList({"5=Next"}));
+            EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64840});
+            EXPECT_EQ(testing_support::Messages().LastText(),
+                      platform::ResString(64840).arg(QStringLiteral("Odo.Total ") + c.value));
+        }
+    }
 }
 
 TEST(VectorTxtReaders, ValuesByKey)
@@ -227,9 +264,12 @@ TEST(VectorTxtReaders, ValuesByKey)
     EXPECT_EQ(CVectorTxtImporter::IsSignedText("Format: INTEL signed"), 1);
     EXPECT_EQ(CVectorTxtImporter::IsSignedText("Format: INTEL"), 0);
     QString text;
-    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" 3 = a = b ", &text), 3);
+    int64_t value = 0;
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine(" 3 = a = b ", &text, &value), ValueRead::Taken);
+    EXPECT_EQ(value, 3);
     EXPECT_EQ(text, "a  b");
-    EXPECT_EQ(CVectorTxtImporter::ParseValueLine("no sign", &text), -1);
+    EXPECT_EQ(CVectorTxtImporter::ParseValueLine("no sign", &text, &value), ValueRead::Taken);
+    EXPECT_EQ(value, -1);
     EXPECT_EQ(text, "");
 }
 
