@@ -183,7 +183,6 @@ bool MalformedFirstFrame(const uint8_t *data, uint8_t length)
 void EndNotUnderstood(DiagRequestNode &node, DiagFrameRecord &start)
 {
     start.nAnswerState = kStateNotUnderstood;
-    node.bDone = 1;
     node.bActive = 0;
     if (node.bPhysical != 0)
         node.bAwaitResponse = 0;

@@ -61,8 +61,8 @@ void FollowTransfer(DiagRequestNode &node, const DiagFrameRecord *storedRequest,
 // A first frame that announces no more than one single frame carries: 7 bytes in the 12-bit form, 4,095 in the
 // escape form (10 00 and a 32-bit length). False for any other frame.
 bool MalformedFirstFrame(const uint8_t *data, uint8_t length);
-// The answer the record begins is received and not understood: it takes no further frame, and a physically
-// addressed request ends.
+// The answer the record begins (just stored, which marked the node updated) is received and not understood: it
+// takes no further frame, and a physically addressed request ends.
 void EndNotUnderstood(DiagRequestNode &node, DiagFrameRecord &start);
 // Whether a segmented answer on this identifier is still taking consecutive frames.
 bool IsOpen(const DiagRequestNode &node, uint32_t id);
