@@ -266,6 +266,13 @@ def main():
     b = exact("BM_DiagConfigSave")
     figure("diagnostic configuration save", b and f"{ms(b):.1f} ms", "< 50 ms", b is not None and ms(b) < 50)
 
+    # The grouping of 40,000 response records by ECU: distinct identifiers, and 10,000 segmented answers.
+    b = exact("BM_AnswerOrderDistinctIds")
+    figure("answers by ECU, 40,000 identifiers", b and f"{ms(b):.2f} ms", "< 10 ms", b is not None and ms(b) < 10)
+    b = exact("BM_AnswerOrderSegmented")
+    figure("answers by ECU, 10,000 segmented answers", b and f"{ms(b):.2f} ms", "< 10 ms",
+           b is not None and ms(b) < 10)
+
     print("== performance budgets")
     for line in lines:
         print(line)

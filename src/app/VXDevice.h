@@ -35,6 +35,16 @@ enum VXStatus : uint32_t {
 // Counts return this instead of a status when there is nothing to count.
 constexpr uint32_t VX_NO_COUNT = 0xFFFFFFFFu;
 
+// The most data bytes one USDT message to the device carries: its body holds 4,096 bytes, of which the data header
+// takes 16 and the identifier 2 (11 bits) or 4 (29 bits). TransmitUsdtMessage refuses a longer one (status 4)
+// although its own length check lets up to 4,095 bytes through.
+constexpr uint32_t kUsdtMaxData11Bit = 4078;
+constexpr uint32_t kUsdtMaxData29Bit = 4076;
+constexpr uint32_t UsdtMaxData(bool extended)
+{
+    return extended ? kUsdtMaxData29Bit : kUsdtMaxData11Bit;
+}
+
 // The callback of a listener registration: seven u32 {device channel, bus type, sub type, destination, code,
 // value, context value} and the count 7.
 using KorListenerCallback = void (*)(uint32_t *values, uint32_t count);

@@ -8,6 +8,10 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 
+// What the services take as the longest USDT message is what the transmit area holds behind the two headers.
+static_assert(kUsdtMaxData11Bit == kor::kMaxBody - kor::kDataHeaderSize - 2);
+static_assert(kUsdtMaxData29Bit == kor::kMaxBody - kor::kDataHeaderSize - 4);
+
 uint32_t CVXKorvane::DeviceChannelOfLogical(uint32_t logicalChannel) const
 {
     if (logicalChannel < 1 || logicalChannel > kor::kMaxChannels)

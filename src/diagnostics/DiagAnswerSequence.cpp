@@ -16,7 +16,10 @@ constexpr uint8_t kUsdtSequenceError = 0x02; // the record's sequence-error bit,
 constexpr uint8_t kStateOpen = 1;
 constexpr uint8_t kStateBrokenOff = 2;
 constexpr uint8_t kStateIncomplete = 3;
+constexpr uint8_t kStateNotUnderstood = 4;
 constexpr uint8_t kOverflowFlowControl = 0x32;
+constexpr uint8_t kWaitFlowControl = 0x31;
+constexpr uint8_t kContinueFlowControl = 0x30;
 
 platform::Clock *g_pWaitClock = nullptr;
 
@@ -120,7 +123,7 @@ void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_
     if (stored->bMessageStart != 0) {
         // A new message of the identifier: an answer still open before it stays open (incomplete at the end).
         Forget(node, id);
-        if ((pci & 0xF0) != 0x10 || stored->nLength < 2)
+        if ((pci & 0xF0) != 0x10 || stored->nLength < 2 || stored->nAnswerState == kStateNotUnderstood)
             return;
         const uint32_t frames = FramesOf(*stored);
         if (frames <= 1)
@@ -144,6 +147,55 @@ void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_
     ArmNextFrameWait();
 }
 
+void FollowTransfer(DiagRequestNode &node, const DiagFrameRecord *storedRequest,
+                    const DiagFrameRecord *storedResponse, uint32_t flags)
+{
+    const DiagFrameRecord *stored = storedRequest != nullptr ? storedRequest : storedResponse;
+    if (stored == nullptr)
+        return;
+    // The ECU's wait holds the transfer; its "continue to send" after waits leaves it held until the request's
+    // next frame goes out, within the same wait.
+    const bool ecu = (flags & kEchoFlag) == 0 && stored->nLength > 0;
+    const bool wait = ecu && stored->abData[0] == kWaitFlowControl;
+    const bool resumed = ecu && stored->abData[0] == kContinueFlowControl && node.bTransferHeld != 0;
+    if ((wait || resumed) && node.bWaitingForEcho != 0) {
+        node.bTransferHeld = 1;
+        node.nTransferHeldTick = Now();
+        ArmNextFrameWait();
+    } else {
+        node.bTransferHeld = 0;
+    }
+}
+
+bool MalformedFirstFrame(const uint8_t *data, uint8_t length)
+{
+    if (data == nullptr || length < 2 || (data[0] & 0xF0) != 0x10)
+        return false;
+    const uint32_t announced = uint32_t(data[0] & 0x0F) << 8 | data[1];
+    if (announced != 0)
+        return announced <= 7;
+    if (length < 6)
+        return true; // the escape form without its 32-bit length
+    const uint32_t escaped = uint32_t(data[2]) << 24 | uint32_t(data[3]) << 16 | uint32_t(data[4]) << 8 | data[5];
+    return escaped <= 4095;
+}
+
+void EndNotUnderstood(DiagRequestNode &node, DiagFrameRecord &start)
+{
+    start.nAnswerState = kStateNotUnderstood;
+    node.bActive = 0;
+    if (node.bPhysical != 0)
+        node.bAwaitResponse = 0;
+}
+
+bool IsOpen(const DiagRequestNode &node, uint32_t id)
+{
+    for (const DiagAnswerWatch &w : node.aAnswerWatches)
+        if (w.nIdentifier == id)
+            return !w.bBrokenOff;
+    return false;
+}
+
 void EndOnTransportTimeOut(DiagRequestNode &node, uint32_t id)
 {
     DiagAnswerWatch *w = WatchOf(node, id);
@@ -161,6 +213,16 @@ void OnNextFrameTimer(unsigned timerId)
     const uint32_t wait = NextFrameWaitMs();
     uint32_t soonest = 0; // the time left of the earliest open answer still within its wait; 0 none
     for (DiagRequestNode *node = list != nullptr ? list->m_pHead : nullptr; node != nullptr; node = node->pNext) {
+        if (node->bTransferHeld != 0 && node->bWaitingForEcho != 0) {
+            const uint32_t elapsed = now - node->nTransferHeldTick;
+            if (elapsed >= wait) {
+                node->bTransferHeld = 0;
+                node->bKeptWaiting = 1;
+                EndRefused(*node);
+            } else if (soonest == 0 || wait - elapsed < soonest) {
+                soonest = wait - elapsed;
+            }
+        }
         // An answer whose request no longer waits is incomplete already.
         if (node->bAwaitResponse == 0)
             continue;
@@ -186,6 +248,8 @@ State StateOf(const DiagRequestNode &node, const DiagFrameRecord &start)
         return State::BrokenOff;
     if (start.nAnswerState == kStateIncomplete)
         return State::Incomplete;
+    if (start.nAnswerState == kStateNotUnderstood)
+        return State::NotUnderstood;
     if (start.nAnswerState == kStateOpen)
         return node.bAwaitResponse != 0 ? State::Open : State::Incomplete;
     return State::Whole;
@@ -200,6 +264,8 @@ QString FaultText(State state)
         return QStringLiteral(" Incomplete: Answer Ended Before Its Last Frame");
     case State::Open:
         return QStringLiteral(" Receiving: Answer Still Arriving");
+    case State::NotUnderstood:
+        return QStringLiteral(" Received, Not Understood: Malformed First Frame");
     case State::Whole:
         break;
     }
@@ -230,13 +296,32 @@ QString RefusalText()
     return QStringLiteral(" Failed: The ECU Refused The Request's Length (Flow Control Overflow)");
 }
 
+bool KeptWaiting(const DiagRequestNode &node)
+{
+    return node.bKeptWaiting != 0;
+}
+
+QString KeptWaitingText()
+{
+    return QStringLiteral(" Failed: The ECU Kept Asking To Wait (Flow Control Wait)");
+}
+
+QString RequestFaultText(const DiagRequestNode &node)
+{
+    if (Refused(node))
+        return RefusalText();
+    if (KeptWaiting(node))
+        return KeptWaitingText();
+    return QString();
+}
+
 bool DataGate::Shows(const DiagFrameRecord &record)
 {
     auto entry = std::find_if(m_hidden.begin(), m_hidden.end(),
                               [&](const std::pair<uint32_t, bool> &e) { return e.first == record.nIdentifier; });
     if (record.bMessageStart != 0) {
         const State state = record.bNegative != 0 ? State::Whole : StateOf(m_node, record);
-        const bool hidden = state == State::BrokenOff || state == State::Incomplete;
+        const bool hidden = state == State::BrokenOff || state == State::Incomplete || state == State::NotUnderstood;
         if (entry == m_hidden.end())
             m_hidden.emplace_back(record.nIdentifier, hidden);
         else

@@ -5,7 +5,13 @@
 // no further consecutive frames and a physically addressed request ends. An answer whose frames had not all come
 // when its request ended is incomplete; so is one whose next consecutive frame did not come within the
 // transport's wait (N_Cr), measured on the program clock, or for which the device reported its own time-out.
-// An ECU that answers a segmented request with an overflow flow control refuses it: the request ends there.
+// An ECU that answers a segmented request with an overflow flow control refuses it: the request ends there. An
+// ECU whose flow control "wait" holds the request's transfer must send its next flow control within the same wait
+// (here N_Bs), and after its "continue to send" the request's next frame must follow within it (N_Cr): a transfer
+// still held when it has passed has stopped (the device gives up after a number of waits of its own and says
+// nothing), and the request ends as failed because the ECU kept asking to wait.
+// A first frame that announces a length one single frame carries is malformed: an answer that begins with one is
+// shown as received and not understood.
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +31,7 @@ enum class State : uint8_t {
     Open,       // frames still to come while the request waits
     BrokenOff,  // a consecutive frame carried a wrong sequence number
     Incomplete, // the request or the wait for the next frame ended before the answer's last frame
+    NotUnderstood, // received, but its first frame is malformed: it cannot be read as the answer
 };
 
 // The clock the wait for an answer's next consecutive frame is measured on: the program clock unless one was given
@@ -44,12 +51,29 @@ bool Admit(DiagRequestNode &node, uint8_t channel, uint32_t id, uint8_t length, 
 // opens the watch of its identifier, a single frame ends it, a consecutive frame is counted.
 void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_t flags);
 
+// After the handler, with the record it stored for this very frame among the request's frames and the one among
+// the answers (null when none): the ECU's flow control "wait" during the request's transfer holds the transfer and
+// starts the wait for its next flow control, a "continue to send" after it the wait for the request's next frame;
+// any other frame of the request goes on with the transfer.
+void FollowTransfer(DiagRequestNode &node, const DiagFrameRecord *storedRequest,
+                    const DiagFrameRecord *storedResponse, uint32_t flags);
+
+// A first frame that announces no more than one single frame carries: 7 bytes in the 12-bit form, 4,095 in the
+// escape form (10 00 and a 32-bit length). False for any other frame.
+bool MalformedFirstFrame(const uint8_t *data, uint8_t length);
+// The answer the record begins (just stored, which marked the node updated) is received and not understood: it
+// takes no further frame, and a physically addressed request ends.
+void EndNotUnderstood(DiagRequestNode &node, DiagFrameRecord &start);
+// Whether a segmented answer on this identifier is still taking consecutive frames.
+bool IsOpen(const DiagRequestNode &node, uint32_t id);
+
 // The device reported the time-out of its transport's receiver for the answer on this identifier: an answer of
 // it still open is incomplete (a physically addressed request ends).
 void EndOnTransportTimeOut(DiagRequestNode &node, uint32_t id);
 
 // Timer kTimerNextFrame: every open answer of the request list whose latest frame is older than the wait is
-// incomplete; the timer runs again for the earliest open answer left, or stops.
+// incomplete, and every request whose transfer an ECU's wait has held longer fails; the timer runs again for the
+// earliest open answer or held transfer left, or stops.
 void OnNextFrameTimer(unsigned timerId);
 
 // The state of the answer that the message-start record begins.
@@ -65,6 +89,13 @@ void EndRefused(DiagRequestNode &node);
 bool Refused(const DiagRequestNode &node);
 // What follows the service name on the request's first row when the ECU refused it.
 QString RefusalText();
+// Whether the request ended because its transfer stayed held by the ECU's wait past the wait for its next flow
+// control.
+bool KeptWaiting(const DiagRequestNode &node);
+QString KeptWaitingText();
+// What follows the service name on the request's first row of a request that ended unanswered by the ECU's
+// doing (refused, or kept waiting); empty for any other.
+QString RequestFaultText(const DiagRequestNode &node);
 
 // Which response records hold data of an answer that is to be shown: none of a broken-off or incomplete
 // answer's. Fed every filled response record of a request in order.

@@ -164,6 +164,7 @@ void CDiagRequestList::OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, u
         if (!answerseq::Admit(*node, logicalChannel, identifier, length, data, frameFlags))
             continue;
         const DiagFrameRecord *tailBefore = node->pResponseFramesTail;
+        const DiagFrameRecord *requestTailBefore = node->pRequestFramesTail;
         if (d->m_nProtocolMode == 0)
             DispatchGmlanFrame(node, logicalChannel, timeStamp, identifier, length, data, frameFlags);
         else if (d->m_nProtocolMode == 1)
@@ -171,6 +172,9 @@ void CDiagRequestList::OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, u
         // Only the record the handler stored for this very frame is counted and shortened.
         DiagFrameRecord *stored = node->pResponseFramesTail != tailBefore ? node->pResponseFramesTail : nullptr;
         answerseq::Follow(*node, stored, identifier, frameFlags);
+        answerseq::FollowTransfer(
+            *node, node->pRequestFramesTail != requestTailBefore ? node->pRequestFramesTail : nullptr, stored,
+            frameFlags);
         if (padding && stored != nullptr && length > 0)
             CorrectResponseLength(node, stored, logicalChannel, identifier, data[0], frameFlags);
     }

@@ -83,6 +83,11 @@ struct DiagRequestNode {
     std::vector<DiagEcuMessageCount> aEcuCounts;
     // The segmented answers being received, one per answering identifier.
     std::vector<DiagAnswerWatch> aAnswerWatches;
+    // The request's transfer stands held by the ECU's flow control "wait", since this time (program clock, ms).
+    uint8_t bTransferHeld = 0;
+    uint32_t nTransferHeldTick = 0;
+    // 1: the request ended because the ECU kept asking to wait past the wait for its next flow control.
+    uint8_t bKeptWaiting = 0;
     DiagFrameRecord *pRequestFrames = nullptr;
     DiagFrameRecord *pRequestFramesTail = nullptr;
     DiagFrameRecord *pResponseFrames = nullptr;

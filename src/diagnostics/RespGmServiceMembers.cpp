@@ -311,7 +311,7 @@ std::optional<RespDisplay> DisplayServiceMember(const DiagRequestNode &node)
         return std::nullopt;
     const QString name = Name(node.nSid);
     RespDisplay d = Fields(node, name);
-    const QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
+    const QString refusal = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
             d.aRows.append({Id(*r), respdisplay::HexLine(*r, 0),
@@ -345,7 +345,7 @@ std::optional<QString> SaveServiceMember(const DiagRequestNode &node)
     const respdispatch::Rules rules = respdispatch::LogRules({respdispatch::Family::Gm, node.nSid});
     const QString name = Name(node.nSid);
     QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(rules.nRequestDashes);
-    QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
+    QString refusal = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled) {
             const QString request = m->request(node, name, *r) + refusal;

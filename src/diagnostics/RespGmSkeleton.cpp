@@ -89,7 +89,7 @@ RespDisplay SkeletonDisplay(const Member &m, const DiagRequestNode &node)
 {
     const QString name = Name(node.nSid);
     RespDisplay d = Fields(node, name);
-    const QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
+    const QString refusal = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
             d.aRows.append({DisplayId(m, node, *r), respdisplay::HexLine(*r, 0),
@@ -135,7 +135,7 @@ QString SkeletonLog(const Member &m, const DiagRequestNode &node)
     const QString name = Name(node.nSid);
     QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(rules.nRequestDashes);
     const QString requestText = Blank(m.requestText(node, name));
-    QString refusal = answerseq::Refused(node) ? answerseq::RefusalText() : QString();
+    QString refusal = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled) {
             text += resplog::FrameLine(*r) + requestText + refusal + QStringLiteral("\r\n");

@@ -121,14 +121,14 @@ RespDisplay Display(const DiagRequestNode &node)
     if (m == nullptr)
         return d;
     const QString typeText = TypeTextOf(*m, node);
-    // A refused request: the device's transmitter error that follows the refusal says nothing more.
-    const bool refused = answerseq::Refused(node);
+    // A request the ECU refused or kept waiting: the device's transmitter error that follows says nothing more.
+    const QString requestFault = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
         QString text;
         if (d.aRows.isEmpty())
-            text = refused ? name + answerseq::RefusalText() : FirstRequestText(*m, *r, name, typeText);
+            text = !requestFault.isEmpty() ? name + requestFault : FirstRequestText(*m, *r, name, typeText);
         d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0), text});
     }
     if (node.pResponseFrames == nullptr) {

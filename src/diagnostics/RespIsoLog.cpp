@@ -46,9 +46,10 @@ QString Record(const DiagRequestNode &node)
         QString line = resplog::FrameLine(*r);
         if (first) {
             line += QLatin1Char(' ') + name;
-            // A refused request: the device's transmitter error that follows the refusal says nothing more.
-            if (answerseq::Refused(node))
-                line += answerseq::RefusalText();
+            // A request the ECU refused or kept waiting: the device's transmitter error that follows says nothing
+            // more.
+            if (const QString fault = answerseq::RequestFaultText(node); !fault.isEmpty())
+                line += fault;
             else if (m->usdtOnRequestLine)
                 line += UsdtText(*r);
             first = false;

@@ -93,7 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"HighestElevenBitIdentifierPairs", {{'F', 0x7F0}, {'F', 0x7FF}, {'W', 0x3FF}}, {0, 1, 2}},
         OrderCase{"LowestTwentyNineBitAnswerPairs", {{'F', 0x18DAF110}, {'F', 0x800}, {'W', 0x008}}, {0, 1, 2}},
         OrderCase{"LowestTwentyNineBitFlowControlPairs", {{'F', 0x18DAF110}, {'F', 0x008}, {'W', 0x800}}, {0, 1, 2}},
-        OrderCase{"AStrayFlowControlFirstIsItsOwn", {{'W', 0x7E0}, {'S', 0x7E8}, {'U', 0}}, {0, 1, 2}}),
+        OrderCase{"AStrayFlowControlFirstIsItsOwn", {{'W', 0x7E0}, {'S', 0x7E8}, {'U', 0}}, {0, 1, 2}},
+        // The answer a flow control pairs with takes it although others wait longer.
+        OrderCase{"ThePairedAnswerBeforeTheEarliestWaiting",
+                  {{'F', 0x7E8}, {'F', 0x7E9}, {'F', 0x7EA}, {'W', 0x7E2}, {'W', 0x7E0}, {'W', 0x7E1}},
+                  {0, 4, 1, 5, 2, 3}},
+        // 243 pairs with both 24B and 643: the one whose first record came first takes it.
+        OrderCase{"OfTwoPairedAnswersTheEarlierTakesIt",
+                  {{'F', 0x643}, {'F', 0x24B}, {'W', 0x243}, {'W', 0x243}},
+                  {0, 2, 1, 3}},
+        // The exchange of target and source keeps bits 16 to 28 only: an identifier with a bit above them pairs.
+        OrderCase{"TwentyNineBitsPairAboveTheIdentifierBits",
+                  {{'F', 0x18DAF118}, {'F', 0x38DAF110}, {'W', 0x18DA10F1}, {'W', 0x18DA18F1}},
+                  {0, 3, 1, 2}},
+        // Many answers of distinct identifiers, each flow control after all first frames, in reverse order.
+        OrderCase{"ManyAnswersFlowControlsInReverse",
+                  {{'F', 0x7E8}, {'F', 0x7E9}, {'F', 0x7EA}, {'F', 0x7EB}, {'W', 0x7E3}, {'W', 0x7E2}, {'W', 0x7E1},
+                   {'W', 0x7E0}, {'C', 0x7EB}, {'C', 0x7E8}},
+                  {0, 7, 9, 1, 6, 2, 5, 3, 4, 8}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -201,4 +201,85 @@ TEST_F(IsoAnswerSequence, EachAnswersWaitForItsNextFrameEndsItApart)
     answerseq::UseClock(nullptr);
 }
 
+// The ECU's wait holds a segmented request's transfer: each wait, and the "continue to send" after them, gives the
+// transfer the wait once more (the timer due when the earliest held transfer's wait ends); the request's next frame
+// ends the hold. A transfer held longer than the wait ends its request as failed: the ECU kept asking to wait.
+TEST_F(IsoAnswerSequence, TheEcusWaitHoldsTheTransferForTheWaitOnly)
+{
+    platform::FakeClock clock{70000};
+    answerseq::UseClock(&clock);
+    platform::TimerHost &host = platform::TimerHost::Main();
+    const Bytes longRead{0x10, 0x09, 0x22, 0xF1, 0x90, 0xF1, 0x8C, 0xF1};
+    auto ecu = [&](Bytes data) {
+        // A frame flag other than the echo's does not make the frame the tester's own.
+        d->m_pRequestList->OnDiagFrame(1, 200, 0x7E8, uint8_t(data.size()), data.data(), 0x04);
+    };
+    DiagRequestNode *n = Request(0x22);
+    Echo(0x7E0, longRead);
+    EXPECT_EQ(n->bTransferHeld, 0u);
+    ecu({0x31, 0x00, 0x00});
+    EXPECT_EQ(n->bTransferHeld, 1u);
+    EXPECT_EQ(host.TimerInterval(answerseq::kTimerNextFrame), 1000);
+    clock.advance(600);
+    ecu({0x31, 0x00, 0x00}); // the wait starts afresh
+    clock.advance(999);
+    host.Fire(answerseq::kTimerNextFrame);
+    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    EXPECT_EQ(host.TimerInterval(answerseq::kTimerNextFrame), 1);
+    ecu({0x30, 0x00, 0x00}); // the continue: the request's next frame must follow within the wait
+    EXPECT_EQ(n->bTransferHeld, 1u);
+    clock.advance(999);
+    host.Fire(answerseq::kTimerNextFrame);
+    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    Echo(0x7E0, {0x21, 0x8C, 0xF1, 0x87});
+    EXPECT_EQ(n->bTransferHeld, 0u);
+    clock.advance(5000);
+    host.Fire(answerseq::kTimerNextFrame);
+    EXPECT_FALSE(host.IsTimerActive(answerseq::kTimerNextFrame));
+    EXPECT_FALSE(answerseq::KeptWaiting(*n));
+    EXPECT_EQ(answerseq::RequestFaultText(*n), QString());
+    // A "continue to send" alone holds nothing.
+    DiagRequestNode *p = Request(0x22);
+    Echo(0x7E0, longRead);
+    ecu({0x30, 0x00, 0x00});
+    EXPECT_EQ(p->bTransferHeld, 0u);
+
+    DiagRequestNode *m = Request(0x22);
+    Echo(0x7E0, longRead);
+    ecu({0x31, 0x00, 0x00});
+    clock.advance(1000);
+    host.Fire(answerseq::kTimerNextFrame);
+    EXPECT_EQ(m->bWaitingForEcho, 0u);
+    EXPECT_EQ(m->bAwaitResponse, 0u);
+    EXPECT_EQ(m->bActive, 0u);
+    EXPECT_TRUE(answerseq::KeptWaiting(*m));
+    EXPECT_EQ(answerseq::RequestFaultText(*m), answerseq::KeptWaitingText());
+    EXPECT_FALSE(host.IsTimerActive(answerseq::kTimerNextFrame));
+    answerseq::UseClock(nullptr);
+}
+
+// The first frames no conforming sender sends: one announcing what a single frame carries, in either form.
+TEST(AnswerSequenceForms, AFirstFrameOfASingleFramesLengthIsMalformed)
+{
+    const struct {
+        Bytes frame;
+        bool malformed;
+    } cases[] = {{{0x10, 0x07, 1, 2, 3, 4, 5, 6}, true},
+                 {{0x10, 0x08, 1, 2, 3, 4, 5, 6}, false},
+                 {{0x10, 0x01, 1, 2, 3, 4, 5, 6}, true},
+                 {{0x11, 0x00, 1, 2, 3, 4, 5, 6}, false}, // 256 bytes
+                 {{0x10, 0x00, 0x00, 0x00, 0x0F, 0xFF, 1, 2}, true},
+                 {{0x10, 0x00, 0x00, 0x00, 0x10, 0x00, 1, 2}, false},
+                 {{0x10, 0x00, 0x01, 0x00, 0x00, 0x00, 1, 2}, false},
+                 {{0x10, 0x00, 0x00, 0x00, 0x10}, true}, // an escape form without its whole length
+                 {{0x10}, false},
+                 {{0x07, 0x62, 0xF1, 0x90, 1, 2, 3, 4}, false},
+                 {{0x21, 0x00, 1, 2, 3, 4, 5, 6}, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.frame));
+        EXPECT_EQ(answerseq::MalformedFirstFrame(c.frame.data(), uint8_t(c.frame.size())), c.malformed);
+    }
+    EXPECT_FALSE(answerseq::MalformedFirstFrame(nullptr, 8));
+}
+
 } // namespace

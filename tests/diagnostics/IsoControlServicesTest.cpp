@@ -183,7 +183,7 @@ TEST_F(IsoControlServices, WriteDataAfterStartUpCarriesNoDataBytes)
     EXPECT_EQ(FuncLength(s), 4u);
 }
 
-TEST_F(IsoControlServices, WriteDataTakesOnlyItsSingleFrameAnswer)
+TEST_F(IsoControlServices, WriteDataTakesItsOwnAnswerInAnyForm)
 {
     CISODiagSID2E *s = d->m_pISODiagSID2E;
     s->Settings().SetValue("RecordDataHighByte", 0xF1);
@@ -193,9 +193,9 @@ TEST_F(IsoControlServices, WriteDataTakesOnlyItsSingleFrameAnswer)
     Echo(0x7E0, {0x05, 0x2E, 0xF1, 0x90, 0x41, 0x42});
     ASSERT_EQ(Count(n->pRequestFrames), 1u);
     Rx(0x7E8, {0x03, 0x6E, 0xF1, 0x91});                         // another identifier
-    Rx(0x7E8, {0x10, 0x08, 0x6E, 0xF1, 0x90, 0x00, 0x00, 0x00}); // no first frame
-    Rx(0x7E8, {0x21, 0x6E, 0xF1, 0x90});                         // no consecutive frame
-    Echo(0x7E0, {0x30, 0x00, 0x00});                             // no tester's flow control
+    Rx(0x7E8, {0x10, 0x08, 0x6E, 0xF1, 0x91, 0x00, 0x00, 0x00}); // another identifier, segmented
+    Rx(0x7E8, {0x21, 0x6E, 0xF1, 0x90});                         // a consecutive frame of no answer
+    Echo(0x7E0, {0x30, 0x00, 0x00});                             // the tester's flow control to none
     EXPECT_EQ(n->pResponseFrames, nullptr);
     EXPECT_EQ(n->bAwaitResponse, 1u);
     Rx(0x7E8, {0x03, 0x7F, 0x2E, 0x31});
@@ -207,6 +207,27 @@ TEST_F(IsoControlServices, WriteDataTakesOnlyItsSingleFrameAnswer)
     ASSERT_EQ(Count(n->pResponseFrames), 2u);
     EXPECT_EQ(n->pResponseFramesTail->bMessageStart, 1u);
     EXPECT_EQ(Data(n->pResponseFramesTail), (Bytes{0x03, 0x6E, 0xF1, 0x90}));
+
+    // The identifier's answer sent segmented is the answer: its first frame, the tester's flow control and its
+    // consecutive frame, which ends the request.
+    DiagRequestNode *m = Request(0x2E);
+    Echo(0x7E0, {0x05, 0x2E, 0xF1, 0x90, 0x41, 0x42});
+    Rx(0x7E8, {0x10, 0x08, 0x6E, 0xF1, 0x90, 0x01, 0x02, 0x03});
+    Echo(0x7E0, {0x30, 0x00, 0x00});
+    EXPECT_EQ(m->bAwaitResponse, 1u);
+    Rx(0x7E8, {0x21, 0x04, 0x05});
+    EXPECT_EQ(m->bAwaitResponse, 0u);
+    ASSERT_EQ(Count(m->pResponseFrames), 3u);
+    EXPECT_EQ(m->pResponseFrames->bMessageStart, 1u);
+    EXPECT_EQ(m->pResponseFrames->nAnswerState, 0u);
+
+    // One whose first frame announces what a single frame carries ends the request, received and not understood.
+    DiagRequestNode *bad = Request(0x2E);
+    Echo(0x7E0, {0x05, 0x2E, 0xF1, 0x90, 0x41, 0x42});
+    Rx(0x7E8, {0x10, 0x07, 0x6E, 0xF1, 0x90, 0x01, 0x02, 0x03});
+    EXPECT_EQ(bad->bAwaitResponse, 0u);
+    ASSERT_EQ(Count(bad->pResponseFrames), 1u);
+    EXPECT_NE(bad->pResponseFrames->nAnswerState, 0u);
 }
 
 TEST_F(IsoControlServices, RoutineControlTypeOptionRecordAndAnswers)

@@ -242,7 +242,7 @@ TEST_F(IsoDefineIdTest, ARequestLongerThanTheTransportTakesIsRefusedWhenSent)
         EXPECT_EQ(d->m_pRequestList->GetLast(), last) << c.rows;
         ASSERT_EQ(testing_support::Messages().Count(), 1) << c.rows;
         const QString text = testing_support::Messages().LastText();
-        const bool refused = c.sent > CIsoDiagService::kMaxUsdtLength;
+        const bool refused = c.sent > CIsoDiagService::MaxUsdtLength(false);
         // A refused request names its length and the limit; one within it reaches the device (not connected).
         EXPECT_EQ(text.contains(QStringLiteral("%1 bytes long").arg(c.sent)), refused) << c.rows << " " << text.toStdString();
         EXPECT_EQ(testing_support::Messages().Ids(), refused ? QList<unsigned>{0} : QList<unsigned>{63218})

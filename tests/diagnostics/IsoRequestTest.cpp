@@ -182,7 +182,7 @@ TEST_F(IsoSendTest, ARequestLongerThanTheTransportTakesIsRefusedNotCut)
     EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(2121 + 3));
     ASSERT_EQ(testing_support::Messages().Count(), 1);
     EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("4096")));
-    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("4095")));
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("at most 4078 bytes")));
 
     // The functional form counts what is sent: without the extended address byte when it is dropped...
     s->m_bPhysicalAddressing = 0;

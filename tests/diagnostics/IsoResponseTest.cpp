@@ -2,6 +2,7 @@
 // list's dispatch as the device link hands them over.
 #include "DiagTestSupport.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
@@ -469,14 +470,16 @@ TEST_F(IsoResponseTest, SessionControlOnExtendedIdentifiersTakesTheTestersFlowCo
     }
 }
 
-TEST_F(IsoResponseTest, EcuResetAndTesterPresentTakeSingleFramesOnly)
+TEST_F(IsoResponseTest, EcuResetAndTesterPresentTakeTheirOwnAnswerInAnyForm)
 {
     CISODiagSID11 *reset = d->m_pISODiagSID11;
     reset->m_bySubFunction = 0x01;
     DiagRequestNode *n = Request(0x11);
     Echo(0x7E0, {0x02, 0x11, 0x01});
     EXPECT_EQ(n->bWaitingForEcho, 0u);
-    Rx(0x7E8, FirstFrame(20, {0x51, 0x01, 0, 0, 0, 0})); // a first frame is not stored
+    Rx(0x7E8, FirstFrame(20, {0x51, 0x02, 0, 0, 0, 0})); // a segmented answer of another reset type is not stored
+    Rx(0x7E8, {0x21, 0, 0, 0, 0, 0, 0, 0});              // nor a consecutive frame of no answer
+    Echo(0x7E0, {0x30, 0, 0});                           // nor the tester's flow control to none
     EXPECT_EQ(n->pResponseFrames, nullptr);
     Rx(0x7E8, {0x03, 0x7F, 0x11, 0x78});
     EXPECT_EQ(n->bAwaitResponse, 1u);
@@ -493,6 +496,32 @@ TEST_F(IsoResponseTest, EcuResetAndTesterPresentTakeSingleFramesOnly)
     Rx(0x7E8, {0x02, 0x7E, 0x00});
     EXPECT_EQ(m->bAwaitResponse, 0u);
     EXPECT_EQ(Records(m->pResponseFrames).size(), 1u);
+
+    // The own reset type's answer sent segmented: the first frame, the tester's flow control and both consecutive
+    // frames; the last of them ends the request.
+    DiagRequestNode *s = Request(0x11);
+    Echo(0x7E0, {0x02, 0x11, 0x01});
+    Rx(0x7E8, FirstFrame(20, {0x51, 0x01, 1, 2, 3, 4}));
+    Echo(0x7E0, {0x30, 0, 0});
+    Echo(0x7E1, {0x30, 0, 0}); // not the request's identifier
+    Rx(0x7E8, {0x21, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(s->bAwaitResponse, 1u);
+    Rx(0x7E8, {0x22, 12, 13, 14, 15, 16, 17, 18});
+    EXPECT_EQ(s->bAwaitResponse, 0u);
+    EXPECT_EQ(Records(s->pResponseFrames),
+              (std::vector<Rec>{{0x7E8, FirstFrame(20, {0x51, 0x01, 1, 2, 3, 4}), 1, 0, 0, 0},
+                                {0x7E0, {0x30, 0, 0}, 0, 0, 0, 1},
+                                {0x7E8, {0x21, 5, 6, 7, 8, 9, 10, 11}, 0, 0, 0, 0},
+                                {0x7E8, {0x22, 12, 13, 14, 15, 16, 17, 18}, 0, 0, 0, 0}}));
+    EXPECT_EQ(answerseq::StateOf(*s, *s->pResponseFrames), answerseq::State::Whole);
+
+    // A first frame that announces what a single frame carries is received and not understood; the request ends.
+    DiagRequestNode *bad = Request(0x3E);
+    Echo(0x7E0, {0x02, 0x3E, 0x00});
+    Rx(0x7E8, FirstFrame(2, {0x7E, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
+    EXPECT_EQ(bad->bAwaitResponse, 0u);
+    ASSERT_NE(bad->pResponseFrames, nullptr);
+    EXPECT_EQ(answerseq::StateOf(*bad, *bad->pResponseFrames), answerseq::State::NotUnderstood);
 }
 
 TEST_F(IsoResponseTest, TheSingleFrameEchoesLookForTheExtendedAddressByteByTheirOwnRule)

@@ -245,5 +245,5 @@ TEST_F(IsoTransferPagesTest, ARequestOfLongRowsIsRefusedWhenSent)
     DiagRequestNode *last = d->m_pRequestList->GetLast();
     EXPECT_EQ(s->SendRequest(), 0u);
     EXPECT_EQ(d->m_pRequestList->GetLast(), last);
-    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("4095")));
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("at most 4078 bytes")));
 }

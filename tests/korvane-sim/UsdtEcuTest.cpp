@@ -426,3 +426,89 @@ TEST(Usdt, EcuFaultOverstateAnnouncesMoreThanItSends) {
     EXPECT_EQ(std::string(last.begin() + 1, last.end()), "0000001");
   }
 }
+
+// `segment`: an answer that one single frame carries goes out as a first frame all the same, announcing its own
+// length, and the ECU sends no consecutive frame after the flow control.
+TEST(Usdt, EcuFaultSegmentSendsAShortAnswerAsAFirstFrame) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim.runScript("ecu-fault ECM segment").empty());
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+  b.c.readType(2);
+  b.c.frame(0x22, 1, 0x7E0, {0x3E, 0x00});
+  ASSERT_TRUE(b.frame());  // the echo
+  b.sim.advance(5);
+  auto first = b.frame();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->data(), (Bytes{0x10, 0x02, 0x7E, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
+  auto fc = b.frame();  // the device's flow control
+  ASSERT_TRUE(fc);
+  EXPECT_EQ(fc->data()[0], 0x30);
+  b.sim.advance(100);
+  EXPECT_TRUE(b.c.quiet()) << "no consecutive frame";
+}
+
+// `fc <bs> <stmin>`: the ECU's "continue to send" carries them, and it sends a further one after each block; the
+// device keeps the separation time between consecutive frames.
+TEST(Usdt, EcuFlowControlOfBlockSizeOneComesAfterEachConsecutiveFrame) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim.runScript("ecu-fault ECM fc 01 7F").empty());
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+  b.c.readType(2);
+  Bytes request{0x2E, 0xF1, 0xA0};
+  for (int i = 0; i < 17; ++i) request.push_back(uint8_t(i));  // 20 bytes: a first frame and two consecutive frames
+  b.c.frame(0x22, 1, 0x7E0, request);
+  auto ff = b.frame();
+  ASSERT_TRUE(ff);
+  EXPECT_EQ(ff->data()[0], 0x10);
+  for (uint8_t sn : {uint8_t(0x21), uint8_t(0x22)}) {
+    auto fc = b.frame();
+    ASSERT_TRUE(fc);
+    const Bytes control = fc->data();
+    EXPECT_EQ(Bytes(control.begin(), control.begin() + 3), (Bytes{0x30, 0x01, 0x7F}));
+    b.sim.advance(126);
+    EXPECT_TRUE(b.c.quiet()) << "the separation time has not passed";
+    b.sim.advance(1);
+    auto cf = b.frame();
+    ASSERT_TRUE(cf);
+    EXPECT_EQ(cf->data()[0], sn);
+  }
+  b.sim.advance(5);
+  auto answer = b.frame();
+  ASSERT_TRUE(answer);
+  const Bytes written = answer->data();
+  EXPECT_EQ(Bytes(written.begin(), written.begin() + 4), (Bytes{0x03, 0x6E, 0xF1, 0xA0}));
+}
+
+// `usdt waitlimit <n> [silent]`: past n waits the device gives the message up, with the time-out event, or with
+// nothing at all when silent; either way no consecutive frame goes out.
+TEST(Usdt, TheWaitLimitGivesTheMessageUpSilentlyOrWithAnEvent) {
+  for (bool silent : {false, true}) {
+    SCOPED_TRACE(silent);
+    Bench b;
+    ASSERT_TRUE(b.ready);
+    b.pass({1});
+    ASSERT_TRUE(b.sim.runScript(std::string("usdt waitlimit 2") + (silent ? " silent" : "") +
+                                "\necu-fault ECM fcwait 4")
+                    .empty());
+    b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+    b.c.readType(2);
+    b.c.frame(0x22, 1, 0x7E0, {0x22, 0xF1, 0x90, 0xF1, 0x8C, 0xF1, 0x87, 0xF1});
+    ASSERT_TRUE(b.frame());  // the first frame
+    for (int i = 0; i < 6; ++i) b.sim.advance(100);
+    auto all = b.c.untilBarrier();
+    ASSERT_TRUE(all);
+    std::vector<uint8_t> pcis;
+    int events = 0;
+    for (const Msg& m : *all) {
+      if (m.type == 3) pcis.push_back(m.data()[0]);
+      if (m.type == 4 && m.src == 0x22) ++events;
+    }
+    // The ECU's four waits and its "continue to send", which the device no longer heeds.
+    EXPECT_EQ(pcis, (std::vector<uint8_t>{0x31, 0x31, 0x31, 0x31, 0x30}));
+    EXPECT_EQ(events, silent ? 0 : 1);
+  }
+}

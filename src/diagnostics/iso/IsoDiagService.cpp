@@ -289,13 +289,13 @@ void CIsoDiagService::LoadConfig(const QString &path)
 }
 
 namespace {
-void ShowTooLong(size_t length)
+void ShowTooLong(size_t length, uint32_t limit)
 {
     platform::MessageService::Show(
         QStringLiteral("The diagnostic request is %1 bytes long, but the device sends at most %2 bytes in one "
                        "message. Nothing was sent.")
             .arg(length)
-            .arg(CIsoDiagService::kMaxUsdtLength),
+            .arg(limit),
         platform::MsgOk);
 }
 } // namespace
@@ -313,9 +313,9 @@ uint32_t CIsoDiagService::Transmit(bool physical, uint32_t id, uint8_t channel, 
         !physical && (ext || (protocol == QLatin1String("CAN - STD") && !useExtAddr && r.nId != 0x101));
     const size_t length = bytes.size() - (dropExtAddr && !bytes.empty() ? 1 : 0);
     *sentLength = 0;
-    if (length > kMaxUsdtLength) {
+    if (const uint32_t limit = MaxUsdtLength(ext); length > limit) {
         if (!silent)
-            ShowTooLong(length);
+            ShowTooLong(length, limit);
         return kRefusedTooLong;
     }
     r.nLength = uint32_t(bytes.size());
@@ -390,7 +390,7 @@ const IsoResponseRules *CIsoDiagService::ResponseRules() const
     // WriteDataByIdentifier: one positive single frame repeating the identifier.
     static const IsoResponseRules writeData = [] {
         IsoResponseRules r = Rules(Compare::TwoBytes);
-        r.answerIsOneSingleFrame = true;
+        r.answerIsOneFrame = true;
         return r;
     }();
     // DiagnosticSessionControl: the request is one single frame; its answer's responder is not kept.

@@ -2,6 +2,7 @@
 // What the ISO 14229 service objects share: identity (service id, INI and configuration sections), the request
 // byte arrays of both addressings, construction from the service INI file, the common send road and the
 // configuration section written and read through the service's key table.
+#include "app/VXDevice.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagSetting.h"
 #include "diagnostics/iso/IsoResponseHandler.h"
@@ -34,8 +35,9 @@ public:
     // answers have a shape of its own overrides it (none yet: nothing is stored).
     uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
                              uint8_t *data, uint32_t flags) override;
-    // The most the device's USDT transport sends as one message.
-    static constexpr uint32_t kMaxUsdtLength = 4095;
+    // The most the device sends as one USDT message: what its message holds behind the identifier, 2 bytes long
+    // on 11 bits ("CAN - STD") and 4 on 29 bits ("CAN - EXT").
+    static constexpr uint32_t MaxUsdtLength(bool extended) { return UsdtMaxData(extended); }
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;
     uint32_t *TesterPresentFlag() override { return HasKey("TesterPresent") ? &m_bTesterPresent : nullptr; }

@@ -220,16 +220,7 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     }
 
     // The answers.
-    if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId && rules.answerIsOneSingleFrame) {
-        if (f.IsSingle() && f.At(1) == rsid && ComparesAt(rules, compare, f, 2)) {
-            node->nResponseTime = timeStamp;
-            if (physical)
-                node->bAwaitResponse = 0;
-            if (DiagFrameRecord *r = Store(node, false, id, f))
-                r->bMessageStart = 1;
-            node->bActive = 0;
-        }
-    } else if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId) {
+    if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId) {
         if (f.IsConsecutive()) {
             if (data[0] == 0x2F)
                 d->m_bFinalResponseSeen = 1;
@@ -251,9 +242,14 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
                    f.IsFirst() && ((f.At(at) == rsid && ComparesAt(rules, compare, f, at + 1)) ||
                                    (rules.alternativeRsid >= 0 && f.At(at) == rules.alternativeRsid))) {
             node->nResponseTime = timeStamp;
-            if (DiagFrameRecord *r = Store(node, false, id, f)) {
+            DiagFrameRecord *r = Store(node, false, id, f);
+            if (r != nullptr) {
                 r->bMessageStart = 1;
                 r->bSingleFrame = 0;
+            }
+            if (rules.answerIsOneFrame && r != nullptr && answerseq::MalformedFirstFrame(data, length)) {
+                answerseq::EndNotUnderstood(*node, *r);
+                return 1;
             }
             node->bActive = 1;
             if (physical) {
@@ -278,7 +274,7 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     }
 
     // The tester's own flow control during a segmented answer.
-    if (!rules.answerIsOneSingleFrame && echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 &&
+    if (echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 &&
         node->pResponseFrames != nullptr) {
         bool idOk = false;
         // A response pending before the positive answer is a single frame of its own: ask the record that began
@@ -310,6 +306,71 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     return 1;
 }
 
+namespace {
+
+// A positive answer that the ECU of a single-frame service sends segmented: its first frame (the service's response
+// byte and compare byte after the length), the tester's flow control to it and its consecutive frames while the
+// answer is open. The answer ends a physically addressed request when its last frame has come.
+void TakeSegmentedAnswer(uint8_t sid, uint8_t compare, EchoForm echoForm, DiagRequestNode *node, bool ext,
+                         uint32_t timeStamp, uint32_t id, const Frame &f, bool echo, bool accepted)
+{
+    const CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    const bool physical = node->bPhysical != 0;
+    if (echo) {
+        const DiagFrameRecord *start = PositiveMessageStart(*node);
+        if (!f.IsFlowControl() || start == nullptr || start->bSingleFrame != 0 ||
+            !answerseq::IsOpen(*node, start->nIdentifier))
+            return;
+        const bool idOk = ext        ? IsTesterFlowControlId29(*node, id)
+                          : physical ? id == node->nRequestId
+                                     : id >= d->m_nPhysRangeFirst && id <= d->m_nPhysRangeLast;
+        if (!idOk)
+            return;
+        if (DiagFrameRecord *r = Store(node, false, id, f)) {
+            r->bFlowControl = 1;
+            r->bSingleFrame = 0;
+        }
+        return;
+    }
+    if (!accepted)
+        return;
+    if (f.IsFirst()) {
+        const int at = f.FirstPayloadAt();
+        const int c = f.At(at + 1);
+        const bool same = echoForm == EchoForm::LinkControl ? c >= 0 && (c & 0x7F) == (compare & 0x7F) : c == compare;
+        if (f.At(at) != uint8_t(sid + 0x40) || !same)
+            return;
+        node->nResponseTime = timeStamp;
+        DiagFrameRecord *r = Store(node, false, id, f);
+        if (r == nullptr)
+            return;
+        r->bMessageStart = 1;
+        r->bSingleFrame = 0;
+        if (answerseq::MalformedFirstFrame(f.data, f.length)) {
+            answerseq::EndNotUnderstood(*node, *r);
+            return;
+        }
+        node->bActive = 1;
+        if (ext)
+            CCanDiagServs::Compute29BitResponseId(id);
+        if (physical) {
+            node->nExpectedFrames = f.MessageFrames();
+            node->nFrameCount2 = 1;
+        }
+        return;
+    }
+    if (f.IsConsecutive() && answerseq::IsOpen(*node, id)) {
+        if (DiagFrameRecord *r = Store(node, false, id, f))
+            r->bSingleFrame = 0;
+        if (physical && ++node->nFrameCount2 >= node->nExpectedFrames) {
+            node->bAwaitResponse = 0;
+            node->bActive = 0;
+        }
+    }
+}
+
+} // namespace
+
 uint32_t HandleSingleFrame(const CCanDiagServs &service, uint8_t sid, uint8_t compare, EchoForm echoForm,
                            DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
                            const uint8_t *data, uint32_t flags)
@@ -340,7 +401,13 @@ uint32_t HandleSingleFrame(const CCanDiagServs &service, uint8_t sid, uint8_t co
         }
         return 1;
     }
-    if (echo || !own || node->bAwaitResponse == 0 || !f.IsSingle() || !(ext || StdAnswerId(d, node, id)))
+    if (!own || node->bAwaitResponse == 0)
+        return 1;
+    if (!f.IsSingle()) {
+        TakeSegmentedAnswer(sid, compare, echoForm, node, ext, timeStamp, id, f, echo, ext || StdAnswerId(d, node, id));
+        return 1;
+    }
+    if (echo || !(ext || StdAnswerId(d, node, id)))
         return 1;
     const bool positive = echoForm == EchoForm::LinkControl ? f.At(2) >= 0 && (f.At(2) & 0x7F) == (compare & 0x7F)
                                                              : f.At(2) == compare;

@@ -141,6 +141,9 @@ void Ecu::onFrame(const DataFrame& f) {
       Bytes req = rx_.buf;
       rx_ = Rx{};
       request(req, resp, false, tester);
+    } else if (fcBlockSize != 0 && --rx_.blockLeft == 0) {
+      // The block is over: the sender waits for the next flow control.
+      e_.defer([this, resp] { sendFlowControl(resp, 0); });
     }
   }
 }
@@ -170,7 +173,7 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
     if (queued_.size() < 16) queued_.push_back({a, {respId, testerId}});
     return;
   }
-  if (a.size() <= 7) {
+  if (a.size() <= 7 && !segmentAll) {
     Bytes fr{uint8_t(a.size())};
     fr.insert(fr.end(), a.begin(), a.end());
     sendFrame(respId, fr);
@@ -189,7 +192,7 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
     uint32_t n = uint32_t(announced);
     fr = {0x10, 0x00, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
   }
-  tx_.off = 8 - fr.size();
+  tx_.off = std::min(8 - fr.size(), a.size());
   fr.insert(fr.end(), a.begin(), a.begin() + long(tx_.off));
   tx_.waitingFc = true;
   sentWrongSn_ = false;
@@ -203,6 +206,10 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
 
 void Ecu::txStep() {
   if (!tx_.active || tx_.waitingFc) return;
+  if (tx_.off >= tx_.payload.size()) {  // a first frame that held the whole answer (segmentAll)
+    tx_ = Tx{};
+    return;
+  }
   size_t k = std::min<size_t>(7, tx_.payload.size() - tx_.off);
   uint8_t sn = tx_.sn;
   if (wrongSequence && !sentWrongSn_ && tx_.off > 6) {
@@ -250,7 +257,8 @@ void Ecu::sendFlowControl(uint32_t respId, int waitsLeft) {
     e_.addTimer(100 * kMs, [this, respId, waitsLeft] { sendFlowControl(respId, waitsLeft - 1); });
     return;
   }
-  sendFrame(respId, {0x30, 0x00, 0x00});
+  rx_.blockLeft = fcBlockSize;
+  sendFrame(respId, {0x30, fcBlockSize, fcStmin});
 }
 
 void Ecu::sendUudt(const Bytes& data) {

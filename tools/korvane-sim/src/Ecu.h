@@ -76,6 +76,9 @@ class Ecu {
   bool repeatFirstCf = false;  // the first consecutive frame of each answer goes out twice
   int dropCf = 0;              // this consecutive frame of each answer (from 1; -1 the last) is never sent
   uint32_t overstate = 0;      // a segmented answer's first frame announces this many bytes more than are sent
+  bool segmentAll = false;     // every answer goes out as a first frame, one that a single frame carries too
+  uint8_t fcBlockSize = 0;     // the block size and separation time of its "continue to send"
+  uint8_t fcStmin = 0;
 
   std::optional<Bytes> answer(const Bytes& req, bool functionalReq, int& pending);
 
@@ -118,6 +121,7 @@ class Ecu {
     size_t len = 0;
     uint8_t sn = 1;
     bool active = false;
+    uint8_t blockLeft = 0;  // consecutive frames of the current block still to come (0: no blocks)
   } rx_;
   struct Tx {
     uint32_t id = 0;

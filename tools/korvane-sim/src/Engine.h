@@ -314,6 +314,10 @@ class Engine {
   std::map<uint64_t, UsdtRx> usdtRx_;        // key: channel << 32 | response id
   std::map<uint8_t, uint32_t> usdtLastReq_;  // last request id per channel
   std::map<uint8_t, uint32_t> usdtLastConn_;
+  // The transmitter's limit of flow-control waits of one message; past it the message is given up, with a
+  // time-out error event unless silent.
+  int usdtWaitLimit_ = 10;
+  bool usdtWaitLimitSilent_ = false;
   std::map<std::string, Bytes> programs_;
   Upload upload_;
   uint8_t nextHandle_ = 1;

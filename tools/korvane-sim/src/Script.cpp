@@ -215,6 +215,14 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         }
       }
       cardEvent(ch, code, d, true);
+    } else if (cmd == "usdt") {
+      // usdt waitlimit <n> [silent]: the transmitter gives a message up after n flow-control waits
+      if (t.size() < 3 || t[1] != "waitlimit" || (t.size() == 4 && t[3] != "silent") || t.size() > 4) {
+        err("expected: usdt waitlimit <n> [silent]");
+        continue;
+      }
+      usdtWaitLimit_ = int(std::strtol(t[2].c_str(), nullptr, 10));
+      usdtWaitLimitSilent_ = t.size() == 4;
     } else if (cmd == "advance") {
       if (t.size() < 2) {
         err("advance needs milliseconds");

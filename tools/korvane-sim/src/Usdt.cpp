@@ -242,7 +242,7 @@ void Engine::usdtOnRx(uint8_t ch, const DataFrame& f) {
             if (!qq.empty()) qq.front().timer = 0;
             usdtStep(ch);
           });
-      } else if (fs == 1 && ++t.waits <= 10) {
+      } else if (fs == 1 && ++t.waits <= usdtWaitLimit_) {
         uint32_t id = t.id, conn = t.conn;
         t.timer = addTimer(kNbsUs, [this, ch, conn, id] {
           auto& qq = usdtTx_[ch];
@@ -252,7 +252,8 @@ void Engine::usdtOnRx(uint8_t ch, const DataFrame& f) {
           usdtFinish(ch);
         });
       } else {
-        usdtError(ch, t.conn, 3, t.id);
+        if (fs != 1 || !usdtWaitLimitSilent_) usdtError(ch, t.conn, 3, t.id);
+        else log("USDT: flow-control wait limit reached, message given up silently");
         usdtFinish(ch);
       }
       return;
