@@ -185,6 +185,36 @@ TEST_F(DiagSetupDlgTest, CanStdFunctionalListKeeps11BitIdentifiers)
     EXPECT_EQ(dlg.m_cbUudtRespId->count(), 0);
 }
 
+TEST_F(DiagSetupDlgTest, EachProtocolsFunctionalListShowsItsOwnStoredIdentifiers)
+{
+    // The stored functional texts of the 29-bit list and of the J1850 list, each unlike the other.
+    diag->m_aIdTextLists[6] = QStringList({"18DB33F1 - Ext tester", "18DBFEF1 - Ext all"});
+    diag->m_aIdTextLists[7] = QStringList({"6A - J1850 tester"});
+    const struct {
+        uint8_t mode;
+        uint8_t channel;
+        const char *protocol;
+        QStringList shown;
+    } cases[] = {
+        {1, 1, "CAN - EXT", {"18DB33F1 - Ext tester", "18DBFEF1 - Ext all"}},
+        {1, 3, "J1850 - 3H (PWM)", {"6A - J1850 tester"}},
+        {0, 3, "J1850 - 3H (PWM)", {"6A - J1850 tester"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.protocol);
+        diag->m_nProtocolMode = c.mode;
+        diag->m_nDiagChannel = c.channel;
+        diag->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        ASSERT_EQ(dlg.m_cbProtocol->currentText(), QString::fromLatin1(c.protocol));
+        EXPECT_EQ(Items(dlg.m_cbFunctionalId), c.shown);
+        EXPECT_EQ(dlg.m_cbFunctionalId->currentText(), c.shown.first());
+        EXPECT_EQ(diag->m_nCurFuncId, c.shown.first().section(QLatin1Char(' '), 0, 0).toUInt(nullptr, 16));
+        dlg.close();
+    }
+}
+
 TEST_F(DiagSetupDlgTest, TesterPresentIdentifierIsLockedWhileMonitoringRuns)
 {
     for (uint32_t offline : {1u, 0u}) {
