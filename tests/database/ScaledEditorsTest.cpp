@@ -446,8 +446,15 @@ TEST_F(ScaledEditorsTest, EverySaveListsTheFrameOnceAndTheStoredStartIsNoChange)
         dlg->m_edtStartBit->setText(QLatin1String(bit));
         EXPECT_EQ(UnmEditorState().strStartByteChanged, "True");
         EXPECT_EQ(UnmEditorState().strStartBitChanged, "True");
+        // A completed Save enables the six field edits again, whatever had disabled them.
+        QWidget *const fields[] = {dlg->m_edtName,     dlg->m_edtAcronym, dlg->m_edtStartByte,
+                                   dlg->m_edtStartBit, dlg->m_edtLength,  dlg->m_edtComment};
+        for (QWidget *field : fields)
+            field->setEnabled(false);
         dlg->OnSave();
         ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        for (QWidget *field : fields)
+            EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
         EXPECT_EQ(Rows("SELECT StartByte, StartBit FROM ParameterMapDetails WHERE ParamId = 10"),
                   QStringList{QStringLiteral("%1|%2").arg(QLatin1String(byte), QLatin1String(bit))});
         EXPECT_EQ(editor.m_lstSignals->rowCount(), 3);
@@ -577,6 +584,31 @@ TEST_F(ScaledEditorsTest, LeavingAFieldRunsItsCheck)
         dlg->m_edtComment->setFocus();
         EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
         EXPECT_EQ(field->text(), QLatin1String(c.after));
+        dlg->reject();
+    }
+}
+
+// The highest start byte a leave accepts follows the frame's data count on the protocol with longer frames.
+TEST_F(ScaledEditorsTest, TheStartByteLeaveCheckTakesTheFramesDataCount)
+{
+    const struct {
+        int protocol, dataCount;
+        const char *text;
+        bool accepted;
+    } cases[] = {
+        {3, 10, "9", true}, {3, 10, "10", false}, {3, 9, "8", true}, {3, 9, "9", false}, {1, 10, "8", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.protocol << "/" << c.dataCount << " " << c.text);
+        Messages().Clear();
+        auto dlg = Open<CUnmDlg>(10, 0);
+        dlg->m_nProtocolId = c.protocol;
+        dlg->m_nDataCount = c.dataCount;
+        dlg->m_edtStartByte->setFocus();
+        dlg->m_edtStartByte->setText(QLatin1String(c.text));
+        dlg->m_edtComment->setFocus();
+        EXPECT_EQ(Messages().Count(), c.accepted ? 0 : 1) << Messages().LastText().toStdString();
+        EXPECT_EQ(dlg->m_edtStartByte->text(), c.accepted ? QLatin1String(c.text) : QLatin1String("0"));
         dlg->reject();
     }
 }

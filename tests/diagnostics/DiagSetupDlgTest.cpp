@@ -166,6 +166,24 @@ TEST_F(DiagSetupDlgTest, GmlanPhysicalAbove7FFBecomes243)
     EXPECT_EQ(diag->m_strExtTargetAddr, QStringLiteral("18DA10F1"));
 }
 
+TEST_F(DiagSetupDlgTest, GmlanKeepsEveryElevenBitPhysicalAddress)
+{
+    const struct {
+        uint32_t stored, opened;
+        const char *text;
+    } cases[] = {{0x7FF, 0x7FF, "7FF"}, {0x800, 0x243, "243"}, {0x7E5, 0x7E5, "7E5"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        diag->m_nPhysicalReqId = 0x7FE; // no physical entry begins with it: nothing is read back
+        diag->m_nPhyslAddr = c.stored;
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        EXPECT_EQ(diag->m_nPhyslAddr, c.opened);
+        EXPECT_EQ(diag->m_strExtTargetAddr, QLatin1String(c.text));
+        dlg.close();
+    }
+}
+
 TEST_F(DiagSetupDlgTest, CanStdFunctionalListKeeps11BitIdentifiers)
 {
     // The channel switch fills the functional texts from the channel's entries (after the four it skips in ISO
@@ -211,6 +229,15 @@ TEST_F(DiagSetupDlgTest, EachProtocolsFunctionalListShowsItsOwnStoredIdentifiers
         EXPECT_EQ(Items(dlg.m_cbFunctionalId), c.shown);
         EXPECT_EQ(dlg.m_cbFunctionalId->currentText(), c.shown.first());
         EXPECT_EQ(diag->m_nCurFuncId, c.shown.first().section(QLatin1Char(' '), 0, 0).toUInt(nullptr, 16));
+        if (c.channel == 1) {
+            // 29-bit identifiers: the response lists and the extended address are locked, "Advanced" is offered.
+            EXPECT_FALSE(dlg.m_cbUsdtRespId->isEnabled());
+            EXPECT_FALSE(dlg.m_cbUudtRespId->isEnabled());
+            EXPECT_FALSE(dlg.m_chkUseExtAddr->isEnabled());
+            EXPECT_FALSE(dlg.m_cbExtAddr->isEnabled());
+            EXPECT_TRUE(dlg.m_btnAdvancedPhysical->isEnabled());
+            EXPECT_TRUE(dlg.m_btnAdvancedFunctional->isEnabled());
+        }
         dlg.close();
     }
 }

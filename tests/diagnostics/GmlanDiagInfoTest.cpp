@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,17 @@ TEST_F(GmlanDiagInfoTest, OkWithoutEditsSendsTheStoredRequestUnchanged)
         EXPECT_EQ(page.m_editDtcLow->text(), QString::asprintf("%02X", c.low));
         EXPECT_EQ(page.m_editDtcFail->text(), QString::asprintf("%02X", c.fail));
         EXPECT_TRUE(page.m_chkTesterPresent->isChecked());
+        // 80 shows the three trouble-code bytes with their labels, the others the mask and its lamps.
+        const bool dtc = c.physical[1] == 0x80;
+        for (const QWidget *w : {static_cast<const QWidget *>(page.m_editDtcHigh),
+                                 static_cast<const QWidget *>(page.m_editDtcLow),
+                                 static_cast<const QWidget *>(page.m_editDtcFail),
+                                 static_cast<const QWidget *>(page.m_astDtc[0]),
+                                 static_cast<const QWidget *>(page.m_astDtc[1]),
+                                 static_cast<const QWidget *>(page.m_astDtc[2])})
+            EXPECT_EQ(w->isHidden(), !dtc) << w->objectName().toStdString();
+        EXPECT_EQ(page.m_grpMask->isHidden(), dtc);
+        EXPECT_EQ(page.m_grpLegend->isHidden(), dtc);
         for (int position = 0; position < 8; ++position)
             EXPECT_EQ(page.m_abtnBits[position]->m_nState, (c.mask >> (7 - position)) & 1 ? 2 : 1) << position;
         ASSERT_TRUE(page.StoreToService());

@@ -252,7 +252,8 @@ TEST_F(ObdMode06PageTest, AStoredRequestOfAHigherGroupIsShownAndStoredUnchanged)
         uint8_t id;
         const char *shown;
     } cases[] = {{0x21, "21 - Oxygen sensor monitor bank 1 sensor 2"},
-                 {0x43, "43 - Oxygen sensor monitor bank 2 sensor 3"}};
+                 {0x43, "43 - Oxygen sensor monitor bank 2 sensor 3"},
+                 {0x05, " 5"}}; // no label: the identifier, blank-filled
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown);
         s->m_abSupReq = {0x06, 0x00, 0x20, 0x40};
@@ -260,6 +261,7 @@ TEST_F(ObdMode06PageTest, AStoredRequestOfAHigherGroupIsShownAndStoredUnchanged)
         s->m_nRequestKind = 1;
         s->m_bTesterPresent = 1;
         Open();
+        EXPECT_FALSE(page->m_tab->isHidden());
         EXPECT_TRUE(page->m_rbStep2->isChecked());
         EXPECT_FALSE(page->m_rbStep1->isChecked());
         EXPECT_TRUE(page->m_chkTesterPresent->isChecked());
