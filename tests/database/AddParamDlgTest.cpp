@@ -658,6 +658,27 @@ TEST_F(AddParamDlgTest, ARefusedPlacementGivesTheFocusToTheTypeList)
     }
 }
 
+TEST_F(AddParamDlgTest, APlacementCheckTheDatabaseCannotAnswerSaysWhy)
+{
+    Messages().Clear();
+    auto dlg = Open(1, 1);
+    dlg->m_edtStartByte->setText(QStringLiteral("5"));
+    dlg->OnKillfocusStartByte();
+    dlg->m_edtStartBit->setText(QStringLiteral("0"));
+    dlg->OnKillfocusStartBit();
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE ParameterMapDetails");
+    }
+    dlg->m_edtLength->setText(QStringLiteral("8"));
+    dlg->OnKillfocusLength();
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_FALSE(Messages().LastText().isEmpty());
+    EXPECT_EQ(dlg->m_add.m_bPlacementChecked, 0);
+    dlg->m_btnSave->setEnabled(false);
+    dlg->OnCancel();
+}
+
 TEST_F(AddParamDlgTest, OkAsksOnlyWithUnsavedInput)
 {
     auto dlg = Open();
