@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -599,6 +601,82 @@ TEST_F(AddParamDlgTest, TheCopyListNamesEveryOtherEnmOfTheLengthOnce)
     EXPECT_EQ(dlg->m_add.m_bCopyInterpretations, 0);
     EXPECT_FALSE(dlg->m_btnSave->isEnabled());
     EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
+}
+
+TEST_F(AddParamDlgTest, AnEmbeddedIdentifiersSignalIsNamedByTheFrameOfItsOwnProtocol)
+{
+    // Frame 0x200 under a second protocol too, with an embedded identifier of its own that carries SEAT; the
+    // dialog adds a signal under protocol 1.
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, PrmMapID, DataCount) "
+                "VALUES (512, 2, 'Seats', 'SEATS', 1, 0, 8)");
+        db.exec("INSERT INTO EmbeddedId (MsgId, ProtocolId, EmbeddedId, PrmMapId, EmbeddedDesc) "
+                "VALUES (512, 2, 5, 31, '')");
+        db.exec("INSERT INTO Parameters (ParamId, ParameterName, ParameterAcronym, LengthInBits, DataTypeId) "
+                "VALUES (8, 'Seat', 'SEAT', 4, 6)");
+        db.exec("INSERT INTO ParameterMapDetails (PrmMapId, StartByte, StartBit, ParamId) VALUES (31, 1, 0, 8)");
+    }
+    g_nSavedParamId = 7;
+    auto dlg = Open(1, 1);
+    ChooseType(*dlg, "ENM");
+    dlg->m_edtLength->setText("4");
+    dlg->m_cmbCopySignal->addItem("None");
+    dlg->m_cmbCopySignal->setEnabled(true);
+    dlg->m_add.m_bCopyListStale = 1;
+    dlg->OnDropdownCopySignal();
+    EXPECT_EQ(Items(dlg->m_cmbCopySignal),
+              (QStringList{"None", "ENG - GEAR", "BODY - DOOR", "SEATS - SEAT", "ENG - LAMP"}));
+    EXPECT_EQ(dlg->m_add.m_astrCopySourceParamIds, (QStringList{"2", "3", "8", "4"}));
+}
+
+TEST_F(AddParamDlgTest, ARefusedPlacementGivesTheFocusToTheTypeList)
+{
+    const struct {
+        const char *byte, *length, *message;
+    } cases[] = {
+        {"7", "9", "Signal length exceeds the Data Count."},
+        {"1", "2", "Signal can not be overlapped."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        Messages().Clear();
+        auto dlg = Open(1, 1);
+        dlg->m_edtStartByte->setText(QLatin1String(c.byte));
+        dlg->OnKillfocusStartByte();
+        dlg->m_edtStartBit->setText(QStringLiteral("0"));
+        dlg->OnKillfocusStartBit();
+        dlg->m_edtLength->setFocus();
+        dlg->m_edtLength->setText(QLatin1String(c.length));
+        dlg->OnKillfocusLength();
+        ASSERT_EQ(Messages().LastText(), QLatin1String(c.message));
+        EXPECT_EQ(dlg->focusWidget(), dlg->m_cmbDataType);
+        // The entry stays as typed.
+        EXPECT_EQ(dlg->m_edtLength->text(), QLatin1String(c.length));
+        dlg->m_btnSave->setEnabled(false);
+        dlg->OnCancel();
+    }
+}
+
+TEST_F(AddParamDlgTest, APlacementCheckTheDatabaseCannotAnswerSaysWhy)
+{
+    Messages().Clear();
+    auto dlg = Open(1, 1);
+    dlg->m_edtStartByte->setText(QStringLiteral("5"));
+    dlg->OnKillfocusStartByte();
+    dlg->m_edtStartBit->setText(QStringLiteral("0"));
+    dlg->OnKillfocusStartBit();
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE ParameterMapDetails");
+    }
+    dlg->m_edtLength->setText(QStringLiteral("8"));
+    dlg->OnKillfocusLength();
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_FALSE(Messages().LastText().isEmpty());
+    EXPECT_EQ(dlg->m_add.m_bPlacementChecked, 0);
+    dlg->m_btnSave->setEnabled(false);
+    dlg->OnCancel();
 }
 
 TEST_F(AddParamDlgTest, OkAsksOnlyWithUnsavedInput)

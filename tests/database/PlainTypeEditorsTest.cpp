@@ -125,6 +125,73 @@ TEST_F(PlainTypeEditorsTest, SfpOpensWithItsUnitFirstAndItsLengthFixed)
     EXPECT_EQ(Messages().Count(), 0);
 }
 
+// Each editor opened on a stored signal whose fields are away from their defaults shows every field, and a Save
+// without an edit leaves the database as it was.
+TEST_F(PlainTypeEditorsTest, ASaveWithoutAnEditLeavesTheStoredSignalAsItWas)
+{
+    Exec("UPDATE Parameters SET ParameterComment = 'float volts' WHERE ParamId = 10");
+    Exec("UPDATE Parameters SET ParameterComment = 'plate text' WHERE ParamId = 11");
+    Exec("UPDATE Parameters SET ParameterComment = 'coded' WHERE ParamId = 12");
+    Exec("UPDATE TypeSFP SET UnitId = 3 WHERE ParamId = 10");
+    const struct {
+        const char *name;
+        int32_t param;
+        int byte, bit;
+        const char *shownName, *acronym, *length, *comment;
+    } cases[] = {
+        {"SFP", 10, 0, 0, "Volt", "VLT", "32", "float volts"},
+        {"ASC", 11, 4, 0, "Text", "TXT", "16", "plate text"},
+        {"BCD", 12, 6, 0, "Code", "CD", "8", "coded"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        const QStringList before = testing_support::DumpTables(m_path);
+        std::unique_ptr<CTypeEditorFrame> dlg;
+        if (c.param == 10)
+            dlg = Open<CSinglePec>(c.param, c.byte);
+        else if (c.param == 11)
+            dlg = Open<CASCII>(c.param, c.byte);
+        else
+            dlg = Open<CBCD>(c.param, c.byte);
+        EXPECT_EQ(dlg->m_edtName->text(), QLatin1String(c.shownName));
+        EXPECT_EQ(dlg->m_edtAcronym->text(), QLatin1String(c.acronym));
+        EXPECT_EQ(dlg->m_edtStartByte->text(), QString::number(c.byte));
+        EXPECT_EQ(dlg->m_edtStartBit->text(), QString::number(c.bit));
+        EXPECT_EQ(dlg->m_edtLength->text(), QLatin1String(c.length));
+        EXPECT_EQ(dlg->m_edtComment->text(), QLatin1String(c.comment));
+        EXPECT_EQ(dlg->m_edtDataType->text(), QLatin1String(c.name));
+        if (auto *sfp = dynamic_cast<CSinglePec *>(dlg.get())) {
+            EXPECT_EQ(sfp->m_cmbUnit->currentText(), "Amp");
+        }
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_EQ(testing_support::DumpTables(m_path), before);
+        dlg->reject();
+    }
+}
+
+// The highest start byte a leave accepts follows the frame's data count on the protocol with longer frames.
+TEST_F(PlainTypeEditorsTest, TheStartByteLeaveCheckTakesTheFramesDataCount)
+{
+    const struct {
+        int protocol, dataCount;
+        const char *text;
+        bool accepted;
+    } cases[] = {
+        {3, 10, "9", true}, {3, 10, "10", false}, {3, 9, "8", true}, {3, 9, "9", false}, {1, 10, "8", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.protocol << "/" << c.dataCount << " " << c.text);
+        Messages().Clear();
+        auto dlg = Open<CASCII>(13, 0, true, 3, c.protocol, c.dataCount);
+        Leave(dlg->m_edtStartByte, c.text, dlg->m_edtComment);
+        EXPECT_EQ(Messages().Count(), c.accepted ? 0 : 1) << Messages().LastText().toStdString();
+        EXPECT_EQ(dlg->m_edtStartByte->text(), c.accepted ? QLatin1String(c.text) : QLatin1String("0"));
+        dlg->reject();
+    }
+}
+
 TEST_F(PlainTypeEditorsTest, SfpLeaveRules)
 {
     const struct {

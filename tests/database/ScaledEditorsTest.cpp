@@ -61,12 +61,12 @@ protected:
     }
     void TearDown() override { CDataSourceRegistry::Instance().Remove(CDbMgr::GetInstance()->m_astrDsnNames[kSlot]); }
 
-    template <class Editor> std::unique_ptr<Editor> Open(int32_t paramId, int byte, bool show = true)
+    template <class Editor> std::unique_ptr<Editor> Open(int32_t paramId, int byte, bool show = true, int bit = 0)
     {
         auto dlg = std::make_unique<Editor>();
         dlg->m_nParamId = paramId;
         dlg->m_nOrigStartByte = byte;
-        dlg->m_nOrigStartBit = 0;
+        dlg->m_nOrigStartBit = bit;
         dlg->m_nPrmMapId = 1;
         dlg->m_nDataCount = 8;
         dlg->m_nSlot = kSlot;
@@ -385,6 +385,95 @@ TEST_F(ScaledEditorsTest, TwoSavesInARowKeepEveryScalingValue)
     dlg->reject();
 }
 
+// Every field of a stored signal away from its default: the dialog shows each, and a Save without an edit writes the
+// same record back.
+TEST_F(ScaledEditorsTest, ASaveWithoutAnEditWritesTheShownRecordBackAsItWas)
+{
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("UPDATE Parameters SET ParameterComment = 'engine load' WHERE ParamId = 12");
+        db.exec("UPDATE ParameterMapDetails SET StartBit = 3 WHERE ParamId = 12");
+        db.exec("INSERT INTO TypeScaled (ParamId, Resolution, Offset, LowerLimit, UpperLimit, UserLowerLimit, "
+                "UserUpperLimit, SignedFlag, UnitId, DefaultValue) VALUES (12, 0.25, 1.5, 2.0, 60.0, 0.0, 255.0, 0, 3, "
+                "7.0)");
+    }
+    const char *const kParameters =
+        "SELECT ParameterName, ParameterAcronym, LengthInBits, DataTypeId, ParameterComment FROM Parameters "
+        "WHERE ParamId = 12";
+    const char *const kScaling = "SELECT Resolution, Offset, LowerLimit, UpperLimit, UnitId, DefaultValue, SignedFlag "
+                                 "FROM TypeScaled WHERE ParamId = 12";
+    const char *const kPlace = "SELECT PrmMapId, StartByte, StartBit FROM ParameterMapDetails WHERE ParamId = 12";
+    const QStringList parameters = Rows(kParameters), scaling = Rows(kScaling), place = Rows(kPlace);
+    ASSERT_EQ(parameters, QStringList{"Load|LD|8|8|engine load"});
+    ASSERT_EQ(scaling, QStringList{"0.25|1.5|2.0|60.0|3|7.0|0"});
+    auto dlg = Open<CUnmDlg>(12, 4, true, 3);
+    EXPECT_EQ(dlg->m_edtName->text(), "Load");
+    EXPECT_EQ(dlg->m_edtAcronym->text(), "LD");
+    EXPECT_EQ(dlg->m_edtStartByte->text(), "4");
+    EXPECT_EQ(dlg->m_edtStartBit->text(), "3");
+    EXPECT_EQ(dlg->m_edtLength->text(), "8");
+    EXPECT_EQ(dlg->m_edtComment->text(), "engine load");
+    EXPECT_EQ(dlg->m_edtResolution->text(), "0.25000000");
+    EXPECT_EQ(dlg->m_edtOffset->text(), "1.50000000");
+    EXPECT_EQ(dlg->m_edtLowerLimit->text(), "2.00000000");
+    EXPECT_EQ(dlg->m_edtUpperLimit->text(), "60.00000000");
+    EXPECT_EQ(dlg->m_edtDefaultValue->text(), "7.00000000");
+    EXPECT_EQ(dlg->m_edtSignedFlag->text(), "No");
+    EXPECT_EQ(dlg->m_cmbUnit->currentText(), "Amp");
+    EXPECT_FALSE(dlg->m_btnSave->isEnabled());
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Rows(kParameters), parameters);
+    EXPECT_EQ(Rows(kScaling), scaling);
+    EXPECT_EQ(Rows(kPlace), place);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Units"), QStringList{"3"});
+    dlg->reject();
+}
+
+// Each Save lists the frame's signals once in the layout list; after it the stored start is no longer a change.
+TEST_F(ScaledEditorsTest, EverySaveListsTheFrameOnceAndTheStoredStartIsNoChange)
+{
+    CEdtParam editor;
+    editor.m_nDbSlot = kSlot;
+    editor.m_nProtocolId = 1;
+    editor.m_lstSignals->setColumnCount(5);
+    g_pSignalEditor = &editor;
+    auto dlg = Open<CUnmDlg>(10, 0);
+    const std::pair<const char *, const char *> starts[] = {{"6", "1"}, {"5", "0"}, {"6", "2"}};
+    for (const auto &[byte, bit] : starts) {
+        SCOPED_TRACE(std::string(byte) + "/" + bit);
+        dlg->m_edtStartByte->setText(QLatin1String(byte));
+        dlg->m_edtStartBit->setText(QLatin1String(bit));
+        EXPECT_EQ(UnmEditorState().strStartByteChanged, "True");
+        EXPECT_EQ(UnmEditorState().strStartBitChanged, "True");
+        // A completed Save enables the six field edits again, whatever had disabled them.
+        QWidget *const fields[] = {dlg->m_edtName,     dlg->m_edtAcronym, dlg->m_edtStartByte,
+                                   dlg->m_edtStartBit, dlg->m_edtLength,  dlg->m_edtComment};
+        for (QWidget *field : fields)
+            field->setEnabled(false);
+        dlg->OnSave();
+        ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        for (QWidget *field : fields)
+            EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+        EXPECT_EQ(Rows("SELECT StartByte, StartBit FROM ParameterMapDetails WHERE ParamId = 10"),
+                  QStringList{QStringLiteral("%1|%2").arg(QLatin1String(byte), QLatin1String(bit))});
+        EXPECT_EQ(editor.m_lstSignals->rowCount(), 3);
+        // The exchange after the Save leaves the marks as they were; typing the stored start again is no change.
+        EXPECT_EQ(dlg->m_edtStartByte->text(), QLatin1String(byte));
+        EXPECT_EQ(UnmEditorState().strStartByteChanged, "True");
+        EXPECT_EQ(UnmEditorState().strStartBitChanged, "True");
+        for (QLineEdit *field : {dlg->m_edtStartByte, dlg->m_edtStartBit}) {
+            const QString stored = field->text();
+            field->clear();
+            field->setText(stored);
+        }
+        EXPECT_EQ(UnmEditorState().strStartByteChanged, "FALSE");
+        EXPECT_EQ(UnmEditorState().strStartBitChanged, "FALSE");
+    }
+    dlg->reject();
+    g_pSignalEditor = nullptr;
+}
+
 TEST_F(ScaledEditorsTest, AUnitIsAddedOnlyByASaveThatWritesAndExactly)
 {
     // The same-start refusal of a frame without numbering comes after the unit step: no unit is added.
@@ -495,6 +584,31 @@ TEST_F(ScaledEditorsTest, LeavingAFieldRunsItsCheck)
         dlg->m_edtComment->setFocus();
         EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
         EXPECT_EQ(field->text(), QLatin1String(c.after));
+        dlg->reject();
+    }
+}
+
+// The highest start byte a leave accepts follows the frame's data count on the protocol with longer frames.
+TEST_F(ScaledEditorsTest, TheStartByteLeaveCheckTakesTheFramesDataCount)
+{
+    const struct {
+        int protocol, dataCount;
+        const char *text;
+        bool accepted;
+    } cases[] = {
+        {3, 10, "9", true}, {3, 10, "10", false}, {3, 9, "8", true}, {3, 9, "9", false}, {1, 10, "8", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.protocol << "/" << c.dataCount << " " << c.text);
+        Messages().Clear();
+        auto dlg = Open<CUnmDlg>(10, 0);
+        dlg->m_nProtocolId = c.protocol;
+        dlg->m_nDataCount = c.dataCount;
+        dlg->m_edtStartByte->setFocus();
+        dlg->m_edtStartByte->setText(QLatin1String(c.text));
+        dlg->m_edtComment->setFocus();
+        EXPECT_EQ(Messages().Count(), c.accepted ? 0 : 1) << Messages().LastText().toStdString();
+        EXPECT_EQ(dlg->m_edtStartByte->text(), c.accepted ? QLatin1String(c.text) : QLatin1String("0"));
         dlg->reject();
     }
 }

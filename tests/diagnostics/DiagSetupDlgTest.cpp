@@ -166,6 +166,24 @@ TEST_F(DiagSetupDlgTest, GmlanPhysicalAbove7FFBecomes243)
     EXPECT_EQ(diag->m_strExtTargetAddr, QStringLiteral("18DA10F1"));
 }
 
+TEST_F(DiagSetupDlgTest, GmlanKeepsEveryElevenBitPhysicalAddress)
+{
+    const struct {
+        uint32_t stored, opened;
+        const char *text;
+    } cases[] = {{0x7FF, 0x7FF, "7FF"}, {0x800, 0x243, "243"}, {0x7E5, 0x7E5, "7E5"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        diag->m_nPhysicalReqId = 0x7FE; // no physical entry begins with it: nothing is read back
+        diag->m_nPhyslAddr = c.stored;
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        EXPECT_EQ(diag->m_nPhyslAddr, c.opened);
+        EXPECT_EQ(diag->m_strExtTargetAddr, QLatin1String(c.text));
+        dlg.close();
+    }
+}
+
 TEST_F(DiagSetupDlgTest, CanStdFunctionalListKeeps11BitIdentifiers)
 {
     // The channel switch fills the functional texts from the channel's entries (after the four it skips in ISO
@@ -183,6 +201,45 @@ TEST_F(DiagSetupDlgTest, CanStdFunctionalListKeeps11BitIdentifiers)
     EXPECT_EQ(diag->m_aIdTextLists[5], QStringList({"18DB33F1 - Tester", "101 - Tester"}));
     EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"101 - Tester", "18DB33F1 - Tester", "3F1", "7DF"}));
     EXPECT_EQ(dlg.m_cbUudtRespId->count(), 0);
+}
+
+TEST_F(DiagSetupDlgTest, EachProtocolsFunctionalListShowsItsOwnStoredIdentifiers)
+{
+    // The stored functional texts of the 29-bit list and of the J1850 list, each unlike the other.
+    diag->m_aIdTextLists[6] = QStringList({"18DB33F1 - Ext tester", "18DBFEF1 - Ext all"});
+    diag->m_aIdTextLists[7] = QStringList({"6A - J1850 tester"});
+    const struct {
+        uint8_t mode;
+        uint8_t channel;
+        const char *protocol;
+        QStringList shown;
+    } cases[] = {
+        {1, 1, "CAN - EXT", {"18DB33F1 - Ext tester", "18DBFEF1 - Ext all"}},
+        {1, 3, "J1850 - 3H (PWM)", {"6A - J1850 tester"}},
+        {0, 3, "J1850 - 3H (PWM)", {"6A - J1850 tester"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.protocol);
+        diag->m_nProtocolMode = c.mode;
+        diag->m_nDiagChannel = c.channel;
+        diag->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        ASSERT_EQ(dlg.m_cbProtocol->currentText(), QString::fromLatin1(c.protocol));
+        EXPECT_EQ(Items(dlg.m_cbFunctionalId), c.shown);
+        EXPECT_EQ(dlg.m_cbFunctionalId->currentText(), c.shown.first());
+        EXPECT_EQ(diag->m_nCurFuncId, c.shown.first().section(QLatin1Char(' '), 0, 0).toUInt(nullptr, 16));
+        if (c.channel == 1) {
+            // 29-bit identifiers: the response lists and the extended address are locked, "Advanced" is offered.
+            EXPECT_FALSE(dlg.m_cbUsdtRespId->isEnabled());
+            EXPECT_FALSE(dlg.m_cbUudtRespId->isEnabled());
+            EXPECT_FALSE(dlg.m_chkUseExtAddr->isEnabled());
+            EXPECT_FALSE(dlg.m_cbExtAddr->isEnabled());
+            EXPECT_TRUE(dlg.m_btnAdvancedPhysical->isEnabled());
+            EXPECT_TRUE(dlg.m_btnAdvancedFunctional->isEnabled());
+        }
+        dlg.close();
+    }
 }
 
 TEST_F(DiagSetupDlgTest, TesterPresentIdentifierIsLockedWhileMonitoringRuns)

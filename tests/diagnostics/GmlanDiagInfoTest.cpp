@@ -11,8 +11,11 @@
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,11 @@ protected:
     void Feed(uint32_t flags, uint32_t id, Bytes data)
     {
         d->m_pRequestList->OnDiagFrame(1, ++m_nTime, id, uint8_t(data.size()), data.data(), flags);
+    }
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static int Count(const DiagFrameRecord *r)
     {
@@ -200,6 +208,62 @@ TEST_F(GmlanDiagInfoTest, StoringThePage)
     other.LoadConfig(path);
     EXPECT_EQ(Of(other.m_abPhysicalBytes, other.m_PhysicalRequest.nLength), Bytes({0xA9, 0x81, 0x00}));
     EXPECT_EQ(other.Settings().Value("DTCLowByte"), 0x34u);
+}
+
+// The page opened on a stored request shows each stored byte in its own edit, and OK without an edit sends and
+// stores that request unchanged.
+TEST_F(GmlanDiagInfoTest, OkWithoutEditsSendsTheStoredRequestUnchanged)
+{
+    const struct {
+        const char *entry;
+        uint32_t mask, high, low, fail;
+        Bytes physical;
+    } cases[] = {
+        {"80:readStatusOfDTCByDTCNumber", 0x2A, 0x12, 0x34, 0x00, {0xA9, 0x80, 0x12, 0x34, 0x00}},
+        {"80:readStatusOfDTCByDTCNumber", 0x5C, 0xE1, 0x7B, 0x96, {0xA9, 0x80, 0xE1, 0x7B, 0x96}},
+        {"81:readStatusOfDTCByStatusMask", 0xC3, 0x12, 0x34, 0x56, {0xA9, 0x81, 0xC3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << " " << c.physical.size());
+        s()->Settings().SetValue("StatusMask", c.mask);
+        s()->Settings().SetValue("DTCHighByte", c.high);
+        s()->Settings().SetValue("DTCLowByte", c.low);
+        s()->Settings().SetValue("DTCFailByte", c.fail);
+        s()->m_bTesterPresent = 1;
+        SetSubFunction(c.entry);
+        const QString before = FilePath(QStringLiteral("before.cfg"));
+        s()->SaveConfig(before);
+        CReadDiagInfoDlg page;
+        EXPECT_EQ(page.m_cbSubFunction->currentText(), QString::fromLatin1(c.entry));
+        EXPECT_EQ(page.m_editMask->text(), QString::asprintf("%02X", c.mask));
+        EXPECT_EQ(page.m_editDtcHigh->text(), QString::asprintf("%02X", c.high));
+        EXPECT_EQ(page.m_editDtcLow->text(), QString::asprintf("%02X", c.low));
+        EXPECT_EQ(page.m_editDtcFail->text(), QString::asprintf("%02X", c.fail));
+        EXPECT_TRUE(page.m_chkTesterPresent->isChecked());
+        // 80 shows the three trouble-code bytes with their labels, the others the mask and its lamps.
+        const bool dtc = c.physical[1] == 0x80;
+        for (const QWidget *w : {static_cast<const QWidget *>(page.m_editDtcHigh),
+                                 static_cast<const QWidget *>(page.m_editDtcLow),
+                                 static_cast<const QWidget *>(page.m_editDtcFail),
+                                 static_cast<const QWidget *>(page.m_astDtc[0]),
+                                 static_cast<const QWidget *>(page.m_astDtc[1]),
+                                 static_cast<const QWidget *>(page.m_astDtc[2])})
+            EXPECT_EQ(w->isHidden(), !dtc) << w->objectName().toStdString();
+        EXPECT_EQ(page.m_grpMask->isHidden(), dtc);
+        EXPECT_EQ(page.m_grpLegend->isHidden(), dtc);
+        for (int position = 0; position < 8; ++position)
+            EXPECT_EQ(page.m_abtnBits[position]->m_nState, (c.mask >> (7 - position)) & 1 ? 2 : 1) << position;
+        ASSERT_TRUE(page.StoreToService());
+        EXPECT_EQ(Of(s()->m_abPhysicalBytes, s()->m_PhysicalRequest.nLength), c.physical);
+        EXPECT_EQ(s()->Settings().Value("StatusMask"), c.mask);
+        EXPECT_EQ(s()->Settings().Value("DTCHighByte"), c.high);
+        EXPECT_EQ(s()->Settings().Value("DTCLowByte"), c.low);
+        EXPECT_EQ(s()->Settings().Value("DTCFailByte"), c.fail);
+        EXPECT_EQ(s()->m_bTesterPresent, 1u);
+        const QString after = FilePath(QStringLiteral("after.cfg"));
+        s()->SaveConfig(after);
+        EXPECT_EQ(ReadAll(after), ReadAll(before));
+    }
 }
 
 } // namespace

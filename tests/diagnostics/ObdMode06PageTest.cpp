@@ -239,6 +239,44 @@ TEST_F(ObdMode06PageTest, TheStoredRequestsAreShownAgain)
     EXPECT_EQ(s->m_bTesterPresent, 0u);
 }
 
+TEST_F(ObdMode06PageTest, AStoredRequestOfAHigherGroupIsShownAndStoredUnchanged)
+{
+    // Labels of the group 20 OBDMIDs, so that each identifier's label is read from its own group.
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"),
+              "[OBDMID 00]\nOBDMID00=00 - OBDMIDs supported [01 - 20]\nBIT01=01 - Oxygen sensor monitor bank 1 sensor 1\n"
+              "[OBDMID 20]\nOBDMID20=20 - OBDMIDs supported [21 - 40]\nBIT01=21 - Oxygen sensor monitor bank 1 sensor 2\n"
+              "BIT21=41 - wrong group\n[OBDMID 40]\nBIT01=41 - Oxygen sensor monitor bank 2 sensor 1\n"
+              "BIT03=43 - Oxygen sensor monitor bank 2 sensor 3\n");
+    platform::PrivateProfile::ClearCache();
+    const struct {
+        uint8_t id;
+        const char *shown;
+    } cases[] = {{0x21, "21 - Oxygen sensor monitor bank 1 sensor 2"},
+                 {0x43, "43 - Oxygen sensor monitor bank 2 sensor 3"},
+                 {0x05, " 5"}}; // no label: the identifier, blank-filled
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        s->m_abSupReq = {0x06, 0x00, 0x20, 0x40};
+        s->m_abPidReq = {0x06, c.id};
+        s->m_nRequestKind = 1;
+        s->m_bTesterPresent = 1;
+        Open();
+        EXPECT_FALSE(page->m_tab->isHidden());
+        EXPECT_TRUE(page->m_rbStep2->isChecked());
+        EXPECT_FALSE(page->m_rbStep1->isChecked());
+        EXPECT_TRUE(page->m_chkTesterPresent->isChecked());
+        EXPECT_EQ(Texts(page->m_lbSelected),
+                  (QStringList{"00 - OBDMIDs supported [01 - 20]", "20 - OBDMIDs supported [21 - 40]", "40"}));
+        page->m_tab->setCurrentIndex(1);
+        EXPECT_EQ(Texts(page->m_lbSelected), QStringList{QString::fromLatin1(c.shown)});
+        ASSERT_TRUE(page->StoreToService());
+        EXPECT_EQ(s->m_abSupReq, (Bytes{0x06, 0x00, 0x20, 0x40}));
+        EXPECT_EQ(s->m_abPidReq, (Bytes{0x06, c.id}));
+        EXPECT_EQ(s->m_nRequestKind, 1u);
+        EXPECT_EQ(s->m_bTesterPresent, 1u);
+    }
+}
+
 TEST_F(ObdMode06PageTest, KeyboardOfBothPages)
 {
     struct Case {

@@ -203,6 +203,50 @@ TEST_F(ObdMode08PageTest, InfoTypePage)
     EXPECT_FALSE(p9->m_btnAdd->isEnabled());
 }
 
+// A stored identifier of a higher group is shown by its own group's label and stored back unchanged.
+TEST_F(ObdMode08PageTest, StoredIdentifiersOfAHigherGroupAreShownAndStoredUnchanged)
+{
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"),
+              "[TID 00]\nTID00=00 - TIDs supported\nBIT01=01 - Evap leak test\n"
+              "[TID 20]\nTID20=20 - TIDs supported [21 - 40]\nBIT01=21 - Catalyst test\n"
+              "[INFO TYPE 00]\nIT00=00 - INFOTYPEs supported\nBIT02=02 - VIN\n"
+              "[INFO TYPE 20]\nIT20=20 - INFOTYPEs supported [21 - 40]\nBIT02=22 - Later info\n");
+    platform::PrivateProfile::ClearCache();
+    m8->m_abSupReq = {0x08, 0x00, 0x20};
+    m8->m_abPidReq = {0x08, 0x21};
+    m8->m_nRequestKind = 1;
+    m8->m_bTesterPresent = 1;
+    Open8();
+    EXPECT_EQ(p8->m_astrSupQueryTexts, (QStringList{"00 - TIDs supported", "20 - TIDs supported [21 - 40]"}));
+    EXPECT_EQ(p8->m_astrValueTexts, QStringList{QStringLiteral("21 - Catalyst test")});
+    EXPECT_TRUE(p8->m_rbStep2->isChecked());
+    EXPECT_TRUE(p8->m_chkTesterPresent->isChecked());
+    ASSERT_TRUE(p8->StoreToService());
+    EXPECT_EQ(m8->m_abSupReq, (Bytes{0x08, 0x00, 0x20}));
+    EXPECT_EQ(m8->m_abPidReq, (Bytes{0x08, 0x21}));
+    EXPECT_EQ(m8->m_nRequestKind, 1u);
+    EXPECT_EQ(m8->m_bTesterPresent, 1u);
+
+    m9->m_abSupReq = {0x09, 0x00, 0x20};
+    m9->m_abPidReq = {0x09, 0x22};
+    m9->m_nRequestKind = 1;
+    m9->m_bTesterPresent = 1;
+    Open9();
+    EXPECT_EQ(p9->m_astrSupQueryTexts,
+              (QStringList{"00 - INFOTYPEs supported", "20 - INFOTYPEs supported [21 - 40]"}));
+    EXPECT_EQ(p9->m_astrValueTexts, QStringList{QStringLiteral("22 - Later info")});
+    EXPECT_TRUE(p9->m_rbStep2->isChecked());
+    EXPECT_TRUE(p9->m_chkTesterPresent->isChecked());
+    p9->m_tab->setCurrentIndex(1);
+    ASSERT_EQ(p9->m_lbSelected->count(), 1);
+    EXPECT_EQ(p9->m_lbSelected->item(0)->text(), QStringLiteral("22 - Later info"));
+    ASSERT_TRUE(p9->StoreToService());
+    EXPECT_EQ(m9->m_abSupReq, (Bytes{0x09, 0x00, 0x20}));
+    EXPECT_EQ(m9->m_abPidReq, (Bytes{0x09, 0x22}));
+    EXPECT_EQ(m9->m_nRequestKind, 1u);
+    EXPECT_EQ(m9->m_bTesterPresent, 1u);
+}
+
 TEST_F(ObdMode08PageTest, KeyboardAndRows)
 {
     struct Case {
