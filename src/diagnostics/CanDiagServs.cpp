@@ -158,6 +158,21 @@ uint32_t CCanDiagServs::ProtocolCode(const QString &protocol)
     return 0;
 }
 
+bool CCanDiagServs::FitsOneDeviceMessage(size_t length, bool extended, bool silent)
+{
+    const uint32_t limit = UsdtMaxData(extended);
+    if (length <= limit)
+        return true;
+    if (!silent)
+        platform::MessageService::Show(
+            QStringLiteral("The diagnostic request is %1 bytes long, but the device sends at most %2 bytes in one "
+                           "message. Nothing was sent.")
+                .arg(length)
+                .arg(limit),
+            platform::MsgOk);
+    return false;
+}
+
 uint32_t CCanDiagServs::TransmitUsdt(uint8_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t extended)
 {
     if (g_pVXDevice == nullptr)

@@ -127,6 +127,9 @@ protected:
     enum class BadChannel { GivesDefault, KeepsCurrent };
     static void ReadAddressKeys(const platform::PrivateProfile &ini, const char *testerPresentTimeDefault,
                                 BadChannel badChannel);
+    // True when a request of this length fits one device message on identifiers of this kind; otherwise says so
+    // (unless silent) with the limit: the device link would refuse it as a communication problem.
+    static bool FitsOneDeviceMessage(size_t length, bool extended, bool silent = false);
     // Hands bytes to the device's USDT transmit; the device status (non-zero: refused or not connected).
     static uint32_t TransmitUsdt(uint8_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t extended);
     // Registers a sent request in the request list and fills its node; null when there is no list.

@@ -185,6 +185,34 @@ TEST_F(GmlanDownloadDeviceTest, SeedKeyAndAWrongKeyWithTheEcm)
     EXPECT_EQ(wrong->pResponseFrames->bNegative, 1u);
 }
 
+// A request longer than one device message is refused before the device is asked, with the limit named; the
+// longest one goes out whole.
+TEST_F(GmlanDownloadDeviceTest, ARequestBeyondOneDeviceMessageIsRefusedWithItsLimitAndTheLongestGoesOut)
+{
+    CWrtDtById *s = d->m_pWrtDtById;
+    s->m_bPhysicalAddressing = 1;
+    for (const size_t length : {size_t(4079), size_t(4095)}) {
+        SCOPED_TRACE(length);
+        testing_support::Messages().Clear();
+        s->m_abPhysicalBytes.assign(length, 0x5A);
+        s->m_abPhysicalBytes[0] = 0x3B;
+        EXPECT_EQ(s->SendRequest(), 0u);
+        Settle();
+        EXPECT_TRUE(UsdtData().empty());
+        EXPECT_EQ(testing_support::Messages().Texts(),
+                  QStringList{QStringLiteral("The diagnostic request is %1 bytes long, but the device sends at most "
+                                             "4078 bytes in one message. Nothing was sent.")
+                                  .arg(length)});
+    }
+    testing_support::Messages().Clear();
+    s->m_abPhysicalBytes.assign(4078, 0x5A);
+    s->m_abPhysicalBytes[0] = 0x3B;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    Settle();
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    EXPECT_EQ(UsdtData(), std::vector<Usdt>({{1, 0x243, s->m_abPhysicalBytes}}));
+}
+
 TEST_F(GmlanDownloadDeviceTest, ProgrammingModeWaitsAfterItsSendAndSubFunctionThreeStaysUnanswered)
 {
     CPrgmingMode *s = d->m_pPrgmingMode;

@@ -285,7 +285,7 @@ TEST_F(GmlanWriteByIdTest, ADataTextLongerThanOneRequestIsRefusedWhole)
     const struct {
         int groups;
         bool stored;
-    } cases[] = {{5000, false}, {4093, false}, {4092, true}};
+    } cases[] = {{5000, false}, {4076, false}, {4075, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.groups);
         testing_support::Messages().Clear();
@@ -298,8 +298,8 @@ TEST_F(GmlanWriteByIdTest, ADataTextLongerThanOneRequestIsRefusedWhole)
         page.m_editData->setPlainText(text);
         EXPECT_EQ(page.StoreToService(), c.stored);
         if (c.stored) {
-            EXPECT_EQ(s->DataBytes().size(), 4092u);
-            EXPECT_EQ(s->m_FunctionalRequest.nLength, 4095u);
+            EXPECT_EQ(s->DataBytes().size(), 4075u);
+            EXPECT_EQ(s->m_FunctionalRequest.nLength, 4078u);
             EXPECT_EQ(s->m_abFunctionalBytes.back(), 0x5A);
             EXPECT_EQ(testing_support::Messages().Count(), 0);
         } else {

@@ -190,15 +190,15 @@ TEST_F(IsoControlPagesTest, RecordsThatMakeTheRequestTooLongAreRefused)
         ASSERT_NE(box, nullptr);
         if (auto *write = dynamic_cast<CISODiagSID2EDLG *>(page))
             write->m_rbHex->setChecked(true);
-        box->setPlainText(Record(4095 - c.overhead));
+        box->setPlainText(Record(4078 - c.overhead));
         testing_support::Messages().Clear();
         EXPECT_TRUE(page->StoreToService());
         EXPECT_EQ(testing_support::Messages().Count(), 0);
-        box->setPlainText(Record(4096 - c.overhead));
+        box->setPlainText(Record(4079 - c.overhead));
         EXPECT_FALSE(page->StoreToService());
         ASSERT_EQ(testing_support::Messages().Count(), 1);
-        EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("4096")));
-        EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("4095")));
+        EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("4079")));
+        EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("4078")));
         EXPECT_EQ(dlg->focusWidget(), box);
     }
 }

@@ -274,7 +274,7 @@ TEST_F(IsoDtcPagesTest, OptionRecordRefusals)
     page->m_edOptionRecord->setPlainText(QStringLiteral("11"));
     ASSERT_TRUE(page->StoreToService());
     QStringList pairs;
-    for (int i = 0; i < 4094; ++i)
+    for (int i = 0; i < 4077; ++i)
         pairs << QStringLiteral("AA");
     struct Case {
         QString text;
@@ -295,7 +295,7 @@ TEST_F(IsoDtcPagesTest, OptionRecordRefusals)
             EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x85, 0x01, 0x11}));
             EXPECT_EQ(dlg->focusWidget(), page->m_edOptionRecord);
         } else {
-            EXPECT_EQ(s->m_abPhysReqBytes.size(), 4095u);
+            EXPECT_EQ(s->m_abPhysReqBytes.size(), 4078u);
         }
     }
 }

@@ -123,9 +123,9 @@ TEST_F(IsoReadPagesTest, ReadDataRefusalsKeepTheRequest)
     };
     const Case cases[] = {
         {QStringLiteral("F1 9"), false, "Invalid data entry"},
-        {record(4095), false,
-         "The record makes the request 4096 bytes long, but the device sends at most 4095 bytes in one message."},
-        {record(4094), true, nullptr},
+        {record(4078), false,
+         "The record makes the request 4079 bytes long, but the device sends at most 4078 bytes in one message."},
+        {record(4077), true, nullptr},
     };
     for (const Case &c : cases) {
         testing_support::Messages().Clear();
@@ -133,7 +133,7 @@ TEST_F(IsoReadPagesTest, ReadDataRefusalsKeepTheRequest)
         page->m_edRecordData->setPlainText(c.text);
         EXPECT_EQ(page->StoreToService(), c.stored);
         if (c.stored) {
-            EXPECT_EQ(s->m_abPhysReqBytes.size(), 4095u);
+            EXPECT_EQ(s->m_abPhysReqBytes.size(), 4078u);
             EXPECT_EQ(testing_support::Messages().Count(), 0);
         } else {
             EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x22, 0xF1, 0x90}));

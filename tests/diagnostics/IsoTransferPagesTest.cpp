@@ -98,7 +98,7 @@ TEST_F(IsoTransferPagesTest, TransferRecordsOfTheIniOnlyAfterAStore)
 TEST_F(IsoTransferPagesTest, TransferRecordRefusals)
 {
     QStringList pairs;
-    for (int i = 0; i < 4094; ++i)
+    for (int i = 0; i < 4077; ++i)
         pairs << QStringLiteral("AA");
     struct Case {
         const char *row;
@@ -107,7 +107,7 @@ TEST_F(IsoTransferPagesTest, TransferRecordRefusals)
     };
     const Case cases[] = {
         {"36 - ", QStringLiteral("01 0"), false},
-        {"36 - ", pairs.join(QLatin1Char(' ')), false}, // 36, the counter and 4094 bytes: 4096
+        {"36 - ", pairs.join(QLatin1Char(' ')), false}, // 36, the counter and 4077 bytes: 4079
         {"36 - ", QStringList(pairs.mid(1)).join(QLatin1Char(' ')), true},
         {"37 - ", QStringLiteral(" 01"), false},
         {"37 - ", pairs.join(QLatin1Char(' ')) + QStringLiteral(" AA"), false},
@@ -126,8 +126,8 @@ TEST_F(IsoTransferPagesTest, TransferRecordRefusals)
             EXPECT_EQ(dlg->focusWidget(), box);
         }
     }
-    EXPECT_EQ(d->m_pISODiagSID36->m_abPhysReqBytes.size(), 4095u);
-    EXPECT_EQ(d->m_pISODiagSID37->m_abPhysReqBytes.size(), 4095u);
+    EXPECT_EQ(d->m_pISODiagSID36->m_abPhysReqBytes.size(), 4078u);
+    EXPECT_EQ(d->m_pISODiagSID37->m_abPhysReqBytes.size(), 4078u);
 }
 
 TEST_F(IsoTransferAnswersTest, TransferAnswersByCounterAndByTheResponseByteAlone)

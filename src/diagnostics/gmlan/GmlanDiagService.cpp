@@ -169,6 +169,8 @@ uint32_t CGmlanDiagService::SendRequest()
     const bool physical = m_bPhysicalAddressing != 0;
     DiagRequestRecord &r = physical ? m_PhysicalRequest : m_FunctionalRequest;
     const std::vector<uint8_t> &bytes = physical ? m_abPhysicalBytes : m_abFunctionalBytes;
+    if (!FitsOneDeviceMessage(bytes.size(), ExtendedFlag() != 0))
+        return 0;
     r.nLength = std::min<uint32_t>(uint32_t(bytes.size()), DiagRequestRecord::kDataSize);
     std::memcpy(r.abData, bytes.data(), r.nLength);
     if (TransmitUsdt(r.nChannel, r.nId, r.abData, r.nLength, ExtendedFlag()) != 0) {

@@ -79,6 +79,8 @@ uint32_t CReadDtByPktId::SendRequest()
         return 0;
     }
     DiagRequestRecord &r = m_PhysicalRequest;
+    if (!FitsOneDeviceMessage(m_abPhysicalBytes.size(), false))
+        return 0;
     r.nLength = std::min<uint32_t>(uint32_t(m_abPhysicalBytes.size()), DiagRequestRecord::kDataSize);
     std::memcpy(r.abData, m_abPhysicalBytes.data(), r.nLength);
     if (TransmitUsdt(r.nChannel, r.nId, r.abData, r.nLength, 0) != 0) {

@@ -427,6 +427,8 @@ uint32_t CTransDt::SendRequest()
         data = file.read(kMaxFileBytes);
     }
     r.nLength = std::min<uint32_t>(uint32_t(bytes.size()), DiagRequestRecord::kDataSize - uint32_t(kMaxFileBytes));
+    if (!FitsOneDeviceMessage(size_t(r.nLength) + size_t(data.size()), false))
+        return 0;
     std::memcpy(r.abData, bytes.data(), r.nLength);
     std::memcpy(r.abData + r.nLength, data.constData(), size_t(data.size()));
     if (TransmitUsdt(r.nChannel, r.nId, r.abData, r.nLength + uint32_t(data.size()), 0) != 0) {

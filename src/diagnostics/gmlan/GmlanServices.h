@@ -1,6 +1,7 @@
 #pragma once
 // The GMLAN service objects (the TesterPresent service is TstrPrst.h): each is its identity, its key table and
 // the layout of its parameters.
+#include "app/VXDevice.h"
 #include "diagnostics/gmlan/GmlanDiagService.h"
 
 class CClearDiagInfo : public CGmlanDiagService {
@@ -213,8 +214,9 @@ protected:
 
 class CWrtDtById : public CGmlanDiagService {
 public:
-    // The most data bytes one request carries: what the device sends in one message after the functional header.
-    static constexpr uint32_t kMaxDataBytes = 4092;
+    // The most data bytes one request carries: what the device sends in one message (on 11-bit identifiers) after
+    // the functional header of three bytes.
+    static constexpr uint32_t kMaxDataBytes = kUsdtMaxData11Bit - 3;
 
     CWrtDtById();
     // The data text on one line (its line breaks as blanks).

@@ -288,17 +288,6 @@ void CIsoDiagService::LoadConfig(const QString &path)
     RebuildRequest();
 }
 
-namespace {
-void ShowTooLong(size_t length, uint32_t limit)
-{
-    platform::MessageService::Show(
-        QStringLiteral("The diagnostic request is %1 bytes long, but the device sends at most %2 bytes in one "
-                       "message. Nothing was sent.")
-            .arg(length)
-            .arg(limit),
-        platform::MsgOk);
-}
-} // namespace
 
 uint32_t CIsoDiagService::Transmit(bool physical, uint32_t id, uint8_t channel, uint32_t *sentLength, bool silent)
 {
@@ -313,11 +302,8 @@ uint32_t CIsoDiagService::Transmit(bool physical, uint32_t id, uint8_t channel, 
         !physical && (ext || (protocol == QLatin1String("CAN - STD") && !useExtAddr && r.nId != 0x101));
     const size_t length = bytes.size() - (dropExtAddr && !bytes.empty() ? 1 : 0);
     *sentLength = 0;
-    if (const uint32_t limit = MaxUsdtLength(ext); length > limit) {
-        if (!silent)
-            ShowTooLong(length, limit);
+    if (!FitsOneDeviceMessage(length, ext, silent))
         return kRefusedTooLong;
-    }
     r.nLength = uint32_t(bytes.size());
     std::memcpy(r.abData, bytes.data(), bytes.size());
     if (dropExtAddr && length > 0)

@@ -2,6 +2,8 @@
 // The layout check of the setup pages' hexadecimal text boxes: groups of a fixed number of characters separated
 // by single blanks, a line break allowed in place of a blank after a complete group. Only the places of blanks and
 // line breaks are checked; the boxes themselves admit only the characters of their mode.
+#include "app/VXDevice.h"
+
 #include <QString>
 
 struct HexTextCheck {
@@ -17,5 +19,5 @@ struct HexTextCheck {
 HexTextCheck ValidateHexData(const QString &text, int groupWidth = 2);
 
 // The request length past which a page refuses a record: the device sends at most this many bytes in one
-// message.
-constexpr int kMaxIsoRequestLength = 4095;
+// message (on 11-bit identifiers; a request on 29-bit ones, two bytes shorter, is refused when it is sent).
+constexpr int kMaxIsoRequestLength = int(kUsdtMaxData11Bit);
