@@ -13,7 +13,7 @@ namespace {
 QStringList FieldKeys()
 {
     QStringList keys;
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         keys.append(QStringLiteral("userFuncVarFrmPrmpt%1").arg(i));
     }
     for (int i = 1; i <= 43; ++i) {

@@ -30,6 +30,7 @@ void StvMainFrm::Form_AddFunction()
     dialog.userFuncVarFrmPrmpt1 = Prompt(QStringLiteral("userFuncVarFrmPrmpt1"));
     dialog.userFuncVarFrmPrmpt2 = Prompt(QStringLiteral("userFuncVarFrmPrmpt2"));
     dialog.userFuncVarFrmPrmpt3 = Prompt(QStringLiteral("userFuncVarFrmPrmpt3"));
+    dialog.userFuncVarFrmPrmpt4 = Prompt(QStringLiteral("userFuncVarFrmPrmpt4"));
     dialog.setWindowTitle(Prompt(QStringLiteral("stvMainFrmPrmpt1")));
     dialog.NameLabel->setText(Prompt(QStringLiteral("stvMainFrmPrmpt2")));
     ModalRunner().Run(dialog);

@@ -12,7 +12,7 @@ struct Prompt {
 
 // The texts as the users know them, byte for byte: blanks, line feeds and tabs included (an ampersand marks a
 // menu caption's access key).
-constexpr std::array<Prompt, 66> kPrompts = {{
+constexpr std::array<Prompt, 67> kPrompts = {{
     {"mnuFile", "&File", "&Datei"},
     {"mnuNewPSF", "&New Program Source File", "Programmquelldatei &neu"},
     {"mnuOpenPSF", "O&pen Program Source File", "Programmquelldatei &\u00f6ffnen"},
@@ -41,6 +41,8 @@ constexpr std::array<Prompt, 66> kPrompts = {{
     {"userFuncVarFrmPrmpt2", "Function names must only contain letters or numbers! Function add aborted!",
      "Funktionsnamen d\u00fcrfen nur aus Buchstaben oder Zahlen bestehen! Funktion wurde nicht erzeugt!"},
     {"userFuncVarFrmPrmpt3", "Function Name Error", "Fehler Funktionsnamen"},
+    {"userFuncVarFrmPrmpt4", "Function names cannot be a C keyword! Function add aborted!",
+     "Funktionsnamen d\u00fcrfen kein C-Schl\u00fcsselwort sein! Funktion wurde nicht erzeugt!"},
     {"stvMainFrmPrmpt1", "Add Function", "Funktion hinzuf\u00fcgen"},
     {"stvMainFrmPrmpt2", "Please type in the name of the function you wish to add.",
      "Bitte Namen der Funktion die Sie erzeugen wollen eintragen"},

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +22,19 @@ bool IsAsciiLetterOrDigit(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9');
+}
+
+// The reserved words of C: a function of one of these names makes the generated source fail to compile. (The
+// reserved words that begin with an underscore cannot pass the letters-and-digits check.)
+bool IsCKeyword(const QString &name)
+{
+    static const char *const kKeywords[] = {
+        "auto",   "break",    "case",     "char",     "const", "continue", "default", "do",     "double",
+        "else",   "enum",     "extern",   "float",    "for",   "goto",     "if",      "inline", "int",
+        "long",   "register", "restrict", "return",   "short", "signed",   "sizeof",  "static", "struct",
+        "switch", "typedef",  "union",    "unsigned", "void",  "volatile", "while"};
+    return std::any_of(std::begin(kKeywords), std::end(kKeywords),
+                       [&name](const char *k) { return name == QLatin1String(k); });
 }
 
 } // namespace
@@ -90,6 +105,10 @@ void UserFuncVarFrm::OKButton_Click()
             NameError(userFuncVarFrmPrmpt2);
             return;
         }
+    }
+    if (IsCKeyword(name)) {
+        NameError(userFuncVarFrmPrmpt4);
+        return;
     }
     hide();
 }

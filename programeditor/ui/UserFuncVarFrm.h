@@ -10,7 +10,7 @@ class StvMessageBoxes;
 
 // The name dialog of the add-function command: a prompt, the name box and OK and Cancel. Its buttons set the
 // verdict ("1" OK, "0" Cancel) and hide it, so that the caller can still read it; a close by the title bar leaves
-// no verdict. OK first checks the name: only ASCII letters and digits, not a digit first.
+// no verdict. OK first checks the name: only ASCII letters and digits, not a digit first, not a C keyword.
 class UserFuncVarFrm : public QDialog
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ public:
     QString userFuncVarFrmPrmpt1;
     QString userFuncVarFrmPrmpt2;
     QString userFuncVarFrmPrmpt3;
+    QString userFuncVarFrmPrmpt4;
     QString Tag;
 
     QLabel *NameLabel = nullptr;

@@ -101,6 +101,45 @@ TEST_F(Functions, OnlyAsciiLettersAndDigitsPass)
     EXPECT_EQ(FunctionCount(), 2);
 }
 
+// A C keyword as a function name would make the generated source fail to compile: refused with its own box, the
+// dialog stays for another name. Names that only look like one pass (C is case-sensitive).
+TEST_F(Functions, ACKeywordIsRefusedAndTheDialogStays)
+{
+    struct Case {
+        QString name;
+        bool keyword;
+    };
+    const Case cases[] = {{"int", true},      {"return", true},   {"while", true},    {"auto", true},
+                          {"volatile", true}, {"void", true},     {"sizeof", true},   {"Int", false},
+                          {"WHILE", false},   {"integer", false}, {"returns", false}, {"doo", false}};
+    int added = 0;
+    for (const Case &c : cases) {
+        boxes.shown.clear();
+        Names({c.name}, Then::Cancel);
+        window->Form_AddFunction();
+        if (c.keyword) {
+            ASSERT_EQ(boxes.shown.size(), 1u) << Show(c.name);
+            EXPECT_EQ(boxes.shown[0].text,
+                      QStringLiteral("Function names cannot be a C keyword! Function add aborted!"));
+            EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Function Name Error"));
+            EXPECT_EQ(boxes.shown[0].icon, StvMessageBoxes::Icon::Critical);
+            EXPECT_EQ(window->Node(c.name), nullptr) << Show(c.name);
+        } else {
+            ++added;
+            EXPECT_TRUE(boxes.shown.empty()) << Show(c.name);
+            EXPECT_NE(window->Node(c.name), nullptr) << Show(c.name);
+        }
+    }
+    EXPECT_EQ(FunctionCount(), added);
+    // After a refused keyword a good name in the same dialog is taken.
+    boxes.shown.clear();
+    Names({QStringLiteral("for"), QStringLiteral("forEach")});
+    window->Form_AddFunction();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(window->Node(QStringLiteral("forEach")), nullptr);
+    EXPECT_EQ(window->Node(QStringLiteral("for")), nullptr);
+}
+
 TEST_F(Functions, AnEmptyNameCancelAfterAFailedCheckAndTheCloseBoxAddNothing)
 {
     Names({QString()});

@@ -42,6 +42,7 @@ const Expected kExpected[] = {
     {"userFuncVarFrmPrmpt1", "Function names cannot have a number for the first character! Function add aborted!", "Erstes Zeichen eines Funktionsname darf keine Zahl sein. Funktion wurde nicht erzeugt! "},
     {"userFuncVarFrmPrmpt2", "Function names must only contain letters or numbers! Function add aborted!", "Funktionsnamen d\u00fcrfen nur aus Buchstaben oder Zahlen bestehen! Funktion wurde nicht erzeugt!"},
     {"userFuncVarFrmPrmpt3", "Function Name Error", "Fehler Funktionsnamen"},
+    {"userFuncVarFrmPrmpt4", "Function names cannot be a C keyword! Function add aborted!", "Funktionsnamen d\u00fcrfen kein C-Schl\u00fcsselwort sein! Funktion wurde nicht erzeugt!"},
     {"stvMainFrmPrmpt1", "Add Function", "Funktion hinzuf\u00fcgen"},
     {"stvMainFrmPrmpt2", "Please type in the name of the function you wish to add.", "Bitte Namen der Funktion die Sie erzeugen wollen eintragen"},
     {"stvMainFrmPrmpt3", "Delete", "L\u00f6schen"},
@@ -87,8 +88,8 @@ const Expected kExpected[] = {
 TEST(PromptTable, EveryKeyInBothLanguages)
 {
     const QStringList keys = PromptTable::Keys();
-    ASSERT_EQ(keys.size(), 66);
-    ASSERT_EQ(std::size(kExpected), 66u);
+    ASSERT_EQ(keys.size(), 67);
+    ASSERT_EQ(std::size(kExpected), 67u);
     for (std::size_t i = 0; i < std::size(kExpected); ++i) {
         const Expected &row = kExpected[i];
         EXPECT_EQ(keys.at(static_cast<qsizetype>(i)), QLatin1String(row.key));
@@ -98,7 +99,7 @@ TEST(PromptTable, EveryKeyInBothLanguages)
         PromptTable::GetLanguageText(QLatin1String(row.key), 1, text);
         EXPECT_EQ(text.toStdString(), row.german) << row.key;
     }
-    EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()).size(), 66u);
+    EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()).size(), 67u);
 }
 
 TEST(PromptTable, UnknownKeysAndLanguages)
