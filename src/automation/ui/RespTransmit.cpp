@@ -80,6 +80,9 @@ QStringList FixedFormatCells(int column)
     }
 }
 
+const char *const kNothingToLink =
+    QT_TRANSLATE_NOOP("CRespTransmit", "There are no frames in the Transmit Frame Table to link to.");
+
 void ShowMonitorFull()
 {
     platform::MessageService::Show(QCoreApplication::translate("CRespTransmit", kMonitorFull));
@@ -173,8 +176,13 @@ bool CRespTransmit::OnInitDialog()
         m_pList->selectRow(app.m_nNewTftRow);
         OnOK();
     }
+    // An empty table offers nothing to pick. The in-place monitor then offers a new table row (the flag tells
+    // it, for this pick only); the responder's line has nothing to link to, and the user is told so.
     if (!m_bEnded && m_pList->rowCount() == 0) {
-        g_bTftEmptyOnSelect = 1;
+        if (m_pTarget != nullptr)
+            g_bTftEmptyOnSelect = 1;
+        else
+            platform::MessageService::Show(QCoreApplication::translate("CRespTransmit", kNothingToLink));
         End(QDialog::Accepted);
     }
     return true;
