@@ -375,8 +375,7 @@ TEST_F(FrRespCommands, AnEmptyTableAtResponseFrameIsToldAndDecidesNoLaterPickOfT
     d.OnResponseFrame();
     QCoreApplication::processEvents();
     EXPECT_FALSE(pickerShown);
-    EXPECT_EQ(testing_support::Messages().Texts(),
-              QStringList{"There are no frames in the Transmit Frame Table to link to."});
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"There are no frames present."});
     EXPECT_EQ(Cell(d, 0, 7), QString());
     d.OnCancel();
 

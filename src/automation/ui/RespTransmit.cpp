@@ -80,8 +80,8 @@ QStringList FixedFormatCells(int column)
     }
 }
 
-const char *const kNothingToLink =
-    QT_TRANSLATE_NOOP("CRespTransmit", "There are no frames in the Transmit Frame Table to link to.");
+// "There are no frames present.": the table has no row to link a responder line to.
+constexpr unsigned kMsgNoFrames = 63436;
 
 void ShowMonitorFull()
 {
@@ -182,7 +182,7 @@ bool CRespTransmit::OnInitDialog()
         if (m_pTarget != nullptr)
             g_bTftEmptyOnSelect = 1;
         else
-            platform::MessageService::Show(QCoreApplication::translate("CRespTransmit", kNothingToLink));
+            platform::MessageService::ShowId(kMsgNoFrames);
         End(QDialog::Accepted);
     }
     return true;
