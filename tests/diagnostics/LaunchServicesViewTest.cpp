@@ -838,10 +838,15 @@ TEST_F(LaunchViewTest, OneKeyPressOfARefusedServiceIsToldOnce)
     sim->clearReceived();
     {
         AnsweredBoxes boxes;
+        const QString refusal =
+            QStringLiteral("No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration.");
         QTest::keyClick(view->m_btnLaunch, Qt::Key_9, Qt::NoModifier);
-        EXPECT_EQ(boxes.texts,
-                  QStringList{QStringLiteral(
-                      "No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration.")});
+        EXPECT_EQ(boxes.texts, QStringList{refusal});
+        // The next press is a press of its own, told again.
+        QApplication::setActiveWindow(view.get());
+        view->m_btnLaunch->setFocus();
+        QTest::keyClick(view->m_btnLaunch, Qt::Key_9, Qt::NoModifier);
+        EXPECT_EQ(boxes.texts, (QStringList{refusal, refusal}));
     }
     platform::RemoveHotKeys();
     EXPECT_TRUE(Requests().empty());

@@ -253,8 +253,15 @@ TEST(EventPumpRules, AHeldKeyNeverReachesAWindowOpenedAfterThePump)
     edit->setFocus();
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), edit);
-    for (const bool boxAfter : {true, false}) {
-        SCOPED_TRACE(boxAfter ? "a box opened after the pump" : "no box");
+    struct Case {
+        const char *name;
+        bool take; // taken from the queue, as before a message box
+        bool boxAfter;
+    };
+    for (const Case c : {Case{"a box opened after the pump", true, true}, Case{"taken, no box", true, false},
+                         Case{"left queued, no box", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const bool boxAfter = c.boxAfter;
         edit->clear();
         ASSERT_TRUE(testing_support::QueueKeyPress(nullptr, Qt::Key_X, QStringLiteral("x")));
         int passes = 0;
@@ -263,8 +270,9 @@ TEST(EventPumpRules, AHeldKeyNeverReachesAWindowOpenedAfterThePump)
         QDialog box(&main);
         auto *boxEdit = new QLineEdit(&box);
         (new QVBoxLayout(&box))->addWidget(boxEdit);
-        if (boxAfter) {
+        if (c.take)
             TakeHeldInput(); // as a message box does before it opens
+        if (boxAfter) {
             box.setModal(true);
             ASSERT_TRUE(testing_support::SetSynchronousWindowSystemEvents(true));
             box.show();
