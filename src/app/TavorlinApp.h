@@ -64,7 +64,7 @@ public:
     QString m_astrCardTypeName[12];             // card type name of logical channel n at index n-1
     uint32_t m_bLin2xCard = 0;
     QString m_strEditChannelName;
-    QString m_strPresentPath;              // the database file chosen last; where the next database choice starts
+    QString m_strPresentPath;              // the folder of the database file chosen last; where the next choice starts
     LinEmulationEntry m_aLinEmulation[12]; // entry n-1 for logical channel n
 
     // The bit timing of every channel in the advanced dialog's slot order: CH#3, CH#2, CH#1, CH#4 to CH#12.

@@ -328,6 +328,7 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
                 fb.bBufferFull = 0;
                 g_bBufferWrapped = 0;
                 savedWrapped = 0; // the fresh buffer has not wrapped
+                app.m_strBufferComment.clear(); // nor the comment of the file it replaces
             } else if (fb.bBufferFull != 0 || fb.bBufferWrapped != 0 || g_nBufferWraps > 0) {
                 node->m_BufferA.SetWriteIndex(0);
                 g_nKeptRecordCount = fb.nCapacity;
@@ -424,9 +425,11 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     const QDateTime now = QDateTime::currentDateTime();
     g_strStartTime = LocalTimeText(now);
     // A playback sends the stored buffer and keeps it: the buffer's times stay those of its capture.
+    // A new capture is no file's: it starts without the comment of the file loaded or saved before it.
     if (clearMode && g_bPlaybackActive == 0) {
         app.m_tCaptureStart = time(nullptr);
         app.m_strCaptureStartText = CTimeTextOf(app.m_tCaptureStart);
+        app.m_strBufferComment.clear();
     }
     Info(QStringLiteral("Logging In ") + g_strStartTime);
     monitoring_views::BlankTriggerStatus();

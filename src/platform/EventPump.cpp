@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -57,6 +58,89 @@ private:
     std::vector<QPointer<QObject>> m_held;
 };
 
+// User input that the pumps held back, taken out of the window system's queue when a holding pump ends, and
+// handed to the windows it was queued for when the last holding pump has ended. A window system may pick the
+// receiver of a key only when it takes the key from its queue (X11 gives it to the window that has the focus
+// then): left queued, a key pressed during a command would go to a message box its caller opens after the pump.
+struct HeldEvent {
+    QPointer<QObject> window;
+    std::unique_ptr<QEvent> event;
+};
+int g_holdingPumps = 0;
+bool g_inputMayBeHeld = false; // a holding pump has run the queue since the last take
+std::vector<HeldEvent> g_heldInput;
+
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Installed for the pass that takes the held input out of the queue: each input event that reaches its window is
+// kept instead of delivered, and no key starts a shortcut meanwhile (its override is taken).
+class InputTake : public QObject {
+public:
+    InputTake() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputTake() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int taken = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (!watched->isWindowType() || !IsUserInput(event->type()))
+            return false;
+        g_heldInput.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+        ++taken;
+        return true;
+    }
+};
+
+void PostHeldInput()
+{
+    std::vector<HeldEvent> held;
+    held.swap(g_heldInput);
+    for (HeldEvent &h : held)
+        if (!h.window.isNull())
+            QCoreApplication::postEvent(h.window.data(), h.event.release());
+}
+
+// Counts a pump that holds input back. Input taken out of the queue while pumps held it waits until the last of
+// them has ended.
+struct InputHold {
+    InputHold() { ++g_holdingPumps; }
+    ~InputHold()
+    {
+        if (--g_holdingPumps == 0)
+            PostHeldInput();
+    }
+};
+
 struct DepthGuard {
     DepthGuard() { ++g_depth; }
     ~DepthGuard() { --g_depth; }
@@ -90,10 +174,12 @@ PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
         hold = std::make_unique<DeleteHold>();
     DepthGuard guard;
     InputWake wake;
+    std::optional<InputHold> inputHold;
     QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
     if (!options.modalWindowShown) {
         flags |= QEventLoop::ExcludeUserInputEvents;
         wake.held = true;
+        inputHold.emplace();
     }
     Clock &clock = Clock::Current();
     const uint32_t start = clock.tickMs();
@@ -104,13 +190,34 @@ PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
             return PumpResult::Satisfied;
         if (uint32_t(clock.tickMs() - start) >= timeoutMs)
             return PumpResult::TimedOut;
-        if (QCoreApplication::instance())
+        if (QCoreApplication::instance()) {
             QCoreApplication::processEvents(flags);
+            if (inputHold)
+                g_inputMayBeHeld = true;
+        }
         if (predicate())
             return PumpResult::Satisfied;
         // Give up the processor briefly: the real clock sleeps a millisecond, a fake clock moves on by one.
         clock.sleepMs(1);
     }
+}
+
+void TakeHeldInput()
+{
+    // Nothing was held back since the last take: the queue stays as it was, posted calls and all.
+    if (!g_inputMayBeHeld || QCoreApplication::instance() == nullptr)
+        return;
+    g_inputMayBeHeld = false;
+    // A window system may translate its own queue in one pass and hand the events over in the next.
+    for (int pass = 0; pass < 8; ++pass) {
+        InputTake take;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (take.taken == 0 && pass > 0)
+            break;
+    }
+    // Inside a pump that holds input, the input stays held until the last such pump has ended.
+    if (g_holdingPumps == 0)
+        PostHeldInput();
 }
 
 void PumpPending(const PumpOptions &options)

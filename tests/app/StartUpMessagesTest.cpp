@@ -3,6 +3,7 @@
 // start-up come one after the other.
 #include "AppTestSupport.h"
 #include "KeptHook.h"
+#include "QueuedKeyPress.h"
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
 
@@ -12,11 +13,13 @@
 #include "config/ConfigLoad.h"
 #include "config/XMLSaveLoad.h"
 #include "mainframe/ConfigFilePath.h"
+#include "monitoring/CommunicationCheck.h"
 #include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "platform/TimerHost.h"
 #include "platform/ui/MessageBoxes.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -26,6 +29,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFile>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -33,6 +38,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QUuid>
+
+#include <functional>
 
 namespace {
 
@@ -186,6 +193,45 @@ TEST_F(DamagedConfigurationTest, EachDamagedFileIsReportedAndTheProgramRunsOn)
         ResetProgramGlobalsForTest();
         SetUp();
     }
+}
+
+// A key the user presses on the splash while the start-up checks a device that refuses: the check holds it back,
+// and the box that then tells the failure is not closed by it. The user reads the box and answers it.
+class KeyDuringTheCheckTest : public StartedAppFixture {
+protected:
+    void SetUp() override
+    {
+        StartedAppFixture::SetUp();
+        TheApp().m_strInstanceName = QStringLiteral("TavorlinKeyDuringCheck ") + QUuid::createUuid().toString();
+    }
+};
+
+TEST_F(KeyDuringTheCheckTest, AReturnPressedDuringTheCheckLeavesTheFailureBoxForTheUser)
+{
+    UseUnansweredServicePort();
+    WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=%1\n[WARNING BTR]\nWARNING=0\n")
+                 .arg(kor::DeviceServicePort()));
+    bool queued = false;
+    std::function<void()> pressWhileChecking;
+    pressWhileChecking = [&] {
+        if (!platform::TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout)) {
+            QTimer::singleShot(0, pressWhileChecking);
+            return;
+        }
+        // As a window system hands it over: to the window that has the focus when it is taken from the queue.
+        queued = testing_support::QueueKeyPress(nullptr, Qt::Key_Return, QStringLiteral("\r")) &&
+                 testing_support::SetSynchronousWindowSystemEvents(true);
+    };
+    QTimer::singleShot(0, pressWhileChecking);
+    RealMessageBoxes real;
+    const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
+    testing_support::SetSynchronousWindowSystemEvents(false);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(queued);
+    ASSERT_EQ(real.texts.size(), 1);
+    EXPECT_TRUE(real.texts[0].startsWith(platform::ResString(63295) + QStringLiteral("\nThe device at 127.0.0.1:")))
+        << real.texts[0].toStdString();
+    EXPECT_EQ(real.answeredAfterSplash, 1) << "the key pressed during the check closed the box";
 }
 
 // Records, for every message, whether a bit-timing warning was on screen when it came.

@@ -14,6 +14,7 @@
 #include "framework/ui/controls/InPlaceEdit.h"
 #include "framework/ui/controls/ListCombo.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "monitor/ui/InPlaceView.h"
 #include "app/MonitoringFlags.h"
 #include "transmit/ui/EditListCtrl.h"
 
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -350,6 +352,60 @@ TEST_F(FrRespCommands, ResponseFrameWritesTheLineNumberOrTheHotKey)
     }
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bPickerFromInPlace, 0u);
     d.OnCancel();
+}
+
+// Response Frame on an empty transmit frame table opens nothing and says why. What that pick found is no word for
+// the in-place monitor's next pick: once the table has a row, the monitor's Select Frame From Transmit Frame Table
+// adds the picked row and offers no new table row; its Cancel adds nothing.
+TEST_F(FrRespCommands, AnEmptyTableAtResponseFrameIsToldAndDecidesNoLaterPickOfTheInPlaceMonitor)
+{
+    MakeTable({});
+    g_astrFrRespImage = Line(1, "3C1", "1", "Line#", "");
+    CFrResp d;
+    d.OnInitDialog();
+    testing_support::Messages().Clear();
+    Select(d, {0});
+    bool pickerShown = false;
+    QTimer::singleShot(0, &d, [&] {
+        if (auto *p = qobject_cast<CRespTransmit *>(QApplication::activeModalWidget())) {
+            pickerShown = true;
+            p->reject();
+        }
+    });
+    d.OnResponseFrame();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pickerShown);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"There are no frames present."});
+    EXPECT_EQ(Cell(d, 0, 7), QString());
+    d.OnCancel();
+
+    MakeTable({{"ONE", "123"}});
+    RegisterInPlaceView();
+    int newFrames = 0;
+    SetInPlaceTransmitAddFrame([&] { ++newFrames; }); // the user would cancel the new frame
+    CInPlaceView view;
+    testing_support::Messages().Clear();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        bool picked = false;
+        QTimer::singleShot(0, &view, [&] {
+            auto *p = qobject_cast<CRespTransmit *>(QApplication::activeModalWidget());
+            if (p == nullptr)
+                return;
+            picked = true;
+            p->List()->selectRow(0);
+            (ok ? p->OkButton() : p->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel))->click();
+        });
+        view.OnSelectFrameFromTft();
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(newFrames, 0) << "Add New Frame opened although the table has a row";
+        ASSERT_EQ(view.Rows().Count(), ok ? 1 : 0);
+        if (ok) {
+            EXPECT_EQ(view.Rows().Cell(0, inplace::kColFrameId), QStringLiteral("123"));
+        }
+    }
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    SetInPlaceTransmitAddFrame(nullptr);
 }
 
 TEST_F(FrRespCommands, TheButtonsAndTheMenuFollowTheSelection)

@@ -77,7 +77,7 @@ TEST_F(AssociateBrowseTest, AGoodDatabaseIsBoundWithItsByteOrder)
     EXPECT_EQ(dlg.PathEdit(2)->text(), path);
     EXPECT_EQ(BoundFile(2), path);
     EXPECT_EQ(TheApp().m_anDbByteOrder[2], 2u);
-    EXPECT_EQ(TheApp().m_strPresentPath, path);
+    EXPECT_EQ(TheApp().m_strPresentPath, QFileInfo(path).path());
     EXPECT_EQ(dlg.m_strChosenPath, path);
     for (uint32_t f : dlg.m_abBrowseRequested)
         EXPECT_EQ(f, 0u);
@@ -255,7 +255,7 @@ TEST_F(AssociateBrowseTest, AFileThatMayNotBeWrittenIsRefusedAndTheSlotGoesBack)
         EXPECT_EQ(BoundFile(2), previous);
         EXPECT_EQ(TheApp().m_anDbByteOrder[2], 3u); // bound again to the previous database
         EXPECT_TRUE(dlg.m_strChosenPath.isEmpty());
-        EXPECT_EQ(TheApp().m_strPresentPath, denied); // the next choice starts beside it
+        EXPECT_EQ(TheApp().m_strPresentPath, QFileInfo(denied).path()); // the next choice starts beside it
     }
     // A slot without a database keeps none.
     testing_support::Messages().Clear();

@@ -2,7 +2,9 @@
 // choices, Import Options and answers: the refusals before any pass, the parse pass, the closed options, the
 // byte order of a file that names only Intel signals, the result message and the offer of the error log.
 #include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
 #include "database/import/ImportModel.h"
+#include "database/ui/AssociateDatabase.h"
 #include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
@@ -243,6 +245,48 @@ TEST_F(ImportUefCommandTest, AWriteThatMakesNoDatabaseSaysSo)
     EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Database not Generated Successfully."),
                                                QStringLiteral("Do you wish to see the error log?")}));
     EXPECT_TRUE(Databases().isEmpty()) << qPrintable(Databases().join(' '));
+}
+
+} // namespace
+
+namespace {
+
+// Associate Database(s) after an import: the "..." chooser opens where the import saved the database (the default
+// path), with no folder chosen yet in the default path, and after a choice in the chosen file's folder.
+TEST_F(ImportUefCommandTest, AssociateDatabaseChoosesWhereTheImportSavedTheDatabase)
+{
+    const QString databases = Path(QStringLiteral("databases"));
+    const QString sources = Path(QStringLiteral("databases/sources"));
+    ASSERT_TRUE(QDir().mkpath(sources));
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = databases;
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    CAssociateDatabase dlg;
+    const auto startOfBrowse = [&] {
+        m_files.ClearRequests();
+        m_files.Cancel();
+        dlg.OnBrowse(1);
+        return m_files.LastRequest().strStartFolder;
+    };
+    TheApp().m_strPresentPath.clear();
+    EXPECT_EQ(startOfBrowse(), databases) << "nothing chosen yet: the default path";
+
+    const QString source = Write(QStringLiteral("databases/sources/car.uef"), UefText("Intel"));
+    m_files.Answer(source);
+    m_files.Answer(databases + QStringLiteral("/car.mdb"));
+    TheApp().OnImportUefFile();
+    const QString imported = databases + QStringLiteral("/car_HS.mdb");
+    ASSERT_TRUE(QFile::exists(imported));
+    EXPECT_EQ(startOfBrowse(), databases) << "where the import saved";
+
+    // A database chosen in another folder: the next choice starts beside it.
+    const QString other = Path(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QFile::copy(imported, other + QStringLiteral("/car.mdb")));
+    m_files.ClearAnswers();
+    m_files.Answer(other + QStringLiteral("/car.mdb"));
+    dlg.OnBrowse(1);
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames[0], other + QStringLiteral("/car.mdb"));
+    EXPECT_EQ(startOfBrowse(), other);
 }
 
 } // namespace

@@ -29,8 +29,15 @@
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
+#include "platform/ui/HotKeySource.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -771,4 +778,78 @@ TEST_F(LaunchViewTest, ADefaultProtocolWhenNoneIsSet)
         EXPECT_EQ(d->m_nDiagChannel, c.channel) << c.card;
         EXPECT_EQ(view->m_lcServices->rowCount(), c.rows) << c.card;
     }
+}
+
+namespace {
+
+// Real message boxes for the length of a test, each answered with its first button once the event loop turned.
+class AnsweredBoxes : public QObject {
+public:
+    AnsweredBoxes()
+    {
+        platform::InstallMessageBoxes();
+        m_pScripted = platform::MessageService::Responder();
+        platform::MessageService::SetResponder(nullptr);
+        qApp->installEventFilter(this);
+    }
+    ~AnsweredBoxes() override
+    {
+        qApp->removeEventFilter(this);
+        platform::MessageService::SetResponder(m_pScripted);
+    }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box == nullptr || event->type() != QEvent::Show)
+            return false;
+        texts << box->text();
+        QPointer<QMessageBox> guard = box;
+        QTimer::singleShot(0, this, [guard] {
+            if (!guard.isNull())
+                guard->buttons().first()->click();
+        });
+        return false;
+    }
+
+private:
+    platform::MessageResponder *m_pScripted = nullptr;
+};
+
+} // namespace
+
+// The mode 09 key with no InfoType chosen: nothing is sent, and one press tells it once, in a real box. The press
+// goes on to the view's parents after the box has gone (a button does not take the key), the focus with it.
+TEST_F(LaunchViewTest, OneKeyPressOfARefusedServiceIsToldOnce)
+{
+    Open(1, "CAN - STD");
+    CISODiagSID9 *m9 = d->m_pISODiagSID9;
+    m9->m_abSupReq.assign(1, 0x09);
+    m9->m_nRequestKind = 0;
+    m9->m_bTesterPresent = 0;
+    ASSERT_EQ(CViewMgr::GetInstance()->m_bLaunchServicesViewOpen, 1u);
+    ASSERT_EQ(platform::InitiateHotKey(&OnHotKey), 1u);
+    QApplication::setActiveWindow(view.get());
+    view->m_btnLaunch->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), view->m_btnLaunch);
+    Settle();
+    sim->clearReceived();
+    {
+        AnsweredBoxes boxes;
+        const QString refusal =
+            QStringLiteral("No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration.");
+        QTest::keyClick(view->m_btnLaunch, Qt::Key_9, Qt::NoModifier);
+        EXPECT_EQ(boxes.texts, QStringList{refusal});
+        // The next press is a press of its own, told again.
+        QApplication::setActiveWindow(view.get());
+        view->m_btnLaunch->setFocus();
+        QTest::keyClick(view->m_btnLaunch, Qt::Key_9, Qt::NoModifier);
+        EXPECT_EQ(boxes.texts, (QStringList{refusal, refusal}));
+    }
+    platform::RemoveHotKeys();
+    EXPECT_TRUE(Requests().empty());
+    Settle();
+    EXPECT_TRUE(UsdtData().empty());
 }

@@ -23,4 +23,19 @@ inline bool QueueKeyPress(QWindow *window, int key, const QString &text)
     return true;
 }
 
+// Whether the window system's events (a window's activation when it is shown, among them) are handled the moment
+// they are made rather than queued, as Qt's QWindowSystemInterface::setSynchronousWindowSystemEvents. A window
+// system whose keys go to the window that has the focus when they are taken from its queue (X11) activates a newly
+// shown window before it hands over a key queued earlier; synchronous activation shows that order offscreen.
+inline bool SetSynchronousWindowSystemEvents(bool on)
+{
+    using Setter = void (*)(bool);
+    static const auto setter = reinterpret_cast<Setter>(
+        dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface32setSynchronousWindowSystemEventsEb"));
+    if (setter == nullptr)
+        return false;
+    setter(on);
+    return true;
+}
+
 } // namespace testing_support

@@ -211,6 +211,58 @@ TEST_P(CaptureFileTest, SavedFileOpensWithItsRecordsAndNamesTheTitle)
         << offline->windowTitle().toStdString();
 }
 
+// A new capture after a buffer file with a comment was saved and opened again: its view shows the new frames
+// under an empty comment, not the file's.
+TEST_F(CaptureHandOverTest, ANewCaptureStartsWithAnEmptyComment)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    TheApp().m_dwChannelMask = 0x1;
+    Start();
+    ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
+    ASSERT_TRUE(Capture(5));
+    RunMonitoringStopCommand();
+    const QString path = dir.filePath(QStringLiteral("walk.txt"));
+    {
+        CTavorlinView &view = OpenOfflineView();
+        view.CommentEdit()->setText(QStringLiteral("first walk"));
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(path);
+        view.OnSave();
+        ASSERT_TRUE(QFile::exists(path));
+        chooser.Answer(path);
+        view.OnOpen();
+        ASSERT_EQ(view.CommentEdit()->text(), QStringLiteral("first walk"));
+    }
+    // Clear storage: the start clears the store.
+    TheApp().m_bBufferFillClear = 1;
+    Start();
+    ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
+    ASSERT_TRUE(Capture(3));
+    RunMonitoringStopCommand();
+    {
+        CTavorlinView &view = OpenOfflineView();
+        EXPECT_EQ(Ids(*view.Model()), Range(0, 3));
+        EXPECT_EQ(view.CommentEdit()->text(), QString());
+        // Append storage: the capture is saved when the file is opened over it, and the next run begins a fresh
+        // store.
+        TheApp().m_bBufferFillClear = 0;
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(dir.filePath(QStringLiteral("before.txt")));
+        chooser.Answer(path);
+        view.OnOpen();
+        ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("before.txt"))));
+        ASSERT_EQ(view.CommentEdit()->text(), QStringLiteral("first walk"));
+    }
+    Start();
+    ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
+    ASSERT_TRUE(Capture(4));
+    RunMonitoringStopCommand();
+    CTavorlinView &view = OpenOfflineView();
+    EXPECT_EQ(Ids(*view.Model()), Range(0, 4));
+    EXPECT_EQ(view.CommentEdit()->text(), QString());
+    TheApp().m_bBufferFillClear = 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, CaptureFileTest,
                          ::testing::Values(FileCase{{"Text"}, "capture.txt"}, FileCase{{"Binary"}, "capture.bin"}),
                          testing_support::CaseName());

@@ -239,6 +239,7 @@ TEST_F(InPlaceSyncViewTest, PickingFromAnEmptyTableRunsAddNewFrame)
     EXPECT_EQ(g_bTftEmptyOnSelect, 0u);
     EXPECT_EQ(view.Rows().Count(), 0);
     EXPECT_EQ(TheApp().m_bAddingInPlaceFrame, 0u);
+    EXPECT_EQ(g_bInPlaceRowsChanged, 0u) << "the cancelled new frame changed the rows";
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 
 #include "QueuedKeyPress.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -233,6 +237,58 @@ TEST(EventPumpRules, UserInputWaitsUnlessTheCommandsModalWindowIsUp)
     modal.modalWindowShown = true;
     PumpPending(modal);
     EXPECT_EQ(window.keys, 2) << "a pump with the command's modal window up lets input through";
+}
+
+// A key held by a pump goes to the window it was pressed in, or nowhere. A window system that picks a key's window
+// when it hands the key over (X11: the focus window then) would give it to a modal box opened after the pump, which
+// has the focus by then: taken from the queue before the box opens, the key does not reach the box, and the window
+// the box blocks drops it. Without such a box the key reaches the line edit it was typed into.
+TEST(EventPumpRules, AHeldKeyNeverReachesAWindowOpenedAfterThePump)
+{
+    QWidget main;
+    auto *edit = new QLineEdit(&main);
+    main.resize(120, 60);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    struct Case {
+        const char *name;
+        bool take; // taken from the queue, as before a message box
+        bool boxAfter;
+    };
+    for (const Case c : {Case{"a box opened after the pump", true, true}, Case{"taken, no box", true, false},
+                         Case{"left queued, no box", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const bool boxAfter = c.boxAfter;
+        edit->clear();
+        ASSERT_TRUE(testing_support::QueueKeyPress(nullptr, Qt::Key_X, QStringLiteral("x")));
+        int passes = 0;
+        PumpUntil([&] { return ++passes > 2; }, 100000);
+        EXPECT_EQ(edit->text(), QString()) << "the key was delivered during the command";
+        QDialog box(&main);
+        auto *boxEdit = new QLineEdit(&box);
+        (new QVBoxLayout(&box))->addWidget(boxEdit);
+        if (c.take)
+            TakeHeldInput(); // as a message box does before it opens
+        if (boxAfter) {
+            box.setModal(true);
+            ASSERT_TRUE(testing_support::SetSynchronousWindowSystemEvents(true));
+            box.show();
+            testing_support::SetSynchronousWindowSystemEvents(false);
+            boxEdit->setFocus();
+            ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxEdit->text(), QString()) << "a key pressed before the box opened reached it";
+        EXPECT_EQ(edit->text(), boxAfter ? QString() : QStringLiteral("x"));
+        box.hide();
+        QApplication::setActiveWindow(&main);
+        edit->setFocus();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST(EventPumpRules, APassIsOnePollAndNoPauseAndAHeldConditionDeliversNothing)

@@ -80,6 +80,9 @@ QStringList FixedFormatCells(int column)
     }
 }
 
+// "There are no frames present.": the table has no row to link a responder line to.
+constexpr unsigned kMsgNoFrames = 63436;
+
 void ShowMonitorFull()
 {
     platform::MessageService::Show(QCoreApplication::translate("CRespTransmit", kMonitorFull));
@@ -173,8 +176,13 @@ bool CRespTransmit::OnInitDialog()
         m_pList->selectRow(app.m_nNewTftRow);
         OnOK();
     }
+    // An empty table offers nothing to pick. The in-place monitor then offers a new table row (the flag tells
+    // it, for this pick only); the responder's line has nothing to link to, and the user is told so.
     if (!m_bEnded && m_pList->rowCount() == 0) {
-        g_bTftEmptyOnSelect = 1;
+        if (m_pTarget != nullptr)
+            g_bTftEmptyOnSelect = 1;
+        else
+            platform::MessageService::ShowId(kMsgNoFrames);
         End(QDialog::Accepted);
     }
     return true;

@@ -3,8 +3,8 @@
 // Frame"): the one row picked answers the responder's line, whose Line/Hot Key cell takes the row's line number or
 // hot key. The in-place monitor ("Select Frame"): every row picked becomes a row of the monitor, up to its 50 rows;
 // rows the monitor already shows are skipped. While the monitor's Add New Frame runs, the new table row is picked
-// and confirmed at once; an empty table confirms at once with g_bTftEmptyOnSelect set, so that the monitor offers a
-// new table row instead.
+// and confirmed at once. An empty table confirms at once: for the monitor with g_bTftEmptyOnSelect set, so that it
+// offers a new table row instead; for the responder with a message that there is nothing to link to.
 #include <QDialog>
 
 class IPickedRowTarget;

@@ -4,11 +4,13 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/DatabaseFiles.h"
 #include "database/DbMgr.h"
 #include "database/SlotAttach.h"
 #include "database/SlotByteOrder.h"
 #include "database/SlotDatabaseCheck.h"
 #include "database/TableQuery.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FolderDialog.h"
 #include "platform/MessageService.h"
 
@@ -64,7 +66,10 @@ void CAssociateDatabase::Choose(int k, const QString &source, const QString &cur
     request.nFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     request.strFilter = QStringLiteral("Microsoft Access Database (*.mdb)|*.mdb||");
     request.strTitle = tr("Open Database");
-    request.strStartFolder = app.m_strPresentPath.isEmpty() ? QString() : QFileInfo(app.m_strPresentPath).path();
+    // The chooser starts where the databases go: the folder of the database chosen last, else the default path
+    // (where the imports save theirs).
+    request.strStartFolder =
+        app.m_strPresentPath.isEmpty() ? COzmGlobalsMgr::GetInstance()->m_strDefaultFolder : app.m_strPresentPath;
     FileAnswer answer;
     if (!ChooseFile(request, &answer))
         return;
@@ -75,7 +80,7 @@ void CAssociateDatabase::Choose(int k, const QString &source, const QString &cur
         restore();
         return;
     }
-    app.m_strPresentPath = full;
+    app.m_strPresentPath = FolderOfPath(full);
     if (!MayWrite(full)) {
         MessageService::Show(AuthenticationText(name), platform::MsgOk);
         restore();

@@ -67,6 +67,9 @@ void CInPlaceView::OnSelectFrameFromDatabase()
 
 void CInPlaceView::OnSelectFrameFromTft()
 {
+    // Only this pick says whether the table is empty: a flag left by an earlier pick (of this view or of the frame
+    // responder) is no word about the table as it is now.
+    g_bTftEmptyOnSelect = 0;
     if (!s_transmitPicker || !s_transmitPicker(*this))
         return;
     // An empty transmit frame table offers nothing to pick: its new-frame editing opens instead.

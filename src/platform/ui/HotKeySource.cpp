@@ -75,17 +75,25 @@ bool HotKeySource::eventFilter(QObject *watched, QEvent *event)
             !EscOwnedByItsWindow(watched))
             event->accept();
     }
+    if (event->type() == QEvent::KeyRelease)
+        m_pReportedPress = nullptr;
     if (event->type() == QEvent::KeyPress && m_callback != nullptr && !m_bInCallback) {
         auto *key = static_cast<QKeyEvent *>(event);
         QByteArray text;
         uint32_t code = 0;
         // One report per press: an ignored key event passes the filter again for each parent on its way up, so
-        // only its first receiver counts (the focus widget, or the window when nothing has the focus).
+        // only its first receiver counts (the focus widget, or the window when nothing has the focus). The focus
+        // may have gone meanwhile (a message box of the report came and went): a parent of the widget the press
+        // was reported at is the same press still.
         QWidget *focus = QApplication::focusWidget();
         auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
-        const bool first = widget != nullptr && (focus != nullptr ? widget == focus : widget->isWindow());
+        const bool reported =
+            event == m_pReportedPress && widget != nullptr && widget->isAncestorOf(m_pReportedAt.data());
+        const bool first = widget != nullptr && !reported && (focus != nullptr ? widget == focus : widget->isWindow());
         const bool ownEsc = key->key() == Qt::Key_Escape && EscOwnedByItsWindow(watched);
         if (first && !ownEsc && !key->isAutoRepeat() && Describe(key->key(), key->modifiers(), key->text(), &text, &code)) {
+            m_pReportedPress = event;
+            m_pReportedAt = widget;
             m_bInCallback = true;
             m_callback(text.constData(), code);
             m_bInCallback = false;

@@ -9,6 +9,8 @@
 // InitiateHotKey installs the filter and answers 1; without an application object it installs nothing and
 // answers 0, and the program runs without hot keys.
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -30,6 +32,10 @@ protected:
 private:
     HotKeyCallback m_callback;
     bool m_bInCallback = false;
+    // The press last reported and the widget it was reported at, until a key is released: the same press passing
+    // the filter again on its way up to that widget's parents is not a second press.
+    const QEvent *m_pReportedPress = nullptr;
+    QPointer<QWidget> m_pReportedAt;
 };
 
 // Installs the application-wide filter with the callback; 1 when installed, 0 when it could not be.

@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBoxes.h"
 
+#include "platform/EventPump.h"
 #include "platform/MessageService.h"
 
 #include <QApplication>
@@ -67,6 +68,9 @@ QWidget *OwnerOfBox()
 
 int ShowReal(const MessageRequest &request)
 {
+    // A key pressed while a command held the input back was meant for the window it was pressed in, not for this
+    // box: the box must not take it for its answer.
+    TakeHeldInput();
     // Held by a guard: should the owner still go while the box is open, the box goes with it and the answer is
     // the one of a box closed without a button.
     QPointer<QMessageBox> guard = new QMessageBox(OwnerOfBox());
