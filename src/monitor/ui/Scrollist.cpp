@@ -323,8 +323,10 @@ void CScrollist::SaveBuffer()
     QString comment;
     const bool commentOk = AskBufferComment(&comment);
     if (commentOk) {
+        // Read-only is the file's own mark (its owner may not write it), not whether this process could write it
+        // anyway: a process of the superuser may write any file, and the file would stay read-only.
         QFileInfo info(path);
-        if (info.exists() && !info.isWritable())
+        if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     } else {
         comment.clear();

@@ -316,7 +316,9 @@ void CTavorlinView::OnSave()
         const QString path = answer.strPathName;
         QFileInfo info(path);
         // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
-        if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && !info.isWritable())
+        // Read-only is the file's own mark, whoever this process is (the superuser may write any file).
+        if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular &&
+            !(info.permissions() & QFileDevice::WriteOwner))
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
         CBufferFileProgress progress;
         m_pSaveProgress = &progress;

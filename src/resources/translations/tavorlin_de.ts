@@ -791,8 +791,16 @@
     <context>
         <name>ResString</name>
         <message>
-            <source>These value descriptions have a value the database cannot store exactly (it holds whole numbers up to 2^53) and are not imported: %1</source>
-            <translation>Diese Wertbeschreibungen haben einen Wert, den die Datenbank nicht genau speichern kann (sie hält ganze Zahlen bis 2^53), und werden nicht importiert: %1</translation>
+            <source>%1 frames were not imported: a standard identifier above 0x7FF, an extended one beyond 29 bits or one an earlier frame has.</source>
+            <translation>%1 Frames wurden nicht importiert: ein Standard-Identifier über 0x7FF, ein erweiterter über 29 Bit oder einer, den schon ein früherer Frame hat.</translation>
+        </message>
+        <message>
+            <source>These frames are not imported: %1</source>
+            <translation>Diese Frames werden nicht importiert: %1</translation>
+        </message>
+        <message>
+            <source>These value descriptions have a value that is no whole number or that the database cannot store exactly (it holds whole numbers up to 2^53) and are not imported: %1</source>
+            <translation>Diese Wertbeschreibungen haben einen Wert, der keine ganze Zahl ist oder den die Datenbank nicht genau speichern kann (sie hält ganze Zahlen bis 2^53), und werden nicht importiert: %1</translation>
         </message>
         <message>
             <source>The database %1 is locked by another program and cannot be read now. Close that program (or wait until it has finished writing), then try again.</source>
@@ -4704,8 +4712,8 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Datenbankkonvertierung fehlgeschlagen. Bitte erneut versuchen</translation>
         </message>
         <message>
-            <source>%1 rows could not be written to the database "%2": %3</source>
-            <translation>%1 Zeilen konnten nicht in die Datenbank "%2" geschrieben werden: %3</translation>
+            <source>%1 rows could not be written to the database "%2".</source>
+            <translation>%1 Zeilen konnten nicht in die Datenbank "%2" geschrieben werden.</translation>
         </message>
         <message>
             <source>The database could not be written: %1</source>
@@ -6985,6 +6993,10 @@ Name</translation>
     <context>
         <name>CDbChannelConverter</name>
         <message>
+            <source>An earlier conversion ended part way beside %1: the channels' databases of that conversion may be out of step. This conversion writes each of them anew.</source>
+            <translation>Eine frühere Konvertierung neben %1 wurde vorzeitig beendet: Die Kanaldatenbanken dieser Konvertierung passen womöglich nicht zueinander. Diese Konvertierung schreibt jede von ihnen neu.</translation>
+        </message>
+        <message>
             <source>These frames are not converted: their identifier is not a number: %1</source>
             <translation>Diese Frames werden nicht konvertiert, ihre Kennung ist keine Zahl: %1</translation>
         </message>
@@ -7930,6 +7942,10 @@ Name</translation>
     <context>
         <name>CDbMergeEngine</name>
         <message>
+            <source>an earlier frame of its protocol has its identifier or name</source>
+            <translation>ein früherer Frame seines Protokolls hat denselben Identifier oder Namen</translation>
+        </message>
+        <message>
             <source>its identifier is not a number</source>
             <translation>seine Kennung ist keine Zahl</translation>
         </message>
@@ -7952,6 +7968,13 @@ Name</translation>
         <message>
             <source>Frame Id %1 %2 of protocol %3 in %4: %5</source>
             <translation>Frame-Id %1 %2 des Protokolls %3 in %4: %5</translation>
+        </message>
+    </context>
+    <context>
+        <name>CloneTree</name>
+        <message>
+            <source>The entries of frame %1 lead back to themselves.</source>
+            <translation>Die Einträge des Frames %1 führen auf sich selbst zurück.</translation>
         </message>
     </context>
 </TS>

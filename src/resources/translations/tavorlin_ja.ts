@@ -791,8 +791,16 @@
     <context>
         <name>ResString</name>
         <message>
-            <source>These value descriptions have a value the database cannot store exactly (it holds whole numbers up to 2^53) and are not imported: %1</source>
-            <translation>これらの値の説明は、データベースが正確に保存できない値を持つため (整数は 2^53 まで保持できます)、インポートされません: %1</translation>
+            <source>%1 frames were not imported: a standard identifier above 0x7FF, an extended one beyond 29 bits or one an earlier frame has.</source>
+            <translation>%1 個のフレームはインポートされませんでした: 0x7FF を超える標準識別子、29 ビットを超える拡張識別子、または前のフレームと同じ識別子です。</translation>
+        </message>
+        <message>
+            <source>These frames are not imported: %1</source>
+            <translation>これらのフレームはインポートされません: %1</translation>
+        </message>
+        <message>
+            <source>These value descriptions have a value that is no whole number or that the database cannot store exactly (it holds whole numbers up to 2^53) and are not imported: %1</source>
+            <translation>これらの値の説明は、整数でない値、またはデータベースが正確に保存できない値を持つため (整数は 2^53 まで保持できます)、インポートされません: %1</translation>
         </message>
         <message>
             <source>The database %1 is locked by another program and cannot be read now. Close that program (or wait until it has finished writing), then try again.</source>
@@ -4704,8 +4712,8 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>データベースの変換に失敗しました。もう一度お試しください</translation>
         </message>
         <message>
-            <source>%1 rows could not be written to the database "%2": %3</source>
-            <translation>%1 行をデータベース "%2" に書き込めませんでした: %3</translation>
+            <source>%1 rows could not be written to the database "%2".</source>
+            <translation>%1 行をデータベース "%2" に書き込めませんでした。</translation>
         </message>
         <message>
             <source>The database could not be written: %1</source>
@@ -6985,6 +6993,10 @@ Name</source>
     <context>
         <name>CDbChannelConverter</name>
         <message>
+            <source>An earlier conversion ended part way beside %1: the channels' databases of that conversion may be out of step. This conversion writes each of them anew.</source>
+            <translation>%1 の横で以前の変換が途中で終了しました: その変換のチャネル データベースは互いに一致していない可能性があります。この変換でそれぞれを新しく書き込みます。</translation>
+        </message>
+        <message>
             <source>These frames are not converted: their identifier is not a number: %1</source>
             <translation>これらのフレームは変換されません。識別子が数値ではありません: %1</translation>
         </message>
@@ -7930,6 +7942,10 @@ Name</source>
     <context>
         <name>CDbMergeEngine</name>
         <message>
+            <source>an earlier frame of its protocol has its identifier or name</source>
+            <translation>同じプロトコルの前のフレームが同じ識別子または名前を持っています</translation>
+        </message>
+        <message>
             <source>its identifier is not a number</source>
             <translation>識別子が数値ではありません</translation>
         </message>
@@ -7952,6 +7968,13 @@ Name</source>
         <message>
             <source>Frame Id %1 %2 of protocol %3 in %4: %5</source>
             <translation>フレームID %1 %2 (プロトコル %3、%4): %5</translation>
+        </message>
+    </context>
+    <context>
+        <name>CloneTree</name>
+        <message>
+            <source>The entries of frame %1 lead back to themselves.</source>
+            <translation>フレーム %1 のエントリは自分自身に戻ります。</translation>
         </message>
     </context>
 </TS>
