@@ -51,10 +51,11 @@ protected:
 struct LoopCase {
     const char *frame;
     int32_t map;
-    const char *bitMapped, *entry, *sound; // the map's bit-mapped signal, its one entry, the sound signal
+    const char *bitMapped, *entry, *entryAcronym, *sound; // the bit-mapped signal, its one entry, the sound signal
     double resolution;
 };
-const LoopCase kCases[] = {{"Loop", 7, "Self", "Self", "Speed", 1.0}, {"Pair", 8, "First", "Second", "Rate", 2.0}};
+const LoopCase kCases[] = {{"Loop", 7, "Self", "Self", "SLF", "Speed", 1.0},
+                           {"Pair", 8, "First", "Second", "SND", "Rate", 2.0}};
 
 TEST_F(ReferenceLoopsTest, TheMergeAndConversionCopiesReadEachEntryOnceAndKeepTheOtherSignals)
 {
@@ -73,6 +74,7 @@ TEST_F(ReferenceLoopsTest, TheMergeAndConversionCopiesReadEachEntryOnceAndKeepTh
             EXPECT_EQ(bits.nDataType, 5);
             ASSERT_EQ(bits.aBitFields.size(), 1u);
             EXPECT_EQ(bits.aBitFields[0].signal.strName, QLatin1String(c.entry));
+            EXPECT_EQ(bits.aBitFields[0].signal.strAcronym, QLatin1String(c.entryAcronym));
             EXPECT_EQ(bits.aBitFields[0].signal.nDataType, 5);
             EXPECT_TRUE(bits.aBitFields[0].signal.aBitFields.empty());
             const ImportSignalNode &sound = signalList[1];
