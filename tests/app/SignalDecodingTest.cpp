@@ -1,10 +1,19 @@
 // Signal windows of the three byte orders and the decoding of frames into the signal monitor's rows.
 #include "SignalCacheLists.h"
 #include "app/AppCoreGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "signals/SignalDecoder.h"
 #include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "app/SignalMonitorRows.h"
+#include "database/DataSourceRegistry.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "signals/SignalStore.h"
+
+#include "ReferenceLoopRows.h"
+#include "SignalDatabaseBuilder.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +239,56 @@ TEST_F(DecodeTest, BitMappedRowsShowTheSelectedBits)
     EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::LivingSign), QStringLiteral("\\"));
     EXPECT_EQ(rows.Cell(1, ISignalMonitorRows::Data), QStringLiteral("0"));
     EXPECT_EQ(rows.Cell(1, ISignalMonitorRows::Valid), QStringLiteral("1"));
+}
+
+// The caches built from a database whose bit-mapped entries lead back (one signal its own entry, two signals
+// each other's) hold each bit row once, and a received frame of each decodes to its end, the sound signal beside
+// the loop too.
+TEST_F(DecodeTest, BitEntriesThatLeadBackAreCachedOnceAndTheirFramesDecode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loops.db"));
+    {
+        testing_support::SignalDatabaseBuilder db(path);
+        testing_support::AddReferenceLoops(db);
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
+    g_astrChannelNames[0] = QStringLiteral("CH#A");
+    TheApp().m_anDbByteOrder[0] = 1; // the maps place their signals from bit 7 of a byte, as Motorola counts
+    for (uint32_t id : {40u, 41u, 42u, 50u, 51u}) {
+        DbSignalRecord r;
+        r.nParamId = id;
+        AppendDbSignal(0, r);
+    }
+    TheApp().LoadDatabaseCaches();
+    QStringList bits;
+    for (const BitMappedTypeNode *b = g_apBitMappedTypeHead[0]; signal_cache::Filled(b); b = b->pNext)
+        bits << QStringLiteral("%1.%2>%3").arg(b->nParamId).arg(b->nStartBitNumber).arg(b->nParamIdStateEncoded);
+    bits.sort();
+    EXPECT_EQ(bits, (QStringList{"40.0>40", "41.0>42", "42.1>41"}));
+    TheApp().m_astrBitMappedParamIds = QStringList{QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("42")};
+    struct Case {
+        uint32_t id;
+        const char *bitMapped, *sound;
+        uint32_t counter;
+    };
+    for (const Case &c : {Case{0x300, "SLF<>LP", "SPD<>LP", 1}, Case{0x301, "FST<>PR", "RTE<>PR", 2}}) {
+        SCOPED_TRACE(c.bitMapped);
+        rows.cells.clear();
+        rows.calls.clear();
+        rows.AddRow(QLatin1String(c.bitMapped), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"),
+                    QStringLiteral("5:0"));
+        rows.AddRow(QLatin1String(c.sound), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("2:1"));
+        Decode(c.id, {0x00, 0xFF, 0x2A}, 1, c.counter);
+        EXPECT_EQ(rows.calls, QStringList{QStringLiteral("dec 2 42 1")});
+    }
+    FreeDbSignalLists();
+    FreeSignalDefinitions(0);
+    TheApp().FreeDatabaseCaches();
+    TheApp().m_astrBitMappedParamIds.clear();
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("DatabaseOnChanOne"));
 }
 
 TEST_F(DecodeTest, SignalsAddedWithoutTheDatabase)

@@ -298,6 +298,52 @@ TEST_F(ConvertTest, FramesOnChannelsOneAndThreeMakeTwoListsAndTwoDatabases)
     EXPECT_EQ(app.m_strLastDatabasePath, Path("ch3.mdb"));
 }
 
+// An older database whose bit-mapped entries lead back (one signal its own entry, two signals each other's)
+// converts to its end: each bit row once, the frames' other signals with their scaling.
+TEST_F(ConvertTest, BitEntriesThatLeadBackAreConvertedOnce)
+{
+    const QString old = Path("loops.mdb");
+    {
+        SignalDatabaseBuilder db(old, {}, DatabaseSchema::AllChannel);
+        db.Rows("CommandId", "MsgId ChannelNo ECANFLAG MsgName PrmMapId DataCount EmbeddedIdFlag",
+                {{0x300, 1, 0, "Loop", 7, 8, 0}, {0x301, 1, 0, "Pair", 8, 8, 0}});
+        db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}});
+        db.Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId",
+                {{40, "Self", 8, 5}, {41, "First", 8, 5}, {42, "Second", 8, 5}, {50, "Speed", 8, 8}, {51, "Rate", 8, 8}});
+        db.Rows("ParameterMaps", "PrmMapId PrmMapDescript", {{7, "loop"}, {8, "pair"}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{7, 1, 7, 40}, {7, 2, 7, 50}, {8, 1, 7, 41}, {8, 2, 7, 51}});
+        db.Rows("TypeScaled", "ParamId Resolution Offset UnitId", {{50, 1.0, 0.0, 2}, {51, 2.0, 0.0, 2}});
+        db.Rows("Units", "UnitID UnitDescript", {{2, "km/h"}});
+        db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{40, 0, 40}, {41, 0, 42}, {42, 1, 41}});
+    }
+    m_dialogs.m_targets[0] = Path("ch1.mdb");
+    RunConvert(old);
+    EXPECT_EQ(Messages().Texts(), QStringList{"Database file conversion successful."});
+    CDataSourceRegistry::Instance().Register(QStringLiteral("Check"), Path("ch1.mdb"));
+    const auto read = [](const char *table, QStringList columns) {
+        CTableQuery q(QStringLiteral("Check"), QLatin1String(table), columns);
+        q.ReadAll();
+        QStringList rows;
+        for (const auto &r : q.m_aRows) {
+            QStringList cells;
+            for (const QVariant &v : r)
+                cells << v.toString();
+            rows << cells.join(QLatin1Char(' '));
+        }
+        rows.sort();
+        return rows;
+    };
+    EXPECT_EQ(read("CommandId", {QStringLiteral("MsgName")}), (QStringList{"Loop", "Pair"}));
+    // Each map's bit-mapped signal with its one entry (a state-encoded parameter of its own, named as the entry)
+    // and the scaled signal beside it.
+    const QStringList params = read("Parameters", {QStringLiteral("ParameterName"), QStringLiteral("DataTypeId")});
+    EXPECT_EQ(params, (QStringList{"First 5", "Rate 8", "Second 6", "Self 5", "Self 6", "Speed 8"}));
+    EXPECT_EQ(read("TypeBitMapped", {QStringLiteral("StartBitNumber")}), (QStringList{"0", "0"}));
+    EXPECT_EQ(read("TypeScaled", {QStringLiteral("Resolution")}), (QStringList{"1", "2"}));
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("Check"));
+}
+
 TEST_F(ConvertTest, ACancelRequestOfAnEarlierRunDoesNotStopTheConversion)
 {
     const QString old = OlderDatabase("older.mdb", "Motorola");

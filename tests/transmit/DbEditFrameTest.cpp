@@ -2,6 +2,12 @@
 // from the row's data, bit-mapped parameters, reloads for another embedded id and the commits of edited values.
 #include "transmit/DbEditFrame.h"
 #include "transmit/DbEditBits.h"
+#include "transmit/DbEditTables.h"
+#include "database/DataSourceRegistry.h"
+
+#include "ReferenceLoopRows.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +231,42 @@ TEST(DbEditFrame, AFrameNotFoundHasNoMap)
     EXPECT_EQ(f.MapForOpening(0x05), 0);
     EXPECT_EQ(f.MapForOpening(std::nullopt), 0);
     EXPECT_TRUE(f.EmbeddedIds().isEmpty());
+}
+
+} // namespace
+
+// The transmit editor's frame read from a database whose bit-mapped entries lead back (one signal its own
+// entry, two signals each other's): each frame opens with its two signals, the bit-mapped one with its one entry.
+namespace {
+
+TEST(DbEditFrameLoops, BitEntriesThatLeadBackOpenWithTheirFrame)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loops.db"));
+    {
+        testing_support::SignalDatabaseBuilder db(path);
+        testing_support::AddReferenceLoops(db);
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("LoopEdit"), path);
+    tft::DbEditTables tables;
+    tables.Load(QStringLiteral("LoopEdit"));
+    struct Case {
+        uint32_t id;
+        const char *bitMapped, *entry, *sound;
+    };
+    for (const Case &c : {Case{0x300, "Self", "Self", "Speed"}, Case{0x301, "First", "Second", "Rate"}}) {
+        SCOPED_TRACE(c.bitMapped);
+        tft::DbEditFrame f;
+        ASSERT_TRUE(f.Open(&tables, c.id, 1, false, QStringLiteral("00 FF 2A"), 1));
+        f.LoadMap(f.MapForOpening(std::nullopt));
+        ASSERT_EQ(f.Params().size(), 2u);
+        EXPECT_EQ(f.Params()[0].strName, QLatin1String(c.bitMapped));
+        ASSERT_EQ(f.Params()[0].subs.size(), 1u);
+        EXPECT_EQ(f.Params()[0].subs[0].strName, QLatin1String(c.entry));
+        EXPECT_EQ(f.Params()[1].strName, QLatin1String(c.sound));
+        EXPECT_FALSE(f.Params()[1].strValue.isEmpty());
+    }
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("LoopEdit"));
 }
 
 } // namespace
