@@ -693,6 +693,7 @@ TEST_F(PgmBlockDeviceTest, ClosingDuringADownloadAsksAndYesStopsTheRunItStarted)
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_EQ(testing_support::Messages().Texts(), (QStringList{question, question}));
         EXPECT_EQ(monitoring.stops, 1);
+        EXPECT_FALSE(dlg.DownloadRunning());
         EXPECT_EQ(g_bProgramBlockDownloading, 0u);
         EXPECT_EQ(g_bProgramBlockLoaded, 0u);
         EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
