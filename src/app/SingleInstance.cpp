@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QThread>
 
 #include <unistd.h>
@@ -15,6 +16,24 @@
 namespace {
 const QByteArray kRaise = "raise\n";
 const QByteArray kRaised = "ok\n";
+// After "ok", the holder's place: "where " and one line. An older holder answers "ok" alone.
+const QByteArray kWhere = "where ";
+
+// The place line of an answer, once it is whole; empty while it is not (or when the answer has none).
+bool ReadWhere(const QByteArray &answer, QString *where)
+{
+    const qsizetype at = answer.indexOf(kRaised);
+    if (at < 0)
+        return false;
+    const QByteArray rest = answer.mid(at + kRaised.size());
+    if (!rest.startsWith(kWhere))
+        return false;
+    const qsizetype end = rest.indexOf('\n');
+    if (end < 0)
+        return false;
+    *where = QString::fromUtf8(rest.mid(kWhere.size(), end - kWhere.size())).trimmed();
+    return true;
+}
 } // namespace
 
 CSingleInstance::CSingleInstance(QObject *parent) : QObject(parent) {}
@@ -54,7 +73,9 @@ CSingleInstance::Result CSingleInstance::Acquire(const QString &name, int waitMs
                 connect(s, &QLocalSocket::readyRead, this, [this, s] {
                     if (!s->readAll().contains(kRaise))
                         return;
-                    s->write(kRaised);
+                    QString where = m_strWhere;
+                    where.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                    s->write(kRaised + kWhere + where.toUtf8() + '\n');
                     s->flush();
                     emit raiseRequested();
                 });
@@ -63,6 +84,11 @@ CSingleInstance::Result CSingleInstance::Acquire(const QString &name, int waitMs
         return First;
     }
     // Another copy holds the lock; it may still be starting its server, so keep trying until the time is up.
+    m_nOtherPid = 0;
+    m_strOtherWhere.clear();
+    QString host, application;
+    if (!lock->getLockInfo(&m_nOtherPid, &host, &application))
+        m_nOtherPid = 0;
     QElapsedTimer timer;
     timer.start();
     auto left = [&timer, waitMs] { return int(std::max<qint64>(1, waitMs - timer.elapsed())); };
@@ -73,16 +99,35 @@ CSingleInstance::Result CSingleInstance::Acquire(const QString &name, int waitMs
             socket.write(kRaise);
             socket.waitForBytesWritten(left());
             QByteArray answer;
-            while (!answer.contains(kRaised) && timer.elapsed() < waitMs) {
+            QString where;
+            // The answer is read until its place line is whole, or the holder closes or the time is up (an
+            // older holder sends "ok" alone and closes).
+            while (!ReadWhere(answer, &where) && timer.elapsed() < waitMs) {
                 if (!socket.waitForReadyRead(left()))
                     break;
                 answer += socket.readAll();
             }
+            m_strOtherWhere = where;
             return RaisedOther;
         }
         QThread::msleep(20);
     }
     return OtherRunning;
+}
+
+void CSingleInstance::SetWhere(const QString &where)
+{
+    m_strWhere = where;
+}
+
+QString CSingleInstance::OtherCopyPlace() const
+{
+    QStringList parts;
+    if (m_nOtherPid > 0)
+        parts << QStringLiteral("process %1").arg(m_nOtherPid);
+    if (!m_strOtherWhere.isEmpty())
+        parts << QStringLiteral("on ") + m_strOtherWhere;
+    return parts.join(QLatin1Char(' '));
 }
 
 void CSingleInstance::Release()

@@ -30,6 +30,12 @@ public:
     void Release();
     bool IsHeld() const { return m_pLock != nullptr; }
 
+    // What the holder tells a second start about where it runs (its display), one line.
+    void SetWhere(const QString &where);
+    // After an Acquire that found another copy: where that copy runs as far as it is known: "process 4711 on
+    // display :1" (its process from the lock, its display from its answer), "process 4711" when it did not answer.
+    QString OtherCopyPlace() const;
+
 signals:
     // A second start asked this copy to come to the front.
     void raiseRequested();
@@ -38,4 +44,7 @@ private:
     static QString PerUserName(const QString &name);
     std::unique_ptr<QLockFile> m_pLock;
     QLocalServer *m_pServer = nullptr;
+    QString m_strWhere;      // told to a second start
+    qint64 m_nOtherPid = 0;  // the other copy's process, from its lock (0: not known)
+    QString m_strOtherWhere; // the other copy's answer
 };

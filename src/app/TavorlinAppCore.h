@@ -294,6 +294,7 @@ public:
 
     QString m_strInstanceName; // the single-instance name; empty: CSingleInstance::InstanceName()
     std::unique_ptr<CSingleInstance> m_pInstanceGuard; // the single-instance guard (null when none is held)
+    bool m_bOtherCopyRunning = false; // the last start ended because another copy holds the instance
     CSplashWnd *m_pSplashWnd = nullptr;
     QWidget *m_pGlobalOptionsDlg = nullptr;
 

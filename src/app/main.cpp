@@ -10,6 +10,8 @@
 #include <clocale>
 
 namespace {
+constexpr int kExitOtherCopyRunning = 3;
+
 // The main window and the device object go while the event system still exists.
 void ReleaseWindowsAndDevice()
 {
@@ -30,7 +32,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tavorlin"));
     if (!TheApp().InitInstance(QApplication::arguments())) {
         ReleaseWindowsAndDevice();
-        return 0;
+        // A start that found another copy running ends with a status of its own, so that a script that started
+        // it can tell it from a run that ended.
+        return TheApp().m_bOtherCopyRunning ? kExitOtherCopyRunning : 0;
     }
     const int result = app.exec();
     TheApp().ExitInstance();

@@ -420,6 +420,9 @@ private:
     QByteArray m_abProgramFile;
     // Blocks sent whose answer has not come yet: the download succeeds on the answer to the last one.
     uint32_t m_nProgramBlocksAwaited = 0;
+    // The link's end told the download's failure while the blocks were being sent: the send that failed with it
+    // does not tell it a second time.
+    bool m_bDownloadFailureTold = false;
 
     // The last Connect's failure, and the status of a login or configuration answer that refused it (0: none).
     QString m_strLinkFailure;

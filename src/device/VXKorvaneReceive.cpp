@@ -195,11 +195,15 @@ void CVXKorvane::OnSocketError()
     m_bLoggedIn = 0;
     m_bReady = 0;
     m_bConnected = 0;
-    // A download whose answer has not come never gets one now: it ends as failed, so that received frames are
-    // stored again and the program blocks dialog gets its result.
-    if (g_bProgramBlockDownloading != 0) {
+    // A download whose answers have not all come never gets them now: it ends as failed, so that received frames
+    // are stored again and the program blocks dialog gets its result, whether the request or blocks sent wait.
+    // The failure is told once: a late block answer finds nothing awaited, and a send that fails with the link
+    // sees it told.
+    if (g_bProgramBlockDownloading != 0 || m_nProgramBlocksAwaited != 0) {
         g_bProgramBlockDownloading = 0;
         g_bProgramBlockLoaded = 0;
+        m_nProgramBlocksAwaited = 0;
+        m_bDownloadFailureTold = true;
         PostProgramBlockResult(0);
     }
     // A monitoring run cannot go on without its link: nothing more arrives to be stored, and the run ends with

@@ -77,8 +77,20 @@ QString AddressPartsText(const DeviceAddress &a)
     return AddressPartsText(parts);
 }
 
-QString InvalidAddressText(const uint32_t parts[4])
+namespace {
+QString InvalidAddressSentence(const QString &shown)
 {
     return QStringLiteral("The device address %1 is not valid: each of its four parts must be a number from 0 to 255.")
-        .arg(AddressPartsText(parts));
+        .arg(shown);
+}
+} // namespace
+
+QString InvalidAddressText(const uint32_t parts[4])
+{
+    return InvalidAddressSentence(AddressPartsText(parts));
+}
+
+QString InvalidAddressText(const QStringList &typedParts)
+{
+    return InvalidAddressSentence(typedParts.join(QLatin1Char('.')));
 }

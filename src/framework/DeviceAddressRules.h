@@ -5,6 +5,7 @@
 #include "framework/OzmGlobalsTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -36,3 +37,6 @@ QString AddressPartsText(const uint32_t parts[4]);
 QString AddressPartsText(const DeviceAddress &address);
 // "The device address ?.0.0.0 is not valid: each of its four parts must be a number from 0 to 255."
 QString InvalidAddressText(const uint32_t parts[4]);
+// The same refusal for an address the user typed part by part: each part shown as typed ("127.0.0.300"), so the
+// part refused is the one the user sees in the edit.
+QString InvalidAddressText(const QStringList &typedParts);

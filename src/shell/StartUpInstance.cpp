@@ -67,13 +67,30 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 using platform::ResString;
 
 namespace {
+// Where this copy shows its windows, as a second start names it: the display of the window system it runs on.
+QString DisplayPlace()
+{
+    const QString platform = QGuiApplication::platformName();
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (platform == QLatin1String("xcb") && !x11.isEmpty())
+        return QStringLiteral("display ") + x11;
+    if (platform.startsWith(QLatin1String("wayland")) && !wayland.isEmpty())
+        return QStringLiteral("Wayland display ") + wayland;
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return QStringLiteral("no display (%1)").arg(platform);
+    return platform.isEmpty() ? QString() : QStringLiteral("the %1 window system").arg(platform);
+}
+
 const QString S(const char *text)
 {
     return QString::fromLatin1(text);
@@ -153,10 +170,23 @@ bool CTavorlinAppCore::AcquireSingleInstance()
     // 5. One copy per user: a second start brings the first copy's window forward and ends.
     m_pInstanceGuard = std::make_unique<CSingleInstance>();
     const QString instanceName = m_strInstanceName.isEmpty() ? CSingleInstance::InstanceName() : m_strInstanceName;
-    if (m_pInstanceGuard->Acquire(instanceName) != CSingleInstance::First) {
+    const CSingleInstance::Result result = m_pInstanceGuard->Acquire(instanceName);
+    m_bOtherCopyRunning = result != CSingleInstance::First;
+    if (m_bOtherCopyRunning) {
+        // The start ends without a window: the standard error says why, and where the copy that stays runs (it
+        // may be on another display than the one this start was made on).
+        const QString place = m_pInstanceGuard->OtherCopyPlace();
+        const QString text =
+            QStringLiteral("Tavorlin: another copy of the program is running for this user%1; %2\n")
+                .arg(place.isEmpty() ? QString() : QStringLiteral(" (") + place + QLatin1Char(')'),
+                     result == CSingleInstance::RaisedOther ? QStringLiteral("it was asked to come to the front.")
+                                                            : QStringLiteral("it did not answer."));
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
         m_pInstanceGuard.reset();
         return false;
     }
+    m_pInstanceGuard->SetWhere(DisplayPlace());
     return true;
 }
 

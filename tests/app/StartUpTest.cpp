@@ -579,9 +579,23 @@ TEST_F(StartUpTest, ASecondStartInTheSameRunEndsAtOnce)
     QObject::connect(&holder, &CSingleInstance::raiseRequested, [&] { ++raised; });
     // The holder answers on this thread's event loop, so the second start is made from a helper thread's view:
     // here it only finds the lock held and the server not answering within its wait.
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(TheApp().m_pMainWnd, nullptr);
     EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+    // The standard error names the copy that runs: this process, by its lock; no display, as the holder's answer
+    // never came (it answers on this thread's event loop).
+    EXPECT_TRUE(TheApp().m_bOtherCopyRunning);
+    EXPECT_NE(said.find("Tavorlin: another copy of the program is running for this user (process " +
+                        std::to_string(QCoreApplication::applicationPid()) +
+                        "); it was asked to come to the front.\n"),
+              std::string::npos)
+        << said;
+    // A start that takes the instance clears the mark.
+    holder.Release();
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    EXPECT_FALSE(TheApp().m_bOtherCopyRunning);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Takes the single instance of the name given as its argument and prints the outcome: "FIRST", "RAISED" or
-// "OTHER". As the first copy it stays until its standard input closes and prints "RAISE" for every request of
-// a later copy.
+// "OTHER", a later copy then "WHERE " and the place it was told of the first. As the first copy it tells a later
+// copy the place given as its second argument, stays until its standard input closes and prints "RAISE" for
+// every request of a later copy.
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,12 @@ int main(int argc, char **argv)
     const CSingleInstance::Result r = instance.Acquire(QString::fromLocal8Bit(argv[1]));
     if (r != CSingleInstance::First) {
         std::printf(r == CSingleInstance::RaisedOther ? "RAISED\n" : "OTHER\n");
+        std::printf("WHERE %s\n", instance.OtherCopyPlace().toLocal8Bit().constData());
         std::fflush(stdout);
         return 0;
     }
+    if (argc > 2)
+        instance.SetWhere(QString::fromLocal8Bit(argv[2]));
     QObject::connect(&instance, &CSingleInstance::raiseRequested, [] {
         std::printf("RAISE\n");
         std::fflush(stdout);

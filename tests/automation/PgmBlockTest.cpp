@@ -622,6 +622,104 @@ TEST_F(PgmBlockEditorTest, AnEditorThatCannotStartIsReported)
     EXPECT_EQ(CPgmBlockEditor::Instance().Started(), nullptr);
 }
 
+// The link ends while the blocks go out (the device drops it on the first block): the download's failure is told
+// once, whether the send notices the end or only the link does, and the dialog can be used again.
+TEST_F(PgmBlockDeviceTest, ALinkThatEndsDuringTheBlocksTellsTheFailureOnce)
+{
+    testing_support::Messages().Clear();
+    const QString path = WriteFile(dir, QStringLiteral("three blocks.out"), 10000);
+    FakeMonitoring monitoring(true);
+    TheApp().m_strProgramBlockFileName = path;
+    CPgmBlock dlg;
+    ksim::Fault drop;
+    drop.kind = ksim::FaultKind::DropConnection;
+    drop.when = ksim::DropWhen::OnCode;
+    drop.code = 0x91; // the first block
+    sim->inject(drop);
+    QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+    const QString failed = QStringLiteral("Download is not successful.");
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return testing_support::Messages().Texts().contains(failed); },
+                                           "the download's result"));
+    // A second telling would have been posted in the same handling as the first: it is in the queue by now.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Messages().Texts().count(failed), 1) << testing_support::Messages().Texts().join(" | ").toStdString();
+    EXPECT_FALSE(dlg.DownloadRunning());
+    EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+    EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+    EXPECT_TRUE(dlg.OkButton()->isEnabled());
+    EXPECT_TRUE(dlg.DownloadButton()->isEnabled());
+    EXPECT_EQ(monitoring.stops, 1);
+}
+
+// The close box or Escape while a download waits for the device's answer: the dialog asks. No keeps it open with
+// the download going on; Yes ends it at once as the result would have: received frames are stored again and the
+// monitoring run the download started is stopped; no result is told after it.
+TEST_F(PgmBlockDeviceTest, ClosingDuringADownloadAsksAndYesStopsTheRunItStarted)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        testing_support::Messages().Clear();
+        const QString path = WriteFile(dir, QStringLiteral("waiting.out"), 5000);
+        FakeMonitoring monitoring(true);
+        TheApp().m_strProgramBlockFileName = path;
+        ksim::Fault silent;
+        silent.kind = ksim::FaultKind::NoResponse;
+        silent.code = 0x90; // the download request is never answered
+        sim->inject(silent);
+        CPgmBlock dlg;
+        dlg.show();
+        QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+        ASSERT_TRUE(dlg.DownloadRunning());
+        ASSERT_EQ(monitoring.starts, 1);
+        const auto end = [&] {
+            if (escape)
+                QTest::keyClick(&dlg, Qt::Key_Escape);
+            else
+                dlg.close();
+        };
+        const QString question = QStringLiteral("The download has not ended yet. Close the dialog now? Its result "
+                                                "is then not shown, and monitoring is stopped.");
+        testing_support::Messages().QueueAnswer(platform::AnswerNo);
+        end();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{question});
+        EXPECT_EQ(monitoring.stops, 0);
+        EXPECT_EQ(g_bProgramBlockDownloading, 1u);
+        EXPECT_EQ(GetProgramBlocksResultSink(), &dlg);
+
+        testing_support::Messages().QueueAnswer(platform::AnswerYes);
+        end();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(testing_support::Messages().Texts(), (QStringList{question, question}));
+        EXPECT_EQ(monitoring.stops, 1);
+        EXPECT_FALSE(dlg.DownloadRunning());
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+        EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+        EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
+        ASSERT_TRUE(Settle());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testing_support::Messages().Count(), 2);
+    }
+}
+
+// Without a download the close box and Escape end the dialog at once, as before: nothing is asked.
+TEST(PgmBlockEnding, WithoutADownloadNothingIsAsked)
+{
+    TheApp().m_strProgramBlockFileName = QStringLiteral("/p/demo.out");
+    for (const bool escape : {false, true}) {
+        testing_support::Messages().Clear();
+        CPgmBlock dlg;
+        dlg.show();
+        if (escape)
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        else
+            dlg.close();
+        EXPECT_FALSE(dlg.isVisible()) << escape;
+        EXPECT_EQ(testing_support::Messages().Count(), 0) << escape;
+    }
+}
+
 TEST(PgmBlockEditorDefault, TheEditorIsLookedForBesideTheProgram)
 {
     EXPECT_EQ(CPgmBlockEditor::Instance().Program(),

@@ -15,8 +15,10 @@
 #include "platform/DesktopServices.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QUdpSocket>
 #include <QUrl>
 
@@ -700,9 +702,37 @@ TEST(TcpIpConfigDialog, OkTakesOnlyFourPartsFromZeroTo255)
                   outcome == "integer" ? QStringLiteral("Please enter an integer.")
                                        : QStringLiteral("The device address %1 is not valid: each of its four parts "
                                                         "must be a number from 0 to 255.")
-                                             .arg(QLatin1String(c.parsed)));
+                                             .arg(fields.join(QLatin1Char('.')))); // the parts as typed
         EXPECT_EQ(AddressPartsText(g_anDeviceAddress), QStringLiteral("9.9.9.9")) << "nothing was written";
         EXPECT_EQ(g_bAddressFromDialog, 0u);
+    }
+}
+
+// A part above 255 is named in the refusal as it was typed, with the other parts as they stand in their edits.
+TEST(TcpIpConfigDialog, TheRefusalNamesThePartAsTyped)
+{
+    const struct {
+        const char *parts[4];
+        const char *shown;
+    } cases[] = {
+        {{"127", "0", "0", "300"}, "127.0.0.300"},
+        {{"999", "0", " 01", "1"}, "999.0. 01.1"},
+        {{"10", "+7", "0", "1"}, "10.+7.0.1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        testing_support::Messages().Clear();
+        CHardware dlg(nullptr, &NoDevices);
+        dlg.show();
+        for (int i = 0; i < 4; ++i)
+            dlg.m_apAddressEdit[i]->setText(QLatin1String(c.parts[i]));
+        dlg.m_pPortEdit->setText(QStringLiteral("7000"));
+        dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(testing_support::Messages().Texts(),
+                  QStringList{QStringLiteral("The device address %1 is not valid: each of its four parts must be a "
+                                             "number from 0 to 255.")
+                                  .arg(QLatin1String(c.shown))});
     }
 }
 

@@ -295,6 +295,47 @@ TEST_F(DispatchTest, ADownloadAlwaysEndsWithAResultThatIsSuccessOnlyWhileOnline)
     }
 }
 
+// The link ends inside the send of the blocks: the link's end tells the failure, and the send that failed with
+// it does not tell it again; a later download is told its own result.
+TEST_F(DispatchTest, ALinkThatEndsInsideTheBlocksSendTellsTheFailureOnce)
+{
+    SetUpLink();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("p.out");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100, 'x'));
+    }
+    platform::FakeClock clock; // the pause after each block
+    platform::Clock::Install(&clock);
+    ResultSink sink;
+    SetProgramBlocksResultSink(&sink);
+    g_bOffline = 0;
+    g_bProgramBlockDownloading = 1;
+    ASSERT_EQ(dev->DownloadProgram(path, 100), VX_OK);
+    // The write of the block finds the link gone: the link's end is handled, the write fails.
+    dev->Socket()->SetWriteLimiterForTest([this](const uint8_t *, int64_t) {
+        dev->OnSocketError();
+        return int64_t(-1);
+    });
+    Dispatch(Response(0, 0x90, 0, 0, {0, 1, 0, 0}, 0x21));
+    dev->Socket()->SetWriteLimiterForTest({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.results, (std::vector<uint32_t>{0}));
+    EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+    // The next transfer's failing send is told again: the mark of the lost link does not outlive its download.
+    sink.results.clear();
+    dev->Socket()->SetWriteLimiterForTest([](const uint8_t *, int64_t) { return int64_t(-1); });
+    Dispatch(Response(0, 0x90, 0, 0, {0, 1, 0, 0}, 0x21));
+    dev->Socket()->SetWriteLimiterForTest({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.results, (std::vector<uint32_t>{0}));
+    SetProgramBlocksResultSink(nullptr);
+    platform::Clock::Install(nullptr);
+}
+
 TEST_F(DispatchTest, DownloadStartResultsArePostedToTheDialog)
 {
     SetUpLink();

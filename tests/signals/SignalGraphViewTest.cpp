@@ -20,10 +20,14 @@
 #include "signals/ui/ConfigureSignalGraph.h"
 #include "stats/ui/GraphContainer.h"
 #include "stats/ui/GraphFrame.h"
+#include "stats/ui/GraphPanel.h"
 #include "stats/ui/GraphRuler.h"
 #include "stats/ui/GraphWnd.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -323,6 +327,79 @@ TEST_F(SignalGraphViewTest, TheTimeAxisReadsTheVisibleRangeInSeconds)
     ASSERT_NEAR(Graph().GetGraph(0)->GetPoint(Graph().GetGraph(0)->GetSize() - 1).x, 2.35, 1e-9);
     ASSERT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
     graph_test::ExpectTimeRulerReadsSeconds(Graph(), {0.0, 12.0, 9.0, "2.0"});
+}
+
+// The value axis's title reads whole: the vertical ruler is as wide as its title needs, and the plot starts
+// right of it.
+TEST_F(SignalGraphViewTest, TheValueAxisTitleReadsEngUnitsWhole)
+{
+    Open();
+    view->show();
+    view->resize(700, 400);
+    (void)view->grab(); // paints the rulers
+    const CGraphContainer *container = Graph().GetGraphFrame()->Container();
+    const FVRuler *ruler = container->VerticalRuler();
+    EXPECT_EQ(ruler->LastDrawn().strTitle, QStringLiteral("Eng Units"));
+    QFont font;
+    font.setPixelSize(FRuler::FontHeight(ruler->logicalDpiX()));
+    const QFontMetrics fm(font, ruler);
+    // The title stands 5 pixels in from the ruler's left edge.
+    EXPECT_LE(5 + fm.horizontalAdvance(QStringLiteral("Eng Units")), ruler->width());
+    EXPECT_GE(container->Panel()->x(), ruler->geometry().right() + 1);
+    // The title's end is on the ruler's picture: "its" is drawn in the title's colour on the title's row, left of
+    // the tick marks.
+    const QImage picture = const_cast<FVRuler *>(ruler)->grab().toImage();
+    const int titleStart = 5 + fm.horizontalAdvance(QStringLiteral("Eng Un"));
+    const int titleEnd = std::min(5 + fm.horizontalAdvance(QStringLiteral("Eng Units")),
+                                  picture.width() - FRuler::TickLength(ruler->logicalDpiX()) - 2);
+    const int titleTop = fm.horizontalAdvance(QStringLiteral("Eng Units-10")) + FRuler::TitleGap(ruler->logicalDpiX()) - 49;
+    bool ink = false;
+    for (int y = std::max(0, titleTop); y < std::min(picture.height(), titleTop + fm.height()) && !ink; ++y)
+        for (int x = titleStart; x < titleEnd && !ink; ++x)
+            ink = QColor(picture.pixel(x, y)) == FRuler::kTickColour;
+    EXPECT_TRUE(ink) << "\"its\" of the title is not drawn";
+}
+
+// A value beyond the value axis widens it before its point is added: the curve stays in the pane, live and in a
+// replay; values inside the axis leave it as it is.
+TEST_F(SignalGraphViewTest, TheValueAxisTakesInValuesBeyondIt)
+{
+    g_bOffline = 0;
+    Open();
+    ASSERT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
+    TheApp().m_aSignalGraphRows[0].dLastValue = 44.0;
+    Fire(CSignalGraph::kTimerSample);
+    EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0})) << "a value inside changes nothing";
+    TheApp().m_aSignalGraphRows[0].dLastValue = 255.0;
+    Fire(CSignalGraph::kTimerSample);
+    // A twentieth of the new span is spare above the highest value.
+    EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 255.0 + 255.0 / 20.0}));
+    TheApp().m_aSignalGraphRows[1].dLastValue = -45.0;
+    Fire(CSignalGraph::kTimerSample);
+    const double span = 255.0 + 255.0 / 20.0 + 45.0;
+    EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, -45.0 - span / 20.0, 255.0 + 255.0 / 20.0}));
+    EXPECT_EQ(Graph().ZoomDepth(), 1u) << "the widening is no zoom step";
+    // A hidden curve's values do not move the axis.
+    view.reset();
+    Settings() = SignalGraphSettings();
+    Settings().m_abGraphCurveVisible[0][0] = 0;
+    TheApp().m_aSignalGraphRows[0].dLastValue = 1000.0;
+    TheApp().m_aSignalGraphRows[1].dLastValue = 10.0;
+    Open();
+    Fire(CSignalGraph::kTimerSample);
+    EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
+    view.reset();
+
+    // Opened offline over recorded samples of 0 to 255.
+    g_bOffline = 1;
+    Settings() = SignalGraphSettings();
+    signal_graph::FreeNodeListTable();
+    for (int s = 0; s <= 255; s += 5)
+        signal_graph::AppendSample(0, double(s), 0.05 * (s + 1));
+    signal_graph::AppendSample(0, 255.0, 20.0);
+    // The replay runs before the opening clears the control's widening: the range takes in every sample.
+    Open();
+    EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 20.0, 0.0, 255.0}));
 }
 
 TEST_F(SignalGraphViewTest, ACurveKeepsOneFewerPointsThanTheLimit)

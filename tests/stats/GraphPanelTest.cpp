@@ -304,6 +304,9 @@ TEST_F(GraphPanelTest, TraceShowsTheCoordinatesEveryFourthMove)
     g->SetAxisProperties(QStringLiteral("Load"), QStringLiteral("ABL (%)"), 1, 0);
     g->SetAxisRange(0, 10, 0, 10);
     g->UpdateView(4);
+    // The vertical ruler takes the width its title needs: the panel is measured after the titles are set.
+    W = panel->width();
+    H = panel->height();
     Mouse(panel, QEvent::MouseMove, QPoint(W / 2, H / 2), Qt::NoButton);
     EXPECT_EQ(panel->TraceText(), QStringLiteral("x=5.00 Sec, y=5.0 ABL (%)")); // the first move shows it
     for (int i = 1; i <= 3; ++i) {

@@ -205,6 +205,7 @@ void CPgmBlock::OnDownload()
     }
     // From here until the result no received frame is stored.
     g_bProgramBlockDownloading = 1;
+    m_bDownloadRunning = true;
     const uint32_t sent =
         g_pVXDevice != nullptr ? g_pVXDevice->DownloadProgram(m_strPath, m_nFileSize) : uint32_t(VX_SOCKET_ERROR);
     if (sent != VX_OK) {
@@ -244,6 +245,7 @@ void CPgmBlock::AdvanceDownloadBlock()
 
 void CPgmBlock::OnProgramBlockResult(uint32_t success)
 {
+    m_bDownloadRunning = false;
     g_bProgramBlockDownloading = 0;
     if (success == 0) {
         platform::MessageService::Show(tr("Download is not successful."), platform::MsgOk);
@@ -276,11 +278,46 @@ void CPgmBlock::accept()
     QDialog::accept();
 }
 
+bool CPgmBlock::MayEndDuringDownload()
+{
+    if (!m_bDownloadRunning)
+        return true;
+    // The result would go nowhere once the dialog is gone, and the run started for the download would go on.
+    const int answer = platform::MessageService::Show(
+        tr("The download has not ended yet. Close the dialog now? Its result is then not shown, and monitoring "
+           "is stopped."),
+        platform::MsgYesNo | platform::MsgIconQuestion);
+    if (answer != platform::AnswerYes)
+        return false;
+    // The result may have come while the question was open: it was shown and the download is over.
+    if (!m_bDownloadRunning)
+        return true;
+    m_bDownloadRunning = false;
+    g_bProgramBlockDownloading = 0;
+    g_bProgramBlockLoaded = 0;
+    m_pEnable->setChecked(false);
+    m_pEnable->setEnabled(false);
+    RunMonitoringStop();
+    return true;
+}
+
 void CPgmBlock::closeEvent(QCloseEvent *event)
 {
+    if (!MayEndDuringDownload()) {
+        event->ignore();
+        return;
+    }
     TakeBoxState();
     event->accept();
     done(QDialog::Rejected);
+}
+
+void CPgmBlock::reject()
+{
+    // Escape: the dialog ends without taking the box's state, unless the user keeps it for the download.
+    if (!MayEndDuringDownload())
+        return;
+    QDialog::reject();
 }
 
 void CPgmBlock::keyPressEvent(QKeyEvent *event)

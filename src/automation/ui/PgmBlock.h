@@ -46,7 +46,10 @@ public:
     QPushButton *OkButton() const { return m_pOk; }
 
     void accept() override;
+    void reject() override;
     void done(int result) override;
+    // A download was sent from the dialog and its result has not come.
+    bool DownloadRunning() const { return m_bDownloadRunning; }
 
 protected:
     // The title bar's close: as OK, but the dialog ends with Cancel.
@@ -57,6 +60,10 @@ private:
     void OnInitDialog();
     void TakeBoxState();
     void EnableButtons(bool on, bool ok);
+    // The close box or Escape while a download runs: the user is asked whether to end the dialog now. Yes ends
+    // the download as the result would (received frames stored again, the monitoring run stopped) without a
+    // result to show; true when the dialog may end.
+    bool MayEndDuringDownload();
 
     QLineEdit *m_pPath = nullptr;
     QPushButton *m_pSelect = nullptr;
@@ -65,6 +72,7 @@ private:
     QCheckBox *m_pEnable = nullptr;
     QProgressBar *m_pProgress = nullptr;
     QPushButton *m_pOk = nullptr;
+    bool m_bDownloadRunning = false;
 };
 
 // Installs the dialog as the application's Program Blocks.

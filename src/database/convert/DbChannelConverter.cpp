@@ -73,6 +73,8 @@ bool CDbChannelConverter::ConfirmCancel()
         FreeChannelFrameLists();
         CloseLegacyRecordsets();
         FreeWorkFrameList();
+        // The request is answered: nothing of it is left for whatever runs next.
+        TheApp().m_bCancelRequested = 0;
         return true;
     }
     TheApp().m_bCancelRequested = 0;

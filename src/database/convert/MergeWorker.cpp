@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 
 using platform::MessageService;
 using platform::ResString;
@@ -82,32 +84,39 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     CDbMergeEngine engine;
     if (link != nullptr)
         link->SetWaitCursor(true);
-    app.m_bCancelRequested = 0;
-    if (sources.isEmpty()) {
-        MessageService::Show(ResString(63344), platform::MsgOk);
-        return MergeOutcome::NoSources;
-    }
-    if (target.isEmpty()) {
-        MessageService::Show(ResString(63659), platform::MsgOk);
-        return MergeOutcome::NoTarget;
-    }
+    // A dialog clears the request as it starts the worker, so that a Cancel pressed during the start checks is
+    // kept; a run without a dialog starts with none.
+    if (link == nullptr)
+        app.m_bCancelRequested = 0;
+    // A start check that refuses: a Cancel pressed before it is taken, and the dialog ends with Cancel without the
+    // check's box; a Cancel pressed while the box was up ends the dialog after it. Without a Cancel the box is
+    // shown and the dialog stays usable.
+    const auto refuse = [&](const std::function<void()> &tell, MergeOutcome outcome) {
+        if (app.m_bCancelRequested == 0)
+            tell();
+        if (app.m_bCancelRequested == 0)
+            return outcome;
+        app.m_bCancelRequested = 0;
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return MergeOutcome::Cancelled;
+    };
+    if (sources.isEmpty())
+        return refuse([] { MessageService::Show(ResString(63344), platform::MsgOk); }, MergeOutcome::NoSources);
+    if (target.isEmpty())
+        return refuse([] { MessageService::Show(ResString(63659), platform::MsgOk); }, MergeOutcome::NoTarget);
     // Only a regular file or a new name is replaced (a FIFO, a device node or a folder is refused before anything is
     // read), and what merges ended part way left beside it goes.
-    if (!platform::MayWriteTarget(target)) {
-        MessageService::ShowId(63312);
-        return MergeOutcome::WriteFailed;
-    }
-    if (const QString refusal = DatabaseOpenRefusal(target); !refusal.isEmpty()) {
-        MessageService::Show(refusal, platform::MsgOk);
-        return MergeOutcome::WriteFailed;
-    }
+    if (!platform::MayWriteTarget(target))
+        return refuse([] { MessageService::ShowId(63312); }, MergeOutcome::WriteFailed);
+    if (const QString refusal = DatabaseOpenRefusal(target); !refusal.isEmpty())
+        return refuse([&refusal] { MessageService::Show(refusal, platform::MsgOk); }, MergeOutcome::WriteFailed);
     platform::RemoveDatabaseLeftovers(target, QStringLiteral("merging"));
     // Replacing a database that another connection is writing would send that writer's commit into the replaced
     // file: the user is told before anything is read, and the dialog stays usable.
-    if (DatabaseFileWriteLocked(target)) {
-        MessageService::Show(DatabaseInUseMessage(target), platform::MsgOk);
-        return MergeOutcome::TargetInUse;
-    }
+    if (DatabaseFileWriteLocked(target))
+        return refuse([&target] { MessageService::Show(DatabaseInUseMessage(target), platform::MsgOk); },
+                      MergeOutcome::TargetInUse);
     g_bMergeRunning = 1;
     IImportProgress *progress = link != nullptr ? link->Progress() : nullptr;
     if (link != nullptr) {

@@ -4,6 +4,7 @@
 #include "platform/EventPump.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +55,8 @@ CProgressDbDlg::CProgressDbDlg(QWidget *parent) : COzmDialog(250, parent)
     m_pCancel->setDefault(true);
     layout->addWidget(m_pCancel, 0, Qt::AlignCenter);
     connect(m_pCancel, &QPushButton::clicked, this, &CProgressDbDlg::OnCancel);
+    // The Cancel button has the focus: its keys are looked at before it takes them.
+    m_pCancel->installEventFilter(this);
     m_pEndTimer = new QTimer(this);
     m_pEndTimer->setSingleShot(true);
     connect(m_pEndTimer, &QTimer::timeout, this, &CProgressDbDlg::OnEndTimer);
@@ -173,6 +176,24 @@ void CProgressDbDlg::OnCancel()
 void CProgressDbDlg::reject()
 {
     OnCancel(); // the dialog stays until the worker ends it
+}
+
+bool CProgressDbDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter pressed on the dialog before this one (its Convert or OK) and still held repeats into the Cancel
+    // button once this dialog is up: the repeats are dropped, or they would cancel a run nobody asked to stop.
+    if (watched == m_pCancel && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        return true;
+    return COzmDialog::eventFilter(watched, event);
+}
+
+void CProgressDbDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    COzmDialog::keyPressEvent(event);
 }
 
 void CProgressDbDlg::closeEvent(QCloseEvent *event)

@@ -49,6 +49,9 @@ public:
     void reject() override; // Cancel and Esc
 
 protected:
+    // A key held down since before the dialog came up (its repeats) is no Cancel: only a press made here is.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

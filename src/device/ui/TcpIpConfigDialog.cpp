@@ -199,11 +199,15 @@ void CHardware::OnOK()
     // An integer that is no address part (above 255, a sign) is no address either: the dialog is where a valid one
     // is set, so it stays open on the first such part.
     uint32_t address[4] = {};
-    for (int i = 0; i < 4; ++i)
+    QStringList typed;
+    for (int i = 0; i < 4; ++i) {
         address[i] = AddressPartFromText(m_apAddressEdit[i]->text());
+        typed << m_apAddressEdit[i]->text();
+    }
     for (int i = 0; i < 4; ++i) {
         if (!IsValidAddressPart(address[i])) {
-            platform::MessageService::Show(InvalidAddressText(address), platform::MsgOk | platform::MsgIconWarning);
+            // The refusal shows the parts as they stand in the edits: a typed 300 reads 300, not "?".
+            platform::MessageService::Show(InvalidAddressText(typed), platform::MsgOk | platform::MsgIconWarning);
             m_apAddressEdit[i]->setFocus();
             return;
         }

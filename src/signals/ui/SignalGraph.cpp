@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -257,6 +258,19 @@ void CSignalGraph::ReplaySamples()
     m_pGraph->SetFrameOption(1);
 }
 
+void CSignalGraph::TakeInValues(double low, double high, bool redraw)
+{
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    m_pGraph->GetAxisRange(&xMin, &xMax, &yMin, &yMax);
+    const double bottom = std::min(yMin, yMax), top = std::max(yMin, yMax);
+    if (!std::isfinite(low) || !std::isfinite(high) || (low >= bottom && high <= top))
+        return;
+    const double newBottom = std::min(bottom, low), newTop = std::max(top, high);
+    const double spare = (newTop - newBottom) / 20.0;
+    m_pGraph->SetAxisRange(xMin, xMax, low < bottom ? newBottom - spare : bottom, high > top ? newTop + spare : top,
+                           redraw);
+}
+
 void CSignalGraph::OnTimer(unsigned id)
 {
     if (g_bOffline != 0) {
@@ -303,8 +317,13 @@ void CSignalGraph::AddPoints()
             m_pGraph->RemovePoint(j, 0, false);
     for (int j = 0; j < curves; ++j) {
         const int row = FirstBoundRow(j);
-        if (row >= 0)
-            m_pGraph->AddPoint(j, m_dTime, TheApp().m_aSignalGraphRows[row].dLastValue, true);
+        if (row < 0)
+            continue;
+        // A value beyond the value axis widens it first: the curve never runs out of the pane.
+        const double value = TheApp().m_aSignalGraphRows[row].dLastValue;
+        if (const CGraphProps *curve = m_pGraph->GetGraph(j); curve != nullptr && curve->IsVisible())
+            TakeInValues(value, value, true);
+        m_pGraph->AddPoint(j, m_dTime, value, true);
     }
 }
 

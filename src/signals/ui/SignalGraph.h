@@ -82,6 +82,9 @@ private:
     void TakeActiveView();
     // The signal-monitor row bound to curve j (equal name, channel and protocol), or -1.
     int FirstBoundRow(int curve) const;
+    // Widens the value axis so that the values from low to high stand inside it (a twentieth of the new span
+    // spare beyond the value that passed an end); the time axis and the zoom history stay as they are.
+    void TakeInValues(double low, double high, bool redraw);
 
     int m_nGraphIndex = 0;
     double m_dTime = 0.0;

@@ -18,25 +18,40 @@ CGraphContainer::CGraphContainer(QWidget *parent) : QWidget(parent)
     m_pHRuler->SetRange(0.0, 10.0, true);
     m_pVRuler->SetRange(0.0, 10.0, true);
     m_pPanel = new CGraphPanel(m_pVRuler, m_pHRuler, this);
+    // A new title may need another width of the vertical ruler.
+    connect(m_pVRuler, &FRuler::textsChanged, this, &CGraphContainer::LayOut);
 }
 
-CGraphContainer::Places CGraphContainer::PlacesFor(const QSize &size, int V, int B)
+CGraphContainer::Places CGraphContainer::PlacesFor(const QSize &size, int V, int B, int titleWidth)
 {
     const int W = size.width(), H = size.height();
     Places p;
-    p.rcVertical = QRect(0, 0, V + 40, H);
+    // A title wider than the ruler would be cut at the ruler's edge: the ruler takes the room it needs.
+    const int vertical = std::max(V + 40, titleWidth);
+    p.rcVertical = QRect(0, 0, vertical, H);
     p.rcHorizontal = QRect(40, H - B - 5, std::max(W - 40, 0), H);
-    p.rcPanel = QRect(V + 40, 0, std::max(W - V - 40, 0), std::max(H - B - 5, 0));
+    p.rcPanel = QRect(vertical, 0, std::max(W - vertical, 0), std::max(H - B - 5, 0));
     return p;
+}
+
+CGraphContainer::Places CGraphContainer::CurrentPlaces(const QSize &size, const QPaintDevice &device) const
+{
+    return PlacesFor(size, m_pVRuler->GetThickness(device), m_pHRuler->GetThickness(device),
+                     m_pVRuler->TitleWidth(device));
+}
+
+void CGraphContainer::LayOut()
+{
+    const Places p = CurrentPlaces(size(), *m_pVRuler);
+    m_pVRuler->setGeometry(p.rcVertical);
+    m_pHRuler->setGeometry(p.rcHorizontal);
+    m_pPanel->setGeometry(p.rcPanel);
 }
 
 void CGraphContainer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const Places p = PlacesFor(event->size(), m_pVRuler->GetThickness(*m_pVRuler), m_pHRuler->GetThickness(*m_pHRuler));
-    m_pVRuler->setGeometry(p.rcVertical);
-    m_pHRuler->setGeometry(p.rcHorizontal);
-    m_pPanel->setGeometry(p.rcPanel);
+    LayOut();
 }
 
 void CGraphContainer::paintEvent(QPaintEvent *)

@@ -17,6 +17,8 @@ const double kThicknessInches = 1.0 / 6.0;
 const double kFontInches = (1.0 / 6.0) / 1.13;
 const double kTickInches = (1.0 / 6.0) / 4.0;
 const double kGapInches = 0.016666666666666666;
+// The vertical ruler's title and labels start this far in from its left edge.
+constexpr int kTitleLeft = 5;
 
 int Inches(double inches, int dpi)
 {
@@ -94,6 +96,7 @@ void FRuler::SetTexts(const QString &label, const QString &tooltip)
     m_strLabel = label;
     m_strTooltip = tooltip;
     setToolTip(tooltip);
+    emit textsChanged();
 }
 
 void FRuler::paintEvent(QPaintEvent *)
@@ -173,6 +176,13 @@ void FHRuler::Draw(QPainter &p, const QRect &rect)
     p.restore();
 }
 
+int FVRuler::TitleWidth(const QPaintDevice &device) const
+{
+    const int dpi = device.logicalDpiX();
+    const QFontMetrics fm(LabelFont(dpi), &device);
+    return kTitleLeft + fm.horizontalAdvance(m_strLabel) + TitleGap(dpi);
+}
+
 int FVRuler::GetThickness(const QPaintDevice &device) const
 {
     return Thickness(device.logicalDpiX());
@@ -231,6 +241,6 @@ void FVRuler::Draw(QPainter &p, const QRect &rect)
     if (RulerTitleCarriesExponent(ticks))
         m_drawn.strTitle += QStringLiteral("*") + QString::number(ticks.nExponent);
     p.setPen(kTickColour);
-    DrawTextAt(p, left + 5, top - 49 + reserve, m_drawn.strTitle);
+    DrawTextAt(p, left + kTitleLeft, top - 49 + reserve, m_drawn.strTitle);
     p.restore();
 }

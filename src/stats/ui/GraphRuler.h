@@ -29,6 +29,8 @@ public:
     void SetTexts(const QString &label, const QString &tooltip);
     const QString &Label() const { return m_strLabel; }
     const QString &TooltipText() const { return m_strTooltip; }
+    // The width the ruler needs to show its title whole (0 when the title runs along the ruler).
+    virtual int TitleWidth(const QPaintDevice &) const { return 0; }
 
     virtual int GetThickness(const QPaintDevice &device) const = 0;
     virtual int GetTickCount(const QPaintDevice &device, const QRect &rect) const = 0;
@@ -50,6 +52,10 @@ public:
     static int FontHeight(int dpi);
     static int TickLength(int dpi);
     static int TitleGap(int dpi);
+
+signals:
+    // SetTexts gave the ruler another title or tooltip.
+    void textsChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -76,6 +82,8 @@ class FVRuler : public FRuler {
     Q_OBJECT
 public:
     using FRuler::FRuler;
+    // The title stands across the ruler, 5 pixels in from its left edge: that, the title and the gap after it.
+    int TitleWidth(const QPaintDevice &device) const override;
     int GetThickness(const QPaintDevice &device) const override;
     int GetTickCount(const QPaintDevice &device, const QRect &rect) const override;
     void Draw(QPainter &painter, const QRect &rect) override;

@@ -71,9 +71,7 @@ void CGraphWnd::PaintInto(QPainter &painter, const QSize &size) const
         return;
     CGraphContainer *c = m_pFrame->Container();
     const QPaintDevice &device = *painter.device();
-    const CGraphContainer::Places p =
-        CGraphContainer::PlacesFor(size, c->VerticalRuler()->GetThickness(device),
-                                   c->HorizontalRuler()->GetThickness(device));
+    const CGraphContainer::Places p = c->CurrentPlaces(size, device);
     const QRect all(QPoint(0, 0), size);
     painter.save();
     painter.setClipRect(p.rcHorizontal.intersected(all));

@@ -516,6 +516,51 @@ TEST_F(MergeDbDlgTest, TheStartChecksOfADialogMergeLeaveItOpen)
     EXPECT_TRUE(dlg.isVisible());
 }
 
+// Cancel pressed while the merge's start checks run is this merge's Cancel: the dialog ends with Cancel and the
+// check that would refuse shows no box after it (the user sees the Cancel taken, not a refusal of a merge that
+// was cancelled).
+TEST_F(MergeDbDlgTest, CancelDuringTheStartChecksEndsTheDialogWithoutTheirBox)
+{
+    const struct {
+        const char *what;
+        bool source;
+    } cases[] = {{"no source", false}, {"no target", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Messages().Clear();
+        CMergeDbDlg dlg;
+        if (c.source) {
+            m_chooser.Answer(Db("a.mdb"));
+            dlg.OnSelectFiles();
+        }
+        testing_support::Messages().Clear();
+        QEventLoop loop;
+        QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
+        dlg.open();
+        TheApp().m_bCancelRequested = 1; // left by an earlier command: the merge does not take it for its own
+        dlg.OnMergeDatabase();
+        EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
+        // The worker cannot have shown its box yet: that needs this thread's events.
+        QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible()) << "the running merge ends the dialog itself";
+        if (dlg.isVisible())
+            loop.exec();
+        WaitForWorker(dlg);
+        EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
+        EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().Texts().join(" | ").toStdString();
+        EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
+        EXPECT_EQ(g_bMergeRunning.load(), 0u);
+    }
+    // Without a Cancel the same checks still show their boxes (and leave the dialog open).
+    CMergeDbDlg dlg;
+    dlg.show();
+    TheApp().m_bCancelRequested = 1;
+    dlg.OnMergeDatabase();
+    WaitForWorker(dlg);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"There are no databases to merge."});
+    EXPECT_TRUE(dlg.isVisible());
+}
+
 TEST_F(MergeDbDlgTest, TheHelpKeyOpensTheManualAndTheDialogStays)
 {
     QList<QUrl> opened;

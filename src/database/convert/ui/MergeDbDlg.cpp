@@ -261,6 +261,8 @@ void CMergeDbDlg::OnMergeDatabase()
     const QStringList sources = Sources();
     const QString target = m_pTarget->text();
     delete m_pWorker;
+    // The run starts with no cancel request; a Cancel from here on, even during the start checks, is this run's.
+    TheApp().m_bCancelRequested = 0;
     IMergeDialogLink *link = m_pLink.get();
     m_pWorker = QThread::create([sources, target, link] { MergeDatabaseThreadProc(sources, target, link); });
     m_pWorker->start();
@@ -278,11 +280,16 @@ void CMergeDbDlg::CloseWithCancel()
     m_pCloseTimer->start();
 }
 
+bool CMergeDbDlg::MergeRuns() const
+{
+    return g_bMergeRunning != 0 || (m_pWorker != nullptr && m_pWorker->isRunning());
+}
+
 void CMergeDbDlg::OnCancelMerge()
 {
     CTavorlinApp &app = TheApp();
     app.m_bMergeFormatSet = 0;
-    if (g_bMergeRunning != 0) {
+    if (MergeRuns()) {
         // The worker asks "Do you want to terminate?" at its next checkpoint.
         app.m_bCancelRequested = 1;
         return;
@@ -300,7 +307,7 @@ void CMergeDbDlg::reject()
 void CMergeDbDlg::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    if (g_bMergeRunning != 0) {
+    if (MergeRuns()) {
         TheApp().m_bCancelRequested = 1;
         return;
     }

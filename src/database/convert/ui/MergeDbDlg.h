@@ -35,6 +35,8 @@ public:
     QStringList Sources() const;
     // The worker of the running merge (null before the first).
     QThread *Worker() const { return m_pWorker; }
+    // A merge runs: its worker is at work, from its start checks to its end.
+    bool MergeRuns() const;
 
     // Tests run the duplicate report themselves: the runner gets the dialog and returns its result.
     static void SetReportRunner(std::function<int(CMergeErrorInfo &)> runner);
