@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -600,3 +602,97 @@ TEST_F(TrigOnFrmTest, TheMultipleTriggerDialogOpensItForFrameAndTimeoutTriggers)
 }
 
 } // namespace
+
+// Opened on a time-out trigger whose fields are all away from their defaults (a name, the third channel, decimal
+// base, byte level, a time-out of 2000 ms), the dialog shows each of them, and OK without a change stores them as
+// they were.
+TEST_F(TrigOnFrmTest, ARecordAwayFromItsDefaultsIsShownAndOkUnchangedKeepsIt)
+{
+    for (const int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        TriggerRecord &r = Rec(6);
+        std::strcpy(r.TriggerName, "Slow frame");
+        r.TriggerType = 2;
+        FrameTriggerCondition &f = r.FrameCondition;
+        StoreId(r, 0x2A5, 11);
+        f.ChannelId = 3;
+        f.ProtocolId = 1;
+        f.BaseTypeHex = 1;
+        f.TriggerValueType = uint8_t(level);
+        f.TimeOutTriggerVal = 2000;
+        std::fill(f.ByteOperator, f.ByteOperator + 81, uint8_t(2));
+        const TriggerRecord before = r;
+        auto d = Open(6, true);
+        EXPECT_EQ(d->NameEdit()->text(), QStringLiteral("Slow frame"));
+        EXPECT_EQ(d->ChannelList()->currentText(), QStringLiteral("CH3"));
+        EXPECT_TRUE(d->DecButton()->isChecked());
+        EXPECT_FALSE(d->HexButton()->isChecked());
+        EXPECT_TRUE(d->LevelButton(level)->isChecked());
+        EXPECT_EQ(d->TimeoutEdit()->text(), QStringLiteral("2000"));
+        EXPECT_EQ(IdOfButtons(*d, 11), 0x2A5u);
+        EXPECT_FALSE(d->DataArea()->isHidden()); // only nibble level in decimal keeps the data away
+        EXPECT_TRUE(d->ShowDataButton()->isEnabled());
+        d->OnOK();
+        ASSERT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_STREQ(r.TriggerName, "Slow frame");
+        EXPECT_EQ(r.TriggerType, 2);
+        EXPECT_EQ(f.ChannelId, 3);
+        EXPECT_EQ(f.ProtocolId, 1);
+        EXPECT_EQ(f.BaseTypeHex, 1u);
+        EXPECT_EQ(f.TriggerValueType, level);
+        EXPECT_EQ(f.TimeOutTriggerVal, 2000u);
+        EXPECT_EQ(std::memcmp(f.FrameBits, before.FrameCondition.FrameBits, sizeof f.FrameBits), 0);
+        EXPECT_EQ(std::memcmp(f.ByteOperator, before.FrameCondition.ByteOperator, sizeof f.ByteOperator), 0);
+    }
+}
+
+// Laid out on the screen: the buttons sit on one row, Show Data, Clear Fields, OK and Cancel from left to right, and
+// at byte level each byte's value edit stands right of its operator list, on its line.
+TEST_F(TrigOnFrmTest, TheButtonsAndEachBytesFieldsSitInTheirRows)
+{
+    Rec(0).FrameCondition.TriggerValueType = 2;
+    auto d = Open(0);
+    d->show();
+    QApplication::processEvents();
+    QList<QPushButton *> buttons;
+    for (const char *text : {"C&lear Fields", "OK", "Cancel"})
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String(text))
+                buttons << b;
+    ASSERT_EQ(buttons.size(), 3);
+    buttons.prepend(d->ShowDataButton());
+    const auto at = [&](QWidget *w) { return QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size()); };
+    for (int i = 1; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->text().toStdString());
+        EXPECT_GT(at(buttons[i]).left(), at(buttons[i - 1]).right());
+        EXPECT_EQ(at(buttons[i]).center().y(), at(buttons[0]).center().y());
+    }
+    // "&Hex" stands left of "&Dec", on the same line.
+    EXPECT_GT(at(d->DecButton()).left(), at(d->HexButton()).right());
+    EXPECT_EQ(at(d->DecButton()).center().y(), at(d->HexButton()).center().y());
+    for (int b = 0; b < 8; ++b) {
+        SCOPED_TRACE(b);
+        ASSERT_TRUE(Shown(*d, d->ByteEdit(b)));
+        const QRect op = at(d->ByteOperatorList(b)), edit = at(d->ByteEdit(b));
+        EXPECT_GT(edit.left(), op.right());
+        EXPECT_FALSE(edit.intersects(op));
+        EXPECT_TRUE(edit.top() <= op.center().y() && op.center().y() <= edit.bottom());
+    }
+    // The colour key shows "0", "1" and "Don't Care" from left to right, and a click does not change it.
+    QGroupBox *key = nullptr;
+    for (QGroupBox *g : d->findChildren<QGroupBox *>())
+        if (g->title() == QLatin1String("Color Reference"))
+            key = g;
+    ASSERT_NE(key, nullptr);
+    QList<COzmLedBtn *> leds = key->findChildren<COzmLedBtn *>();
+    ASSERT_EQ(leds.size(), 3);
+    std::sort(leds.begin(), leds.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    for (int i = 0; i < 3; ++i) {
+        const int state = leds[i]->m_nState;
+        EXPECT_EQ(state, (i + 1) % 3);
+        leds[i]->click();
+        EXPECT_EQ(leds[i]->m_nState, state);
+    }
+    d->hide();
+}

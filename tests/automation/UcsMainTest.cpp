@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -865,4 +867,90 @@ TEST_F(UcsMainDialog_, FocusWithoutLinesAndAChangeOfKindLeaveEditAndDeleteOff)
     EXPECT_EQ(dlg.m_pScript->count(), 3);
     EXPECT_EQ(dlg.m_bModified, 1u);
     EXPECT_EQ(States(dlg), (Buttons{false, true, true}));
+}
+
+namespace {
+
+// The text of the form label beside a field, as the user reads it.
+QString LabelOf(QWidget *field)
+{
+    auto *form = field ? field->parentWidget()->findChild<QFormLayout *>() : nullptr;
+    auto *label = form ? qobject_cast<QLabel *>(form->labelForField(field)) : nullptr;
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// Each command dialog labels each of its fields with its own text, and each edit takes no more characters than its
+// command holds: typing past the end keeps the first ones.
+TEST_F(UcsMainDialog_, EachCommandDialogLabelsItsFieldsAndLimitsWhatTheyTake)
+{
+    const QString jumpName = "Define symbolic JUMP \nname for current line";
+    struct Field {
+        CUcsCommandDialog::Kind kind;
+        QLineEdit *CUcsCommandDialog::*edit; // null: the frame list
+        const char *label;
+        const char *typed, *shown;
+    } fields[] = {
+        {CUcsCommandDialog::Output, nullptr, "TFT Line #, Frame Name (ID) ", nullptr, nullptr},
+        {CUcsCommandDialog::Output, &CUcsCommandDialog::m_pCount, "Count", "1234567", "12345"},
+        {CUcsCommandDialog::Output, &CUcsCommandDialog::m_pInterval, "Interval (1ms to 30000ms)", "9876543", "98765"},
+        {CUcsCommandDialog::Output, &CUcsCommandDialog::m_pLabel, "Name of current line", "abc", "AB"},
+        {CUcsCommandDialog::Wait, &CUcsCommandDialog::m_pWait, "Interval in 1ms to 30000ms", "1234567", "12345"},
+        {CUcsCommandDialog::Wait, &CUcsCommandDialog::m_pLabel, nullptr, "xyz", "XY"},
+        {CUcsCommandDialog::Jump, &CUcsCommandDialog::m_pLabel, nullptr, "pqr", "PQ"},
+        {CUcsCommandDialog::Jump, &CUcsCommandDialog::m_pTarget,
+         "Enter symbolic JUMP \nname for JUMP statement  Jump to", "lmn", "LM"},
+        {CUcsCommandDialog::End, &CUcsCommandDialog::m_pLabel, "Symbolic current line label for End Command", "efg",
+         "EF"},
+        {CUcsCommandDialog::Comment, &CUcsCommandDialog::m_pComment, "Enter comments upto 50 maximum characters",
+         "a comment that runs on past the fifty characters it may hold",
+         "a comment that runs on past the fifty characters i"},
+        {CUcsCommandDialog::Comment, &CUcsCommandDialog::m_pLabel, nullptr, nullptr, nullptr},
+    };
+    for (const Field &f : fields) {
+        CUcsCommandDialog d(f.kind);
+        ASSERT_TRUE(d.OnInitDialog());
+        QWidget *field = f.edit ? static_cast<QWidget *>(d.*(f.edit)) : d.m_pFrames;
+        SCOPED_TRACE(LabelOf(field).toStdString());
+        EXPECT_EQ(LabelOf(field), f.label ? QString::fromLatin1(f.label) : jumpName);
+        if (f.typed) {
+            if (d.m_pCount)
+                d.m_pCount->setText("5"); // an interval is typed only for more than one transmission
+            QLineEdit *edit = d.*(f.edit);
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(f.typed));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(f.shown));
+        }
+    }
+}
+
+// After a line is added, the next dialog of the same kind opens on the defaults again: an empty comment, the
+// target "00", a count of 1.
+TEST_F(UcsMainDialog_, TheNextCommandOpensOnTheDefaultsAgain)
+{
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    dlg.m_runCommand = [](CUcsCommandDialog &d) {
+        d.OnInitDialog();
+        if (d.m_pComment)
+            d.m_pComment->setText("first note");
+        if (d.m_pTarget)
+            d.m_pTarget->setText("L7");
+        return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    for (const int kind : {int(CUcsCommandDialog::Comment), int(CUcsCommandDialog::Jump)}) {
+        dlg.m_pKinds->setCurrentRow(kind);
+        dlg.OnAddCommand();
+    }
+    ASSERT_EQ(dlg.Lines(), (QStringList{"1 [__] ; first note", "2 [__] Jump to [L7]"}));
+    Shown shown;
+    dlg.m_runCommand = [&](CUcsCommandDialog &d) { return RecordAndAccept(d, &shown); };
+    dlg.m_pKinds->setCurrentRow(CUcsCommandDialog::Comment);
+    dlg.OnAddCommand();
+    EXPECT_EQ(shown.comment, "");
+    dlg.m_pKinds->setCurrentRow(CUcsCommandDialog::Jump);
+    dlg.OnAddCommand();
+    EXPECT_EQ(shown.target, "00");
 }

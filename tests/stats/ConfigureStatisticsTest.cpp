@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 using testing_support::Messages;
@@ -153,4 +156,28 @@ TEST(ConfigureStatisticsDialog, BrowseAsksWithTheTitleAndKeepsTheFolder)
     dlg.BrowseButton()->click();
     EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/picked/run.csv"));
     EXPECT_EQ(TheApp().m_strLastFolder, CTavorlinApp::GetFolderOfPath(QStringLiteral("/picked/run.csv")));
+}
+
+// Laid out: "Select Log File", the path (the widest) and "..." on one line above OK and Cancel; Escape cancels.
+TEST(ConfigureStatisticsDialog, TheRowAndTheButtonsAsShownAndEscapeCancels)
+{
+    CConfigureStatistics dlg;
+    dlg.show();
+    QCoreApplication::processEvents();
+    const auto at = [&](QWidget *w) { return QRect(w->mapTo(&dlg, QPoint(0, 0)), w->size()); };
+    EXPECT_EQ(dlg.SelectBox()->text(), QStringLiteral("Select Log File"));
+    const QRect box = at(dlg.SelectBox()), path = at(dlg.PathEdit()), browse = at(dlg.BrowseButton());
+    EXPECT_GT(path.left(), box.right());
+    EXPECT_GT(browse.left(), path.right());
+    EXPECT_GT(path.width(), box.width());
+    for (const QRect &r : {box, browse})
+        EXPECT_TRUE(path.top() <= r.center().y() && r.center().y() <= path.bottom());
+    const QRect ok = at(dlg.OkButton()), cancel = at(dlg.CancelButton());
+    EXPECT_GT(ok.top(), path.bottom());
+    EXPECT_GT(cancel.left(), ok.right());
+    EXPECT_GT(ok.left(), dlg.width() / 2); // the buttons stand at the right
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &escape);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
 }

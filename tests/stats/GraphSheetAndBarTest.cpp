@@ -6,6 +6,9 @@
 #include "stats/ui/GraphPages.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -177,6 +180,58 @@ TEST_F(GraphSheetTest, OkUnchangedKeepsEveryShownSetting)
     EXPECT_TRUE(g->GetGraph(a)->IsVisible());
     EXPECT_EQ(g->GetGraph(b)->GetColor(), kBlue);
     EXPECT_FALSE(g->GetGraph(b)->IsVisible());
+}
+
+// Each option box shows its own bit of the view state, one at a time, and OK without a change keeps it.
+TEST_F(GraphSheetTest, EachOptionBoxShowsAndKeepsItsOwnBit)
+{
+    for (const uint32_t state : {2u, 4u, 8u}) {
+        SCOPED_TRACE(state);
+        g->UpdateView(state);
+        Configure([&](CGraphSheet &s) {
+            CGraphPropertyPage *general = General(s);
+            EXPECT_EQ(general->MarksBox()->isChecked(), state == 2u);
+            EXPECT_EQ(general->TraceBox()->isChecked(), state == 4u);
+            EXPECT_EQ(general->GridBox()->isChecked(), state == 8u);
+            return true;
+        });
+        EXPECT_EQ(g->GetViewState(), state);
+    }
+}
+
+// The Graphs page lists each curve's copy with its colour swatch: green for the first, blue for the second.
+TEST_F(GraphSheetTest, TheGraphsPageDrawsEachCopysColour)
+{
+    g->GetGraph(a)->SetColor(kGreen);
+    Configure([&](CGraphSheet &s) {
+        QListWidget *list = Graphs(s)->List();
+        s.Tabs()->setCurrentIndex(s.PageCount() - 1);
+        s.resize(400, 300);
+        s.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(list->viewport()->height(), 40);
+        const QImage image = list->viewport()->grab().toImage();
+        for (int row = 0; row < 2; ++row) {
+            const int top = list->visualItemRect(list->item(row)).top();
+            EXPECT_EQ(image.pixelColor(12, top + 10), platform::ToQColor(row == 0 ? kGreen : kBlue)) << row;
+        }
+        s.hide();
+        return false;
+    });
+}
+
+// The sheet's own buttons: Cancel closes it rejected, OK closes it accepted once its pages agree.
+TEST_F(GraphSheetTest, TheSheetsButtonsCloseIt)
+{
+    for (const QDialogButtonBox::StandardButton which : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        CGraphSheet sheet(QStringLiteral("Configure Graph"), nullptr);
+        sheet.show();
+        QDialogButtonBox *box = sheet.findChild<QDialogButtonBox *>();
+        ASSERT_NE(box, nullptr);
+        box->button(which)->click();
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_EQ(sheet.result(), which == QDialogButtonBox::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
 }
 
 TEST_F(GraphSheetTest, ShowAllWithoutASelectionDoesNothing)
