@@ -50,7 +50,9 @@ QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten)
     return parts.join(QLatin1Char(' '));
 }
 
-void ReportFramesLeftOut(const QStringList &entries)
+namespace {
+// The first ten entries of a list of what was left out, in the message of that list.
+void ReportLeftOut(unsigned stringId, const QStringList &entries)
 {
     if (entries.isEmpty())
         return;
@@ -58,16 +60,16 @@ void ReportFramesLeftOut(const QStringList &entries)
     if (entries.size() > 10)
         shown.append(QStringLiteral("..."));
     platform::MessageService::ShowRequest(
-        {platform::ResString(64833).arg(shown.join(QStringLiteral(", "))), QString(), 64833, platform::MsgOk});
+        {platform::ResString(stringId).arg(shown.join(QStringLiteral(", "))), QString(), stringId, platform::MsgOk});
+}
+} // namespace
+
+void ReportFramesLeftOut(const QStringList &entries)
+{
+    ReportLeftOut(64833, entries);
 }
 
 void ReportValuesLeftOut(const QStringList &entries)
 {
-    if (entries.isEmpty())
-        return;
-    QStringList shown = entries.mid(0, 10);
-    if (entries.size() > 10)
-        shown.append(QStringLiteral("..."));
-    platform::MessageService::ShowRequest(
-        {platform::ResString(64840).arg(shown.join(QStringLiteral(", "))), QString(), 64840, platform::MsgOk});
+    ReportLeftOut(64840, entries);
 }
