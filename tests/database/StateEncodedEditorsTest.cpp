@@ -27,13 +27,14 @@ using testing_support::Messages;
 class StateEncodedEditorsTest : public StateEncodedFixture {
 protected:
     template <class Editor>
-    std::unique_ptr<Editor> Open(int32_t paramId, int byte, int map = 1, bool show = false, int protocol = 1)
+    std::unique_ptr<Editor> Open(int32_t paramId, int byte, int map = 1, bool show = false, int protocol = 1,
+                                 int bit = 0)
     {
         g_strStateEditorMode = QStringLiteral("Main");
         auto dlg = std::make_unique<Editor>();
         dlg->m_nParamId = paramId;
         dlg->m_nOrigStartByte = byte;
-        dlg->m_nOrigStartBit = 0;
+        dlg->m_nOrigStartBit = bit;
         dlg->m_nPrmMapId = map;
         dlg->m_nDataCount = 8;
         dlg->m_nSlot = kSlot;
@@ -542,4 +543,46 @@ TEST_F(StateEncodedEditorsTest, ABlnSaveInPlaceIsNotCheckedAgainAnotherSignal)
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
     EXPECT_EQ(dlg->m_bSaved, 1);
     EXPECT_EQ(Rows("SELECT ParameterComment FROM Parameters WHERE ParamId = 11"), QStringList{"in place"});
+}
+
+// Each editor opened on a stored signal whose fields are away from their defaults (a start byte and bit other than
+// 0, a length other than 1, a comment) shows every field, and a Save without an edit leaves the database as it was.
+TEST_F(StateEncodedEditorsTest, ASaveWithoutAnEditLeavesTheStoredSignalAsItWas)
+{
+    Exec("UPDATE ParameterMapDetails SET StartByte = 7, StartBit = 3 WHERE ParamId = 10");
+    Exec("UPDATE Parameters SET ParameterComment = 'lever position' WHERE ParamId = 10");
+    Exec("UPDATE ParameterMapDetails SET StartBit = 5 WHERE ParamId = 11");
+    Exec("UPDATE Parameters SET LengthInBits = 2, ParameterComment = 'pedal switch' WHERE ParamId = 11");
+    const struct {
+        const char *name;
+        int32_t param;
+        int byte, bit;
+        const char *shownName, *acronym, *length, *comment;
+    } cases[] = {
+        {"ENM", 10, 7, 3, "Gear", "GR", "4", "lever position"},
+        {"BLN", 11, 1, 5, "Brake", "BRK", "2", "pedal switch"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        const QStringList before = testing_support::DumpTables(m_path);
+        std::unique_ptr<CStateEncodedEditor> dlg;
+        if (c.param == 10)
+            dlg = Open<CSED>(c.param, c.byte, 1, false, 1, c.bit);
+        else
+            dlg = Open<CBOOLEAN>(c.param, c.byte, 1, false, 1, c.bit);
+        EXPECT_EQ(dlg->m_edtName->text(), QLatin1String(c.shownName));
+        EXPECT_EQ(dlg->m_edtAcronym->text(), QLatin1String(c.acronym));
+        EXPECT_EQ(dlg->m_edtStartByte->text(), QString::number(c.byte));
+        EXPECT_EQ(dlg->m_edtStartBit->text(), QString::number(c.bit));
+        EXPECT_EQ(dlg->m_edtLength->text(), QLatin1String(c.length));
+        EXPECT_EQ(dlg->m_edtComment->text(), QLatin1String(c.comment));
+        EXPECT_EQ(dlg->m_edtDataType->text(), QLatin1String(c.name));
+        EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_EQ(dlg->m_bSaved, 1);
+        EXPECT_EQ(testing_support::DumpTables(m_path), before);
+        dlg->reject();
+    }
 }
