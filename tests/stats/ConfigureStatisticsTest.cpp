@@ -158,6 +158,32 @@ TEST(ConfigureStatisticsDialog, BrowseAsksWithTheTitleAndKeepsTheFolder)
     EXPECT_EQ(TheApp().m_strLastFolder, CTavorlinApp::GetFolderOfPath(QStringLiteral("/picked/run.csv")));
 }
 
+// Return runs no button, not even the one that has the focus: the chooser does not open, the dialog stays open and
+// nothing is stored.
+TEST(ConfigureStatisticsDialog, ReturnOnAFocusedButtonRunsNothing)
+{
+    ScriptedFileChooser chooser;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_strStatisticsFile = QStringLiteral("/logs/a.csv");
+    store->m_ConfigModified.bStatisticsLog = 0;
+    CConfigureStatistics dlg;
+    dlg.show();
+    QCoreApplication::processEvents();
+    for (QPushButton *button : {dlg.BrowseButton(), dlg.OkButton(), dlg.CancelButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        button->setFocus(Qt::TabFocusReason);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &release);
+        EXPECT_TRUE(chooser.Requests().isEmpty());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), 0);
+    }
+    EXPECT_EQ(store->m_ConfigModified.bStatisticsLog, 0u);
+    store->m_strStatisticsFile.clear();
+}
+
 // Laid out: "Select Log File", the path (the widest) and "..." on one line above OK and Cancel; Escape cancels.
 TEST(ConfigureStatisticsDialog, TheRowAndTheButtonsAsShownAndEscapeCancels)
 {
