@@ -80,17 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz_support::Answers().Clear();
     ucs::ScriptFileContent content;
     content.comments = QStringLiteral("held");
-    content.displayLines = QStringList{QStringLiteral("1 [__] End")};
+    content.lines = ucs::Script{ucs::EndCommand(QStringLiteral("__"))};
     QString detail;
     const QByteArray bytes = fuzz_support::Bytes(data, size);
     if (ucs::DecodeScriptFile(bytes, &content, &detail) != ucs::ScriptFileStatus::Ok) {
         if (content.comments != QLatin1String("held") ||
-            content.displayLines != QStringList{QStringLiteral("1 [__] End")})
+            content.lines != ucs::Script{ucs::EndCommand(QStringLiteral("__"))})
             std::abort(); // a refused file changed what was held
         return 0;
     }
-    // The dialog shows the lines numbered from 1, and compiles and saves what it shows.
-    const QStringList lines = ucs::Renumber(content.displayLines);
+    // The dialog compiles and saves the lines it read.
+    const ucs::Script &lines = content.lines;
+    (void)ucs::DisplayTexts(lines);
 
     const ucs::CompileOutcome outcome = ucs::CompileScript(lines);
     const UcsRunSequences &seq = UcsSequences();
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray saved = ucs::EncodeScriptFile(content.comments, lines);
     ucs::ScriptFileContent again;
     if (ucs::DecodeScriptFile(saved, &again, &detail) != ucs::ScriptFileStatus::Ok ||
-        again.comments != content.comments || again.displayLines.size() != lines.size())
-        std::abort(); // what Save wrote does not read back
+        again.comments != content.comments || again.lines != lines)
+        std::abort(); // what Save wrote does not read back as the same lines
     return 0;
 }

@@ -28,17 +28,20 @@ void Message(const QString &text, unsigned flags = platform::MsgOk)
     platform::MessageService::Show(text, flags);
 }
 
-bool IsComment(const QString &line)
+constexpr int kMaxCount = 32767;
+constexpr int kMaxMs = 30000;
+
+bool IsComment(const ucs::ScriptLine &line)
 {
     return !ucs::IsCommandLine(line);
 }
 
-bool IsKind(const QString &line, ucs::LineKind kind)
+bool IsKind(const ucs::ScriptLine &line, ucs::LineKind kind)
 {
-    return ucs::KindOf(line) == kind;
+    return line.kind == kind;
 }
 
-bool IsOutputWithAssoc(const QString &line);
+bool IsOutputWithAssoc(const ucs::ScriptLine &line);
 
 // J1850 three-byte headers go out with their bytes reversed.
 QString DeviceIdentifier(const QString &id, const QString &protocol)
@@ -59,18 +62,12 @@ const AssocFrameNode *AssociatedEntry(int channel, const QString &protocol)
     return AssocFrameList::Find(channel, protocol);
 }
 
-bool IsOutputWithAssoc(const QString &line)
+bool IsOutputWithAssoc(const ucs::ScriptLine &line)
 {
-    if (!IsKind(line, ucs::LineKind::Output))
+    // A line whose row was missing when it was shown names no frame.
+    if (!IsKind(line, ucs::LineKind::Output) || line.rowMissing)
         return false;
-    const qsizetype hash = line.lastIndexOf(QLatin1Char('#'));
-    if (hash < 0)
-        return false;
-    int tableLine = 0;
-    const QByteArray b = line.mid(hash + 1).toLatin1();
-    if (std::sscanf(b.constData(), "%d", &tableLine) != 1)
-        return false;
-    const TftFrameNode *row = ucs::TableRow(tableLine);
+    const TftFrameNode *row = ucs::TableRow(line.tableLine);
     return row != nullptr && row->nAssociate != 0 && AssociatedEntry(row->nChannel, row->strProtocol) != nullptr;
 }
 
@@ -101,18 +98,17 @@ struct Builder {
         if (words.isEmpty() || words.size() > 4)
             return false;
         *node = UcsCommandNode();
-        auto charInt = [](const QString &word, char expected, int *value) {
-            const QByteArray b = word.toLatin1();
-            char c = 0;
-            return std::sscanf(b.constData(), "%c%d", &c, value) == 2 && c == expected;
+        // The letter, then the whole rest of the word a number of the field's range.
+        auto charInt = [](const QString &word, char expected, int high, int *value) {
+            return word.startsWith(QLatin1Char(expected)) && ucs::ReadScriptNumber(QStringView(word).mid(1), 1, high, value);
         };
         if (words.size() == 4 && words[0] == QLatin1String("output")) {
             frameNotFound = true;
             if (!words[1].startsWith(QLatin1String("frame")))
                 return false;
             node->nCommand = 'o';
-            const QByteArray b = words[1].mid(5).toLatin1();
-            if (std::sscanf(b.constData(), "%d", &node->nTableLine) != 1)
+            // A table line that is no number names no row.
+            if (!ucs::ReadScriptNumber(QStringView(words[1]).mid(5), 1, INT_MAX, &node->nTableLine))
                 node->nTableLine = 0;
             const TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
             if (head == nullptr || head->pNext == nullptr) {
@@ -152,7 +148,7 @@ struct Builder {
             node->Frame.dwFlags = FrameFlags(*row);
             frameNotFound = false;
             int interval = 0, count = 0;
-            if (!charInt(words[3], 'x', &interval) || !charInt(words[2], 'r', &count) || count == 0) {
+            if (!charInt(words[3], 'x', kMaxMs, &interval) || !charInt(words[2], 'r', kMaxCount, &count)) {
                 assocPending = false;
                 return false;
             }
@@ -162,16 +158,18 @@ struct Builder {
         }
         if (words.size() == 2 && words[0] == QLatin1String("wait")) {
             int ms = 0;
-            if (!charInt(words[1], 'x', &ms))
+            if (!charInt(words[1], 'x', kMaxMs, &ms))
                 return false;
             node->nCommand = 'w';
             node->nWaitMs = uint32_t(ms);
             return true;
         }
         if (words.size() == 2 && words[0] == QLatin1String("jump")) {
-            const QByteArray b = words[1].toLatin1();
-            if (std::sscanf(b.constData(), "%d", &node->nJumpTarget) != 1)
+            // Node numbers start at 1; a jump below is refused by the walk as a jump to no line.
+            int target = 0;
+            if (words[1] != QLatin1String("0") && !ucs::ReadScriptNumber(words[1], 1, INT_MAX, &target))
                 return false;
+            node->nJumpTarget = target;
             node->nCommand = 'j';
             return true;
         }
@@ -187,17 +185,19 @@ struct Builder {
 // a few lookups instead of scans of the whole script.
 class ScriptIndex {
 public:
-    explicit ScriptIndex(const QStringList &lines) : m_lines(lines)
+    explicit ScriptIndex(const ucs::Script &script) : m_script(script), m_lines(ucs::DisplayTexts(script))
     {
+        const QStringList &lines = m_lines;
         const qsizetype n = lines.size();
         m_comment.resize(size_t(n));
         m_waitsBefore.resize(size_t(n) + 1);
         m_numberBefore.resize(size_t(n) + 1);
         for (qsizetype i = 0; i < n; ++i) {
             const QString &line = lines[i];
-            m_comment[size_t(i)] = IsComment(line);
-            m_waitsBefore[size_t(i) + 1] = m_waitsBefore[size_t(i)] + (IsKind(line, ucs::LineKind::Wait) ? 1 : 0);
-            m_numberBefore[size_t(i) + 1] = m_numberBefore[size_t(i)] + NumbersTaken(line);
+            m_comment[size_t(i)] = IsComment(script[i]);
+            m_waitsBefore[size_t(i) + 1] =
+                m_waitsBefore[size_t(i)] + (IsKind(script[i], ucs::LineKind::Wait) ? 1 : 0);
+            m_numberBefore[size_t(i) + 1] = m_numberBefore[size_t(i)] + NumbersTaken(script[i]);
             m_byText[line].push_back(i);
             // Every "[" followed by at most two characters and "]": the label patterns this line holds.
             for (qsizetype p = line.indexOf(QLatin1Char('[')); p >= 0; p = line.indexOf(QLatin1Char('['), p + 1)) {
@@ -213,6 +213,8 @@ public:
     }
 
     bool Comment(qsizetype i) const { return m_comment[size_t(i)]; }
+    // The line as the dialog shows it: the label patterns are looked for there.
+    const QString &Text(qsizetype i) const { return m_lines[i]; }
     // Lines holding "Wait" among first .. last - 1.
     int WaitsBetween(qsizetype first, qsizetype last) const
     {
@@ -235,21 +237,22 @@ public:
         }
         return found;
     }
-    // The node numbers taken by the lines above line, leaving out every line whose text is skip.
-    int NumberBefore(qsizetype line, const QString &skip) const
+    // The node numbers taken by the lines above line, leaving out every line whose text is that of line skip.
+    int NumberBefore(qsizetype line, qsizetype skip) const
     {
         int equalAbove = 0;
-        const auto it = m_byText.constFind(skip);
+        const auto it = m_byText.constFind(m_lines[skip]);
         if (it != m_byText.cend())
             equalAbove = int(std::lower_bound(it->begin(), it->end(), line) - it->begin());
-        return m_numberBefore[size_t(line)] - equalAbove * NumbersTaken(skip);
+        return m_numberBefore[size_t(line)] - equalAbove * NumbersTaken(m_script[skip]);
     }
 
 private:
     // An Output line whose frame has an associated frame takes two numbers more than any other line.
-    static int NumbersTaken(const QString &line) { return 1 + (IsOutputWithAssoc(line) ? 2 : 0); }
+    static int NumbersTaken(const ucs::ScriptLine &line) { return 1 + (IsOutputWithAssoc(line) ? 2 : 0); }
 
-    const QStringList &m_lines;
+    const ucs::Script &m_script;
+    const QStringList m_lines;
     std::vector<bool> m_comment;
     std::vector<int> m_waitsBefore;
     std::vector<int> m_numberBefore;
@@ -279,16 +282,14 @@ bool CheckBackwardJump(const ScriptIndex &index, qsizetype jump, const QString &
     return false;
 }
 
-bool ValidateJumps(const QStringList &lines, const ScriptIndex &index)
+bool ValidateJumps(const ucs::Script &lines, const ScriptIndex &index)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (index.Comment(i))
+        if (!IsKind(lines[i], ucs::LineKind::Jump))
             continue;
-        const qsizetype at = line.indexOf(QLatin1String("to ["));
-        if (at < 0 || !IsKind(line, ucs::LineKind::Jump))
-            continue;
-        const QString target = line.mid(at + 4, 2);
+        // The check takes the two characters after "to [" as the dialog shows the line: a one-character target
+        // with its closing bracket, a longer one cut to its first two.
+        const QString target = (lines[i].target + QLatin1Char(']')).left(2);
         const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
         if (!CheckBackwardJump(index, i, pattern))
             return false;
@@ -310,27 +311,24 @@ bool ValidateJumps(const QStringList &lines, const ScriptIndex &index)
 }
 
 // The stored form of a jump line (see ucs::JumpStoredForm).
-QString StoredJump(const QStringList &lines, const ScriptIndex &index, qsizetype jumpLine)
+QString StoredJump(const ucs::Script &lines, const ScriptIndex &index, qsizetype jumpLine)
 {
-    const QString &jump = lines[jumpLine];
-    const qsizetype at = jump.indexOf(QLatin1String("Jump to ["));
-    if (at < 0)
+    if (!IsKind(lines[jumpLine], ucs::LineKind::Jump))
         return QString();
-    const QString target = jump.mid(at + 9, qMax<qsizetype>(0, jump.size() - 1 - (at + 9)));
-    const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
+    const QString pattern = QLatin1Char('[') + lines[jumpLine].target + QLatin1Char(']');
     // Only a command line can be the destination: a comment naming the label above it holds no node.
     for (const qsizetype k : index.LinesHolding(pattern)) {
-        if (lines[k] == jump || index.Comment(k))
+        if (index.Text(k) == index.Text(jumpLine) || index.Comment(k))
             continue;
         // A forward jump passes its own line on the way to its destination: that line has its number too.
         const int ownLine = jumpLine < k ? 1 : 0;
-        return QStringLiteral("jump %1").arg(index.NumberBefore(k, jump) + ownLine + 1);
+        return QStringLiteral("jump %1").arg(index.NumberBefore(k, jumpLine) + ownLine + 1);
     }
     return QString();
 }
 
 // Exactly one End, on the last line.
-bool CheckEndCommand(const QStringList &lines)
+bool CheckEndCommand(const ucs::Script &lines)
 {
     qsizetype firstEnd = -1;
     int ends = 0;
@@ -357,12 +355,12 @@ bool CheckEndCommand(const QStringList &lines)
 
 // One command per line, numbered as the jumps count (comments take a number, an output with an associated frame
 // two more before it). False when a line is refused; its message is shown.
-bool BuildCommandList(const QStringList &lines, const ScriptIndex &index, std::vector<UcsCommandNode> *nodes)
+bool BuildCommandList(const ucs::Script &lines, const ScriptIndex &index, std::vector<UcsCommandNode> *nodes)
 {
     Builder builder;
     int number = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
+        const ucs::ScriptLine &line = lines[i];
         if (index.Comment(i)) {
             ++number;
             continue;
@@ -549,19 +547,19 @@ ucs::CompileOutcome Unroll(std::vector<UcsCommandNode> &nodes)
 
 namespace ucs {
 
-QString JumpStoredForm(const QStringList &lines, qsizetype jumpLine)
+QString JumpStoredForm(const Script &lines, qsizetype jumpLine)
 {
     return StoredJump(lines, ScriptIndex(lines), jumpLine);
 }
 
-CompileOutcome CompileScript(const QStringList &lines)
+CompileOutcome CompileScript(const Script &lines)
 {
     FreeUcsSequences();
     if (lines.isEmpty())
         return CompileOutcome::NothingToCompile;
     bool anyCommand = false;
-    for (const QString &l : lines) {
-        const ucs::LineKind kind = ucs::KindOf(l);
+    for (const ucs::ScriptLine &l : lines) {
+        const ucs::LineKind kind = l.kind;
         if (kind != ucs::LineKind::Comment && kind != ucs::LineKind::Unknown)
             anyCommand = true;
     }

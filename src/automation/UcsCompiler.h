@@ -3,8 +3,9 @@
 // line (two more before an output whose frame has an associated frame), then follows the jumps from the first
 // command to the End or to the loop and records the output steps in sending order, each with the wait before it,
 // into the program-wide lead-in and loop sequences (UcsSequences()).
+#include "automation/UcsScript.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace ucs {
 
@@ -14,10 +15,10 @@ enum class CompileOutcome {
     Failed,           // a message was shown; both sequences are empty
 };
 
-// Compiles display lines; every refusal shows its message.
-CompileOutcome CompileScript(const QStringList &lines);
+// Compiles the script's lines; every refusal shows its message.
+CompileOutcome CompileScript(const Script &lines);
 
 // The stored form of a jump line: "jump " and the node number of its destination ("" when none).
-QString JumpStoredForm(const QStringList &lines, qsizetype jumpLine);
+QString JumpStoredForm(const Script &lines, qsizetype jumpLine);
 
 } // namespace ucs

@@ -5,10 +5,9 @@
 #include "platform/ProgramGlobals.h"
 #include "transmit/TftFrameNode.h"
 
-#include <cstdio>
-#include <cstring>
+#include <climits>
 
-QStringList g_UcsScriptImage;
+ucs::Script g_UcsScriptImage;
 QString g_strUcsComments;
 uint32_t g_bUcsAccepted = 0;
 uint32_t g_bUcsLoaded = 0;
@@ -25,143 +24,91 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetUcsScriptGlobals);
 
 const QString kVersion = QStringLiteral("ver2.1.1");
 
-// The text between the first occurrence of from and the last occurrence of to after it (to empty: the end).
-QString Between(const QString &s, const QString &from, qsizetype end)
+// The field ranges the command dialogs allow.
+constexpr int kMaxCount = 32767;
+constexpr int kMaxMs = 30000;
+
+QString Prefix(const ucs::ScriptLine &line)
 {
-    const qsizetype a = s.indexOf(from);
-    if (a < 0)
-        return QString();
-    const qsizetype start = a + from.size();
-    return end > start ? s.mid(start, end - start) : QString();
+    return line.labelled ? QLatin1Char('[') + line.label + QStringLiteral("] ") : QString();
 }
 
-int LeadingInt(const QString &text)
+// The command text after the label prefix, in the file's form.
+QString StoredCommand(const ucs::ScriptLine &line)
 {
-    const QByteArray b = text.toLatin1();
-    int v = 0;
-    return std::sscanf(b.constData(), "%d", &v) == 1 ? v : 0;
-}
-
-// Where the command word starts: after the "[xy]" label when the line has one, past any blanks.
-qsizetype CommandStart(const QString &line, qsizetype labelOpen)
-{
-    qsizetype i = 0;
-    if (labelOpen >= 0 && labelOpen + 3 < line.size() && line[labelOpen + 3] == u']')
-        i = labelOpen + 4;
-    while (i < line.size() && line[i] == u' ')
-        ++i;
-    return i;
-}
-
-bool WordAt(const QString &line, qsizetype at, const char *word)
-{
-    return QStringView(line).mid(at).startsWith(QLatin1String(word));
-}
-
-ucs::LineKind KindAt(const QString &line, qsizetype at, bool stored)
-{
-    if (WordAt(line, at, ";"))
-        return ucs::LineKind::Comment;
-    if (WordAt(line, at, stored ? "output frame" : "Output Frame"))
-        return ucs::LineKind::Output;
-    if (WordAt(line, at, stored ? "wait x" : "Wait "))
-        return ucs::LineKind::Wait;
-    if (WordAt(line, at, "Jump to ["))
-        return ucs::LineKind::Jump;
-    if (WordAt(line, at, stored ? "end" : "End"))
-        return ucs::LineKind::End;
-    return ucs::LineKind::Unknown;
-}
-
-struct CommandWord {
-    ucs::LineKind kind = ucs::LineKind::Unknown;
-    qsizetype at = 0; // where the command word starts
-};
-
-// The command word after the two-character label; a line written otherwise (a label of another length) gets the
-// word after its leading number and bracketed texts.
-CommandWord CommandAfterLabel(const QString &line, qsizetype labelOpen, bool stored)
-{
-    const qsizetype start = CommandStart(line, labelOpen);
-    const ucs::LineKind kind = KindAt(line, start, stored);
-    if (kind != ucs::LineKind::Unknown)
-        return {kind, start};
-    qsizetype i = 0;
-    while (i < line.size() && (line[i].isDigit() || line[i] == u' '))
-        ++i;
-    while (i < line.size() && line[i] == u'[') {
-        const qsizetype close = line.indexOf(QLatin1Char(']'), i);
-        if (close < 0)
-            return {ucs::LineKind::Unknown, 0};
-        i = close + 1;
-        while (i < line.size() && line[i] == u' ')
-            ++i;
+    switch (line.kind) {
+    case ucs::LineKind::Output:
+        return QStringLiteral("output frame%1 r%2 x%3").arg(line.tableLine).arg(line.count).arg(line.interval);
+    case ucs::LineKind::Wait: return QStringLiteral("wait x%1").arg(line.interval);
+    case ucs::LineKind::Jump: return QStringLiteral("Jump to [") + line.target + QLatin1Char(']');
+    case ucs::LineKind::End: return QStringLiteral("end");
+    case ucs::LineKind::Comment: return QLatin1Char(';') + line.comment;
+    case ucs::LineKind::Unknown: break;
     }
-    return {KindAt(line, i, stored), i};
+    return QString();
 }
 
-ucs::LineKind KindAfterLabel(const QString &line, qsizetype labelOpen, bool stored)
+// "output frame<line> r<count> x<interval>" into the line's fields; false when it is not exactly that.
+bool ReadOutput(QStringView rest, ucs::ScriptLine *line)
 {
-    return CommandAfterLabel(line, labelOpen, stored).kind;
+    if (!rest.startsWith(u"output frame"))
+        return false;
+    rest = rest.mid(12);
+    const qsizetype r = rest.indexOf(u" r");
+    const qsizetype x = r < 0 ? -1 : rest.indexOf(u" x", r + 2);
+    if (x < 0)
+        return false;
+    return ucs::ReadScriptNumber(rest.left(r), 1, INT_MAX, &line->tableLine) &&
+           ucs::ReadScriptNumber(rest.mid(r + 2, x - r - 2), 1, kMaxCount, &line->count) &&
+           ucs::ReadScriptNumber(rest.mid(x + 2), 1, kMaxMs, &line->interval);
 }
 
-CommandWord StoredCommandOf(const QString &line)
+// The command of a file line after its label into the line's fields; false when it is no command of the file.
+bool ReadCommand(QStringView rest, ucs::ScriptLine *line)
 {
-    return CommandAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : -1, true);
-}
-
-// The table line, count and interval of an Output line, in either of the two forms ToDisplayForm gives it: with
-// its row ("Output Frame  ACR(0x100), 5 times @1000ms interval [TFT #3]") or without one ("Output Frame  3 5 times
-// @1000ms interval [***Does not exist in the TFT window***]"), where the table line and count follow the command
-// word. A line keeps what it was given whatever became of its row.
-struct OutputFields {
-    QString table;
-    int count = 0;
-    int interval = 0;
-};
-
-OutputFields OutputFieldsOf(const QString &line)
-{
-    OutputFields f;
-    const qsizetype at = line.indexOf(QLatin1Char('@'));
-    const qsizetype lastM = line.lastIndexOf(QLatin1Char('m'));
-    f.interval = (at >= 0 && lastM > at) ? LeadingInt(line.mid(at + 1, lastM - at - 1)) : 0;
-    if (line.contains(QLatin1String(ucs::kNotInTable))) {
-        const qsizetype blank = line.indexOf(QLatin1String(" ["));
-        const qsizetype word =
-            CommandAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : (blank < 0 ? -1 : blank + 1), false).at;
-        const QString rest = line.mid(word + qsizetype(std::strlen("Output Frame  ")));
-        const qsizetype gap = rest.indexOf(QLatin1Char(' '));
-        f.table = gap < 0 ? rest : rest.left(gap);
-        const qsizetype times = rest.indexOf(QLatin1String(" times"));
-        f.count = (gap >= 0 && times > gap) ? LeadingInt(rest.mid(gap + 1, times - gap - 1)) : 0;
-        return f;
+    if (rest.startsWith(u';')) {
+        line->kind = ucs::LineKind::Comment;
+        line->comment = rest.mid(1).toString();
+        return true;
     }
-    f.table = Between(line, QStringLiteral("[TFT #"), line.size() - 1);
-    const qsizetype comma = line.indexOf(QLatin1String(", "));
-    const qsizetype times = line.indexOf(QLatin1String(" times"), comma < 0 ? 0 : comma);
-    f.count = (comma >= 0 && times > comma) ? LeadingInt(line.mid(comma + 2, times - comma - 2)) : 0;
-    return f;
+    if (ReadOutput(rest, line)) {
+        line->kind = ucs::LineKind::Output;
+        return true;
+    }
+    if (rest.startsWith(u"wait x") && ucs::ReadScriptNumber(rest.mid(6), 1, kMaxMs, &line->interval)) {
+        line->kind = ucs::LineKind::Wait;
+        return true;
+    }
+    if (rest.startsWith(u"Jump to [") && rest.endsWith(u']') && rest.size() >= 10) {
+        line->kind = ucs::LineKind::Jump;
+        line->target = rest.mid(9, rest.size() - 10).toString();
+        return true;
+    }
+    if (rest == u"end") {
+        line->kind = ucs::LineKind::End;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
 namespace ucs {
 
-LineKind KindOf(const QString &line)
+bool ReadScriptNumber(QStringView token, int low, int high, int *value)
 {
-    const qsizetype blank = line.indexOf(QLatin1String(" ["));
-    return KindAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : (blank < 0 ? -1 : blank + 1), false);
-}
-
-LineKind StoredKindOf(const QString &line)
-{
-    return StoredCommandOf(line).kind;
-}
-
-bool IsCommandLine(const QString &line)
-{
-    return KindOf(line) != LineKind::Comment;
+    if (token.isEmpty() || token.size() > 10 || (token.size() > 1 && token[0] == u'0'))
+        return false;
+    qint64 v = 0;
+    for (const QChar c : token) {
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    if (v < low || v > high)
+        return false;
+    *value = int(v);
+    return true;
 }
 
 TftFrameNode *TableRow(int line)
@@ -175,98 +122,169 @@ TftFrameNode *TableRow(int line)
     return nullptr;
 }
 
-QString LabelOf(const QString &displayLine)
+void Resolve(ScriptLine &line)
 {
-    const qsizetype a = displayLine.indexOf(QLatin1String(" ["));
-    return a < 0 ? QString() : displayLine.mid(a + 2, 2);
+    if (line.kind != LineKind::Output)
+        return;
+    for (const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+         n != nullptr && n->pNext != nullptr; n = n->pNext) {
+        if (n->nLineNo == line.tableLine) {
+            line.frame = n->strAcronym + QStringLiteral("(0x") + n->strFrameId + QLatin1Char(')');
+            line.rowMissing = false;
+            return;
+        }
+    }
+    line.frame.clear();
+    line.rowMissing = true;
 }
 
-QString ToStoredForm(const QString &line)
+ScriptLine OutputCommand(const QString &label, int tableLine, int count, int interval)
 {
-    switch (KindOf(line)) {
-    case LineKind::Comment: return line.mid(line.indexOf(QLatin1Char(';')));
-    case LineKind::Output: {
-        const OutputFields f = OutputFieldsOf(line);
-        return QStringLiteral("output frame") + f.table + QStringLiteral(" r%1 x%2").arg(f.count).arg(f.interval);
-    }
-    case LineKind::Wait: return QStringLiteral("wait x") + Between(line, QStringLiteral("Wait "), line.size() - 2);
-    case LineKind::Jump: return QString(); // a jump's stored form is its node number, which only the compiler knows
-    case LineKind::End: return QStringLiteral("end");
+    ScriptLine l;
+    l.kind = LineKind::Output;
+    l.label = label;
+    l.tableLine = tableLine;
+    l.count = count;
+    l.interval = interval;
+    Resolve(l);
+    return l;
+}
+
+ScriptLine WaitCommand(const QString &label, int ms)
+{
+    ScriptLine l;
+    l.kind = LineKind::Wait;
+    l.label = label;
+    l.interval = ms;
+    return l;
+}
+
+ScriptLine JumpCommand(const QString &label, const QString &target)
+{
+    ScriptLine l;
+    l.kind = LineKind::Jump;
+    l.label = label;
+    l.target = target;
+    return l;
+}
+
+ScriptLine EndCommand(const QString &label)
+{
+    ScriptLine l;
+    l.kind = LineKind::End;
+    l.label = label;
+    return l;
+}
+
+ScriptLine CommentCommand(const QString &text)
+{
+    ScriptLine l;
+    l.kind = LineKind::Comment;
+    l.label = QStringLiteral("__"); // a comment line never has a label of its own
+    l.comment = QLatin1Char(' ') + text;
+    return l;
+}
+
+QString DisplayText(const ScriptLine &line, int n)
+{
+    const QString head = QString::number(n) + QLatin1Char(' ');
+    if (line.kind == LineKind::Unknown)
+        return head + line.text;
+    QString command;
+    switch (line.kind) {
+    case LineKind::Output:
+        if (line.rowMissing)
+            command = QStringLiteral("Output Frame  %1 %2 times @%3ms interval [")
+                          .arg(line.tableLine)
+                          .arg(line.count)
+                          .arg(line.interval) +
+                      QLatin1String(kNotInTable) + QLatin1Char(']');
+        else
+            command = QStringLiteral("Output Frame  ") + line.frame +
+                      QStringLiteral(", %1 times @%2ms interval [TFT #%3]")
+                          .arg(line.count)
+                          .arg(line.interval)
+                          .arg(line.tableLine);
+        break;
+    case LineKind::Wait: command = QStringLiteral("Wait %1ms").arg(line.interval); break;
+    case LineKind::End: command = QStringLiteral("End"); break;
+    case LineKind::Jump:
+    case LineKind::Comment: command = StoredCommand(line); break; // shown as stored
     case LineKind::Unknown: break;
     }
-    return QString();
+    return head + Prefix(line) + command;
 }
 
-QString ToDisplayForm(const QString &stored)
-{
-    // The label prefix is everything before the command word, whatever letters the label holds.
-    const CommandWord word = StoredCommandOf(stored);
-    const LineKind kind = word.kind;
-    const QString prefix = stored.left(word.at);
-    if (kind == LineKind::Comment)
-        return QStringLiteral("1 ") + stored;
-    if (kind == LineKind::Output) {
-        const qsizetype out = word.at;
-        const qsizetype r = stored.indexOf(QLatin1String(" r"), out < 0 ? 0 : out);
-        const qsizetype x = stored.indexOf(QLatin1String(" x"), r < 0 ? 0 : r);
-        const QString k = (out >= 0 && r > out) ? stored.mid(out + 12, r - out - 12) : QString();
-        const QString count = (r >= 0 && x > r) ? stored.mid(r + 2, x - r - 2) : QString();
-        const QString interval = x >= 0 ? stored.mid(x + 2) : QString();
-        for (TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-             n != nullptr && n->pNext != nullptr; n = n->pNext) {
-            if (QString::number(n->nLineNo) == k) {
-                return QStringLiteral("1 ") + prefix + QStringLiteral("Output Frame  ") + n->strAcronym +
-                       QStringLiteral("(0x") + n->strFrameId + QStringLiteral("), ") + count +
-                       QStringLiteral(" times @") + interval + QStringLiteral("ms interval [TFT #") + k +
-                       QStringLiteral("]");
-            }
-        }
-        return QStringLiteral("1 ") + prefix + QStringLiteral("Output Frame  ") + k + QStringLiteral(" ") + count +
-               QStringLiteral(" times @") + interval + QStringLiteral("ms interval [") + QLatin1String(kNotInTable) +
-               QStringLiteral("]");
-    }
-    if (kind == LineKind::Jump)
-        return QStringLiteral("1 ") + stored;
-    if (kind == LineKind::Wait)
-        return QStringLiteral("1 ") + prefix + QStringLiteral("Wait ") + stored.mid(word.at + 6) + QStringLiteral("ms");
-    if (kind == LineKind::End)
-        return QStringLiteral("1 ") + prefix + QStringLiteral("End");
-    return QStringLiteral("1 ") + stored;
-}
-
-QString ToFileLine(const QString &line)
-{
-    if (KindOf(line) == LineKind::Jump) {
-        const qsizetype b = line.indexOf(QLatin1Char('['));
-        return b < 0 ? line : line.mid(b);
-    }
-    return QStringLiteral("[") + LabelOf(line) + QStringLiteral("] ") + ToStoredForm(line);
-}
-
-QString FromFileLine(const QString &fileLine)
-{
-    if (StoredKindOf(fileLine) == LineKind::Jump)
-        return QStringLiteral("1 ") + fileLine;
-    return ToDisplayForm(fileLine);
-}
-
-QStringList Renumber(const QStringList &lines)
+QStringList DisplayTexts(const Script &lines)
 {
     QStringList out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype a = lines[i].indexOf(QLatin1String(" ["));
-        out << QString::number(i + 1) + (a < 0 ? QStringLiteral(" ") + lines[i] : lines[i].mid(a));
-    }
+    out.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out << DisplayText(lines[i], int(i + 1));
     return out;
 }
 
-QByteArray EncodeScriptFile(const QString &comments, const QStringList &displayLines)
+QString LabelOf(const ScriptLine &line)
+{
+    return line.labelled ? line.label : QString();
+}
+
+bool IsCommandLine(const ScriptLine &line)
+{
+    return line.kind != LineKind::Comment;
+}
+
+QString ToStoredForm(const ScriptLine &line)
+{
+    switch (line.kind) {
+    case LineKind::Jump: return QString(); // a jump's stored form is its node number, which only the compiler knows
+    case LineKind::Comment: return StoredCommand(line);
+    case LineKind::Unknown: {
+        // What follows a leading "[...]": the compiler reads it as its words say, and refuses what it cannot read.
+        const qsizetype close = line.text.startsWith(QLatin1Char('[')) ? line.text.indexOf(QLatin1Char(']')) : -1;
+        return close < 0 ? line.text : line.text.mid(close + 1);
+    }
+    default: return StoredCommand(line);
+    }
+}
+
+QString ToFileLine(const ScriptLine &line)
+{
+    return line.kind == LineKind::Unknown ? line.text : Prefix(line) + StoredCommand(line);
+}
+
+ScriptLine FromFileLine(const QString &fileLine)
+{
+    ScriptLine line;
+    QStringView rest(fileLine);
+    if (rest.startsWith(u'[')) {
+        const qsizetype close = rest.indexOf(u']');
+        if (close > 0 && rest.mid(close + 1).startsWith(u' ')) {
+            line.label = rest.mid(1, close - 1).toString();
+            rest = rest.mid(close + 2);
+        } else {
+            rest = QStringView();
+        }
+    } else {
+        line.labelled = false;
+    }
+    // Only a line that the file form gives back exactly is taken into fields: any other is kept as it was read.
+    if (rest.isNull() || !ReadCommand(rest, &line) || ToFileLine(line) != fileLine) {
+        ScriptLine kept;
+        kept.text = fileLine;
+        return kept;
+    }
+    Resolve(line);
+    return line;
+}
+
+QByteArray EncodeScriptFile(const QString &comments, const Script &lines)
 {
     platform::ArchiveWriter ar;
     ar.WriteString(kVersion);
     ar.WriteString(comments);
-    ar.WriteU32(uint32_t(displayLines.size()));
-    for (const QString &line : displayLines)
+    ar.WriteU32(uint32_t(lines.size()));
+    for (const ScriptLine &line : lines)
         ar.WriteString(ToFileLine(line));
     return ar.Take();
 }
@@ -288,7 +306,7 @@ ScriptFileStatus DecodeScriptFile(const QByteArray &bytes, ScriptFileContent *co
             return ScriptFileStatus::Damaged;
         }
         for (uint32_t i = 0; i < count; ++i)
-            read.displayLines << FromFileLine(ar.ReadString());
+            read.lines << FromFileLine(ar.ReadString());
     } catch (const platform::ArchiveException &e) {
         if (detail)
             *detail = e.message();

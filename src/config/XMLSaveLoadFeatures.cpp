@@ -180,7 +180,7 @@ void CXMLSaveLoad::LoadSchedulerScript()
         QString detail;
         // A damaged script gives no lines; the scheduler dialog reports it when it reads the file again.
         if (ucs::DecodeScriptFile(bytes, &content, &detail) == ucs::ScriptFileStatus::Ok) {
-            g_UcsScriptImage = content.displayLines;
+            g_UcsScriptImage = content.lines;
             g_strUcsComments = content.comments;
         }
     }

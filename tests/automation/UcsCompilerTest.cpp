@@ -12,14 +12,21 @@ using namespace ucs;
 
 namespace {
 
+// An Output line as the file holds it (n is where it stands in the script, for the reader of the test).
 QString Out(int n, const char *label, int row, int count = 1, int interval = 10)
 {
-    return QStringLiteral("%1 [%2] Output Frame  A(0x1), %3 times @%4ms interval [TFT #%5]")
-        .arg(n)
-        .arg(QLatin1String(label))
-        .arg(count)
-        .arg(interval)
-        .arg(row);
+    (void)n;
+    return QStringLiteral("[%1] output frame%2 r%3 x%4").arg(QLatin1String(label)).arg(row).arg(count).arg(interval);
+}
+
+// The scripts of these tests are written as their files hold them.
+CompileOutcome Compile(const QStringList &fileLines)
+{
+    return CompileScript(FileScript(fileLines));
+}
+QString Jump(const QStringList &fileLines, qsizetype jumpLine)
+{
+    return JumpStoredForm(FileScript(fileLines), jumpLine);
 }
 
 struct Step {
@@ -55,8 +62,8 @@ protected:
 
 TEST_F(UcsCompiler, LoopBackToTheFirstOutput)
 {
-    const QStringList s = {Out(1, "L1", 1), "2 [__] Wait 100ms", "3 [__] Jump to [L1]", "4 [__] End"};
-    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const QStringList s = {Out(1, "L1", 1), "[__] wait x100", "[__] Jump to [L1]", "[__] end"};
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
     const UcsRunSequences &q = UcsSequences();
     EXPECT_EQ(Steps(q.m_pSeqHead), (std::vector<Step>{{1, 0}}));
     EXPECT_EQ(Steps(q.m_pLoopHead), (std::vector<Step>{{1, 100}}));
@@ -68,9 +75,9 @@ TEST_F(UcsCompiler, LoopBackToTheFirstOutput)
 
 TEST_F(UcsCompiler, StraightScriptSumsWaitsAndDropsTrailingOnes)
 {
-    const QStringList s = {"1 [__] Wait 5ms",  Out(2, "__", 1, 3, 20), "3 [__] Wait 10ms", "4 [__] ; note",
-                           "5 [__] Wait 15ms", Out(6, "__", 2),        "7 [__] Wait 99ms", "8 [__] End"};
-    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const QStringList s = {"[__] wait x5",  Out(2, "__", 1, 3, 20), "[__] wait x10", "[__] ; note",
+                           "[__] wait x15", Out(6, "__", 2),        "[__] wait x99", "[__] end"};
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
     EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 5}, {2, 25}}));
     EXPECT_EQ(UcsSequences().m_pSeqHead->nRepeat, 3u);
     EXPECT_EQ(UcsSequences().m_pSeqHead->nIntervalMs, 20u);
@@ -79,10 +86,10 @@ TEST_F(UcsCompiler, StraightScriptSumsWaitsAndDropsTrailingOnes)
 
 TEST_F(UcsCompiler, CommentBetweenLastWaitAndJumpLeavesTheLoopAlone)
 {
-    const QStringList s = {Out(1, "L1", 1),   "2 [__] Wait 100ms",        Out(3, "__", 2),
-                           "4 [__] Wait 7ms", "5 [__] ; before the jump", "6 [__] Jump to [L1]",
-                           "7 [__] End"};
-    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const QStringList s = {Out(1, "L1", 1),   "[__] wait x100",        Out(3, "__", 2),
+                           "[__] wait x7", "[__] ; before the jump", "[__] Jump to [L1]",
+                           "[__] end"};
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
     EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 0}, {2, 100}}));
     EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{1, 7}, {2, 100}}));
 }
@@ -95,38 +102,49 @@ TEST_F(UcsCompiler, RefusalsAndTheirMessages)
         const char *message;
     } cases[] = {
         {"two jumps to one label",
-         {Out(1, "L1", 1), "2 [__] Wait 1ms", "3 [__] Jump to [L1]", "4 [__] Jump to [L1]", "5 [__] End"},
+         {Out(1, "L1", 1), "[__] wait x1", "[__] Jump to [L1]", "[__] Jump to [L1]", "[__] end"},
          "Jump Label L1: is defined more than once in the UCS Script."},
         {"no wait before the destination",
-         {Out(1, "L1", 1), "2 [__] Jump to [L1]", "3 [__] End"},
+         {Out(1, "L1", 1), "[__] Jump to [L1]", "[__] end"},
          "There must be atleast one wait command between jump statement and destination command."},
         {"no destination",
-         {"1 [__] Wait 1ms", "2 [__] Jump to [Q9]", "3 [__] End"},
+         {"[__] wait x1", "[__] Jump to [Q9]", "[__] end"},
          "Jump command specified at line no 2 does not have a destination command."},
         {"comment destination",
-         {"1 [__] Wait 1ms", "2 [L1] ; x", "3 [__] Jump to [L1]", "4 [__] End"},
+         {"[__] wait x1", "[L1] ; x", "[__] Jump to [L1]", "[__] end"},
          "The destination is not a valid UCS command."},
-        {"two ends", {"1 [__] End", "2 [__] End"}, "More than one End Command encountered."},
-        {"line after end", {"1 [__] End", "2 [__] ; late"}, "No Comments or Commands are allowed after end command."},
-        {"no end", {"1 [__] Wait 3ms"}, "End not Encountered."},
+        {"two ends", {"[__] end", "[__] end"}, "More than one End Command encountered."},
+        {"line after end", {"[__] end", "[__] ; late"}, "No Comments or Commands are allowed after end command."},
+        {"no end", {"[__] wait x3"}, "End not Encountered."},
         {"missing table line",
-         {Out(1, "__", 9), "2 [__] End"},
+         {Out(1, "__", 9), "[__] end"},
          "Frame specified at line1is not present in Transmit Frame Table."},
-        {"bad wait", {"1 [__] Wait abcms", "2 [__] End"}, "Syntax error at line1."},
-        {"zero count", {Out(1, "__", 1, 0), "2 [__] End"}, "Syntax error at line1."},
+        {"bad wait", {"[__] wait xabc", "[__] end"}, "Syntax error at line1."},
+        {"zero count", {Out(1, "__", 1, 0), "[__] end"}, "Syntax error at line1."},
+        // A number is taken whole and within its field, or the line is refused where it stands.
+        {"count with letters", {Out(1, "__", 1, 0).replace("r0", "r5x"), "[__] end"}, "Syntax error at line1."},
+        {"count beyond its field", {Out(1, "__", 1, 32768), "[__] end"}, "Syntax error at line1."},
+        {"count that wraps", {Out(1, "__", 1, 0).replace("r0", "r4294967297"), "[__] end"}, "Syntax error at line1."},
+        {"signed interval", {Out(1, "__", 1, 2).replace("x10", "x-10"), "[__] end"}, "Syntax error at line1."},
+        {"interval beyond its field", {Out(1, "__", 1, 2, 30001), "[__] end"}, "Syntax error at line1."},
+        {"wait with a leading zero", {"[__] wait x010", "[__] end"}, "Syntax error at line1."},
+        {"wait beyond its field", {"[__] wait x30001", "[__] end"}, "Syntax error at line1."},
+        {"table line that wraps",
+         {"[__] output frame4294967297 r1 x1", "[__] end"},
+         "Frame specified at line1is not present in Transmit Frame Table."},
     };
     for (const Case &c : cases) {
         testing_support::Messages().Clear();
-        EXPECT_EQ(CompileScript(c.script), CompileOutcome::Failed) << c.what;
+        EXPECT_EQ(Compile(c.script), CompileOutcome::Failed) << c.what;
         EXPECT_EQ(LastText(), QString::fromLatin1(c.message)) << c.what;
         EXPECT_EQ(UcsSequences().m_pSeqHead, nullptr) << c.what;
         EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr) << c.what;
     }
     QStringList tooMany;
     for (int i = 1; i < 301; ++i)
-        tooMany << QStringLiteral("%1 [__] Wait 1ms").arg(i);
-    tooMany << "301 [__] End";
-    EXPECT_EQ(CompileScript(tooMany), CompileOutcome::Failed);
+        tooMany << QStringLiteral("[__] wait x1");
+    tooMany << "[__] end";
+    EXPECT_EQ(Compile(tooMany), CompileOutcome::Failed);
     EXPECT_EQ(LastText(), "Too many lines in script.");
 }
 
@@ -138,19 +156,18 @@ TEST_F(UcsCompiler, LineLimitComesBeforeEveryOtherCheck)
         QString extra; // what else is wrong with the script
     } cases[] = {{"label and jump pairs", QString()},
                  {"a jump without a destination", QStringLiteral("[__] Jump to [Q9]")},
-                 {"two ends", QStringLiteral("[__] End")}};
+                 {"two ends", QStringLiteral("[__] end")}};
     for (const Case &c : cases) {
         QStringList script;
         for (int pair = 0; pair < 8000; ++pair) {
             const QString label = QString::asprintf("%c%c", 'A' + pair % 26, 'a' + (pair / 26) % 26);
-            script << QStringLiteral("%1 [%2] Wait 1ms").arg(script.size() + 1).arg(label)
-                   << QStringLiteral("%1 [__] Jump to [%2]").arg(script.size() + 2).arg(label);
+            script << QStringLiteral("[%1] wait x1").arg(label) << QStringLiteral("[__] Jump to [%1]").arg(label);
         }
         if (!c.extra.isEmpty())
-            script << QStringLiteral("%1 ").arg(script.size() + 1) + c.extra;
-        script << QStringLiteral("%1 [__] End").arg(script.size() + 1);
+            script << c.extra;
+        script << QStringLiteral("[__] end");
         testing_support::Messages().Clear();
-        EXPECT_EQ(CompileScript(script), CompileOutcome::Failed) << c.what;
+        EXPECT_EQ(Compile(script), CompileOutcome::Failed) << c.what;
         EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Too many lines in script."}) << c.what;
         EXPECT_EQ(UcsSequences().m_pSeqHead, nullptr) << c.what;
     }
@@ -158,35 +175,41 @@ TEST_F(UcsCompiler, LineLimitComesBeforeEveryOtherCheck)
 
 TEST_F(UcsCompiler, JumpChecksSeeEveryLabelOnItsLine)
 {
-    // A line may hold several bracketed texts; the label of a jump is found whichever of them it is.
+    // A line may hold several bracketed texts; the label of a jump is found whichever of them it is. A file line
+    // that is no stored form is kept whole: it holds its texts, but is no Wait.
     struct Case {
         const char *what;
         QStringList script;
         const char *message; // nullptr: compiles
     } cases[] = {
         {"label after another bracket",
-         {"1 [x] [L1] Wait 1ms", Out(2, "__", 1), "3 [__] Jump to [L1]", "4 [__] End"},
-         nullptr},
+         {"[x] [L1] wait x1", Out(2, "__", 1), "[__] Jump to [L1]", "[__] end"},
+         "There must be atleast one wait command between jump statement and destination command."},
+        {"label after another bracket, a wait on the way",
+         {"[x] [L1] wait x1", "[__] wait x3", "[__] Jump to [L1]", "[__] end"},
+         "Syntax error at line1."},
         {"label used twice by text",
-         {"1 [L1] Wait 1ms", "2 [__] Wait 2ms [L1]", "3 [__] Jump to [L1]", "4 [__] End"},
+         {"[L1] wait x1", "[__] wait x2 [L1]", "[__] wait x3", "[__] Jump to [L1]", "[__] end"},
          "Jump Label L1: is defined more than once in the UCS Script."},
         {"nearest holder above is a comment",
-         {"1 [L1] Wait 1ms", "2 [__] ; [L1]", "3 [__] Jump to [L1]", "4 [__] End"},
+         {"[L1] wait x1", "[__] ; [L1]", "[__] Jump to [L1]", "[__] end"},
          "The destination is not a valid UCS command."},
         {"wait between destination and jump",
-         {Out(1, "L1", 1), "2 [__] Wait 4ms", "3 [__] Jump to [L1]", "4 [__] End"},
+         {Out(1, "L1", 1), "[__] wait x4", "[__] Jump to [L1]", "[__] end"},
          nullptr},
         {"one-character label",
-         {"1 [Z] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"},
+         {"[Z] wait x1", "[__] Jump to [Z]", "[__] end"},
          "Jump command specified at line no 2 does not have a destination command."},
-        {"label text that ends in a bracket", {"1 [Z]] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"}, nullptr},
+        {"label text that ends in a bracket",
+         {"[Z]] wait x1", "[__] wait x2", "[__] Jump to [Z]", "[__] end"},
+         "Syntax error at line1."},
         {"long label without its short form",
-         {Out(1, "__", 1), "2 [ABC] Wait 1ms", "3 [__] Jump to [ABC]", "4 [__] End"},
+         {Out(1, "__", 1), "[ABC] wait x1", "[__] Jump to [ABC]", "[__] end"},
          "Jump command specified at line no 3 does not have a destination command."},
     };
     for (const Case &c : cases) {
         testing_support::Messages().Clear();
-        const CompileOutcome outcome = CompileScript(c.script);
+        const CompileOutcome outcome = Compile(c.script);
         if (c.message == nullptr) {
             EXPECT_EQ(outcome, CompileOutcome::Compiled) << c.what << ": " << LastText().toStdString();
         } else {
@@ -195,24 +218,24 @@ TEST_F(UcsCompiler, JumpChecksSeeEveryLabelOnItsLine)
         }
     }
     // The numbering of a jump takes its whole label text; lines with the jump's own text count for nothing.
-    const QStringList s = {"1 [__] Wait 1ms", "2 [__] Jump to [ABC]", "3 [ABC] Wait 1ms", "2 [__] Jump to [ABC]"};
-    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
-    EXPECT_EQ(JumpStoredForm({"1 [AB] Wait 1ms", "2 [__] Jump to [ABC]"}, 1), "");
+    const QStringList s = {"[__] wait x1", "[__] Jump to [ABC]", "[ABC] wait x1", "[__] Jump to [ABC]"};
+    EXPECT_EQ(Jump(s, 3), "jump 2");
+    EXPECT_EQ(Jump({"[AB] wait x1", "[__] Jump to [ABC]"}, 1), "");
 }
 
 TEST_F(UcsCompiler, EmptyTableAndCommentOnlyScripts)
 {
-    EXPECT_EQ(CompileScript({"1 [__] ; only a note"}), CompileOutcome::NothingToCompile);
-    EXPECT_EQ(CompileScript({}), CompileOutcome::NothingToCompile);
+    EXPECT_EQ(Compile({"[__] ; only a note"}), CompileOutcome::NothingToCompile);
+    EXPECT_EQ(Compile({}), CompileOutcome::NothingToCompile);
     FreeTable();
     MakeTable({});
-    EXPECT_EQ(CompileScript({Out(1, "__", 1), "2 [__] End"}), CompileOutcome::Failed);
+    EXPECT_EQ(Compile({Out(1, "__", 1), "[__] end"}), CompileOutcome::Failed);
     EXPECT_EQ(LastText(), "No frames selected in Transmit Frame Table.");
 }
 
 TEST_F(UcsCompiler, ThreeByteHeadersGoOutReversed)
 {
-    ASSERT_EQ(CompileScript({Out(1, "__", 3), "2 [__] End"}), CompileOutcome::Compiled);
+    ASSERT_EQ(Compile({Out(1, "__", 3), "[__] end"}), CompileOutcome::Compiled);
     EXPECT_EQ(UcsSequences().m_pSeqHead->Frame.strId, "c3b2a1");
 }
 
@@ -222,9 +245,9 @@ TEST_F(UcsCompiler, AssociatedFrameGoesFirstAndShiftsJumpNumbers)
     AssocFrameList::BuildAll();
     AssocFrameList::Store(1, "CAN - STD", "AA", 1, "7E0", "Wake", 30);
 
-    const QStringList s = {Out(1, "__", 4), "2 [L1] Wait 5ms", Out(3, "__", 1), "4 [__] Jump to [L1]", "5 [__] End"};
-    EXPECT_EQ(JumpStoredForm(s, 3), "jump 4");
-    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const QStringList s = {Out(1, "__", 4), "[L1] wait x5", Out(3, "__", 1), "[__] Jump to [L1]", "[__] end"};
+    EXPECT_EQ(Jump(s, 3), "jump 4");
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
     const UcsCommandNode *a = UcsSequences().m_pSeqHead;
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Frame.strId, "7E0");
@@ -243,7 +266,7 @@ TEST_F(UcsCompiler, AssociatedFrameLoadedFromATableFileGoesFirst)
     AssocFrameList::BuildAll(); // a later start: nothing stored until the file is read
     tft::ApplyAssociations(tft::ReadTableFile(file));
 
-    ASSERT_EQ(CompileScript({Out(1, "__", 4), "2 [__] End"}), CompileOutcome::Compiled) << LastText().toStdString();
+    ASSERT_EQ(Compile({Out(1, "__", 4), "[__] end"}), CompileOutcome::Compiled) << LastText().toStdString();
     const UcsCommandNode *a = UcsSequences().m_pSeqHead;
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Frame.strId, "6F1");
@@ -259,34 +282,35 @@ TEST_F(UcsCompiler, KindIsTheCommandWordAfterTheLabel)
     // Acronyms holding command words stay outputs; a Wait-named output is no wait for the jump check.
     MakeTable({{"EndSwitch", "100"}, {"WaitLamp", "200"}, {"Jump;Rel", "300"}});
     auto out = [](int n, const char *label, const char *acr, int row) {
-        return QStringLiteral("%1 [%2] Output Frame  %3(0x1), 1 times @1ms interval [TFT #%4]")
-            .arg(n)
-            .arg(QLatin1String(label), QLatin1String(acr))
-            .arg(row);
+        (void)n;
+        (void)acr; // the row's own acronym, shown once the line is read
+        return QStringLiteral("[%1] output frame%2 r1 x1").arg(QLatin1String(label)).arg(row);
     };
-    const QStringList s = {out(1, "L1", "EndSwitch", 1), out(2, "__", "Jump;Rel", 3), "3 [__] Wait 40ms",
-                           "4 [__] Jump to [L1]", "5 [__] End"};
-    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const QStringList s = {out(1, "L1", "EndSwitch", 1), out(2, "__", "Jump;Rel", 3), "[__] wait x40",
+                           "[__] Jump to [L1]", "[__] end"};
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
     EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{1, 40}, {3, 0}}));
 
     testing_support::Messages().Clear();
-    const QStringList noWait = {out(1, "L1", "WaitLamp", 2), "2 [__] Jump to [L1]", "3 [__] End"};
-    EXPECT_EQ(CompileScript(noWait), CompileOutcome::Failed);
+    const QStringList noWait = {out(1, "L1", "WaitLamp", 2), "[__] Jump to [L1]", "[__] end"};
+    EXPECT_EQ(Compile(noWait), CompileOutcome::Failed);
     EXPECT_EQ(LastText(), "There must be atleast one wait command between jump statement and destination command.");
 
-    EXPECT_EQ(KindOf(out(1, "__", "EndSwitch", 1)), LineKind::Output);
-    EXPECT_EQ(KindOf("1 [;A] Wait 5ms"), LineKind::Wait);
-    EXPECT_EQ(KindOf("1 [__] ; End of the Wait"), LineKind::Comment);
-    EXPECT_EQ(StoredKindOf("[EN] wait x5"), LineKind::Wait);
-    EXPECT_EQ(StoredKindOf("[__] ; output frame1"), LineKind::Comment);
+    EXPECT_EQ(FromFileLine(out(1, "__", "EndSwitch", 1)).kind, LineKind::Output);
+    EXPECT_EQ(DisplayText(FromFileLine(out(1, "__", "EndSwitch", 1)), 1),
+              "1 [__] Output Frame  EndSwitch(0x100), 1 times @1ms interval [TFT #1]");
+    EXPECT_EQ(FromFileLine("[;A] wait x5").kind, LineKind::Wait);
+    EXPECT_EQ(FromFileLine("[__] ; End of the Wait").kind, LineKind::Comment);
+    EXPECT_EQ(FromFileLine("[EN] wait x5").kind, LineKind::Wait);
+    EXPECT_EQ(FromFileLine("[__] ; output frame1").kind, LineKind::Comment);
 }
 
 TEST_F(UcsCompiler, CommentNamingALabelAboveItsDestinationIsNoDestination)
 {
-    const QStringList s = {"1 [__] ; the loop starts at [L1]", Out(2, "L1", 2), "3 [__] Wait 10ms",
-                           "4 [__] Jump to [L1]", "5 [__] End"};
-    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
-    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const QStringList s = {"[__] ; the loop starts at [L1]", Out(2, "L1", 2), "[__] wait x10",
+                           "[__] Jump to [L1]", "[__] end"};
+    EXPECT_EQ(Jump(s, 3), "jump 2");
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
     EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{2, 0}}));
     EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{2, 10}}));
 }
@@ -294,12 +318,12 @@ TEST_F(UcsCompiler, CommentNamingALabelAboveItsDestinationIsNoDestination)
 TEST_F(UcsCompiler, ARunawayScriptIsRefusedWithAMessage)
 {
     // The first jump is passed before the walk enters the repeated part, so the loop test never holds there.
-    const QStringList s = {"1 [__] Jump to [F1]", "2 [B1] Wait 10ms",    Out(3, "C1", 1), "4 [__] Jump to [B1]",
-                           "5 [F1] Wait 5ms",     "6 [__] Jump to [C1]", "7 [__] End"};
+    const QStringList s = {"[__] Jump to [F1]", "[B1] wait x10",    Out(3, "C1", 1), "[__] Jump to [B1]",
+                           "[F1] wait x5",     "[__] Jump to [C1]", "[__] end"};
     // A forward jump names its destination's own number: its own line counts on the way.
-    EXPECT_EQ(JumpStoredForm(s, 0), "jump 5");
-    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
-    EXPECT_EQ(CompileScript(s), CompileOutcome::Failed);
+    EXPECT_EQ(Jump(s, 0), "jump 5");
+    EXPECT_EQ(Jump(s, 3), "jump 2");
+    EXPECT_EQ(Compile(s), CompileOutcome::Failed);
     EXPECT_EQ(LastText(), "The jumps of the script never reach its End command.");
     EXPECT_EQ(UcsSequences().m_pSeqHead, nullptr);
     EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
@@ -307,9 +331,9 @@ TEST_F(UcsCompiler, ARunawayScriptIsRefusedWithAMessage)
 
 TEST_F(UcsCompiler, AForwardJumpLandsOnItsDestination)
 {
-    const QStringList s = {Out(1, "__", 1),   "2 [__] Jump to [F1]", Out(3, "__", 2),
-                           "4 [F1] Wait 5ms", Out(5, "__", 3),       "6 [__] End"};
-    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const QStringList s = {Out(1, "__", 1),   "[__] Jump to [F1]", Out(3, "__", 2),
+                           "[F1] wait x5", Out(5, "__", 3),       "[__] end"};
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
     EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 0}, {3, 5}}));
     EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
 }

@@ -148,9 +148,8 @@ TEST_F(UcsEndToEnd, TheScriptMadeInTheEditorRunsAsLeadInAndLoopOnTheDevice)
 TEST_F(UcsEndToEnd, TheLeadInsEndStartsTheLoopThroughTheMainWindowAndTheLoopRepeats)
 {
     CMainFrame frame; // takes the device link's events
-    const QStringList script = {"1 [__] Output Frame  ONE(0x100), 2 times @20ms interval [TFT #1]",
-                                "2 [L1] Output Frame  TWO(0x200), 1 times @1ms interval [TFT #2]", "3 [__] Wait 100ms",
-                                "4 [__] Jump to [L1]", "5 [__] End"};
+    const ucs::Script script = FileScript({"[__] output frame1 r2 x20", "[L1] output frame2 r1 x1", "[__] wait x100",
+                                           "[__] Jump to [L1]", "[__] end"});
     ASSERT_EQ(ucs::CompileScript(script), ucs::CompileOutcome::Compiled)
         << testing_support::Messages().LastText().toStdString();
     TheApp().StartUcsSchedules();

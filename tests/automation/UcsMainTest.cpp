@@ -56,15 +56,20 @@ protected:
     QTemporaryDir dir;
 };
 
-const QStringList kScript = {"1 [L1] Output Frame  TWO(0x200), 1 times @10ms interval [TFT #2]", "2 [__] Wait 100ms",
-                             "3 [__] Jump to [L1]", "4 [__] End"};
+const QStringList kShown = {"1 [L1] Output Frame  TWO(0x200), 1 times @10ms interval [TFT #2]", "2 [__] Wait 100ms",
+                            "3 [__] Jump to [L1]", "4 [__] End"};
+// The script the dialog shows as kShown, read against the test's table.
+ucs::Script Script()
+{
+    return FileScript({"[L1] output frame2 r1 x10", "[__] wait x100", "[__] Jump to [L1]", "[__] end"});
+}
 
 } // namespace
 
 TEST_F(UcsMainDialog_, PendingLoadCompilesAndClosesByItself)
 {
     CTavorlinApp &app = TheApp();
-    app.m_strUcsFilePath = Write("s.ucs", ucs::EncodeScriptFile("c", kScript));
+    app.m_strUcsFilePath = Write("s.ucs", ucs::EncodeScriptFile("c", Script()));
     app.m_bUcsEnabled = 1;
     app.m_nPendingConfigParts = 0x20;
     EXPECT_EQ(RunAppDialog(AppDialog::UcsMain), CUcsMain::IDOK);
@@ -72,7 +77,7 @@ TEST_F(UcsMainDialog_, PendingLoadCompilesAndClosesByItself)
     EXPECT_EQ(g_bUcsAccepted, 1u);
     EXPECT_EQ(g_bUcsLoaded, 1u);
     EXPECT_EQ(app.m_bUcsEnabled, 1u);
-    EXPECT_EQ(g_UcsScriptImage, kScript);
+    EXPECT_EQ(g_UcsScriptImage, Script());
     EXPECT_EQ(app.m_bUcsFileSet, 1u); // the configuration save writes the script back to its file
     ASSERT_NE(UcsSequences().m_pLoopHead, nullptr);
     EXPECT_EQ(UcsSequences().m_pLoopHead->nTableLine, 2);
@@ -83,7 +88,7 @@ TEST_F(UcsMainDialog_, PendingLoadCompilesAndClosesByItself)
 TEST_F(UcsMainDialog_, MissingOrDamagedFilesLeaveTheScript)
 {
     CTavorlinApp &app = TheApp();
-    g_UcsScriptImage = kScript;
+    g_UcsScriptImage = Script();
     app.m_strUcsFilePath = dir.filePath("missing.ucs");
     app.m_bUcsEnabled = 1;
     app.m_bUcsFileSet = 1;
@@ -94,19 +99,19 @@ TEST_F(UcsMainDialog_, MissingOrDamagedFilesLeaveTheScript)
     EXPECT_EQ(app.m_bUcsEnabled, 0u);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 
-    app.m_strUcsFilePath = Write("bad.ucs", ucs::EncodeScriptFile("c", kScript).left(20));
+    app.m_strUcsFilePath = Write("bad.ucs", ucs::EncodeScriptFile("c", Script()).left(20));
     EXPECT_FALSE(dlg.LoadFromFile());
     EXPECT_TRUE(testing_support::Messages().LastText().contains("damaged"));
     app.m_strUcsFilePath = Write("new.ucs", QByteArray::fromHex("06766572332E3000000000000000"));
     EXPECT_FALSE(dlg.LoadFromFile());
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63299u);
-    EXPECT_EQ(g_UcsScriptImage, kScript);
+    EXPECT_EQ(g_UcsScriptImage, Script());
 }
 
 TEST_F(UcsMainDialog_, SaveToCurrentFileWritesTheImage)
 {
     CTavorlinApp &app = TheApp();
-    g_UcsScriptImage = kScript;
+    g_UcsScriptImage = Script();
     g_strUcsComments = "notes";
     const QString path = dir.filePath("out.ucs");
     app.m_strUcsFilePath = path;
@@ -114,7 +119,7 @@ TEST_F(UcsMainDialog_, SaveToCurrentFileWritesTheImage)
     ASSERT_TRUE(dlg.SaveToCurrentFile());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), ucs::EncodeScriptFile("notes", kScript));
+    EXPECT_EQ(f.readAll(), ucs::EncodeScriptFile("notes", Script()));
 
     // No file yet: the name is asked for, and a name without ".ucs" is refused.
     app.m_strUcsFilePath.clear();
@@ -132,22 +137,22 @@ TEST_F(UcsMainDialog_, SaveToCurrentFileWritesTheImage)
 TEST_F(UcsMainDialog_, OkOfAnOpenedScriptStoresItAndAFailedCompileKeepsTheDialog)
 {
     CTavorlinApp &app = TheApp();
-    g_UcsScriptImage = kScript;
+    g_UcsScriptImage = Script();
     g_bUcsLoaded = 1;
     CUcsMain dlg;
     EXPECT_FALSE(dlg.OnInitDialog());
-    EXPECT_EQ(dlg.Lines(), kScript);
+    EXPECT_EQ(dlg.Lines(), kShown);
     dlg.m_pEnable->setChecked(true);
     dlg.OnOkButton();
     EXPECT_EQ(app.m_bUcsEnabled, 1u);
     EXPECT_EQ(g_bUcsAccepted, 1u);
 
-    dlg.SetLines({"1 [__] Wait 5ms"});
+    dlg.SetLines(FileScript({"[__] wait x5"}));
     g_bUcsAccepted = 0;
     dlg.OnOkButton();
     EXPECT_EQ(testing_support::Messages().LastText(), "End not Encountered.");
     EXPECT_EQ(g_bUcsAccepted, 0u);
-    EXPECT_EQ(g_UcsScriptImage, kScript);
+    EXPECT_EQ(g_UcsScriptImage, Script());
 }
 
 TEST_F(UcsMainDialog_, CommandDialogChecks)
@@ -219,7 +224,7 @@ TEST_F(UcsMainDialog_, AnOutputWithoutTableRowsIsRefusedAndAddsNothing)
 // The Enable check box marks the scheduler setting changed and the configuration unsaved, both ways.
 TEST_F(UcsMainDialog_, TheEnableBoxMarksTheSettingChanged)
 {
-    g_UcsScriptImage = {"1 [__] Wait 5ms", "1 [__] End"};
+    g_UcsScriptImage = FileScript({"[__] wait x5", "[__] end"});
     CUcsMain dlg;
     dlg.OnInitDialog();
     for (bool on : {true, false}) {
@@ -325,7 +330,7 @@ Buttons States(const CUcsMain &d)
 
 TEST_F(UcsMainDialog_, ButtonStatesFollowTheFocusedListAndItsSelection)
 {
-    g_UcsScriptImage = {"1 [__] Wait 5ms", "1 [__] ; note", "1 [__] End"};
+    g_UcsScriptImage = FileScript({"[__] wait x5", "[__] ; note", "[__] end"});
     g_bUcsLoaded = 1;
     CUcsMain dlg;
     ASSERT_FALSE(dlg.OnInitDialog());
@@ -452,8 +457,8 @@ TEST_F(UcsMainDialog_, AddingPlacesTheLineAndDeletingMovesTheSelection)
     // The 301st line is refused and taken out again.
     QStringList many;
     for (int i = 0; i < 300; ++i)
-        many << QStringLiteral("%1 [__] Wait 1ms").arg(i + 1);
-    dlg.SetLines(many);
+        many << QStringLiteral("[__] wait x1");
+    dlg.SetLines(FileScript(many));
     addWait(-1);
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63456u);
     EXPECT_EQ(dlg.m_pScript->count(), 300);
@@ -461,8 +466,8 @@ TEST_F(UcsMainDialog_, AddingPlacesTheLineAndDeletingMovesTheSelection)
 
 TEST_F(UcsMainDialog_, OpeningRenumbersAndMarksLinesWhoseRowWent)
 {
-    g_UcsScriptImage = {"1 [L1] Output Frame  TWO(0x200), 2 times @10ms interval [TFT #2]", "1 [__] Wait 5ms",
-                        "1 [__] Jump to [L1]", "1 [__] End"};
+    g_UcsScriptImage = FileScript({"[L1] output frame2 r2 x10", "[__] wait x5",
+                        "[__] Jump to [L1]", "[__] end"});
     g_bUcsLoaded = 1;
     MakeTable({{"ONE", "100"}}); // row 2 went
     CUcsMain dlg;
@@ -489,7 +494,7 @@ TEST_F(UcsMainDialog_, OpeningRenumbersAndMarksLinesWhoseRowWent)
 
 TEST_F(UcsMainDialog_, UnsavedBitFollowsTheSaveButtonAlsoAfterCancel)
 {
-    g_UcsScriptImage = {"1 [__] Wait 5ms", "1 [__] End"};
+    g_UcsScriptImage = FileScript({"[__] wait x5", "[__] end"});
     g_bUcsLoaded = 1;
     CTavorlinApp &app = TheApp();
     app.m_wChangeMask = 0;
@@ -524,7 +529,7 @@ TEST_F(UcsMainDialog_, UnsavedBitFollowsTheSaveButtonAlsoAfterCancel)
 TEST_F(UcsMainDialog_, ConfigurationSaveKeepsRefusedNamesAndReadOnlyFiles)
 {
     CTavorlinApp &app = TheApp();
-    g_UcsScriptImage = kScript;
+    g_UcsScriptImage = Script();
     app.m_strUcsFilePath.clear();
     app.m_strConfigBaseName.clear();
     app.m_bUcsFileSet = 0;
@@ -548,7 +553,7 @@ TEST_F(UcsMainDialog_, ConfigurationSaveKeepsRefusedNamesAndReadOnlyFiles)
     EXPECT_TRUE(QFile::permissions(path).testFlag(QFileDevice::WriteOwner));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), ucs::EncodeScriptFile("c", kScript));
+    EXPECT_EQ(f.readAll(), ucs::EncodeScriptFile("c", Script()));
     f.close();
 
     // A file that cannot be written is told with its name, and the configuration keeps naming it.
@@ -651,7 +656,7 @@ TEST_F(UcsMainDialog_, NewAsksOnlyAboutChangesAndEmptiesTheScript)
         SCOPED_TRACE(c.name);
         testing_support::Messages().Clear();
         CTavorlinApp &app = TheApp();
-        g_UcsScriptImage = kScript;
+        g_UcsScriptImage = Script();
         g_bUcsLoaded = 1;
         const QString path = dir.filePath(QStringLiteral("new-%1.ucs").arg(QString::fromLatin1(c.name)));
         app.m_strUcsFilePath = path;
@@ -691,7 +696,7 @@ TEST_F(UcsMainDialog_, NewAsksOnlyAboutChangesAndEmptiesTheScript)
 // no line selected, so a second click deletes nothing (the list's focus coming back picks no line either).
 TEST_F(UcsMainDialog_, TheDeleteButtonAfterTheFirstLineLeavesNoLineToDelete)
 {
-    g_UcsScriptImage = {"1 [__] Wait 1ms", "1 [__] Wait 2ms", "1 [__] Wait 3ms", "1 [__] Wait 4ms"};
+    g_UcsScriptImage = FileScript({"[__] wait x1", "[__] wait x2", "[__] wait x3", "[__] wait x4"});
     g_bUcsLoaded = 1;
     CUcsMain dlg;
     ASSERT_FALSE(dlg.OnInitDialog());
@@ -732,13 +737,13 @@ TEST_F(UcsMainDialog_, TheDeleteButtonAfterTheFirstLineLeavesNoLineToDelete)
     EXPECT_EQ(dlg.m_pScript->currentRow(), 0);
 
     // With a line chosen again the list's focus rule is back: a list without a current line makes its first current.
-    dlg.SetLines({"1 [__] Wait 5ms", "2 [__] Wait 6ms"});
+    dlg.SetLines(FileScript({"[__] wait x5", "[__] wait x6"}));
     dlg.m_pOk->setFocus(Qt::TabFocusReason);
     dlg.m_pScript->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(dlg.m_pScript->currentRow(), 0);
 
     // The Delete key on the first line: no selection, and a second Delete deletes nothing.
-    dlg.SetLines({"1 [__] Wait 7ms", "2 [__] Wait 8ms", "3 [__] Wait 9ms"});
+    dlg.SetLines(FileScript({"[__] wait x7", "[__] wait x8", "[__] wait x9"}));
     clickLine(0);
     QTest::keyClick(dlg.m_pScript, Qt::Key_Delete);
     EXPECT_EQ(dlg.Lines(), (QStringList{"1 [__] Wait 8ms", "2 [__] Wait 9ms"}));
@@ -785,23 +790,27 @@ int RecordAndAccept(CUcsCommandDialog &d, Shown *shown)
 TEST_F(UcsMainDialog_, EachLineEditorShowsTheLinesFieldsAndOkUnchangedKeepsTheLine)
 {
     struct Case {
-        const char *line;
+        const char *line; // as shown
+        const char *stored;
         Shown shown;
     } cases[] = {
         {"1 [L1] Output Frame  TWO(0x200), 3 times @20ms interval [TFT #2]",
+         "[L1] output frame2 r3 x20",
          {"#2, TWO(0x200)", "3", "20", "L1", "", "", ""}},
-        {"2 [W2] Wait 250ms", {"", "", "", "W2", "250", "", ""}},
-        {"3 [J3] Jump to [L1]", {"", "", "", "J3", "", "L1", ""}},
-        {"4 [E4] End", {"", "", "", "E4", "", "", ""}},
-        {"5 [__] ; a note", {"", "", "", "__", "", "", "a note"}},
+        {"2 [W2] Wait 250ms", "[W2] wait x250", {"", "", "", "W2", "250", "", ""}},
+        {"3 [J3] Jump to [L1]", "[J3] Jump to [L1]", {"", "", "", "J3", "", "L1", ""}},
+        {"4 [E4] End", "[E4] end", {"", "", "", "E4", "", "", ""}},
+        {"5 [__] ; a note", "[__] ; a note", {"", "", "", "__", "", "", "a note"}},
     };
-    QStringList lines;
-    for (const Case &c : cases)
+    QStringList lines, stored;
+    for (const Case &c : cases) {
         lines << QString::fromLatin1(c.line);
+        stored << QString::fromLatin1(c.stored);
+    }
     g_bUcsLoaded = 1;
     CUcsMain dlg;
     dlg.OnInitDialog();
-    dlg.SetLines(lines);
+    dlg.SetLines(FileScript(stored));
     dlg.m_pKinds->setCurrentRow(-1);
     Shown shown;
     dlg.m_runCommand = [&](CUcsCommandDialog &d) { return RecordAndAccept(d, &shown); };
@@ -818,6 +827,7 @@ TEST_F(UcsMainDialog_, EachLineEditorShowsTheLinesFieldsAndOkUnchangedKeepsTheLi
         EXPECT_EQ(shown.target, c.shown.target);
         EXPECT_EQ(shown.comment, c.shown.comment);
         EXPECT_EQ(dlg.Lines(), lines);
+        EXPECT_EQ(dlg.Script(), FileScript(stored));
     }
 
     // Editing only the label of the output keeps its frame, count and interval.
@@ -846,7 +856,7 @@ TEST_F(UcsMainDialog_, FocusWithoutLinesAndAChangeOfKindLeaveEditAndDeleteOff)
     EXPECT_EQ(States(dlg), (Buttons{false, false, false}));
     Focus(dlg.m_pScript, false);
 
-    dlg.SetLines({"1 [__] Wait 5ms", "2 [__] End"});
+    dlg.SetLines(FileScript({"[__] wait x5", "[__] end"}));
     Focus(dlg.m_pScript, true);
     dlg.m_pScript->setCurrentRow(1); // a command line
     ASSERT_EQ(States(dlg), (Buttons{false, true, true}));
@@ -953,4 +963,56 @@ TEST_F(UcsMainDialog_, TheNextCommandOpensOnTheDefaultsAgain)
     dlg.m_pKinds->setCurrentRow(CUcsCommandDialog::Jump);
     dlg.OnAddCommand();
     EXPECT_EQ(shown.target, "00");
+}
+
+// A row's name is only shown: whatever separators it holds, Edit opens on the line's own count and interval, OK
+// keeps them, Save writes them, and the next opening shows the row's new name or its loss.
+TEST_F(UcsMainDialog_, LinesOnRowsWhoseNamesHoldSeparatorsEditAndSaveTheirOwnFields)
+{
+    const char *const names[] = {"A@B", "C, D", "F(0x1), 2 times @3ms", "X [TFT #7]"};
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        MakeTable({{"ONE", "100"}, {name, "1A5"}});
+        g_UcsScriptImage = FileScript({"[L2] output frame2 r5 x1000", "[__] wait x40", "[__] end"});
+        g_bUcsLoaded = 1;
+        CUcsMain dlg;
+        dlg.OnInitDialog();
+        const QString shownLine =
+            QStringLiteral("1 [L2] Output Frame  %1(0x1A5), 5 times @1000ms interval [TFT #2]").arg(name);
+        ASSERT_EQ(dlg.Lines().value(0), shownLine);
+        Shown shown;
+        dlg.m_runCommand = [&](CUcsCommandDialog &d) { return RecordAndAccept(d, &shown); };
+        dlg.m_pScript->setCurrentRow(0);
+        dlg.OnEditCommand();
+        EXPECT_EQ(shown.frame, QStringLiteral("#2, %1(0x1A5)").arg(name));
+        EXPECT_EQ(shown.count, "5");
+        EXPECT_EQ(shown.interval, "1000");
+        EXPECT_EQ(shown.label, "L2");
+        EXPECT_EQ(dlg.Lines().value(0), shownLine);
+        EXPECT_EQ(dlg.Script().value(0), g_UcsScriptImage.value(0));
+
+        const QString path = dir.filePath("names.ucs");
+        dlg.m_pFileName->setText(path);
+        dlg.OnSave();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
+        EXPECT_EQ(saved, ucs::EncodeScriptFile(QString(), FileScript({"[L2] output frame2 r5 x1000", "[__] wait x40",
+                                                                        "[__] end"})));
+        dlg.OnOkButton();
+        ASSERT_EQ(g_bUcsAccepted, 1u) << testing_support::Messages().LastText().toStdString();
+
+        // The row renamed: the next opening shows the new name; the row deleted: the missing mark. The fields stay.
+        COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead->pNext->strAcronym = QStringLiteral("Re, named@");
+        CUcsMain again;
+        again.OnInitDialog();
+        EXPECT_EQ(again.Lines().value(0),
+                  "1 [L2] Output Frame  Re, named@(0x1A5), 5 times @1000ms interval [TFT #2]");
+        MakeTable({{"ONE", "100"}});
+        CUcsMain third;
+        third.OnInitDialog();
+        EXPECT_EQ(third.Lines().value(0),
+                  "1 [L2] Output Frame  2 5 times @1000ms interval [***Does not exist in the TFT window***]");
+        EXPECT_EQ(ucs::EncodeScriptFile(QString(), third.Script()), saved);
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace ucs;
 
 namespace {
@@ -11,12 +13,37 @@ protected:
     void SetUp() override { MakeTable({{"ONE", "100"}, {"TWO", "200"}, {"ACR", "1A5"}}); }
     void TearDown() override { FreeTable(); }
 };
+
+QByteArray FileOf(const QStringList &fileLines, const QByteArray &comments = QByteArray())
+{
+    QByteArray file = QByteArray::fromHex("08766572322E312E31") + char(comments.size()) + comments;
+    const uint32_t n = uint32_t(fileLines.size());
+    file += QByteArray(reinterpret_cast<const char *>(&n), 4);
+    for (const QString &l : fileLines) {
+        const QByteArray b = l.toLatin1();
+        file += char(b.size()) + b;
+    }
+    return file;
+}
+
+// Saved, loaded and saved again: the lines read back with the same fields and the second save is the first.
+void ExpectSavesBackUnchanged(const Script &lines, const char *what)
+{
+    const QByteArray first = EncodeScriptFile(QStringLiteral("c"), lines);
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(first, &read, nullptr), ScriptFileStatus::Ok) << what;
+    EXPECT_EQ(read.lines, lines) << what;
+    EXPECT_EQ(DisplayTexts(read.lines), DisplayTexts(lines)) << what;
+    EXPECT_EQ(EncodeScriptFile(read.comments, read.lines), first) << what;
+}
 } // namespace
 
 TEST_F(UcsScriptFile, GoldenBytesOfOutputWaitEnd)
 {
-    const QStringList lines = {"1 [AB] Output Frame  ACR(0x1A5), 5 times @1000ms interval [TFT #3]",
-                               "2 [__] Wait 200ms", "3 [__] End"};
+    const Script lines = {OutputCommand("AB", 3, 5, 1000), WaitCommand("__", 200), EndCommand("__")};
+    EXPECT_EQ(DisplayTexts(lines),
+              (QStringList{"1 [AB] Output Frame  ACR(0x1A5), 5 times @1000ms interval [TFT #3]", "2 [__] Wait 200ms",
+                           "3 [__] End"}));
     QByteArray expected =
         QByteArray::fromHex("08766572322E312E31") + QByteArray::fromHex("00") + QByteArray::fromHex("03000000");
     for (const char *s : {"[AB] output frame3 r5 x1000", "[__] wait x200", "[__] end"})
@@ -26,22 +53,17 @@ TEST_F(UcsScriptFile, GoldenBytesOfOutputWaitEnd)
 
 TEST_F(UcsScriptFile, RoundTripResolvesRowsAgainstTheTable)
 {
-    const QStringList lines = {"1 [L1] Output Frame  TWO(0x200), 2 times @50ms interval [TFT #2]",
-                               "2 [__] ; a note",
-                               "3 [__] Wait 100ms",
-                               "4 [__] Jump to [L1]",
-                               "5 [__] Output Frame  X(0x1), 1 times @10ms interval [TFT #9]",
-                               "6 [__] End"};
+    const Script lines = {OutputCommand("L1", 2, 2, 50), CommentCommand("a note"), WaitCommand("__", 100),
+                          JumpCommand("__", "L1"),       OutputCommand("__", 9, 1, 10), EndCommand("__")};
     ScriptFileContent read;
     ASSERT_EQ(DecodeScriptFile(EncodeScriptFile("notes", lines), &read, nullptr), ScriptFileStatus::Ok);
     EXPECT_EQ(read.comments, "notes");
-    const QStringList shown = Renumber(read.displayLines);
-    EXPECT_EQ(shown[0], lines[0]);
-    EXPECT_EQ(shown[1], lines[1]);
-    EXPECT_EQ(shown[2], lines[2]);
-    EXPECT_EQ(shown[3], lines[3]); // a jump travels as its text from its first "[" on
-    EXPECT_EQ(shown[4], "5 [__] Output Frame  9 1 times @10ms interval [***Does not exist in the TFT window***]");
-    EXPECT_EQ(shown[5], lines[5]);
+    EXPECT_EQ(read.lines, lines);
+    EXPECT_EQ(DisplayTexts(read.lines),
+              (QStringList{"1 [L1] Output Frame  TWO(0x200), 2 times @50ms interval [TFT #2]", "2 [__] ; a note",
+                           "3 [__] Wait 100ms", "4 [__] Jump to [L1]",
+                           "5 [__] Output Frame  9 1 times @10ms interval [***Does not exist in the TFT window***]",
+                           "6 [__] End"}));
 }
 
 // A line whose row was deleted keeps its table line, count and interval through every save: the file holds them,
@@ -49,31 +71,29 @@ TEST_F(UcsScriptFile, RoundTripResolvesRowsAgainstTheTable)
 TEST_F(UcsScriptFile, ALineWhoseRowWasDeletedKeepsItsTableLineCountAndInterval)
 {
     const struct {
-        const char *shown, *stored;
+        const char *stored, *shown;
     } cases[] = {
-        {"1 [L1] Output Frame  9 4 times @10ms interval [***Does not exist in the TFT window***]",
-         "output frame9 r4 x10"},
-        {"1 [__] Output Frame  12 32767 times @30000ms interval [***Does not exist in the TFT window***]",
-         "output frame12 r32767 x30000"},
-        {"1 [AB] Output Frame  ACR(0x1A5), 5 times @1000ms interval [TFT #3]", "output frame3 r5 x1000"},
+        {"[L1] output frame9 r4 x10",
+         "1 [L1] Output Frame  9 4 times @10ms interval [***Does not exist in the TFT window***]"},
+        {"[__] output frame12 r32767 x30000",
+         "1 [__] Output Frame  12 32767 times @30000ms interval [***Does not exist in the TFT window***]"},
+        {"[AB] output frame3 r5 x1000", "1 [AB] Output Frame  ACR(0x1A5), 5 times @1000ms interval [TFT #3]"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(ToStoredForm(QLatin1String(c.shown)), QLatin1String(c.stored)) << c.shown;
-        EXPECT_EQ(ToDisplayForm(LabelOf(QLatin1String(c.shown)).prepend(u'[') + QStringLiteral("] ") +
-                                QLatin1String(c.stored)),
-                  QLatin1String(c.shown))
-            << c.stored;
+        const ScriptLine line = FromFileLine(QLatin1String(c.stored));
+        EXPECT_EQ(line.kind, LineKind::Output) << c.stored;
+        EXPECT_EQ(DisplayText(line, 1), QLatin1String(c.shown)) << c.stored;
+        EXPECT_EQ(ToFileLine(line), QLatin1String(c.stored)) << c.stored;
+        EXPECT_EQ(ToStoredForm(line), QLatin1String(c.stored).mid(5)) << c.stored;
     }
-    // A line that lost its interval stores none.
-    EXPECT_EQ(ToStoredForm(QStringLiteral("1 [__] Output Frame  ONE(0x100), 5 times [TFT #1]")),
-              QStringLiteral("output frame1 r5 x0"));
-    const QStringList lines = {QLatin1String(cases[0].shown), QStringLiteral("2 [__] End")};
-    const QByteArray saved = EncodeScriptFile(QString(), lines);
-    EXPECT_TRUE(saved.contains("[L1] output frame9 r4 x10")) << saved.toHex().constData();
-    ScriptFileContent read;
-    ASSERT_EQ(DecodeScriptFile(saved, &read, nullptr), ScriptFileStatus::Ok);
-    EXPECT_EQ(read.displayLines.value(0), lines[0]);
-    EXPECT_EQ(EncodeScriptFile(QString(), Renumber(read.displayLines)), saved);
+    const ScriptLine missing = FromFileLine("[L1] output frame9 r4 x10");
+    EXPECT_EQ(missing.tableLine, 9);
+    EXPECT_EQ(missing.count, 4);
+    EXPECT_EQ(missing.interval, 10);
+    EXPECT_EQ(missing.label, "L1");
+    EXPECT_TRUE(missing.rowMissing);
+    const QByteArray saved = EncodeScriptFile(QString(), {missing, EndCommand("__")});
+    ExpectSavesBackUnchanged({missing, EndCommand("__")}, "missing row");
 
     // The row comes back (nine rows): the line finds it.
     MakeTable({{"R1", "1"},
@@ -85,37 +105,171 @@ TEST_F(UcsScriptFile, ALineWhoseRowWasDeletedKeepsItsTableLineCountAndInterval)
                {"R7", "7"},
                {"R8", "8"},
                {"NINE", "99"}});
+    ScriptFileContent read;
     ASSERT_EQ(DecodeScriptFile(saved, &read, nullptr), ScriptFileStatus::Ok);
-    EXPECT_EQ(read.displayLines.value(0), "1 [L1] Output Frame  NINE(0x99), 4 times @10ms interval [TFT #9]");
+    EXPECT_EQ(DisplayText(read.lines.value(0), 1), "1 [L1] Output Frame  NINE(0x99), 4 times @10ms interval [TFT #9]");
+    EXPECT_EQ(EncodeScriptFile(QString(), read.lines), saved);
 }
 
-// A file written by hand may carry labels in lower case or of another length: the label stays in front of the
-// command word, whatever letters it holds.
+// A file written by hand may carry labels in lower case or of another length, or none: the label stays in front
+// of the command word, whatever letters it holds, and is written back as it was read.
 TEST_F(UcsScriptFile, HandMadeLabelsStayInFrontOfTheCommandWord)
 {
     const struct {
         const char *stored, *shown;
+        LineKind kind;
     } cases[] = {
-        {"[bend] end", "1 [bend] End"},
-        {"[en] end", "1 [en] End"},
-        {"end", "1 End"},
-        {"[waiter] wait x25", "1 [waiter] Wait 25ms"},
-        {"[wa] wait x7", "1 [wa] Wait 7ms"},
-        {"[output2] output frame1 r3 x40", "1 [output2] Output Frame  ONE(0x100), 3 times @40ms interval [TFT #1]"},
-        {"[ou] output frame2 r1 x5", "1 [ou] Output Frame  TWO(0x200), 1 times @5ms interval [TFT #2]"},
-        {"[__] wait x200", "1 [__] Wait 200ms"},
+        {"[bend] end", "1 [bend] End", LineKind::End},
+        {"[en] end", "1 [en] End", LineKind::End},
+        {"end", "1 End", LineKind::End},
+        {"[] end", "1 [] End", LineKind::End},
+        {"[waiter] wait x25", "1 [waiter] Wait 25ms", LineKind::Wait},
+        {"[wa] wait x7", "1 [wa] Wait 7ms", LineKind::Wait},
+        {"[A] wait x30000", "1 [A] Wait 30000ms", LineKind::Wait},
+        {"[output2] output frame1 r3 x40", "1 [output2] Output Frame  ONE(0x100), 3 times @40ms interval [TFT #1]",
+         LineKind::Output},
+        {"[ou] output frame2 r1 x5", "1 [ou] Output Frame  TWO(0x200), 1 times @5ms interval [TFT #2]",
+         LineKind::Output},
+        {"[__] wait x200", "1 [__] Wait 200ms", LineKind::Wait},
+        {"[__] ;no blank", "1 [__] ;no blank", LineKind::Comment},
+        {"; no label", "1 ; no label", LineKind::Comment},
+        {"[J] Jump to [LONG]", "1 [J] Jump to [LONG]", LineKind::Jump},
+        {"Jump to [CD]", "1 Jump to [CD]", LineKind::Jump},
     };
-    QByteArray file = QByteArray::fromHex("08766572322E312E31") + QByteArray::fromHex("00");
-    file += char(std::size(cases)) + QByteArray(3, '\0');
-    QStringList expected;
+    QStringList stored, expected;
     for (const auto &c : cases) {
-        file += char(std::strlen(c.stored)) + QByteArray(c.stored);
-        expected << QLatin1String(c.shown);
-        EXPECT_EQ(FromFileLine(QLatin1String(c.stored)), QLatin1String(c.shown)) << c.stored;
+        const ScriptLine line = FromFileLine(QLatin1String(c.stored));
+        EXPECT_EQ(line.kind, c.kind) << c.stored;
+        EXPECT_EQ(DisplayText(line, 1), QLatin1String(c.shown)) << c.stored;
+        EXPECT_EQ(ToFileLine(line), QLatin1String(c.stored)) << c.stored;
+        stored << QLatin1String(c.stored);
+        expected << QString::fromLatin1(c.shown).mid(2);
     }
+    const QByteArray file = FileOf(stored);
     ScriptFileContent read;
     ASSERT_EQ(DecodeScriptFile(file, &read, nullptr), ScriptFileStatus::Ok);
-    EXPECT_EQ(read.displayLines, expected);
+    QStringList shown = DisplayTexts(read.lines);
+    for (QString &s : shown)
+        s = s.mid(s.indexOf(QLatin1Char(' ')) + 1);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(EncodeScriptFile(QString(), read.lines), file); // saved back as it was read
+    EXPECT_EQ(FromFileLine("[waiter] wait x25").label, "waiter");
+    EXPECT_FALSE(FromFileLine("end").labelled);
+    EXPECT_EQ(FromFileLine("[J] Jump to [LONG]").target, "LONG");
+    EXPECT_EQ(FromFileLine("[__] ;no blank").comment, "no blank");
+}
+
+// A line that is none of the stored forms is kept whole: it shows as it was read, saves back byte for byte, and
+// the compiler reads its words (see the compiler's tests). Numbers are taken only whole and within their
+// field: no letters after them, no sign, no leading zero, nothing that wraps.
+TEST_F(UcsScriptFile, DamagedLinesAreKeptWholeAndSaveBackAsRead)
+{
+    const char *const damaged[] = {
+        "",
+        " ",
+        "[] ",
+        "[] ] ",
+        "[AB]",
+        "[AB]end",
+        "[AB]  end",
+        "[AB] end ",
+        "[AB] End",
+        "12 [AB] end",
+        "[AB] output frame3 r5x x1000",
+        "[AB] output frame3 r05 x1000",
+        "[AB] output frame03 r5 x1000",
+        "[AB] output frame3 r0 x1000",
+        "[AB] output frame3 r5 x0",
+        "[AB] output frame3 r32768 x1",
+        "[AB] output frame3 r5 x30001",
+        "[AB] output frame4294967299 r5 x1",
+        "[AB] output frame2147483648 r5 x1",
+        "[AB] output frame-3 r5 x1",
+        "[AB] output frame3 r+5 x1",
+        "[AB] output frame3 r5 x1 ",
+        "[AB] output frame3  r5 x1",
+        "[AB] output frame r5 x1",
+        "[AB] output frame3 r5",
+        "[AB] wait x",
+        "[AB] wait x1e3",
+        "[AB] wait x0x10",
+        "[AB] wait x4294967396",
+        "[AB] wait 5",
+        "[AB] Jump to [CD",
+        "[AB] Jump to [CD]x",
+        "[AB] jump 3",
+    };
+    QStringList stored;
+    for (const char *d : damaged) {
+        const ScriptLine line = FromFileLine(QLatin1String(d));
+        EXPECT_EQ(line.kind, LineKind::Unknown) << '"' << d << '"';
+        EXPECT_EQ(line.text, QLatin1String(d)) << d;
+        EXPECT_EQ(DisplayText(line, 7), QStringLiteral("7 ") + QLatin1String(d)) << d;
+        EXPECT_EQ(ToFileLine(line), QLatin1String(d)) << d;
+        stored << QLatin1String(d);
+    }
+    // Digits of other scripts are no digits of the file.
+    for (const QString &d : {QStringLiteral("[AB] wait x\uFF11\uFF12"), QStringLiteral("[AB] wait x\u0661")}) {
+        EXPECT_EQ(FromFileLine(d).kind, LineKind::Unknown);
+        EXPECT_EQ(ToFileLine(FromFileLine(d)), d);
+    }
+    // The greatest value of each field is taken; one beyond is not (above).
+    EXPECT_EQ(FromFileLine("[AB] output frame2147483647 r32767 x30000").tableLine, 2147483647);
+    EXPECT_EQ(FromFileLine("[AB] output frame1 r1 x1").kind, LineKind::Output);
+
+    // The file saves back as read, and so again after a second load.
+    const QByteArray file = FileOf(stored);
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(file, &read, nullptr), ScriptFileStatus::Ok);
+    ASSERT_EQ(read.lines.size(), stored.size());
+    const QByteArray first = EncodeScriptFile(QString(), read.lines);
+    EXPECT_EQ(first, file);
+    ScriptFileContent again;
+    ASSERT_EQ(DecodeScriptFile(first, &again, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(again.lines, read.lines);
+    EXPECT_EQ(EncodeScriptFile(QString(), again.lines), first);
+
+    // The compiler reads a kept line after its label; an empty one is no command.
+    EXPECT_EQ(ToStoredForm(FromFileLine("[AB] output frame3 r5x x1000")), " output frame3 r5x x1000");
+    EXPECT_EQ(ToStoredForm(FromFileLine("[] ")), " ");
+    EXPECT_EQ(ToStoredForm(FromFileLine("12 [AB] end")), "12 [AB] end");
+    EXPECT_FALSE(IsCommandLine(FromFileLine("[__] ; note")));
+    EXPECT_TRUE(IsCommandLine(FromFileLine("[] ] ")));
+}
+
+// The row's name is shown, never stored: whatever it holds, the line saves its table line, count and interval.
+TEST_F(UcsScriptFile, LinesOnRowsWithSeparatorsInTheirNamesSaveBackUnchanged)
+{
+    const QString names[] = {
+        QStringLiteral("A@B"),
+        QStringLiteral("C, D"),
+        QStringLiteral("F(0x1), 2 times @3ms"),
+        QStringLiteral("[TFT #9]"),
+        QStringLiteral("X]Y[Z"),
+        QStringLiteral("*"),
+        QStringLiteral("***Does not exist in the TFT window***"),
+        QStringLiteral("\"quoted\" and 'single'"),
+        QStringLiteral("Door@Front_1A5"),
+        QString(255, QLatin1Char('n')),
+        QStringLiteral("T\u00FCrschlo\u00DF \u30C9\u30A2"),
+        QStringLiteral("; End Wait Jump to [L2]"),
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+        tx.pTftHead->pNext->strAcronym = name; // row 2
+        const ScriptLine line = FromFileLine("[L2] output frame2 r5 x1000");
+        ASSERT_EQ(line.kind, LineKind::Output);
+        EXPECT_EQ(DisplayText(line, 4),
+                  QStringLiteral("4 [L2] Output Frame  ") + name + QStringLiteral("(0x200), 5 times @1000ms interval [TFT #2]"));
+        EXPECT_EQ(ToFileLine(line), "[L2] output frame2 r5 x1000");
+        EXPECT_EQ(ToStoredForm(line), "output frame2 r5 x1000");
+        const Script script = {OutputCommand("L2", 2, 5, 1000), WaitCommand("W1", 7), JumpCommand("__", "L2"),
+                               CommentCommand("; [L2] @3ms, 2 times *"), EndCommand("E9")};
+        EXPECT_EQ(script[0], line);
+        ExpectSavesBackUnchanged(script, "row name");
+        ExpectSavesBackUnchanged({line}, "file line");
+    }
 }
 
 TEST_F(UcsScriptFile, LongCommentsUseTheThreeByteLength)
@@ -129,7 +283,7 @@ TEST_F(UcsScriptFile, LongCommentsUseTheThreeByteLength)
 
 TEST_F(UcsScriptFile, DamagedAndForeignFilesGiveNothing)
 {
-    const QByteArray good = EncodeScriptFile("c", {"1 [__] Wait 5ms", "2 [__] End"});
+    const QByteArray good = EncodeScriptFile("c", {WaitCommand("__", 5), EndCommand("__")});
     struct Case {
         const char *what;
         QByteArray bytes;
@@ -141,10 +295,11 @@ TEST_F(UcsScriptFile, DamagedAndForeignFilesGiveNothing)
         {"count beyond the data", QByteArray::fromHex("08766572322E312E3100FFFFFFFF"), ScriptFileStatus::Damaged},
         {"other version", QByteArray::fromHex("06766572332E300000000000"), ScriptFileStatus::VersionRejected},
     };
+    const Script held = {CommentCommand("kept")};
     for (const Case &c : cases) {
         ScriptFileContent content;
-        content.displayLines << "kept";
+        content.lines = held;
         EXPECT_EQ(DecodeScriptFile(c.bytes, &content, nullptr), c.status) << c.what;
-        EXPECT_EQ(content.displayLines, QStringList{"kept"}) << c.what;
+        EXPECT_EQ(content.lines, held) << c.what;
     }
 }

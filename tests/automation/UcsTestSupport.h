@@ -46,3 +46,16 @@ inline void FreeTable()
     FreeTftFrameList(tx.pTftHead);
     tx.pTftHead = nullptr;
 }
+
+#include "automation/UcsScript.h"
+
+#include <QStringList>
+
+// A script as a file holds it, one stored line each, read as a file is read.
+inline ucs::Script FileScript(const QStringList &fileLines)
+{
+    ucs::Script s;
+    for (const QString &l : fileLines)
+        s << ucs::FromFileLine(l);
+    return s;
+}

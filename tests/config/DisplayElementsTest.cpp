@@ -941,12 +941,11 @@ TEST_F(DisplayElements, ADamagedTransmitTableFileIsReportedAndAddsNoRows)
 TEST_F(DisplayElements, TheSchedulerScriptIsLoadedAndAMissingOneTurnsTheSchedulerOff)
 {
     const QByteArray bytes =
-        ucs::EncodeScriptFile(QStringLiteral("notes"),
-                              {QStringLiteral("1 [AB] Output Frame  ACR(0x100), 5 times @1000ms interval [TFT #3]")});
+        ucs::EncodeScriptFile(QStringLiteral("notes"), {ucs::OutputCommand(QStringLiteral("AB"), 3, 5, 1000)});
     ucs::ScriptFileContent content;
     QString detail;
     ASSERT_EQ(ucs::DecodeScriptFile(bytes, &content, &detail), ucs::ScriptFileStatus::Ok);
-    const QStringList lines = content.displayLines;
+    const ucs::Script lines = content.lines;
     ASSERT_EQ(lines.size(), 1);
     const QString script = Write("run.ucs", bytes);
     TheApp().m_strUcsFilePath = script;
@@ -972,7 +971,7 @@ TEST_F(DisplayElements, TheResetBeforeALoadEmptiesTheWorkingConfiguration)
     TheApp().m_anSignalValid[3] = 1;
     TheApp().m_bUcsEnabled = 1;
     TheApp().m_strUcsFilePath = QStringLiteral("/x.ucs");
-    g_UcsScriptImage = QStringList{QStringLiteral("line")};
+    g_UcsScriptImage = {ucs::EndCommand(QStringLiteral("__"))};
     g_bUcsAccepted = 1;
     TheApp().m_bEnableFiltering = 1;
     CDiagRequestList requests;

@@ -351,8 +351,7 @@ TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
     TheApp().m_strUcsFilePath = QStringLiteral("/elsewhere/scripts/run.ucs");
     const QByteArray saved = Save();
     Write("rx.rft", "table");
-    const QByteArray script = ucs::EncodeScriptFile(
-        QString(), {QStringLiteral("1 [AB] Output Frame  ACR(0x100), 5 times @1000ms interval [TFT #3]")});
+    const QByteArray script = ucs::EncodeScriptFile(QString(), {ucs::OutputCommand(QStringLiteral("AB"), 3, 5, 1000)});
     ucs::ScriptFileContent content;
     QString detail;
     ASSERT_EQ(ucs::DecodeScriptFile(script, &content, &detail), ucs::ScriptFileStatus::Ok);
@@ -368,7 +367,7 @@ TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
     // The scheduler script beside the moved configuration is the one loaded.
     EXPECT_EQ(TheApp().m_strUcsFilePath, Path("run.ucs"));
     EXPECT_EQ(TheApp().m_bUcsFileSet, 1u);
-    EXPECT_EQ(g_UcsScriptImage, content.displayLines);
+    EXPECT_EQ(g_UcsScriptImage, content.lines);
 }
 
 TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSettings)

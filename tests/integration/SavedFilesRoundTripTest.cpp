@@ -78,18 +78,20 @@ TEST(SavedFilesRoundTrip, SchedulerScript)
         QStringLiteral("5 [__] Jump to [ZZ]"),
         QStringLiteral("6 [__] End"),
     };
-    const QByteArray saved = ucs::EncodeScriptFile(comments, lines);
+    const ucs::Script script = {ucs::OutputCommand("ZZ", 2, 32767, 30000),
+                                ucs::CommentCommand(QString(50, QLatin1Char('n'))),
+                                ucs::OutputCommand("L1", 9, 4, 10),
+                                ucs::WaitCommand("__", 30000),
+                                ucs::JumpCommand("__", "ZZ"),
+                                ucs::EndCommand("__")};
+    EXPECT_EQ(ucs::DisplayTexts(script), lines);
+    const QByteArray saved = ucs::EncodeScriptFile(comments, script);
     ucs::ScriptFileContent read;
     ASSERT_EQ(ucs::DecodeScriptFile(saved, &read, nullptr), ucs::ScriptFileStatus::Ok);
     EXPECT_EQ(read.comments, comments);
-    const QStringList shown = ucs::Renumber(read.displayLines);
-    ASSERT_EQ(shown.size(), lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(shown[i], lines[i]);
-        EXPECT_EQ(ucs::LabelOf(shown[i]), ucs::LabelOf(lines[i]));
-        EXPECT_EQ(ucs::ToStoredForm(shown[i]), ucs::ToStoredForm(lines[i]));
-    }
-    EXPECT_EQ(ucs::EncodeScriptFile(read.comments, shown), saved);
+    EXPECT_EQ(read.lines, script);
+    EXPECT_EQ(ucs::DisplayTexts(read.lines), lines);
+    EXPECT_EQ(ucs::EncodeScriptFile(read.comments, read.lines), saved);
     FreeTftFrameList(tx.pTftHead);
     tx.pTftHead = nullptr;
 }

@@ -435,7 +435,7 @@ protected:
         CloseTest::SetUp();
         CTavorlinApp &app = TheApp();
         app.m_strUcsFilePath = TempPath(QStringLiteral("run.ucs"));
-        g_UcsScriptImage = {QStringLiteral("WAIT 100")};
+        g_UcsScriptImage = {ucs::WaitCommand(QStringLiteral("__"), 100)};
         g_strUcsComments.clear();
         app.m_astrFilterTableImage.clear();
         app.m_nFilterDataSaveStatus = 0;

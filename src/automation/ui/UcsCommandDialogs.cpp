@@ -107,34 +107,6 @@ QStringList FrameEntries()
     return entries;
 }
 
-QString OutputLine(int n, const QString &label, const QString &entry, const QString &count, const QString &interval)
-{
-    const qsizetype comma = entry.indexOf(QLatin1Char(','));
-    return QStringLiteral("%1 [%2] Output Frame ").arg(n).arg(label) + entry.mid(comma + 1) + QStringLiteral(", ") +
-           count + QStringLiteral(" times @") + interval + QStringLiteral("ms interval [TFT ") + entry.left(comma) +
-           QStringLiteral("]");
-}
-
-QString WaitLine(int n, const QString &label, const QString &wait)
-{
-    return QStringLiteral("%1 [%2] Wait %3ms").arg(n).arg(label, wait);
-}
-
-QString JumpLine(int n, const QString &label, const QString &target)
-{
-    return QStringLiteral("%1 [%2] Jump to [%3]").arg(n).arg(label, target);
-}
-
-QString EndLine(int n, const QString &label)
-{
-    return QStringLiteral("%1 [%2] End").arg(n).arg(label);
-}
-
-QString CommentLine(int n, const QString &text)
-{
-    return QStringLiteral("%1 [__] ; %2").arg(n).arg(text);
-}
-
 } // namespace ucs
 
 CUcsCommandDialog::CUcsCommandDialog(Kind kind, QWidget *parent) : QDialog(parent), m_kind(kind)

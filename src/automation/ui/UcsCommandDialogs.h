@@ -17,12 +17,6 @@ unsigned CheckWait(const QString &wait);
 unsigned CheckJump(const QString &label, const QString &target); // both already normalised
 // The frame entries of the transmit frame table: "#<line>, <acronym>(0x<identifier>)".
 QStringList FrameEntries();
-// The script lines the editor builds (numbered n).
-QString OutputLine(int n, const QString &label, const QString &entry, const QString &count, const QString &interval);
-QString WaitLine(int n, const QString &label, const QString &wait);
-QString JumpLine(int n, const QString &label, const QString &target);
-QString EndLine(int n, const QString &label);
-QString CommentLine(int n, const QString &text);
 } // namespace ucs
 
 // The frame entry of the Output line being edited, preselected when the Output dialog opens.

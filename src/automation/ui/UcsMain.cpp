@@ -237,7 +237,7 @@ void CUcsMain::OnScriptSelectionChanged()
     const int row = m_pScript->currentRow();
     const bool focus = m_bScriptListFocus != 0;
     m_pDelete->setEnabled(row >= 0 && focus);
-    const bool command = row >= 0 && ucs::IsCommandLine(m_pScript->item(row)->text());
+    const bool command = row >= 0 && row < m_script.size() && ucs::IsCommandLine(m_script[row]);
     m_pEdit->setEnabled(row >= 0 && focus && (command || KindSelected()));
     m_pAdd->setEnabled(KindSelected() && m_bKindListFocus != 0);
 }
@@ -320,16 +320,17 @@ QStringList CUcsMain::Lines() const
     return lines;
 }
 
-void CUcsMain::SetLines(const QStringList &lines)
+void CUcsMain::SetLines(const ucs::Script &lines)
 {
     m_bNoLineAfterDelete = false;
+    m_script = lines;
     m_pScript->clear();
-    m_pScript->addItems(lines);
+    m_pScript->addItems(ucs::DisplayTexts(m_script));
 }
 
 void CUcsMain::RefreshScriptList()
 {
-    SetLines(ucs::Renumber(Lines()));
+    SetLines(ucs::Script(m_script));
     const bool any = m_pScript->count() > 0;
     m_pEnable->setEnabled(any);
     if (!any) {
@@ -364,14 +365,12 @@ bool CUcsMain::OnInitDialog()
         const QSignalBlocker block(m_pComments);
         m_pComments->setPlainText(g_strUcsComments);
     }
-    QStringList lines;
-    for (const QString &line : g_UcsScriptImage) {
-        if (line.contains(QLatin1String(ucs::kNotInTable)))
-            lines << line;
-        else if (ucs::KindOf(line) == ucs::LineKind::Jump)
-            lines << QStringLiteral("1 ") + line.mid(line.indexOf(QLatin1Char('[')));
-        else
-            lines << ucs::ToDisplayForm(ucs::ToFileLine(line));
+    // Each line follows the current table: a renamed row shows its new acronym, a deleted one the missing mark. A
+    // line already marked missing stays so until the user edits it.
+    ucs::Script lines = g_UcsScriptImage;
+    for (ucs::ScriptLine &line : lines) {
+        if (!line.rowMissing)
+            ucs::Resolve(line);
     }
     SetLines(lines);
     if (!lines.isEmpty())
@@ -404,6 +403,7 @@ bool CUcsMain::OnInitDialog()
         app.m_bUcsEnabled = 0;
     }
     if (g_bUcsLoaded == 0) {
+        m_script.clear();
         m_pScript->clear();
         m_pFileName->clear();
     }
@@ -413,7 +413,7 @@ bool CUcsMain::OnInitDialog()
 void CUcsMain::OnOkButton()
 {
     CTavorlinApp &app = TheApp();
-    const QStringList lines = Lines();
+    const ucs::Script lines = m_script;
     switch (ucs::CompileScript(lines)) {
     case ucs::CompileOutcome::Failed: return; // the message is shown; the dialog stays open
     case ucs::CompileOutcome::NothingToCompile:
@@ -468,7 +468,7 @@ void CUcsMain::OnDeleteCommand()
     const int row = m_pScript->currentRow();
     if (row < 0)
         return;
-    delete m_pScript->takeItem(row);
+    m_script.removeAt(row);
     RefreshScriptList();
     m_bModified = 1;
     SetSaveEnabled(true);
@@ -505,18 +505,8 @@ void CUcsMain::OnAddCommand()
     CUcsCommandDialog &d = *m_pCommandDlg[kind];
     const bool accepted = m_runCommand(d) == QDialog::Accepted;
     if (accepted) {
-        const int n = ++m_nLastLineNo;
-        QString line;
-        switch (CUcsCommandDialog::Kind(kind)) {
-        case CUcsCommandDialog::Output:
-            line = ucs::OutputLine(n, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval);
-            break;
-        case CUcsCommandDialog::Wait: line = ucs::WaitLine(n, d.m_strLabel, d.m_strWait); break;
-        case CUcsCommandDialog::Jump: line = ucs::JumpLine(n, d.m_strLabel, d.m_strTarget); break;
-        case CUcsCommandDialog::End: line = ucs::EndLine(n, d.m_strLabel); break;
-        case CUcsCommandDialog::Comment: line = ucs::CommentLine(n, d.m_strComment); break;
-        }
-        m_pScript->insertItem(position, line);
+        ++m_nLastLineNo; // the list is renumbered by position at once
+        m_script.insert(position, LineOfDialog(CUcsCommandDialog::Kind(kind), d));
     }
     if (accepted || kind == CUcsCommandDialog::End) {
         RefreshScriptList();
@@ -548,10 +538,9 @@ void CUcsMain::OnEditCommand()
     const int row = m_pScript->currentRow();
     if (row < 0)
         return;
-    const QString line = m_pScript->item(row)->text();
-    const QString label = ucs::LabelOf(line);
+    const ucs::ScriptLine &line = m_script[row];
     int kind = CUcsCommandDialog::Comment;
-    switch (ucs::KindOf(line)) {
+    switch (line.kind) {
     case ucs::LineKind::Output: kind = CUcsCommandDialog::Output; break;
     case ucs::LineKind::Jump: kind = CUcsCommandDialog::Jump; break;
     case ucs::LineKind::Wait: kind = CUcsCommandDialog::Wait; break;
@@ -560,45 +549,27 @@ void CUcsMain::OnEditCommand()
     case ucs::LineKind::Unknown: return;
     }
     CUcsCommandDialog &d = *m_pCommandDlg[kind];
-    d.m_strLabel = label;
+    // The dialog opens on the line's own fields.
+    d.m_strLabel = ucs::LabelOf(line);
     switch (CUcsCommandDialog::Kind(kind)) {
     case CUcsCommandDialog::Output:
-        if (line.contains(QLatin1String(ucs::kNotInTable))) {
+        if (line.rowMissing) {
             d.ResetFields();
         } else {
-            const qsizetype comma = line.indexOf(QLatin1String(", "));
-            const qsizetype times = line.indexOf(QLatin1String(" times"), comma);
-            const qsizetype at = line.indexOf(QLatin1Char('@'));
-            const qsizetype lastM = line.lastIndexOf(QLatin1Char('m'));
-            const qsizetype hash = line.lastIndexOf(QLatin1Char('#'));
-            const qsizetype frame = line.indexOf(QLatin1String("Output Frame  "));
-            d.m_strCount = line.mid(comma + 2, times - comma - 2);
-            d.m_strInterval = line.mid(at + 1, lastM - at - 1);
-            g_strUcsFrameText = line.mid(hash, line.size() - 1 - hash) + QStringLiteral(", ") +
-                                line.mid(frame + 14, comma - frame - 14);
+            d.m_strCount = QString::number(line.count);
+            d.m_strInterval = QString::number(line.interval);
+            g_strUcsFrameText = QStringLiteral("#%1, ").arg(line.tableLine) + line.frame;
         }
         break;
-    case CUcsCommandDialog::Jump: d.m_strTarget = line.mid(line.indexOf(QLatin1String("Jump to [")) + 9, 2); break;
-    case CUcsCommandDialog::Wait: {
-        const qsizetype w = line.indexOf(QLatin1String("Wait "));
-        d.m_strWait = line.mid(w + 5, line.size() - 2 - (w + 5));
-        break;
-    }
+    case CUcsCommandDialog::Jump: d.m_strTarget = line.target; break;
+    case CUcsCommandDialog::Wait: d.m_strWait = QString::number(line.interval); break;
     case CUcsCommandDialog::End: break;
-    case CUcsCommandDialog::Comment: d.m_strComment = line.mid(line.indexOf(QLatin1String("; ")) + 2); break;
+    case CUcsCommandDialog::Comment:
+        d.m_strComment = line.comment.startsWith(QLatin1Char(' ')) ? line.comment.mid(1) : line.comment;
+        break;
     }
     if (m_runCommand(d) == QDialog::Accepted) {
-        QString edited;
-        switch (CUcsCommandDialog::Kind(kind)) {
-        case CUcsCommandDialog::Output:
-            edited = ucs::OutputLine(row + 1, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval);
-            break;
-        case CUcsCommandDialog::Wait: edited = ucs::WaitLine(row + 1, d.m_strLabel, d.m_strWait); break;
-        case CUcsCommandDialog::Jump: edited = ucs::JumpLine(row + 1, d.m_strLabel, d.m_strTarget); break;
-        case CUcsCommandDialog::End: edited = ucs::EndLine(row + 1, d.m_strLabel); break;
-        case CUcsCommandDialog::Comment: edited = ucs::CommentLine(row + 1, d.m_strComment); break;
-        }
-        m_pScript->item(row)->setText(edited);
+        m_script[row] = LineOfDialog(CUcsCommandDialog::Kind(kind), d);
         RefreshScriptList();
         m_bModified = 1;
         SetSaveEnabled(true);
@@ -613,7 +584,28 @@ void CUcsMain::OnEditCommand()
     TheApp().m_bConfigSaved = 0;
 }
 
-bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)
+ucs::ScriptLine CUcsMain::LineOfDialog(CUcsCommandDialog::Kind kind, const CUcsCommandDialog &d)
+{
+    switch (kind) {
+    case CUcsCommandDialog::Output: {
+        // The frame entry is "#<table line>, <acronym>(0x<identifier>)"; the dialogs' checks passed the numbers.
+        const qsizetype comma = d.m_strFrameEntry.indexOf(QLatin1Char(','));
+        ucs::ScriptLine line = ucs::OutputCommand(d.m_strLabel, d.m_strFrameEntry.left(comma).mid(1).toInt(),
+                                                  d.m_strCount.toInt(), d.m_strInterval.toInt());
+        // The line shows the entry it was made from, as the dialog listed it.
+        line.frame = d.m_strFrameEntry.mid(comma + 2);
+        line.rowMissing = false;
+        return line;
+    }
+    case CUcsCommandDialog::Wait: return ucs::WaitCommand(d.m_strLabel, d.m_strWait.toInt());
+    case CUcsCommandDialog::Jump: return ucs::JumpCommand(d.m_strLabel, d.m_strTarget);
+    case CUcsCommandDialog::End: return ucs::EndCommand(d.m_strLabel);
+    case CUcsCommandDialog::Comment: return ucs::CommentCommand(d.m_strComment);
+    }
+    return ucs::ScriptLine();
+}
+
+bool CUcsMain::WriteFile(const QString &path, const QString &comments, const ucs::Script &lines)
 {
     ClearReadOnly(path);
     if (!platform::SaveFileBytes(path, ucs::EncodeScriptFile(comments, lines))) {
@@ -624,7 +616,7 @@ bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QSt
     return true;
 }
 
-bool CUcsMain::ReadFile(const QString &path, QString *comments, QStringList *lines)
+bool CUcsMain::ReadFile(const QString &path, QString *comments, ucs::Script *lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -645,7 +637,7 @@ bool CUcsMain::ReadFile(const QString &path, QString *comments, QStringList *lin
     }
     m_bValidFile = 1;
     *comments = content.comments;
-    *lines = content.displayLines;
+    *lines = content.lines;
     return true;
 }
 
@@ -661,7 +653,7 @@ bool CUcsMain::LoadFromFile()
     }
     m_pFileName->setText(path);
     QString comments;
-    QStringList lines;
+    ucs::Script lines;
     if (!ReadFile(path, &comments, &lines))
         return false; // the image stays as it was
     g_UcsScriptImage = lines;
@@ -715,6 +707,7 @@ void CUcsMain::OnNew()
             saved = true;
         }
     }
+    m_script.clear();
     m_pScript->clear();
     {
         const QSignalBlocker block(m_pComments);
@@ -752,7 +745,7 @@ void CUcsMain::OnOpen()
         return;
     }
     QString comments;
-    QStringList lines;
+    ucs::Script lines;
     if (!ReadFile(answer.strPathName, &comments, &lines)) {
         if (!QFileInfo(answer.strPathName).isFile())
             platform::MessageService::Show(
@@ -783,7 +776,7 @@ void CUcsMain::OnSave()
         return;
     }
     m_bHasFile = 1;
-    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), Lines()))
+    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), m_script))
         return;
     UpdateTitle();
     SetSaveEnabled(false);
@@ -804,7 +797,7 @@ void CUcsMain::OnSaveAs()
         platform::MessageService::ShowId(63469, platform::MsgOk);
         return;
     }
-    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), Lines()))
+    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), m_script))
         return;
     m_bModified = 0;
     m_pFileName->setText(answer.strPathName);

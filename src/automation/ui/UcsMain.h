@@ -3,6 +3,7 @@
 // script into the lead-in and loop sequences that Monitoring Start turns into device schedulers. One object lives
 // for the whole run (UcsMainDialog()); opened while a configuration load is pending it loads the script file,
 // compiles and closes by itself. A never-shown object serves the configuration save (SaveToCurrentFile).
+#include "automation/UcsScript.h"
 #include "automation/ui/UcsCommandDialogs.h"
 #include "framework/ui/controls/EndableDialog.h"
 
@@ -60,8 +61,11 @@ public:
     // Writes the script image to the application's file, asking for a name when it has none.
     bool SaveToCurrentFile();
 
+    // The lines as the list shows them.
     QStringList Lines() const;
-    void SetLines(const QStringList &lines);
+    // The lines' fields, in list order: what OK compiles and Save writes.
+    const ucs::Script &Script() const { return m_script; }
+    void SetLines(const ucs::Script &lines);
 
     QCheckBox *m_pEnable = nullptr;
     QListWidget *m_pScript = nullptr;
@@ -94,9 +98,13 @@ protected:
 
 private:
     // Writes the script file, a read-only one made writable first; a failure is told and false returned.
-    bool WriteFile(const QString &path, const QString &comments, const QStringList &lines);
-    bool ReadFile(const QString &path, QString *comments, QStringList *lines);
+    bool WriteFile(const QString &path, const QString &comments, const ucs::Script &lines);
+    bool ReadFile(const QString &path, QString *comments, ucs::Script *lines);
+    // Shows the lines numbered by position; the enable box follows whether there are any.
     void RefreshScriptList();
+    // The line the kind's dialog describes after its OK.
+    static ucs::ScriptLine LineOfDialog(CUcsCommandDialog::Kind kind, const CUcsCommandDialog &d);
+    ucs::Script m_script;
     void UpdateTitle();
     // Save is enabled exactly while bit 0 of the application's unsaved marks is set.
     void SetSaveEnabled(bool enabled);
