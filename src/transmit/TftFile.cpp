@@ -6,6 +6,7 @@
 #include "platform/Archive.h"
 #include "platform/ResString.h"
 #include "transmit/AssocFrameList.h"
+#include "transmit/FrameDataFromDatabase.h"
 
 #include <algorithm>
 
@@ -17,6 +18,9 @@ constexpr int kOldRowTexts = 11;
 constexpr unsigned kMsgCorrupted = 7;
 constexpr unsigned kMsgTooManyRows = 63303;
 constexpr unsigned kMsgTruncated = 64910;
+// The ranges of the associated-frame fields as the data store holds them (the dialog allows no more).
+constexpr uint32_t kMaxAssocChannel = 12;
+constexpr uint32_t kMaxAssocDelayMs = 30000;
 
 void WriteEntry(platform::ArchiveWriter &ar, const AssocEntryData &e)
 {
@@ -80,8 +84,16 @@ AssocEntryData ReadEntry(platform::ArchiveReader &ar)
     return e;
 }
 
-// A ver3 row as the view shows it: LIN protocol texts of older writers renamed, the data of a J1850 PWM row kept
-// to seven bytes, the channel number turned into its name.
+// The entry's numbers fit the store's fields: the channel of the association (0 while not configured), a data
+// count of the frame bytes a row can hold and a delay the dialog allows. The second number is carried bit for bit.
+bool EntryFits(const AssocEntryData &e)
+{
+    return e.nChannel <= kMaxAssocChannel && e.nDataCount <= uint32_t(kMaxFrameBytes) && e.nDelayMs <= kMaxAssocDelayMs;
+}
+
+// A ver3 row as the view shows it: LIN protocol texts of older writers renamed, the channel number turned into its
+// name. Every other text is taken as it stands (a J1850 PWM row keeps all its data bytes: the sending takes seven of
+// eight by its count), so that a table saves back as it was read.
 RowTexts ViewRowOfVer3(RowTexts r)
 {
     QString &protocol = r[kColProtocol];
@@ -89,12 +101,6 @@ RowTexts ViewRowOfVer3(RowTexts r)
         protocol = QStringLiteral("LIN_2x");
     else if (protocol == QLatin1String("LIN"))
         protocol = QStringLiteral("LIN_1x");
-    if (protocol == QLatin1String("J1850 - 3H (PWM)")) {
-        QString data = r[kColData].trimmed();
-        if (data.size() > 20)
-            data = data.remove(20, 3).trimmed();
-        r[kColData] = data;
-    }
     if (!r[kColChannel].isEmpty())
         r[kColChannel] = ChannelNameOfNumberText(r[kColChannel]);
     return r;
@@ -131,11 +137,13 @@ RowTexts ViewRowOfOld(const QString *t, bool versionLess)
 
 void ReadOldRows(platform::ArchiveReader &ar, FileLoad &load, bool versionLess)
 {
-    load.nRowCount = int32_t(ar.ReadU32());
-    if (load.nRowCount > kMaxRows || load.nRowCount < 0) {
+    const uint32_t count = ar.ReadU32();
+    if (count > uint32_t(kMaxRows)) {
+        load.nRowCount = int32_t(std::min<uint32_t>(count, uint32_t(INT32_MAX)));
         load.status = LoadStatus::TooManyRows;
         return;
     }
+    load.nRowCount = int32_t(count);
     QString texts[kOldRowTexts];
     for (int32_t row = 0; row < load.nRowCount; ++row) {
         const qint64 at = ar.Position();
@@ -158,13 +166,14 @@ void ReadOldRows(platform::ArchiveReader &ar, FileLoad &load, bool versionLess)
 void ReadVer3Rows(platform::ArchiveReader &ar, FileLoad &load)
 {
     const qint64 countAt = ar.Position();
-    load.nRowCount = int32_t(ar.ReadU32());
-    // A count of 2^31 or more reads negative: no table is that long, so the file is damaged there.
-    if (load.nRowCount < 0) {
+    const uint32_t count = ar.ReadU32();
+    // A count of 2^31 or more is no count of rows at all: the file is damaged there.
+    if (count > uint32_t(INT32_MAX)) {
         load.status = LoadStatus::Corrupted;
         load.nFailOffset = countAt;
         return;
     }
+    load.nRowCount = int32_t(count);
     if (load.nRowCount > kMaxRows) {
         load.status = LoadStatus::TooManyRows;
         return;
@@ -190,8 +199,12 @@ void ReadAssocBlock(platform::ArchiveReader &ar, FileLoad &load)
         for (int c = 0; c < 12; ++c) {
             AssocChannelData ch;
             ch.nHeadChannel = ar.ReadU32();
-            for (AssocEntryData &e : ch.aEntries)
+            for (AssocEntryData &e : ch.aEntries) {
                 e = ReadEntry(ar);
+                // A number beyond its field is a damaged block: it is refused as a cut one is.
+                if (!EntryFits(e))
+                    return;
+            }
             load.assoc.push_back(ch);
         }
         load.bAssocComplete = true;
@@ -304,13 +317,13 @@ void ApplyAssociations(const FileLoad &load)
             AssocFrameNode *n = head->m_pFirst;
             for (size_t k = 0; k < ch.aEntries.size() && n != nullptr; ++k, n = n->m_pNext) {
                 const AssocEntryData &d = ch.aEntries[k];
-                n->m_nChannel = int32_t(d.nChannel);
+                n->m_nChannel = int32_t(d.nChannel); // within 0..12: the reader took no other
                 n->m_strData = d.strData;
                 n->m_nDataCount = int32_t(d.nDataCount);
                 n->m_strReserved = d.strReserved;
                 n->m_strFrameId = d.strFrameId;
                 n->m_strFrameName = d.strFrameName;
-                n->m_nReserved = int32_t(d.nReserved);
+                n->m_nReserved = int32_t(d.nReserved); // carried bit for bit: written back as the same u32
                 n->m_strProtocol = d.strProtocol;
                 n->m_nDelayMs = int32_t(d.nDelayMs);
             }

@@ -52,7 +52,11 @@ QString ChannelNameOfNumberText(const QString &text)
 RowTexts ToStoredForm(const RowTexts &viewRow)
 {
     RowTexts r = viewRow;
-    r[kColChannel] = QString::number(ChannelNumberOfName(viewRow[kColChannel]));
+    // A row that names no channel (its file gave none it knew) stays so: stored as "0" it would read back as a
+    // row of every channel.
+    const QString &name = viewRow[kColChannel];
+    const int n = ChannelNumberOfName(name);
+    r[kColChannel] = n > 0 || name == AllActiveText() ? QString::number(n) : QString();
     return r;
 }
 

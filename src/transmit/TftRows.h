@@ -52,7 +52,8 @@ int ChannelNumberOfName(const QString &name);
 // name; any other text gives an empty text.
 QString ChannelNameOfNumberText(const QString &text);
 
-// A view row in the file and image form: the channel name becomes its number ("0" when it names no channel).
+// A view row in the file and image form: the channel name becomes its number ("0" for "All Active", an empty text
+// when it names no channel).
 RowTexts ToStoredForm(const RowTexts &viewRow);
 // A stored row in the view form (channel number text to name).
 RowTexts ToViewForm(const RowTexts &storedRow);

@@ -157,7 +157,9 @@ TEST_F(TftFileTest, Version3RowsAreConvertedForTheView)
     EXPECT_EQ(load.rows[0][tft::kColChannel], QStringLiteral("CH#A"));
     EXPECT_EQ(load.rows[1][tft::kColProtocol], QStringLiteral("LIN_1x"));
     EXPECT_EQ(load.rows[1][tft::kColChannel], QString()); // 13 names no channel
-    EXPECT_EQ(load.rows[2][tft::kColData], QStringLiteral("01 02 03 04 05 06 07"));
+    // Every data byte stays, as the file held it: the sending takes seven of eight by the row's count.
+    EXPECT_EQ(load.rows[2][tft::kColData], QStringLiteral(" 01 02 03 04 05 06 07 08 "));
+    EXPECT_EQ(load.rows[2][tft::kColDataCount], QStringLiteral("8"));
     EXPECT_EQ(load.rows[2][tft::kColChannel], QString());
 }
 
@@ -259,4 +261,118 @@ TEST_F(TftFileTest, ConfigurationReaderTakesWhatTheWriterWrites)
     EXPECT_TRUE(TheApp().ReadTftRows(tft::WriteTableFile(stored, true)));
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|7FF|CAN - STD|11 22|7|Ctrl F2|Periodic|100|64"),
                                                  QStringLiteral("2|18FEF100|J1939||0||One Shot|0|32833")}));
+}
+
+// One row of every protocol, every text its own, the data longer than seven bytes and the channel each way a row can
+// name it: saved, loaded and saved again, the rows read back as they were and the second file is the first.
+TEST_F(TftFileTest, EveryProtocolsRowSavesBackAsItWasRead)
+{
+    const char *const protocols[] = {"CAN - STD",         "CAN - EXT",        "J1939",  "J1850 - 3H (VPWM)",
+                                     "J1850 - 1H (VPWM)", "J1850 - 3H (PWM)", "LIN_1x", "LIN_2x"};
+    const char *const channels[] = {"1", "0", "", "12"};
+    std::vector<tft::RowTexts> stored;
+    int line = 0;
+    for (const char *protocol : protocols) {
+        for (const char *channel : channels) {
+            ++line;
+            tft::RowTexts r;
+            r[tft::kColLineNo] = QString::number(line);
+            r[tft::kColFrameId] = QStringLiteral("%1A").arg(line, 0, 16);
+            r[tft::kColHeaderDetails] = QStringLiteral("hdr %1").arg(line);
+            r[tft::kColProtocol] = QString::fromLatin1(protocol);
+            r[tft::kColAcronym] = QStringLiteral("A@B, C %1").arg(line);
+            r[tft::kColData] = QStringLiteral(" 01 02 03 04 05 06 07 08 09 0A %1 ").arg(line, 2, 16, QLatin1Char('0'));
+            r[tft::kColChannel] = QString::fromLatin1(channel);
+            r[tft::kColHotKey] = QStringLiteral("Ctrl F%1").arg(line % 12 + 1);
+            r[tft::kColType] = line % 2 ? QStringLiteral("Periodic") : QStringLiteral("One Shot");
+            r[tft::kColInterval] = QString::number(100 + line);
+            r[tft::kColFlag] = QString::number(line % 3);
+            r[tft::kColDataCount] = QString::number(line % 9 + 3);
+            r[tft::kColEditedManually] = QString::number(line % 2);
+            r[tft::kColAssociate] = QString::number((line + 1) % 2);
+            stored.push_back(r);
+        }
+    }
+    const QByteArray first = tft::WriteTableFile(stored, true);
+    const tft::FileLoad load = tft::ReadTableFile(first);
+    ASSERT_EQ(load.status, LoadStatus::Ok);
+    ASSERT_EQ(load.rows.size(), stored.size());
+    std::vector<tft::RowTexts> again;
+    for (size_t i = 0; i < load.rows.size(); ++i) {
+        EXPECT_EQ(tft::ToStoredForm(load.rows[i]), stored[i]) << "row " << i + 1;
+        again.push_back(tft::ToStoredForm(load.rows[i]));
+    }
+    EXPECT_EQ(load.rows[1][tft::kColChannel], tft::AllActiveText());
+    EXPECT_EQ(load.rows[2][tft::kColChannel], QString()); // no channel, and none after the save either
+    EXPECT_EQ(tft::WriteTableFile(again, true), first);
+}
+
+// The numbers of the associated-frame block are taken only within their fields; one beyond refuses the block as a
+// cut one is (every association's channel becomes 0), a row count beyond the table refuses the rows.
+TEST_F(TftFileTest, NumbersBeyondTheirFieldsRefuseTheBlockOrTheRows)
+{
+    AssocFrameNode *e = AssocEntry(3, QStringLiteral("CAN - EXT"));
+    e->m_nChannel = 12;
+    e->m_strData = QStringLiteral("01");
+    e->m_nDataCount = 64;
+    e->m_nDelayMs = 30000;
+    e->m_nReserved = -1;
+    const QByteArray good = tft::WriteTableFile({}, true);
+    {
+        const tft::FileLoad load = tft::ReadTableFile(good);
+        ASSERT_EQ(load.status, LoadStatus::Ok);
+        EXPECT_TRUE(load.bAssocComplete); // the greatest values are taken
+        EXPECT_EQ(load.assoc.at(2).aEntries[1].nReserved, 0xFFFFFFFFu);
+        e->m_nChannel = 0;
+        tft::ApplyAssociations(load);
+        EXPECT_EQ(e->m_nChannel, 12);
+        EXPECT_EQ(e->m_nDataCount, 64);
+        EXPECT_EQ(e->m_nDelayMs, 30000);
+        EXPECT_EQ(e->m_nReserved, -1);
+        EXPECT_EQ(tft::WriteTableFile({}, true), good);
+    }
+    // Where the configured entry's numbers stand in the file.
+    const qsizetype entry = good.indexOf(U32(12) + Text("01") + U32(64));
+    ASSERT_GT(entry, 0);
+    const qsizetype delay = good.indexOf(Text("CAN - EXT") + U32(30000), entry) + Text("CAN - EXT").size();
+    struct Case {
+        const char *what;
+        qsizetype at;
+        uint32_t value;
+    } cases[] = {
+        {"channel 13", entry, 13},
+        {"channel that reads negative", entry, 0xFFFFFFFFu},
+        {"data count beyond a frame", entry + 4 + Text("01").size(), 65},
+        {"data count that reads negative", entry + 4 + Text("01").size(), 0x80000000u},
+        {"delay beyond the dialog's", delay, 30001},
+        {"delay that reads negative", delay, 0xFFFFFFF6u},
+    };
+    for (const Case &c : cases) {
+        QByteArray bytes = good;
+        bytes.replace(c.at, 4, U32(c.value));
+        const tft::FileLoad load = tft::ReadTableFile(bytes);
+        ASSERT_EQ(load.status, LoadStatus::Ok) << c.what;
+        EXPECT_FALSE(load.bAssocComplete) << c.what;
+        e->m_nChannel = 12;
+        tft::ApplyAssociations(load);
+        EXPECT_EQ(e->m_nChannel, 0) << c.what;
+    }
+
+    const struct {
+        QByteArray bytes;
+        LoadStatus status;
+    } counts[] = {
+        {Text("ver3.01") + U32(401), LoadStatus::TooManyRows},
+        {Text("ver3.01") + U32(0x7FFFFFFFu), LoadStatus::TooManyRows},
+        {Text("ver3.01") + U32(0x80000000u), LoadStatus::Corrupted},
+        {Text("ver3.01") + U32(0xFFFFFFFFu), LoadStatus::Corrupted},
+        {Text("ver2.1.1") + U32(401), LoadStatus::TooManyRows},
+        {Text("ver2.1.1") + U32(0xFFFFFFFFu), LoadStatus::TooManyRows},
+        {U32(0x80000000u), LoadStatus::TooManyRows},
+    };
+    for (const auto &c : counts) {
+        const tft::FileLoad load = tft::ReadTableFile(c.bytes);
+        EXPECT_EQ(load.status, c.status) << c.bytes.toHex().constData();
+        EXPECT_TRUE(load.rows.empty());
+    }
 }
