@@ -65,7 +65,12 @@ void CXMLSaveLoad::WriteEmulationInfo(XmlNode linEmulationView)
         U::SetAttribute(channel, S("BusRate"), l.BusRate);
         U::SetAttribute(channel, S("SelectedSchedule"), l.SelectedSchedule);
         U::SetAttribute(channel, S("MasterChannel"), FormatXmlInt(int32_t(l.MasterChannel)));
-        U::SetAttribute(channel, S("NodesSelectedInLDFFile"), g_aLinSelectedNodes[c].join(QLatin1Char(',')));
+        // A comma at the end adds nothing when read: an empty last name takes one more, so that it reads back.
+        const QStringList &selected = g_aLinSelectedNodes[c];
+        QString nodeList = selected.join(QLatin1Char(','));
+        if (!selected.isEmpty() && selected.last().isEmpty())
+            nodeList += QLatin1Char(',');
+        U::SetAttribute(channel, S("NodesSelectedInLDFFile"), nodeList);
         XmlNode nodes = m_XmlUtility.AddChildElement(channel, S("EmulationConfiguration"));
         const QVector<LinNodeEmulation> &list = LinNodeEmulationList(uint32_t(c));
         for (int k = 0; k < int(list.size()); ++k) {

@@ -1003,3 +1003,28 @@ TEST_F(DisplayElements, TheResetBeforeALoadEmptiesTheWorkingConfiguration)
 }
 
 } // namespace
+
+// The nodes selected in a channel's LIN description read back as they were saved, empty names included, and the
+// second save is the first.
+TEST_F(DisplayElements, SelectedLinNodesWithEmptyNamesSaveBackAsTheyWereRead)
+{
+    const QStringList lists[] = {
+        {},
+        {QStringLiteral("Master")},
+        {QStringLiteral("Master"), QStringLiteral("Door"), QString()},
+        {QString()},
+        {QString(), QString()},
+        {QStringLiteral("Master"), QString(), QStringLiteral("Door")},
+        {QString(), QStringLiteral("Door"), QString(), QString()},
+    };
+    for (const QStringList &nodes : lists) {
+        SCOPED_TRACE(nodes.join(QLatin1Char('|')).toStdString());
+        ResetProgramGlobalsForTest();
+        g_aLinSelectedNodes[3] = nodes;
+        const QByteArray first = Save();
+        ResetProgramGlobalsForTest();
+        ASSERT_EQ(LoadBytes(first), kConfigLoaded);
+        EXPECT_EQ(g_aLinSelectedNodes[3], nodes);
+        EXPECT_EQ(Save(), first);
+    }
+}
