@@ -182,6 +182,7 @@ TEST_F(UcsScriptFile, DamagedLinesAreKeptWholeAndSaveBackAsRead)
         "[AB] output frame3 r5 x0",
         "[AB] output frame3 r32768 x1",
         "[AB] output frame3 r5 x30001",
+        "[AB] output frame0 r5 x1",
         "[AB] output frame4294967299 r5 x1",
         "[AB] output frame2147483648 r5 x1",
         "[AB] output frame-3 r5 x1",

@@ -177,6 +177,11 @@ TEST_F(TftFileTest, OlderFormsFillTheFifteenColumns)
         {Text("ver2.1.1"), "5", "7FF", FileForm::Ver211, "CH#E", "CAN - STD"},
         {Text("ver2.1.1"), "", "18FEF100", FileForm::Ver211, "", "CAN - EXT"},
         {Text("ver2.1.1"), "0", "123", FileForm::Ver211, "", "CAN - STD"},
+        {Text("ver2.1.1"), "1", "124", FileForm::Ver211, "CH#A", "CAN - STD"},
+        {Text("ver2.1.1"), "12", "125", FileForm::Ver211, "CH#L", "CAN - STD"},
+        {Text("ver2.1.1"), "13", "126", FileForm::Ver211, "", "CAN - STD"},
+        {Text("ver2.1.1"), "05", "127", FileForm::Ver211, "", "CAN - STD"},
+        {Text("ver2.1.1"), "+5", "128", FileForm::Ver211, "", "CAN - STD"},
         {QByteArray(), "MS CAN", "7FF", FileForm::VersionLess, "CH#B", "CAN - STD"},
         {QByteArray(), "LS CAN", "1FFFFFFF", FileForm::VersionLess, "CH#C", "CAN - EXT"},
         {QByteArray(), "XY", "100", FileForm::VersionLess, "CH#A", "CAN - STD"},
@@ -374,5 +379,14 @@ TEST_F(TftFileTest, NumbersBeyondTheirFieldsRefuseTheBlockOrTheRows)
         const tft::FileLoad load = tft::ReadTableFile(c.bytes);
         EXPECT_EQ(load.status, c.status) << c.bytes.toHex().constData();
         EXPECT_TRUE(load.rows.empty());
+    }
+    // The greatest count is taken in the older forms too.
+    for (const QByteArray &prefix : {Text("ver2.1.1"), QByteArray()}) {
+        QByteArray full = prefix + U32(400);
+        for (int i = 0; i < 400; ++i)
+            full += RowBytes({"4", "7FF", "ACR", "11", "1", "", "Periodic", "50", "0", "1", "0"});
+        const tft::FileLoad load = tft::ReadTableFile(full);
+        EXPECT_EQ(load.status, LoadStatus::Ok);
+        EXPECT_EQ(load.rows.size(), 400u);
     }
 }
