@@ -185,7 +185,7 @@ TEST_F(ConvertPassesTest, TheWorkingCopyDefaultsGroupSignalsToTheirMidpointAndKe
     plain.aSignals = {scaled, bits, enm};
     ConvFrameNode grouped = plain;
     grouped.bEmbeddedIdFlag = 1;
-    grouped.aGroups.push_back(EmbeddedIdNode{3, plain.aSignals}); // both lists present: the groups only
+    grouped.aGroups.push_back(EmbeddedIdNode{3, plain.aSignals, {}}); // both lists present: the groups only
     CDbChannelConverter c;
     ASSERT_TRUE(c.CopyChannelFrames({plain, grouped}));
     ASSERT_EQ(c.m_aWorkFrames.size(), 2u);

@@ -135,7 +135,8 @@ TEST_F(VectorConversionTest, LimitsAndDefaultValue)
         {kTypeUnm, 8, 1, -40, -40, 215, -40, 215, 87.5},
         {kTypeUnm, 8, 1, -40, -100, 100, -40, 100, 30},
         {kTypeEnm, 4, 1, 0, -5, 20, 0, 15, 7.5},
-        {kTypeSnm, INT_MIN, 1, 0, -5, 20, 0, -1, -0.5},
+        // A length whose raw range is turned around (the powers vanish): lower still the smaller end.
+        {kTypeSnm, INT_MIN, 1, 0, -5, 20, -1, 0, -0.5},
         {kTypeUnm, INT_MAX, 1, 0, 0, 20, 0, 20, 10},
     };
     for (const LimitCase &c : cases) {
@@ -178,6 +179,9 @@ TEST_F(VectorConversionTest, LimitsFollowThePowerOfTwoOfEveryLength)
                 lower = 3; // the offset: the minimum is negative
                 upper = (std::ldexp(1.0, length) - 1.0) * 0.5 + 3;
             }
+            // A length at or below 0 turns the raw range around: the limits are its smaller and larger end.
+            if (lower > upper)
+                std::swap(lower, upper);
             EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dLowerLimit), std::bit_cast<uint64_t>(lower))
                 << type << " " << length;
             EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dUpperLimit), std::bit_cast<uint64_t>(upper))
