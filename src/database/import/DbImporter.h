@@ -81,7 +81,7 @@ public:
     int WriteMergedProtocol(int createAlways, const QString &targetPath, const std::vector<ImportFrameNode> &frames);
     void WriteHeaderDetails(const std::vector<MergedHeaderDetail> &details);
     // The merged Fun_extended_data rows; a refused row throws (the caller fails the merge).
-    bool WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows);
+    void WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows);
     void WriteVirtualDevices(const std::vector<MergedVirtualDevice> &devices);
     void WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices);
 

@@ -243,10 +243,10 @@ void CDbImporter::WriteHeaderDetails(const std::vector<MergedHeaderDetail> &deta
     }
 }
 
-bool CDbImporter::WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows)
+void CDbImporter::WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows)
 {
     if (rows.empty())
-        return true;
+        return;
     CFunExtDataGen *set = EnsureSet(TheApp().m_pConvFunExtDataGen);
     // Each row is the merged database's or the merge fails: the diagnostics find a functional address nowhere
     // else.
@@ -260,7 +260,6 @@ bool CDbImporter::WriteMergedFunctionalIds(const std::vector<MergedFunctionalId>
     }
     transaction.Commit();
     set->Close();
-    return true;
 }
 
 void CDbImporter::WriteVirtualDevices(const std::vector<MergedVirtualDevice> &devices)
