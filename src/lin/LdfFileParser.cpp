@@ -249,8 +249,15 @@ qsizetype LineOf(const QString &text, qsizetype pos)
 
 } // namespace
 
-QString LdfTextWithoutComments(const QString &in)
+QString LdfTextWithoutComments(const QString &text)
 {
+    // A lone CR ends a line as LF and CR LF do: it becomes an LF, so that every reader of the text sees the same
+    // lines whichever end the file uses (a CR before an LF is blank space to them). Character for character, so
+    // that positions stay.
+    QString in = text;
+    for (qsizetype i = 0; i < in.size(); ++i)
+        if (in[i] == u'\r' && (i + 1 == in.size() || in[i + 1] != u'\n'))
+            in[i] = u'\n';
     QString out = in;
     bool inQuote = false;
     for (qsizetype i = 0; i < out.size(); ++i) {

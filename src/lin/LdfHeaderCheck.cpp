@@ -44,7 +44,11 @@ QStringList DefinitionLines()
                       .arg(QDir::toNativeSeparators(path)));
         return HeaderKeywords();
     }
-    QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+    // Lines end in CR LF, LF or a lone CR.
+    QString text = QString::fromLatin1(f.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.last().isEmpty()) // split gives one text at least
         lines.removeLast();     // the end of the last line
     for (QString &l : lines) {

@@ -176,7 +176,9 @@ public:
     // Writes the parsed file into one signal database at targetPath (as given), reporting to progress (may be
     // null) and ending it by the result: nonzero when the database was written or the file has no frame (the
     // user is then told that no database is made), 0 when cancelled or the writing failed.
-    int GenerateDatabase(const QString &targetPath, class IImportProgress *progress);
+    // leftOut (when given) receives what the database was written without.
+    int GenerateDatabase(const QString &targetPath, class IImportProgress *progress,
+                         struct ImportLeftOutSignals *leftOut = nullptr);
 
     LdfFrame *FrameByName(const QString &name);
     const LdfEventTriggeredFrame *EventTriggeredByName(const QString &name) const;

@@ -19,9 +19,10 @@ uint32_t ProtocolCodeOfName(const QString &name)
     return code >= 1 && code <= 8 ? uint32_t(code) : 0;
 }
 
-bool EmbeddedMatches(uint32_t embeddedId, uint32_t protocol, uint8_t firstByte, bool mask)
+// present: as in the decoder (a database signal under an EmbeddedId row, 0 too; one added by hand other than 0).
+bool EmbeddedMatches(bool present, uint32_t embeddedId, uint32_t protocol, uint8_t firstByte, bool mask)
 {
-    if (embeddedId == 0)
+    if (!present)
         return true;
     const uint32_t key = mask && (protocol == 4 || protocol == 5) ? (firstByte & 0x3Fu) : firstByte;
     return embeddedId == key;
@@ -32,12 +33,12 @@ bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, u
 {
     for (const SignalDefNode *d = g_apSignalDefHead[channel - 1]; d != nullptr && d->pNext != nullptr; d = d->pNext) {
         if (d->nFrameId == frameId && d->nProtocol == protocol &&
-            EmbeddedMatches(d->nEmbeddedId, protocol, firstByte, true))
+            EmbeddedMatches(d->bEmbeddedIdPresent != 0, d->nEmbeddedId, protocol, firstByte, true))
             return true;
     }
     for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[channel - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId == frameId && e->nProtocol == protocol &&
-            EmbeddedMatches(e->nEmbeddedId, protocol, firstByte, false))
+            EmbeddedMatches(e->nEmbeddedId != 0, e->nEmbeddedId, protocol, firstByte, false))
             return true;
     }
     return false;

@@ -222,7 +222,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
         if (d->nFrameId != *frameId || d->nProtocol != *protocol)
             continue;
         const uint32_t embedded = d->nProtocol == 4 || d->nProtocol == 5 ? (first & 0x3F) : first;
-        if (d->nEmbeddedId != 0 && d->nEmbeddedId != embedded)
+        if (d->bEmbeddedIdPresent != 0 && d->nEmbeddedId != embedded)
             continue;
         uint64_t raw = 0; // a byte order none of the three gives the raw value 0
         if (KnownOrder(order) && !RawSignalValue(data, len, order, d->nStartByte, d->nStartBit, d->nLength, &raw))

@@ -1,5 +1,7 @@
 #include "signals/AddNewSignalChecks.h"
 
+#include "database/ScaledRange.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "app/SignalMonitorRows.h"
@@ -223,22 +225,27 @@ std::optional<Failure> TypeChecks(const Entry &e, const AddNewSignalMembers &m)
         return Fail(23, QCoreApplication::translate("CAddNewSignal", "Enter Unit Description."));
     const double n = double(m.m_nLength), r = m.m_dResolution, o = m.m_dOffset;
     const double u = m.m_dUpperLimit, lo = m.m_dLowerLimit;
+    // A negative resolution turns the raw ends around: the bounds are the smaller and the larger scaled end.
     if (type == 8) {
-        const double top = r * (std::pow(2.0, n) - 1.0) + o;
+        const ScaledRange range = ScaleRawRange(0.0, std::pow(2.0, n) - 1.0, r, o);
+        const double top = range.dHigh;
         if (u > top)
             return Fail(24, Bound(QT_TRANSLATE_NOOP("CAddNewSignal", "Upper Limit cannot exceed"), top));
-        if (lo < o)
-            return Fail(24, Bound(QT_TRANSLATE_NOOP("CAddNewSignal", "Lower Limit cannot be lesser than"), o));
+        if (lo < range.dLow)
+            return Fail(24, Bound(QT_TRANSLATE_NOOP("CAddNewSignal", "Lower Limit cannot be lesser than"),
+                                  range.dLow));
         if (u < lo)
             return Fail(24, QCoreApplication::translate("CAddNewSignal", "Lower limit is greater than upper limit."));
     } else {
-        const double top = r * (std::pow(2.0, n - 1.0) - 1.0) + o;
+        const ScaledRange range = ScaleRawRange(-std::pow(2.0, n - 1.0), std::pow(2.0, n - 1.0) - 1.0, r, o);
+        const double top = range.dHigh;
         if (u > top)
             return Fail(24, Bound(QT_TRANSLATE_NOOP("CAddNewSignal", "Upper Limit cannot exceed"), top));
         if (u < lo)
             return Fail(24, QCoreApplication::translate("CAddNewSignal", "Lower limit is greater than upper limit."));
-        // The most negative value of a signed field: all but the top bit clear.
-        const double bottom = o - r * std::pow(2.0, n - 1.0);
+        // The most negative value of a signed field: all but the top bit clear (the larger raw end, for a
+        // negative resolution).
+        const double bottom = range.dLow;
         if (lo < bottom)
             return Fail(24, Bound(QT_TRANSLATE_NOOP("CAddNewSignal", "Lower Limit cannot be lesser than"), bottom));
     }

@@ -109,6 +109,7 @@ void BuildFromDatabase(int c)
                 n->nFrameId = U(r[0]);
                 n->nProtocol = U(r[1]);
                 n->nEmbeddedId = 0;
+                n->bEmbeddedIdPresent = 0;
                 n->strChannelName = g_astrChannelNames[c];
                 framed = true;
             }
@@ -120,6 +121,7 @@ void BuildFromDatabase(int c)
                 n->nFrameId = U(r[0]);
                 n->nProtocol = U(r[1]);
                 n->nEmbeddedId = U(r[2]);
+                n->bEmbeddedIdPresent = 1;
                 n->strChannelName = g_astrChannelNames[c];
                 for (const QVariantList &k : cmd) {
                     if (U(k[0]) == n->nFrameId)

@@ -11,6 +11,8 @@ struct SignalDefNode {
     uint32_t nFrameId = 0;
     QString strChannelName;
     uint32_t nEmbeddedId = 0;
+    // The signal lies under an EmbeddedId row: the frame's first data byte must carry nEmbeddedId (0 as well).
+    uint32_t bEmbeddedIdPresent = 0;
     uint32_t nParamId = 0;
     uint32_t nParamMapId = 0;
     int32_t nDataType = 0; // 2..10 (ASC, SNM, SFP, BMP, ENM, BCD, UNM, BLN, PKT), -1 not decodable

@@ -155,6 +155,7 @@ SignalDefNode *AddDef(int c, const QString &key, uint32_t frameId, uint32_t prot
     n->nStartBit = bit;
     n->nLength = len;
     n->nEmbeddedId = embedded;
+    n->bEmbeddedIdPresent = embedded != 0 ? 1 : 0;
     n->pNext = new SignalDefNode;
     g_apSignalDefSpare[c] = n->pNext;
     return n;

@@ -143,6 +143,7 @@ TEST_F(WriterTest, EmbeddedIdsOfBothThreeByteHeaderProtocolsAreMasked)
         Define(1, 7, 8);
         g_apSignalDefHead[0]->nProtocol = protocol;
         g_apSignalDefHead[0]->nEmbeddedId = 5;
+        g_apSignalDefHead[0]->bEmbeddedIdPresent = 1;
         rows = Rows();
         rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("6:6"));
         rows.cells[0][ISignalMonitorRows::Protocol] =
@@ -226,6 +227,7 @@ TEST_F(WriterTest, TheSignalLogTakesALineOnlyForAFrameThatCarriesASignal)
     Define(1, 7, 8);
     g_apSignalDefHead[0]->nProtocol = 5;
     g_apSignalDefHead[0]->nEmbeddedId = 5;
+    g_apSignalDefHead[0]->bEmbeddedIdPresent = 1;
     AddBcdSignalByHand(0x200, 5, 0, 1, 7, 8, 5);
     rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("1:6"));
     rows.AddRow(QStringLiteral("ADD<>F2"), QStringLiteral("CH#A"), QStringLiteral("1:6"));

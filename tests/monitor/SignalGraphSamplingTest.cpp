@@ -92,6 +92,7 @@ protected:
         def->nFrameId = 0x48;
         def->nProtocol = 5;
         def->nEmbeddedId = 0x25;
+        def->bEmbeddedIdPresent = 1;
         def->nDataType = 2;
         def->nStartByte = 1;
         def->nStartBit = 7;
@@ -208,6 +209,7 @@ TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType
     def->nProtocol = 1;
     def->nDataType = 3;
     def->nEmbeddedId = 0;
+    def->bEmbeddedIdPresent = 0;
     def->nParamId = 77;
     def->nStartByte = 0;
     def->nStartBit = 0;

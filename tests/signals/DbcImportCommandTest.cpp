@@ -339,7 +339,9 @@ TEST_F(DbcImportCommandTest, TheLastMessageCountsTheSignalsLeftOut)
     m_dialogs.m_strChosenOrder = QStringLiteral("Intel");
     ImportLeftOutSignals one;
     one.nByteOrder = 1;
+    one.Name(QStringLiteral("0x64 Engine_064.EngineSpeed (its byte order is not the database's)"));
     const QString count = QStringLiteral("\n\n") + LeftOutSignalsText(one, false);
+    ASSERT_TRUE(count.contains(QStringLiteral("0x64 Engine_064.EngineSpeed")));
     ASSERT_TRUE(count.contains(QStringLiteral("1 signals were not imported")));
     ASSERT_FALSE(count.contains(QStringLiteral("log"))) << "the log is off: the message points to none";
 
@@ -549,7 +551,8 @@ TEST_F(DbcImportCommandTest, TheErrorLogIsOfferedOnlyWithTheBoxCheckedAndAPath)
         RunWithFile(folder, mixed);
         ASSERT_EQ(Messages().Count(), c.answer != 0 ? 2 : 1) << qPrintable(Messages().Texts().join(" | "));
         // The last message points to the log exactly when one was written.
-        EXPECT_EQ(Messages().Texts().first().endsWith(QStringLiteral("takes. The import error log names them.")),
+        EXPECT_EQ(Messages().Texts().first().endsWith(
+                      QStringLiteral("(its byte order is not the database's) The import error log names them.")),
                   c.answer != 0)
             << qPrintable(Messages().Texts().first());
         if (c.answer != 0) {

@@ -78,6 +78,22 @@ void CChannelDatabaseWriter::Commit()
     m_pTransaction->Commit();
 }
 
+void CChannelDatabaseWriter::WriteFunctionalIds(const std::vector<MergedFunctionalId> &rows)
+{
+    if (rows.empty())
+        return;
+    CFunExtDataGen set;
+    set.m_strDSN = m_frames->m_strDSN;
+    set.Open();
+    for (const MergedFunctionalId &row : rows) {
+        set.m_Functional_ID = row.lFunctionalId;
+        set.m_Extended_ID = row.strExtendedId;
+        set.m_EID_Description = row.strDescription;
+        set.Insert();
+    }
+    set.Close();
+}
+
 int32_t CChannelDatabaseWriter::AddMap()
 {
     m_maps->m_PrmMapId = 0;

@@ -40,6 +40,8 @@ public:
     bool WriteChannelFrames(const std::vector<ConvFrameNode> &frames, const std::function<bool()> &stop,
                             IImportProgress *progress);
     void Commit();
+    // The Fun_extended_data rows of the older database, which serve every channel.
+    void WriteFunctionalIds(const std::vector<MergedFunctionalId> &rows);
 
     // The key of the Units row whose UnitDescript is unit exactly ("None" for an empty text), added when the
     // database has none.

@@ -1,5 +1,7 @@
 #include "database/convert/DbChannelConverter.h"
 
+#include <QSet>
+
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseInUse.h"
@@ -148,6 +150,22 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
                     {r[2].toLongLong() != 0 ? 1 : 0, int32_t(r[3].toLongLong()), int32_t(r[4].toLongLong())});
             m_source.Load(source, false, MapRows::Every);
         }
+        m_aFunctionalIds.clear();
+        const TableColumns functional{{QStringLiteral("Fun_extended_data"),
+                                       {QStringLiteral("Functional_ID"), QStringLiteral("Extended_ID"),
+                                        QStringLiteral("EID_Description")}}};
+        if (!rows.empty() && kinds.FirstMissing(functional).isEmpty()) {
+            CTableQuery ids(source, functional[0].first, functional[0].second);
+            ids.ReadAll();
+            QSet<std::pair<int32_t, QString>> seen;
+            for (const QVariantList &r : ids.m_aRows) {
+                MergedFunctionalId row{int32_t(r[0].toLongLong()), r[1].toString(), r[2].toString()};
+                if (seen.contains({row.lFunctionalId, row.strExtendedId.toUpper()}))
+                    continue;
+                seen.insert({row.lFunctionalId, row.strExtendedId.toUpper()});
+                m_aFunctionalIds.push_back(std::move(row));
+            }
+        }
     } catch (const CDBException &e) {
         platform::MessageService::Show(e.m_strError, platform::MsgOk);
         CloseLegacyRecordsets();
@@ -269,7 +287,7 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
             // A row of the same identifier and channel but the other identifier kind belongs to the other frame.
             if (ecan != row.bEcanFlag)
                 continue;
-            list[at].aGroups.push_back(EmbeddedIdNode{uint32_t(embeddedId), {}});
+            list[at].aGroups.push_back(EmbeddedIdNode{uint32_t(embeddedId), {}, {}});
             const size_t g = list[at].aGroups.size() - 1;
             if (!m_source.CopyMap(groupMap, list[at].aGroups[g].aSignals, stop, true))
                 return false;
@@ -321,7 +339,7 @@ bool CDbChannelConverter::CopyChannelFrames(const std::vector<ConvFrameNode> &fr
             for (const EmbeddedIdNode &g : f.aGroups) {
                 if (Checkpoint())
                     return false;
-                EmbeddedIdNode copy{g.lEmbeddedId, {}};
+                EmbeddedIdNode copy{g.lEmbeddedId, {}, g.strDescription};
                 for (const ImportSignalNode &s : g.aSignals) {
                     if (Checkpoint())
                         return false;
@@ -426,6 +444,7 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
             CChannelDatabaseWriter writer(dataSource);
             if (!writer.WriteChannelFrames(m_aWorkFrames, stop, progress))
                 return false;
+            writer.WriteFunctionalIds(m_aFunctionalIds);
             writer.Commit();
         }
     } catch (const CDBException &e) {

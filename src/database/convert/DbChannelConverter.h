@@ -91,6 +91,9 @@ public:
     std::vector<ConvFrameNode> m_aChannelFrames[kChannels]; // index channel - 1
     std::vector<ConvFrameNode> m_aWorkFrames;
     CParameterSource m_source;
+    // The older database's Fun_extended_data rows (one table for all channels), each address and extended
+    // identifier once; every channel's database gets them.
+    std::vector<MergedFunctionalId> m_aFunctionalIds;
     // The records the read pass took against the limits, and the frames over them.
     CRecordBudget m_budget;
 

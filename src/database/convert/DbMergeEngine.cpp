@@ -27,8 +27,9 @@ const char *const kSourceTables[][2] = {
     {"DataTypes", "DataTypeId Description"},
     {"CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
                   "DataCount"},
-    {"EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"},
+    {"EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId EmbeddedDesc"},
     {"HeaderDetails", "ProtocolId StartBit LengthInBits Value Description"},
+    {"Fun_extended_data", "Functional_ID Extended_ID EID_Description"},
 };
 
 // Every row of a table of kSourceTables, its columns in their order.
@@ -104,6 +105,9 @@ void CDbMergeEngine::FreeAll()
     std::vector<MergedVirtualDevice>().swap(m_aVirtualDevices);
     m_deviceIndex.clear();
     m_headerKeys.clear();
+    std::vector<MergedFunctionalId>().swap(m_aFunctionalIds);
+    m_functionalKeys.clear();
+    m_astrSourcesRefused.clear();
     m_devicesBeforeSource.clear();
     m_embeddedRows.clear();
     m_source.Clear();
@@ -187,6 +191,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         MessageService::Show(ResString(63720) + QLatin1Char(' ') + path + QLatin1Char(' ') + ResString(63721),
                              platform::MsgOk);
         m_bSourceMerged = 0;
+        m_astrSourcesRefused << path;
         return 1;
     }
     if (firstSource) {
@@ -212,9 +217,17 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             return 1;
         m_embeddedRows.clear();
         for (const QVariantList &r : ReadTable("EmbeddedId"))
-            m_embeddedRows[{uint32_t(r[0].toLongLong()), Long(r[1])}].push_back({uint32_t(r[2].toLongLong()), Long(r[3])});
+            m_embeddedRows[{uint32_t(r[0].toLongLong()), Long(r[1])}].push_back(
+                {uint32_t(r[2].toLongLong()), Long(r[3]), r[4].toString()});
         for (const QVariantList &r : ReadTable("HeaderDetails"))
             details.push_back(MergedHeaderDetail{Long(r[0]), Long(r[1]), Long(r[2]), Long(r[3]), r[4].toString()});
+        for (const QVariantList &r : ReadTable("Fun_extended_data")) {
+            MergedFunctionalId row{Long(r[0]), r[1].toString(), r[2].toString()};
+            if (!m_functionalKeys.contains({row.lFunctionalId, row.strExtendedId.toUpper()})) {
+                m_functionalKeys.insert({row.lFunctionalId, row.strExtendedId.toUpper()});
+                m_aFunctionalIds.push_back(std::move(row));
+            }
+        }
         // Only the map rows the merged database keeps are copied and counted (the first signal of each start
         // position of a map), so that the limits count what the target will hold.
         m_source.Load(kConversionDsn, true, MapRows::Merged);
@@ -319,10 +332,12 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
         const auto rows = m_embeddedRows.constFind({row.lMsgId, protocol});
         if (rows == m_embeddedRows.cend())
             return true;
-        for (const auto &[embeddedId, prmMapId] : *rows) {
+        for (const EmbeddedRow &entry : *rows) {
+            const uint32_t embeddedId = entry.lEmbeddedId;
+            const int32_t prmMapId = entry.lPrmMapId;
             if (Checkpoint())
                 return false;
-            list[at].aEmbeddedIds.push_back(EmbeddedIdNode{embeddedId, {}});
+            list[at].aEmbeddedIds.push_back(EmbeddedIdNode{embeddedId, {}, entry.strDescription});
             const size_t group = list[at].aEmbeddedIds.size() - 1;
             const uint32_t id = embeddedId;
             if (!m_source.CopyMap(prmMapId, list[at].aEmbeddedIds[group].aSignals, stop, false,
@@ -346,7 +361,7 @@ qsizetype CDbMergeEngine::RecordsOf(const SourceFrame &row) const
         const auto rows = m_embeddedRows.constFind({row.lMsgId, row.lProtocolId});
         if (rows != m_embeddedRows.cend())
             for (const auto &entry : *rows)
-                n += 1 + m_source.RecordsOfMap(entry.second);
+                n += 1 + m_source.RecordsOfMap(entry.lPrmMapId);
         return n;
     }
     return n + m_source.RecordsOfMap(row.lPrmMapId);

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <set>
@@ -90,6 +91,11 @@ public:
 
     std::vector<ImportFrameNode> m_aFrames[kProtocolLists]; // index protocol id - 1
     std::vector<MergedHeaderDetail> m_aHeaderDetails;
+    // The functional identifiers of the sources taken: a row whose address and extended identifier an earlier
+    // row has is kept once.
+    std::vector<MergedFunctionalId> m_aFunctionalIds;
+    // The sources refused whole for a byte order other than the first source's.
+    QStringList m_astrSourcesRefused;
     std::vector<MergedVirtualDevice> m_aVirtualDevices;
     FrameIdUses m_aIdUses;
     FrameNameUses m_aNameUses;
@@ -118,12 +124,19 @@ private:
     qsizetype RecordsOf(const SourceFrame &row) const;
 
     CParameterSource m_source;
-    // The source's EmbeddedId rows by frame: (MsgId, ProtocolId) -> (EmbeddedId, PrmMapId) in row order.
-    QHash<std::pair<uint32_t, int32_t>, std::vector<std::pair<uint32_t, int32_t>>> m_embeddedRows;
+    // The source's EmbeddedId rows by frame: (MsgId, ProtocolId) -> (EmbeddedId, PrmMapId, EmbeddedDesc) in row
+    // order.
+    struct EmbeddedRow {
+        uint32_t lEmbeddedId = 0;
+        int32_t lPrmMapId = 0;
+        QString strDescription;
+    };
+    QHash<std::pair<uint32_t, int32_t>, std::vector<EmbeddedRow>> m_embeddedRows;
     // What each protocol list holds, for the duplicate test.
     std::array<QSet<uint32_t>, kProtocolLists> m_frameIds;
     std::array<QSet<QString>, kProtocolLists> m_frameNames;
     QHash<QString, size_t> m_deviceIndex;  // device name -> place in m_aVirtualDevices
     QSet<QString> m_devicesBeforeSource;   // the devices a later source may not add signals to
     std::set<std::array<int32_t, 4>> m_headerKeys; // (ProtocolId, StartBit, LengthInBits, Value) listed
+    QSet<std::pair<int32_t, QString>> m_functionalKeys; // (Functional_ID, Extended_ID in upper case) listed
 };

@@ -159,8 +159,9 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         return MergeOutcome::NoneMerged;
     }
     engine.ReportLeftOutFrames(link == nullptr);
+    // A source refused whole for its byte order counts as left out too: the merged database is without it.
     if (framesLeftOut != nullptr)
-        *framesLeftOut = int(engine.m_aLeftOut.size());
+        *framesLeftOut = int(engine.m_aLeftOut.size() + engine.m_astrSourcesRefused.size());
     // Sources were read but not one frame of them was taken: a target of no frames would replace the user's
     // database, so the merge fails and the target stays as it was.
     if (!engine.HoldsAnyFrame()) {
@@ -212,6 +213,7 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     }
     try {
         writer.WriteHeaderDetails(engine.m_aHeaderDetails);
+        writer.WriteMergedFunctionalIds(engine.m_aFunctionalIds);
         writer.WriteVirtualDevices(engine.m_aVirtualDevices);
     } catch (const CDBException &) {
         MessageService::ShowId(63312);

@@ -320,15 +320,15 @@ struct CDbImporter::Generation {
                 int32_t entryMap = 0;
                 bool entrySkip = !AddParameterMap(skip, &entryMap);
                 im.m_lPrmMapId = entryMap;
-                if (entry.lEmbeddedId != 0) {
-                    CEmbIdGen *emb = app.m_pConvEmbIdGen;
-                    emb->m_MsgId = int32_t(frame.lMsgId);
-                    emb->m_ProtocolId = frame.lProtocolId;
-                    emb->m_EmbeddedId = int32_t(entry.lEmbeddedId);
-                    emb->m_PrmMapId = entryMap;
-                    emb->m_EmbeddedDesc.clear();
-                    entrySkip = !Put(emb, entrySkip) || entrySkip;
-                }
+                // Every entry has its row, 0 as well: without it the entry's signals would hang under a map
+                // that nothing reaches.
+                CEmbIdGen *emb = app.m_pConvEmbIdGen;
+                emb->m_MsgId = int32_t(frame.lMsgId);
+                emb->m_ProtocolId = frame.lProtocolId;
+                emb->m_EmbeddedId = int32_t(entry.lEmbeddedId);
+                emb->m_PrmMapId = entryMap;
+                emb->m_EmbeddedDesc = entry.strDescription;
+                entrySkip = !Put(emb, entrySkip) || entrySkip;
                 for (const ImportSignalNode &signal : entry.aSignals)
                     Signal(frame, signal, entryMap, entrySkip);
             }

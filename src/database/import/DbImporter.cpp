@@ -122,6 +122,9 @@ void CDbImporter::RecordDuplicateSignal(uint32_t frameId, const QString &signalN
     }
     it->astrSignalNames << signalName.left(kErrorTextWidth);
     ++m_leftOut.nDuplicate;
+    m_leftOut.Name(LeftOutEntry(frameId, frameName + QLatin1Char('.') + signalName,
+                                QStringLiteral("another signal of its frame starts at its place")),
+                   true);
 }
 
 void CDbImporter::BuildBitOrderTable()

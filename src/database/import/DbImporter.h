@@ -6,6 +6,7 @@
 #include "database/import/ImportModel.h"
 #include "database/import/UefRecords.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +80,8 @@ public:
     // Copies one protocol's frames into the importer and generates them; createAlways makes the target anew.
     int WriteMergedProtocol(int createAlways, const QString &targetPath, const std::vector<ImportFrameNode> &frames);
     void WriteHeaderDetails(const std::vector<MergedHeaderDetail> &details);
+    // The merged Fun_extended_data rows; a refused row throws (the caller fails the merge).
+    void WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows);
     void WriteVirtualDevices(const std::vector<MergedVirtualDevice> &devices);
     void WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices);
 
@@ -120,6 +123,7 @@ public:
     std::vector<ImportErrorFrame> m_aModeSignalFrames; // frames whose mode signals were skipped (Vector)
     std::vector<ImportErrorFrame> m_aDuplicateFrames;  // frames with signals whose position was taken
     ImportLeftOutSignals m_leftOut; // every signal of the run left out, by cause; the lists above do not clear it
+    int m_nNamedLogged = 0;         // the entries of m_leftOut.astrForLog an error log of this run holds already
     QStringList m_astrFieldsLeftOut; // "frame.signal" of the Vector signals left out for their fields
     QStringList m_astrValuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
     QString m_strSource;                               // "UEF", "DBC" (both Vector imports), "LDF"; empty: merge
@@ -140,6 +144,11 @@ private:
     // Whether a Vector signal's scaling can be stored; a signal whose scaling cannot is named for the message
     // that ends the conversion.
     bool StorableFields(const VectorSignalNode &signal, const QString &frameName);
+    // Names a signal of the frame at frameIndex left out, with why (sectionInLog: as ImportLeftOutSignals::Name).
+    void NameLeftOut(size_t frameIndex, const VectorSignalNode &signal, const QString &why,
+                     bool sectionInLog = false);
+    // True for the first signal of its name in the frame (names records it); a repeat is counted and named.
+    bool FirstOfName(QSet<QString> &names, size_t frameIndex, const VectorSignalNode &signal);
     // The merge's target has been made by an earlier protocol list of this run: later lists append to it.
     bool m_bMergeTargetCreated = false;
     // The open transaction of the database being generated; dropped (rolled back) by a confirmed cancel.

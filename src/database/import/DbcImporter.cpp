@@ -116,6 +116,7 @@ void CDbcImporter::ResetForParse()
     m_fieldsLeftOut.clear();
     m_framesLeftOut.clear();
     m_valuesLeftOut.clear();
+    m_namedLeftOut.clear();
     m_leftOut = ImportLeftOutSignals();
     m_lineProblems.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
@@ -525,6 +526,11 @@ int CDbcImporter::RunImport(const QString &dbPath)
     for (const VectorFrameNode *f = pInvalidFrameHead; f; f = f->pNext)
         importer.m_aInvalidIdFrames.push_back(ToImportErrorFrame(f));
     importer.m_aLineProblems = m_lineProblems;
+    // What the parse left out is named first, in file order, then what the conversion leaves out; the error log
+    // the generation writes names them all.
+    // (The log names them in its sections of lines not read and of invalid identifiers already.)
+    for (const QString &entry : m_framesLeftOut + m_namedLeftOut)
+        importer.m_leftOut.Name(entry, true);
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
     m_leftOut = importer.m_leftOut;
     m_leftOut.nFields += int(m_fieldsLeftOut.size());

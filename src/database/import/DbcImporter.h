@@ -246,6 +246,7 @@ private:
     QStringList m_fieldsLeftOut; // "frame.signal" of the signals whose fields cannot be stored
     QStringList m_framesLeftOut; // "identifier name (why)" of the frames the database does not get
     QStringList m_valuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
+    QStringList m_namedLeftOut;  // "identifier name (why)" of each signal and value description above
     ImportLeftOutSignals m_leftOut;
     QStringList m_oversizedFrames;
     QStringList m_overBudgetFrames;

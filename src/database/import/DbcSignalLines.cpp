@@ -238,6 +238,9 @@ void CDbcImporter::ParseMultiplexedSignalLine(QByteArrayView line, qsizetype col
 void CDbcImporter::LeaveOutSignal(VectorSignalNode *signal, int lineNumber, QByteArrayView line, const char *problem)
 {
     m_fieldsLeftOut.append(pFrameTail->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text());
+    m_namedLeftOut.append(LeftOutEntry(pFrameTail->uiFrameId,
+                                       pFrameTail->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text(),
+                                       QLatin1String(problem)));
     RecordLineProblem(lineNumber, line, QStringLiteral("Signal not imported: ") + QLatin1String(problem));
     delete signal;
 }
@@ -368,6 +371,12 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
             const QString written = Decode(token);
             m_valuesLeftOut.append(frame->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text() +
                                    QLatin1Char(' ') + written);
+            m_namedLeftOut.append(LeftOutEntry(frame->uiFrameId,
+                                               frame->szFrameName.Text() + QLatin1Char('.') +
+                                                   signal->szAcronym.Text() + QLatin1Char(' ') + written,
+                                               read == ValueRead::NotANumber
+                                                   ? QStringLiteral("its value is not a whole number")
+                                                   : QStringLiteral("its value cannot be stored exactly")));
             RecordLineProblem(lineNumber, line,
                               (read == ValueRead::NotANumber
                                    ? QStringLiteral("Value description not imported: the value %1 of signal %2 is "

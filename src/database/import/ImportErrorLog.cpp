@@ -100,6 +100,15 @@ static QString ErrorSections(const CDbImporter &im, bool withInvalidIds)
                    QStringLiteral("Text :") + problem.strText + kCrLf + QStringLiteral("Error :") + problem.strError +
                    kCrLf + kCrLf;
     }
+    // Every frame, signal and value description left out or kept once, named as the end of the import names it.
+    // (Those of earlier parts of the same run, the earlier subnets of a UEF file, are in the log already.)
+    const QStringList named = im.m_leftOut.astrForLog.mid(im.m_nNamedLogged);
+    if (!named.isEmpty()) {
+        any = true;
+        out += Separator3() + QStringLiteral("Left Out") + Blanks(25) + Separator3();
+        for (const QString &entry : named)
+            out += kCrLf + QStringLiteral("Left Out :") + entry + kCrLf;
+    }
     if (!any)
         out += QStringLiteral("\r\n No Errors") + kCrLf;
     return out;
@@ -123,6 +132,7 @@ void CDbImporter::WriteImportErrorLog(const QString &databasePath)
     if (first)
         text = head + text + QStringLiteral("The following frames / signals are not imported\r\n");
     WriteLog(path, text + ErrorSections(*this, false), m_bLogUtf8, !first);
+    m_nNamedLogged = int(m_leftOut.astrForLog.size());
 }
 
 void CDbImporter::WriteVectorErrorLog()
@@ -133,6 +143,7 @@ void CDbImporter::WriteVectorErrorLog()
                          QStringLiteral("The following frames / signals are not imported\r\n") +
                          ErrorSections(*this, store->m_bDbcImport != 0);
     WriteLog(store->m_strErrorLogPath, text, m_bLogUtf8, false);
+    m_nNamedLogged = int(m_leftOut.astrForLog.size());
 }
 
 void CDbImporter::LogDatabaseError(const QString &libraryText) const

@@ -5,6 +5,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <algorithm>
 #include <cmath>
 
 const char *VectorSignalFieldProblem(int32_t length, int32_t startBit, double factor, double offset, double minimum,
@@ -31,6 +32,34 @@ const char *ScalingProblem(double factor, double offset, double minimum, double 
     return nullptr;
 }
 
+QString LeftOutEntry(uint32_t identifier, const QString &name, const QString &why)
+{
+    return QStringLiteral("0x") + QString::number(identifier, 16).toUpper() + QLatin1Char(' ') + name +
+           QStringLiteral(" (") + why + QLatin1Char(')');
+}
+
+void KeepFirstValueTexts(std::vector<ImportValueNode> &values, uint32_t frameId, const QString &signalName,
+                         ImportLeftOutSignals &leftOut)
+{
+    // A signal has a few dozen values at most: a look back over those kept is cheaper than a set.
+    size_t kept = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto first = std::find_if(values.begin(), values.begin() + kept,
+                                        [&](const ImportValueNode &v) { return v.dValue == values[i].dValue; });
+        if (first != values.begin() + kept) {
+            leftOut.Name(LeftOutEntry(frameId,
+                                      signalName + QLatin1Char(' ') + QString::number(values[i].dValue, 'f', 0) +
+                                          QStringLiteral(" \"") + values[i].strText + QLatin1Char('"'),
+                                      QStringLiteral("the value has the text \"%1\" already").arg(first->strText)));
+            continue;
+        }
+        if (kept != i)
+            values[kept] = std::move(values[i]);
+        ++kept;
+    }
+    values.resize(kept);
+}
+
 QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten)
 {
     if (!leftOut.Any())
@@ -44,9 +73,15 @@ QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten)
                      .arg(leftOut.nByteOrder)
                      .arg(leftOut.nFields)
                      .arg(leftOut.nDuplicate);
-        if (logWritten)
-            parts << platform::ResString(64832);
     }
+    if (!leftOut.astrNamed.isEmpty()) {
+        QStringList shown = leftOut.astrNamed.mid(0, 10);
+        if (leftOut.astrNamed.size() > 10)
+            shown.append(QStringLiteral("..."));
+        parts << platform::ResString(64842).arg(leftOut.astrNamed.size()).arg(shown.join(QStringLiteral(", ")));
+    }
+    if (logWritten && (leftOut.Total() > 0 || !leftOut.astrNamed.isEmpty()))
+        parts << platform::ResString(64832);
     return parts.join(QLatin1Char(' '));
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Data-type codes of the parameters, as the parameter editors know them.
@@ -61,8 +62,16 @@ struct BitFieldNode {
 };
 
 struct EmbeddedIdNode {
-    uint32_t lEmbeddedId = 0; // 0: the signals get a parameter map but no embedded-identifier row
+    // Every value has its row, 0 too: in a multiplexed DBC frame 0 is a page like any other (often the first).
+    uint32_t lEmbeddedId = 0;
     std::vector<ImportSignalNode> aSignals;
+    QString strDescription; // EmbeddedDesc of the row (a merged database keeps its source's)
+
+    EmbeddedIdNode() = default;
+    EmbeddedIdNode(uint32_t id, std::vector<ImportSignalNode> signalList, QString description = QString())
+        : lEmbeddedId(id), aSignals(std::move(signalList)), strDescription(std::move(description))
+    {
+    }
 };
 
 struct ImportFrameNode {
@@ -102,17 +111,36 @@ struct ImportLineProblem {
 // The signals of an import the database does not hold, by cause: the byte order the database does not take, a
 // length, start bit or scaling it cannot store, or a place another signal of the same frame (or group) takes.
 // Counted while the run goes, whether or not the error log is written, so that the user is told either way.
+// Beside the counts, each frame, signal and value text left out or kept once of two is named, as "identifier name
+// (why)", so that the end of the run can say which: a repeated signal name or value keeps the first and names the
+// second.
 struct ImportLeftOutSignals {
     int nByteOrder = 0;
     int nFields = 0;
     int nDuplicate = 0;
     int nFrames = 0; // whole frames left out: an identifier the database does not hold, or one an earlier frame has
+    QStringList astrNamed;  // every entry left out, in the order met
+    QStringList astrForLog; // those the error log names in no section of their own (its "Left Out" section)
     int Total() const { return nByteOrder + nFields + nDuplicate; }
-    bool Any() const { return Total() > 0 || nFrames > 0; }
+    bool Any() const { return Total() > 0 || nFrames > 0 || !astrNamed.isEmpty(); }
+    // sectionInLog: the import error log names the entry in a section of its cause already.
+    void Name(const QString &entry, bool sectionInLog = false)
+    {
+        astrNamed.append(entry);
+        if (!sectionInLog)
+            astrForLog.append(entry);
+    }
 };
-// What the end of an import says of them (empty when nothing was left out); with logWritten, that the import
-// error log names them (only an import that wrote the log may point to it).
+// The "identifier name (why)" entry of what was left out: the identifier in hexadecimal ("0x12C").
+QString LeftOutEntry(uint32_t identifier, const QString &name, const QString &why);
+// What the end of an import says of them (empty when nothing was left out): the counts and the first ten named
+// entries; with logWritten, that the import error log names them (only an import that wrote the log may point
+// to it).
 QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten);
+// The value texts of a signal with each value once: a repeat keeps the first text, and the second is named in
+// leftOut (frame, signal and value as "identifier frame.signal value "text" (why)").
+void KeepFirstValueTexts(std::vector<ImportValueNode> &values, uint32_t frameId, const QString &signalName,
+                         ImportLeftOutSignals &leftOut);
 // Names the frames an import leaves out ("identifier name (why)", at most ten, then "..."); nothing when none.
 void ReportFramesLeftOut(const QStringList &entries);
 
@@ -209,6 +237,13 @@ struct MergedHeaderDetail {
     int32_t lStartBit = 0;
     int32_t lLengthInBits = 0;
     int32_t lValue = 0;
+    QString strDescription;
+};
+
+// A Fun_extended_data row of a source: a functional address and one of its extended identifiers.
+struct MergedFunctionalId {
+    int32_t lFunctionalId = 0;
+    QString strExtendedId;
     QString strDescription;
 };
 

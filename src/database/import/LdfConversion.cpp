@@ -2,6 +2,7 @@
 // among them, in the same name order), one signal per signal the frame places, data types and scaling from the
 // signals' encoding types, repetition rates from the schedule tables.
 #include "database/import/DbImporter.h"
+#include "database/ScaledRange.h"
 
 #include "app/TavorlinApp.h"
 #include "app/ImportProgress.h"
@@ -89,8 +90,10 @@ void ApplyEncoding(const LdfEncodingType &enc, uint16_t rawDefault, ImportSignal
         s.nDataType = kTypeUnm;
         s.dResolution = r.scale == 0.0 ? 1.0 : r.scale;
         s.dOffset = r.offset;
-        s.dLowerLimit = s.dUserLowerLimit = double(r.rawMin) * s.dResolution + s.dOffset;
-        s.dUpperLimit = s.dUserUpperLimit = double(r.rawMax) * s.dResolution + s.dOffset;
+        // A negative scale turns the raw ends around: lower is the smaller scaled end, upper the larger.
+        const ScaledRange range = ScaleRawRange(double(r.rawMin), double(r.rawMax), s.dResolution, s.dOffset);
+        s.dLowerLimit = s.dUserLowerLimit = range.dLow;
+        s.dUpperLimit = s.dUserUpperLimit = range.dHigh;
         s.dDefaultValue = double(rawDefault) * s.dResolution + s.dOffset;
         s.strUnit = r.unit;
     }
@@ -131,8 +134,13 @@ bool CDbImporter::FillLdfFrames(const LDFParser &ldf)
             checkpoint();
             for (auto it = f.signalOffsets.cbegin(); it != f.signalOffsets.cend(); ++it) {
                 const LdfSignalRecord *def = ldf.SignalByName(it.key());
-                if (def == nullptr)
-                    continue; // a signal the file never defines has no length to place
+                if (def == nullptr) {
+                    // A signal the file never defines has no length to place.
+                    m_leftOut.Name(LeftOutEntry(f.id, f.name + QLatin1Char('.') + it.key(),
+                                                QStringLiteral("the file does not define the signal")));
+                    ++m_leftOut.nFields;
+                    continue;
+                }
                 ImportSignalNode s;
                 s.strName = it.key();
                 s.nStartByte = it.value() / 8;
@@ -152,6 +160,7 @@ bool CDbImporter::FillLdfFrames(const LDFParser &ldf)
                     s.nDataType = s.nLengthInBits % 8 == 0 ? kTypeAsc : kTypeUnm;
                     s.dResolution = 1.0;
                 }
+                KeepFirstValueTexts(s.aValues, f.id, f.name + QLatin1Char('.') + s.strName, m_leftOut);
                 frame.aSignals.push_back(std::move(s));
             }
             m_aFrames.push_back(std::move(frame));

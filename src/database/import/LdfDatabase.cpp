@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-int LDFParser::GenerateDatabase(const QString &targetPath, IImportProgress *progress)
+int LDFParser::GenerateDatabase(const QString &targetPath, IImportProgress *progress, ImportLeftOutSignals *leftOut)
 {
     CDbImporter importer;
     importer.m_pProgress = progress;
@@ -20,6 +20,8 @@ int LDFParser::GenerateDatabase(const QString &targetPath, IImportProgress *prog
         progress->SetStatus(QCoreApplication::translate("LDFParser", "Building Tavorlin database..."));
     }
     const int result = importer.ConvertLdfFile(targetPath, *this);
+    if (leftOut != nullptr)
+        *leftOut = importer.m_leftOut;
     if (progress != nullptr)
         progress->End(result != 0);
     if (frames.isEmpty())

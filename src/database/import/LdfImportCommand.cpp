@@ -10,6 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "database/import/ImportModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -115,12 +116,13 @@ void CTavorlinAppDatabase::OnImportLdfFile()
     // left there has no say here, and a parsed file goes straight to the generate pass (the database is written
     // in Intel order).
     if (RunParsePass(dialogs, sourcePath)) {
-        const bool generated = dialogs->RunImportPass([targetPath](IImportProgress *progress) {
+        ImportLeftOutSignals leftOut;
+        const bool generated = dialogs->RunImportPass([targetPath, &leftOut](IImportProgress *progress) {
             // The generation ends the dialog itself.
-            g_LdfImportParser.GenerateDatabase(targetPath, progress);
+            g_LdfImportParser.GenerateDatabase(targetPath, progress, &leftOut);
         });
         if (generated)
-            MessageService::ShowId(63828);
+            MessageService::Show(WithLeftOutSignals(ResString(63828), leftOut));
     }
     OfferLdfErrorLog(dialogs);
 }

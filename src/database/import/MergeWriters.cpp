@@ -196,6 +196,7 @@ int CDbImporter::WriteMergedProtocol(int createAlways, const QString &targetPath
                     return 0;
                 EmbeddedIdNode e;
                 e.lEmbeddedId = entry.lEmbeddedId;
+                e.strDescription = entry.strDescription;
                 for (const ImportSignalNode &signal : entry.aSignals) {
                     if (cancelled())
                         return 0;
@@ -240,6 +241,25 @@ void CDbImporter::WriteHeaderDetails(const std::vector<MergedHeaderDetail> &deta
     } catch (const CDBException &) {
         // The database the merge bound is gone; the merge reports its own result.
     }
+}
+
+void CDbImporter::WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows)
+{
+    if (rows.empty())
+        return;
+    CFunExtDataGen *set = EnsureSet(TheApp().m_pConvFunExtDataGen);
+    // Each row is the merged database's or the merge fails: the diagnostics find a functional address nowhere
+    // else.
+    CDbTransaction transaction(kConversionDsn);
+    OpenFiltered(*set, QString(), {});
+    for (const MergedFunctionalId &row : rows) {
+        set->m_Functional_ID = row.lFunctionalId;
+        set->m_Extended_ID = row.strExtendedId;
+        set->m_EID_Description = row.strDescription;
+        set->Insert();
+    }
+    transaction.Commit();
+    set->Close();
 }
 
 void CDbImporter::WriteVirtualDevices(const std::vector<MergedVirtualDevice> &devices)

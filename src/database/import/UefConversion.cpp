@@ -1,6 +1,7 @@
 // The UEF conversion: the parsed messages of each subnet become the importer's frames, one database per subnet,
 // followed by the subnet's virtual devices.
 #include "database/import/DbImporter.h"
+#include "database/ScaledRange.h"
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -83,13 +84,17 @@ struct UefFrameBuilder {
                 if (state.read != ValueRead::Taken) {
                     const QString entry = frame.strMsgName + QLatin1Char('.') + s.szLongName + QLatin1Char(' ') +
                                           state.szWritten;
-                    if (!im.m_astrValuesLeftOut.contains(entry))
+                    if (!im.m_astrValuesLeftOut.contains(entry)) {
                         im.m_astrValuesLeftOut.append(entry);
+                        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, entry,
+                                                       QStringLiteral("its value is no number the database holds")));
+                    }
                     continue;
                 }
                 values.push_back({double(state.lValue), state.szText});
             }
         }
+        KeepFirstValueTexts(values, frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName, im.m_leftOut);
         return values;
     }
 
@@ -107,14 +112,14 @@ struct UefFrameBuilder {
         n.dResolution = r == 0.0 ? 1.0 : r;
         n.dOffset = o;
         const double length = double(s.ulLength);
-        if (s.lDataType == kTypeSnm) {
+        // A negative resolution turns the raw ends around: lower is the smaller scaled end, upper the larger.
+        const ScaledRange range = s.lDataType == kTypeSnm
+                                      ? ScaleRawRange(-std::pow(2.0, length - 1), std::pow(2.0, length - 1) - 1, r, o)
+                                      : ScaleRawRange(0.0, std::pow(2.0, length) - 1, r, o);
+        if (s.lDataType == kTypeSnm)
             n.bSigned = 1;
-            n.dLowerLimit = -std::pow(2.0, length - 1) * r + o;
-            n.dUpperLimit = (std::pow(2.0, length - 1) - 1) * r + o;
-        } else {
-            n.dLowerLimit = o;
-            n.dUpperLimit = (std::pow(2.0, length) - 1) * r + o;
-        }
+        n.dLowerLimit = range.dLow;
+        n.dUpperLimit = range.dHigh;
         n.dUserLowerLimit = n.dLowerLimit;
         n.dUserUpperLimit = n.dUpperLimit;
         n.dDefaultValue = (n.dLowerLimit + n.dUpperLimit) / 2;
@@ -169,6 +174,9 @@ struct UefFrameBuilder {
         }
         list.back().astrSignalNames << s.szLongName.left(259);
         ++im.m_leftOut.nDuplicate;
+        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
+                                       QStringLiteral("an earlier signal of its frame has its short name")),
+                          true);
     }
 
     // A resolution or offset that is not a finite number cannot be stored: the signal is left out and named.
@@ -178,6 +186,8 @@ struct UefFrameBuilder {
             return true;
         im.m_astrFieldsLeftOut.append(frame.strMsgName + QLatin1Char('.') + s.szLongName);
         ++im.m_leftOut.nFields;
+        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
+                                       QStringLiteral("its resolution or offset is not a finite number")));
         return false;
     }
 
@@ -198,6 +208,9 @@ struct UefFrameBuilder {
         rejected.strName = s.szLongName;
         im.m_aMixedFormatFrames.back().aSignals.push_back(std::move(rejected));
         ++im.m_leftOut.nByteOrder;
+        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
+                                       QStringLiteral("its byte order is not the database's")),
+                          true);
     }
 
     void Positions(const std::vector<SignalPosInfo> &positions, bool embedded, std::vector<ImportSignalNode> &target)
@@ -319,7 +332,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 if (msg.bEmbeddedId != 0) {
                     for (const EmbeddedIdInfo &e : msg.aEmbeddedIds) {
                         checkpoint();
-                        frame.aEmbeddedIds.push_back({e.ulValue, {}});
+                        frame.aEmbeddedIds.push_back({e.ulValue, {}, {}});
                         b.Positions(e.aSignalPos, true, frame.aEmbeddedIds.back().aSignals);
                     }
                 } else {

@@ -5,11 +5,13 @@
 
 #include "app/TavorlinApp.h"
 #include "app/ImportProgress.h"
+#include "database/ScaledRange.h"
 #include "database/import/VectorImportModel.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,24 +33,27 @@ double PowerOfTwo(int n)
     return std::ldexp(1.0, n);
 }
 
-// The limits of a signal in physical units, and its default value between them.
+// The limits of a signal in physical units, and its default value between them: the file's limits (in either
+// order) bounded by the values the raw range scales to, which a negative factor turns around. Lower never lies
+// above upper: file limits wholly outside that range both become its nearer end.
 void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
 {
-    const double f = v.dFactor, o = v.dOffset, min = v.dMinimum, max = v.dMaximum;
+    const double f = v.dFactor, o = v.dOffset;
+    const double min = std::min(v.dMinimum, v.dMaximum), max = std::max(v.dMinimum, v.dMaximum);
     // Beyond these lengths the powers are infinite or zero anyway; the bound keeps length - 1 in range.
     const int length = std::clamp(v.iLength, -4096, 4096);
-    if (v.iDataType == kTypeSnm) {
-        const double half = PowerOfTwo(length - 1);
-        const double low = -half * f + o;
-        const double high = (half - 1.0) * f + o;
-        s.dLowerLimit = low > min ? low : min;
-        s.dUpperLimit = high < max ? high : max;
-    } else {
-        const double high = (PowerOfTwo(length) - 1.0) * f + o;
-        s.dUpperLimit = high < max ? high : max;
-        // A negative minimum of an unsigned signal: no raw value lies below the offset.
-        s.dLowerLimit = min >= 0.0 ? min : std::max(o, min);
-    }
+    const bool isSigned = v.iDataType == kTypeSnm;
+    const double half = PowerOfTwo(length - 1);
+    const ScaledRange range = isSigned ? ScaleRawRange(-half, half - 1.0, f, o)
+                                       : ScaleRawRange(0.0, PowerOfTwo(length) - 1.0, f, o);
+    s.dUpperLimit = range.dHigh < max ? range.dHigh : max;
+    if (isSigned)
+        s.dLowerLimit = range.dLow > min ? range.dLow : min;
+    else
+        // A negative minimum of an unsigned signal: no raw value lies below the range's lower end.
+        s.dLowerLimit = min >= 0.0 ? min : std::max(range.dLow, min);
+    if (s.dLowerLimit > s.dUpperLimit)
+        s.dLowerLimit = s.dUpperLimit = std::clamp(min, range.dLow, range.dHigh);
     s.dUserLowerLimit = s.dLowerLimit;
     s.dUserUpperLimit = s.dUpperLimit;
     s.dDefaultValue = (s.dLowerLimit + s.dUpperLimit) / 2.0;
@@ -254,6 +259,26 @@ void ReserveValues(ImportSignalNode &s, const ValueTextNode *values)
 
 } // namespace
 
+void CDbImporter::NameLeftOut(size_t frameIndex, const VectorSignalNode &signal, const QString &why,
+                              bool sectionInLog)
+{
+    const ImportFrameNode &frame = m_aFrames[frameIndex];
+    m_leftOut.Name(LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + signal.szSignalName.Text(), why),
+                   sectionInLog);
+}
+
+bool CDbImporter::FirstOfName(QSet<QString> &names, size_t frameIndex, const VectorSignalNode &signal)
+{
+    // One name is one signal of the frame: the first keeps it, a later one is left out and named.
+    if (!names.contains(signal.szSignalName.Text())) {
+        names.insert(signal.szSignalName.Text());
+        return true;
+    }
+    ++m_leftOut.nDuplicate;
+    NameLeftOut(frameIndex, signal, QStringLiteral("an earlier signal of its frame has its name"));
+    return false;
+}
+
 int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode *chain)
 {
     CTavorlinApp &app = TheApp();
@@ -265,6 +290,7 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
     for (const VectorSignalNode *v = chain; v; v = v->pNext)
         ++count;
     m_aFrames[frameIndex].aSignals.reserve(count);
+    QSet<QString> names;
     int k = 0;
     for (const VectorSignalNode *v = chain; v; v = v->pNext) {
         ++k;
@@ -283,14 +309,18 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
             refused.strName = v->szSignalName;
             m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
             ++m_leftOut.nByteOrder;
+            NameLeftOut(frameIndex, *v, QStringLiteral("its byte order is not the database's"), true);
             continue;
         }
         int byte = 0, bit = 0;
         if (!StorableFields(*v, m_aFrames[frameIndex].strMsgName) ||
             !Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit)) {
             ++m_leftOut.nFields;
+            NameLeftOut(frameIndex, *v, QStringLiteral("its length, start bit or scaling cannot be stored"));
             continue;
         }
+        if (!FirstOfName(names, frameIndex, *v))
+            continue;
         // Filled where it stays (the room is reserved); a cancel takes it out again.
         std::vector<ImportSignalNode> &signalList = m_aFrames[frameIndex].aSignals;
         ImportSignalNode &s = signalList.emplace_back();
@@ -305,6 +335,8 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
             }
             s.aValues.push_back({double(value->lValue), value->strText});
         }
+        KeepFirstValueTexts(s.aValues, frameId, m_aFrames[frameIndex].strMsgName + QLatin1Char('.') + v->szSignalName.Text(),
+                            m_leftOut);
     }
     return 1;
 }
@@ -334,12 +366,16 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             refused.strName = g->pSignals->szSignalName;
             m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
             // The whole group is left out, every signal of it.
-            for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext)
+            for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext) {
                 ++m_leftOut.nByteOrder;
+                NameLeftOut(frameIndex, *v, QStringLiteral("its byte order is not the database's"), true);
+            }
             continue;
         }
         EmbeddedIdNode embedded;
         embedded.lEmbeddedId = g->uiModeValue;
+        // A name is one signal of the group: the frame's plain signals come again in every group.
+        QSet<QString> names;
         for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext) {
             if (app.m_bCancelRequested && ConfirmCancelImport())
                 return 0;
@@ -347,8 +383,11 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             if (!StorableFields(*v, m_aFrames[frameIndex].strMsgName) ||
                 !Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit)) {
                 ++m_leftOut.nFields;
+                NameLeftOut(frameIndex, *v, QStringLiteral("its length, start bit or scaling cannot be stored"));
                 continue;
             }
+            if (!FirstOfName(names, frameIndex, *v))
+                continue;
             ImportSignalNode s;
             s.strName = v->szSignalName.Text().left(kCut);
             s.strAcronym = MakeShortSignalName(v->szSignalName, k, frameId);
@@ -356,6 +395,8 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             ReserveValues(s, v->pValues);
             for (const ValueTextNode *value = v->pValues; value; value = value->pNext)
                 s.aValues.push_back({double(value->lValue), value->strText});
+            KeepFirstValueTexts(s.aValues, frameId,
+                                m_aFrames[frameIndex].strMsgName + QLatin1Char('.') + v->szSignalName.Text(), m_leftOut);
             embedded.aSignals.push_back(std::move(s));
         }
         m_aFrames[frameIndex].aEmbeddedIds.push_back(std::move(embedded));

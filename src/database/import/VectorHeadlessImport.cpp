@@ -106,7 +106,7 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             *error = QStringLiteral("the LDF file %1 lists no frame a database takes: none was written").arg(source);
             return 0;
         }
-        if (!ldf.GenerateDatabase(target, nullptr)) {
+        if (!ldf.GenerateDatabase(target, nullptr, &left)) {
             *error = QStringLiteral("the database %1 could not be generated").arg(target);
             return 0;
         }

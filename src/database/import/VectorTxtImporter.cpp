@@ -230,6 +230,9 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
     m_utf8 = dbctext::IsValidUtf8(text);
     m_reader = dbctext::LineReader(text, 500);
     m_valuesLeftOut.clear();
+    m_namedLeftOut.clear();
+    m_nFramesLeftOut = 0;
+    m_frameIds.clear();
     bool messagesSeen = false;
     QString line;
     for (;;) {
@@ -309,7 +312,15 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
             astrComment.append(comment);
             break;
         }
-        if (AcceptFrameId(line)) {
+        if (!AcceptFrameId(line)) {
+            LeaveOutFrame(line, QStringLiteral("its identifier is no number up to 0x1FFFFFFF"));
+        } else if (m_frameIds.contains(m_frameId)) {
+            // One identifier answers to one frame: the first keeps it, a later one is left out with its signals.
+            LeaveOutFrame(line, QStringLiteral("an earlier frame has its identifier"));
+            bFrameAccepted = 0;
+            --iFrameCount;
+        } else {
+            m_frameIds.insert(m_frameId);
             auto *frame = new VectorFrameNode;
             frame->uiFrameId = m_frameId;
             frame->uiIdType = frame->uiFrameId < 0x800 ? kIdTypeStandard : kIdTypeExtended;
@@ -325,7 +336,8 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
             else
                 pFrameHead = frame;
             pFrameTail = frame;
-        } else {
+        }
+        if (bFrameAccepted == 0) {
             // A refused frame: its lines up to the next frame are read but make nothing.
             m_skipFrame = true;
             astrComment.clear();
@@ -364,6 +376,13 @@ int CVectorTxtImporter::AcceptFrameId(const QString &line)
     if (!bFrameAccepted)
         --iFrameCount;
     return bFrameAccepted;
+}
+
+void CVectorTxtImporter::LeaveOutFrame(const QString &line, const QString &why)
+{
+    ++m_nFramesLeftOut;
+    m_namedLeftOut.append(line.trimmed().mid(12).trimmed() + QLatin1Char(' ') + TrimmedRight(strFrameName) +
+                          QStringLiteral(" (") + why + QLatin1Char(')'));
 }
 
 void CVectorTxtImporter::RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName)
@@ -536,6 +555,12 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
                     // another value.
                     m_valuesLeftOut.append((frame ? frame->szFrameName.Text() : QString()) + QLatin1Char('.') +
                                            signal->szSignalName.Text() + QLatin1Char(' ') + written);
+                    if (frame)
+                        m_namedLeftOut.append(LeftOutEntry(frame->uiFrameId,
+                                                           frame->szFrameName.Text() + QLatin1Char('.') +
+                                                               signal->szSignalName.Text() + QLatin1Char(' ') + written,
+                                                           QStringLiteral("its value is no whole number the "
+                                                                          "database holds")));
                     break;
                 }
                 auto *entry = new ValueTextNode;
@@ -563,8 +588,12 @@ int CVectorTxtImporter::RunImport(const QString &dbPath)
         m_pProgress->SetCaption(platform::ResString(63846));
         m_pProgress->SetStatus(platform::ResString(24));
     }
+    // What the parse left out is named first; the error log the generation writes names them all.
+    for (const QString &entry : m_namedLeftOut)
+        importer.m_leftOut.Name(entry);
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
     m_leftOut = importer.m_leftOut;
+    m_leftOut.nFrames += m_nFramesLeftOut;
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);
     }

@@ -7,6 +7,7 @@
 #include "database/import/VectorImportModel.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,9 @@ public:
     ImportLeftOutSignals m_leftOut;
     // "frame.signal value" of the value descriptions the last read left out (beyond what the database holds).
     QStringList m_valuesLeftOut;
+    // "identifier name (why)" of each frame and value description the parse left out; frames counted apart.
+    QStringList m_namedLeftOut;
+    int m_nFramesLeftOut = 0;
     bool SourceIsUtf8() const { return m_utf8; }
     // The progress dialog of the import steps (none: no progress shown).
     IImportProgress *m_pProgress = nullptr;
@@ -81,6 +85,8 @@ private:
     bool m_endOfFile = false;
     bool m_cancelled = false;
     uint32_t m_frameId = 0; // the identifier AcceptFrameId read
+    QSet<uint32_t> m_frameIds; // the identifiers of the frames taken: a later frame with one is left out
+    void LeaveOutFrame(const QString &line, const QString &why);
     // The skipped-signal list's entries by identifier, its last entry and the last signal of each entry, so that
     // an append takes constant time (emptied with the lists).
     struct SkippedEntry {

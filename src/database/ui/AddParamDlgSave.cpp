@@ -1,6 +1,7 @@
 // The Add Signal dialog's save road: the checks, the rows of the new signal, the refill of the signal editor's
 // list, the reset for the next signal and the follow-up states of bit-mapped, state-encoded and boolean signals.
 #include "database/ui/AddParamDlg.h"
+#include "database/ScaledRange.h"
 
 #include "database/AddSignalDataTypes.h"
 #include "database/DbMgr.h"
@@ -101,14 +102,16 @@ bool CAddParamDlg::CheckScaledEntries(NewSignal *signal)
     const bool isSigned = m_cmbSignedFlag->currentText() != platform::ResString(63677);
     double lowest = 0, highest = 0;
     ScaledRawRange(m_add.m_nLength, isSigned, &lowest, &highest);
-    if (upper > highest * res + off) {
+    // A negative resolution turns the raw ends around: the bounds are the smaller and the larger scaled end.
+    const ScaledRange physical = ScaleRawRange(lowest, highest, res, off);
+    if (upper > physical.dHigh) {
         platform::MessageService::Show(
-            QString::asprintf(platform::ResString(63649).toUtf8().constData(), highest * res + off));
+            QString::asprintf(platform::ResString(63649).toUtf8().constData(), physical.dHigh));
         return false;
     }
-    if (lower < lowest * res + off) {
+    if (lower < physical.dLow) {
         platform::MessageService::Show(
-            QString::asprintf(platform::ResString(63651).toUtf8().constData(), lowest * res + off));
+            QString::asprintf(platform::ResString(63651).toUtf8().constData(), physical.dLow));
         return false;
     }
     m_add.m_strUnit = m_cmbUnit->currentText().trimmed();

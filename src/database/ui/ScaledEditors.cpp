@@ -1,5 +1,7 @@
 #include "database/ui/ScaledEditors.h"
 
+#include "database/ScaledRange.h"
+
 #include "database/AddSignalSave.h"
 #include "database/ui/TypingLimit.h"
 #include "framework/ui/controls/ControlId.h"
@@ -282,8 +284,10 @@ bool CScaledEditor::TypeChecksBeforeName()
     const double lowest = flag == QLatin1String("Yes") ? -std::ldexp(1.0, length - 1) : 0.0;
     const double upper = platform::AtoF(m_edtUpperLimit->text());
     const double lower = platform::AtoF(m_edtLowerLimit->text());
-    const double physicalMax = highest * m_dResolution + m_dOffset;
-    const double physicalMin = lowest * m_dResolution + m_dOffset;
+    // A negative resolution turns the raw ends around: the bounds are the smaller and the larger scaled end.
+    const ScaledRange physical = ScaleRawRange(lowest, highest, m_dResolution, m_dOffset);
+    const double physicalMax = physical.dHigh;
+    const double physicalMin = physical.dLow;
     if (upper > physicalMax) {
         platform::MessageService::Show(
             QString::asprintf(platform::ResString(63649).toUtf8().constData(), physicalMax), platform::MsgOk);

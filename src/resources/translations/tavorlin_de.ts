@@ -795,6 +795,10 @@
             <translation>%1 Frames wurden nicht importiert: ein Standard-Identifier über 0x7FF, ein erweiterter über 29 Bit oder einer, den schon ein früherer Frame hat.</translation>
         </message>
         <message>
+            <source>%1 frames, signals and value descriptions were left out or kept once: %2</source>
+            <translation>%1 Frames, Signale und Wertebeschreibungen wurden ausgelassen oder nur einmal übernommen: %2</translation>
+        </message>
+        <message>
             <source>These frames are not imported: %1</source>
             <translation>Diese Frames werden nicht importiert: %1</translation>
         </message>

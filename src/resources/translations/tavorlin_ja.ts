@@ -795,6 +795,10 @@
             <translation>%1 個のフレームはインポートされませんでした: 0x7FF を超える標準識別子、29 ビットを超える拡張識別子、または前のフレームと同じ識別子です。</translation>
         </message>
         <message>
+            <source>%1 frames, signals and value descriptions were left out or kept once: %2</source>
+            <translation>%1 個のフレーム、信号、値の説明が除外されたか、1 つだけ取り込まれました: %2</translation>
+        </message>
+        <message>
             <source>These frames are not imported: %1</source>
             <translation>これらのフレームはインポートされません: %1</translation>
         </message>

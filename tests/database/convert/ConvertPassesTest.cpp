@@ -185,7 +185,7 @@ TEST_F(ConvertPassesTest, TheWorkingCopyDefaultsGroupSignalsToTheirMidpointAndKe
     plain.aSignals = {scaled, bits, enm};
     ConvFrameNode grouped = plain;
     grouped.bEmbeddedIdFlag = 1;
-    grouped.aGroups.push_back(EmbeddedIdNode{3, plain.aSignals}); // both lists present: the groups only
+    grouped.aGroups.push_back(EmbeddedIdNode{3, plain.aSignals, {}}); // both lists present: the groups only
     CDbChannelConverter c;
     ASSERT_TRUE(c.CopyChannelFrames({plain, grouped}));
     ASSERT_EQ(c.m_aWorkFrames.size(), 2u);
@@ -377,6 +377,28 @@ TEST_F(ConvertPassesTest, AChannelWithFramesButNoTargetIsLeftOut)
     ASSERT_TRUE(c.Convert());
     ASSERT_TRUE(c.WriteChannelDatabases());
     EXPECT_EQ(Rows(Path("two.mdb"), "SELECT MsgName FROM CommandId"), (std::vector<QStringList>{{"B"}}));
+}
+
+// The older database's functional identifiers serve every channel: each channel's database gets them, a repeated
+// address with its extended identifier once.
+TEST_F(ConvertPassesTest, EveryChannelDatabaseGetsTheFunctionalIdentifiersOnce)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}, {2, 3, 0, "B", "", 0, 8, 0, 0, 0}})
+            .Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description",
+                  {{0x7DF, "FE", "Obd_7df"}, {0x101, "FE", "Body_101"}, {0x7DF, "fe", "Again"}, {0x7DF, "F1", "Other"}});
+    });
+    Target(1, "one.mdb");
+    Target(3, "three.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    const std::vector<QStringList> expected{{"2015", "FE", "Obd_7df"}, {"257", "FE", "Body_101"}, {"2015", "F1", "Other"}};
+    for (const char *name : {"one.mdb", "three.mdb"})
+        EXPECT_EQ(Rows(Path(name), "SELECT Functional_ID, Extended_ID, EID_Description FROM Fun_extended_data ORDER BY "
+                                   "rowid"),
+                  expected)
+            << name;
 }
 
 class ConvertFailureTest : public ConvertPassesTest {

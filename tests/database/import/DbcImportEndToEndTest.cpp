@@ -182,7 +182,12 @@ TEST_F(DbcImportEndToEndTest, FunctionalIdentifierFramesAreWrittenAndFramesLeftO
     EXPECT_TRUE(Messages().Texts().contains(platform::ResString(64833).arg(QStringLiteral(
         "2048 Battery (a standard identifier above 0x7FF), 100 Again (an earlier frame has its identifier)"))))
         << qPrintable(Messages().Texts().join(" | "));
-    EXPECT_EQ(LeftOutSignalsText(leftOut, false), platform::ResString(64834).arg(2));
+    // The end of the import counts them and names them again.
+    EXPECT_EQ(LeftOutSignalsText(leftOut, false),
+              platform::ResString(64834).arg(2) + QLatin1Char(' ') +
+                  platform::ResString(64842).arg(2).arg(QStringLiteral(
+                      "2048 Battery (a standard identifier above 0x7FF), 100 Again (an earlier frame has its "
+                      "identifier)")));
 }
 
 TEST_F(DbcImportEndToEndTest, MotorolaForwardIsPresetForAFileWithoutVariant)

@@ -253,18 +253,19 @@ TEST_F(GenerationTest, TheRefusedSignalIsFiledForTheErrorLog)
         << text.toStdString();
 }
 
-TEST_F(GenerationTest, EmbeddedIdentifiersGetAMapEachAndZeroGetsNoRow)
+// Mode value 0 is a page like any other: its signals are reached through its own row.
+TEST_F(GenerationTest, EmbeddedIdentifiersGetAMapAndARowEachZeroToo)
 {
     ImportFrameNode frame = Frame(0x7E0, "Diag");
     frame.bEmbeddedIds = 1;
     frame.aEmbeddedIds.push_back({0x12, {Sig("A", kTypeAsc, 2, 4)}});
-    frame.aEmbeddedIds.push_back({0, {Sig("B", kTypeAsc, 2, 4)}});
+    frame.aEmbeddedIds.push_back({0, {Sig("B", kTypeAsc, 2, 4)}, QStringLiteral("Page zero")});
     frame.lProtocolId = 2;
     ASSERT_EQ(Generate({frame}), 1);
     EXPECT_EQ(Query("SELECT PrmMapID, EmbeddedIDFlag FROM CommandId"), (Rows{{"0", "1"}}));
     EXPECT_EQ(Query("SELECT PrmMapId FROM ParameterMaps ORDER BY 1"), (Rows{{"1"}, {"2"}}));
-    EXPECT_EQ(Query("SELECT MsgId, ProtocolId, EmbeddedId, PrmMapId, EmbeddedDesc FROM EmbeddedId"),
-              (Rows{{"2016", "2", "18", "1", ""}}));
+    EXPECT_EQ(Query("SELECT MsgId, ProtocolId, EmbeddedId, PrmMapId, EmbeddedDesc FROM EmbeddedId ORDER BY PrmMapId"),
+              (Rows{{"2016", "2", "18", "1", ""}, {"2016", "2", "0", "2", "Page zero"}}));
     // The same position under two identifiers: two maps, both written.
     EXPECT_EQ(Query("SELECT PrmMapId, ParamId FROM ParameterMapDetails ORDER BY 1"), (Rows{{"1", "1"}, {"2", "2"}}));
 }

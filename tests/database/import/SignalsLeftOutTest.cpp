@@ -192,9 +192,15 @@ TEST_F(HeadlessLeftOutTest, TheImportCountsEverySignalLeftOut)
     const QString counts = QStringLiteral("5 signals were not imported: 3 with the byte order the database does not "
                                           "take, 1 with a length, start bit or scaling that cannot be stored, 1 at a "
                                           "place another signal of their frame takes.");
-    EXPECT_EQ(LeftOutSignalsText(leftOut, false), counts);
+    // Each is named with its frame's identifier and why, the parse's first, then the conversion's.
+    const QString named = QStringLiteral(
+        " 5 frames, signals and value descriptions were left out or kept once: 0x64 Engine.Broken (its factor or "
+        "offset is not a finite number), 0x64 Engine_064.EngineSpeed (its byte order is not the database's), 0xC8 "
+        "Mux_0C8.Two (its byte order is not the database's), 0xC8 Mux_0C8.Three (its byte order is not the "
+        "database's), 0x64 Engine_064.Twin_064_04 (another signal of its frame starts at its place)");
+    EXPECT_EQ(LeftOutSignalsText(leftOut, false), counts + named);
     // Only a written log is pointed to.
-    EXPECT_EQ(LeftOutSignalsText(leftOut, true), counts + QStringLiteral(" The import error log names them."));
+    EXPECT_EQ(LeftOutSignalsText(leftOut, true), counts + named + QStringLiteral(" The import error log names them."));
     EXPECT_EQ(QueryRows(target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
               (Rows{{"Rpm"}, {"Count4"}, {"One_0C8_01"}}));
     EXPECT_EQ(QueryRows(target, "SELECT MsgId, Comment FROM CommandId ORDER BY MsgId"),

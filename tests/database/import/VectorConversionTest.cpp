@@ -135,7 +135,21 @@ TEST_F(VectorConversionTest, LimitsAndDefaultValue)
         {kTypeUnm, 8, 1, -40, -40, 215, -40, 215, 87.5},
         {kTypeUnm, 8, 1, -40, -100, 100, -40, 100, 30},
         {kTypeEnm, 4, 1, 0, -5, 20, 0, 15, 7.5},
-        {kTypeSnm, INT_MIN, 1, 0, -5, 20, 0, -1, -0.5},
+        // A negative factor turns the raw ends around: lower is the smaller scaled end, upper the larger.
+        {kTypeSnm, 16, -0.1, 0, -3276.7, 3276.7, -3276.7, 3276.7, 0},
+        {kTypeSnm, 16, -0.1, 0, 0, 0, 0, 0, 0},
+        {kTypeUnm, 8, -0.39, 99.45, 0, 99.06, 0, 99.06, 49.53},
+        {kTypeUnm, 8, -1, 100, -50, 50, -50, 50, 0},
+        {kTypeUnm, 8, -1, 100, -500, 500, -155, 100, -27.5},
+        // The file's limits in either order.
+        {kTypeSnm, 8, 1, 0, 20, -5, -5, 20, 7.5},
+        // Limits wholly outside the raw range: both at its nearer end, never lower above upper.
+        {kTypeUnm, 8, 1, 0, 300, 400, 255, 255, 255},
+        {kTypeSnm, 8, 1, 0, -5000, -4000, -128, -128, -128},
+        // A minimum of 0 equal to the maximum, below the offset: kept as the file has it.
+        {kTypeUnm, 8, 1, 5, 0, 0, 0, 0, 0},
+        // A length whose raw range is turned around (the powers vanish): lower still the smaller end.
+        {kTypeSnm, INT_MIN, 1, 0, -5, 20, -1, 0, -0.5},
         {kTypeUnm, INT_MAX, 1, 0, 0, 20, 0, 20, 10},
     };
     for (const LimitCase &c : cases) {
@@ -178,6 +192,9 @@ TEST_F(VectorConversionTest, LimitsFollowThePowerOfTwoOfEveryLength)
                 lower = 3; // the offset: the minimum is negative
                 upper = (std::ldexp(1.0, length) - 1.0) * 0.5 + 3;
             }
+            // A length at or below 0 turns the raw range around: the limits are its smaller and larger end.
+            if (lower > upper)
+                std::swap(lower, upper);
             EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dLowerLimit), std::bit_cast<uint64_t>(lower))
                 << type << " " << length;
             EXPECT_EQ(std::bit_cast<uint64_t>(m_out.dUpperLimit), std::bit_cast<uint64_t>(upper))
