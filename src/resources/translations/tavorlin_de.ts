@@ -787,6 +787,22 @@
             <source>&amp;Merge Database</source>
             <translation>Datenbank &amp;zusammenführen</translation>
         </message>
+        <message>
+            <source>&amp;User Configured Scheduler</source>
+            <translation>&amp;Benutzerdefinierter Scheduler</translation>
+        </message>
+        <message>
+            <source>&amp;Program Blocks</source>
+            <translation>P&amp;rogrammblöcke</translation>
+        </message>
+        <message>
+            <source>&amp;Serial Port Configuration</source>
+            <translation>&amp;Konfiguration der seriellen Schnittstelle</translation>
+        </message>
+        <message>
+            <source>&amp;Global Options</source>
+            <translation>&amp;Globale Optionen</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -7975,6 +7991,17 @@ Name</translation>
         <message>
             <source>The entries of frame %1 lead back to themselves.</source>
             <translation>Die Einträge des Frames %1 führen auf sich selbst zurück.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogOpenFailure</name>
+        <message>
+            <source>Could not open the selected log file %1: the file is read-only.</source>
+            <translation>Die gewählte Protokolldatei %1 konnte nicht geöffnet werden: Die Datei ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>Could not open the selected log file %1: its folder %2 is read-only.</source>
+            <translation>Die gewählte Protokolldatei %1 konnte nicht geöffnet werden: Ihr Ordner %2 ist schreibgeschützt.</translation>
         </message>
     </context>
 </TS>

@@ -787,6 +787,22 @@
             <source>&amp;Merge Database</source>
             <translation>データベースの結合(&amp;M)</translation>
         </message>
+        <message>
+            <source>&amp;User Configured Scheduler</source>
+            <translation>ユーザー構成スケジューラ(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&amp;Program Blocks</source>
+            <translation>プログラムブロック(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Serial Port Configuration</source>
+            <translation>シリアルポート構成(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Global Options</source>
+            <translation>グローバルオプション(&amp;G)</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -7975,6 +7991,17 @@ Name</source>
         <message>
             <source>The entries of frame %1 lead back to themselves.</source>
             <translation>フレーム %1 のエントリは自分自身に戻ります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogOpenFailure</name>
+        <message>
+            <source>Could not open the selected log file %1: the file is read-only.</source>
+            <translation>選択したログファイル %1 を開けませんでした: ファイルは読み取り専用です。</translation>
+        </message>
+        <message>
+            <source>Could not open the selected log file %1: its folder %2 is read-only.</source>
+            <translation>選択したログファイル %1 を開けませんでした: フォルダ %2 は読み取り専用です。</translation>
         </message>
     </context>
 </TS>
