@@ -107,6 +107,38 @@ TEST_F(SettingsFileTest, MissingFileGivesEveryDefault)
     EXPECT_EQ(g_SerialSettings.strFlowControl, QStringLiteral("Hardware"));
 }
 
+// A section the file holds without some keys: those keys take the settings table's defaults (type 1, start bit
+// and length 0, name "3"), and the masks follow the lengths of the fields the count names.
+TEST_F(SettingsFileTest, ALayoutSectionWithoutItsKeysTakesTheirDefaults)
+{
+    WriteIni(QStringLiteral("[PROTOCOL_GMLAN]\nTotSubSection=4\nLength1=5\n[PROTOCOL_J1939]\nLength0=2\n"));
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_GmlanIdLayout = IdFieldLayout();
+    store->m_J1939IdLayout = IdFieldLayout();
+    ReadIdLayouts(AppIni());
+    ReadModes(AppIni(), TheApp());
+    const IdFieldLayout &gm = store->m_GmlanIdLayout;
+    EXPECT_EQ(gm.nFieldCount, 4u);
+    EXPECT_EQ(gm.nType, 1u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(gm.anStartBit[i], 0u) << i;
+        EXPECT_EQ(gm.anLength[i], i == 1 ? 5u : 0u) << i;
+        EXPECT_EQ(gm.anMask[i], i == 1 ? 0x1Fu : 0u) << i;
+        EXPECT_EQ(gm.astrName[i], QStringLiteral("3")) << i;
+    }
+    const IdFieldLayout &j = store->m_J1939IdLayout;
+    EXPECT_EQ(j.nFieldCount, 4u);
+    EXPECT_EQ(j.nType, 1u);
+    EXPECT_EQ(j.anLength[0], 2u);
+    EXPECT_EQ(j.anMask[0], 0x3u);
+    EXPECT_EQ(j.anStartBit[3], 0u);
+    EXPECT_EQ(j.anLength[3], 0u);
+    // Neither section was missing: the file is as written.
+    EXPECT_EQ(AppIni().GetSectionKeys(QStringLiteral("PROTOCOL_J1939")), QStringList{QStringLiteral("Length0")});
+    store->m_GmlanIdLayout = IdFieldLayout();
+    store->m_J1939IdLayout = IdFieldLayout();
+}
+
 // A section the file holds is its layout, even an empty one; a missing section alone takes the standard layout.
 // A file that cannot be written still gives the standard layouts for this run.
 TEST_F(SettingsFileTest, OnlyAMissingLayoutSectionTakesTheStandardLayout)
