@@ -59,6 +59,10 @@ TEST(LogOpenFailure, AReadOnlyFileOrFolderIsToldAsReadOnly)
                                .arg(fresh, folder),
                            QStringLiteral("Could not open the selected log file. The file may be in use.")}));
     EXPECT_EQ(testing_support::Messages().Ids().value(1), 17u);
+    // Each box with the flags its caller gives (the signal log's has the warning icon).
+    ASSERT_EQ(testing_support::Messages().Requests().size(), 2);
+    EXPECT_EQ(testing_support::Messages().Requests()[0].flags, platform::MsgOk | platform::MsgIconWarning);
+    EXPECT_EQ(testing_support::Messages().Requests()[1].flags, unsigned(platform::MsgOk));
     ASSERT_TRUE(QFile::setPermissions(folder, kReadOnlyFolder | QFileDevice::WriteOwner | QFileDevice::WriteUser));
 }
 
