@@ -78,3 +78,27 @@ TEST(SelectionKeys, TheGroupedByteFieldSelectsAndCopiesInItsMode)
 }
 
 } // namespace
+
+namespace {
+
+// The keys the dialog handles (Tab, Enter, Escape) reach no character rule; a blank is a typed character and is
+// refused as one.
+TEST(SelectionKeys, DialogKeysPassAndABlankIsRefused)
+{
+    g_bHexEntryMode = 1;
+    QWidget window;
+    auto *edit = new CNotifyEdit(&window);
+    edit->setText(QStringLiteral("12"));
+    window.show();
+    edit->setFocus();
+    testing_support::Messages().Clear();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(edit, key);
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    QTest::keyClick(edit, Qt::Key_Space);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Not a valid hexadecimal digit.")});
+    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+    g_bHexEntryMode = 0;
+}
+
+} // namespace
