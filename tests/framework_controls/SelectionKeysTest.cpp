@@ -95,9 +95,14 @@ TEST(SelectionKeys, DialogKeysPassAndABlankIsRefused)
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
         QTest::keyClick(edit, key);
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    // Delete removes the character after the caret, as Backspace does the one before it.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), QStringLiteral("2"));
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
     QTest::keyClick(edit, Qt::Key_Space);
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Not a valid hexadecimal digit.")});
-    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+    EXPECT_EQ(edit->text(), QStringLiteral("2"));
     g_bHexEntryMode = 0;
 }
 
