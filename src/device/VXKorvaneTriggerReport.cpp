@@ -3,6 +3,7 @@
 // configured shares of frames before and after the trigger point.
 #include "device/VXKorvane.h"
 
+#include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "framework/TriggerRecord.h"
 #include "device/FrameStoreNode.h"
@@ -125,8 +126,9 @@ void CVXKorvane::ReportTriggerOccurred(const QString &, bool stopAtOnce, bool ke
         CViewMgr *views = CViewMgr::GetInstance();
         if (views->m_bStatusViewOpen && views->m_pStatusView)
             views->m_pStatusView->SetTriggerStatus(QStringLiteral("Trigger Occurred"));
-        // The status view also shows it when it opens later.
+        // The status view also shows it when it opens later in this run.
         g_bTriggerStatusShown = 1;
+        g_bTriggerOccurred = 1;
         if (g_bProgramBlocksEnabled)
             SendClientEvent(3, 0);
     }

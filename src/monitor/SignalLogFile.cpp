@@ -4,6 +4,7 @@
 #include "app/TavorlinAppMonitor.h"
 
 #include "app/TavorlinApp.h"
+#include "framework/LogOpenFailure.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
@@ -18,7 +19,6 @@ namespace {
 
 // The log is written as it goes: the named file itself, unbuffered, so every line is with the system as soon as
 // it is written and what was logged before an end without Stop (a kill, a crash) stays in the file.
-constexpr unsigned kMsgCannotOpenLog = 17; // "Could not open the selected log file. The file may be in use."
 constexpr unsigned kMsgCannotWrite = 64961; // "The file %1 could not be written."
 const QByteArray kSignalLogFirstLine = QByteArrayLiteral("Version#3.0");
 
@@ -145,7 +145,7 @@ void CTavorlinAppMonitor::OpenSignalLogFile()
         // No log this run: on a failure the user is told, and the switch shows logging off.
         if (open == LogOpen::Failed) {
             log.bEnable = 0;
-            platform::MessageService::ShowId(kMsgCannotOpenLog, platform::MsgOk | platform::MsgIconWarning);
+            ShowLogOpenFailure(log.strFileName, platform::MsgOk | platform::MsgIconWarning);
         }
         return;
     }

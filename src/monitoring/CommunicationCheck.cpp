@@ -73,6 +73,23 @@ uint32_t CCommunicationCheck::CheckHost(const QString &host, uint16_t port)
     return result;
 }
 
+uint32_t CCommunicationCheck::CheckBeforeLogin()
+{
+    if (!IsValidDeviceAddress(COzmGlobalsMgr::GetInstance()->m_DeviceAddress))
+        return OnCheckCommunication();
+    const uint32_t result = CheckHost(DeviceAddressText(), kor::DeviceServicePort());
+    if (result != 1)
+        ReportLogin(false);
+    return result == 1 ? 1 : 0;
+}
+
+void CCommunicationCheck::ReportLogin(bool answered)
+{
+    if (g_bQuietConnect == 0)
+        COzmSFPMgr::GetInstance()->AppendStatusMessage(answered ? QStringLiteral("Communication Successful")
+                                                                : QStringLiteral("Communication Failed"));
+}
+
 uint32_t CCommunicationCheck::OnCheckCommunication()
 {
     // An address that is not four numbers from 0 to 255 is not tried: formatted, it would name this machine or a

@@ -25,6 +25,13 @@ public:
     // "Communication Failed" as an Information line (neither while the connection is quiet at start-up).
     // Returns 1 when the device was reachable, else 0.
     static uint32_t OnCheckCommunication();
+    // The check of a connection that logs in next: as OnCheckCommunication, but a reachable device gets no line
+    // yet. Its line comes with the login (ReportLogin), so it never says "Communication Successful" beside a
+    // message that the device did not answer.
+    static uint32_t CheckBeforeLogin();
+    // "Communication Successful" when the device answered the login, else "Communication Failed" (neither while
+    // the connection is quiet at start-up).
+    static void ReportLogin(bool answered);
     // The same check and line against host:port (the device connection checks the configured port).
     static uint32_t CheckAndReport(const QString &host, uint16_t port);
     // The check itself against host:port, without the Information line.

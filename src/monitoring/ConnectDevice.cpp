@@ -42,9 +42,9 @@ void CTavorlinAppCore::ConnectDevice()
         unreachable();
         return;
     }
-    // The reachability check of Check Communication (the device address on its service port), with its Information
-    // line unless start-up is quiet.
-    if (CCommunicationCheck::OnCheckCommunication() == 0) {
+    // The reachability check of Check Communication (the device address on its service port). Its Information
+    // line (unless start-up is quiet) tells how the whole connection went: it comes after the login.
+    if (CCommunicationCheck::CheckBeforeLogin() == 0) {
         connection_report::Unreachable(CCommunicationCheck::DeviceAddressText(), kor::DeviceServicePort(),
                                        CCommunicationCheck::s_strFailure);
         unreachable();
@@ -73,6 +73,7 @@ void CTavorlinAppCore::ConnectDevice()
     // A connection that was not made is reported with where and why, after the text of its status; quietly at
     // start-up, where the channel requests then find the link down and leave no channel present.
     if (status != VX_OK) {
+        CCommunicationCheck::ReportLogin(false);
         const auto *korvane = dynamic_cast<const CVXKorvane *>(g_pVXDevice);
         connection_report::Unreachable(m_strDeviceAddress, kor::DeviceServicePort(),
                                        korvane != nullptr ? korvane->LinkFailure() : QString(),
@@ -87,6 +88,7 @@ void CTavorlinAppCore::ConnectDevice()
     if (status == VX_OK) {
         static std::vector<uint8_t> s_configImage(10000);
         const uint32_t configStatus = g_pVXDevice->GetConfiguration(s_configImage.data(), 10000);
+        CCommunicationCheck::ReportLogin(configStatus == VX_OK);
         if (configStatus != VX_OK && g_bQuietConnect == 0) {
             platform::MessageService::Show(ConfigurationFailureText(configStatus), platform::MsgOk);
             return;

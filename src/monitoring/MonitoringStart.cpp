@@ -386,7 +386,7 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     if (!reachable) {
         const uint32_t parts[4] = {stored.nIp1, stored.nIp2, stored.nIp3, stored.nIp4};
         connection_report::InvalidAddress(parts);
-    } else if (CCommunicationCheck::OnCheckCommunication() == 0) {
+    } else if (CCommunicationCheck::CheckBeforeLogin() == 0) {
         connection_report::Unreachable(CCommunicationCheck::DeviceAddressText(), kor::DeviceServicePort(),
                                        CCommunicationCheck::s_strFailure);
         reachable = false;
@@ -434,6 +434,7 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     Info(QStringLiteral("Logging In ") + g_strStartTime);
     monitoring_views::BlankTriggerStatus();
     if (status != 0 && s_connectWindowUp) {
+        CCommunicationCheck::ReportLogin(false);
         CloseConnectWindow();
         StartGuard();
         return false;
@@ -441,6 +442,8 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     // Address kind 4: four numbers, always the device's service port (7000).
     if (status == 0)
         status = g_pVXDevice->Connect(app.m_DeviceConnectAddress, 4);
+    // The reachability check's line, now that the login has told whether the device answers.
+    CCommunicationCheck::ReportLogin(status == 0);
     // A quiet start reaches here with a failed socket too: its status is judged as a connect status, so a
     // socket error ends the start with the box instead of initialising channels over no connection. The box
     // tells where the device was looked for and why it was not reached.

@@ -173,16 +173,16 @@ void CMainFrame::BuildMenus()
                cmd(&CTavorlinAppCore::OnTriggerConfiguration), upd(&CTavorlinAppCore::OnUpdateTriggerConfiguration));
     AddCommand(config, 32855, QT_TRANSLATE_NOOP("CMainFrame", "&Frame Responder"),
                cmd(&CTavorlinAppCore::OnFrameResponder), upd(&CTavorlinAppCore::OnUpdateFrameResponder));
-    AddCommand(config, 32916, QT_TRANSLATE_NOOP("CMainFrame", "User Configured Scheduler"),
+    AddCommand(config, 32916, QT_TRANSLATE_NOOP("CMainFrame", "&User Configured Scheduler"),
                cmd(&CTavorlinAppCore::OnUserConfiguredScheduler),
                upd(&CTavorlinAppCore::OnUpdateUserConfiguredScheduler));
-    AddCommand(config, 32938, QT_TRANSLATE_NOOP("CMainFrame", "Program Blocks"),
+    AddCommand(config, 32938, QT_TRANSLATE_NOOP("CMainFrame", "&Program Blocks"),
                cmd(&CTavorlinAppCore::OnProgramBlocks), upd(&CTavorlinAppCore::OnUpdateProgramBlocks));
     AddCommand(
-        config, 32968, QT_TRANSLATE_NOOP("CMainFrame", "Serial Port Configuration"),
+        config, 32968, QT_TRANSLATE_NOOP("CMainFrame", "&Serial Port Configuration"),
         [this] { OnSerialPortConfiguration(); }, [](CCmdUI *c) { c->Enable(g_bOffline != 0); });
     config->addSeparator();
-    AddCommand(config, 32955, QT_TRANSLATE_NOOP("CMainFrame", "Global Options"),
+    AddCommand(config, 32955, QT_TRANSLATE_NOOP("CMainFrame", "&Global Options"),
                cmd(&CTavorlinAppCore::OnGlobalOptions));
     QMenu *filterMode = addMenu(config, QT_TRANSLATE_NOOP("CMainFrame", "Fi&lterMode"));
     AddCommand(filterMode, 32818, QT_TRANSLATE_NOOP("CMainFrame", "Filter &ON"), cmd(&CTavorlinAppCore::OnFilterOn),

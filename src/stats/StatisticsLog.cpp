@@ -7,6 +7,7 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
+#include "framework/LogOpenFailure.h"
 #include "platform/ResString.h"
 #include "platform/WriteTarget.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 const QByteArray kStatisticsLogFirstLine = QByteArrayLiteral("Version#3.0\r\n");
-constexpr unsigned kMsgCannotOpenLog = 17; // "Could not open the selected log file. The file may be in use."
 constexpr unsigned kStrLogFileTitle = 62937; // "Log File"
 constexpr unsigned kMsgCannotWrite = 64961; // "The file %1 could not be written."
 
@@ -228,7 +228,7 @@ void CStatisticsLog::Start()
     }
     if (store->m_nStatisticsLogState == 0) {
         store->m_bLoggingStatistics = 0;
-        platform::MessageService::ShowId(kMsgCannotOpenLog);
+        ShowLogOpenFailure(path, platform::MsgOk);
     }
 }
 

@@ -116,6 +116,53 @@ void ReadBitTimingDefaults(const platform::PrivateProfile &ini, CTavorlinAppCore
 }
 
 namespace {
+struct StandardField {
+    int startBit;
+    int length;
+    const char *name;
+};
+// The J1939 identifier as the standard fixes it: priority in bits 26 to 28, the PDU format in 16 to 23, the PDU
+// specific byte (the destination address of a PDU1 group) in 8 to 15, the source address in 0 to 7; with the
+// reserved and data-page bits 25 and 24 the group number takes its 18 bits. A PGN 00FEF1 with priority 6 from
+// source 2A is the identifier 18FEF12A.
+const StandardField kJ1939Standard[] = {
+    {29, 3, "Priority"}, {24, 8, "PGN"}, {16, 8, "Destination Address"}, {8, 8, "Source Address"}};
+// The GMLAN 29-bit header: priority in bits 26 to 28, the parameter ID in 13 to 25, the source address in 0 to 12.
+const StandardField kGmlanStandard[] = {{29, 3, "Priority"}, {26, 13, "Parameter ID"}, {13, 13, "Source Address"}};
+
+// A settings file without the section (a new one, or one written before the layouts were kept there) takes the
+// standard layout, written into it so that the user can see and change it: with no fields every composed
+// identifier would be 0. A section the file holds is read as it stands.
+template <size_t N>
+void WriteStandardLayoutIfMissing(const platform::PrivateProfile &ini, const QString &section,
+                                  const StandardField (&fields)[N])
+{
+    if (!ini.GetSectionKeys(section).isEmpty())
+        return;
+    platform::ProfileWriteBatch batch(ini.path());
+    ini.WriteString(section, S("TotSubSection"), QString::number(N));
+    ini.WriteString(section, S("Type"), S("1"));
+    for (size_t i = 0; i < N; ++i) {
+        ini.WriteString(section, S("StartBit%1").arg(i), QString::number(fields[i].startBit));
+        ini.WriteString(section, S("Length%1").arg(i), QString::number(fields[i].length));
+        ini.WriteString(section, S("Name%1").arg(i), QString::fromLatin1(fields[i].name));
+    }
+    batch.Commit();
+}
+
+// The layout from a section that is missing even after the write (a settings file that cannot be written).
+template <size_t N>
+void UseStandardLayout(IdFieldLayout &l, const StandardField (&fields)[N])
+{
+    l.nFieldCount = uint32_t(N);
+    l.nType = 1;
+    for (size_t i = 0; i < N; ++i) {
+        l.anStartBit[i] = uint32_t(fields[i].startBit);
+        l.anLength[i] = uint32_t(fields[i].length);
+        l.astrName[i] = QString::fromLatin1(fields[i].name);
+    }
+}
+
 // maxLength < 0: the lengths as written.
 void ReadLayout(const platform::PrivateProfile &ini, const QString &section, int defaultCount, IdFieldLayout &l,
                 int maxLength = -1)
@@ -135,11 +182,21 @@ void ReadLayout(const platform::PrivateProfile &ini, const QString &section, int
 void ReadIdLayouts(const platform::PrivateProfile &ini)
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    ReadLayout(ini, S("PROTOCOL_J1939"), 4, store->m_J1939IdLayout);
+    const QString j1939 = S("PROTOCOL_J1939");
+    const QString gmlan = S("PROTOCOL_GMLAN");
+    WriteStandardLayoutIfMissing(ini, j1939, kJ1939Standard);
+    WriteStandardLayoutIfMissing(ini, gmlan, kGmlanStandard);
+    if (ini.GetSectionKeys(j1939).isEmpty())
+        UseStandardLayout(store->m_J1939IdLayout, kJ1939Standard);
+    else
+        ReadLayout(ini, j1939, 4, store->m_J1939IdLayout);
     IdFieldLayout &gm = store->m_GmlanIdLayout;
     // A GMLAN field lies inside the 29 bits of an extended identifier; a longer one (or a negative length, read as
     // a huge one) made the field line zero-pad its value to hundreds of millions of digits.
-    ReadLayout(ini, S("PROTOCOL_GMLAN"), 0, gm, 29);
+    if (ini.GetSectionKeys(gmlan).isEmpty())
+        UseStandardLayout(gm, kGmlanStandard);
+    else
+        ReadLayout(ini, gmlan, 0, gm, 29);
     if (gm.nFieldCount >= 1 && gm.nFieldCount <= 4) {
         for (uint32_t i = 0; i < gm.nFieldCount; ++i)
             gm.anMask[i] = LowBitsMask(gm.anLength[i]);

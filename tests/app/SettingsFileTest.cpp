@@ -1,6 +1,7 @@
 // The application settings file as start-up reads it: defaults of a missing file, hexadecimal register texts,
 // identifier layouts, serial settings and the MAX_SCHEDULERS text.
 #include "AppTestSupport.h"
+#include "TestMain.h"
 #include "DeviceAddressCases.h"
 
 #include "app/AppCoreGlobals.h"
@@ -13,6 +14,8 @@
 #include "framework/DeviceAddressRules.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+
+#include <QFile>
 
 namespace {
 
@@ -59,15 +62,37 @@ TEST_F(SettingsFileTest, MissingFileGivesEveryDefault)
         EXPECT_EQ(store->m_ChannelHwConfig.abBtr1_Lin[c], 0x28u);
     }
 
+    // Without layouts in the file the standard ones are used (and written into it): J1939 priority, PDU format,
+    // PDU specific and source address; the GMLAN header's priority, parameter ID and source address.
     const IdFieldLayout &j = store->m_J1939IdLayout;
     EXPECT_EQ(j.nFieldCount, 4u);
     EXPECT_EQ(j.nType, 1u);
+    const struct {
+        uint32_t start, length, mask;
+        const char *name;
+    } j1939[4] = {{29, 3, 0x7, "Priority"}, {24, 8, 0xFF, "PGN"}, {16, 8, 0xFF, "Destination Address"},
+                  {8, 8, 0xFF, "Source Address"}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(j.anLength[i], 0u);
-        EXPECT_EQ(j.astrName[i], QStringLiteral("3"));
-        EXPECT_EQ(j.anMask[i], 0u);
+        EXPECT_EQ(j.anStartBit[i], j1939[i].start) << i;
+        EXPECT_EQ(j.anLength[i], j1939[i].length) << i;
+        EXPECT_EQ(j.astrName[i], QLatin1String(j1939[i].name)) << i;
+        EXPECT_EQ(j.anMask[i], j1939[i].mask) << i;
     }
-    EXPECT_EQ(store->m_GmlanIdLayout.nFieldCount, 0u);
+    const IdFieldLayout &gm = store->m_GmlanIdLayout;
+    EXPECT_EQ(gm.nFieldCount, 3u);
+    EXPECT_EQ(gm.nType, 1u);
+    const struct {
+        uint32_t start, length, mask;
+        const char *name;
+    } gmlan[3] = {{29, 3, 0x7, "Priority"}, {26, 13, 0x1FFF, "Parameter ID"}, {13, 13, 0x1FFF, "Source Address"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(gm.anStartBit[i], gmlan[i].start) << i;
+        EXPECT_EQ(gm.anLength[i], gmlan[i].length) << i;
+        EXPECT_EQ(gm.astrName[i], QLatin1String(gmlan[i].name)) << i;
+        EXPECT_EQ(gm.anMask[i], gmlan[i].mask) << i;
+    }
+    EXPECT_EQ(ini.GetInt(QStringLiteral("PROTOCOL_GMLAN"), QStringLiteral("Length2"), -1), 13);
+    EXPECT_EQ(ini.GetString(QStringLiteral("PROTOCOL_J1939"), QStringLiteral("Name1")), QStringLiteral("PGN"));
     EXPECT_EQ(store->m_J1850IdLayout.astrName[0], QStringLiteral("P / T "));
     EXPECT_EQ(store->m_BdlcCardCodes.nCardCode1, 0x33u);
     EXPECT_EQ(store->m_BdlcCardCodes.nCardCode2, 0x35u);
@@ -80,6 +105,69 @@ TEST_F(SettingsFileTest, MissingFileGivesEveryDefault)
     EXPECT_FLOAT_EQ(g_SerialSettings.fStopBits, 1.0f);
     EXPECT_EQ(g_SerialSettings.cParity, 'N');
     EXPECT_EQ(g_SerialSettings.strFlowControl, QStringLiteral("Hardware"));
+}
+
+// A section the file holds without some keys: those keys take the settings table's defaults (type 1, start bit
+// and length 0, name "3"), and the masks follow the lengths of the fields the count names.
+TEST_F(SettingsFileTest, ALayoutSectionWithoutItsKeysTakesTheirDefaults)
+{
+    WriteIni(QStringLiteral("[PROTOCOL_GMLAN]\nTotSubSection=4\nLength1=5\n[PROTOCOL_J1939]\nLength0=2\n"));
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_GmlanIdLayout = IdFieldLayout();
+    store->m_J1939IdLayout = IdFieldLayout();
+    ReadIdLayouts(AppIni());
+    ReadModes(AppIni(), TheApp());
+    const IdFieldLayout &gm = store->m_GmlanIdLayout;
+    EXPECT_EQ(gm.nFieldCount, 4u);
+    EXPECT_EQ(gm.nType, 1u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(gm.anStartBit[i], 0u) << i;
+        EXPECT_EQ(gm.anLength[i], i == 1 ? 5u : 0u) << i;
+        EXPECT_EQ(gm.anMask[i], i == 1 ? 0x1Fu : 0u) << i;
+        EXPECT_EQ(gm.astrName[i], QStringLiteral("3")) << i;
+    }
+    const IdFieldLayout &j = store->m_J1939IdLayout;
+    EXPECT_EQ(j.nFieldCount, 4u);
+    EXPECT_EQ(j.nType, 1u);
+    EXPECT_EQ(j.anLength[0], 2u);
+    EXPECT_EQ(j.anMask[0], 0x3u);
+    EXPECT_EQ(j.anStartBit[3], 0u);
+    EXPECT_EQ(j.anLength[3], 0u);
+    // Neither section was missing: the file is as written.
+    EXPECT_EQ(AppIni().GetSectionKeys(QStringLiteral("PROTOCOL_J1939")), QStringList{QStringLiteral("Length0")});
+    store->m_GmlanIdLayout = IdFieldLayout();
+    store->m_J1939IdLayout = IdFieldLayout();
+}
+
+// A section the file holds is its layout, even an empty one; a missing section alone takes the standard layout.
+// A file that cannot be written still gives the standard layouts for this run.
+TEST_F(SettingsFileTest, OnlyAMissingLayoutSectionTakesTheStandardLayout)
+{
+    WriteIni(QStringLiteral("[PROTOCOL_GMLAN]\nTotSubSection=0\n"));
+    ReadIdLayouts(AppIni());
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(store->m_GmlanIdLayout.nFieldCount, 0u);
+    EXPECT_EQ(store->m_J1939IdLayout.anLength[0], 3u);
+    EXPECT_EQ(AppIni().GetSectionKeys(QStringLiteral("PROTOCOL_GMLAN")), QStringList{QStringLiteral("TotSubSection")});
+
+    // A settings path under a regular file: nothing can be written there.
+    {
+        QFile blocker(TempPath(QStringLiteral("notafolder")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    SetAppIniFilePath(TempPath(QStringLiteral("notafolder/VXTavorlin.ini")));
+    store->m_GmlanIdLayout = IdFieldLayout();
+    store->m_J1939IdLayout = IdFieldLayout();
+    ReadIdLayouts(AppIni());
+    EXPECT_EQ(store->m_GmlanIdLayout.nFieldCount, 3u);
+    EXPECT_EQ(store->m_GmlanIdLayout.anStartBit[1], 26u);
+    EXPECT_EQ(store->m_GmlanIdLayout.anMask[2], 0x1FFFu);
+    EXPECT_EQ(store->m_J1939IdLayout.nFieldCount, 4u);
+    EXPECT_EQ(store->m_J1939IdLayout.anStartBit[3], 8u);
+    EXPECT_EQ(store->m_J1939IdLayout.astrName[2], QStringLiteral("Destination Address"));
+    testing_support::Messages().Clear();
+    store->m_GmlanIdLayout = IdFieldLayout();
+    store->m_J1939IdLayout = IdFieldLayout();
 }
 
 TEST_F(SettingsFileTest, RegisterTextsAreHexadecimal)

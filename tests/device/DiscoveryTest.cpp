@@ -1,6 +1,7 @@
 // Device discovery: the query's bytes, the response parser on byte fixtures, a loopback exchange, and the TCP/IP
 // configuration dialog's device list.
 #include "DeviceAddressCases.h"
+#include "SelectionKeys.h"
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
@@ -537,6 +538,32 @@ TEST(TcpIpConfigDialog, APartThatIsNoAddressPartShowsEmpty)
     const char *shown[4] = {"", "255", "0", ""};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(dlg.m_apAddressEdit[i]->text().toStdString(), shown[i]) << i;
+}
+
+// The address parts and the port are decimal fields, whatever base the last dialog left the entry in: the keys
+// that only select or copy pass without a message, a digit typed after Ctrl+A goes into the field, and a letter
+// is refused as no decimal digit.
+TEST(TcpIpConfigDialog, SelectionKeysPassAndTheFieldsTakeDecimalDigits)
+{
+    g_bHexEntryMode = 1; // as a hexadecimal dialog before this one left it
+    CHardware dlg(nullptr, &NoDevices);
+    dlg.m_nAddress[0] = 10;
+    dlg.m_nAddress[1] = 20;
+    dlg.m_nAddress[2] = 30;
+    dlg.m_nAddress[3] = 40;
+    dlg.m_nPort = 7000;
+    dlg.show();
+    CNotifyEdit *const edits[5] = {dlg.m_apAddressEdit[0], dlg.m_apAddressEdit[1], dlg.m_apAddressEdit[2],
+                                   dlg.m_apAddressEdit[3], dlg.m_pPortEdit};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        edits[i]->setFocus();
+        testing_support::ExpectSelectionKeysChangeNothing(edits[i], i == 4 ? "8" : "9");
+        QTest::keyClicks(edits[i], QStringLiteral("a"));
+        EXPECT_EQ(edits[i]->text(), QLatin1String(i == 4 ? "8" : "9"));
+        EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("Not a valid decimal digit!."));
+    }
+    g_bHexEntryMode = 0;
 }
 
 TEST(TcpIpConfigDialog, CloseBoxRules)

@@ -17,6 +17,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "monitor/ui/StatusView.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
@@ -162,6 +163,33 @@ TEST_F(TriggerDialogsEndToEnd, AFrameTriggerMadeInTheDialogFiresOnItsFrameOnly)
     EXPECT_EQ(FlagsOf(3) & 0x8, 0x8u) << "the frame that fired the trigger carries the trigger mark";
     EXPECT_EQ(FlagsOf(0) & 0x8, 0u);
     EXPECT_EQ(Reports(), 1);
+}
+
+// The Information View opened while monitoring runs, after the triggers have fired, says so in Trigger Status;
+// opened after the next Monitoring Start, before any trigger, it says nothing there.
+TEST_F(TriggerDialogsEndToEnd, TheInformationViewOpenedOnlineAfterTheTriggerShowsIt)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    {
+        CTrigOnFrm d;
+        d.m_nTrigIndex = 0;
+        ASSERT_TRUE(d.OnInitDialog());
+        d.FrameIdEdit()->clear();
+        TypeKeys(d.FrameIdEdit(), QStringLiteral("7E3"));
+        d.OnOK();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+    }
+    Arm(1);
+    {
+        CStatusView before;
+        EXPECT_EQ(before.TriggerStatusEdit()->text(), QString());
+    }
+    sim->sendFrame(1, 0x7E3, {0x11});
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return g->m_TriggerSettings.bTriggerOccurred != 0; },
+                                           "the trigger action to run"));
+    ASSERT_EQ(g_bOffline, 0u);
+    CStatusView view;
+    EXPECT_EQ(view.TriggerStatusEdit()->text(), QStringLiteral("Trigger Occurred"));
 }
 
 TEST_F(TriggerDialogsEndToEnd, ATimeoutTriggerFiresOnlyAfterItsFrameStaysAway)

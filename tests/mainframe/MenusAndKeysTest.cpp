@@ -45,6 +45,49 @@ QList<uint32_t> IdsOf(const QMenu *menu)
     return ids;
 }
 
+// The Alt letter of a menu item: the character after its single '&' (0 without one).
+QChar AltLetter(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return QChar();
+}
+
+// Frame Responder, User Configured Scheduler, Program Blocks, Serial Port Configuration and Global Options each
+// have an Alt letter in English, German and Japanese, and no other item of the Configuration menu has it.
+TEST_F(MenusAndKeysTest, TheConfigurationCommandsHaveAltLettersOfTheirOwn)
+{
+    const uint32_t ids[] = {32855, 32916, 32938, 32968, 32955};
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(language);
+        if (language == 1)
+            frame->OnLanguageGerman();
+        else if (language == 2)
+            frame->OnLanguageJapanese();
+        QMenu *config = frame->Action(32816)->associatedObjects().isEmpty()
+                            ? nullptr
+                            : qobject_cast<QMenu *>(frame->Action(32816)->associatedObjects().first());
+        ASSERT_NE(config, nullptr);
+        for (uint32_t id : ids) {
+            const QString text = frame->Action(id)->text();
+            const QChar letter = AltLetter(text);
+            ASSERT_FALSE(letter.isNull()) << id << " " << text.toStdString();
+            for (QAction *other : config->actions()) {
+                if (other == frame->Action(id) || other->isSeparator())
+                    continue;
+                EXPECT_NE(AltLetter(other->text()), letter)
+                    << text.toStdString() << " and " << other->text().toStdString();
+            }
+        }
+    }
+    frame->OnLanguageEnglish();
+}
+
 TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
 {
     QMenu *db = TopMenu(frame, QStringLiteral("Data&base"));

@@ -191,23 +191,30 @@ TEST_F(SignalLogTest, ALogThatCannotBeOpenedIsToldOnceAndLoggingIsOff)
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     // A name of this run alone, so that a file made where none may be made is seen whatever ran before.
     const QString part = QFileInfo(m_dir.path()).fileName() + QStringLiteral(".csv");
+    // A read-only file is told as read-only; the other failures keep the general message (string 17).
+    const QString readOnlyText =
+        QStringLiteral("Could not open the selected log file %1: the file is read-only.").arg(readOnly);
     struct Case {
         const char *what;
         QString name;
         QString defaultFolder;
+        bool readOnly;
     } cases[] = {
-        {"missing folder, no default folder", m_dir.filePath("no/such/folder/" + part), QString()},
-        {"missing folder, default folder missing too", m_dir.filePath("no/" + part), m_dir.filePath("gone")},
-        {"a folder", m_dir.path(), QString()},
-        {"a read-only file", readOnly, QString()},
-        {"a read-only file, and so in the default folder", readOnly, m_dir.path()},
+        {"missing folder, no default folder", m_dir.filePath("no/such/folder/" + part), QString(), false},
+        {"missing folder, default folder missing too", m_dir.filePath("no/" + part), m_dir.filePath("gone"), false},
+        {"a folder", m_dir.path(), QString(), false},
+        {"a read-only file", readOnly, QString(), true},
+        {"a read-only file, and so in the default folder", readOnly, m_dir.path(), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::Messages().Clear();
         COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = c.defaultFolder;
         Start(c.name);
-        EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{17u});
+        if (c.readOnly)
+            EXPECT_EQ(testing_support::Messages().Texts(), QStringList{readOnlyText});
+        else
+            EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{17u});
         EXPECT_EQ(Log().bOpen, 0u);
         EXPECT_EQ(Log().bEnable, 0u);
         Line(QStringLiteral("dropped"));

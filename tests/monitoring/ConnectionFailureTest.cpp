@@ -241,6 +241,9 @@ TEST_F(ConnectionFailureTest, ADeviceThatNeverAnswersTheLoginIsNamedAsSuch)
                   listener.Port(),
                   QStringLiteral("the device accepted the connection but did not answer the login within 2 s"))});
     EXPECT_EQ(dev->m_bConnected, 0u);
+    // The Information line tells what the message tells: the connection failed, though the port took it.
+    EXPECT_EQ(CountInfo("Communication Successful"), 0);
+    EXPECT_EQ(CountInfo("Communication Failed"), 1);
 }
 
 TEST_F(ConnectionFailureTest, ARefusedLoginNamesTheDevicesStatus)
@@ -413,6 +416,8 @@ TEST_F(ConnectionFailureTest, AStartAgainstASilentDeviceNamesTheUnansweredLogin)
         RunMonitoringStart();
         EXPECT_EQ(Messages().Texts(), QStringList{text});
         EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+        EXPECT_EQ(CountInfo("Communication Successful"), 0);
+        EXPECT_EQ(CountInfo("Communication Failed"), attempt + 1);
         EXPECT_EQ(g_bOffline, 1u);
         ASSERT_FALSE(window.isEmpty());
         EXPECT_TRUE(window.last().isEmpty()) << "the connect window was left up";

@@ -90,6 +90,9 @@ void CHardware::showEvent(QShowEvent *event)
 void CHardware::OnInitDialog()
 {
     m_bInitialised = true;
+    // The address parts and the port are decimal numbers: the fields take decimal digits whatever base the last
+    // dialog with such fields was left in.
+    g_bHexEntryMode = 0;
     m_bFilling = true;
     // A part that is no address part (the settings held text or a number above 255) shows empty: the user types
     // one, and a three-digit field never shows the first digits of a larger number as if they were the part.

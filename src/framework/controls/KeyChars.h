@@ -1,7 +1,8 @@
 #pragma once
 // The character a key press types, as a character message would carry it: Backspace 8, Ctrl+letter its control
-// code (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24), otherwise the first character of the key's text. -1 when the key types
-// no character (navigation, function keys, Tab, Enter and Escape, which the dialog handles).
+// code (Ctrl+V 22, Ctrl+X 24), otherwise the first character of the key's text. -1 when the key types no
+// character (navigation, function keys, Tab, Enter and Escape, which the dialog handles) and for the chords that
+// only select or copy (Ctrl+A, Ctrl+C): they change no text, so no character rule has anything to refuse.
 #include <QKeyEvent>
 
 namespace framework {
@@ -13,8 +14,8 @@ inline int TypedCharOf(const QKeyEvent *e)
     // the platform binds them to (Shift+Insert ...), so a field's filter sees every way of pasting.
     if (e->matches(QKeySequence::Paste))
         return 22;
-    if (e->matches(QKeySequence::Copy))
-        return 3;
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Deselect))
+        return -1;
     if (e->matches(QKeySequence::Cut))
         return 24;
     if (key == Qt::Key_Backspace)

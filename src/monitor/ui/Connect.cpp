@@ -24,7 +24,7 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetConnectGlobals);
 
 CConnect::CConnect() : COzmDialog(213, nullptr)
 {
-    setWindowTitle(QStringLiteral("Please Wait..."));
+    setWindowTitle(tr("Please Wait..."));
     auto *layout = new QVBoxLayout(this);
     m_pText = new QLabel(tr("\nTavorlin is trying to connect with the Korvane.\n Please wait..."), this);
     m_pText->setObjectName(QStringLiteral("1300"));

@@ -38,7 +38,7 @@ constexpr int kHelpTopic = 125;
 
 CDataViewConfigDlg::CDataViewConfigDlg(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Configure Data View"));
+    setWindowTitle(tr("Configure Data View"));
     for (QLineEdit *&e : m_apEdits) {
         e = new QLineEdit(this);
         e->installEventFilter(this);
@@ -54,27 +54,27 @@ CDataViewConfigDlg::CDataViewConfigDlg(QWidget *parent) : QDialog(parent)
         m_apEdits[e]->setValidator(digits);
 
     auto *outer = new QVBoxLayout(this);
-    auto *time = new QGroupBox(QStringLiteral("Data Byte Value Change with respect to Time"), this);
+    auto *time = new QGroupBox(tr("Data Byte Value Change with respect to Time"), this);
     auto *tg = new QGridLayout(time);
-    tg->addWidget(new QLabel(QStringLiteral("Time"), time), 0, 1);
-    tg->addWidget(new QLabel(QStringLiteral("Time"), time), 0, 3);
-    tg->addWidget(new QLabel(QStringLiteral("Color"), time), 0, 5);
+    tg->addWidget(new QLabel(tr("Time"), time), 0, 1);
+    tg->addWidget(new QLabel(tr("Time"), time), 0, 3);
+    tg->addWidget(new QLabel(tr("Color"), time), 0, 5);
     const char *timeRows[3] = {"Fast", "Medium", "Slow"};
     for (int r = 0; r < 3; ++r) {
         tg->addWidget(new QLabel(QString::fromLatin1(timeRows[r]), time), r + 1, 0);
         tg->addWidget(m_apEdits[kFastStart + 2 * r], r + 1, 1);
-        tg->addWidget(new QLabel(QStringLiteral("ms"), time), r + 1, 2);
+        tg->addWidget(new QLabel(tr("ms"), time), r + 1, 2);
         tg->addWidget(m_apEdits[kFastEnd + 2 * r], r + 1, 3);
-        tg->addWidget(new QLabel(r == 2 ? QStringLiteral("sec") : QStringLiteral("ms"), time), r + 1, 4);
+        tg->addWidget(new QLabel(r == 2 ? tr("sec") : tr("ms"), time), r + 1, 4);
         tg->addWidget(m_apCombos[kFastColour + r], r + 1, 5);
     }
     outer->addWidget(time);
 
-    auto *range = new QGroupBox(QStringLiteral("Data Byte Value Change with respect to Control Limits"), this);
+    auto *range = new QGroupBox(tr("Data Byte Value Change with respect to Control Limits"), this);
     auto *rg = new QGridLayout(range);
-    rg->addWidget(new QLabel(QStringLiteral("Byte"), range), 0, 1);
-    rg->addWidget(new QLabel(QStringLiteral("Byte"), range), 0, 2);
-    rg->addWidget(new QLabel(QStringLiteral("Color"), range), 0, 3);
+    rg->addWidget(new QLabel(tr("Byte"), range), 0, 1);
+    rg->addWidget(new QLabel(tr("Byte"), range), 0, 2);
+    rg->addWidget(new QLabel(tr("Color"), range), 0, 3);
     const char *rangeRows[4] = {"Upper Range", "Middle-Upper Range", "Middle-Lower Range", "Lower Range"};
     const Edit highs[4] = {kUpperHigh, kMiddleUpperHigh, kMiddleLowerHigh, kLowerEnd};
     const Edit lows[4] = {kUpperStart, kMiddleUpperStart, kMiddleLowerStart, kLowerLow};
@@ -86,10 +86,10 @@ CDataViewConfigDlg::CDataViewConfigDlg(QWidget *parent) : QDialog(parent)
     }
     outer->addWidget(range);
 
-    auto *type = new QGroupBox(QStringLiteral("Data Type"), this);
+    auto *type = new QGroupBox(tr("Data Type"), this);
     auto *th = new QHBoxLayout(type);
-    m_pHex = new QRadioButton(QStringLiteral("Hex"), type);
-    m_pDec = new QRadioButton(QStringLiteral("Dec"), type);
+    m_pHex = new QRadioButton(tr("Hex"), type);
+    m_pDec = new QRadioButton(tr("Dec"), type);
     th->addWidget(m_pHex);
     th->addWidget(m_pDec);
     outer->addWidget(type);

@@ -59,49 +59,49 @@ CFindFrame &FindFrameDialog()
 
 CFindFrame::CFindFrame(QWidget *parent) : COzmDialog(kTemplateId, parent)
 {
-    setWindowTitle(QStringLiteral("Find Frame"));
+    setWindowTitle(tr("Find Frame"));
     auto *outer = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
 
-    auto *channelBox = new QGroupBox(QStringLiteral("Channel"), this);
+    auto *channelBox = new QGroupBox(tr("Channel"), this);
     m_pChannel = new QComboBox(channelBox);
     (new QVBoxLayout(channelBox))->addWidget(m_pChannel);
     top->addWidget(channelBox);
-    auto *protocolBox = new QGroupBox(QStringLiteral("Protocol"), this);
+    auto *protocolBox = new QGroupBox(tr("Protocol"), this);
     m_pProtocol = new QComboBox(protocolBox);
     (new QVBoxLayout(protocolBox))->addWidget(m_pProtocol);
     top->addWidget(protocolBox);
-    auto *baseBox = new QGroupBox(QStringLiteral("Base Type"), this);
+    auto *baseBox = new QGroupBox(tr("Base Type"), this);
     auto *baseLayout = new QVBoxLayout(baseBox);
-    m_pHex = new QRadioButton(QStringLiteral("&Hex"), baseBox);
-    m_pDec = new QRadioButton(QStringLiteral("&Dec"), baseBox);
+    m_pHex = new QRadioButton(tr("&Hex"), baseBox);
+    m_pDec = new QRadioButton(tr("&Dec"), baseBox);
     baseLayout->addWidget(m_pHex);
     baseLayout->addWidget(m_pDec);
     top->addWidget(baseBox);
-    auto *legendBox = new QGroupBox(QStringLiteral("Color Reference"), this);
+    auto *legendBox = new QGroupBox(tr("Color Reference"), this);
     auto *legendLayout = new QGridLayout(legendBox);
-    const char *legendTexts[3] = {"0", "1", "Don't Care"};
+    const QString legendTexts[3] = {QStringLiteral("0"), QStringLiteral("1"), tr("Don't Care")};
     for (int i = 0; i < 3; ++i) {
         m_apLegend[i] = new CLEDButton(legendBox);
         m_apLegend[i]->setFixedSize(12, 12);
         legendLayout->addWidget(m_apLegend[i], i, 0);
-        legendLayout->addWidget(new QLabel(QString::fromLatin1(legendTexts[i]), legendBox), i, 1);
+        legendLayout->addWidget(new QLabel(legendTexts[i], legendBox), i, 1);
     }
     top->addWidget(legendBox);
-    auto *selectionBox = new QGroupBox(QStringLiteral("Selection "), this);
+    auto *selectionBox = new QGroupBox(tr("Selection "), this);
     auto *selectionLayout = new QVBoxLayout(selectionBox);
-    m_pBitLevel = new QRadioButton(QStringLiteral("&Bit Level"), selectionBox);
-    m_pNibbleLevel = new QRadioButton(QStringLiteral("&Nibble Level"), selectionBox);
+    m_pBitLevel = new QRadioButton(tr("&Bit Level"), selectionBox);
+    m_pNibbleLevel = new QRadioButton(tr("&Nibble Level"), selectionBox);
     selectionLayout->addWidget(m_pBitLevel);
     selectionLayout->addWidget(m_pNibbleLevel);
     top->addWidget(selectionBox);
     outer->addLayout(top);
 
-    auto *idBox = new QGroupBox(QStringLiteral("Frame ID"), this);
+    auto *idBox = new QGroupBox(tr("Frame ID"), this);
     auto *idLayout = new QGridLayout(idBox);
     m_pIdEdit = new CFilterEdit(idBox);
     idLayout->addWidget(m_pIdEdit, 0, 0, 1, 8);
-    m_pAdvanced = new QPushButton(QStringLiteral("&Advanced"), idBox);
+    m_pAdvanced = new QPushButton(tr("&Advanced"), idBox);
     m_pAdvanced->hide();
     idLayout->addWidget(m_pAdvanced, 0, 8, 1, 4);
     auto *bitsRow = new QHBoxLayout;
@@ -117,10 +117,10 @@ CFindFrame::CFindFrame(QWidget *parent) : COzmDialog(kTemplateId, parent)
 
     auto *buttons = new QHBoxLayout;
     m_pShowData = new QPushButton(platform::ResString(kShowDataId), this);
-    auto *clear = new QPushButton(QStringLiteral("C&lear Fields"), this);
-    m_pFindNext = new QPushButton(QStringLiteral("&Find Next"), this);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *clear = new QPushButton(tr("C&lear Fields"), this);
+    m_pFindNext = new QPushButton(tr("&Find Next"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     for (QPushButton *b : {m_pShowData, clear, m_pFindNext, ok, cancel}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -130,7 +130,7 @@ CFindFrame::CFindFrame(QWidget *parent) : COzmDialog(kTemplateId, parent)
     m_pDataPanel = new QWidget(this);
     auto *dataLayout = new QGridLayout(m_pDataPanel);
     for (int b = 0; b < kDataBytes; ++b) {
-        m_aByteGroups[b] = new QGroupBox(QStringLiteral("Byte %1").arg(b), m_pDataPanel);
+        m_aByteGroups[b] = new QGroupBox(tr("Byte %1").arg(b), m_pDataPanel);
         auto *g = new QGridLayout(m_aByteGroups[b]);
         for (int n = 0; n < 2; ++n) {
             m_aBitLevelEdits[2 * b + n] = new CFilterEdit(m_aByteGroups[b]);

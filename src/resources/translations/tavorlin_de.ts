@@ -787,6 +787,22 @@
             <source>&amp;Merge Database</source>
             <translation>Datenbank &amp;zusammenführen</translation>
         </message>
+        <message>
+            <source>&amp;User Configured Scheduler</source>
+            <translation>&amp;Benutzerdefinierter Scheduler</translation>
+        </message>
+        <message>
+            <source>&amp;Program Blocks</source>
+            <translation>P&amp;rogrammblöcke</translation>
+        </message>
+        <message>
+            <source>&amp;Serial Port Configuration</source>
+            <translation>&amp;Konfiguration der seriellen Schnittstelle</translation>
+        </message>
+        <message>
+            <source>&amp;Global Options</source>
+            <translation>&amp;Globale Optionen</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -4075,12 +4091,124 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Setup Diagnostic Configuration</source>
             <translation>Diagnosekonfiguration einrichten</translation>
         </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Functional</source>
+            <translation>Funktional</translation>
+        </message>
+        <message>
+            <source>List of Services</source>
+            <translation>Liste der Dienste</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>Physikalisch</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Tester Present</source>
+            <translation>Tester Present</translation>
+        </message>
+        <message>
+            <source>Address Type / Addressing</source>
+            <translation>Adresstyp / Adressierung</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Interval (ms)</source>
+            <translation>Intervall (ms)</translation>
+        </message>
+        <message>
+            <source>Extended Address</source>
+            <translation>Erweiterte Adresse</translation>
+        </message>
+        <message>
+            <source>Use &amp;Ext. Add.</source>
+            <translation>&amp;Erw. Adr. verwenden</translation>
+        </message>
+        <message>
+            <source>UUDT Resp ID</source>
+            <translation>UUDT-Antwort-ID</translation>
+        </message>
+        <message>
+            <source>USDT Resp ID</source>
+            <translation>USDT-Antwort-ID</translation>
+        </message>
+        <message>
+            <source>A&amp;dvanced</source>
+            <translation>E&amp;rweitert</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Protocol mismatch. Select appropriate protocol in Hardware Configuration Dialog.</source>
+            <translation>Protokoll passt nicht. Wählen Sie das passende Protokoll im Dialog Hardwarekonfiguration.</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
         <message>
             <source>Add/Edit Signal</source>
             <translation>Signal hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signalinformationen</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>&amp;Normal</translation>
         </message>
     </context>
     <context>
@@ -4151,6 +4279,26 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Functional Address Data</source>
             <translation>Daten der funktionalen Adresse</translation>
         </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
     </context>
     <context>
         <name>CHardware</name>
@@ -4208,6 +4356,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Non-Diag. Frame - [DB = </source>
             <translation>Nicht-Diagnose-Frame - [DB = </translation>
+        </message>
+        <message>
+            <source>&amp;Edit Frame</source>
+            <translation>Frame &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>Frame &amp;Name</source>
+            <translation>Frame&amp;name</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
         </message>
     </context>
     <context>
@@ -4635,6 +4799,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>The jumps of the script never reach its End command.</source>
             <translation>Die Sprünge des Skripts erreichen nie seinen End-Befehl.</translation>
         </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Enable &amp;UCS</source>
+            <translation>&amp;UCS aktivieren</translation>
+        </message>
+        <message>
+            <source>User Configured Scheduler</source>
+            <translation>Benutzerdefinierter Scheduler</translation>
+        </message>
     </context>
     <context>
         <name>CUnitDesc</name>
@@ -4654,6 +4830,26 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Unit Description Data - [DB = </source>
             <translation>Einheitenbeschreibungsdaten - [DB = </translation>
         </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>Einheitenbeschreibung</translation>
+        </message>
     </context>
     <context>
         <name>CWait</name>
@@ -4664,6 +4860,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>Bitte warten...</translation>
         </message>
     </context>
     <context>
@@ -5144,6 +5344,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Advanced Configuration</source>
             <translation>Erweiterte Konfiguration</translation>
         </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>Busrate (Kbps)</translation>
+        </message>
     </context>
     <context>
         <name>CLinAdvCfg</name>
@@ -5416,6 +5620,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>&amp;Add Filter &gt;&gt;</source>
             <translation>&amp;Filter hinzufügen &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -6649,6 +6861,38 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Frame responder configuration is incomplete.</source>
             <translation>Die Konfiguration des Frame-Responders ist unvollständig.</translation>
+        </message>
+        <message>
+            <source>Binary</source>
+            <translation>Binär</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>Frame No</source>
+            <translation>Frame-Nr.</translation>
+        </message>
+        <message>
+            <source>Frame Responder</source>
+            <translation>Frame-Responder</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
         </message>
     </context>
     <context>
@@ -7935,6 +8179,30 @@ Name</translation>
             <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
             <translation>Der Wert %1 lässt sich nicht genau speichern: die Datenbank behält die 53 führenden Bits eines Werts und darunter Nullen.</translation>
         </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>&amp;Einfügen</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>Interpretation</source>
+            <translation>Interpretation</translation>
+        </message>
     </context>
     <context>
         <name>MergeDatabaseThreadProc</name>
@@ -7979,6 +8247,406 @@ Name</translation>
         <message>
             <source>The entries of frame %1 lead back to themselves.</source>
             <translation>Die Einträge des Frames %1 führen auf sich selbst zurück.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogOpenFailure</name>
+        <message>
+            <source>Could not open the selected log file %1: the file is read-only.</source>
+            <translation>Die gewählte Protokolldatei %1 konnte nicht geöffnet werden: Die Datei ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>Could not open the selected log file %1: its folder %2 is read-only.</source>
+            <translation>Die gewählte Protokolldatei %1 konnte nicht geöffnet werden: Ihr Ordner %2 ist schreibgeschützt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddEditEId</name>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddEditFrmAcrnDiagSetup</name>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddParamDlg</name>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>Signalkürzel</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>Signalname</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Use Embedded Id</source>
+            <translation>Eingebettete ID verwenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISO29BitAdvancedConfig</name>
+        <message>
+            <source>Computed ID</source>
+            <translation>Berechnete ID</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinEmulationConf</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP-Adresse</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSEDBit</name>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>&amp;Einfügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaledEditor</name>
+        <message>
+            <source>Default Value</source>
+            <translation>Standardwert</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Signed Flag</source>
+            <translation>Vorzeichen</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>Einheitenbeschreibung</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSinglePec</name>
+        <message>
+            <source>Unit Description</source>
+            <translation>Einheitenbeschreibung</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStateEncodedEditor</name>
+        <message>
+            <source>&amp;Add/Edit Interpretations</source>
+            <translation>Interpretationen &amp;hinzufügen/bearbeiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTypeEditorFrame</name>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>Signalkürzel</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>Signalname</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+    </context>
+    <context>
+        <name>CinsMsg</name>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Datenanzahl</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - Feld</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPlatformTheme</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Ja</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Nein</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Übernehmen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDataViewConfigDlg</name>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Configure Data View</source>
+            <translation>Datenansicht konfigurieren</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFindFrame</name>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>&amp;Bitebene</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>&amp;Nibble-Ebene</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>Zahlenbasis</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>Felder &amp;leeren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farblegende</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message>
+            <source>Find Frame</source>
+            <translation>Frame suchen</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+    </context>
+    <context>
+        <name>CIsoSetupPage</name>
+        <message>
+            <source>&amp;ASCII</source>
+            <translation>&amp;ASCII</translation>
+        </message>
+        <message>
+            <source>&amp;BCD</source>
+            <translation>&amp;BCD</translation>
+        </message>
+        <message>
+            <source>&amp;HEX</source>
+            <translation>&amp;HEX</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>BINAR&amp;Y</source>
+            <translation>BINÄ&amp;R</translation>
+        </message>
+        <message>
+            <source>Data Record</source>
+            <translation>Datensatz</translation>
+        </message>
+        <message>
+            <source>Memory Size</source>
+            <translation>Speichergröße</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
         </message>
     </context>
 </TS>

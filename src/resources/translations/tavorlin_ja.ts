@@ -787,6 +787,22 @@
             <source>&amp;Merge Database</source>
             <translation>データベースの結合(&amp;M)</translation>
         </message>
+        <message>
+            <source>&amp;User Configured Scheduler</source>
+            <translation>ユーザー構成スケジューラ(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&amp;Program Blocks</source>
+            <translation>プログラムブロック(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Serial Port Configuration</source>
+            <translation>シリアルポート構成(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Global Options</source>
+            <translation>グローバルオプション(&amp;G)</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -4075,12 +4091,124 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Setup Diagnostic Configuration</source>
             <translation>診断構成のセットアップ</translation>
         </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Functional</source>
+            <translation>機能</translation>
+        </message>
+        <message>
+            <source>List of Services</source>
+            <translation>サービス一覧</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>物理</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Tester Present</source>
+            <translation>テスタープレゼント</translation>
+        </message>
+        <message>
+            <source>Address Type / Addressing</source>
+            <translation>アドレスの種類 / アドレス指定</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Interval (ms)</source>
+            <translation>間隔 (ms)</translation>
+        </message>
+        <message>
+            <source>Extended Address</source>
+            <translation>拡張アドレス</translation>
+        </message>
+        <message>
+            <source>Use &amp;Ext. Add.</source>
+            <translation>拡張アドレスを使用(&amp;E)</translation>
+        </message>
+        <message>
+            <source>UUDT Resp ID</source>
+            <translation>UUDT 応答 ID</translation>
+        </message>
+        <message>
+            <source>USDT Resp ID</source>
+            <translation>USDT 応答 ID</translation>
+        </message>
+        <message>
+            <source>A&amp;dvanced</source>
+            <translation>詳細(&amp;D)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Protocol mismatch. Select appropriate protocol in Hardware Configuration Dialog.</source>
+            <translation>プロトコルが一致しません。ハードウェア構成ダイアログで適切なプロトコルを選択してください。</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
         <message>
             <source>Add/Edit Signal</source>
             <translation>シグナルの追加/編集</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームの種類</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>信号情報</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>通常(&amp;N)</translation>
         </message>
     </context>
     <context>
@@ -4151,6 +4279,26 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Functional Address Data</source>
             <translation>機能アドレスデータ</translation>
         </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
     </context>
     <context>
         <name>CHardware</name>
@@ -4208,6 +4356,22 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Non-Diag. Frame - [DB = </source>
             <translation>非診断フレーム - [DB = </translation>
+        </message>
+        <message>
+            <source>&amp;Edit Frame</source>
+            <translation>フレーム編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Frame &amp;Name</source>
+            <translation>フレーム名(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームの種類</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
         </message>
     </context>
     <context>
@@ -4635,6 +4799,18 @@ Tavorlin は Korvane に接続しようとしています。
             <source>The jumps of the script never reach its End command.</source>
             <translation>スクリプトのジャンプが End コマンドに到達しません。</translation>
         </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Enable &amp;UCS</source>
+            <translation>UCSを有効にする(&amp;U)</translation>
+        </message>
+        <message>
+            <source>User Configured Scheduler</source>
+            <translation>ユーザー構成スケジューラ</translation>
+        </message>
     </context>
     <context>
         <name>CUnitDesc</name>
@@ -4654,6 +4830,26 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Unit Description Data - [DB = </source>
             <translation>ユニット記述データ - [DB = </translation>
         </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>単位の説明</translation>
+        </message>
     </context>
     <context>
         <name>CWait</name>
@@ -4664,6 +4860,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>お待ちください...</translation>
         </message>
     </context>
     <context>
@@ -4820,7 +5020,7 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
         <message>
             <source>&amp;J1939</source>
-            <translation>&amp;J1939</translation>
+            <translation>J1939(&amp;J)</translation>
         </message>
         <message>
             <source>&amp;CAN - EXT</source>
@@ -5144,6 +5344,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Advanced Configuration</source>
             <translation>詳細設定</translation>
         </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>バスレート (Kbps)</translation>
+        </message>
     </context>
     <context>
         <name>CLinAdvCfg</name>
@@ -5416,6 +5620,14 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>&amp;Add Filter &gt;&gt;</source>
             <translation>フィルタの追加(&amp;A) &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
         </message>
     </context>
     <context>
@@ -6649,6 +6861,38 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Frame responder configuration is incomplete.</source>
             <translation>フレームレスポンダの設定が不完全です。</translation>
+        </message>
+        <message>
+            <source>Binary</source>
+            <translation>2進</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>Frame No</source>
+            <translation>フレーム番号</translation>
+        </message>
+        <message>
+            <source>Frame Responder</source>
+            <translation>フレームレスポンダ</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
         </message>
     </context>
     <context>
@@ -7935,6 +8179,30 @@ Name</source>
             <source>The value %1 cannot be stored exactly: the database keeps the 53 leading bits of a value and zeros below them.</source>
             <translation>値 %1 は正確に保存できません: データベースは値の上位 53 ビットを保持し、それより下位はゼロになります。</translation>
         </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>挿入(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
+        </message>
+        <message>
+            <source>Interpretation</source>
+            <translation>解釈</translation>
+        </message>
     </context>
     <context>
         <name>MergeDatabaseThreadProc</name>
@@ -7979,6 +8247,406 @@ Name</source>
         <message>
             <source>The entries of frame %1 lead back to themselves.</source>
             <translation>フレーム %1 のエントリは自分自身に戻ります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogOpenFailure</name>
+        <message>
+            <source>Could not open the selected log file %1: the file is read-only.</source>
+            <translation>選択したログファイル %1 を開けませんでした: ファイルは読み取り専用です。</translation>
+        </message>
+        <message>
+            <source>Could not open the selected log file %1: its folder %2 is read-only.</source>
+            <translation>選択したログファイル %1 を開けませんでした: フォルダ %2 は読み取り専用です。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddEditEId</name>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddEditFrmAcrnDiagSetup</name>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddParamDlg</name>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>信号略称</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>信号名</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Use Embedded Id</source>
+            <translation>埋め込みIDを使用</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISO29BitAdvancedConfig</name>
+        <message>
+            <source>Computed ID</source>
+            <translation>計算された ID</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinEmulationConf</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP アドレス</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSEDBit</name>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>挿入(&amp;I)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaledEditor</name>
+        <message>
+            <source>Default Value</source>
+            <translation>既定値</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Signed Flag</source>
+            <translation>符号フラグ</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>オフセット</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSinglePec</name>
+        <message>
+            <source>Unit Description</source>
+            <translation>単位の説明</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStateEncodedEditor</name>
+        <message>
+            <source>&amp;Add/Edit Interpretations</source>
+            <translation>解釈の追加/編集(&amp;A)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTypeEditorFrame</name>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>信号略称</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>信号名</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+    </context>
+    <context>
+        <name>CinsMsg</name>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>データ数</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - フィールド</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPlatformTheme</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>はい(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>いいえ(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>適用</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDataViewConfigDlg</name>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Configure Data View</source>
+            <translation>データビューの構成</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>データ型</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>16進</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFindFrame</name>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>ビット単位(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16 進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>ニブル単位(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>フィールドのクリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Find Frame</source>
+            <translation>フレームの検索</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+    </context>
+    <context>
+        <name>CIsoSetupPage</name>
+        <message>
+            <source>&amp;ASCII</source>
+            <translation>ASCII(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;BCD</source>
+            <translation>BCD(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;HEX</source>
+            <translation>16進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>BINAR&amp;Y</source>
+            <translation>2進(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>Data Record</source>
+            <translation>データレコード</translation>
+        </message>
+        <message>
+            <source>Memory Size</source>
+            <translation>メモリサイズ</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
         </message>
     </context>
 </TS>

@@ -36,7 +36,7 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetWaitGlobals);
 
 CWait::CWait(QWidget *parent) : COzmDialog(212, parent)
 {
-    setWindowTitle(QStringLiteral("Please Wait..."));
+    setWindowTitle(tr("Please Wait..."));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Tavorlin is busy. Please wait..."), this));

@@ -7,6 +7,7 @@
 #include "framework/ui/controls/Serv3BEdit.h"
 #include "platform/CLocaleNumbers.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -119,12 +120,12 @@ CISODiagSID27DLG::CISODiagSID27DLG(QWidget *parent) : CIsoSetupPage(parent)
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 3, 7, 82, 12);
     Place(new QGroupBox(QStringLiteral("Access Mode"), this), 8, 21, 210, 33);
-    auto *description = new QLabel(QStringLiteral("Description"), this);
+    auto *description = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Description"), this);
     Place(description, 12, 36, 36, 8);
     m_cbAccessType = new QComboBox(this);
     Place(m_cbAccessType, 60, 34, 137, 12);
     description->setBuddy(m_cbAccessType);
-    Place(new QLabel(QStringLiteral("Value"), this), 9, 58, 19, 8);
+    Place(new QLabel(QCoreApplication::translate("CIsoSetupPage", "Value"), this), 9, 58, 19, 8);
     m_edData = MakeRecordBox();
     Place(m_edData, 9, 70, 208, 70);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));

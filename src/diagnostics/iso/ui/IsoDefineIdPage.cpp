@@ -6,6 +6,7 @@
 #include "framework/ui/controls/Serv3BEdit.h"
 #include "platform/CLocaleNumbers.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -84,12 +85,12 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(m_lblPosition, 88, 46, 28, 8);
     m_edPosition = MakeByteBox(2);
     Place(m_edPosition, 118, 44, 18, 12);
-    m_lblIdMemorySize = new QLabel(QStringLiteral("Memory Size"), this);
+    m_lblIdMemorySize = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Memory Size"), this);
     Place(m_lblIdMemorySize, 142, 46, 42, 8);
     m_edIdMemorySize = MakeByteBox(2);
     Place(m_edIdMemorySize, 186, 44, 18, 12);
     m_lcIdRows = MakeRowList(this, {QStringLiteral("Source Data"), QStringLiteral("Position"),
-                                    QStringLiteral("Memory Size")},
+                                    QCoreApplication::translate("CIsoSetupPage", "Memory Size")},
                              {120, 85, 120});
     m_lcIdRows->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     Place(m_lcIdRows, 8, 62, 212, 58);
@@ -104,7 +105,7 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(m_lblMemoryAddressLength, 104, 46, 84, 8);
     m_edMemoryAddressLength = MakeByteBox(1);
     Place(m_edMemoryAddressLength, 190, 44, 12, 12);
-    m_lblMemorySize = new QLabel(QStringLiteral("Memory Size"), this);
+    m_lblMemorySize = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Memory Size"), this);
     Place(m_lblMemorySize, 8, 62, 48, 8);
     m_edMemorySize = MakeRecordBox();
     Place(m_edMemorySize, 60, 60, 160, 12);
@@ -117,12 +118,12 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         SetTextLimit(box, 2);
     }
-    m_lcMemRows = MakeRowList(this, {QStringLiteral("Memory Address"), QStringLiteral("Memory Size")}, {150, 150});
+    m_lcMemRows = MakeRowList(this, {QStringLiteral("Memory Address"), QCoreApplication::translate("CIsoSetupPage", "Memory Size")}, {150, 150});
     Place(m_lcMemRows, 8, 91, 212, 29);
 
-    m_btnAdd = new QPushButton(QStringLiteral("&Add"), this);
+    m_btnAdd = new QPushButton(QCoreApplication::translate("CIsoSetupPage", "&Add"), this);
     Place(m_btnAdd, 8, 128, 30, 14);
-    m_btnDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    m_btnDelete = new QPushButton(QCoreApplication::translate("CIsoSetupPage", "&Delete"), this);
     Place(m_btnDelete, 42, 128, 30, 14);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
     Place(m_chkTesterPresent, 4, 148, 81, 10);

@@ -9,6 +9,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -216,7 +217,7 @@ bool CIsoTransferRequestPage::StoreToService()
 CISODiagSID3DDLG::CISODiagSID3DDLG(QWidget *parent) : CIsoMemoryPage(parent)
 {
     BuildMemoryControls(4, 40, 64, false);
-    auto *group = new QGroupBox(QStringLiteral("Data Record"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Data Record"), this);
     Place(group, 3, 88, 222, 56);
     m_edDataRecord = MakeRecordBox();
     Place(m_edDataRecord, 9, 98, 208, 42);

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -134,7 +135,8 @@ bool CIsoSetupPage::eventFilter(QObject *watched, QEvent *event)
 
 QCheckBox *CIsoSetupPage::MakeCheck(const QString &caption)
 {
-    return new QCheckBox(caption, this);
+    // The pages' check boxes share their captions; they are shown in the running language.
+    return new QCheckBox(QCoreApplication::translate("CIsoSetupPage", caption.toUtf8().constData()), this);
 }
 
 CNotifyEdit *CIsoSetupPage::MakeByteBox(int maxLength)

@@ -8,6 +8,7 @@
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -149,9 +150,9 @@ CISODiagSID2FDLG::CISODiagSID2FDLG(QWidget *parent) : CIsoSetupPage(parent)
     m_edControlEnableMaskRecord->setLineWrapMode(QPlainTextEdit::NoWrap);
     Place(m_edControlEnableMaskRecord, 4, 59, 220, 12);
     maskLabel->setBuddy(m_edControlEnableMaskRecord);
-    m_btnAdd = new QPushButton(QStringLiteral("&Add"), this);
+    m_btnAdd = new QPushButton(QCoreApplication::translate("CIsoSetupPage", "&Add"), this);
     Place(m_btnAdd, 4, 75, 30, 14);
-    m_btnDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    m_btnDelete = new QPushButton(QCoreApplication::translate("CIsoSetupPage", "&Delete"), this);
     Place(m_btnDelete, 38, 75, 30, 14);
     m_lcEntries = new QTreeWidget(this);
     m_lcEntries->setRootIsDecorated(false);

@@ -8,6 +8,7 @@
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -45,10 +46,10 @@ CISODiagSID2EDLG::CISODiagSID2EDLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(new QGroupBox(QStringLiteral("&Data"), this), 3, 38, 222, 104);
     m_edData = MakeRecordBox();
     Place(m_edData, 9, 50, 210, 70);
-    m_rbAscii = new QRadioButton(QStringLiteral("&ASCII"), this);
-    m_rbHex = new QRadioButton(QStringLiteral("&HEX"), this);
-    m_rbBcd = new QRadioButton(QStringLiteral("&BCD"), this);
-    m_rbBinary = new QRadioButton(QStringLiteral("BINAR&Y"), this);
+    m_rbAscii = new QRadioButton(QCoreApplication::translate("CIsoSetupPage", "&ASCII"), this);
+    m_rbHex = new QRadioButton(QCoreApplication::translate("CIsoSetupPage", "&HEX"), this);
+    m_rbBcd = new QRadioButton(QCoreApplication::translate("CIsoSetupPage", "&BCD"), this);
+    m_rbBinary = new QRadioButton(QCoreApplication::translate("CIsoSetupPage", "BINAR&Y"), this);
     m_grpForm = new QButtonGroup(this);
     QRadioButton *radios[] = {m_rbAscii, m_rbHex, m_rbBcd, m_rbBinary};
     for (int i = 0; i < 4; ++i) {

@@ -36,6 +36,9 @@ framework::FloatKey CFloatEdit::ClassifyKey(const QKeyEvent *e)
     case Qt::Key_Backspace: return FloatKey::Navigation;
     default: break;
     }
+    // Selecting and copying change no text: they pass as the moving keys do.
+    if (e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Deselect))
+        return FloatKey::Navigation;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return FloatKey::Other;
     const QString text = e->text();

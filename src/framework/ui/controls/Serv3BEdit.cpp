@@ -64,6 +64,12 @@ void CServ3BEdit::keyPressEvent(QKeyEvent *e)
         return;
     default: break;
     }
+    // The copy chord copies as the context menu's Copy does, so a paste afterwards knows the copied text's mode.
+    if (e->matches(QKeySequence::Copy)) {
+        e->accept();
+        OnCopy();
+        return;
+    }
     const int ch = framework::TypedCharOf(e);
     if (ch < 0) {
         QPlainTextEdit::keyPressEvent(e);
