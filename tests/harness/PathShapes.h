@@ -36,9 +36,9 @@ enum class Shape {
     FileAsFolderDot,               // "tgt/." of a regular file: the open fails
     UriName,                       // "file:tgt" in the working folder, that file there beside tgt
     UriNameNew,                    // "file:tgt" beside tgt, not there yet
-    UriQuery,                      // "file:tgt?cache=private" beside tgt
+    UriQuery,                      // "file:tgt?part=.mdb" beside tgt (ending as the writer's files end)
     UriPercent,                    // "file:%74gt" beside tgt (the URI reading of it names tgt)
-    UriFragment,                   // "file:tgt#part" beside tgt
+    UriFragment,                   // "file:tgt#.mdb" beside tgt
     MarksInAbsoluteName,           // an absolute name holding "?", "#", "%" and ":"
 };
 
@@ -97,16 +97,16 @@ inline bool Link(const QString &target, const QString &link)
 }
 
 // Lays shape out under root with file names ending in suffix; files already there hold earlier, decoys "decoy".
-// makeFile writes a file the shape holds (a test of databases puts a database there).
+// A test of databases makes decoyBytes a database, so that a read of a decoy would work and show.
 inline bool PrepareShape(const QString &root, Shape shape, const QString &suffix, const QByteArray &earlier,
-                         PreparedShape *t)
+                         PreparedShape *t, const QByteArray &decoyBytes = QByteArrayLiteral("decoy"))
 {
     const QDir base(QDir(root).filePath(QStringLiteral("base")));
     t->base = base.path();
     const auto in = [&](const QString &name) { return base.filePath(name); };
     const QString tgt = QStringLiteral("tgt.") + suffix;
     const QString f = QStringLiteral("f.") + suffix;
-    const auto decoy = [&](const QString &name) { return write_target_test::WriteAll(in(name), "decoy"); };
+    const auto decoy = [&](const QString &name) { return write_target_test::WriteAll(in(name), decoyBytes); };
     const auto earlierAt = [&](const QString &name) {
         t->written = in(name);
         t->hasEarlier = true;
@@ -135,7 +135,7 @@ inline bool PrepareShape(const QString &root, Shape shape, const QString &suffix
                Link(QStringLiteral("../../other/g"), in(QStringLiteral("sub/deeper/") + f)) &&
                Link(QStringLiteral("../") + tgt, in(QStringLiteral("c/d/g"))) && earlierAt(QStringLiteral("c/") + tgt) &&
                decoy(tgt) && decoy(QStringLiteral("sub/") + tgt) && QDir().mkpath(root + QStringLiteral("/other")) &&
-               write_target_test::WriteAll(root + QLatin1Char('/') + tgt, "decoy");
+               write_target_test::WriteAll(root + QLatin1Char('/') + tgt, decoyBytes);
     case Shape::AbsoluteTarget:
         return QDir().mkpath(in(QStringLiteral("real"))) && Link(in(QStringLiteral("real/") + tgt), in(QStringLiteral("sub/deeper/") + f)) &&
                earlierAt(QStringLiteral("real/") + tgt);
@@ -160,12 +160,12 @@ inline bool PrepareShape(const QString &root, Shape shape, const QString &suffix
     case Shape::UriNameNew:
         return named(QStringLiteral("file:") + tgt, base.path()) && reaching(in(t->path)) && decoy(tgt);
     case Shape::UriQuery:
-        return named(QStringLiteral("file:") + tgt + QStringLiteral("?cache=private"), base.path()) &&
+        return named(QStringLiteral("file:") + tgt + QStringLiteral("?part=.") + suffix, base.path()) &&
                reaching(in(t->path)) && decoy(tgt);
     case Shape::UriPercent:
         return named(QStringLiteral("file:%74gt.") + suffix, base.path()) && reaching(in(t->path)) && decoy(tgt);
     case Shape::UriFragment:
-        return named(QStringLiteral("file:") + tgt + QStringLiteral("#part"), base.path()) && reaching(in(t->path)) &&
+        return named(QStringLiteral("file:") + tgt + QStringLiteral("#.") + suffix, base.path()) && reaching(in(t->path)) &&
                decoy(tgt);
     case Shape::MarksInAbsoluteName:
         return named(in(QStringLiteral("a?b#c%41:d.") + suffix)) && earlierAt(QStringLiteral("a?b#c%41:d.") + suffix) &&
