@@ -507,7 +507,7 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("signals.mdb"));
-    const QStringList own = {QStringLiteral(".signals.0a1b2c3d.importing.mdb"),
+    QStringList own = {QStringLiteral(".signals.0a1b2c3d.importing.mdb"),
                              QStringLiteral(".signals.ffffffff.importing.mdb")};
     const QStringList others = {
         QStringLiteral(".signals.0a1b2c3d.merging.mdb"),    // another kind
@@ -516,7 +516,21 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
         QStringLiteral(".signals.0a1b2c3.importing.mdb"),   // seven digits
         QStringLiteral("signals.0a1b2c3d.importing.mdb"),   // no leading dot
         QStringLiteral(".signals.0a1b2c3d.importing.mdbx"), // another ending
+        // A save's temporary file of names that are not the run's temporary database.
+        QStringLiteral("..signals.0a1b2c3d.merging.mdb.tavorlin-save-Ab3dE9"),   // another kind
+        QStringLiteral(".signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9"),  // of a name without the dot
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3d"),   // not six letters
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9x"), // seven
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab-dE9"), // not letters and digits
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.other-save-Ab3dE9"),    // another program's mark
+        QStringLiteral("..signals.0a1b.tavorlin-save-Ab3dE9"),                   // cut, but short enough whole
+        QStringLiteral("..signals.0A1B2C3D.importing.mdb.tavorlin-save-Ab3dE9"), // not the program's digits
+        QStringLiteral("x.signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9"), // not hidden
     };
+    // A run killed inside the save that copied the template into its temporary database leaves that save's own
+    // temporary file: ".." + the database's name + the save's mark.
+    own << QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9")
+        << QStringLiteral("..signals.ffffffff.importing.mdb.tavorlin-save-000000");
     for (const QString &n : own + others) {
         ASSERT_TRUE(WriteAll(dir.filePath(n), "part of a database"));
         MakeOld(dir.filePath(n));
@@ -530,6 +544,33 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(n))) << n.toStdString();
     EXPECT_TRUE(QFileInfo::exists(young));
     EXPECT_EQ(platform::RemoveDatabaseLeftovers(QString(), QStringLiteral("importing")), 0);
+}
+
+TEST(WriteTarget, ASavesTemporaryOfADatabaseTemporaryWithANameCutToFitGoesAndOnlyIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = QString(220, QLatin1Char('n'));
+    const QString target = dir.filePath(base + QStringLiteral(".mdb"));
+    const QString database = QLatin1Char('.') + base + QStringLiteral(".0a1b2c3d.converting.mdb");
+    const QString prefix = platform::SaveTemporaryPrefix(database);
+    // The whole would not fit: the save's temporary name holds the database's name cut.
+    ASSERT_LT(prefix.size(), database.size() + 16);
+    const QString own = dir.filePath(prefix + QStringLiteral("Q1w2E3"));
+    QString wrongDigits = prefix;
+    wrongDigits.replace(QStringLiteral(".0a1b2c3d."), QStringLiteral(".0A1B2C3D."));
+    const QStringList kept = {dir.filePath(wrongDigits + QStringLiteral("Q1w2E3")),
+                              dir.filePath(QLatin1Char('.') + base + QStringLiteral("x.0a1b2c3d.converting.mdb"))};
+    for (const QString &p : QStringList{own} + kept) {
+        ASSERT_TRUE(WriteAll(p, "a killed conversion's copy"));
+        MakeOld(p);
+    }
+    EXPECT_EQ(platform::RemoveDatabaseLeftovers(target, QStringLiteral("merging")), 0);
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_EQ(platform::RemoveDatabaseLeftovers(target, QStringLiteral("converting")), 1);
+    EXPECT_FALSE(QFileInfo::exists(own));
+    for (const QString &p : kept)
+        EXPECT_TRUE(QFileInfo::exists(p)) << p.toStdString();
 }
 
 } // namespace
