@@ -264,6 +264,7 @@ TEST(WriteTarget, TheWalkResolvesEachLinkFromTheRealFolderItSitsIn)
     // nothing cleaned as text, and refused: the system's open cannot reach it.
     EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/..")), QFileInfo(base + QStringLiteral("/sub")).absoluteFilePath());
     EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/")), QFileInfo(base + QStringLiteral("/sub/deeper")).absoluteFilePath());
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/.")), QFileInfo(base + QStringLiteral("/sub/deeper")).absoluteFilePath());
     EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/none/x/../y.mdb")), base + QStringLiteral("/none/x/../y.mdb"));
     QString why;
     EXPECT_EQ(platform::ExamineWriteTarget(base + QStringLiteral("/none/x/../y.mdb"), &why), platform::WriteTargetKind::Refused);
@@ -361,6 +362,14 @@ TEST(WriteTarget, AnOpenEmptiesOnlyAfterTheTypeWasSeen)
     EXPECT_FALSE(f.isOpen());
     EXPECT_FALSE(platform::OpenWriteTarget(f, dir.filePath(QStringLiteral("no/such/folder.txt")),
                                            platform::WriteOpen::Emptied, false, &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    // A regular file whose open the system refuses (a program running, even for the administrator): the open's
+    // own reason, and the file as it was.
+    const QString running = QStringLiteral("/proc/self/exe");
+    const QByteArray head = ReadAll(running).left(64);
+    EXPECT_FALSE(platform::OpenWriteTarget(f, running, platform::WriteOpen::Emptied, false, &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ETXTBSY)));
+    EXPECT_EQ(ReadAll(running).left(64), head);
 }
 
 TEST(WriteTarget, ASaveRemovesItsOwnOldLeftoversOnly)
