@@ -353,6 +353,10 @@ TEST_F(SafeSaveTest, TheTemporaryFileIsThisUsersOnlyWhileTheSaveRuns)
             EXPECT_EQ(ModeOf(path), mode_t(c.earlierMode)) << c.name;
         }
         ASSERT_TRUE(save.Commit()) << c.name;
+        // Given up after its commit, the save is done: nothing changes and it is no failure.
+        save.Cancel();
+        EXPECT_FALSE(save.Failed()) << c.name;
+        EXPECT_TRUE(save.ErrorString().isEmpty()) << c.name;
         EXPECT_EQ(ModeOf(path), c.after) << c.name;
         EXPECT_EQ(Read(path), QByteArray("part of the new bytes")) << c.name;
         EXPECT_EQ(Names(m_dir.path()).size(), before.size() + (c.earlierMode >= 0 ? 0 : 1)) << c.name;
