@@ -452,6 +452,13 @@ std::vector<DatabaseOpener> Openers()
                          platform::MessageService::Show(DatabaseOpenRefusal(source));
                      return inUse;
                  }});
+    // The question asked before a database is read: whether another program holds it locked against readers.
+    o.push_back({"ReadLockQuestion", true, [](const QString &source, const QString &) {
+                     const bool inUse = DatabaseFileInUse(source);
+                     if (!inUse)
+                         platform::MessageService::Show(DatabaseOpenRefusal(source));
+                     return inUse;
+                 }});
     return o;
 }
 
@@ -555,12 +562,13 @@ protected:
         }
         g_nDatabaseInUseWaitMs = m_nWait;
     }
-    // Holds the write lock of the database at path (opened by its absolute name), as another writer would.
-    bool Lock(const QString &path)
+    // Holds the write lock of the database at path (opened by its absolute name), as another writer would; with
+    // exclusive, the lock that keeps readers out as well.
+    bool Lock(const QString &path, bool exclusive)
     {
         sqlite3 *db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(db, exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             sqlite3_close(db);
             return false;
         }
@@ -587,7 +595,8 @@ TEST_P(DatabaseNameTable, TheDatabaseTheSystemsOpenReachesIsTheOneOpenedOrNothin
     ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, QStringLiteral("mdb"), database, &o));
     ASSERT_TRUE(path_shapes::PrepareShape(dir.path(), shape, QStringLiteral("mdb"), database, &t,
                                           o.hasEarlier ? QByteArrayLiteral("no database") : database));
-    const bool inUseQuestion = QLatin1String(opener.name) == QLatin1String("InUseQuestion");
+    const bool readLockQuestion = QLatin1String(opener.name) == QLatin1String("ReadLockQuestion");
+    const bool inUseQuestion = readLockQuestion || QLatin1String(opener.name) == QLatin1String("InUseQuestion");
     int error = 0;
     const QString reached = path_shapes::SystemOpenReaches(
         oracleDir.path(), o, opener.onSource ? O_RDONLY : O_WRONLY | O_CREAT, &error);
@@ -600,7 +609,7 @@ TEST_P(DatabaseNameTable, TheDatabaseTheSystemsOpenReachesIsTheOneOpenedOrNothin
         while (it.hasNext()) {
             const QString p = it.next();
             if (!QFileInfo(p).isSymLink() && ReadAll(p).startsWith("SQLite format 3")) {
-                ASSERT_TRUE(Lock(p)) << p.toStdString();
+                ASSERT_TRUE(Lock(p, readLockQuestion)) << p.toStdString();
             }
         }
     }
