@@ -50,9 +50,12 @@ bool DatabaseFileInUse(const QString &path)
     // Only a regular file is opened, and none with a sibling the library would hang on.
     if (!platform::IsReadableRegularFile(path) || !RefusedDatabaseSibling(path).isEmpty())
         return false;
+    const QString reached = platform::ReachedFilePath(path);
+    if (reached.isEmpty())
+        return false;
     sqlite3 *db = nullptr;
     bool busy = false;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(reached).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, g_nDatabaseInUseWaitMs);
         // Reading the schema takes the shared lock that every later read needs.
         const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -67,9 +70,14 @@ bool DatabaseFileWriteLocked(const QString &path)
     // Nothing that is no regular file is opened: a FIFO would hang the first read of the header.
     if (platform::ExamineWriteTarget(path) != platform::WriteTargetKind::Regular || !RefusedDatabaseSibling(path).isEmpty())
         return false;
+    // Opened by the name the system's open resolves (never one the library would read as a URI), so that the file
+    // asked about is the file the checks above examined.
+    const QString reached = platform::ReachedFilePath(path);
+    if (reached.isEmpty())
+        return false;
     sqlite3 *db = nullptr;
     bool busy = false;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(reached).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, g_nDatabaseInUseWaitMs);
         // The reserved lock that every writer takes first: refused while another connection writes.
         const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -4,6 +4,7 @@
 
 #include "database/AppendedRows.h"
 #include "database/DataSourceRegistry.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +87,13 @@ std::shared_ptr<SQLite::Database> NewConnection(const QString &file, int flags)
     // (a FIFO would hang the library's own open of it) refuses the database, naming that file.
     if (const QString refusal = DatabaseOpenRefusal(file); !refusal.isEmpty())
         throw SQLite::Exception(refusal.toStdString());
-    auto db = std::make_shared<SQLite::Database>(file.toStdString(), flags);
+    // The library is given the file the checks looked at, by the name the system's open resolves it to: never a
+    // name it would read as a URI ("file:..."), or clean as text where the system's open fails.
+    QString why;
+    const QString reached = platform::ReachedFilePath(file, &why);
+    if (reached.isEmpty())
+        throw SQLite::Exception(QStringLiteral("%1: %2").arg(file, why).toStdString());
+    auto db = std::make_shared<SQLite::Database>(QFile::encodeName(reached).toStdString(), flags);
     db->setBusyTimeout(kBusyWaitMs);
     // A connection that lacks it still works: Append then writes each row at once.
     RegisterAppendedRows(db->getHandle());

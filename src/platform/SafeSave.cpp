@@ -2,9 +2,7 @@
 
 #include "platform/WriteTarget.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -19,6 +17,14 @@ namespace platform {
 namespace {
 
 SyncCall g_sync = nullptr;
+
+// The mode a new file of this process gets (0666 less the umask), read once at start, before any thread of the
+// program could be making a file while the mask is changed for the question.
+const mode_t s_newFileMode = [] {
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return mode_t(0666 & ~mask);
+}();
 
 QString SystemError(int error)
 {
@@ -45,7 +51,8 @@ int SyncHandle(int handle)
 // on, as the file is in place already.
 void SyncFolderOf(const QString &path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QByteArray folder = QFile::encodeName(slash <= 0 ? QStringLiteral("/") : path.left(slash));
     const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
         return;
@@ -54,12 +61,15 @@ void SyncFolderOf(const QString &path)
 }
 
 // Makes the save's new file beside final under a name of the program's own mark, created here and now (never a
-// file that was there). The mode is the one a new file of this process gets; Commit gives it the replaced file's.
+// file that was there). It is readable by this user only while the bytes go in (the file it replaces may be
+// nobody else's to read); Commit gives it the replaced file's mode, or a new file's, just before it takes the
+// file's place.
 int CreateTemporaryBeside(const QString &final, QString *temporary, int *error)
 {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QFileInfo info(final);
-    const QString prefix = QDir(info.absolutePath()).filePath(SaveTemporaryPrefix(info.fileName()));
+    // final is as the walk reached it: its folder is the text before its last slash (nothing cleaned).
+    const qsizetype slash = final.lastIndexOf(QLatin1Char('/'));
+    const QString prefix = final.left(slash + 1) + SaveTemporaryPrefix(final.mid(slash + 1));
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString name = prefix;
         for (int i = 0; i < kSaveTemporaryLetters; ++i)
@@ -67,7 +77,7 @@ int CreateTemporaryBeside(const QString &final, QString *temporary, int *error)
         int handle;
         do
             handle = ::open(QFile::encodeName(name).constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
         while (handle < 0 && errno == EINTR);
         if (handle >= 0) {
             *temporary = name;
@@ -107,9 +117,10 @@ bool SafeSave::Open()
 {
     if (m_bOpen || m_bFailed || m_strPath.isEmpty())
         return Fail(QStringLiteral("no file name"));
-    // The new file would take the place of a FIFO, a device node or a folder: only a regular file is replaced.
-    if (!MayWriteTarget(m_strFinal))
-        return Fail(QStringLiteral("not a regular file"));
+    // The new file would take the place of a FIFO, a device node or a folder, or the system cannot reach the name
+    // (a folder on the way not there, a file named as a folder): only a regular file or a new name is written.
+    if (QString why; ExamineWriteTarget(m_strFinal, &why) == WriteTargetKind::Refused)
+        return Fail(why);
     // What earlier saves of this file left when they were ended part way goes first (only the program's own).
     RemoveSaveLeftovers(m_strFinal);
     int error = 0;
@@ -146,11 +157,13 @@ bool SafeSave::Commit()
     if (const int error = SyncHandle(m_file.handle()); error != 0)
         return Fail(SystemError(error));
     // The name may have been given to something else while the file was written.
-    if (!MayWriteTarget(m_strFinal))
-        return Fail(QStringLiteral("not a regular file"));
-    // The new file takes the mode of the one it replaces.
+    if (QString why; ExamineWriteTarget(m_strFinal, &why) == WriteTargetKind::Refused)
+        return Fail(why);
+    // The new file takes the mode of the one it replaces, or a new file's.
     struct stat old;
-    if (::stat(QFile::encodeName(m_strFinal).constData(), &old) == 0 && ::fchmod(m_file.handle(), old.st_mode & 07777) != 0)
+    const mode_t mode =
+        ::stat(QFile::encodeName(m_strFinal).constData(), &old) == 0 ? mode_t(old.st_mode & 07777) : s_newFileMode;
+    if (::fchmod(m_file.handle(), mode) != 0)
         return Fail(SystemError(errno));
     m_file.close();
     if (::rename(QFile::encodeName(m_strTemporary).constData(), QFile::encodeName(m_strFinal).constData()) != 0) {
@@ -193,8 +206,8 @@ bool ReplaceFileWith(const QString &newFile, const QString &target, QString *err
         return false;
     };
     const QString final = WrittenFilePath(target);
-    if (!MayWriteTarget(final))
-        return fail(QStringLiteral("not a regular file"));
+    if (QString why; ExamineWriteTarget(final, &why) == WriteTargetKind::Refused)
+        return fail(why);
     const QByteArray from = QFile::encodeName(newFile);
     const QByteArray to = QFile::encodeName(final);
     struct stat old;

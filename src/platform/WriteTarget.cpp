@@ -4,13 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,13 +39,24 @@ QString Absolute(const QString &path)
     return path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
 }
 
-// The folder's real path as the system resolves it (its links and "." and ".." taken hop by hop); empty when it is
-// not there.
-QString RealFolder(const QString &folder)
+// The folder's real path as the system resolves it (its links and "." and ".." taken hop by hop); empty, with the
+// system's reason in *error, when the system cannot reach it as a folder: a part that is not there, a file named
+// as a folder, a loop of links, a folder that may not be searched. The system's own open decides that; the name
+// is then read from what it reached.
+QString RealFolder(const QString &folder, int *error)
 {
-    char *real = ::realpath(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData(), nullptr);
-    if (real == nullptr)
+    const QByteArray native = QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder);
+    const int handle = ::open(native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        *error = errno;
         return QString();
+    }
+    ::close(handle);
+    char *real = ::realpath(native.constData(), nullptr);
+    if (real == nullptr) {
+        *error = errno;
+        return QString();
+    }
     const QString resolved = QFile::decodeName(real);
     std::free(real);
     return resolved;
@@ -56,82 +68,171 @@ QString Joined(const QString &folder, const QString &name)
 }
 
 // The file an open of path reaches, its links followed one by one as the system follows them: each link's target
-// is taken from the real folder the link sits in, the last link's target kept also when it is missing. Empty for a
-// loop (or a chain too long to follow). A folder that is not there leaves the path as it stands, cleaned: the open
-// fails there as well.
-QString FollowLinks(const QString &path)
+// is taken from the real folder the link sits in, the last link's target kept also when it is missing. A path
+// that names a folder (it ends in "/", "." or "..") gives that folder. Where the system's open fails on the way
+// (a folder not there, a link into one, a file named as a folder, a loop of links) the walk fails as well, empty
+// with the system's reason in *error: a path is never taken as text, which would name a file the open does not
+// reach.
+QString FollowLinks(const QString &path, int *error)
 {
     QString current = Absolute(path);
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
         const QString name = current.mid(slash + 1);
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-            // A name that is a folder's own: the whole path is one.
-            const QString real = RealFolder(current);
-            return real.isEmpty() ? QDir::cleanPath(current) : real;
-        }
-        const QString folder = RealFolder(current.left(slash));
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return RealFolder(current, error); // the whole path is a folder's name
+        const QString folder = RealFolder(current.left(slash), error);
         if (folder.isEmpty())
-            return QDir::cleanPath(current);
+            return QString();
         const QString here = Joined(folder, name);
         const QByteArray native = QFile::encodeName(here);
         struct stat st;
-        if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        if (::lstat(native.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                return here; // the write creates it
+            *error = errno;
+            return QString();
+        }
+        if (!S_ISLNK(st.st_mode))
             return here;
         // A link's target is shorter than PATH_MAX; one that fills the buffer is no link the system follows.
         QByteArray target(PATH_MAX, '\0');
         const ssize_t n = ::readlink(native.constData(), target.data(), size_t(target.size()));
-        if (n <= 0 || n >= ssize_t(target.size()))
-            return here;
+        if (n <= 0 || n >= ssize_t(target.size())) {
+            *error = n < 0 ? errno : ENAMETOOLONG;
+            return QString();
+        }
         target.resize(qsizetype(n));
         const QString next = QFile::decodeName(target);
         current = next.startsWith(QLatin1Char('/')) ? next : Joined(folder, next);
     }
+    *error = ELOOP;
     return QString();
 }
 
-bool IsOwnLeftover(const QFileInfo &entry)
+// Whether name (the bytes of a folder entry) is kind's temporary database of the target whose base name is base:
+// "." base "." 8 lowercase hex digits "." kind ".mdb". With cut, also the start of such a name, as a save's
+// temporary name holds it when the whole would be too long for the folder.
+bool IsDatabaseTemporaryName(QByteArrayView name, const QByteArray &base, const QByteArray &kind, bool cut)
 {
-    struct stat st;
-    // Only a regular file (no link: a link is the user's own), last changed before this process started.
-    return ::lstat(QFile::encodeName(entry.absoluteFilePath()).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-           qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000 < s_processStartMs;
+    const QByteArray head = '.' + base + '.';
+    const QByteArray tail = '.' + kind + ".mdb";
+    const qsizetype full = head.size() + 8 + tail.size();
+    if (name.size() > full || (name.size() < full && !cut) || name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (i < head.size()) {
+            if (c != head[i])
+                return false;
+        } else if (i < head.size() + 8) {
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+                return false;
+        } else if (c != tail[i - head.size() - 8]) {
+            return false;
+        }
+    }
+    return true;
 }
 
-int RemoveMatching(const QString &folder, const QRegularExpression &pattern)
+// Whether name is a save's temporary name of the file whose name is fileName (SaveTemporaryPrefix and the letters).
+bool IsSaveTemporaryOf(QByteArrayView name, QByteArrayView prefix)
 {
+    if (name.size() != prefix.size() + kSaveTemporaryLetters || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the entries of folder that own takes for the program's leftovers and that are regular files (no link:
+// a link is the user's own) last changed before this process started. The folder is read entry by entry and only
+// a name that own takes is looked at further: a folder of many other files costs one listing and keeps nothing.
+int RemoveMatching(const QString &folder, const std::function<bool(QByteArrayView)> &own)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (dir == nullptr)
+        return 0;
+    const int handle = ::dirfd(dir);
     int removed = 0;
-    const QDir dir(folder);
-    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (!pattern.match(entry.fileName()).hasMatch() || !IsOwnLeftover(entry))
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (!own(QByteArrayView(name, qsizetype(std::strlen(name)))))
             continue;
-        if (QFile::remove(entry.absoluteFilePath()))
+        struct stat st;
+        if (::fstatat(handle, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000 >= s_processStartMs)
+            continue;
+        if (::unlinkat(handle, name, 0) == 0)
             ++removed;
     }
+    ::closedir(dir);
     return removed;
+}
+
+// The folder part and the name of a resolved path (no cleaning: the walk gave it as the system reaches it).
+QString FolderOf(const QString &resolved)
+{
+    const qsizetype slash = resolved.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : resolved.left(slash);
+}
+
+QString NameOf(const QString &resolved)
+{
+    return resolved.mid(resolved.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The name a completeBaseName gives: all before the last dot of the file's name.
+QString BaseOf(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
 }
 
 } // namespace
 
-WriteTargetKind ExamineWriteTarget(const QString &path)
+WriteTargetKind ExamineWriteTarget(const QString &path, QString *why)
 {
+    const auto refused = [why](const QString &reason) {
+        if (why != nullptr)
+            *why = reason;
+        return WriteTargetKind::Refused;
+    };
     if (path.isEmpty())
-        return WriteTargetKind::Refused;
-    const QString followed = FollowLinks(path);
+        return refused(QStringLiteral("no file name"));
+    int error = 0;
+    const QString followed = FollowLinks(path, &error);
     if (followed.isEmpty())
-        return WriteTargetKind::Refused;
+        return refused(SystemError(error));
     struct stat st;
     if (::stat(QFile::encodeName(followed).constData(), &st) != 0)
-        return errno == ENOENT ? WriteTargetKind::Missing : WriteTargetKind::Refused;
-    return S_ISREG(st.st_mode) ? WriteTargetKind::Regular : WriteTargetKind::Refused;
+        return errno == ENOENT ? WriteTargetKind::Missing : refused(SystemError(errno));
+    if (S_ISDIR(st.st_mode))
+        return refused(SystemError(EISDIR));
+    return S_ISREG(st.st_mode) ? WriteTargetKind::Regular : refused(QStringLiteral("not a regular file"));
 }
 
 QString WrittenFilePath(const QString &path)
 {
     if (path.isEmpty())
         return path;
-    const QString followed = FollowLinks(path);
-    return followed.isEmpty() ? QDir::cleanPath(Absolute(path)) : followed;
+    int error = 0;
+    const QString followed = FollowLinks(path, &error);
+    // Where the walk fails, the name stays as the system takes it (absolute, nothing cleaned): every open of it
+    // fails as the walk did.
+    return followed.isEmpty() ? Absolute(path) : followed;
+}
+
+QString ReachedFilePath(const QString &path, QString *why)
+{
+    int error = ENOENT;
+    const QString followed = path.isEmpty() ? QString() : FollowLinks(path, &error);
+    if (followed.isEmpty() && why != nullptr)
+        *why = SystemError(error);
+    return followed;
 }
 
 bool OpenWriteTarget(QFile &file, const QString &path, WriteOpen mode, bool unbuffered, QString *error)
@@ -145,8 +246,8 @@ bool OpenWriteTarget(QFile &file, const QString &path, WriteOpen mode, bool unbu
         file.close();
     file.setFileName(path);
     // Nothing that is no regular file is opened at all: an open may have effects of its own on a device.
-    if (ExamineWriteTarget(path) == WriteTargetKind::Refused)
-        return fail(QStringLiteral("not a regular file"));
+    if (QString why; ExamineWriteTarget(path, &why) == WriteTargetKind::Refused)
+        return fail(why);
     const QByteArray name = QFile::encodeName(path);
     int handle;
     do
@@ -193,37 +294,53 @@ QString SaveTemporaryPrefix(const QString &fileName)
 
 int RemoveSaveLeftovers(const QString &target)
 {
-    if (target.isEmpty())
-        return 0;
-    const QFileInfo info(WrittenFilePath(target));
-    const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
-                                         .arg(QRegularExpression::escape(SaveTemporaryPrefix(info.fileName())),
-                                              QString::number(kSaveTemporaryLetters)));
-    return RemoveMatching(info.absolutePath(), pattern);
+    int error = 0;
+    const QString final = target.isEmpty() ? QString() : FollowLinks(target, &error);
+    if (final.isEmpty())
+        return 0; // no file the save could reach: nothing of its saves lies anywhere
+    const QByteArray prefix = QFile::encodeName(SaveTemporaryPrefix(NameOf(final)));
+    return RemoveMatching(FolderOf(final), [&prefix](QByteArrayView name) { return IsSaveTemporaryOf(name, prefix); });
 }
 
 QString DatabaseTemporaryPath(const QString &target, const QString &kind)
 {
-    const QFileInfo info(WrittenFilePath(target));
+    // Beside the file the write reaches; where the walk fails, beside the name as the system takes it, where the
+    // database library's create fails as the walk did.
+    const QString final = WrittenFilePath(target);
+    const QString folder = FolderOf(final);
+    const QString base = BaseOf(NameOf(final));
     QString path;
+    struct stat st;
     do {
         const QString digits = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        path = QDir(info.absolutePath())
-                   .filePath(QLatin1Char('.') + info.completeBaseName() + QLatin1Char('.') + digits + QLatin1Char('.') +
-                             kind + QStringLiteral(".mdb"));
-    } while (QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        path = Joined(folder, QLatin1Char('.') + base + QLatin1Char('.') + digits + QLatin1Char('.') + kind +
+                                  QStringLiteral(".mdb"));
+    } while (::lstat(QFile::encodeName(path).constData(), &st) == 0);
     return path;
 }
 
 int RemoveDatabaseLeftovers(const QString &target, const QString &kind)
 {
-    if (target.isEmpty())
+    int error = 0;
+    const QString final = target.isEmpty() ? QString() : FollowLinks(target, &error);
+    if (final.isEmpty())
         return 0;
-    const QFileInfo info(WrittenFilePath(target));
-    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.%2\\.mdb$")
-                                         .arg(QRegularExpression::escape(info.completeBaseName()),
-                                              QRegularExpression::escape(kind)));
-    return RemoveMatching(info.absolutePath(), pattern);
+    const QByteArray base = QFile::encodeName(BaseOf(NameOf(final)));
+    const QByteArray kindBytes = QFile::encodeName(kind);
+    const QByteArray mark = QFile::encodeName(SaveTemporaryPrefix(QString()).mid(1)); // ".tavorlin-save-"
+    // The temporary database itself, and the temporary file of a save that was writing it (the template copied
+    // in): "." + its name (cut when too long) + the save's mark and letters.
+    const auto own = [&](QByteArrayView name) {
+        if (IsDatabaseTemporaryName(name, base, kindBytes, false))
+            return true;
+        const qsizetype inner = name.size() - mark.size() - kSaveTemporaryLetters;
+        if (inner <= 1 || name[0] != '.' || !IsSaveTemporaryOf(name.sliced(inner), mark))
+            return false;
+        // Cut only where the whole would not fit the folder.
+        const bool cut = name.size() > NAME_MAX - 4;
+        return IsDatabaseTemporaryName(name.sliced(1, inner - 1), base, kindBytes, cut);
+    };
+    return RemoveMatching(FolderOf(final), own);
 }
 
 } // namespace platform

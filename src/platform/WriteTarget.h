@@ -19,11 +19,14 @@ namespace platform {
 enum class WriteTargetKind {
     Missing, // nothing there yet (also a link that leads to a missing file): the write creates it
     Regular, // a regular file (itself or at the end of its links)
-    Refused, // a folder, a FIFO, a device node, a socket, a loop of links
+    Refused, // a folder, a FIFO, a device node, a socket, or a name the system's open cannot reach: a loop of
+             // links, a folder on the way that is not there (also through a link), a file named as a folder
 };
 
-// The kind of file path names once its links are followed; no open, so a FIFO does not hang the question.
-WriteTargetKind ExamineWriteTarget(const QString &path);
+// The kind of file path names once its links are followed; no open, so a FIFO does not hang the question. For a
+// refusal *why (when given) tells the reason, in the system's words where it is the system's ("No such file or
+// directory", "Not a directory").
+WriteTargetKind ExamineWriteTarget(const QString &path, QString *why = nullptr);
 // Whether path may be written: a regular file or a name not there yet.
 inline bool MayWriteTarget(const QString &path)
 {
@@ -34,8 +37,16 @@ inline bool MayWriteTarget(const QString &path)
 // (also one that leads to a missing file), each link's target taken from the real folder the link sits in, and
 // the folder's links and "." and ".." resolved by the system. Two names that reach the same file get the same
 // path, so that targets and sources are compared as the writes will meet them; the checks, a save's temporary
-// file and its rename all use this path. A loop of links gives the path itself, made absolute.
+// file and its rename all use this path. The path is never cleaned as text: where the system cannot reach a file
+// of that name (a loop of links, a folder not there, a file named as a folder) it is given back made absolute and
+// otherwise as it stands, so that every open of it fails as the system's own does.
 QString WrittenFilePath(const QString &path);
+
+// The file the system's open of path reaches, as WrittenFilePath gives it (absolute, every link followed, no "."
+// or ".." left), or empty, with the system's reason in *why when given, where the system reaches none. This is the
+// name a database is opened by: the database library reads a name that begins with "file:" as a URI of another
+// file, and takes a ".." after a folder that is not there as text, where the system's open fails.
+QString ReachedFilePath(const QString &path, QString *why = nullptr);
 
 enum class WriteOpen {
     Emptied,  // what the file held goes (a log that starts afresh)
@@ -59,14 +70,16 @@ QString SaveTemporaryPrefix(const QString &fileName);
 // Removes the leftovers of earlier saves of target that were ended before they finished (a kill, a crash): files
 // beside the file the save replaces whose names are a save's temporary names of that file, that are regular files
 // and that were last changed before this process started. Nothing else is ever removed: a file of the user's that
-// looks like an older program's temporary file ("cfg.xml.Ab3dE9") stays. Returns how many went.
+// looks like an older program's temporary file ("cfg.xml.Ab3dE9") stays. The folder is read once, name by name;
+// nothing is kept of the names it holds. Returns how many went.
 int RemoveSaveLeftovers(const QString &target);
 
 // A new name for the program's own temporary database of kind beside the file target's write reaches:
 // ".<base name>.<8 hex digits>.<kind>.mdb".
 QString DatabaseTemporaryPath(const QString &target, const QString &kind);
 // Removes such temporary databases of target and kind that runs ended part way left (regular files changed
-// before this process started). Returns how many went.
+// before this process started), and the temporary file of a save that was writing one of them when the run was
+// ended (".." + its name + the save's mark). Returns how many went.
 int RemoveDatabaseLeftovers(const QString &target, const QString &kind);
 
 } // namespace platform

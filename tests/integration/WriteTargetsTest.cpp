@@ -8,6 +8,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseFiles.h"
 #include "database/DatabaseInUse.h"
+#include "database/DbMgr.h"
 #include "database/SlotAttach.h"
 #include "database/TableQuery.h"
 #include "database/convert/MergeWorker.h"
@@ -25,10 +26,14 @@
 
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
+#include "PathShapes.h"
 #include "WriteTargetKinds.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -155,19 +160,25 @@ std::vector<WriterCase> Writers()
     return w;
 }
 
-class WriterTargetsTest : public testing::TestWithParam<std::tuple<int, TargetKind>> {
+// The sources the writers read, made once; made again by a suite that runs on its own.
+void MakeSources()
+{
+    Sources &s = TheSources();
+    if (!s.database.isEmpty())
+        return;
+    ASSERT_TRUE(s.dir.isValid());
+    s.templateFolder = testing_support::BuiltTemplateFolder();
+    TheApp().m_strTemplateFolder = s.templateFolder;
+    s.dbc = QDir(QStringLiteral(TAVORLIN_TESTDATA_DIR)).filePath(QStringLiteral("dbc/others/aa.dbc"));
+    s.database = s.dir.filePath(QStringLiteral("source.mdb"));
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(s.dbc, s.database, &error), 1) << qPrintable(error);
+}
+
+template <typename Param>
+class WriterFixture : public testing::TestWithParam<Param> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Sources &s = TheSources();
-        ASSERT_TRUE(s.dir.isValid());
-        s.templateFolder = testing_support::BuiltTemplateFolder();
-        TheApp().m_strTemplateFolder = s.templateFolder;
-        s.dbc = QDir(QStringLiteral(TAVORLIN_TESTDATA_DIR)).filePath(QStringLiteral("dbc/others/aa.dbc"));
-        s.database = s.dir.filePath(QStringLiteral("source.mdb"));
-        QString error;
-        ASSERT_EQ(RunHeadlessImport(s.dbc, s.database, &error), 1) << qPrintable(error);
-    }
+    static void SetUpTestSuite() { MakeSources(); }
     void SetUp() override
     {
         TheApp().m_strTemplateFolder = TheSources().templateFolder;
@@ -176,6 +187,8 @@ protected:
         Messages().SetFallback(platform::AnswerYes);
     }
 };
+
+class WriterTargetsTest : public WriterFixture<std::tuple<int, TargetKind>> {};
 
 TEST_P(WriterTargetsTest, OnlyARegularFileOrANewNameIsWrittenAndNothingElseChanges)
 {
@@ -221,6 +234,73 @@ INSTANTIATE_TEST_SUITE_P(ProgramWriters, WriterTargetsTest,
                          [](const testing::TestParamInfo<std::tuple<int, TargetKind>> &info) {
                              return std::string(Writers()[size_t(std::get<0>(info.param))].name) + "_" +
                                     KindName(std::get<1>(info.param));
+                         });
+
+// ---- The shapes of names users' shells and dialogs give
+
+using path_shapes::PreparedShape;
+using path_shapes::Shape;
+
+// Each writer is given each shape of name; the system's own open of the same name, asked of an identical layout, is
+// the oracle: the writer writes exactly the file that open reaches or, where it fails, fails with every entry of
+// the tree as it was (a database writer's temporary files beside the target included).
+class WriterNameShapesTest : public WriterFixture<std::tuple<int, int>> {};
+
+TEST_P(WriterNameShapesTest, TheFileTheSystemsOpenReachesIsWrittenOrTheWriteFailsWithNothingChanged)
+{
+    const std::vector<WriterCase> writers = Writers();
+    const WriterCase &writer = writers[size_t(std::get<0>(GetParam()))];
+    const Shape shape = path_shapes::kAllShapes[std::get<1>(GetParam())];
+    QTemporaryDir oracleDir;
+    QTemporaryDir dir;
+    ASSERT_TRUE(oracleDir.isValid() && dir.isValid());
+    const QString suffix = QLatin1String(writer.suffix);
+    PreparedShape o;
+    PreparedShape t;
+    ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, suffix, kEarlier, &o));
+    ASSERT_TRUE(path_shapes::PrepareShape(dir.path(), shape, suffix, kEarlier, &t));
+    int error = 0;
+    const QString reached = path_shapes::SystemOpenReaches(oracleDir.path(), o, O_WRONLY | O_CREAT, &error);
+    ASSERT_EQ(reached, t.written.isEmpty() ? QString() : QDir(dir.path()).relativeFilePath(t.written));
+    const auto before = path_shapes::TreeUnder(dir.path(), true);
+
+    bool said = false;
+    {
+        const path_shapes::WorkingFolder here(t.cwd);
+        said = writer.write(t.path);
+    }
+
+    const auto after = path_shapes::TreeUnder(dir.path(), true);
+    if (reached.isEmpty()) {
+        EXPECT_EQ(after, before) << writer.name << " changed the tree (the system's open fails: "
+                                 << std::strerror(error) << ")" << path_shapes::Shown(after);
+        if (writer.refusalTellsOpenMessage) {
+            EXPECT_EQ(Messages().Ids(), QList<unsigned>{kMsgCannotOpenLog}) << writer.name;
+        } else {
+            EXPECT_FALSE(said) << writer.name;
+        }
+        return;
+    }
+    EXPECT_TRUE(said) << writer.name << ": " << Messages().Texts().join(u'|').toStdString();
+    const QString written = QDir(dir.path()).filePath(reached);
+    EXPECT_TRUE(writer.written(ReadAll(written), t.hasEarlier))
+        << writer.name << " left: " << ReadAll(written).left(80).toStdString();
+    // Every other entry as it was, its time too (the written file's folder took a new entry).
+    auto rest = after;
+    auto unchanged = before;
+    for (const QString &changed : {reached, QFileInfo(reached).path()}) {
+        rest.remove(changed);
+        unchanged.remove(changed);
+    }
+    EXPECT_EQ(rest, unchanged) << writer.name << path_shapes::Shown(rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramWriters, WriterNameShapesTest,
+                         testing::Combine(testing::Range(0, int(Writers().size())),
+                                          testing::Range(0, int(std::size(path_shapes::kAllShapes)))),
+                         [](const testing::TestParamInfo<std::tuple<int, int>> &info) {
+                             return std::string(Writers()[size_t(std::get<0>(info.param))].name) + "_" +
+                                    path_shapes::ShapeName(path_shapes::kAllShapes[std::get<1>(info.param)]);
                          });
 
 // ---- The users' own copies beside every writer's target
@@ -337,7 +417,16 @@ std::vector<DatabaseOpener> Openers()
     // The configuration's start-up and the Associate Database dialog bind a slot so.
     o.push_back({"AttachSlot", true, [](const QString &source, const QString &) {
                      try {
-                         return AttachDatabaseFileToSlot(0, source, ReadOnlyDatabase::Refuse);
+                         CDbMgr *db = CDbMgr::GetInstance();
+                         if (db->m_astrDsnNames.isEmpty())
+                             db->InitSlotNames(12);
+                         if (!AttachDatabaseFileToSlot(0, source, ReadOnlyDatabase::Refuse))
+                             return false;
+                         // What the slot reads is the database the name reaches.
+                         CTableQuery q(db->m_astrDsnNames.value(0), QStringLiteral("CommandId"),
+                                       {QStringLiteral("MsgId")});
+                         q.ReadAll();
+                         return true;
                      } catch (const CDBException &e) {
                          platform::MessageService::Show(e.m_strError);
                          return false;
@@ -359,6 +448,13 @@ std::vector<DatabaseOpener> Openers()
     o.push_back({"InUseQuestion", true, [](const QString &source, const QString &) {
                      // Asked before every open: no open at all, so no wait; the open that follows refuses.
                      const bool inUse = DatabaseFileInUse(source) || DatabaseFileWriteLocked(source);
+                     if (!inUse)
+                         platform::MessageService::Show(DatabaseOpenRefusal(source));
+                     return inUse;
+                 }});
+    // The question asked before a database is read: whether another program holds it locked against readers.
+    o.push_back({"ReadLockQuestion", true, [](const QString &source, const QString &) {
+                     const bool inUse = DatabaseFileInUse(source);
                      if (!inUse)
                          platform::MessageService::Show(DatabaseOpenRefusal(source));
                      return inUse;
@@ -440,6 +536,118 @@ INSTANTIATE_TEST_SUITE_P(ProgramDatabases, DatabaseSiblingTable,
                              std::string ending = kSiblingEndings[std::get<1>(info.param)] + 1;
                              return std::string(Openers()[size_t(std::get<0>(info.param))].name) + "_" + ending +
                                     "_" + SiblingKindName(std::get<2>(info.param));
+                         });
+
+// Every database opener given each shape of name: the file the system's own open of that name reaches is the
+// database opened (read, written, or asked whether it is in use), or, where that open fails (or, for a read, finds
+// nothing), the opener fails with every entry of the tree as it was. Where the reached file is there, the decoys
+// (the files a URI reading of the name, or its text cleaned, would name) hold no database, so that a read of one
+// fails; where it is not, they are databases, so that a read of one would work.
+class DatabaseNameTable : public testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    void SetUp() override
+    {
+        MakeSources();
+        TheApp().m_strTemplateFolder = TheSources().templateFolder;
+        Messages().Clear();
+        Messages().SetFallback(platform::AnswerYes);
+        m_nWait = g_nDatabaseInUseWaitMs;
+        g_nDatabaseInUseWaitMs = 0; // a lock held by the test is seen at once
+    }
+    void TearDown() override
+    {
+        for (sqlite3 *db : m_locks) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        g_nDatabaseInUseWaitMs = m_nWait;
+    }
+    // Holds the write lock of the database at path (opened by its absolute name), as another writer would; with
+    // exclusive, the lock that keeps readers out as well.
+    bool Lock(const QString &path, bool exclusive)
+    {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return false;
+        }
+        m_locks.push_back(db);
+        return true;
+    }
+    std::vector<sqlite3 *> m_locks;
+    int m_nWait = 0;
+};
+
+TEST_P(DatabaseNameTable, TheDatabaseTheSystemsOpenReachesIsTheOneOpenedOrNothingChanges)
+{
+    const std::vector<DatabaseOpener> openers = Openers();
+    const DatabaseOpener &opener = openers[size_t(std::get<0>(GetParam()))];
+    const Shape shape = path_shapes::kAllShapes[std::get<1>(GetParam())];
+    const QByteArray database = ReadAll(TheSources().database);
+    ASSERT_TRUE(database.startsWith("SQLite format 3"));
+    QTemporaryDir oracleDir;
+    QTemporaryDir dir;
+    QTemporaryDir other; // the opener's other database, outside the tree looked at
+    ASSERT_TRUE(oracleDir.isValid() && dir.isValid() && other.isValid());
+    PreparedShape o;
+    PreparedShape t;
+    ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, QStringLiteral("mdb"), database, &o));
+    ASSERT_TRUE(path_shapes::PrepareShape(dir.path(), shape, QStringLiteral("mdb"), database, &t,
+                                          o.hasEarlier ? QByteArrayLiteral("no database") : database));
+    const bool readLockQuestion = QLatin1String(opener.name) == QLatin1String("ReadLockQuestion");
+    const bool inUseQuestion = readLockQuestion || QLatin1String(opener.name) == QLatin1String("InUseQuestion");
+    int error = 0;
+    const QString reached = path_shapes::SystemOpenReaches(
+        oracleDir.path(), o, opener.onSource ? O_RDONLY : O_WRONLY | O_CREAT, &error);
+    ASSERT_EQ(reached, !opener.onSource || t.hasEarlier ? QDir(dir.path()).relativeFilePath(t.written) : QString())
+        << "the layout";
+    const QString reachedPath = reached.isEmpty() ? QString() : QDir(dir.path()).filePath(reached);
+    if (inUseQuestion) {
+        // Every database of the tree is held by another writer: only the one the name reaches may be told.
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            if (!QFileInfo(p).isSymLink() && ReadAll(p).startsWith("SQLite format 3")) {
+                ASSERT_TRUE(Lock(p, readLockQuestion)) << p.toStdString();
+            }
+        }
+    }
+    const QString otherDatabase = other.filePath(QStringLiteral("other.mdb"));
+    // A merge's target (replaced) when the name is the source, its source when the name is the target.
+    ASSERT_TRUE(QFile::copy(TheSources().database, otherDatabase));
+    const auto before = path_shapes::TreeUnder(dir.path(), true);
+
+    bool opened = false;
+    {
+        const path_shapes::WorkingFolder here(t.cwd);
+        opened = opener.onSource ? opener.open(t.path, otherDatabase) : opener.open(otherDatabase, t.path);
+    }
+
+    const auto after = path_shapes::TreeUnder(dir.path(), true);
+    EXPECT_EQ(opened, !reached.isEmpty())
+        << opener.name << " (the system's open " << (reached.isEmpty() ? std::strerror(error) : "reaches ")
+        << reached.toStdString() << "): " << Messages().Texts().join(u'|').toStdString();
+    if (reached.isEmpty() || opener.onSource) {
+        EXPECT_EQ(after, before) << opener.name << path_shapes::Shown(after);
+        return;
+    }
+    EXPECT_TRUE(ReadAll(reachedPath).startsWith("SQLite format 3")) << opener.name;
+    auto rest = after;
+    auto unchanged = before;
+    for (const QString &changed : {reached, QFileInfo(reached).path()}) {
+        rest.remove(changed);
+        unchanged.remove(changed);
+    }
+    EXPECT_EQ(rest, unchanged) << opener.name << path_shapes::Shown(rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramDatabases, DatabaseNameTable,
+                         testing::Combine(testing::Range(0, int(Openers().size())),
+                                          testing::Range(0, int(std::size(path_shapes::kAllShapes)))),
+                         [](const testing::TestParamInfo<std::tuple<int, int>> &info) {
+                             return std::string(Openers()[size_t(std::get<0>(info.param))].name) + "_" +
+                                    path_shapes::ShapeName(path_shapes::kAllShapes[std::get<1>(info.param)]);
                          });
 
 TEST(DatabaseSibling, ARegularFileOrNoneBesideADatabaseIsNoRefusal)

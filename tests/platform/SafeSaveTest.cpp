@@ -316,6 +316,53 @@ TEST_F(SafeSaveTest, ASaveKeepsTheModeAndReplacesTheFileALinkLeadsTo)
     EXPECT_EQ(Names(m_dir.path()), (QStringList{QStringLiteral("link.xml"), QStringLiteral("real.xml")}));
 }
 
+// The temporary file of a save held part way: readable by this user only, whatever the file it replaces allows;
+// the mode of the replaced file (or a new file's) comes only with the rename.
+TEST_F(SafeSaveTest, TheTemporaryFileIsThisUsersOnlyWhileTheSaveRuns)
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const struct {
+        const char *name;
+        int earlierMode; // -1: no file there yet
+        mode_t after;
+    } cases[] = {
+        {"private.ini", 0600, 0600},
+        {"shared.ini", 0644, 0644},
+        {"group.ini", 0640, 0640},
+        {"readonly.ini", 0444, 0444},
+        {"fresh.ini", -1, mode_t(0666 & ~mask)},
+    };
+    for (const auto &c : cases) {
+        const QString path = Path(c.name);
+        if (c.earlierMode >= 0) {
+            Put(path, kEarlier);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(c.earlierMode)), 0);
+        }
+        const QStringList before = Names(m_dir.path());
+        SafeSave save(path);
+        ASSERT_TRUE(save.Open()) << c.name;
+        ASSERT_TRUE(save.Write(QByteArray("part of the new bytes"))) << c.name;
+        QStringList added = Names(m_dir.path());
+        for (const QString &n : before)
+            added.removeOne(n);
+        ASSERT_EQ(added.size(), 1) << c.name;
+        EXPECT_TRUE(added[0].startsWith(platform::SaveTemporaryPrefix(QString::fromLatin1(c.name)))) << c.name;
+        EXPECT_EQ(ModeOf(m_dir.filePath(added[0])), mode_t(0600)) << c.name;
+        if (c.earlierMode >= 0) {
+            EXPECT_EQ(ModeOf(path), mode_t(c.earlierMode)) << c.name;
+        }
+        ASSERT_TRUE(save.Commit()) << c.name;
+        // Given up after its commit, the save is done: nothing changes and it is no failure.
+        save.Cancel();
+        EXPECT_FALSE(save.Failed()) << c.name;
+        EXPECT_TRUE(save.ErrorString().isEmpty()) << c.name;
+        EXPECT_EQ(ModeOf(path), c.after) << c.name;
+        EXPECT_EQ(Read(path), QByteArray("part of the new bytes")) << c.name;
+        EXPECT_EQ(Names(m_dir.path()).size(), before.size() + (c.earlierMode >= 0 ? 0 : 1)) << c.name;
+    }
+}
+
 TEST_F(SafeSaveTest, ASaveUsedOutOfTurnFailsAndSaysWhy)
 {
     platform::SafeSave notOpened(Path("a.txt"));

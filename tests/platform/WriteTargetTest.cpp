@@ -4,6 +4,7 @@
 #include "platform/SafeSave.h"
 #include "platform/WriteTarget.h"
 
+#include "PathShapes.h"
 #include "WriteTargetKinds.h"
 
 #include <QDir>
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,8 +46,12 @@ bool BySafeSave(const QString &path)
 
 bool ByReplace(const QString &path)
 {
-    // Made beside the file the write reaches, as the program's writers make theirs.
-    const QString finished = QFileInfo(platform::WrittenFilePath(path)).dir().filePath(QStringLiteral("finished.tmp"));
+    // Made beside the file the write reaches, as the program's writers make theirs; where the name reaches none, in
+    // a folder of its own outside the tree looked at.
+    static QTemporaryDir scratch;
+    const QString reached = platform::ReachedFilePath(path);
+    const QString finished = (reached.isEmpty() ? QDir(scratch.path()) : QFileInfo(reached).dir())
+                                 .filePath(QStringLiteral("finished.tmp"));
     QFile f(finished);
     if (!f.open(QIODevice::WriteOnly) || f.write(kNew) != kNew.size())
         return false;
@@ -128,19 +135,6 @@ void MakeOld(const QString &path)
     ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
 }
 
-// What lstat and the bytes tell of every entry under a folder, its sub-folders too (links not followed).
-FolderState TreeOf(const QString &root)
-{
-    FolderState s;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        s.entries.insert(p, FolderState::Describe(p));
-    }
-    return s;
-}
-
 // Beside the target the copies users keep (and one in the form an older program's temporary file had), all older
 // than this process, and one leftover of a killed save of the program's own.
 const char *const kUserCopies[] = {".backup", ".before", ".241230", ".bak", ".orig", "~", ".Ab3dE9"};
@@ -177,100 +171,76 @@ TEST_P(UserCopiesTable, OnlyTheProgramsOwnLeftoverGoesAndEveryUserCopyStaysByteF
 INSTANTIATE_TEST_SUITE_P(PlatformWriters, UserCopiesTable, testing::Range(0, int(std::size(kWriters))),
                          [](const testing::TestParamInfo<int> &info) { return std::string(kWriters[info.param].name); });
 
-// Links whose targets the system resolves from the real folder a link sits in, not from the name it was reached by.
-enum class LinkLayout { RelativeUpInLinkedFolder, ChainOfTwo, AbsoluteTarget, MissingInLinkedFolder };
+using path_shapes::PreparedShape;
+using path_shapes::Shape;
+using path_shapes::ShapeName;
 
-struct PreparedLayout {
-    QString path;    // the name the writer is given
-    QString written; // the file the system's open of it reaches
-    bool hasEarlier = false;
-};
-
-bool Link(const QString &target, const QString &link)
-{
-    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
-}
-
-// Made under root/base, so that a walk that cleaned ".." as text stays inside root; decoys stand where such a walk
-// would write.
-bool PrepareLayout(const QString &root, LinkLayout layout, PreparedLayout *t)
-{
-    const QDir base(QDir(root).filePath(QStringLiteral("base")));
-    const auto in = [&](const char *name) { return base.filePath(QString::fromLatin1(name)); };
-    const auto decoy = [&](const char *name) { return WriteAll(in(name), "decoy"); };
-    if (!QDir().mkpath(in("sub/deeper")) || !Link(QStringLiteral("sub/deeper"), in("linkdir")))
-        return false;
-    t->path = in("linkdir/f");
-    switch (layout) {
-    case LinkLayout::RelativeUpInLinkedFolder:
-        t->written = in("sub/tgt.mdb");
-        t->hasEarlier = true;
-        return Link(QStringLiteral("../tgt.mdb"), in("sub/deeper/f")) && WriteAll(t->written, kEarlier) &&
-               decoy("tgt.mdb");
-    case LinkLayout::ChainOfTwo:
-        // linkdir/f -> ../../other/g from sub/deeper: base/other/g, in a linked folder again -> ../tgt.mdb.
-        t->written = in("c/tgt.mdb");
-        t->hasEarlier = true;
-        return QDir().mkpath(in("c/d")) && Link(QStringLiteral("c/d"), in("other")) &&
-               Link(QStringLiteral("../../other/g"), in("sub/deeper/f")) && Link(QStringLiteral("../tgt.mdb"), in("c/d/g")) &&
-               WriteAll(t->written, kEarlier) && decoy("tgt.mdb") && decoy("sub/tgt.mdb") && QDir().mkpath(root + QStringLiteral("/other")) &&
-               WriteAll(root + QStringLiteral("/tgt.mdb"), "decoy");
-    case LinkLayout::AbsoluteTarget:
-        t->written = in("real/tgt.mdb");
-        t->hasEarlier = true;
-        return QDir().mkpath(in("real")) && Link(t->written, in("sub/deeper/f")) && WriteAll(t->written, kEarlier);
-    case LinkLayout::MissingInLinkedFolder:
-        t->written = in("sub/new.mdb");
-        return Link(QStringLiteral("../new.mdb"), in("sub/deeper/f"));
-    }
-    return false;
-}
-
-std::string LayoutName(LinkLayout layout)
-{
-    switch (layout) {
-    case LinkLayout::RelativeUpInLinkedFolder: return "RelativeUpInLinkedFolder";
-    case LinkLayout::ChainOfTwo: return "ChainOfTwo";
-    case LinkLayout::AbsoluteTarget: return "AbsoluteTarget";
-    case LinkLayout::MissingInLinkedFolder: return "MissingInLinkedFolder";
-    }
-    return "?";
-}
-
-constexpr LinkLayout kAllLayouts[] = {LinkLayout::RelativeUpInLinkedFolder, LinkLayout::ChainOfTwo,
-                                      LinkLayout::AbsoluteTarget, LinkLayout::MissingInLinkedFolder};
-
-class LinkLayoutTable : public testing::TestWithParam<std::tuple<int, LinkLayout>> {};
+// The shapes of names users' shells and dialogs give, under links whose targets the system resolves from the real
+// folder a link sits in: each writer writes exactly the file the system's own open of the name reaches (asked of
+// an identical layout, and written there with the same bytes, so that the two trees must match entry for entry),
+// or, where that open fails, fails itself with every entry of the tree as it was.
+class LinkLayoutTable : public testing::TestWithParam<std::tuple<int, Shape>> {};
 
 TEST_P(LinkLayoutTable, TheFileTheSystemsOpenReachesIsWrittenAndNothingElseChanges)
 {
     const Writer &writer = kWriters[std::get<0>(GetParam())];
-    const LinkLayout layout = std::get<1>(GetParam());
+    const Shape shape = std::get<1>(GetParam());
+    QTemporaryDir oracleDir;
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    PreparedLayout t;
-    ASSERT_TRUE(PrepareLayout(dir.path(), layout, &t));
-    // The system's own open reaches the file the layout names.
-    const QString reached = QFileInfo(t.written).absoluteFilePath();
-    EXPECT_EQ(platform::WrittenFilePath(t.path), reached);
-    EXPECT_EQ(platform::ExamineWriteTarget(t.path),
-              t.hasEarlier ? platform::WriteTargetKind::Regular : platform::WriteTargetKind::Missing);
-    const FolderState before = TreeOf(dir.path());
+    ASSERT_TRUE(oracleDir.isValid() && dir.isValid());
+    PreparedShape o;
+    PreparedShape t;
+    ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, QStringLiteral("mdb"), kEarlier, &o));
+    ASSERT_TRUE(path_shapes::PrepareShape(dir.path(), shape, QStringLiteral("mdb"), kEarlier, &t));
+    // The oracle: the system's open of the same name, writing as the writer writes.
+    int error = 0;
+    const QString reached = path_shapes::SystemOpenReaches(
+        oracleDir.path(), o, O_WRONLY | O_CREAT | (writer.empties ? O_TRUNC : O_APPEND), &error, kNew);
+    // The layout is what it says it is.
+    EXPECT_EQ(reached, t.written.isEmpty() ? QString() : QDir(dir.path()).relativeFilePath(t.written));
+    {
+        const path_shapes::WorkingFolder here(t.cwd);
+        EXPECT_EQ(platform::ExamineWriteTarget(t.path),
+                  reached.isEmpty() ? platform::WriteTargetKind::Refused
+                  : t.hasEarlier    ? platform::WriteTargetKind::Regular
+                                    : platform::WriteTargetKind::Missing);
+        EXPECT_EQ(platform::ReachedFilePath(t.path), reached.isEmpty() ? QString() : QDir(dir.path()).filePath(reached));
+    }
+    const auto before = path_shapes::TreeUnder(dir.path(), true);
 
-    ASSERT_TRUE(writer.write(t.path)) << writer.name;
+    bool written = false;
+    {
+        const path_shapes::WorkingFolder here(t.cwd);
+        written = writer.write(t.path);
+    }
 
-    EXPECT_EQ(ReadAll(t.written), writer.empties || !t.hasEarlier ? kNew : kEarlier + kNew);
-    EXPECT_EQ(ReadAll(t.path), ReadAll(t.written)); // read back through the name the user gave
-    // Every other entry as it was (the written file's folder took a new entry: its own time changed).
-    const QString folder = QFileInfo(t.written).absolutePath();
-    EXPECT_EQ(TreeOf(dir.path()).Without(t.written).Without(folder), before.Without(t.written).Without(folder));
+    if (reached.isEmpty()) {
+        EXPECT_FALSE(written) << writer.name << ": the system's open fails (" << std::strerror(error) << ")";
+        EXPECT_EQ(path_shapes::TreeUnder(dir.path(), true), before)
+            << writer.name << " changed the tree" << path_shapes::Shown(path_shapes::TreeUnder(dir.path(), true));
+        return;
+    }
+    ASSERT_TRUE(written) << writer.name;
+    EXPECT_EQ(ReadAll(QDir(dir.path()).filePath(reached)), writer.empties || !t.hasEarlier ? kNew : kEarlier + kNew);
+    // The same tree as the one the system's open wrote, entry for entry (types, modes, bytes, links).
+    EXPECT_EQ(path_shapes::TreeUnder(dir.path(), false), path_shapes::TreeUnder(oracleDir.path(), false))
+        << writer.name << path_shapes::Shown(path_shapes::TreeUnder(dir.path(), false));
+    // Every other entry as it was, its time too (the written file's folder took a new entry: its own time changed).
+    auto after = path_shapes::TreeUnder(dir.path(), true);
+    auto unchanged = before;
+    for (const QString &changed : {reached, QFileInfo(reached).path()}) {
+        after.remove(changed);
+        unchanged.remove(changed);
+    }
+    EXPECT_EQ(after, unchanged) << writer.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(PlatformWriters, LinkLayoutTable,
-                         testing::Combine(testing::Range(0, int(std::size(kWriters))), testing::ValuesIn(kAllLayouts)),
-                         [](const testing::TestParamInfo<std::tuple<int, LinkLayout>> &info) {
+                         testing::Combine(testing::Range(0, int(std::size(kWriters))),
+                                          testing::ValuesIn(path_shapes::kAllShapes)),
+                         [](const testing::TestParamInfo<std::tuple<int, Shape>> &info) {
                              return std::string(kWriters[std::get<0>(info.param)].name) + "_" +
-                                    LayoutName(std::get<1>(info.param));
+                                    ShapeName(std::get<1>(info.param));
                          });
 
 TEST(WriteTarget, TheWalkResolvesEachLinkFromTheRealFolderItSitsIn)
@@ -278,29 +248,35 @@ TEST(WriteTarget, TheWalkResolvesEachLinkFromTheRealFolderItSitsIn)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString real = QFileInfo(dir.path()).canonicalFilePath();
-    for (const LinkLayout layout : kAllLayouts) {
-        const QString root = dir.filePath(QString::fromStdString(LayoutName(layout)));
+    for (const Shape layout : path_shapes::kLinkShapes) {
+        const QString root = dir.filePath(QString::fromStdString(ShapeName(layout)));
         ASSERT_TRUE(QDir().mkpath(root));
-        PreparedLayout t;
-        ASSERT_TRUE(PrepareLayout(root, layout, &t)) << LayoutName(layout);
-        EXPECT_EQ(platform::WrittenFilePath(t.path), QFileInfo(t.written).absoluteFilePath()) << LayoutName(layout);
-        EXPECT_TRUE(platform::WrittenFilePath(t.path).startsWith(real)) << LayoutName(layout);
+        PreparedShape t;
+        ASSERT_TRUE(path_shapes::PrepareShape(root, layout, QStringLiteral("mdb"), kEarlier, &t)) << ShapeName(layout);
+        EXPECT_EQ(platform::WrittenFilePath(t.path), QFileInfo(t.written).absoluteFilePath()) << ShapeName(layout);
+        EXPECT_TRUE(platform::WrittenFilePath(t.path).startsWith(real)) << ShapeName(layout);
     }
     // ".." after a linked folder leaves the folder the link leads to.
     const QString base = dir.filePath(QStringLiteral("RelativeUpInLinkedFolder/base"));
     EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/../same.mdb")),
               QFileInfo(base + QStringLiteral("/sub/same.mdb")).absoluteFilePath());
-    // A path that ends in a folder's own name is that folder; one in a folder not there is kept as it stands.
+    // A path that ends in a folder's own name is that folder; one in a folder not there is kept as it stands,
+    // nothing cleaned as text, and refused: the system's open cannot reach it.
     EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/..")), QFileInfo(base + QStringLiteral("/sub")).absoluteFilePath());
     EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/")), QFileInfo(base + QStringLiteral("/sub/deeper")).absoluteFilePath());
-    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/none/x/../y.mdb")), base + QStringLiteral("/none/y.mdb"));
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/linkdir/.")), QFileInfo(base + QStringLiteral("/sub/deeper")).absoluteFilePath());
+    EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/none/x/../y.mdb")), base + QStringLiteral("/none/x/../y.mdb"));
+    QString why;
+    EXPECT_EQ(platform::ExamineWriteTarget(base + QStringLiteral("/none/x/../y.mdb"), &why), platform::WriteTargetKind::Refused);
+    EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_TRUE(platform::ReachedFilePath(base + QStringLiteral("/none/x/../y.mdb")).isEmpty());
     EXPECT_EQ(platform::ExamineWriteTarget(base + QStringLiteral("/linkdir/..")), platform::WriteTargetKind::Refused);
     // A link with a long target is read whole.
     const QString longFolder = base + QLatin1Char('/') + QString(200, QLatin1Char('d'));
     ASSERT_TRUE(QDir().mkpath(longFolder + QLatin1Char('/') + QString(200, QLatin1Char('e'))));
     const QString longTarget = QString(200, QLatin1Char('d')) + QLatin1Char('/') + QString(200, QLatin1Char('e')) +
                                QStringLiteral("/long.mdb");
-    ASSERT_TRUE(Link(longTarget, base + QStringLiteral("/long")));
+    ASSERT_TRUE(path_shapes::Link(longTarget, base + QStringLiteral("/long")));
     EXPECT_EQ(platform::WrittenFilePath(base + QStringLiteral("/long")), QFileInfo(base + QLatin1Char('/') + longTarget).absoluteFilePath());
 }
 
@@ -386,6 +362,14 @@ TEST(WriteTarget, AnOpenEmptiesOnlyAfterTheTypeWasSeen)
     EXPECT_FALSE(f.isOpen());
     EXPECT_FALSE(platform::OpenWriteTarget(f, dir.filePath(QStringLiteral("no/such/folder.txt")),
                                            platform::WriteOpen::Emptied, false, &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    // A regular file whose open the system refuses (a program running, even for the administrator): the open's
+    // own reason, and the file as it was.
+    const QString running = QStringLiteral("/proc/self/exe");
+    const QByteArray head = ReadAll(running).left(64);
+    EXPECT_FALSE(platform::OpenWriteTarget(f, running, platform::WriteOpen::Emptied, false, &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ETXTBSY)));
+    EXPECT_EQ(ReadAll(running).left(64), head);
 }
 
 TEST(WriteTarget, ASaveRemovesItsOwnOldLeftoversOnly)
@@ -532,7 +516,7 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("signals.mdb"));
-    const QStringList own = {QStringLiteral(".signals.0a1b2c3d.importing.mdb"),
+    QStringList own = {QStringLiteral(".signals.0a1b2c3d.importing.mdb"),
                              QStringLiteral(".signals.ffffffff.importing.mdb")};
     const QStringList others = {
         QStringLiteral(".signals.0a1b2c3d.merging.mdb"),    // another kind
@@ -541,7 +525,21 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
         QStringLiteral(".signals.0a1b2c3.importing.mdb"),   // seven digits
         QStringLiteral("signals.0a1b2c3d.importing.mdb"),   // no leading dot
         QStringLiteral(".signals.0a1b2c3d.importing.mdbx"), // another ending
+        // A save's temporary file of names that are not the run's temporary database.
+        QStringLiteral("..signals.0a1b2c3d.merging.mdb.tavorlin-save-Ab3dE9"),   // another kind
+        QStringLiteral(".signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9"),  // of a name without the dot
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3d"),   // not six letters
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9x"), // seven
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab-dE9"), // not letters and digits
+        QStringLiteral("..signals.0a1b2c3d.importing.mdb.other-save-Ab3dE9"),    // another program's mark
+        QStringLiteral("..signals.0a1b.tavorlin-save-Ab3dE9"),                   // cut, but short enough whole
+        QStringLiteral("..signals.0A1B2C3D.importing.mdb.tavorlin-save-Ab3dE9"), // not the program's digits
+        QStringLiteral("x.signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9"), // not hidden
     };
+    // A run killed inside the save that copied the template into its temporary database leaves that save's own
+    // temporary file: ".." + the database's name + the save's mark.
+    own << QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9")
+        << QStringLiteral("..signals.ffffffff.importing.mdb.tavorlin-save-000000");
     for (const QString &n : own + others) {
         ASSERT_TRUE(WriteAll(dir.filePath(n), "part of a database"));
         MakeOld(dir.filePath(n));
@@ -555,6 +553,33 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(n))) << n.toStdString();
     EXPECT_TRUE(QFileInfo::exists(young));
     EXPECT_EQ(platform::RemoveDatabaseLeftovers(QString(), QStringLiteral("importing")), 0);
+}
+
+TEST(WriteTarget, ASavesTemporaryOfADatabaseTemporaryWithANameCutToFitGoesAndOnlyIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = QString(220, QLatin1Char('n'));
+    const QString target = dir.filePath(base + QStringLiteral(".mdb"));
+    const QString database = QLatin1Char('.') + base + QStringLiteral(".0a1b2c3d.converting.mdb");
+    const QString prefix = platform::SaveTemporaryPrefix(database);
+    // The whole would not fit: the save's temporary name holds the database's name cut.
+    ASSERT_LT(prefix.size(), database.size() + 16);
+    const QString own = dir.filePath(prefix + QStringLiteral("Q1w2E3"));
+    QString wrongDigits = prefix;
+    wrongDigits.replace(QStringLiteral(".0a1b2c3d."), QStringLiteral(".0A1B2C3D."));
+    const QStringList kept = {dir.filePath(wrongDigits + QStringLiteral("Q1w2E3")),
+                              dir.filePath(QLatin1Char('.') + base + QStringLiteral("x.0a1b2c3d.converting.mdb"))};
+    for (const QString &p : QStringList{own} + kept) {
+        ASSERT_TRUE(WriteAll(p, "a killed conversion's copy"));
+        MakeOld(p);
+    }
+    EXPECT_EQ(platform::RemoveDatabaseLeftovers(target, QStringLiteral("merging")), 0);
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_EQ(platform::RemoveDatabaseLeftovers(target, QStringLiteral("converting")), 1);
+    EXPECT_FALSE(QFileInfo::exists(own));
+    for (const QString &p : kept)
+        EXPECT_TRUE(QFileInfo::exists(p)) << p.toStdString();
 }
 
 } // namespace

@@ -44,7 +44,8 @@ int main(int argc, char **argv)
     std::stringstream schema;
     schema << in.rdbuf();
     const std::string out = argv[2];
-    const std::string temp = out + ".part";
+    // A relative name is made "./...": the library would read one that begins with "file:" as a URI.
+    const std::string temp = (out.compare(0, 1, "/") == 0 ? out : "./" + out) + ".part";
     std::remove(temp.c_str());
     sqlite3 *db = nullptr;
     if (sqlite3_open(temp.c_str(), &db) != SQLITE_OK) {

@@ -1024,6 +1024,42 @@ TEST_F(ConvertPassesTest, TheNextConversionTellsOfARunEndedPartWayAndClearsOnlyI
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Database file conversion successful.")});
 }
 
+// A run killed inside its first save (the template copied into the temporary database) leaves that save's own
+// temporary file, as large as the database: the next conversion of that target tells of it and removes it, and
+// only it.
+TEST_F(ConvertPassesTest, TheNextConversionClearsTheTemporaryOfTheTemplateCopyARunLeft)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}, {2, 2, 0, "B", "", 0, 8, 0, 0, 0}});
+    });
+    Target(1, "one.mdb");
+    Target(2, "two.mdb");
+    const QString leftover = Path("..one.0a1b2c3d.converting.mdb.tavorlin-save-Ab3dE9");
+    const QStringList users = {Path("..one.0a1b2c3d.merging.mdb.tavorlin-save-Ab3dE9"),
+                               Path(".one.mdb.0a1b2c3d.converting.mdb.tavorlin-save-Ab3dE9")};
+    for (const QString &p : QStringList{leftover} + users) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("kept bytes") == 10);
+        f.close();
+        struct utimbuf times {};
+        times.actime = times.modtime = ::time(nullptr) - 3600;
+        ASSERT_EQ(::utime(QFile::encodeName(p).constData(), &times), 0);
+    }
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    testing_support::Messages().Clear();
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    const QStringList texts = testing_support::Messages().Texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.front().startsWith(QStringLiteral("An earlier conversion ended part way beside ") + Path("one.mdb") +
+                                         QLatin1Char(':')))
+        << texts.front().toStdString();
+    EXPECT_FALSE(texts.front().contains(Path("two.mdb")));
+    EXPECT_FALSE(QFile::exists(leftover));
+    for (const QString &p : users)
+        EXPECT_EQ(Bytes(p), QByteArray("kept bytes")) << p.toStdString();
+}
+
 // A target named through a linked folder and "..": the file the system's open reaches is written, its temporary
 // file stands beside it, and nothing is left anywhere.
 TEST_F(ConvertPassesTest, ATargetThroughALinkedFolderAndDotDotIsTheFileTheSystemReaches)
