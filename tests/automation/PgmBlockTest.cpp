@@ -24,6 +24,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -708,12 +710,14 @@ TEST_F(PgmBlockDeviceTest, ClosingDuringADownloadAsksAndYesStopsTheRunItStarted)
 
 // Program Blocks run from the main window's menu, in real windows that the test answers with keys through the
 // window system's queue, while the device holds its answers to the blocks: the title bar's close or Escape during
-// the download asks first, and what comes while the question is up (the answers, or the link's end when the
-// simulator is killed) is told once, after it; No keeps the dialog, Yes ends it. The device lost with no question
-// tells the lost link and then the failure. Each time the main window runs its next menu command and a box takes
-// its key afterwards.
+// the download asks first, and what comes with the close or while the question is up (the device's answers, or
+// the link's end when the simulator is killed) is told once, after the answer; No keeps the dialog, Yes ends it.
+// The device lost with no question tells the lost link and then the failure. Each time the main window runs its
+// next menu command and a box takes its key afterwards.
 enum class EndTrigger { Close, Escape, DeviceLost };
-enum class WhileAsked { Nothing, Answers, Kill };
+// What waits in the socket when the close or Escape comes (the device's answers), or what comes once the question
+// is up (the answers, the link's end).
+enum class WhileAsked { Nothing, AnswersWaiting, Answers, Kill };
 struct EarlyEnd {
     const char *what;
     EndTrigger trigger;
@@ -721,15 +725,32 @@ struct EarlyEnd {
     bool yes;
 };
 const EarlyEnd kEarlyEnds[] = {
+    {"CloseAnswersWaitingNo", EndTrigger::Close, WhileAsked::AnswersWaiting, false},
+    {"EscapeAnswersWaitingYes", EndTrigger::Escape, WhileAsked::AnswersWaiting, true},
+    {"CloseKilledNo", EndTrigger::Close, WhileAsked::Kill, false},
     {"CloseAnswersNo", EndTrigger::Close, WhileAsked::Answers, false},
     {"EscapeKilledYes", EndTrigger::Escape, WhileAsked::Kill, true},
-    {"CloseKilledNo", EndTrigger::Close, WhileAsked::Kill, false},
-    {"EscapeAnswersYes", EndTrigger::Escape, WhileAsked::Answers, true},
     {"CloseNothingYes", EndTrigger::Close, WhileAsked::Nothing, true},
     {"KilledNothingAsked", EndTrigger::DeviceLost, WhileAsked::Nothing, false},
 };
 
-class PgmBlockEarlyEndTest : public PgmBlockDeviceTest, public testing::WithParamInterface<EarlyEnd> {};
+class PgmBlockEarlyEndTest : public PgmBlockDeviceTest, public testing::WithParamInterface<EarlyEnd> {
+protected:
+    // The device has handed all it sends to the system: the answers wait in the client's socket.
+    bool AnswersWritten()
+    {
+        QElapsedTimer bound;
+        bound.start();
+        for (;;) {
+            const auto links = sim->connections();
+            if (!links.empty() && links.front().unsentOutput == 0)
+                return true;
+            if (bound.elapsed() > testing_support::kSafetyBoundMs)
+                return false;
+            QThread::msleep(1);
+        }
+    }
+};
 
 TEST_P(PgmBlockEarlyEndTest, EveryWindowTakesItsKeyAndTheMainWindowGoesOn)
 {
@@ -767,7 +788,7 @@ TEST_P(PgmBlockEarlyEndTest, EveryWindowTakesItsKeyAndTheMainWindowGoesOn)
         int runs = 0;
         bool triggered = false;
         int dialogResult = -1;
-        QStringList seen;
+        QStringList seen, closed;
         {
             testing_support::KeyAnsweredWindows keys([&](QWidget *w, int visit) -> int {
                 const QString text = testing_support::TextOfWindow(w);
@@ -785,6 +806,10 @@ TEST_P(PgmBlockEarlyEndTest, EveryWindowTakesItsKeyAndTheMainWindowGoesOn)
                         if (Commands(0x91).size() < 3)
                             return 0; // the blocks are still on their way
                         triggered = true;
+                        if (c.during == During::AnswersWaiting) {
+                            sim->advance(1000);
+                            EXPECT_TRUE(AnswersWritten());
+                        }
                         if (c.trigger == Trigger::Close)
                             EXPECT_TRUE(testing_support::QueueCloseRequest(pgm->windowHandle()));
                         else if (c.trigger == Trigger::Escape)
@@ -804,10 +829,12 @@ TEST_P(PgmBlockEarlyEndTest, EveryWindowTakesItsKeyAndTheMainWindowGoesOn)
                         else if (c.during == During::Kill)
                             sim->stop();
                     }
-                    // What the device does meanwhile has arrived before the user answers.
-                    if (c.during == During::Answers && g_bProgramBlockLoaded == 0)
+                    // What the device does has arrived before the user answers.
+                    const bool answers = c.during == During::Answers || c.during == During::AnswersWaiting;
+                    const bool kill = c.during == During::Kill;
+                    if (answers && g_bProgramBlockLoaded == 0)
                         return 0;
-                    if (c.during == During::Kill && dev->m_bConnected != 0)
+                    if (kill && dev->m_bConnected != 0)
                         return 0;
                     return c.yes ? Qt::Key_Return : Qt::Key_Escape;
                 }
@@ -819,23 +846,28 @@ TEST_P(PgmBlockEarlyEndTest, EveryWindowTakesItsKeyAndTheMainWindowGoesOn)
             ++runs;
             EXPECT_EQ(monitoring.stops, 1);
             EXPECT_EQ(g_bProgramBlockDownloading, 0u);
-            EXPECT_EQ(g_bProgramBlockLoaded, c.during == During::Answers ? 1u : 0u);
+            const bool answered = c.during == During::Answers || c.during == During::AnswersWaiting;
+            EXPECT_EQ(g_bProgramBlockLoaded, answered ? 1u : 0u);
             // The menu command runs again, and a box of the main window takes its key.
             frame.UpdateCommandStates();
             ASSERT_TRUE(frame.Action(32938)->isEnabled());
             frame.Action(32938)->trigger();
             dialogResult = platform::MessageService::Show(after, platform::MsgOkCancel);
             seen = keys.Seen();
+            closed = keys.Closed();
         }
-        QStringList expected{dialog};
+        const bool answers = c.during == During::Answers || c.during == During::AnswersWaiting;
+        const bool kill = c.during == During::Kill;
+        QStringList told;
         if (c.trigger != Trigger::DeviceLost)
-            expected << question;
-        if (c.during == During::Answers)
-            expected << success;
-        if (c.during == During::Kill || c.trigger == Trigger::DeviceLost)
-            expected << lost << failure;
-        expected << dialog << after;
-        EXPECT_EQ(seen, expected);
+            told << question;
+        if (answers)
+            told << success;
+        if (kill || c.trigger == Trigger::DeviceLost)
+            told << lost << failure;
+        // Each waits for its key after the one before it has been answered; the dialog goes after them.
+        EXPECT_EQ(seen, (QStringList{dialog} + told + QStringList{dialog, after}));
+        EXPECT_EQ(closed, (told + QStringList{dialog, dialog, after}));
         EXPECT_EQ(dialogResult, platform::AnswerOk);
         // A late answer finds no dialog and tells nothing.
         if (c.during == During::Nothing && c.trigger != Trigger::DeviceLost) {

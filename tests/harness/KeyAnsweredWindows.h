@@ -69,12 +69,20 @@ public:
     }
     // The modal windows in the order they waited for input, by their text.
     const QStringList &Seen() const { return m_seen; }
+    // The modal windows in the order they went (answered, or ended by the program), by their text.
+    const QStringList &Closed() const { return m_closed; }
     // The bound was passed: a window never took its key (the test has failed).
     bool GaveUp() const { return m_bGaveUp; }
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Hide)
+            for (auto &v : m_visits)
+                if (v.first == watched && v.second >= 0) {
+                    m_closed << TextOfWindow(v.first);
+                    v.second = -1; // closed: counted once
+                }
         if (event->type() == QEvent::KeyPress)
             for (Keyed &k : m_keyed)
                 if (!k.window.isNull() && watched == k.window->windowHandle())
@@ -102,6 +110,8 @@ private:
             m_seen << TextOfWindow(w);
             it = m_visits.insert(m_visits.end(), {QPointer<QWidget>(w), 0});
         }
+        if (it->second < 0)
+            return;
         const int key = m_key(w, it->second++);
         if (key == 0)
             return;
@@ -128,7 +138,7 @@ private:
     }
 
     std::function<int(QWidget *, int)> m_key;
-    std::vector<std::pair<QPointer<QWidget>, int>> m_visits; // how often each window waited
+    std::vector<std::pair<QPointer<QWidget>, int>> m_visits; // how often each window waited, -1 once it went
 
     platform::MessageResponder *m_pScripted = nullptr;
     struct Keyed {
@@ -139,6 +149,7 @@ private:
     };
     std::vector<Keyed> m_keyed;
     QStringList m_seen;
+    QStringList m_closed;
     QTimer m_bound;
     bool m_bGaveUp = false;
 };
