@@ -701,6 +701,9 @@ TEST_F(PgmBlockDeviceTest, ClosingDuringADownloadAsksAndYesStopsTheRunItStarted)
         EXPECT_FALSE(dlg.DownloadRunning());
         EXPECT_EQ(g_bProgramBlockDownloading, 0u);
         EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+        // Nothing was loaded: the box cannot switch program blocks on.
+        EXPECT_FALSE(dlg.EnableBox()->isChecked());
+        EXPECT_FALSE(dlg.EnableBox()->isEnabled());
         EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
         ASSERT_TRUE(Settle());
         QCoreApplication::processEvents();
