@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <limits>
 #include <memory>
 #include <optional>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -98,11 +101,29 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
-// Installed for the pass that takes the held input out of the queue: each input event that reaches its window is
-// kept instead of delivered, and no key starts a shortcut meanwhile (its override is taken).
+QWindow *TopLevelOf(QObject *watched)
+{
+    QWindow *w = qobject_cast<QWindow *>(watched);
+    while (w != nullptr && w->parent() != nullptr)
+        w = w->parent();
+    return w;
+}
+
+int g_takes = 0; // takes running: one that a window opened by an event of another take's pass makes
+
+// Installed for the pass that takes the held input out of the queue: each input event that reaches a window that
+// was shown when the take began is kept instead of delivered, and no key starts a shortcut in such a window
+// meanwhile (its override is taken). A window shown since (by an event of the pass: a posted call, a timer, a
+// socket) receives its input as usual: it may be a modal window that waits for it.
 class InputTake : public QObject {
 public:
-    InputTake() { QCoreApplication::instance()->installEventFilter(this); }
+    InputTake()
+    {
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (w->isVisible())
+                m_shown.emplace_back(w);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~InputTake() override { QCoreApplication::instance()->removeEventFilter(this); }
     int taken = 0;
 
@@ -110,15 +131,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ShortcutOverride) {
+            if (!WasShown(QGuiApplication::focusWindow()))
+                return false;
             event->accept();
             return true;
         }
-        if (!watched->isWindowType() || !IsUserInput(event->type()))
+        if (!watched->isWindowType() || !IsUserInput(event->type()) || !WasShown(TopLevelOf(watched)))
             return false;
         g_heldInput.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
         ++taken;
         return true;
     }
+
+private:
+    bool WasShown(const QWindow *w) const
+    {
+        return w != nullptr && std::any_of(m_shown.begin(), m_shown.end(),
+                                           [w](const QPointer<QWindow> &s) { return s.data() == w; });
+    }
+    std::vector<QPointer<QWindow>> m_shown;
 };
 
 void PostHeldInput()
@@ -136,7 +167,7 @@ struct InputHold {
     InputHold() { ++g_holdingPumps; }
     ~InputHold()
     {
-        if (--g_holdingPumps == 0)
+        if (--g_holdingPumps == 0 && g_takes == 0)
             PostHeldInput();
     }
 };
@@ -202,12 +233,13 @@ PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
     }
 }
 
-void TakeHeldInput()
+void TakeHeldInput(QWindow *opened)
 {
     // Nothing was held back since the last take: the queue stays as it was, posted calls and all.
-    if (!g_inputMayBeHeld || QCoreApplication::instance() == nullptr)
+    if ((!g_inputMayBeHeld && g_takes == 0) || QCoreApplication::instance() == nullptr)
         return;
     g_inputMayBeHeld = false;
+    ++g_takes;
     // A window system may translate its own queue in one pass and hand the events over in the next.
     for (int pass = 0; pass < 8; ++pass) {
         InputTake take;
@@ -215,8 +247,14 @@ void TakeHeldInput()
         if (take.taken == 0 && pass > 0)
             break;
     }
-    // Inside a pump that holds input, the input stays held until the last such pump has ended.
-    if (g_holdingPumps == 0)
+    --g_takes;
+    // What was queued before the window opened was never meant for it.
+    if (opened != nullptr)
+        g_heldInput.erase(std::remove_if(g_heldInput.begin(), g_heldInput.end(),
+                                         [opened](const HeldEvent &h) { return TopLevelOf(h.window) == opened; }),
+                          g_heldInput.end());
+    // Inside a pump that holds input, or a take under way, the input stays held until the last has ended.
+    if (g_holdingPumps == 0 && g_takes == 0)
         PostHeldInput();
 }
 

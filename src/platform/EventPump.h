@@ -12,9 +12,13 @@
 //   window alone.
 // - Held input goes to the window it was pressed in, or nowhere. A window system may pick a queued key's window
 //   only when it hands the key over (X11: the focus window then), so a message box opened after a pump would get
-//   the keys pressed during it. Before a box opens, TakeHeldInput takes them out of the queue (no shortcut fires)
-//   and posts each to the window it was queued for: the window the box blocks drops it, as it drops any input
-//   while blocked. Without a box, the loop after the pump delivers held input as it was queued.
+//   the keys pressed during it. A box is shown first and then TakeHeldInput takes them out of the queue (no
+//   shortcut fires) and posts each to the window it was queued for, except those queued for the box itself,
+//   which are dropped: the window the box blocks drops the rest, as it drops any input while blocked. Nothing a
+//   pass over the queue delivers runs before the box is up, so a posted call, a timer or a socket that opens a
+//   window of its own meanwhile opens it over the box, and such a window receives its own input while the take
+//   goes on (it takes what was held back for it in turn). Without a box, the loop after the pump delivers held
+//   input as it was queued.
 // - No deferred deletes. Qt's own rule is not enough: processEvents() withholds a deleteLater() posted at the
 //   pump's level or a shallower one, but delivers one that was posted deeper (inside an event that a handler was
 //   sent, as a menu with Qt::WA_DeleteOnClose posts its own from the close event it gets) or posted while no event
@@ -26,6 +30,8 @@
 #include <functional>
 
 #include <QObject>
+
+class QWindow;
 
 namespace platform {
 
@@ -56,11 +62,13 @@ void PumpPending(const PumpOptions &options = PumpOptions());
 // Depth of running pumps on the UI thread.
 int PumpDepth();
 
-// Before a modal window the user did not ask for (a message box) opens: the input that pumps held back since the
-// last call is taken out of the window system's queue and posted to the windows it was queued for (kept while a
-// holding pump still runs, until the last one has ended); one pass over the waiting events. Nothing at all when no
-// pump has held input back since.
-void TakeHeldInput();
+// Once a modal window the user did not ask for (a message box) is shown, before it takes input: the input that
+// pumps held back since the last call is taken out of the window system's queue and posted to the windows it was
+// queued for (kept while a holding pump still runs, until the last one has ended), that of `opened` dropped; one
+// pass over the waiting events. Input for a window that was not shown yet when the take began is not taken.
+// Nothing at all when no pump has held input back since, unless another take is running (a window opened by an
+// event of that take's pass).
+void TakeHeldInput(QWindow *opened = nullptr);
 
 // Runs fn later on obj's thread, in the order posted (the form of a posted window message).
 template <typename Fn>

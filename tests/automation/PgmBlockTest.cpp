@@ -1,11 +1,13 @@
 // The Program Blocks dialog: what it shows when it opens, the file choice, the download with its start of
 // monitoring and its result, and the program block editor it starts.
 #include "DeviceTestSupport.h"
+#include "KeyAnsweredWindows.h"
 #include "PumpUntil.h"
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/PgmBlockEditor.h"
@@ -16,11 +18,14 @@
 #include "monitoring/MonitoringControl.h"
 #include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
+#include "platform/ResString.h"
 #include "shell/MainFrame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -696,12 +701,190 @@ TEST_F(PgmBlockDeviceTest, ClosingDuringADownloadAsksAndYesStopsTheRunItStarted)
         EXPECT_FALSE(dlg.DownloadRunning());
         EXPECT_EQ(g_bProgramBlockDownloading, 0u);
         EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+        // Nothing was loaded: the box cannot switch program blocks on.
+        EXPECT_FALSE(dlg.EnableBox()->isChecked());
+        EXPECT_FALSE(dlg.EnableBox()->isEnabled());
         EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
         ASSERT_TRUE(Settle());
         QCoreApplication::processEvents();
         EXPECT_EQ(testing_support::Messages().Count(), 2);
     }
 }
+
+// Program Blocks run from the main window's menu, in real windows that the test answers with keys through the
+// window system's queue, while the device holds its answers to the blocks: the title bar's close or Escape during
+// the download asks first, and what comes with the close or while the question is up (the device's answers, or
+// the link's end when the simulator is killed) is told once, after the answer; No keeps the dialog, Yes ends it.
+// The device lost with no question tells the lost link and then the failure. Each time the main window runs its
+// next menu command and a box takes its key afterwards.
+enum class EndTrigger { Close, Escape, DeviceLost };
+// What waits in the socket when the close or Escape comes (the device's answers), or what comes once the question
+// is up (the answers, the link's end).
+enum class WhileAsked { Nothing, AnswersWaiting, Answers, Kill };
+struct EarlyEnd {
+    const char *what;
+    EndTrigger trigger;
+    WhileAsked during;
+    bool yes;
+};
+const EarlyEnd kEarlyEnds[] = {
+    {"CloseAnswersWaitingNo", EndTrigger::Close, WhileAsked::AnswersWaiting, false},
+    {"EscapeAnswersWaitingYes", EndTrigger::Escape, WhileAsked::AnswersWaiting, true},
+    {"CloseKilledNo", EndTrigger::Close, WhileAsked::Kill, false},
+    {"CloseAnswersNo", EndTrigger::Close, WhileAsked::Answers, false},
+    {"EscapeKilledYes", EndTrigger::Escape, WhileAsked::Kill, true},
+    {"CloseNothingYes", EndTrigger::Close, WhileAsked::Nothing, true},
+    {"KilledNothingAsked", EndTrigger::DeviceLost, WhileAsked::Nothing, false},
+};
+
+class PgmBlockEarlyEndTest : public PgmBlockDeviceTest, public testing::WithParamInterface<EarlyEnd> {
+protected:
+    // The device has handed all it sends to the system: the answers wait in the client's socket.
+    bool AnswersWritten()
+    {
+        QElapsedTimer bound;
+        bound.start();
+        for (;;) {
+            const auto links = sim->connections();
+            if (!links.empty() && links.front().unsentOutput == 0)
+                return true;
+            if (bound.elapsed() > testing_support::kSafetyBoundMs)
+                return false;
+            QThread::msleep(1);
+        }
+    }
+};
+
+TEST_P(PgmBlockEarlyEndTest, EveryWindowTakesItsKeyAndTheMainWindowGoesOn)
+{
+    using Trigger = EndTrigger;
+    using During = WhileAsked;
+    const EarlyEnd &c = GetParam();
+    const QString dialog = QStringLiteral("Program Blocks");
+    const QString question = QStringLiteral("The download has not ended yet. Close the dialog now? Its result is then "
+                                            "not shown, and monitoring is stopped.");
+    const QString lost = platform::ResString(63278);
+    const QString success = QStringLiteral("Download is successful!");
+    const QString failure = QStringLiteral("Download is not successful.");
+    const QString after = QStringLiteral("the main window's next box");
+    // The menu command runs the dialog as the program does (installed at its start-up).
+    RegisterPgmBlockDialog();
+    struct Unregister {
+        ~Unregister() { SetDialogRunner(AppDialog::PgmBlock, nullptr); }
+    } unregister;
+    {
+        // The device takes the blocks and holds its answers until its clock moves on.
+        ksim::Fault slow;
+        slow.kind = ksim::FaultKind::DelayResponse;
+        slow.code = 0x91;
+        slow.ms = 1000;
+        slow.persistent = true;
+        sim->inject(slow);
+        const QString path = WriteFile(dir, QStringLiteral("three blocks.out"), 10000);
+        FakeMonitoring monitoring(true);
+        TheApp().m_strProgramBlockFileName = path;
+        g_bProgramBlockLoaded = 0;
+        CMainFrame frame;
+        frame.show();
+        QCoreApplication::processEvents();
+
+        int runs = 0;
+        bool triggered = false;
+        int dialogResult = -1;
+        QStringList seen, closed;
+        {
+            testing_support::KeyAnsweredWindows keys([&](QWidget *w, int visit) -> int {
+                const QString text = testing_support::TextOfWindow(w);
+                auto *pgm = qobject_cast<CPgmBlock *>(w);
+                if (pgm != nullptr && runs == 1) {
+                    // The second run from the menu: nothing runs in it, Escape ends it.
+                    return Qt::Key_Escape;
+                }
+                if (pgm != nullptr) {
+                    if (visit == 0) {
+                        QTest::mouseClick(pgm->DownloadButton(), Qt::LeftButton);
+                        return 0;
+                    }
+                    if (!triggered) {
+                        if (Commands(0x91).size() < 3)
+                            return 0; // the blocks are still on their way
+                        triggered = true;
+                        if (c.during == During::AnswersWaiting) {
+                            sim->advance(1000);
+                            EXPECT_TRUE(AnswersWritten());
+                        }
+                        if (c.trigger == Trigger::Close)
+                            EXPECT_TRUE(testing_support::QueueCloseRequest(pgm->windowHandle()));
+                        else if (c.trigger == Trigger::Escape)
+                            EXPECT_TRUE(testing_support::QueueKeyPress(pgm->windowHandle(), Qt::Key_Escape,
+                                                                       QStringLiteral("\x1b")));
+                        else
+                            sim->stop();
+                        return 0;
+                    }
+                    // Kept, and the download over: the user ends the dialog now, with nothing to ask.
+                    return pgm->DownloadRunning() ? 0 : Qt::Key_Escape;
+                }
+                if (text == question) {
+                    if (visit == 0) {
+                        if (c.during == During::Answers)
+                            sim->advance(1000);
+                        else if (c.during == During::Kill)
+                            sim->stop();
+                    }
+                    // What the device does has arrived before the user answers.
+                    const bool answers = c.during == During::Answers || c.during == During::AnswersWaiting;
+                    const bool kill = c.during == During::Kill;
+                    if (answers && g_bProgramBlockLoaded == 0)
+                        return 0;
+                    if (kill && dev->m_bConnected != 0)
+                        return 0;
+                    return c.yes ? Qt::Key_Return : Qt::Key_Escape;
+                }
+                return Qt::Key_Return;
+            });
+            frame.UpdateCommandStates();
+            ASSERT_TRUE(frame.Action(32938)->isEnabled());
+            frame.Action(32938)->trigger();
+            ++runs;
+            EXPECT_EQ(monitoring.stops, 1);
+            EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+            const bool answered = c.during == During::Answers || c.during == During::AnswersWaiting;
+            EXPECT_EQ(g_bProgramBlockLoaded, answered ? 1u : 0u);
+            // The menu command runs again, and a box of the main window takes its key.
+            frame.UpdateCommandStates();
+            ASSERT_TRUE(frame.Action(32938)->isEnabled());
+            frame.Action(32938)->trigger();
+            dialogResult = platform::MessageService::Show(after, platform::MsgOkCancel);
+            seen = keys.Seen();
+            closed = keys.Closed();
+        }
+        const bool answers = c.during == During::Answers || c.during == During::AnswersWaiting;
+        const bool kill = c.during == During::Kill;
+        QStringList told;
+        if (c.trigger != Trigger::DeviceLost)
+            told << question;
+        if (answers)
+            told << success;
+        if (kill || c.trigger == Trigger::DeviceLost)
+            told << lost << failure;
+        // Each waits for its key after the one before it has been answered; the dialog goes after them.
+        EXPECT_EQ(seen, (QStringList{dialog} + told + QStringList{dialog, after}));
+        EXPECT_EQ(closed, (told + QStringList{dialog, dialog, after}));
+        EXPECT_EQ(dialogResult, platform::AnswerOk);
+        // A late answer finds no dialog and tells nothing.
+        if (c.during == During::Nothing && c.trigger != Trigger::DeviceLost) {
+            testing_support::Messages().Clear();
+            sim->advance(1000);
+            ASSERT_TRUE(Settle());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(testing_support::Messages().Count(), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, PgmBlockEarlyEndTest, testing::ValuesIn(kEarlyEnds),
+                         [](const testing::TestParamInfo<EarlyEnd> &i) { return std::string(i.param.what); });
 
 // Without a download the close box and Escape end the dialog at once, as before: nothing is asked.
 TEST(PgmBlockEnding, WithoutADownloadNothingIsAsked)

@@ -23,6 +23,18 @@ inline bool QueueKeyPress(QWindow *window, int key, const QString &text)
     return true;
 }
 
+// The window system's close request for a window (its title bar's close button), queued as a key press is.
+inline bool QueueCloseRequest(QWindow *window)
+{
+    using Handler = bool (*)(QWindow *);
+    static const auto handler = reinterpret_cast<Handler>(
+        dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface16handleCloseEventINS_20AsynchronousDeliveryEEEbP7QWindow"));
+    if (handler == nullptr)
+        return false;
+    handler(window);
+    return true;
+}
+
 // Whether the window system's events (a window's activation when it is shown, among them) are handled the moment
 // they are made rather than queued, as Qt's QWindowSystemInterface::setSynchronousWindowSystemEvents. A window
 // system whose keys go to the window that has the focus when they are taken from its queue (X11) activates a newly

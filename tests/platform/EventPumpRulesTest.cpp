@@ -4,7 +4,10 @@
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 
+#include "KeyAnsweredWindows.h"
 #include "QueuedKeyPress.h"
+
+#include "platform/MessageService.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -289,6 +292,147 @@ TEST(EventPumpRules, AHeldKeyNeverReachesAWindowOpenedAfterThePump)
         edit->setFocus();
         QCoreApplication::processEvents();
     }
+}
+
+// The pumps of the program's commands: a device wait (it reads the socket itself on each pass), a buffer file's
+// progress (one pass), a wait inside another, one that refuses nesting, and one with the command's own modal
+// window up (a progress dialog), which holds no input.
+struct HoldingPump {
+    const char *what;
+    bool holds;
+    std::function<void()> run;
+};
+
+const HoldingPump kHoldingPumps[] = {
+    {"one pass", true, [] { PumpPending(); }},
+    {"a wait", true,
+     [] {
+         int passes = 0;
+         PumpUntil([&] { return ++passes > 3; }, 100000);
+     }},
+    {"a wait that polls", true,
+     [] {
+         int polls = 0;
+         PumpOptions o;
+         o.poll = [&] { ++polls; };
+         PumpUntil([&] { return polls > 3; }, 100000, o);
+     }},
+    {"a nested wait", true,
+     [] {
+         PumpUntil(
+             [] {
+                 PumpPending();
+                 return true;
+             },
+             100000);
+     }},
+    {"a wait that refuses nesting", true,
+     [] {
+         int passes = 0;
+         PumpOptions o;
+         o.allowNested = false;
+         PumpUntil([&] { return ++passes > 2; }, 100000, o);
+     }},
+    {"the command's modal window up", false,
+     [] {
+         PumpOptions o;
+         o.modalWindowShown = true;
+         PumpPending(o);
+     }},
+};
+
+// A box shown after a command's pump while a posted call waits that opens a modal window of its own: the box is up
+// before the call runs, the call's window opens over it (a box with nothing to choose waits until the box has been
+// answered) and each takes the key the user presses for it, through the window system's queue. A key pressed during
+// the command reaches neither.
+TEST(EventPumpRules, AWindowThatAPostedCallOpensWhileHeldInputIsTakenTakesItsOwnKey)
+{
+    QWidget main;
+    auto *edit = new QLineEdit(&main);
+    main.resize(120, 60);
+    main.show();
+    for (const HoldingPump &pump : kHoldingPumps) {
+        for (const bool dialog : {false, true}) {
+            SCOPED_TRACE(testing::Message() << pump.what << (dialog ? ", a posted dialog" : ", a posted box"));
+            QApplication::setActiveWindow(&main);
+            edit->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            edit->clear();
+            ASSERT_TRUE(testing_support::QueueKeyPress(nullptr, Qt::Key_X, QStringLiteral("x")));
+            pump.run();
+            int postedAnswer = 0;
+            int dialogResult = -1;
+            QString typedInDialog = QStringLiteral("none");
+            PostCall(&main, [&] {
+                if (!dialog) {
+                    postedAnswer = MessageService::Show(QStringLiteral("posted box"), MsgOk);
+                    return;
+                }
+                QDialog d(&main);
+                d.setWindowTitle(QStringLiteral("posted dialog"));
+                auto *dialogEdit = new QLineEdit(&d);
+                (new QVBoxLayout(&d))->addWidget(dialogEdit);
+                d.setModal(true);
+                dialogResult = d.exec();
+                typedInDialog = dialogEdit->text();
+            });
+            int answer = 0;
+            QStringList seen;
+            {
+                testing_support::KeyAnsweredWindows keys([](const QString &text) {
+                    return text == QStringLiteral("posted dialog") ? Qt::Key_Escape : Qt::Key_Return;
+                });
+                answer = MessageService::Show(QStringLiteral("asked"), MsgYesNo);
+                seen = keys.Seen();
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(answer, AnswerYes) << "the box was not answered by its key";
+            if (dialog) {
+                // The take runs the call once the box is up, so the dialog waits for input first; without a take
+                // the box's own loop runs it.
+                const QStringList order = pump.holds
+                                              ? QStringList{QStringLiteral("posted dialog"), QStringLiteral("asked")}
+                                              : QStringList{QStringLiteral("asked"), QStringLiteral("posted dialog")};
+                EXPECT_EQ(seen, order);
+                EXPECT_EQ(dialogResult, int(QDialog::Rejected));
+            } else {
+                EXPECT_EQ(seen, (QStringList{QStringLiteral("asked"), QStringLiteral("posted box")}));
+                EXPECT_EQ(postedAnswer, AnswerOk);
+            }
+            // Held, the key went to the window the box blocked, which dropped it; let through, it was typed.
+            EXPECT_EQ(edit->text(), pump.holds ? QString() : QStringLiteral("x"));
+        }
+    }
+}
+
+// A posted call that opens a box while held input is taken with no box of its own (the take's own pass delivers
+// it): that box takes its key; the held key, handed over while the box blocked the window it was typed in, is
+// dropped and reaches neither.
+TEST(EventPumpRules, ABoxThatOpensDuringTheTakeTakesItsOwnKey)
+{
+    QWidget main;
+    auto *edit = new QLineEdit(&main);
+    main.resize(120, 60);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    ASSERT_TRUE(testing_support::QueueKeyPress(nullptr, Qt::Key_Y, QStringLiteral("y")));
+    PumpPending();
+    int answer = 0;
+    QStringList seen;
+    {
+        testing_support::KeyAnsweredWindows keys([](const QString &) { return Qt::Key_Escape; });
+        PostCall(&main, [&] { answer = MessageService::Show(QStringLiteral("opened in the take"), MsgYesNo); });
+        TakeHeldInput();
+        seen = keys.Seen();
+    }
+    EXPECT_EQ(seen, QStringList{QStringLiteral("opened in the take")});
+    EXPECT_EQ(answer, AnswerNo) << "the box did not take its key";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->text(), QString());
 }
 
 TEST(EventPumpRules, APassIsOnePollAndNoPauseAndAHeldConditionDeliversNothing)

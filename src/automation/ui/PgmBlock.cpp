@@ -245,6 +245,12 @@ void CPgmBlock::AdvanceDownloadBlock()
 
 void CPgmBlock::OnProgramBlockResult(uint32_t success)
 {
+    if (m_bAsking) {
+        // The question about the download is answered first; the download's first result is told after it.
+        if (!m_pendingResult)
+            m_pendingResult = success;
+        return;
+    }
     m_bDownloadRunning = false;
     g_bProgramBlockDownloading = 0;
     if (success == 0) {
@@ -283,13 +289,20 @@ bool CPgmBlock::MayEndDuringDownload()
     if (!m_bDownloadRunning)
         return true;
     // The result would go nowhere once the dialog is gone, and the run started for the download would go on.
+    m_bAsking = true;
     const int answer = platform::MessageService::Show(
         tr("The download has not ended yet. Close the dialog now? Its result is then not shown, and monitoring "
            "is stopped."),
         platform::MsgYesNo | platform::MsgIconQuestion);
+    m_bAsking = false;
+    // A result that came while the question was open ended the download: it is told now, whatever the answer.
+    if (m_pendingResult) {
+        const uint32_t result = *m_pendingResult;
+        m_pendingResult.reset();
+        OnProgramBlockResult(result);
+    }
     if (answer != platform::AnswerYes)
         return false;
-    // The result may have come while the question was open: it was shown and the download is over.
     if (!m_bDownloadRunning)
         return true;
     m_bDownloadRunning = false;

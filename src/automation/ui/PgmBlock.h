@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QProgressBar;
@@ -73,6 +75,9 @@ private:
     QProgressBar *m_pProgress = nullptr;
     QPushButton *m_pOk = nullptr;
     bool m_bDownloadRunning = false;
+    // The question of MayEndDuringDownload is open: a result that comes meanwhile waits for its answer.
+    bool m_bAsking = false;
+    std::optional<uint32_t> m_pendingResult;
 };
 
 // Installs the dialog as the application's Program Blocks.

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -66,15 +68,23 @@ QWidget *OwnerOfBox()
     return w;
 }
 
+// One box at a time. A message with nothing to choose that comes while one of these boxes is the window the user
+// answers (from a posted call, a timer or a socket that its event loop delivered) waits until that box has been
+// answered: the question asked first is answered first. A choice cannot wait, its caller needs the answer: its box
+// opens over the other one.
+std::vector<MessageRequest> g_waiting;
+std::vector<QPointer<QWidget>> g_boxes; // the boxes open, innermost last
+
 int ShowReal(const MessageRequest &request)
 {
-    // A key pressed while a command held the input back was meant for the window it was pressed in, not for this
-    // box: the box must not take it for its answer.
-    TakeHeldInput();
     // Held by a guard: should the owner still go while the box is open, the box goes with it and the answer is
     // the one of a box closed without a button.
     QPointer<QMessageBox> guard = new QMessageBox(OwnerOfBox());
     QMessageBox &box = *guard;
+    g_boxes.emplace_back(guard.data());
+    struct Closed {
+        ~Closed() { g_boxes.pop_back(); }
+    } closed;
     box.setWindowTitle(request.caption.isEmpty() ? MessageService::DefaultCaption() : request.caption);
     box.setText(request.text);
     switch (request.flags & MsgIconMask) {
@@ -91,12 +101,30 @@ int ShowReal(const MessageRequest &request)
     const int def = int((request.flags & MsgDefMask) >> 8);
     if (def < buttons.size())
         box.setDefaultButton(static_cast<QPushButton *>(buttons[def]));
-    box.exec();
+    // The box is up before anything that waits in the queue runs: a posted call, a timer or a socket that opens
+    // a window of its own opens it over the box, and the box is the question the user answers first.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    // A key pressed while a command held the input back was meant for the window it was pressed in, not for this
+    // box: the box must not take it for its answer.
+    TakeHeldInput(box.windowHandle());
+    if (guard.isNull())
+        return AnswerOfButton(QMessageBox::NoButton, request.flags);
+    // Ended meanwhile (its owner closed it): the box is not shown again.
+    if (guard->isVisible())
+        guard->exec();
     if (guard.isNull())
         return AnswerOfButton(QMessageBox::NoButton, request.flags);
     const int answer = AnswerOfButton(guard->standardButton(guard->clickedButton()), request.flags);
     delete guard.data();
     return answer;
+}
+
+// The window the user answers now is the innermost of the open boxes (not a dialog opened over it).
+bool ABoxIsAnsweredNow()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && !g_boxes.empty() && g_boxes.back() == modal;
 }
 
 class MessageBoxPresenter : public MessageResponder {
@@ -107,7 +135,18 @@ public:
             // Headless use: nobody can answer, so take the box's first answer.
             return AnswersOf(request.flags).first();
         }
-        return ShowReal(request);
+        if (AnswersOf(request.flags).size() == 1 && ABoxIsAnsweredNow()) {
+            g_waiting.push_back(request);
+            return AnswersOf(request.flags).first();
+        }
+        const int answer = ShowReal(request);
+        // The outermost box has been answered: the messages that waited for it come now, in their order.
+        while (g_boxes.empty() && !g_waiting.empty()) {
+            const MessageRequest next = g_waiting.front();
+            g_waiting.erase(g_waiting.begin());
+            ShowReal(next);
+        }
+        return answer;
     }
 };
 
