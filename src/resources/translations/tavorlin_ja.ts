@@ -7977,4 +7977,11 @@ Name</source>
             <translation>フレーム %1 のエントリは自分自身に戻ります。</translation>
         </message>
     </context>
+    <context>
+        <name>CVXKorvane</name>
+        <message>
+            <source>Frame Responder: %1 delayed answers are pending; further answers are dropped until one is sent.</source>
+            <translation>フレームレスポンダー: 遅延応答が %1 件保留中です。いずれかが送信されるまで、以降の応答は破棄されます。</translation>
+        </message>
+    </context>
 </TS>
