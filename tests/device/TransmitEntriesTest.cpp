@@ -213,6 +213,13 @@ TEST_F(EntrySendTest, DelayedSlotsAreBoundedByTheFiftyTimers)
     EXPECT_EQ(dev->ResetTimerSlots(), 50u);
     EXPECT_EQ(t.bDropReported, 0u);
     EXPECT_EQ(t.Claim(&entry), 0);
+    // A slot claimed without a row names none, whatever serial the rows carry.
+    TftFrameNode first, spare;
+    first.nSerial = 1;
+    first.pNext = &spare;
+    const int empty = t.Claim(nullptr);
+    ASSERT_EQ(empty, 1);
+    EXPECT_EQ(t.FindEntry(uint32_t(empty), &first), nullptr);
 }
 
 TEST_F(EntrySendTest, DelayedTimerOfADeletedRowSendsNothing)

@@ -503,6 +503,8 @@ public:
     using RecordingSends::RecordingSends;
     void SendPeriodicHotKeyFrames(TftFrameNode *row) override
     {
+        if (row->bSchedulerActive == 0 && row->nChannel == refusedChannel)
+            return; // no scheduler made on this channel
         if (row->bSchedulerActive == 0) {
             row->nSchedulerId = m_next++;
             row->bSchedulerActive = 1;
@@ -513,6 +515,7 @@ public:
         }
     }
     std::vector<int> started, ended;
+    int refusedChannel = 0;
 
 private:
     int m_next = 201;
@@ -564,6 +567,24 @@ TEST_F(HotKeysTest, TwoAllActiveRowsEndOnlyTheirOwnSchedulers)
     OnHotKey("L", 0x4C);
     EXPECT_EQ(sends.ended, (std::vector<int>{209, 210, 207, 208, 211, 212}));
     EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    SetMainFrameServices(frame.get());
+}
+
+// A channel where the start made no scheduler is passed over by the stop: nothing is ended there.
+TEST_F(HotKeysTest, AnAllActiveStopEndsNothingWhereItsStartMadeNoScheduler)
+{
+    GoOnline(0x1);
+    TheApp().m_nChannelMask = 0x5; // channels 1 and 3
+    NumberingSends sends(GetMainFrameServices());
+    sends.refusedChannel = 3;
+    SetMainFrameServices(&sends);
+    TftFrameNode *k = Row("K", 0, "Periodic", 100);
+    SetRows({k});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.started, std::vector<int>{201});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.ended, std::vector<int>{201});
+    EXPECT_EQ(k->bSchedulerActive, 0);
     SetMainFrameServices(frame.get());
 }
 
