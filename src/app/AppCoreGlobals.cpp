@@ -57,6 +57,7 @@ uint32_t &g_bProgramBlocksOn = g_bProgramBlocksEnabled;
 uint32_t g_bProgramBlockStale = 0;
 uint32_t g_bLinEmulationConfigured = 0;
 uint32_t g_bDiagFrameMode = 0;
+uint32_t g_bDiagSignalEditor = 0;
 
 namespace {
 void ResetAppCoreGlobals()
@@ -90,6 +91,7 @@ void ResetAppCoreGlobals()
     g_bProgramBlockStale = 0;
     g_bLinEmulationConfigured = 0;
     g_bDiagFrameMode = 0;
+    g_bDiagSignalEditor = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetAppCoreGlobals);
 } // namespace

@@ -72,3 +72,6 @@ extern uint32_t &g_bProgramBlocksOn;       // the same word as g_bProgramBlocksE
 extern uint32_t g_bProgramBlockStale;      // device or configuration changed since the last download
 extern uint32_t g_bLinEmulationConfigured; // LIN emulation configured on some channel
 extern uint32_t g_bDiagFrameMode;          // the frame and signal editors work on diagnostic frames
+// 1 while "Diag. Signal Data" runs the signal editor: it opens in its diagnostic variant ("Diag." caption, the
+// diagnostic frames), as the item says.
+extern uint32_t g_bDiagSignalEditor;

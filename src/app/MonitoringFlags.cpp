@@ -33,6 +33,31 @@ QString g_strStopTime;
 AllActivePeriodicRecord *g_pAllActivePeriodicHead = nullptr;
 AllActivePeriodicRecord *g_pAllActivePeriodicTail = nullptr;
 
+void AppendAllActiveRecord(AllActivePeriodicRecord *rec)
+{
+    rec->pNext = nullptr;
+    if (g_pAllActivePeriodicTail != nullptr)
+        g_pAllActivePeriodicTail->pNext = rec;
+    else
+        g_pAllActivePeriodicHead = rec;
+    g_pAllActivePeriodicTail = rec;
+}
+
+AllActivePeriodicRecord *TakeAllActiveRecord(uint32_t rowSerial)
+{
+    AllActivePeriodicRecord *previous = nullptr;
+    for (AllActivePeriodicRecord *rec = g_pAllActivePeriodicHead; rec != nullptr; previous = rec, rec = rec->pNext) {
+        if (rec->nRowSerial != rowSerial)
+            continue;
+        (previous != nullptr ? previous->pNext : g_pAllActivePeriodicHead) = rec->pNext;
+        if (g_pAllActivePeriodicTail == rec)
+            g_pAllActivePeriodicTail = previous;
+        rec->pNext = nullptr;
+        return rec;
+    }
+    return nullptr;
+}
+
 namespace {
 void ResetMonitoringGlobals()
 {

@@ -35,14 +35,21 @@ extern QString g_strStartTime; // local time of the last start, "%H: %M: %S  %A 
 extern QString g_strStopTime;  // local time of the last stop, same form
 
 // The scheduler of each enabled channel that an "All Active" periodic row started (element n-1: channel n;
-// 0 where the start made no scheduler). One record per running row, oldest first.
+// 0 where the start made no scheduler). One record per running row, oldest first, named by the row's serial: two
+// running rows never end each other's schedulers, whatever order they were started or stopped in.
 struct AllActivePeriodicRecord {
+    uint32_t nRowSerial = 0; // the TftFrameNode::nSerial of the row that started the schedulers
     uint32_t aSchedulerId[12] = {};
     uint32_t abStarted[12] = {}; // 1 where a scheduler was really started on the channel
     AllActivePeriodicRecord *pNext = nullptr;
 };
 extern AllActivePeriodicRecord *g_pAllActivePeriodicHead;
 extern AllActivePeriodicRecord *g_pAllActivePeriodicTail;
+// Appends rec (owned by the list from now on) as the newest record.
+void AppendAllActiveRecord(AllActivePeriodicRecord *rec);
+// Unlinks the record of the row with this serial and hands it to the caller (who deletes it); null when that row
+// started none.
+AllActivePeriodicRecord *TakeAllActiveRecord(uint32_t rowSerial);
 
 // True when the store wraps round at its end: Continuous or any trigger kind.
 inline bool IsWrapModeOn()

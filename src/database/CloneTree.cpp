@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 namespace frameedit {
@@ -48,28 +49,33 @@ public:
         details.Close();
         std::vector<DbParamNode> out;
         for (const auto &p : places) {
-            std::unique_ptr<DbParamNode> node = Parameter(p[0]);
+            const std::shared_ptr<const DbParamNode> node = Parameter(p[0]);
             if (!node)
                 continue;
-            node->StartByte = p[1];
-            node->StartBit = p[2];
-            out.push_back(std::move(*node));
+            out.push_back(*node);
+            out.back().StartByte = p[1];
+            out.back().StartBit = p[2];
         }
         return out;
     }
 
     // A bit's parameter is loaded like any other, so the rows of a damaged database can lead back to a
     // parameter being loaded: the walk keeps its path, and a parameter met again on it, or a path deeper than a
-    // real database's bit entries go, ends that branch (Broken() tells).
-    std::unique_ptr<DbParamNode> Parameter(int32_t id)
+    // real database's bit entries go, ends that branch (Broken() tells). A parameter loaded whole is kept: every
+    // further entry that names it shares that node, so entries shared across levels are read once, not once
+    // per path to them.
+    std::shared_ptr<const DbParamNode> Parameter(int32_t id)
     {
+        if (const auto kept = m_loaded.find(id); kept != m_loaded.end())
+            return kept->second;
         if (std::find(m_path.begin(), m_path.end(), id) != m_path.end() || m_path.size() >= kMaxDepth) {
             m_broken = true;
             return nullptr;
         }
         m_path.push_back(id);
-        std::unique_ptr<DbParamNode> node = LoadParameter(id);
+        std::shared_ptr<const DbParamNode> node = LoadParameter(id);
         m_path.pop_back();
+        m_loaded.emplace(id, node);
         return node;
     }
     bool Broken() const { return m_broken; }
@@ -86,6 +92,7 @@ private:
             return nullptr;
         }
         auto node = std::make_unique<DbParamNode>();
+        node->ParamId = id;
         node->ParameterName = params.m_ParameterName;
         node->ParameterAcronym = params.m_ParameterAcronym;
         node->DataTypeId = params.m_DataTypeId;
@@ -194,6 +201,7 @@ private:
     CDbMgr &m_db;
     int m_slot;
     std::vector<int32_t> m_path; // the parameters being loaded, outermost first
+    std::map<int32_t, std::shared_ptr<const DbParamNode>> m_loaded; // by ParamId; null: no such parameter
     bool m_broken = false;
 };
 
@@ -213,15 +221,7 @@ public:
     // The parameter's rows; with a map it is also placed in it (a bit's parameter is reached through its entry).
     int32_t Parameter(const DbParamNode &p, int32_t map)
     {
-        CParametersGen &params = *m_db.m_apParametersGen[m_slot];
-        Query(params, QStringLiteral("0 = 1"), {});
-        params.m_ParamId = 0;
-        params.m_ParameterName = p.ParameterName;
-        params.m_ParameterAcronym = p.ParameterAcronym;
-        params.m_LengthInBits = p.LengthInBits;
-        params.m_DataTypeId = p.DataTypeId;
-        params.m_ParameterComment = p.ParameterComment;
-        const int32_t id = int32_t(params.Insert());
+        const int32_t id = ParameterRows(p);
         if (map != 0) {
             CParamMapDetGen &details = *m_db.m_apParamMapDetGen[m_slot];
             Query(details, QStringLiteral("0 = 1"), {});
@@ -231,6 +231,34 @@ public:
             details.m_ParamId = id;
             details.Insert();
         }
+        return id;
+    }
+
+private:
+    // A bit entry's parameter: written when first met, and the copy's key of it for every further entry that
+    // shares it, as the source shares it.
+    int32_t BitParameter(const DbParamNode &p)
+    {
+        if (p.ParamId != 0)
+            if (const auto written = m_written.find(p.ParamId); written != m_written.end())
+                return written->second;
+        const int32_t id = ParameterRows(p);
+        if (p.ParamId != 0)
+            m_written.emplace(p.ParamId, id);
+        return id;
+    }
+
+    int32_t ParameterRows(const DbParamNode &p)
+    {
+        CParametersGen &params = *m_db.m_apParametersGen[m_slot];
+        Query(params, QStringLiteral("0 = 1"), {});
+        params.m_ParamId = 0;
+        params.m_ParameterName = p.ParameterName;
+        params.m_ParameterAcronym = p.ParameterAcronym;
+        params.m_LengthInBits = p.LengthInBits;
+        params.m_DataTypeId = p.DataTypeId;
+        params.m_ParameterComment = p.ParameterComment;
+        const int32_t id = int32_t(params.Insert());
         if (p.bScaled) {
             CTypScaledGen &s = *m_db.m_apTypScaledGen[m_slot];
             const int32_t unit = UnitOf(p.strUnit);
@@ -267,7 +295,7 @@ public:
         for (const DbBitNode &bit : p.bits) {
             if (!bit.parameter)
                 continue;
-            const int32_t bitId = Parameter(*bit.parameter, 0);
+            const int32_t bitId = BitParameter(*bit.parameter);
             CTypBitMapGen &b = *m_db.m_apTypBitMapGen[m_slot];
             Query(b, QStringLiteral("0 = 1"), {});
             b.m_ParamId = id;
@@ -278,7 +306,6 @@ public:
         return id;
     }
 
-private:
     void StateList(const DbParamNode &p, int32_t id)
     {
         CInterpListGen &l = *m_db.m_apInterpListGen[m_slot];
@@ -317,6 +344,7 @@ private:
 
     CDbMgr &m_db;
     int m_slot;
+    std::map<int32_t, int32_t> m_written; // a source ParamId of a bit entry -> its copy's ParamId
 };
 
 } // namespace

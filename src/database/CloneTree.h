@@ -22,6 +22,7 @@ struct DbInterpNode {
 struct DbBitNode;
 
 struct DbParamNode {
+    int32_t ParamId = 0; // the stored parameter's key: entries that share a parameter share its node (0: none)
     QString ParameterName, ParameterAcronym, ParameterComment;
     int32_t DataTypeId = 0;
     int32_t StartByte = 0, StartBit = 0; // 0 for the parameter of a bit
@@ -42,7 +43,8 @@ struct DbParamNode {
 
 struct DbBitNode {
     int32_t StartBitNumber = 0;
-    std::unique_ptr<DbParamNode> parameter; // the bit's own parameter, loaded like any other
+    // The bit's own parameter, loaded like any other; bit entries that name one parameter share one node.
+    std::shared_ptr<const DbParamNode> parameter;
 };
 
 struct DbEmbIdNode {
@@ -60,14 +62,14 @@ struct DbFrameNode {
     std::vector<DbParamNode> parameters; // of the frame's own map otherwise
 };
 
-// The frame of the name and protocol (only that protocol's rows); null when none is stored. Bit entries whose
-// parameters lead back to one being loaded (a damaged database) end there, and the not-in-format message names
-// the frame.
+// The frame of the name and protocol (only that protocol's rows); null when none is stored. A parameter that
+// several bit entries share is read once. Bit entries whose parameters lead back to one being loaded (a damaged
+// database) end there, and the not-in-format message names the frame.
 std::unique_ptr<DbFrameNode> LoadCloneSource(int slot, const QString &name, int code);
 
 // Writes the tree as a new frame in one transaction: the uniqueness checks of a new frame first (a refusal writes
 // nothing), then the CommandId row, a ParameterMaps row "GenPrmID" per map, the EmbeddedId rows and every
-// parameter with its rows. A unit is shared by its exact text ("None" for no unit). Raises CDBException (all rolled
+// parameter with its rows; a parameter that bit entries share is written once and shared by the copies' entries. A unit is shared by its exact text ("None" for no unit). Raises CDBException (all rolled
 // back) when the database refuses a row.
 Refusal WriteClone(int slot, const DbFrameNode &frame);
 

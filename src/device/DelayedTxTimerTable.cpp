@@ -10,6 +10,7 @@ DelayedTxTimerTable::DelayedTxTimerTable()
 void DelayedTxTimerTable::RenumberSlots()
 {
     nNextSlot = 0;
+    bDropReported = 0;
     anTimerId.resize(kSlots);
     abBusy.assign(kSlots, 0);
     apEntry.resize(kSlots);
@@ -18,29 +19,20 @@ void DelayedTxTimerTable::RenumberSlots()
         anTimerId[i] = TimerIdOfSlot(i);
 }
 
-uint32_t DelayedTxTimerTable::Claim(TftFrameNode *entry)
+int DelayedTxTimerTable::Claim(TftFrameNode *entry)
 {
     const uint32_t count = SlotCount();
-    uint32_t s = count;
     for (uint32_t k = 0; k < count; ++k) {
-        const uint32_t i = (nNextSlot + k) % count;
-        if (!abBusy[i]) {
-            s = i;
-            break;
-        }
+        const uint32_t s = (nNextSlot + k) % count;
+        if (abBusy[s])
+            continue;
+        abBusy[s] = 1;
+        apEntry[s] = entry;
+        anEntrySerial[s] = entry ? entry->nSerial : 0;
+        nNextSlot = (s + 1) % count;
+        return int(s);
     }
-    if (s == count) {
-        // Every slot is pending: one more, with a timer of its own.
-        anTimerId.push_back(TimerIdOfSlot(s));
-        abBusy.push_back(0);
-        apEntry.push_back(nullptr);
-        anEntrySerial.push_back(0);
-    }
-    abBusy[s] = 1;
-    apEntry[s] = entry;
-    anEntrySerial[s] = entry ? entry->nSerial : 0;
-    nNextSlot = (s + 1) % SlotCount();
-    return s;
+    return -1;
 }
 
 void DelayedTxTimerTable::Release(uint32_t slot)
@@ -51,10 +43,11 @@ void DelayedTxTimerTable::Release(uint32_t slot)
 
 int DelayedTxTimerTable::SlotOfTimer(uint32_t timerId) const
 {
-    for (uint32_t i = 0; i < SlotCount(); ++i)
-        if (anTimerId[i] == timerId)
-            return int(i);
-    return -1;
+    // The ids are consecutive: the slot is found without a walk.
+    if (timerId < kFirstTimerId || timerId - kFirstTimerId >= SlotCount())
+        return -1;
+    const uint32_t slot = timerId - kFirstTimerId;
+    return anTimerId[slot] == timerId ? int(slot) : -1;
 }
 
 TftFrameNode *DelayedTxTimerTable::FindEntry(uint32_t slot, TftFrameNode *head) const

@@ -6,9 +6,12 @@
 #include "automation/FrRespLine.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -96,9 +99,22 @@ void CVXKorvane::RunResponderStage(uint32_t logicalIndex, const QString &protoco
             if (!selected || !g_bMonitoringRunning)
                 continue;
             if (line.nDelayMs != 0) {
-                const uint32_t s = m_DelayedTxTimers.Claim(e);
-                platform::TimerHost::Main().SetTimer(m_DelayedTxTimers.anTimerId[s], int(line.nDelayMs),
-                                                     [this](unsigned id) { OnDelayedTxTimer(id); });
+                const int s = m_DelayedTxTimers.Claim(e);
+                if (s < 0) {
+                    // Every delayed answer slot is pending: this answer is dropped, and the user learns it once.
+                    if (m_DelayedTxTimers.bDropReported == 0) {
+                        m_DelayedTxTimers.bDropReported = 1;
+                        COzmSFPMgr::GetInstance()->AppendStatusMessage(
+                            QCoreApplication::translate("CVXKorvane",
+                                                        "Frame Responder: %1 delayed answers are pending; further "
+                                                        "answers are dropped until one is sent.")
+                                .arg(DelayedTxTimerTable::kSlots));
+                    }
+                } else {
+                    platform::TimerHost::Main().SetTimer(m_DelayedTxTimers.anTimerId[uint32_t(s)],
+                                                         int(line.nDelayMs),
+                                                         [this](unsigned id) { OnDelayedTxTimer(id); });
+                }
             } else if (e->strType == QLatin1String("One Shot")) {
                 if (e->nAssociate) {
                     if (IMainFrameDeviceEvents *mf = GetMainFrameDeviceEvents())

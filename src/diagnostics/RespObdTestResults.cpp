@@ -3,6 +3,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
 #include "diagnostics/obd/ObdInfoTypeSection.h"
+#include "platform/PrivateProfile.h"
 
 #include <algorithm>
 
@@ -123,6 +124,7 @@ void ShowObdmidTestResults(const ObdDtcRecord *record, RowSink &sink)
     const QString obdmidLabel = InputText(desc, QStringLiteral("OBDMID"), "OBDMID");
     const QString stidLabel = InputText(desc, QStringLiteral("STID"), "S/MDTID");
     const QString usidLabel = InputText(desc, QStringLiteral("USID"), "UASID");
+    const platform::PrivateProfile input(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagInputIni));
     for (uint32_t k = 0; k < count; ++k) {
         const uint8_t *t = record->m_abData + 9 * k;
         if (!sink.LogMode())
@@ -132,8 +134,12 @@ void ShowObdmidTestResults(const ObdDtcRecord *record, RowSink &sink)
             sink.Row(stidLabel + QStringLiteral(" : ") + QString::asprintf("%02X", t[1]));
             sink.Row(usidLabel + QStringLiteral(" : ") + QString::asprintf("%02X", t[2]));
         }
-        Scaling s;
+        // A unit and scaling id the input file has no section for shows no value lines: there is nothing to
+        // read them by.
         const QString section = QString::asprintf("USID %02X", t[2]);
+        if (input.GetSectionKeys(section).isEmpty())
+            continue;
+        Scaling s;
         ParseUsidFormat(&s, InputText(section, QStringLiteral("Format")));
         if (!s.bValid)
             continue;

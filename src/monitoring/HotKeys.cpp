@@ -46,13 +46,15 @@ void Info(const QString &text)
     COzmSFPMgr::GetInstance()->AppendStatusMessage(text);
 }
 
-// An "All Active" periodic row: started on every enabled channel, or stopped on the channels its oldest record
-// started, in ascending channel order.
+// An "All Active" periodic row: started on every enabled channel, or stopped on the channels its own record
+// started, in ascending channel order. The record is found by the row's serial, so that another all-active row's
+// schedulers are never ended by this row's key.
 void ToggleAllActive(IMainFrameServices *frame, TftFrameNode *row)
 {
     const uint32_t enabled = TheApp().m_nChannelMask;
     if (row->bSchedulerActive == 0) {
         auto *rec = new AllActivePeriodicRecord;
+        rec->nRowSerial = row->nSerial;
         for (uint32_t c = 1; c <= 12; ++c) {
             if ((enabled & (1u << (c - 1))) == 0)
                 continue;
@@ -71,15 +73,10 @@ void ToggleAllActive(IMainFrameServices *frame, TftFrameNode *row)
         }
         row->bSchedulerActive = 1;
         row->nChannel = 0;
-        if (g_pAllActivePeriodicTail != nullptr)
-            g_pAllActivePeriodicTail->pNext = rec;
-        else
-            g_pAllActivePeriodicHead = rec;
-        g_pAllActivePeriodicTail = rec;
+        AppendAllActiveRecord(rec);
         return;
     }
-    AllActivePeriodicRecord *rec = g_pAllActivePeriodicHead;
-    if (rec != nullptr) {
+    if (AllActivePeriodicRecord *rec = TakeAllActiveRecord(row->nSerial)) {
         for (uint32_t c = 1; c <= 12; ++c) {
             if ((enabled & (1u << (c - 1))) == 0 || rec->abStarted[c - 1] == 0)
                 continue;
@@ -88,9 +85,6 @@ void ToggleAllActive(IMainFrameServices *frame, TftFrameNode *row)
             row->bSchedulerActive = 1;
             frame->SendPeriodicHotKeyFrames(row);
         }
-        g_pAllActivePeriodicHead = rec->pNext;
-        if (g_pAllActivePeriodicHead == nullptr)
-            g_pAllActivePeriodicTail = nullptr;
         delete rec;
     }
     row->bSchedulerActive = 0;

@@ -90,21 +90,21 @@ void CMonitoringControl::StopPeriodicTransmissions()
             row->bSchedulerActive = 0;
             row->nSchedulerId = 0;
             Info(QStringLiteral("End : Periodic Transmission"));
-        } else if (row->nChannel == 0 && g_pAllActivePeriodicHead != nullptr) {
-            AllActivePeriodicRecord *rec = g_pAllActivePeriodicHead;
-            for (uint32_t c = 0; c < 12; ++c) {
-                // A channel on which the start made no scheduler is passed over: its recorded identifier
-                // belongs to no transmission of this row and may be another feature's scheduler.
-                if ((app.m_nChannelMask & (1u << c)) == 0 || rec->abStarted[c] == 0)
-                    continue;
-                EndAndDestroy(rec->aSchedulerId[c]);
-                Info(QStringLiteral("End : Periodic Transmission"));
+        } else if (row->nChannel == 0) {
+            // The row's own record, whatever order the rows were started in; without one nothing is known of
+            // the row's schedulers and none is ended.
+            if (AllActivePeriodicRecord *rec = TakeAllActiveRecord(row->nSerial)) {
+                for (uint32_t c = 0; c < 12; ++c) {
+                    // A channel on which the start made no scheduler is passed over: its recorded identifier
+                    // belongs to no transmission of this row and may be another feature's scheduler.
+                    if ((app.m_nChannelMask & (1u << c)) == 0 || rec->abStarted[c] == 0)
+                        continue;
+                    EndAndDestroy(rec->aSchedulerId[c]);
+                    Info(QStringLiteral("End : Periodic Transmission"));
+                }
+                delete rec;
             }
             row->bSchedulerActive = 0;
-            g_pAllActivePeriodicHead = rec->pNext;
-            if (g_pAllActivePeriodicHead == nullptr)
-                g_pAllActivePeriodicTail = nullptr;
-            delete rec;
         }
     }
 }

@@ -131,7 +131,9 @@ void CTavorlinAppCore::OnDatabaseEditor(uint32_t command)
         break;
     case 32949:
         g_bDiagFrameMode = 1;
+        g_bDiagSignalEditor = 1;
         RunAppDialog(AppDialog::EdtParam);
+        g_bDiagSignalEditor = 0;
         break;
     case 32950: RunAppDialog(AppDialog::FuncAddrData); break;
     default: break;

@@ -87,7 +87,10 @@ TEST_F(AppDialogsTest, EveryCommandRunsItsOwnDialogAfterStartUp)
         {"signals", [&] { app.OnDatabaseEditor(32778); }, "CEdtParam", "Non-Diag. Add/Edit Signal - [DB = None]", 0},
         {"units", [&] { app.OnDatabaseEditor(32779); }, "CUnitDesc", "Unit Description Data - [DB = None]", -1},
         {"diag frames", [&] { app.OnDatabaseEditor(32948); }, "CMsgData", "Diag Frame - [DB = None]", 1},
-        {"diag signals", [&] { app.OnDatabaseEditor(32949); }, "CEdtParam", "Non-Diag. Add/Edit Signal - [DB = None]", 1},
+        {"diag signals", [&] { app.OnDatabaseEditor(32949); }, "CEdtParam", "Diag. Add/Edit Signal - [DB = None]", 1},
+        // The diagnostic variant ends with its editor: the plain command opens the plain one again.
+        {"signals again", [&] { app.OnDatabaseEditor(32778); }, "CEdtParam", "Non-Diag. Add/Edit Signal - [DB = None]",
+         0},
         {"functional", [&] { app.OnDatabaseEditor(32950); }, "CFuncAddrData", "Functional Address Data - [DB = None]",
          -1},
     };

@@ -160,16 +160,26 @@ TEST_F(FrRespEndToEnd, FramesTheTesterSentItselfAreNeverAnswered)
     EXPECT_EQ(Answers(), std::vector<uint32_t>{0x303});
 }
 
-TEST_F(FrRespEndToEnd, SixtyFramesWithinOneDelayGiveSixtyAnswers)
+// The delayed answers pending at once are bounded by the table's 50 slots: the ten frames beyond them are not
+// answered, and the user is told once (not once per dropped answer). Once the slots are free, answers are kept again.
+TEST_F(FrRespEndToEnd, SixtyFramesWithinOneDelayGiveFiftyAnswersAndOneNotice)
 {
     frresp::BuildLines({Line(1, 0x100, "Line#", "4", "250")});
+    ClearInfoLines();
     for (int i = 0; i < 60; ++i)
         sim->sendFrame(2, 0x100, {uint8_t(i)});
     EXPECT_EQ(Answers(), std::vector<uint32_t>{});
     const std::vector<unsigned> pending = PendingTimers();
-    ASSERT_EQ(pending.size(), 60u);
+    ASSERT_EQ(pending.size(), 50u);
+    EXPECT_EQ(dev->DelayedTxTimers().SlotCount(), 50u);
+    EXPECT_EQ(InfoLines(), QStringList{"Frame Responder: 50 delayed answers are pending; further answers are "
+                                       "dropped until one is sent."});
     for (unsigned id : pending)
         platform::TimerHost::Main().Fire(id);
-    EXPECT_EQ(Answers(), std::vector<uint32_t>(60, 0x304));
+    EXPECT_EQ(Answers(), std::vector<uint32_t>(50, 0x304));
     EXPECT_TRUE(PendingTimers().empty());
+    sim->sendFrame(2, 0x100, {0x77});
+    EXPECT_EQ(Answers(), std::vector<uint32_t>{});
+    ASSERT_EQ(PendingTimers().size(), 1u);
+    EXPECT_EQ(InfoLines().size(), 1);
 }

@@ -186,6 +186,12 @@ TEST_F(AddParamSaveTest, EachCheckRefusesAloneAndWritesNothing)
          "Default value cannot be less than lower limit."},
         {"default above", [](CAddParamDlg &d) { d.m_edtDefaultValue->setText("11"); },
          "Default value cannot be greater than upper limit."},
+        {"empty default below",
+         [](CAddParamDlg &d) {
+             d.m_edtLowerLimit->setText("2");
+             d.m_edtDefaultValue->setText("");
+         },
+         "Default value cannot be less than lower limit."},
         {"upper 128",
          [](CAddParamDlg &d) {
              d.m_edtUpperLimit->setText("128");
@@ -326,10 +332,17 @@ TEST_F(AddParamSaveTest, ScaledSignalWritesItsRowsAndTheDialogResets)
     EXPECT_EQ(editor.m_lstSignals->item(0, 0)->text(), "SPD");
     EXPECT_EQ(editor.m_lstSignals->item(0, 4)->text(), "SNM");
 
-    // UNM with the existing unit; SFP; ASC; BCD.
+    // The comment went with its signal: the field is empty for the next one.
+    EXPECT_EQ(dlg->m_edtComment->text(), "");
+
+    // UNM with the existing unit and an empty Default Value, read as 0; SFP; ASC; BCD.
     Fill(*dlg, "UNM", "Volts", "VLT", 3, 0, 8);
-    Scaled(*dlg, "1", "0", "0", "255", "0", "V");
+    Scaled(*dlg, "2", "0", "0", "255", "");
     dlg->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Rows(m_path, "SELECT ParamId, Resolution, LowerLimit, UpperLimit, DefaultValue FROM TypeScaled WHERE "
+                           "ParamId = 2"),
+              QStringList{"2|2.0|0.0|255.0|0.0"});
     Fill(*dlg, "SFP", "Float", "FLT", 4, 0, 32);
     dlg->m_cmbSfpUnit->setEditText(" A ");
     dlg->OnSave();
@@ -338,8 +351,8 @@ TEST_F(AddParamSaveTest, ScaledSignalWritesItsRowsAndTheDialogResets)
     Fill(*dlg, "BCD", "Digits", "BCD1", 9, 0, 8);
     dlg->OnSave();
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
-    EXPECT_EQ(Rows(m_path, "SELECT ParamId, DataTypeId, LengthInBits FROM Parameters"),
-              (QStringList{"1|3|16", "2|8|8", "3|4|32", "4|2|8", "5|7|8"}));
+    EXPECT_EQ(Rows(m_path, "SELECT ParamId, DataTypeId, LengthInBits, ParameterComment FROM Parameters"),
+              (QStringList{"1|3|16|fast", "2|8|8|", "3|4|32|", "4|2|8|", "5|7|8|"}));
     EXPECT_EQ(Rows(m_path, "SELECT ParamId, SignedFlag, UnitId FROM TypeScaled"), (QStringList{"1|1|2", "2|0|1"}));
     EXPECT_EQ(Rows(m_path, "SELECT * FROM Units"), (QStringList{"1|V", "2|km/h", "3|A"}));
     EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeSFP"), QStringList{"3|3"});

@@ -355,6 +355,40 @@ TEST_F(BitMappedEditorTest, TheLengthCoversTheBitSignalsThereAreNow)
     dlg->reject();
 }
 
+// The length and start-byte limits of the frame kinds: J1850 1H frames of 10 and 9 bytes, every other frame 8.
+TEST_F(BitMappedEditorTest, TheLengthAndStartByteLimitsOfEachFrameKind)
+{
+    const struct {
+        const char *name;
+        int protocol, dataCount;
+        const char *length;
+        QList<unsigned> lengthMessage;
+        const char *startByte, *keptStartByte;
+    } cases[] = {
+        {"1H of 10, length 80 and byte 9", 3, 10, "80", {}, "9", "9"},
+        {"1H of 10, length 81 and byte 10", 3, 10, "81", {63138}, "10", "4"},
+        {"1H of 9, length 72 and byte 8", 3, 9, "72", {}, "8", "8"},
+        {"1H of 9, length 73 and byte 9", 3, 9, "73", {63139}, "9", "4"},
+        {"CAN, length 65 and byte 8", 1, 8, "65", {63140}, "8", "4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        auto dlg = Open();
+        dlg->m_nProtocolId = c.protocol;
+        dlg->m_nDataCount = c.dataCount;
+        dlg->m_edtLength->setText(QLatin1String(c.length));
+        dlg->OnKillfocusLength();
+        QList<unsigned> lengthIds = Messages().Ids();
+        lengthIds.removeAll(63368); // the bit signals' own cover check, which these lengths may meet
+        EXPECT_EQ(lengthIds, c.lengthMessage);
+        dlg->m_edtStartByte->setText(QLatin1String(c.startByte));
+        dlg->OnKillfocusStartByte();
+        EXPECT_EQ(dlg->m_edtStartByte->text(), QLatin1String(c.keptStartByte));
+        dlg->reject();
+    }
+}
+
 TEST_F(BitMappedEditorTest, ThePositionChecksOfItsSave)
 {
     const struct {

@@ -18,6 +18,9 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -379,6 +382,76 @@ TEST_F(CloneFrameTest, AChainOfBitEntriesBeyondAnyRealDepthEnds)
         ++depth;
     EXPECT_EQ(depth, 16);
     EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("Deep")));
+}
+
+// Bit entries that share their entries across levels (every entry of a level names each entry of the next): each
+// shared entry is loaded once, whatever the number of paths to it, and written once, the copy's entries sharing it
+// as the source's do.
+TEST_F(CloneFrameTest, SharedBitEntriesAreLoadedAndWrittenOnce)
+{
+    builder->Rows("CommandId",
+                  "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment PrmMapID "
+                  "DataCount",
+                  {{0x303, 1, "Shared", "SHR", 0, 0, 0, 0, "", 10, 8}})
+        .Rows("ParameterMaps", "PrmMapId PrmMapDescription", {{10, "GenPrmID"}})
+        .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{10, 0, 7, 200}, {10, 2, 7, 201}})
+        .Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment",
+              {{200, "TopA", "TA", 8, 5, ""}, {201, "TopB", "TB", 8, 5, ""}});
+    constexpr int kLevels = 4, kWidth = 3;
+    const auto id = [](int level, int j) { return 300 + 10 * level + j; };
+    for (int j = 0; j < kWidth; ++j)
+        for (int top : {200, 201})
+            builder->Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{top, j, id(1, j)}});
+    for (int level = 1; level <= kLevels; ++level) {
+        for (int j = 0; j < kWidth; ++j) {
+            const bool last = level == kLevels;
+            builder->Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment",
+                          {{id(level, j), QStringLiteral("L%1E%2").arg(level).arg(j),
+                            QStringLiteral("L%1%2").arg(level).arg(j), 1 + j, last ? 6 : 5, ""}});
+            if (!last) {
+                for (int k = 0; k < kWidth; ++k)
+                    builder->Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded",
+                                  {{id(level, j), 4 + k, id(level + 1, k)}});
+            } else {
+                builder->Rows("InterpList", "InterpListId Description", {{20 + j, QStringLiteral("list%1").arg(j)}})
+                    .Rows("TypeStateEncoded", "ParamID InterpListId", {{id(level, j), 20 + j}})
+                    .Rows("Interpretations", "InterpListId Value Interpretation", {{20 + j, j, "on"}});
+            }
+        }
+    }
+    testing_support::Messages().Clear();
+    std::unique_ptr<DbFrameNode> source = LoadCloneSource(kSlot, QStringLiteral("Shared"), 1);
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(testing_support::Messages().Texts().isEmpty());
+    ASSERT_EQ(source->parameters.size(), 2u);
+    // Loads: the distinct entries reached through the bits, each a node of its own.
+    std::set<const DbParamNode *> loaded;
+    std::function<void(const DbParamNode &)> walk = [&](const DbParamNode &p) {
+        for (const DbBitNode &b : p.bits) {
+            ASSERT_TRUE(b.parameter);
+            if (loaded.insert(b.parameter.get()).second)
+                walk(*b.parameter);
+        }
+    };
+    for (const DbParamNode &top : source->parameters)
+        walk(top);
+    EXPECT_EQ(loaded.size(), size_t(kLevels * kWidth));
+    EXPECT_EQ(source->parameters[0].bits[1].parameter, source->parameters[1].bits[1].parameter);
+
+    // Writes: one Parameters row per distinct parameter, one TypeBitMapped row per source entry.
+    SQLite::Database before(path.toStdString(), SQLite::OPEN_READONLY);
+    const auto count = [&](const char *table) {
+        return before.execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt();
+    };
+    const int params = count("Parameters"), bits = count("TypeBitMapped"), lists = count("InterpList");
+    source->MsgId = 0x304;
+    source->MsgName = QStringLiteral("Shared copy");
+    source->Acronym = QStringLiteral("SHC");
+    ASSERT_FALSE(WriteClone(kSlot, *source));
+    EXPECT_EQ(count("Parameters") - params, 2 + kLevels * kWidth);
+    EXPECT_EQ(count("TypeBitMapped") - bits, 2 * kWidth + (kLevels - 1) * kWidth * kWidth);
+    EXPECT_EQ(count("InterpList") - lists, kWidth);
+    EXPECT_EQ(Subtree(path).Of(0x304, 1), Subtree(path).Of(0x303, 1));
 }
 
 TEST(CloneRealFiles, EveryImportedFrameClonesToAnEqualCopy)

@@ -214,25 +214,28 @@ TEST_F(ResponderTest, DelayedAnswersUseTheSlotsInTurn)
     for (int i = 1; i < 50; ++i)
         Dispatch(DataMessage(2, 2, 11, 0x1, {}));
     EXPECT_EQ(t.nNextSlot, 0u);
-    // Every slot is pending: the 51st and 52nd responses get slots of their own; none is replaced.
+    // Every slot is pending: the 51st and 52nd responses are dropped (none is replaced, the table does not grow),
+    // and the user is told once.
+    ClearInfoLines();
     Dispatch(DataMessage(2, 2, 11, 0x1, {}));
     Dispatch(DataMessage(2, 2, 11, 0x1, {}));
-    ASSERT_EQ(t.SlotCount(), 52u);
-    for (uint32_t s = 0; s < 52; ++s) {
+    ASSERT_EQ(t.SlotCount(), 50u);
+    for (uint32_t s = 0; s < 50; ++s) {
         EXPECT_EQ(t.abBusy[s], 1u) << s;
         EXPECT_TRUE(timers.IsTimerActive(t.anTimerId[s])) << s;
     }
-    EXPECT_EQ(std::set<uint32_t>(t.anTimerId.begin(), t.anTimerId.end()).size(), 52u);
-    // A slot whose timer fired is the next one taken, before the table grows again.
+    EXPECT_EQ(std::set<uint32_t>(t.anTimerId.begin(), t.anTimerId.end()).size(), 50u);
+    EXPECT_EQ(InfoLines(), QStringList{"Frame Responder: 50 delayed answers are pending; further answers are "
+                                       "dropped until one is sent."});
+    // A slot whose timer fired is the next one taken.
     timers.Fire(t.anTimerId[7]);
     EXPECT_EQ(t.abBusy[7], 0u);
     Dispatch(DataMessage(2, 2, 11, 0x1, {}));
     EXPECT_EQ(t.abBusy[7], 1u);
-    EXPECT_EQ(t.SlotCount(), 52u);
-    const uint32_t extra = t.anTimerId[51];
+    EXPECT_EQ(t.SlotCount(), 50u);
     EXPECT_EQ(dev->ResetTimerSlots(), 50u);
     EXPECT_FALSE(timers.IsTimerActive(22102));
-    EXPECT_FALSE(timers.IsTimerActive(extra));
+    EXPECT_FALSE(timers.IsTimerActive(22151));
     EXPECT_EQ(t.SlotCount(), 50u);
     EXPECT_EQ(t.abBusy[0], 0u);
     EXPECT_EQ(t.anTimerId[49], 22151u);

@@ -193,6 +193,35 @@ TEST_F(EntrySendTest, DelayedTimerSendsItsRowOnce)
     EXPECT_EQ(Frames().size(), 1u);
 }
 
+// The table holds 50 pending responses, no more: the 51st is refused (its caller drops it) and a fired slot is
+// the next one taken. Timer ids outside 22102 to 22151 name no slot; the reset forgets the reported drop.
+TEST_F(EntrySendTest, DelayedSlotsAreBoundedByTheFiftyTimers)
+{
+    DelayedTxTimerTable &t = dev->DelayedTxTimers();
+    for (int k = 0; k < 50; ++k)
+        ASSERT_EQ(t.Claim(&entry), k);
+    EXPECT_EQ(t.Claim(&entry), -1);
+    EXPECT_EQ(t.SlotCount(), 50u);
+    t.Release(7);
+    EXPECT_EQ(t.Claim(&entry), 7);
+    EXPECT_EQ(t.Claim(&entry), -1);
+    EXPECT_EQ(t.SlotOfTimer(22102), 0);
+    EXPECT_EQ(t.SlotOfTimer(22151), 49);
+    EXPECT_EQ(t.SlotOfTimer(22152), -1);
+    EXPECT_EQ(t.SlotOfTimer(22101), -1);
+    t.bDropReported = 1;
+    EXPECT_EQ(dev->ResetTimerSlots(), 50u);
+    EXPECT_EQ(t.bDropReported, 0u);
+    EXPECT_EQ(t.Claim(&entry), 0);
+    // A slot claimed without a row names none, whatever serial the rows carry.
+    TftFrameNode first, spare;
+    first.nSerial = 1;
+    first.pNext = &spare;
+    const int empty = t.Claim(nullptr);
+    ASSERT_EQ(empty, 1);
+    EXPECT_EQ(t.FindEntry(uint32_t(empty), &first), nullptr);
+}
+
 TEST_F(EntrySendTest, DelayedTimerOfADeletedRowSendsNothing)
 {
     DelayedTxTimerTable &t = dev->DelayedTxTimers();

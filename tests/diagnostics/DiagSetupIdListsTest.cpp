@@ -240,6 +240,37 @@ TEST_F(DiagSetupIdListsTest, ResponseListsDerivedFromThePhysicalIdentifier)
     dlg.close();
 }
 
+// A change of the service refreshes the lists: the OBD rows and service 04 derive both response lists from the
+// chosen physical identifier, each list its own value.
+TEST_F(DiagSetupIdListsTest, TheRefreshOfAServiceDerivesBothResponseLists)
+{
+    const struct {
+        const char *name;
+        int row;
+        const char *physical;
+        QStringList usdt, uudt;
+    } cases[] = {
+        {"an OBD row", 0, "7E3", {"7EB"}, {"5EB"}},
+        {"service 04", 3, "7E1", {"7E9"}, {"5E9"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        diag_test::InstallTestSetupPages();
+        diag->m_nProtocolMode = 0;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        dlg.m_lbServices->setCurrentRow(10);
+        Choose(dlg.m_cbPhysicalId, QString::fromLatin1(c.physical));
+        dlg.OnSelChangePhysicalId();
+        dlg.m_lbServices->setCurrentRow(c.row);
+        EXPECT_EQ(dlg.m_cbPhysicalId->currentText().left(3), QString::fromLatin1(c.physical));
+        EXPECT_EQ(Items(dlg.m_cbUsdtRespId), c.usdt);
+        EXPECT_EQ(Items(dlg.m_cbUudtRespId), c.uudt);
+        dlg.close();
+    }
+}
+
 TEST_F(DiagSetupIdListsTest, EachChannelKeepsASetPerProtocol)
 {
     // A remembered 0x24 selects "243 - DefaultID" (prefix, no "24" entry).

@@ -171,10 +171,9 @@ TEST_F(DiagSetupOkTest, IsoAddressesResponseIdsAndTheSet)
         const char *uudt;
         uint32_t phys, funct, usdtId;
         QStringList usdtTexts;
-        uint32_t rangeFirst; // the range is set by the named entries only, before the selection is read
     } cases[] = {
-        {"the selections", false, "7EA - ECM", "", 0x7E2, 0x7DF, 0x7EA, {"7EA - ECM"}, 0x7EA - 0x7F},
-        {"the set overrides both", true, "7EA", "", 0x6F1, 0x6F2, 0x7EA, {}, 0x643 - 0x7F},
+        {"the selections", false, "7EA - ECM", "", 0x7E2, 0x7DF, 0x7EA, {"7EA - ECM"}},
+        {"the set overrides both", true, "7EA", "", 0x6F1, 0x6F2, 0x7EA, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,7 +211,12 @@ TEST_F(DiagSetupOkTest, IsoAddressesResponseIdsAndTheSet)
         // No UUDT selection: 0x543.
         EXPECT_EQ(diag->m_nUudtRespId, 0x543u);
         EXPECT_EQ(diag->m_aIdTextLists[3], c.usdtTexts);
-        EXPECT_EQ(diag->m_nRespIdRangeFirst, c.rangeFirst);
+        // The accepted ranges around what OK stored: the new USDT identifier (entry named or not) and the
+        // physical address the set gave.
+        EXPECT_EQ(diag->m_nRespIdRangeFirst, 0x7EAu - 0x7F);
+        EXPECT_EQ(diag->m_nRespIdRangeLast, 0x7EAu + 0x7F);
+        EXPECT_EQ(diag->m_nPhysRangeFirst, c.phys - 0x7F);
+        EXPECT_EQ(diag->m_nPhysRangeLast, c.phys + 0x7F);
         EXPECT_EQ(diag->m_nCurUsdtRespId, 0x7EAu);
     }
 }

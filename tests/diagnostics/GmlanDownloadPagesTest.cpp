@@ -147,6 +147,19 @@ TEST_F(GmlanDownloadPagesTest, TheLoadResistanceBoxFollowsTheCardOfTheChosenChan
         page->StoreToService();
         EXPECT_EQ(d->m_bLoadResistance, c.checked ? 1u : 0u);
     }
+    // The user's tick, not yet stored, stays when the page is shown again; so does a cleared one.
+    d->m_bLoadResistance = 0;
+    ChannelHost host;
+    host.channel = QStringLiteral("CH#B");
+    auto *page = new CPrgmingModeDlg;
+    page->SetHost(&host);
+    page->setParent(&host);
+    host.show();
+    page->m_btnLoadResistance->setChecked(true);
+    page->hide();
+    page->show();
+    EXPECT_TRUE(page->m_btnLoadResistance->isChecked());
+    EXPECT_EQ(d->m_bLoadResistance, 0u);
 }
 
 TEST_F(GmlanDownloadPagesTest, ProgrammingModeStoresItsSubFunction)

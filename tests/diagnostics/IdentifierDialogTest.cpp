@@ -224,6 +224,10 @@ TEST_F(IdentifierDialog, PhysicalFramesInTheDatabase)
     EXPECT_TRUE(
         Run(4, 1, QStringLiteral("7C0"), QStringLiteral("Lost"), {}, QStringLiteral("7C1"), QStringLiteral("Lost")));
     EXPECT_EQ(Query(0, "SELECT MsgName, DataCount FROM CommandId WHERE MsgId = 1984"), (Rows{{"Lost", 8}}));
+    // An edit of the identifier alone: the row's own name and acronym are no clash.
+    EXPECT_TRUE(
+        Run(4, 1, QStringLiteral("7C4"), QStringLiteral("Lost"), {}, QStringLiteral("7C0"), QStringLiteral("Lost")));
+    EXPECT_EQ(Query(0, "SELECT MsgId, Acronym FROM CommandId WHERE MsgName = 'Lost'"), (Rows{{0x7C4, "Lost"}}));
     EXPECT_TRUE(Texts().isEmpty());
 }
 

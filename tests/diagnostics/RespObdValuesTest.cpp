@@ -185,6 +185,7 @@ TEST_F(RespObdValues, MonitoringTestRecords)
           "[USID 03]\nFormat=0,0,1,x,0\nFormat-Data=BOOL,PASS,FAIL\n"
           "[USID 04]\nFormat=a,0,1,x,0\nFormat-Data=BOOL,PASS,FAIL\n"
           "[USID 05]\nFormat=0,0,1,x,0\nFormat-Data=BOOL\n"
+          "[USID 06]\nFormat=0,0,1, kPa,0\nFormat-Data=DECIMAL,SIGNED\n"
           "[OBDMID Resp View Desc]\nOBDMID=Monitor\n");
     struct Case {
         std::vector<uint8_t> bytes;
@@ -210,6 +211,15 @@ TEST_F(RespObdValues, MonitoringTestRecords)
         {{0x05, 0x01, 0x05, 0, 1, 0, 0, 0, 0}, false,
          {dashes, "Monitor : 05", "S/MDTID : 01", "UASID : 05", "Test Value : ", "Minimum Test Value : ",
           "Maximum Test Value : "}},
+        // OBDMIDs 10 and 30 are no group bases: their identification lines are shown. The sign is that of the
+        // high byte (01 80 is 384, FF 38 is -200).
+        {{0x10, 0x02, 0x06, 0x01, 0x80, 0xFF, 0x38, 0x7F, 0x01, 0x30, 0x04, 0x06, 0x80, 0x00, 0x00, 0x7F, 0x00, 0xFF},
+         false,
+         {dashes, "Monitor : 10", "S/MDTID : 02", "UASID : 06", "Test Value : 384 kPa", "Minimum Test Value : -200 kPa",
+          "Maximum Test Value : 32513 kPa", dashes, "Monitor : 30", "S/MDTID : 04", "UASID : 06",
+          "Test Value : -32768 kPa", "Minimum Test Value : 127 kPa", "Maximum Test Value : 255 kPa"}},
+        // No section for the unit and scaling id: the identification lines only.
+        {{0x50, 0x03, 0x7E, 0x12, 0x34, 0, 0, 0, 0}, false, {dashes, "Monitor : 50", "S/MDTID : 03", "UASID : 7E"}},
         {{0x01, 0x0B, 0x8A, 0xFF, 0x9C}, false, {"Invalid Response Data"}},
         {{0x01, 0x0B, 0x8A, 0xFF, 0x9C, 0x00, 0x64, 0x7F, 0xFF}, true, {"Invalid Response Data"}},
         {{}, false, {}},

@@ -148,6 +148,21 @@ TEST_F(BuffCnfgDialogTest, RefusedSizesKeepTheDialogOpenAndStoreNothing)
     }
 }
 
+// OK keeps the Clear choice and the prompt each from its own box: Clear without the prompt stays Clear.
+TEST_F(BuffCnfgDialogTest, OkKeepsTheClearChoiceApartFromThePrompt)
+{
+    dlg->m_pClear->setChecked(true);
+    dlg->OnClear();
+    SetSize(QStringLiteral("10000"));
+    dlg->m_pPrompt->setChecked(false);
+    ASSERT_TRUE(dlg->OnOK());
+    EXPECT_EQ(dlg->m_bClear, 1u);
+    EXPECT_EQ(dlg->m_bPromptToSave, 0u);
+    dlg->OnInitDialog();
+    EXPECT_TRUE(dlg->m_pClear->isChecked());
+    EXPECT_FALSE(dlg->m_pPrompt->isChecked());
+}
+
 TEST_F(BuffCnfgDialogTest, OkWritesCapacityModesAndTheApplicationCopy)
 {
     SetSize(QStringLiteral("10000"));

@@ -21,6 +21,8 @@
 #include "shell/MainFrame.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRows.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QAction>
 #include <QDialog>
@@ -492,6 +494,97 @@ TEST_F(HotKeysTest, AllActivePeriodicRowCoversChannelsOneToTwelve)
     OnHotKey("K", 0x4B);
     EXPECT_EQ(sends.ended, (std::vector<int>{101, 102, 112}));
     EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    SetMainFrameServices(frame.get());
+}
+
+// The periodic sends with a scheduler id of their own for every start (the device never reuses a running one's).
+class NumberingSends : public RecordingSends {
+public:
+    using RecordingSends::RecordingSends;
+    void SendPeriodicHotKeyFrames(TftFrameNode *row) override
+    {
+        if (row->bSchedulerActive == 0 && row->nChannel == refusedChannel)
+            return; // no scheduler made on this channel
+        if (row->bSchedulerActive == 0) {
+            row->nSchedulerId = m_next++;
+            row->bSchedulerActive = 1;
+            started.push_back(row->nSchedulerId);
+        } else {
+            ended.push_back(row->nSchedulerId);
+            row->bSchedulerActive = 0;
+        }
+    }
+    std::vector<int> started, ended;
+    int refusedChannel = 0;
+
+private:
+    int m_next = 201;
+};
+
+// Two "All Active" rows: each key and each Update end the schedulers of that row and no other's, whatever order
+// the rows were started in.
+TEST_F(HotKeysTest, TwoAllActiveRowsEndOnlyTheirOwnSchedulers)
+{
+    GoOnline(0x1);
+    TheApp().m_nChannelMask = 0x5; // channels 1 and 3
+    NumberingSends sends(GetMainFrameServices());
+    SetMainFrameServices(&sends);
+    TftFrameNode *k = Row("K", 0, "Periodic", 100);
+    TftFrameNode *l = Row("L", 0, "Periodic", 250);
+    SetRows({k, l});
+    OnHotKey("K", 0x4B); // K: 201 on channel 1, 202 on channel 3
+    OnHotKey("L", 0x4C); // L: 203, 204
+    EXPECT_EQ(sends.started, (std::vector<int>{201, 202, 203, 204}));
+    OnHotKey("L", 0x4C);
+    EXPECT_EQ(sends.ended, (std::vector<int>{203, 204}));
+    EXPECT_EQ(l->bSchedulerActive, 0);
+    EXPECT_EQ(k->bSchedulerActive, 1);
+    // K's own key still reaches K's schedulers.
+    OnHotKey("L", 0x4C); // L again: 205, 206
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.ended, (std::vector<int>{203, 204, 201, 202}));
+    ASSERT_NE(g_pAllActivePeriodicHead, nullptr);
+    EXPECT_EQ(g_pAllActivePeriodicHead->nRowSerial, l->nSerial);
+    EXPECT_EQ(g_pAllActivePeriodicHead->aSchedulerId[0], 205u);
+    EXPECT_EQ(g_pAllActivePeriodicHead->aSchedulerId[2], 206u);
+    EXPECT_EQ(g_pAllActivePeriodicHead->pNext, nullptr);
+
+    // Update of L while K's record is the older one: L's schedulers are renewed, K's keep sending.
+    OnHotKey("K", 0x4B); // K: 207, 208
+    OnHotKey("L", 0x4C); // L ends 205, 206
+    OnHotKey("L", 0x4C); // L: 209, 210
+    sends.ended.clear();
+    sends.started.clear();
+    g_strScheduledHotKey = QStringLiteral("L");
+    CTransmitView view;
+    view.OnUpdateSchedulers();
+    EXPECT_EQ(sends.ended, (std::vector<int>{209, 210}));
+    EXPECT_EQ(sends.started, (std::vector<int>{211, 212}));
+    EXPECT_EQ(k->bSchedulerActive, 1);
+    EXPECT_EQ(l->bSchedulerActive, 1);
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.ended, (std::vector<int>{209, 210, 207, 208}));
+    OnHotKey("L", 0x4C);
+    EXPECT_EQ(sends.ended, (std::vector<int>{209, 210, 207, 208, 211, 212}));
+    EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    SetMainFrameServices(frame.get());
+}
+
+// A channel where the start made no scheduler is passed over by the stop: nothing is ended there.
+TEST_F(HotKeysTest, AnAllActiveStopEndsNothingWhereItsStartMadeNoScheduler)
+{
+    GoOnline(0x1);
+    TheApp().m_nChannelMask = 0x5; // channels 1 and 3
+    NumberingSends sends(GetMainFrameServices());
+    sends.refusedChannel = 3;
+    SetMainFrameServices(&sends);
+    TftFrameNode *k = Row("K", 0, "Periodic", 100);
+    SetRows({k});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.started, std::vector<int>{201});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(sends.ended, std::vector<int>{201});
+    EXPECT_EQ(k->bSchedulerActive, 0);
     SetMainFrameServices(frame.get());
 }
 

@@ -586,11 +586,6 @@ TEST_F(StartStopTest, StopEndsAllActiveSchedulersOnlyWhereTheyWereStarted)
     uint32_t own = 0;
     ASSERT_EQ(dev->NewPeriodicScheduler(2, -1, 100, 0, &other), VX_OK);
     ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &own), VX_OK);
-    auto *rec = new AllActivePeriodicRecord;
-    rec->aSchedulerId[0] = own;
-    rec->abStarted[0] = 1;
-    rec->aSchedulerId[1] = other;
-    g_pAllActivePeriodicHead = g_pAllActivePeriodicTail = rec;
     TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
     auto *row = new TftFrameNode;
     row->nChannel = 0;
@@ -598,6 +593,12 @@ TEST_F(StartStopTest, StopEndsAllActiveSchedulersOnlyWhereTheyWereStarted)
     row->bSchedulerActive = 1;
     row->pNext = new TftFrameNode; // the spare last node
     tx.pTftHead = row;
+    auto *rec = new AllActivePeriodicRecord;
+    rec->nRowSerial = row->nSerial;
+    rec->aSchedulerId[0] = own;
+    rec->abStarted[0] = 1;
+    rec->aSchedulerId[1] = other;
+    g_pAllActivePeriodicHead = g_pAllActivePeriodicTail = rec;
 
     RunMonitoringStopCommand();
 
@@ -607,6 +608,45 @@ TEST_F(StartStopTest, StopEndsAllActiveSchedulersOnlyWhereTheyWereStarted)
     EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
     tx.pTftHead = nullptr;
     FreeTftFrameList(row);
+}
+
+// Two "All Active" rows, the second started first: each row's stop takes its own record. A running row without a
+// record (nothing known of its schedulers) ends none and is stopped all the same.
+TEST_F(StartStopTest, StopEndsEachAllActiveRowsOwnSchedulers)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x22}}, 0x3);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    uint32_t ofL1 = 0, ofL2 = 0;
+    ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &ofL1), VX_OK);
+    ASSERT_EQ(dev->NewPeriodicScheduler(2, -1, 100, 0, &ofL2), VX_OK);
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    auto *k = new TftFrameNode;
+    auto *l = new TftFrameNode;
+    for (TftFrameNode *row : {k, l}) {
+        row->nChannel = 0;
+        row->strType = QStringLiteral("Periodic");
+        row->bSchedulerActive = 1;
+    }
+    k->pNext = l;
+    l->pNext = new TftFrameNode;
+    tx.pTftHead = k;
+    auto *rec = new AllActivePeriodicRecord;
+    rec->nRowSerial = l->nSerial;
+    rec->aSchedulerId[0] = ofL1;
+    rec->aSchedulerId[1] = ofL2;
+    rec->abStarted[0] = rec->abStarted[1] = 1;
+    AppendAllActiveRecord(rec);
+
+    RunMonitoringStopCommand();
+
+    EXPECT_EQ(CountInfo("End : Periodic Transmission"), 2);
+    EXPECT_EQ(k->bSchedulerActive, 0);
+    EXPECT_EQ(l->bSchedulerActive, 0);
+    EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    EXPECT_EQ(g_pAllActivePeriodicTail, nullptr);
+    tx.pTftHead = nullptr;
+    FreeTftFrameList(k);
 }
 
 TEST_F(StartStopTest, StartRebuildsAndStopFreesTheRemoteResponseCopies)

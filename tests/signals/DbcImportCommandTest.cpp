@@ -130,7 +130,8 @@ protected:
 
 TEST_F(DbcImportCommandTest, TheDialogsAskForADbcSourceAndADatabaseNamedAfterIt)
 {
-    const QString source = Write(QStringLiteral("car.dbc"), Motohawk());
+    // Dots in the name before the extension stay in the proposed name.
+    const QString source = Write(QStringLiteral("car.body.v2.dbc"), Motohawk());
     COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = m_dir.path();
     TheApp().m_bCancelRequested = 1;
     uint32_t flagAtFirstDialog = 9;
@@ -156,7 +157,7 @@ TEST_F(DbcImportCommandTest, TheDialogsAskForADbcSourceAndADatabaseNamedAfterIt)
     EXPECT_EQ(save.strTitle, QStringLiteral("Enter Tavorlin Database Name To Save As"));
     EXPECT_EQ(save.strFilter, QStringLiteral("Tavorlin Database Files (*.mdb)|*.mdb||"));
     EXPECT_EQ(save.strDefaultExtension, QStringLiteral("mdb"));
-    EXPECT_EQ(save.strFileName, QStringLiteral("car.mdb"));
+    EXPECT_EQ(save.strFileName, QStringLiteral("car.body.v2.mdb"));
     EXPECT_EQ(save.strStartFolder, m_dir.path());
     EXPECT_EQ(save.nFlags, unsigned(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
     EXPECT_EQ(Messages().Count(), 0);

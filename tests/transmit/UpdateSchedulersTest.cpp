@@ -162,6 +162,22 @@ TEST_F(UpdateSchedulersTest, NothingRunningChangesNothingOnTheDevice)
     EXPECT_TRUE(m_device.ended.empty());
 }
 
+// While monitoring runs, Update also renews the scheduler script's schedulers: the running ones are ended first.
+TEST_F(UpdateSchedulersTest, TheSchedulerScriptIsRenewedOnline)
+{
+    CTransmitView view;
+    tft::RebuildList({Row({"1", "7FF", "", "CAN - STD", "", "AA", "CH#C", "", "Periodic", "100", "0", "1", "0", "0"})});
+    g_bOffline = 0;
+    TheApp().m_bUcsEnabled = 1;
+    TheApp().m_SchedulerSequence.anSchedulerIds = {31, 32};
+    view.OnUpdateSchedulers();
+    EXPECT_EQ(m_device.ended, (std::vector<uint32_t>{31, 32}));
+    EXPECT_EQ(m_device.destroyed, (std::vector<uint32_t>{31, 32}));
+    EXPECT_TRUE(TheApp().m_SchedulerSequence.anSchedulerIds.empty());
+    TheApp().m_bUcsEnabled = 0;
+    g_bOffline = 1;
+}
+
 TEST_F(UpdateSchedulersTest, EnabledAfterAnEditOrWhileTheSchedulerScriptRunsOnline)
 {
     CTransmitView view;

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QThread>
 
 #include <functional>
 
@@ -36,6 +38,22 @@ bool AskToTerminate()
         return true;
     app.m_bCancelRequested = 0;
     return false;
+}
+
+// A start check's box, unless a Cancel is pending. The look at the request and the box run as one step on the user
+// interface's thread, where Cancel is handled: a Cancel then comes either before the look (no box) or while the
+// box is up, never between the look and the box.
+void TellUnlessCancelled(const std::function<void()> &tell)
+{
+    const auto step = [&tell] {
+        if (TheApp().m_bCancelRequested == 0)
+            tell();
+    };
+    QCoreApplication *ui = QCoreApplication::instance();
+    if (ui != nullptr && QThread::currentThread() != ui->thread())
+        QMetaObject::invokeMethod(ui, step, Qt::BlockingQueuedConnection);
+    else
+        step();
 }
 
 // The run's end on every path: the running mark cleared and the wait cursor gone.
@@ -92,8 +110,7 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     // check's box; a Cancel pressed while the box was up ends the dialog after it. Without a Cancel the box is
     // shown and the dialog stays usable.
     const auto refuse = [&](const std::function<void()> &tell, MergeOutcome outcome) {
-        if (app.m_bCancelRequested == 0)
-            tell();
+        TellUnlessCancelled(tell);
         if (app.m_bCancelRequested == 0)
             return outcome;
         app.m_bCancelRequested = 0;

@@ -92,7 +92,8 @@ bool CAddParamDlg::CheckScaledEntries(NewSignal *signal)
         return false;
     if (lower > upper)
         return Refuse(63175);
-    if (!number(m_edtDefaultValue, false, 63176, "0.00000000", &def))
+    // An empty Default Value is no number the user typed wrong: it reads as 0, and the limits judge it.
+    if (!m_edtDefaultValue->text().isEmpty() && !number(m_edtDefaultValue, false, 63176, "0.00000000", &def))
         return false;
     if (def < lower)
         return Refuse(63177);

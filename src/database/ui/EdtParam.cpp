@@ -548,6 +548,7 @@ void RegisterEdtParamDialog()
 {
     SetDialogRunner(AppDialog::EdtParam, [] {
         CEdtParam dlg;
+        dlg.m_bDiagFrames = g_bDiagSignalEditor != 0 ? 1 : 0;
         if (g_bEditFramePreset != 0) {
             // "&Add \ Edit Signals" of the signal selection dialog: the frame of its channel, slot and protocol
             // taken from the channel's name and the frame's row.

@@ -50,6 +50,12 @@ void CISODiagSID2::StoreItemBytes(const uint8_t *bytes, ObdEcuRecord *record, ui
             record->m_nCurIndex = b;
             record->m_nCurPos = 1;
             record->m_bInvalid = 0;
+            // A PID without a data length (none in the INI file) is an item of its PID and frame alone: its entry
+            // is made empty, and the next byte is the next item's PID, not a value byte of this one.
+            if (record->m_nCurLength <= 0) {
+                CObdEcuRespList::FindEntryByIdAndIndex(record, uint8_t(record->m_nCurId), b);
+                record->m_nCurId = record->m_nCurLength = record->m_nCurPos = -1;
+            }
             continue;
         }
         const int32_t position = record->m_nCurPos;

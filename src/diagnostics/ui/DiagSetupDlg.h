@@ -103,7 +103,8 @@ public:
     // The identifier text lists (and the functional list) gain an entry "id - name"; nothing without a name.
     void AddFunctionalIdText(const QString &protocol, const QString &id, const QString &name);
     void StoreIdText(const QString &protocol, const QString &id, const QString &name, int kind);
-    // The USDT and UUDT selections into the response identifiers, and the accepted response ranges.
+    // The USDT and UUDT selections into the response identifiers (OK derives the accepted ranges once it has stored
+    // every identifier).
     void StoreResponseIds();
 
     // ---- Channel and protocol switching, title

@@ -129,7 +129,6 @@ void CDiagSetupDlg::StoreResponseIds()
         diag->m_nUudtRespId = 0x543;
     if (m_cbUsdtRespId->currentIndex() >= 0)
         read(m_cbUsdtRespId, &diag->m_nUsdtRespId);
-    DiagStoreResponseRanges();
 }
 
 void CDiagSetupDlg::OnOkButton()
@@ -222,6 +221,9 @@ void CDiagSetupDlg::OnOkButton()
             DiagScanHex(parts.id, target);
             StoreIdText(P, parts.id, parts.name, kind);
         }
+        // The accepted ranges follow the identifiers as OK stored them, not those the dialog opened with.
+        if (IsCanStd(P))
+            DiagStoreResponseRanges();
     }
     // 6. Tester present, the functional identifiers, the channel and the extended address.
     DiagOkChannelValues values;

@@ -8649,4 +8649,11 @@ Name</translation>
             <translation>&amp;Löschen</translation>
         </message>
     </context>
+    <context>
+        <name>CVXKorvane</name>
+        <message>
+            <source>Frame Responder: %1 delayed answers are pending; further answers are dropped until one is sent.</source>
+            <translation>Frame-Responder: %1 verzögerte Antworten stehen aus; weitere Antworten werden verworfen, bis eine gesendet ist.</translation>
+        </message>
+    </context>
 </TS>

@@ -8649,4 +8649,11 @@ Name</source>
             <translation>削除(&amp;D)</translation>
         </message>
     </context>
+    <context>
+        <name>CVXKorvane</name>
+        <message>
+            <source>Frame Responder: %1 delayed answers are pending; further answers are dropped until one is sent.</source>
+            <translation>フレームレスポンダー: 遅延応答が %1 件保留中です。いずれかが送信されるまで、以降の応答は破棄されます。</translation>
+        </message>
+    </context>
 </TS>

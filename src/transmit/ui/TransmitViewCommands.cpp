@@ -58,26 +58,6 @@ void RestartRowScheduler(TftFrameNode *row)
             .arg(status));
 }
 
-void PopAllActiveRecord()
-{
-    AllActivePeriodicRecord *rec = g_pAllActivePeriodicHead;
-    if (rec == nullptr)
-        return;
-    g_pAllActivePeriodicHead = rec->pNext;
-    if (g_pAllActivePeriodicHead == nullptr)
-        g_pAllActivePeriodicTail = nullptr;
-    delete rec;
-}
-
-void AppendAllActiveRecord(AllActivePeriodicRecord *rec)
-{
-    if (g_pAllActivePeriodicTail != nullptr)
-        g_pAllActivePeriodicTail->pNext = rec;
-    else
-        g_pAllActivePeriodicHead = rec;
-    g_pAllActivePeriodicTail = rec;
-}
-
 } // namespace
 
 void CTransmitView::OnUpdateSchedulers()
@@ -102,8 +82,10 @@ void CTransmitView::OnUpdateSchedulers()
         }
         if (row->nChannel != 0)
             continue;
-        // Without a record nothing is known of the row's schedulers: none is ended.
-        if (AllActivePeriodicRecord *rec = g_pAllActivePeriodicHead; rec != nullptr && frame != nullptr) {
+        // The row's own record (by its serial): without one nothing is known of the row's schedulers, and none
+        // is ended; another all-active row's record is never taken.
+        AllActivePeriodicRecord *rec = TakeAllActiveRecord(row->nSerial);
+        if (rec != nullptr && frame != nullptr) {
             for (int k = 0; k < 12; ++k) {
                 if ((app.m_nChannelMask & (1u << k)) == 0 || rec->abStarted[k] == 0)
                     continue;
@@ -113,10 +95,10 @@ void CTransmitView::OnUpdateSchedulers()
                 row->bSchedulerActive = 1;
             }
         }
+        delete rec;
         row->bSchedulerActive = 0;
         row->nChannel = 0;
         row->nSchedulerId = -1;
-        PopAllActiveRecord();
     }
 
     // Start them again with their current data.
@@ -127,6 +109,7 @@ void CTransmitView::OnUpdateSchedulers()
             RestartRowScheduler(row);
         } else if (row->nChannel == 0 && row->bSchedulerActive == 0 && frame != nullptr) {
             auto *rec = new AllActivePeriodicRecord;
+            rec->nRowSerial = row->nSerial;
             for (int k = 0; k < 12; ++k) {
                 if ((app.m_nChannelMask & (1u << k)) == 0)
                     continue;

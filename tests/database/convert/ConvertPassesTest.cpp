@@ -168,7 +168,7 @@ TEST_F(ConvertPassesTest, TheWorkingCopyDefaultsGroupSignalsToTheirMidpointAndKe
     ConvFrameNode plain;
     ImportSignalNode scaled;
     scaled.nDataType = kTypeSnm;
-    scaled.dLowerLimit = 0;
+    scaled.dLowerLimit = 20; // limits apart from 0: the midpoint 60 is neither their difference nor a half
     scaled.dUpperLimit = 100;
     scaled.dDefaultValue = 7;
     scaled.aValues.push_back({1.0, "lost"}); // a scaled signal keeps no value texts
@@ -199,7 +199,7 @@ TEST_F(ConvertPassesTest, TheWorkingCopyDefaultsGroupSignalsToTheirMidpointAndKe
     const ConvFrameNode &g = c.m_aWorkFrames[1];
     EXPECT_TRUE(g.aSignals.empty());
     ASSERT_EQ(g.aGroups.size(), 1u);
-    EXPECT_EQ(g.aGroups[0].aSignals[0].dDefaultValue, 50.0);
+    EXPECT_EQ(g.aGroups[0].aSignals[0].dDefaultValue, 60.0);
     EXPECT_EQ(g.aGroups[0].aSignals[1].aBitFields[0].signal.dDefaultValue, 3.0); // a bit keeps its own
     // The channel's list is read, not changed.
     EXPECT_EQ(grouped.aGroups[0].aSignals[0].dDefaultValue, 7.0);
