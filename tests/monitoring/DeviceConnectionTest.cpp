@@ -101,6 +101,64 @@ TEST_F(DeviceConnectionTest, NotLoggedInOnlyClearsTheMaskAndTheNames)
     EXPECT_TRUE(TheApp().m_astrCardTypeName[0].isEmpty());
 }
 
+// Every sub type of the query table gets its own queries, in their order, on its own device channel; the sub types
+// of no query get none.
+TEST_F(DeviceConnectionTest, EachSubTypeOfTheFourQueryGroupIsAskedAllFourAndTheFdCardAlsoItsMode)
+{
+    const char *subs[] = {"0x20", "0x21", "0x22", "0x1B", "0x02", "0x11", "0x13", "0x14", "0x15", "0x1A"};
+    std::vector<std::string> lines;
+    for (const char *sub : subs)
+        lines.push_back(std::string("bus=2 sub=") + sub + " rate=500 name=C");
+    std::vector<TestChannel> table;
+    for (const std::string &line : lines)
+        table.push_back({line.c_str(), 0});
+    StartDevice(table, 0);
+    g_bBtrRequestActive = 1;
+    Connect();
+
+    RequestAllChannelBtr();
+
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    std::vector<std::string> expected;
+    for (int ch = 1; ch <= 10; ++ch)
+        for (const char *query : {"11200003", "11200009", "11100016", "11250010"})
+            expected.push_back("IOCTL " + std::string(query) + " ch" + std::to_string(ch));
+    expected.push_back("IOCTL 11200005 ch10");
+    EXPECT_EQ(Queries(), expected);
+}
+
+TEST_F(DeviceConnectionTest, TheThreeTwoAndNoQueryGroupsAreAskedTheirOwnQueries)
+{
+    // Sub types 0x23, 0x1C, 0x10, 0x12: three queries; 1 and 3: two; 5, 6, 7, 0x19, 0x30 and any other: none.
+    const char *subs[] = {"0x23", "0x05", "0x1C", "0x01", "0x10", "0x06", "0x12", "0x03",
+                          "0x07", "0x19", "0x30", "0x77"};
+    std::vector<std::string> lines;
+    for (const char *sub : subs)
+        lines.push_back(std::string("bus=2 sub=") + sub + " rate=500 name=C");
+    std::vector<TestChannel> table;
+    for (const std::string &line : lines)
+        table.push_back({line.c_str(), 0});
+    StartDevice(table, 0);
+    g_bBtrRequestActive = 1;
+    Connect();
+
+    RequestAllChannelBtr();
+
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    std::vector<std::string> expected;
+    auto ask = [&expected](int ch, std::initializer_list<const char *> queries) {
+        for (const char *query : queries)
+            expected.push_back("IOCTL " + std::string(query) + " ch" + std::to_string(ch));
+    };
+    ask(1, {"11200003", "11200009", "11100016"});
+    ask(3, {"11200003", "11200009", "11100016"});
+    ask(4, {"11200003", "11200009"});
+    ask(5, {"11200003", "11200009", "11100016"});
+    ask(7, {"11200003", "11200009", "11100016"});
+    ask(8, {"11200003", "11200009"});
+    EXPECT_EQ(Queries(), expected);
+}
+
 TEST(CardTypeCode, TableOfBusAndSubTypes)
 {
     COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes.nSubType1 = 3;
