@@ -119,6 +119,18 @@ TEST_F(GraphPanelTest, TheGridLiesOnTheRulersTicks)
     EXPECT_EQ(CountColour(Image(), grid), 0);
 }
 
+// Each axis's unit labels its own ruler; the caption (title and unit) is the ruler's tooltip.
+TEST_F(GraphPanelTest, EachAxisNamesItsOwnRuler)
+{
+    g->SetAxisProperties(QStringLiteral("Time"), QStringLiteral("Sec"), 1, CGraphWnd::kAxisX, 1);
+    g->SetAxisProperties(QStringLiteral("Load"), QStringLiteral("ABL (%)"), 2, CGraphWnd::kAxisY, 0);
+    CGraphContainer *c = g->GetGraphFrame()->Container();
+    EXPECT_EQ(c->HorizontalRuler()->Label(), QStringLiteral("Sec"));
+    EXPECT_EQ(c->HorizontalRuler()->TooltipText(), QStringLiteral("Time, Sec"));
+    EXPECT_EQ(c->VerticalRuler()->Label(), QStringLiteral("ABL (%)"));
+    EXPECT_EQ(c->VerticalRuler()->TooltipText(), QStringLiteral("Load, ABL (%)"));
+}
+
 TEST_F(GraphPanelTest, AnAxisWithEqualEndsIsShownAsTheValuePlusMinusOne)
 {
     const int a = g->AddGraph(kRed, QStringLiteral("flat"));

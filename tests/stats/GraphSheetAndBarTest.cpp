@@ -392,6 +392,41 @@ TEST_F(PointBarTest, WithoutFollowingAddedPointsWaitForCodeEleven)
     EXPECT_EQ(Rows(), 3);
 }
 
+// Without following, a removed point takes no row away either; following again counts the rows anew.
+TEST_F(PointBarTest, WithoutFollowingARemovedPointKeepsItsRow)
+{
+    const int a = g->AddGraph(kRed, QStringLiteral("a"));
+    g->AddPoint(a, 1, 1);
+    g->AddPoint(a, 2, 2);
+    g->AddPoint(a, 3, 3);
+    ASSERT_EQ(Rows(), 3);
+    g->ShowFrameParts(4);
+    g->RemovePoint(a, 0);
+    EXPECT_EQ(Rows(), 3);
+    g->ShowFrameParts(8);
+    EXPECT_EQ(Rows(), 2);
+}
+
+// An axis change reloads the rows from the graph it names only when it asks for a redraw.
+TEST_F(PointBarTest, AnAxisChangeReloadsOnlyWithItsRedrawFlag)
+{
+    const int a = g->AddGraph(kRed, QStringLiteral("a"));
+    g->AddPoint(a, 1, 1);
+    std::unique_ptr<CGraphWnd> other = MakeGraph();
+    ASSERT_EQ(other->AddGraph(kBlue, QStringLiteral("b")), a);
+    for (int x = 0; x < 4; ++x)
+        other->AddPoint(a, x, x);
+    GraphNotifyRecord record;
+    record.nAxis = 1;
+    record.pGraph = other.get();
+    record.bRedraw = 0;
+    bar->OnGraphNotify(graph_notify::kAxisSet, record);
+    EXPECT_EQ(Rows(), 1);
+    record.bRedraw = 1;
+    bar->OnGraphNotify(graph_notify::kAxisSet, record);
+    EXPECT_EQ(Rows(), 4);
+}
+
 TEST_F(PointBarTest, ALongCurveAsksTextsOnlyForTheRowsShown)
 {
     const int a = g->AddGraph(kRed, QStringLiteral("a"));

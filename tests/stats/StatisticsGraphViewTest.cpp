@@ -173,6 +173,8 @@ TEST_F(StatisticsGraphViewTest, FortyFiveSamplesMoveTheTimeAxisToFourToFortyFour
     TheAppFrame().m_nStatisticsInterval = 2;
     Tick();
     EXPECT_EQ(curve->GetPoint(45).x, 45.0);
+    // The left end moves on by the interval, the right end to the new point.
+    EXPECT_EQ(RangeOf(Graph()), (Range{6, 45, 0, 100}));
     EXPECT_EQ(view->ElapsedSeconds(), 47u);
     EXPECT_EQ(view->Timers().TimerInterval(CStatistics_Graph::kTimerStatGraph), 2000);
     // The history holds every sample.

@@ -116,6 +116,22 @@ TEST_F(StatisticsLogTest, IntervalFiveHeaderAndRowsZeroFiveTen)
     EXPECT_TRUE(Messages().Texts().isEmpty());
 }
 
+// Each start of the log begins its rows at 0 again, whatever the run before had counted.
+TEST_F(StatisticsLogTest, ARestartedLogBeginsItsRowsAtZero)
+{
+    store->m_strStatisticsFile = Path("again.txt");
+    store->m_afBusLoad[1] = 7.25f;
+    store->m_afBusLoad[2] = 3.5f;
+    log.Start();
+    log.WriteRow(2);
+    log.WriteRow(2);
+    Messages().QueueAnswer(platform::AnswerYes); // the same file may be emptied
+    log.Start();
+    log.WriteRow(2);
+    EXPECT_EQ(Read(Path("again.txt")), kTxtHead + "UpdateInterval = 1\r\n\r\nTime (Sec)           CH#1        CH#2    \r\n"
+                                                  "     0               7.25        3.50        \r\n");
+}
+
 // A write that fails (a full disk) ends the log at once and says so once; what reached the file stays there and
 // the rows that follow write nothing more.
 TEST_F(StatisticsLogTest, AFailedWriteEndsTheLogAndIsToldOnce)
