@@ -37,12 +37,17 @@ QString Tr(const char *text)
 // An existing target without its owner's write permission is made writable. Then, when it is there, it is opened
 // for writing (without creating or truncating it): false only when that is refused for lack of access; a target
 // not there yet, or one that fails to open otherwise, is left to the write pass.
-bool TargetAllowsWriting(const QString &path)
+bool TargetAllowsWriting(const QString &path, QString *unreachable)
 {
-    // A FIFO, a device node or a folder takes no database: nothing of it is opened or changed.
+    // A FIFO, a device node or a folder takes no database: nothing of it is opened or changed. A name the system
+    // cannot reach at all (a folder on the way not there, a file named as a folder) is told with the system's reason.
     const platform::WriteTargetKind kind = platform::ExamineWriteTarget(path);
-    if (kind == platform::WriteTargetKind::Refused)
+    if (kind == platform::WriteTargetKind::Refused) {
+        QString why;
+        if (platform::ReachedFilePath(path, &why).isEmpty() && !platform::IsAccessRefusal(why))
+            *unreachable = why.isEmpty() ? QStringLiteral(" ") : why;
         return false;
+    }
     QFileInfo info(path);
     if (kind == platform::WriteTargetKind::Regular && (info.permissions() & QFileDevice::WriteOwner) == 0)
         QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
@@ -200,7 +205,12 @@ void CTavorlinAppDatabase::OnImportVectorTxt()
     if (!ChooseFile(save, &target) || target.strPathName.isEmpty())
         return;
     const QString targetPath = target.strPathName;
-    if (!TargetAllowsWriting(targetPath)) {
+    QString unreachable;
+    if (!TargetAllowsWriting(targetPath, &unreachable)) {
+        if (!unreachable.isEmpty()) {
+            MessageService::Show(ResString(64962).arg(targetPath) + QLatin1Char(' ') + unreachable.trimmed());
+            return;
+        }
         MessageService::Show(
             Tr("File %1 authentication failed. Please check user privileges. ").arg(QFileInfo(targetPath).fileName()));
         return;

@@ -215,6 +215,11 @@ WriteTargetKind ExamineWriteTarget(const QString &path, QString *why)
     return S_ISREG(st.st_mode) ? WriteTargetKind::Regular : refused(QStringLiteral("not a regular file"));
 }
 
+bool IsAccessRefusal(const QString &why)
+{
+    return why == SystemError(EACCES) || why == SystemError(EPERM);
+}
+
 QString WrittenFilePath(const QString &path)
 {
     if (path.isEmpty())

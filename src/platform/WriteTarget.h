@@ -47,6 +47,9 @@ QString WrittenFilePath(const QString &path);
 // name a database is opened by: the database library reads a name that begins with "file:" as a URI of another
 // file, and takes a ".." after a folder that is not there as text, where the system's open fails.
 QString ReachedFilePath(const QString &path, QString *why = nullptr);
+// Whether a reason of ReachedFilePath or ExamineWriteTarget is the system refusing access (a folder on the way
+// that this user may not search), rather than a name that reaches no file.
+bool IsAccessRefusal(const QString &why);
 
 enum class WriteOpen {
     Emptied,  // what the file held goes (a log that starts afresh)

@@ -33,18 +33,21 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CTavorlinApp", text);
 }
 
-enum class TargetAccess { Writable, ReadOnly, Denied };
+enum class TargetAccess { Writable, ReadOnly, Denied, Unreachable };
 
 // How the user may write the target, checked on its full path. An existing file without write permission that
 // this user may change (its owner, or the super-user) is only read-only: it is made writable once every refusal
 // has passed, so that a refused target keeps its attribute. Else it is opened for writing (without creating or
 // truncating it): refused for lack of access it is denied; any other failure, above all a file not there yet, is
 // left to the conversion pass.
-TargetAccess CheckTargetAccess(const QString &path)
+TargetAccess CheckTargetAccess(const QString &path, QString *why)
 {
-    // A FIFO, a device node or a folder takes no database: nothing of it is opened or changed.
+    // A FIFO, a device node or a folder takes no database: nothing of it is opened or changed. A name the system
+    // cannot reach at all (a folder on the way not there, a file named as a folder) is told with the system's reason.
     if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Refused)
-        return TargetAccess::Denied;
+        return platform::ReachedFilePath(path, why).isEmpty() && !platform::IsAccessRefusal(*why)
+                   ? TargetAccess::Unreachable
+                   : TargetAccess::Denied;
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
@@ -116,7 +119,12 @@ void CTavorlinAppSignals::OnImportDbcFile()
     const QString targetPath = target.strPathName;
     const QString targetName = QFileInfo(targetPath).fileName();
 
-    const TargetAccess access = CheckTargetAccess(targetPath);
+    QString unreachable;
+    const TargetAccess access = CheckTargetAccess(targetPath, &unreachable);
+    if (access == TargetAccess::Unreachable) {
+        MessageService::Show(ResString(64962).arg(targetPath) + QLatin1Char(' ') + unreachable);
+        return;
+    }
     if (access == TargetAccess::Denied) {
         MessageService::Show(Tr("File %1 authentication failed. Please check user privileges. ").arg(targetName));
         return;

@@ -114,14 +114,16 @@ TEST_F(DiagConfigTest, MissingBaseFileIsReportedAndTheWritersStillRun)
     EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("New.cfg"))));
 }
 
-// A file that cannot be written is reported, and the writers still run (they may create it yet).
+// A name in a folder that is not there reaches no file the system could make: it is refused as a name that is no
+// file is, before any writer runs (none of them could create it).
 TEST_F(DiagConfigTest, ACopyThatCannotBeWrittenIsReported)
 {
     WriteBase();
     chooser.AnswerAlways(TempPath(QStringLiteral("no-such-folder/Run.cfg")));
     TheApp().OnSaveDiagnosticConfiguration();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
-    EXPECT_EQ(written.size(), 2);
+    EXPECT_EQ(written.size(), 0);
+    EXPECT_FALSE(QDir(TempPath(QStringLiteral("no-such-folder"))).exists());
 }
 
 // A folder (or a FIFO, a device node) under the name is refused before anything is written or renamed.

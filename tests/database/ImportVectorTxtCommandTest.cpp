@@ -291,6 +291,33 @@ TEST_F(ImportVectorTxtCommandTest, ATargetThatRefusesWritingEndsTheCommand)
     EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
 
+// A target the system cannot reach (a folder on the way is not there, a file named as a folder) is told with the
+// system's reason before anything is parsed; nothing is made.
+TEST_F(ImportVectorTxtCommandTest, ATargetTheSystemCannotReachIsToldWithItsReason)
+{
+    const QString plain = Write(QStringLiteral("plain.txt"), kReport);
+    struct Case {
+        QString target;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {Path(QStringLiteral("no/such/folder/car.mdb")), "No such file or directory"},
+        {plain + QStringLiteral("/car.mdb"), "Not a directory"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        Messages().Clear();
+        m_dialogs.m_nPasses = 0;
+        m_files.Answer(Write(QStringLiteral("car.txt"), kReport));
+        m_files.Answer(c.target);
+        TheApp().OnImportVectorTxt();
+        EXPECT_EQ(Messages().Texts(), QStringList{QStringLiteral("The file %1 could not be opened. %2")
+                                                      .arg(c.target, QString::fromLatin1(c.reason))});
+        EXPECT_EQ(m_dialogs.m_nPasses, 0);
+    }
+    EXPECT_FALSE(QDir(Path(QStringLiteral("no"))).exists());
+}
+
 TEST_F(ImportVectorTxtCommandTest, TheErrorLogIsOfferedAfterEitherWrite)
 {
     struct Case {

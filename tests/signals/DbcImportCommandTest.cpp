@@ -27,6 +27,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -455,7 +456,8 @@ TEST_F(DbcImportCommandTest, AFailedPassEndsWithoutASuccessTextOrALogOffer)
     };
     const Case cases[] = {
         {"a source that cannot be opened: the parser says so", false, "car.mdb", 1, 63844},
-        {"a target folder that does not exist: the conversion fails", true, "no/such/folder/car.mdb", 2, 0},
+        // The name the system cannot reach is told with its reason before anything is parsed.
+        {"a target folder that does not exist: refused with the system's reason", true, "no/such/folder/car.mdb", 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -471,9 +473,14 @@ TEST_F(DbcImportCommandTest, AFailedPassEndsWithoutASuccessTextOrALogOffer)
         m_files.Answer(Path(QString::fromLatin1(c.target)));
         TheApp().OnImportDbcFile();
         EXPECT_EQ(m_dialogs.m_nPasses, c.passes);
-        EXPECT_EQ(m_dialogs.m_nOptions, c.passes - 1);
+        EXPECT_EQ(m_dialogs.m_nOptions, std::max(c.passes - 1, 0));
         if (c.parserMessage != 0) {
             EXPECT_EQ(Messages().Ids(), (QList<unsigned>{c.parserMessage}));
+        }
+        if (c.passes == 0) {
+            const QString told = QStringLiteral("The file %1 could not be opened. No such file or directory")
+                                     .arg(Path(QString::fromLatin1(c.target)));
+            EXPECT_EQ(Messages().Texts(), QStringList{told});
         }
         for (const QString &text : Messages().Texts()) {
             EXPECT_FALSE(text.contains(QStringLiteral("generated successfully"))) << qPrintable(text);
