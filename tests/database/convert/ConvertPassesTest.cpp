@@ -422,6 +422,8 @@ TEST_F(ConvertPassesTest, EveryTextSignalKeepsItsDelimitersUnderItsNewKey)
     Target(2, "two.mdb");
     CDbChannelConverter c;
     ASSERT_TRUE(c.Convert());
+    // Each delimiter row is a record of the copy: frames 3, groups 1, signals 6, delimiter rows 5.
+    EXPECT_EQ(c.m_budget.m_nTaken, 15);
     ASSERT_TRUE(c.WriteChannelDatabases());
     EXPECT_EQ(import_test::DelimitersBySignal(Path("one.mdb"), {{"Texts", 1}, {"Paged", 1}}),
               (std::map<QString, QStringList>{
