@@ -56,6 +56,7 @@ CChannelDatabaseWriter::CChannelDatabaseWriter(const QString &source)
     m_scaled = Opened<CTypScaledGen>(source);
     m_sfp = Opened<CTypSfpGen>(source);
     m_bits = Opened<CTypBitMapGen>(source);
+    m_delimiters = Opened<CTypAsciiDeLimitGen>(source);
     m_states = Opened<CTypStateEncoGen>(source);
     m_lists = Opened<CInterpListGen>(source);
     m_values = Opened<CInterpretationsGen>(source);
@@ -67,7 +68,8 @@ CChannelDatabaseWriter::~CChannelDatabaseWriter()
     // The sets go before the transaction they share a connection with; without Commit it rolls back.
     for (CRecordset *set : std::initializer_list<CRecordset *>{
              m_frames.get(), m_embedded.get(), m_maps.get(), m_params.get(), m_details.get(), m_scaled.get(),
-             m_sfp.get(), m_bits.get(), m_states.get(), m_lists.get(), m_values.get(), m_units.get()})
+             m_sfp.get(), m_bits.get(), m_delimiters.get(), m_states.get(), m_lists.get(), m_values.get(),
+             m_units.get()})
         if (set != nullptr && set->IsOpen())
             set->Close();
     m_pTransaction.reset();
@@ -208,8 +210,19 @@ bool CChannelDatabaseWriter::WriteSignal(const ImportSignalNode &s, int32_t prmM
         WriteValues(param, s.strName, s.aValues);
         return true;
     }
+    case kTypeAsc:
+    case kTypeBcd: {
+        // The older database's delimiter rows of the signal, under its new key.
+        const int32_t param = WriteParameter(s, s.nDataType, prmMapId, true);
+        for (const QString &delimiter : s.aDelimiters) {
+            m_delimiters->m_ParamID = param;
+            m_delimiters->m_Delimeter = delimiter;
+            m_delimiters->Insert();
+        }
+        return true;
+    }
     default:
-        // Text, BCD, packet and codes without a type: the parameter and its place, no type rows.
+        // Packet and codes without a type: the parameter and its place, no type rows.
         WriteParameter(s, s.nDataType, prmMapId, true);
         return true;
     }

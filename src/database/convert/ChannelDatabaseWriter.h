@@ -2,7 +2,7 @@
 // Writes one channel's frames of a conversion into that channel's new database, bound to the conversion data
 // source: per frame its ParameterMaps row "GenPrmID" (or one per embedded-identifier group), its CommandId row and
 // EmbeddedId rows, then per signal the unit row it needs, its Parameters and ParameterMapDetails rows and the rows
-// of its data type. Every row goes in through a prepared insert inside one transaction, and each generated key is
+// of its data type (a text or BCD signal's delimiter rows too). Every row goes in through a prepared insert inside one transaction, and each generated key is
 // the one its insert returns. A refused row raises CDBException.
 #include "database/convert/DbChannelConverter.h"
 
@@ -21,6 +21,7 @@ class CParamMapDetGen;
 class CTypScaledGen;
 class CTypSfpGen;
 class CTypBitMapGen;
+class CTypAsciiDeLimitGen;
 class CTypStateEncoGen;
 class CInterpListGen;
 class CInterpretationsGen;
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<CTypScaledGen> m_scaled;
     std::unique_ptr<CTypSfpGen> m_sfp;
     std::unique_ptr<CTypBitMapGen> m_bits;
+    std::unique_ptr<CTypAsciiDeLimitGen> m_delimiters;
     std::unique_ptr<CTypStateEncoGen> m_states;
     std::unique_ptr<CInterpListGen> m_lists;
     std::unique_ptr<CInterpretationsGen> m_values;

@@ -1,8 +1,8 @@
 #pragma once
 // The conversion of an older all-channel signal database into one database per channel: the read pass sorts
-// every frame of the older database, with its embedded-identifier groups, signals, bit fields and value texts,
-// into the list of its channel; the write pass copies the template of the older database's byte order beside each
-// channel's target and writes that channel's list into it.
+// every frame of the older database, with its embedded-identifier groups, signals, bit fields, value texts and
+// delimiter rows, into the list of its channel; the write pass copies the template of the older database's byte
+// order beside each channel's target and writes that channel's list into it.
 //
 // Checkpoints poll the application's cancel request and ask "Do you want to terminate?"; Yes frees every list at
 // once and the pass returns false, No clears the request and the work goes on.

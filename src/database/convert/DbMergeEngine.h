@@ -1,7 +1,7 @@
 #pragma once
 // The merge of several signal databases into one, in memory: each source is read into one frame list per
-// protocol (1 to 12) with its embedded identifiers, signals, bit fields and value texts, with the header details
-// and the virtual devices of the sources. The first source fixes the byte order and is taken whole; a later
+// protocol (1 to 12) with its embedded identifiers, signals, bit fields, value texts and delimiter rows, with the
+// header details and the virtual devices of the sources. The first source fixes the byte order and is taken whole; a later
 // source of the same byte order is taken frame by frame, leaving out a frame whose identifier or name its
 // protocol already holds (a duplicate). The use lists record where every identifier, name and acronym occurred,
 // for the duplicate report. One engine serves one merge run and frees its lists on every end.

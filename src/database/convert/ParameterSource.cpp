@@ -99,6 +99,10 @@ void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapR
         m_interps[Long(r[0])].push_back(ImportValueNode{r[1].toDouble(), r[2].toString()});
     for (const QVariantList &r : ReadTable(source, "TypeBitMapped", ColumnsOf("TypeBitMapped")))
         m_bitRows[Long(r[0])].push_back(BitRow{Long(r[1]), Long(r[2])});
+    const TableColumns delimiters{{QStringLiteral("TypeAsciiDelimited"), Columns("ParamID Delimeter")}};
+    if (CTableKinds(source).FirstMissing(delimiters).isEmpty())
+        for (const QVariantList &r : ReadTable(source, "TypeAsciiDelimited", delimiters[0].second))
+            m_delimiters[Long(r[0])].append(r[1].toString());
     if (rows == MapRows::Merged)
         MarkRowsTheMergeDrops();
     if (!withVirtualDevices)
@@ -250,8 +254,12 @@ bool CParameterSource::CopyTypeDetails(ImportSignalNode &s, int32_t paramId, con
         }
         return true;
     }
+    case kTypeAsc:
+    case kTypeBcd:
+        s.aDelimiters = m_delimiters.value(paramId);
+        return true;
     default:
-        return true; // text, BCD, packet and codes without a type have no details
+        return true; // packet and codes without a type have no details
     }
 }
 
@@ -297,6 +305,8 @@ qsizetype CParameterSource::RecordsOfMap(int32_t prmMapId) const
             switch (param->lDataTypeId) {
             case kTypeEnm:
             case kTypeBln: n += RecordsOfValues(row.lParamId); break;
+            case kTypeAsc:
+            case kTypeBcd: n += m_delimiters.value(row.lParamId).size(); break;
             case kTypeBmp: {
                 const auto bits = m_bitRows.constFind(row.lParamId);
                 if (bits == m_bitRows.cend())

@@ -1,8 +1,8 @@
 #pragma once
 // The parameter tables of one source database, read once each and kept by key, and the copy of a parameter map
 // into signal records that the merge and the conversion share: one signal per ParameterMapDetails row of the map
-// (in row order) with its Parameters definition, then its data-type details (scaling and unit, unit, value texts
-// or bit fields). Units and value lists travel as text, copied for each signal that uses them. A key's first row
+// (in row order) with its Parameters definition, then its data-type details (scaling and unit, unit, value texts,
+// bit fields or the delimiter rows of a text or BCD signal). Units and value lists travel as text, copied for each signal that uses them. A key's first row
 // is the one taken; a look-up that finds no row gives zero or empty values, and a map row whose parameter has no
 // Parameters row is left out. The merge takes only the map rows the merged database keeps (MapRows).
 #include "database/PlainTables.h"
@@ -17,7 +17,7 @@
 #include <vector>
 
 // What one merge or conversion copies at most, in records (a frame, an embedded-identifier group, a signal, a bit
-// field and a value text each): the import's limits, for one frame and for the whole run. A frame whose copy
+// field, a value text and a delimiter row each): the import's limits, for one frame and for the whole run. A frame whose copy
 // would pass either is counted before anything of it is copied, named, and left out; the rest goes on. Sources
 // whose frames share one parameter map get a copy of the map for each frame (each frame of the target owns its
 // map, which its signal editor changes), so the limits are what bounds the copies.
@@ -61,7 +61,9 @@ public:
     using SignalCopied = std::function<void(const ImportSignalNode &signal, int32_t paramId)>;
 
     // Reads the tables through the data source; withVirtualDevices also reads VirtualDevSig and VirtualDevMap;
-    // rows says which map rows the copies take. A table that cannot be read raises CDBException.
+    // rows says which map rows the copies take. TypeAsciiDelimited is read when the source has it as a plain
+    // table with both columns (it is not required of a source: without it there are no delimiters to lose). A
+    // table that cannot be read raises CDBException.
     void Load(const QString &dataSource, bool withVirtualDevices, MapRows rows);
     // The tables and columns Load reads (for the check of a source's schema before anything is read).
     static TableColumns ReadColumns(bool withVirtualDevices);
@@ -118,6 +120,8 @@ public:
     QHash<int32_t, int32_t> m_stateLists;
     QHash<int32_t, std::vector<ImportValueNode>> m_interps;
     QHash<int32_t, std::vector<BitRow>> m_bitRows;
+    // ParamID -> its TypeAsciiDelimited rows in row order; a source without that table holds none.
+    QHash<int32_t, QStringList> m_delimiters;
     QHash<int32_t, std::vector<int32_t>> m_deviceSignals; // ParamId -> VirtualDevId of each row
     QHash<int32_t, QString> m_deviceNames;
     mutable QHash<int32_t, qsizetype> m_mapRecords; // RecordsOfMap, counted once per map

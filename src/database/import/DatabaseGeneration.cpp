@@ -222,7 +222,8 @@ struct CDbImporter::Generation {
                                     app.m_pConvParametersGen,  app.m_pConvParamMapDetGen, app.m_pConvUnitsGen,
                                     app.m_pConvTypScaledGen,   app.m_pConvTypSfpGen,      app.m_pConvInterpListGen,
                                     app.m_pConvTypStateEncoGen, app.m_pConvInterpretationsGen,
-                                    app.m_pConvTypBitMapGen,   app.m_pConvFunExtDataGen};
+                                    app.m_pConvTypBitMapGen,   app.m_pConvFunExtDataGen,
+                                    app.m_pConvTypAsciiDeLimitGen};
         for (CRecordset *set : sets)
             if (set != nullptr && set->AppendedRows() > 0)
                 WriteWaiting(set);
@@ -251,7 +252,8 @@ struct CDbImporter::Generation {
             app.m_pConvUnitsGen == nullptr || app.m_pConvTypSfpGen == nullptr || app.m_pConvInterpListGen == nullptr ||
             app.m_pConvTypStateEncoGen == nullptr || app.m_pConvTypBitMapGen == nullptr ||
             app.m_pConvInterpretationsGen == nullptr || app.m_pConvEmbIdGen == nullptr ||
-            app.m_pConvParamMapGen == nullptr || app.m_pConvFunExtDataGen == nullptr)
+            app.m_pConvParamMapGen == nullptr || app.m_pConvFunExtDataGen == nullptr ||
+            app.m_pConvTypAsciiDeLimitGen == nullptr)
             app.ResetConversionRecordsets();
         auto open = [fresh](CRecordset *set, const QString &sort = QString()) { Reopen(set, sort, fresh); };
         open(app.m_pConvCmdIdGen, QStringLiteral("[PrmMapId]"));
@@ -266,6 +268,7 @@ struct CDbImporter::Generation {
         open(app.m_pConvInterpretationsGen);
         open(app.m_pConvEmbIdGen);
         open(app.m_pConvParamMapGen);
+        open(app.m_pConvTypAsciiDeLimitGen);
         // The units the database already holds: the first row of each text counts, as a walk from the first row
         // finds it.
         for (CUnitsGen *u = app.m_pConvUnitsGen; !u->IsEOF(); u->MoveNext())
@@ -461,7 +464,18 @@ struct CDbImporter::Generation {
             for (const BitFieldNode &field : signal.aBitFields)
                 Member(paramId, field, skip);
             break;
-        default: break; // ASCII and BCD: the parameter row only
+        case kTypeAsc:
+        case kTypeBcd:
+            // Only a merged signal has them: its source's rows, now under the signal's new key.
+            for (const QString &delimiter : signal.aDelimiters) {
+                Checkpoint();
+                CTypAsciiDeLimitGen *delimited = app.m_pConvTypAsciiDeLimitGen;
+                delimited->m_ParamID = paramId;
+                delimited->m_Delimeter = delimiter;
+                Put(delimited, skip);
+            }
+            break;
+        default: break;
         }
     }
 

@@ -79,6 +79,7 @@ void CDbImporter::CloseRecordsets()
     DropSet(app.m_pConvInterpretationsGen);
     DropSet(app.m_pConvEmbIdGen);
     DropSet(app.m_pConvParamMapGen);
+    DropSet(app.m_pConvTypAsciiDeLimitGen);
 }
 
 int CDbImporter::ConfirmCancelImport()

@@ -54,6 +54,9 @@ struct ImportSignalNode {
     QString strComment;
     std::vector<BitFieldNode> aBitFields; // members of a bit-mapped signal
     std::vector<ImportValueNode> aValues; // value texts of an enumerated or boolean signal, or of a member
+    // The delimiter rows (TypeAsciiDelimited) of a text or BCD signal, in row order: no reader's format has them,
+    // but a merge or conversion carries those of its source to the signal's new key.
+    QStringList aDelimiters;
 };
 
 struct BitFieldNode {

@@ -10,6 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 
+#include "../import/DelimitersBySignal.h"
 #include "../import/ImportDbReader.h"
 #include "MergeSources.h"
 #include "ScriptedFileChooser.h"
@@ -399,6 +400,38 @@ TEST_F(ConvertPassesTest, EveryChannelDatabaseGetsTheFunctionalIdentifiersOnce)
                                    "rowid"),
                   expected)
             << name;
+}
+
+// The older database's delimiter rows of text and BCD signals go to the key each signal gets in its channel's
+// database, of a frame's own map and of an embedded identifier's; a signal without a row gets none.
+TEST_F(ConvertPassesTest, EveryTextSignalKeepsItsDelimitersUnderItsNewKey)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols,
+                {{0x100, 1, 0, "Texts", "", 1, 8, 0, 0, 0}, {0x110, 1, 0, "Paged", "", 0, 8, 1, 0, 0},
+                 {0x200, 2, 0, "More", "", 3, 8, 0, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID", {{0x110, 0, 1, 4, 2}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 0, 10}, {1, 1, 0, 11}, {1, 2, 0, 12}, {2, 0, 0, 13}, {3, 0, 0, 14}, {3, 1, 0, 15}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+                {{10, "Comma", 2, 8}, {11, "Semi", 7, 8}, {12, "Bare", 2, 8}, {13, "PageText", 2, 8},
+                 {14, "Pipe", 2, 8}, {15, "NoneB", 7, 8}});
+        db.Rows("TypeAsciiDelimited", "ParamID Delimeter", {{10, ","}, {11, ";"}, {13, ":"}, {11, "/"}, {14, "|"}});
+    });
+    Target(1, "one.mdb");
+    Target(2, "two.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    // Each delimiter row is a record of the copy: frames 3, groups 1, signals 6, delimiter rows 5.
+    EXPECT_EQ(c.m_budget.m_nTaken, 15);
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    EXPECT_EQ(import_test::DelimitersBySignal(Path("one.mdb"), {{"Texts", 1}, {"Paged", 1}}),
+              (std::map<QString, QStringList>{
+                  {"Bare", {}}, {"Comma", {","}}, {"PageText", {":"}}, {"Semi", {";", "/"}}}));
+    EXPECT_EQ(import_test::DelimitersBySignal(Path("two.mdb"), {{"More", 1}}),
+              (std::map<QString, QStringList>{{"NoneB", {}}, {"Pipe", {"|"}}}));
+    EXPECT_EQ(Rows(Path("one.mdb"), "SELECT COUNT(*) FROM TypeAsciiDelimited"), (std::vector<QStringList>{{"4"}}));
+    EXPECT_EQ(Rows(Path("two.mdb"), "SELECT COUNT(*) FROM TypeAsciiDelimited"), (std::vector<QStringList>{{"1"}}));
 }
 
 class ConvertFailureTest : public ConvertPassesTest {

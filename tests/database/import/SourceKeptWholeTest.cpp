@@ -9,6 +9,7 @@
 #include "database/import/VectorHeadlessImport.h"
 #include "framework/OzmGlobalsMgr.h"
 
+#include "DelimitersBySignal.h"
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
@@ -225,6 +226,49 @@ TEST(SourceKeptWholeTest, TheMergeKeepsEachFunctionalIdentifierOnceAndCountsARef
     EXPECT_TRUE(Messages().Texts().join(QLatin1Char('\n')).contains(c)) << qPrintable(Messages().Texts().join(" | "));
     EXPECT_EQ(QueryRows(second, "SELECT Functional_ID FROM Fun_extended_data ORDER BY rowid"),
               (Rows{{"2015"}, {"257"}}));
+}
+
+// The delimiter rows of text and BCD signals go with their signals to the keys the merged database gives them:
+// the two sources' keys overlap, a signal without a row gets none, a signal's rows keep their order.
+TEST(SourceKeptWholeTest, TheMergeCarriesEachTextSignalsDelimitersToItsNewKey)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    const QString a = dir.filePath(QStringLiteral("a.mdb")), b = dir.filePath(QStringLiteral("b.mdb"));
+    {
+        testing_support::SignalDatabaseBuilder db(a);
+        db.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}})
+            .Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag",
+                  {{0x100, 1, "Texts", 1, 0}, {0x110, 1, "Paged", 0, 1}})
+            .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x110, 1, 0, 2}})
+            .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                  {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}, {1, 3, 0, 4}, {2, 0, 0, 5}})
+            .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+                  {{1, "Comma", 2, 8}, {2, "Semi", 7, 8}, {3, "Bare", 2, 8}, {4, "Speed", 3, 8},
+                   {5, "PageText", 2, 8}})
+            .Rows("TypeScaled", "ParamId Resolution Offset LowerLimit UpperLimit", {{4, 1.0, 0.0, 0.0, 255.0}})
+            .Rows("TypeAsciiDelimited", "ParamID Delimeter", {{1, ","}, {2, ";"}, {5, ":"}, {2, "/"}});
+    }
+    {
+        testing_support::SignalDatabaseBuilder db(b);
+        db.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}})
+            .Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag", {{0x200, 1, "More", 1, 0}})
+            .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}})
+            .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "Pipe", 2, 8}, {2, "NoneB", 7, 8}})
+            .Rows("TypeAsciiDelimited", "ParamID Delimeter", {{1, "|"}});
+    }
+    const QString target = dir.filePath(QStringLiteral("t.mdb"));
+    int framesLeftOut = -1;
+    ASSERT_EQ(MergeDatabaseThreadProc({a, b}, target, nullptr, &framesLeftOut), MergeOutcome::Merged)
+        << qPrintable(Messages().Texts().join(" | "));
+    EXPECT_EQ(framesLeftOut, 0);
+    const std::map<QString, QStringList> expected{
+        {"Bare", {}},         {"Comma", {","}}, {"NoneB", {}},  {"PageText", {":"}},
+        {"Pipe", {"|"}},      {"Semi", {";", "/"}}, {"Speed", {}}};
+    EXPECT_EQ(import_test::DelimitersBySignal(target, {{"Texts", 1}, {"Paged", 1}, {"More", 1}}), expected);
+    // No row is left under a source's key.
+    EXPECT_EQ(QueryRows(target, "SELECT COUNT(*) FROM TypeAsciiDelimited"), (Rows{{"5"}}));
 }
 
 // A LIN description file reads the same whatever its lines end in: CR LF, LF or a lone CR.
