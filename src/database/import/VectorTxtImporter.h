@@ -33,6 +33,8 @@ public:
     ImportLeftOutSignals m_leftOut;
     // "frame.signal value" of the value descriptions the last read left out (beyond what the database holds).
     QStringList m_valuesLeftOut;
+    // "identifier name (why)" of the frames the last read left out for a number that does not read.
+    QStringList m_framesLeftOut;
     bool SourceIsUtf8() const { return m_utf8; }
     // The progress dialog of the import steps (none: no progress shown).
     IImportProgress *m_pProgress = nullptr;
@@ -70,6 +72,8 @@ private:
     void ProcessFrameLine(const QString &line);
     int ParseSignals(const QString &line);
     int AcceptFrameId(const QString &line);
+    // Takes the last frame off the list, named with why, and skips its lines up to the next frame.
+    void LeaveOutLastFrame(const QString &why);
     void RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName);
     QString TakeComment();
 
