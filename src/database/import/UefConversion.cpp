@@ -174,7 +174,7 @@ struct UefFrameBuilder {
     // A resolution or offset that is not a finite number cannot be stored: the signal is left out and named.
     bool Storable(const SignalsInfo &s)
     {
-        if (!ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0))
+        if (!s.bNumberUnread && !ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0))
             return true;
         im.m_astrFieldsLeftOut.append(frame.strMsgName + QLatin1Char('.') + s.szLongName);
         ++im.m_leftOut.nFields;
@@ -278,7 +278,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                     continue;
                 // An identifier beyond 29 bits is no CAN identifier (the database would hold $FFFFFFFF as -1):
                 // the message is left out and named in the error log.
-                if (msg.ulCanId > 0x1FFFFFFFu) {
+                if (msg.ulCanId > 0x1FFFFFFFu || msg.bNumberUnread) {
                     ImportErrorFrame refused;
                     refused.uiFrameId = msg.ulCanId;
                     refused.szAcronym = QString::asprintf("%X", msg.ulCanId);

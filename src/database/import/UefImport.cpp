@@ -260,12 +260,13 @@ float CUefImport::ReadFloatValue(QStringView value)
     return float(ScanDouble(Trim(CutComment(value))));
 }
 
-uint32_t CUefImport::ReadIntValue(QStringView value)
+uint32_t CUefImport::ReadIntValue(QStringView value, bool *whole)
 {
-    const double d = std::trunc(ScanDouble(Trim(CutComment(value))));
-    if (!std::isfinite(d) || d >= 4294967296.0 || d <= -2147483649.0)
-        return 0;
-    return d < 0 ? uint32_t(int32_t(d)) : uint32_t(d);
+    uint32_t v = 0;
+    const bool read = ReadWholeField(Trim(CutComment(value)), 0, 0xFFFFFFFF, false, &v);
+    if (whole)
+        *whole = read;
+    return read ? v : 0;
 }
 
 QString CUefImport::ReadTextValue(QStringView value)
@@ -280,10 +281,19 @@ int CUefImport::ReadYesNoValue(QStringView value)
     return Trim(CutComment(value)) == u"Y" ? 1 : 0;
 }
 
-uint32_t CUefImport::ReadHexValue(QStringView value)
+uint32_t CUefImport::ReadHexValue(QStringView value, bool *whole)
 {
     const QStringView v = CutComment(value);
     const qsizetype at = v.lastIndexOf(QLatin1Char('$'));
+    if (whole) {
+        // The digits after the '$' with the "0x" the scan allows too; beyond 32 bits they are no value at all.
+        QStringView digits = at < 0 ? QStringView() : Trim(v.mid(at + 1));
+        if (digits.size() >= 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
+            digits = digits.mid(2);
+        int64_t read = 0;
+        const QString marked = QStringLiteral("0x") + digits.toString();
+        *whole = ReadWholeNumber(QStringView(marked), 0, 0xFFFFFFFF, true, &read) == WholeRead::Taken;
+    }
     return at < 0 ? 0 : ScanUnsigned(v.mid(at + 1), 16);
 }
 
@@ -480,7 +490,9 @@ struct CUefImport::Parse {
         case Key::None: break;
         case Key::SignalID: {
             SignalsInfo s;
-            s.ulSignalId = ReadIntValue(value);
+            bool whole = false;
+            s.ulSignalId = ReadIntValue(value, &whole);
+            s.bNumberUnread = !whole;
             if (!im.m_signalIndex.contains(s.ulSignalId)) // the first signal of a number is the one found
                 im.m_signalIndex.insert(s.ulSignalId, im.m_aSignals.size());
             im.m_aSignals.push_back(std::move(s));
@@ -490,7 +502,9 @@ struct CUefImport::Parse {
         }
         case Key::MessageID: {
             MessagesInfo m;
-            m.ulMessageId = ReadIntValue(value);
+            bool whole = false;
+            m.ulMessageId = ReadIntValue(value, &whole);
+            m.bNumberUnread = !whole;
             im.m_messageIndex[m.ulMessageId].push_back(im.m_aMessages.size());
             im.m_aMessages.push_back(std::move(m));
             curMessage = long(im.m_aMessages.size()) - 1;
@@ -544,7 +558,12 @@ struct CUefImport::Parse {
         switch (code) {
         case Key::SignalLongName: s->szLongName = Field(ReadTextValue(value), 50); break;
         case Key::SignalShortName: s->szShortName = Field(ReadTextValue(value), 25); break;
-        case Key::SignalLength: s->ulLength = ReadIntValue(value); break;
+        case Key::SignalLength: {
+            bool whole = false;
+            s->ulLength = ReadIntValue(value, &whole);
+            s->bNumberUnread |= !whole;
+            break;
+        }
         case Key::SignalDataType: s->lDataType = DataTypeCode(ReadTextValue(value)); break;
         case Key::SignalEncapsulated:
             if (ReadYesNoValue(value) != 0)
@@ -584,15 +603,18 @@ struct CUefImport::Parse {
             return;
         switch (code) {
         case Key::MessageSubnet: m->ulSubnet = im.GetSubnetIndex(ReadTextValue(value)); break;
-        case Key::MessageCANID:
+        case Key::MessageCANID: {
             Step();
-            m->ulCanId = ReadHexValue(value);
+            bool whole = false;
+            m->ulCanId = ReadHexValue(value, &whole);
+            m->bNumberUnread |= !whole;
             if (IsDiagnosticId(m->ulCanId)) {
                 m->bDiagnostic = 1;
                 m->bEmbeddedId = 1;
                 m->aEmbeddedIds.clear();
             }
             break;
+        }
         case Key::MessageName:
             ++im.m_nStepCount;
             m->szName = MakeFrameName(ReadTextValue(value), m->ulCanId);
