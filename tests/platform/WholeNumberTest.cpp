@@ -47,6 +47,9 @@ TEST(WholeNumberReader, TakesTheWholeTokenInItsFieldsRange)
         {"0x10", 0, 100, false, WholeRead::NotANumber, 0},
         {"0x10", 0, 100, true, WholeRead::Taken, 16},
         {"0XfF", 0, 255, true, WholeRead::Taken, 255},
+        {"0xA", 0, 255, true, WholeRead::Taken, 10},
+        {"0xa9", 0, 255, true, WholeRead::Taken, 0xA9},
+        {"0x9G", 0, 255, true, WholeRead::NotANumber, 0},
         {"0x100", 0, 255, true, WholeRead::OutOfRange, 0},
         {"0x", 0, 255, true, WholeRead::NotANumber, 0},
         {"ff", 0, 255, true, WholeRead::NotANumber, 0}, // hexadecimal only after its mark

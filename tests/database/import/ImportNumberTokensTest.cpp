@@ -226,6 +226,11 @@ TEST(DbcNumberTokensLog, AttributeValuesBeyondTheirFieldsAreNotTaken)
     EXPECT_EQ(a->uiRepetitionRate, 5000u);
     EXPECT_EQ(a->pNext->uiRepetitionRate, 5000u);
     EXPECT_EQ(a->pNext->pNext->uiRepetitionRate, 2147483647u);
+
+    // The frame-line check alone, without a place for the reason, says the same.
+    EXPECT_FALSE(CDbcImporter::FrameLineReads("BO_ 200abc L: 8 X"));
+    EXPECT_FALSE(CDbcImporter::FrameLineReads("BO_ 200 L: 65 X"));
+    EXPECT_TRUE(CDbcImporter::FrameLineReads("BO_ 200 L: 64 X"));
 }
 
 // The import as db-import runs it: a frame left out for its number counts among the frames left out (the
