@@ -243,6 +243,7 @@ TEST_F(UefParserTest, ReadersOfValuesAndKeys)
         bool whole;
     };
     const HexCase hexes[] = {{u"$7E8", true},        {u"$12$7e8 // $99", true}, {u"$0x1A", true},
+                             {u"$0X1A", true},       {u"$01F", true},           {u"$0x", false},
                              {u"$FFFFFFFF", true},   {u"$100000064", false},    {u"$7E8G", false},
                              {u"$", false},          {u"7E8", false},           {u"$-1", false}};
     for (const HexCase &c : hexes) {
