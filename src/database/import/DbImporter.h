@@ -122,6 +122,7 @@ public:
     ImportLeftOutSignals m_leftOut; // every signal of the run left out, by cause; the lists above do not clear it
     QStringList m_astrFieldsLeftOut; // "frame.signal" of the Vector signals left out for their fields
     QStringList m_astrValuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
+    QStringList m_astrFramesLeftOut; // "identifier name (why)" of the UEF messages left out for their numbers
     QString m_strSource;                               // "UEF", "DBC" (both Vector imports), "LDF"; empty: merge
     std::vector<VirtDevsInfo> m_aUefVirtualDevices;
     int m_anBitOrder[64] = {};

@@ -281,26 +281,39 @@ int CUefImport::ReadYesNoValue(QStringView value)
     return Trim(CutComment(value)) == u"Y" ? 1 : 0;
 }
 
+namespace {
+// Hexadecimal digits of 32 bits, all of the text (blanks around it aside), with the "0x" the scan allows too;
+// beyond 32 bits, with a sign or letters after the digits they are no value at all.
+bool ReadWholeHex(QStringView digits, uint32_t *value)
+{
+    digits = digits.trimmed();
+    if (digits.size() >= 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
+        digits = digits.mid(2);
+    const QString marked = QStringLiteral("0x") + digits.toString();
+    return ReadWholeField(QStringView(marked), 0, 0xFFFFFFFF, true, value);
+}
+} // namespace
+
 uint32_t CUefImport::ReadHexValue(QStringView value, bool *whole)
 {
     const QStringView v = CutComment(value);
     const qsizetype at = v.lastIndexOf(QLatin1Char('$'));
-    if (whole) {
-        // The digits after the '$' with the "0x" the scan allows too; beyond 32 bits they are no value at all.
-        QStringView digits = at < 0 ? QStringView() : Trim(v.mid(at + 1));
-        if (digits.size() >= 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
-            digits = digits.mid(2);
-        int64_t read = 0;
-        const QString marked = QStringLiteral("0x") + digits.toString();
-        *whole = ReadWholeNumber(QStringView(marked), 0, 0xFFFFFFFF, true, &read) == WholeRead::Taken;
-    }
-    return at < 0 ? 0 : ScanUnsigned(v.mid(at + 1), 16);
+    uint32_t read = 0;
+    const bool taken = at >= 0 && ReadWholeHex(v.mid(at + 1), &read);
+    if (whole)
+        *whole = taken;
+    return taken ? read : 0;
 }
 
-uint32_t CUefImport::ReadHexAfterFirstDollar(QStringView value)
+uint32_t CUefImport::ReadHexAfterFirstDollar(QStringView value, bool *whole)
 {
-    const qsizetype at = value.indexOf(QLatin1Char('$'));
-    return ScanUnsigned(at < 0 ? value : value.mid(at + 1), 16);
+    const QStringView v = CutComment(value);
+    const qsizetype at = v.indexOf(QLatin1Char('$'));
+    uint32_t read = 0;
+    const bool taken = ReadWholeHex(at < 0 ? v : v.mid(at + 1), &read);
+    if (whole)
+        *whole = taken;
+    return taken ? read : 0;
 }
 
 ValueRead CUefImport::ReadStateValue(QStringView key, int64_t *value)
@@ -537,7 +550,7 @@ struct CUefImport::Parse {
             break;
         case Key::DeviceSourceID:
             if (VirtDevsInfo *d = Device())
-                d->ulDeviceSourceId = ReadHexAfterFirstDollar(value);
+                d->ulDeviceSourceId = ReadHexAfterFirstDollar(value); // no whole number: 0, as when none is given
             break;
         case Key::TxSignalMessage: PlaceDeviceSignal(ReadIntValue(value)); break;
         default:
@@ -623,7 +636,12 @@ struct CUefImport::Parse {
         case Key::MessageShortName: m->szShortName = Field(ReadTextValue(value)); break;
         case Key::MessageEmbeddedID:
             m->bEmbeddedId = 1;
-            m->aEmbeddedIds.push_back({ReadHexValue(value), {}});
+        {
+            // An embedded identifier that is no whole number leaves its message out, as its CAN identifier does.
+            bool whole = false;
+            m->aEmbeddedIds.push_back({ReadHexValue(value, &whole), {}});
+            m->bNumberUnread |= !whole;
+        }
             break;
         case Key::MessageStartBitPos: {
             const SignalPosInfo pos{ReadIntInParens(key), ReadIntValue(value), ReadIntAfterParen(key)};

@@ -45,12 +45,11 @@ public:
     static uint32_t ReadIntValue(QStringView value, bool *whole = nullptr);
     static QString ReadTextValue(QStringView value);
     static int ReadYesNoValue(QStringView value);
-    // Hexadecimal digits after the last "$" of the value (comment cut); 0 without "$".
-    // The hexadecimal digits after the last '$'; *whole (when given) tells whether all of the text after it is a
-    // number of 32 bits.
+    // The value of the hexadecimal digits after the last '$' of the value (comment cut) when all of the text after
+    // it is a number of 32 bits, else 0; *whole (when given) tells which.
     static uint32_t ReadHexValue(QStringView value, bool *whole = nullptr);
-    // Hexadecimal digits after the first "$" (the whole value without one); no comment cut.
-    static uint32_t ReadHexAfterFirstDollar(QStringView value);
+    // The same for the digits after the first "$" (the whole value without one).
+    static uint32_t ReadHexAfterFirstDollar(QStringView value, bool *whole = nullptr);
     static uint32_t ReadHexInParens(QStringView key);
     // A state's value: the text after the last "$" before the first ")" of the key, taken only when all of it is
     // hexadecimal digits (blanks, a "0x" and a sign before them aside) whose value the Value column holds; no

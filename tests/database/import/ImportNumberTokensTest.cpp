@@ -249,6 +249,10 @@ TEST(DbcNumberTokensImport, AFrameLeftOutForANumberCountsAsLeftOut)
                         "BO_ 200abc Letters: 8 X\n SG_ L : 0|8@1+ (1,0) [0|255] \"\" Y\n"},
         {"report.txt", "Report\n\n   2 Messages\n\nReal\nStandard Id: 100\nByte count: 8\n0 Signals\n"
                        "Letters\nStandard Id: 12abc\nByte count: 8\n0 Signals\n"},
+        {"car.uef", "GeneratedOn = 12/01/2004\nSignalID = 1\nSignalLongName = A\nSignalShortName = A\n"
+                    "SignalDataType = UNM\nSignalLength = 8\nMessageID = 1\nMessageSubnet = HS\n"
+                    "MessageCANID = $100\nMessageName = Real\nMessageStartBitPos(0) = 1\nMessageID = 2\n"
+                    "MessageSubnet = HS\nMessageCANID = $12XYZ\nMessageName = Letters\nMessageStartBitPos(0) = 1\n"},
     };
     for (const Source &s : sources) {
         SCOPED_TRACE(s.name);

@@ -636,6 +636,63 @@ TEST_F(UefConversionTest, LengthsAndIdentifiersAreTakenOnlyWhole)
             return a[0].toLongLong() < b[0].toLongLong();
         });
         EXPECT_EQ(Query("HS", "SELECT MsgId FROM CommandId ORDER BY MsgId"), ids);
+        // A message left out for its number is named at the end and counted as every frame left out is.
+        EXPECT_EQ(m_uef.m_leftOut.nFrames, c.id < 0 ? 1 : 0);
+        EXPECT_EQ(Messages().Ids().contains(64833u), c.id < 0);
+        if (c.id < 0) {
+            const qsizetype at = Messages().Ids().indexOf(64833u);
+            EXPECT_TRUE(Messages().Texts()[at].contains(
+                QStringLiteral("0 Other_000 (its number, CAN identifier or embedded identifier is no whole number of 32 "
+                               "bits)")))
+                << qPrintable(Messages().Texts()[at]);
+        }
+    }
+}
+
+// Embedded identifiers and device source identifiers token by token: an embedded identifier is taken only when
+// all of the text after its '$' is hexadecimal digits of 32 bits, else its message is left out, named and counted;
+// a device source identifier that is no such number is none (0, as when the file gives none), never its first
+// digits or a wrapped value. The message beside them reads as before.
+TEST_F(UefConversionTest, EmbeddedAndSourceIdentifiersAreTakenOnlyWhole)
+{
+    struct Case {
+        QByteArray token; // after the '$'
+        int64_t embedded;  // the stored embedded identifier, or -1: its message left out
+        const char *ownId; // the device's message identifier, its low byte the source address
+    };
+    const Case cases[] = {
+        {"0", -1, "18FE0000"}, // an embedded identifier 0 is none: the message has no embedded entries
+        {"FF", 0xFF, "18FE00FF"},
+        {"FFFFFFFF", 0xFFFFFFFF, "18FE00FF"},
+        {"100000007", -1, "18FE0000"}, // 2^32 + 7: was 7
+        {"-1", -1, "18FE0000"},
+        {"0x10", 0x10, "18FE0010"},
+        {"12XYZ", -1, "18FE0000"}, // was 0x12
+        {"", -1, "18FE0000"},
+        {QByteArray(400, '7'), -1, "18FE0000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token.left(20).toStdString());
+        UefText uef;
+        uef.Signal(1, "A", "UNM", 8)
+            .Signal(2, "B", "UNM", 8)
+            .Message(1, "HS", "105", "Embedded", {{8, 1}}, "MessageEmbeddedID = $" + c.token + "\n")
+            .Message(2, "HS", "18FE0000", "Own", {{0, 2}})
+            .Line("DeviceName = Ecu\nDeviceSourceID = $" + c.token + "\nTxSignalID = 2\nTxSignalMessage = 2");
+        Messages().Clear();
+        ASSERT_EQ(Import(uef), 1);
+        const bool leftOut = c.embedded < 0 && c.token != "0";
+        Rows ids;
+        if (!leftOut)
+            ids.push_back({"105"});
+        ids.push_back({c.ownId});
+        EXPECT_EQ(Query("HS", "SELECT printf('%X', MsgId) FROM CommandId ORDER BY MsgId"), ids);
+        EXPECT_EQ(m_uef.m_leftOut.nFrames, leftOut ? 1 : 0);
+        EXPECT_EQ(Messages().Ids().contains(64833u), leftOut);
+        if (c.embedded > 0) {
+            EXPECT_EQ(Query("HS", "SELECT printf('%X', EmbeddedId & 4294967295) FROM EmbeddedId"),
+                      (Rows{{QString::asprintf("%X", uint32_t(c.embedded))}}));
+        }
     }
 }
 

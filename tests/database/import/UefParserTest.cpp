@@ -258,7 +258,9 @@ TEST_F(UefParserTest, ReadersOfValuesAndKeys)
     EXPECT_EQ(CUefImport::ReadFloatValue(u"-1e999"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(CUefImport::ReadTextValue(u" \"a\"b\" // c"), QStringLiteral("ab"));
     EXPECT_EQ(CUefImport::ReadHexValue(u"$12$7e8 // $99"), 0x7E8u);
-    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A$4B"), 0x3Au);
+    // The first '$' starts the number: a second one is no digit of it (was its first digits, 0x3A).
+    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A$4B"), 0u);
+    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A // c"), 0x3Au);
     EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"4B"), 0x4Bu);
     // A leading 0 is a digit of its own unless an "x" follows it.
     EXPECT_EQ(CUefImport::ReadHexValue(u"$0123"), 0x123u);
