@@ -74,6 +74,8 @@ TEST(XmlValues, FormatsAsTheFileWritesThem)
     EXPECT_EQ(FormatXmlInt(-1, true), QStringLiteral("0xffffffff"));
     EXPECT_EQ(FormatXmlInt(0, true), QStringLiteral("0x0"));
     EXPECT_EQ(FormatXmlUChar(31, true), QStringLiteral("0x1f"));
+    EXPECT_EQ(FormatXmlUInt(0xFFFFFFFFu, true), QStringLiteral("0xffffffff"));
+    EXPECT_EQ(FormatXmlUInt(0xFFFFFFFFu), QStringLiteral("-1"));
     EXPECT_EQ(FormatXmlDouble(500.0), QStringLiteral("500.000000"));
     EXPECT_EQ(FormatXmlFloat(33.333f), QStringLiteral("33.333000"));
     const uint8_t bytes[3] = {0x0A, 0xFF, 0x00};

@@ -448,6 +448,7 @@ TEST_F(ForeignLogTest, MeasurementNumberTokenTable)
         {"1AC", "2", "0x10", true, 0x1AC, {0x11, 0x10}},
         {"1AD", "2", "12abc", true, 0x1AD, {0x11, 0x11}},
         {"1AE", "2", "100000011", true, 0x1AE, {0x11, 0x11}},
+        {"1B1 ", "2 ", "22", true, 0x1B1, {0x11, 0x22}}, // blanks before the comma are no part of the number
     };
     const QByteArray digits400 = QByteArray(399, '1') + "2";
     std::vector<Case> all(std::begin(cases), std::end(cases));
