@@ -156,6 +156,11 @@ TEST_F(SettingsFileTest, NumberKeysAreTakenOnlyWhole)
         EXPECT_EQ(ReadSignalGraphPoints(AppIni(), &points), c.points >= 0);
         EXPECT_EQ(points, c.points >= 0 ? uint32_t(c.points) : 7u);
     }
+    // The key is read through 255 characters: the 255th, and what follows, is no part of the number.
+    WriteIni(QStringLiteral("[SIGNAL_GRAPH]\nSignalGraphPoints=%1\n").arg(QString(254, QLatin1Char('0')) + QLatin1Char('7')));
+    uint32_t cut = 7;
+    EXPECT_TRUE(ReadSignalGraphPoints(AppIni(), &cut));
+    EXPECT_EQ(cut, 0u);
     // The dialogs' leading-number reader keeps its rule, but a number beyond an int is the nearest int.
     EXPECT_EQ(DecimalPrefix(QStringLiteral("12abc")), 12);
     EXPECT_EQ(DecimalPrefix(QStringLiteral("4294967297")), 2147483647);
