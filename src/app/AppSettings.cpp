@@ -2,11 +2,14 @@
 
 #include "platform/CLocaleNumbers.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/WholeNumber.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 
 QString g_strAppIniFile = QStringLiteral("VXTavorlin.ini");
@@ -50,7 +53,16 @@ uint32_t ReadIniHex(const platform::PrivateProfile &ini, const QString &section,
 int DecimalPrefix(const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
-    return int(std::strtol(bytes.constData(), nullptr, 10));
+    const long v = std::strtol(bytes.constData(), nullptr, 10);
+    return int(std::clamp<long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int64_t IniWholeOr(const QString &text, int64_t minimum, int64_t maximum, int64_t otherwise)
+{
+    int64_t v = 0;
+    return platform::ReadWholeNumber(QStringView(text), minimum, maximum, false, &v) == platform::WholeRead::Taken
+               ? v
+               : otherwise;
 }
 
 uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text)
@@ -59,8 +71,8 @@ uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text)
         ini.GetString(QStringLiteral("NOOFSCHEDULERS"), QStringLiteral("MAX_SCHEDULERS"), QStringLiteral("32"), 5);
     if (text != nullptr)
         *text = value;
-    const int n = DecimalPrefix(value);
-    return n < 0 ? 0u : uint32_t(n);
+    // A negative count is none; the text holds four characters at most, so every whole one fits.
+    return uint32_t(std::max<int64_t>(IniWholeOr(value, INT32_MIN, INT32_MAX, 0), 0));
 }
 
 bool ReadSignalGraphPoints(const platform::PrivateProfile &ini, uint32_t *points)
@@ -68,8 +80,9 @@ bool ReadSignalGraphPoints(const platform::PrivateProfile &ini, uint32_t *points
     const QByteArray text =
         ini.GetString(QStringLiteral("SIGNAL_GRAPH"), QStringLiteral("SignalGraphPoints"), QStringLiteral("5000"), 255)
             .toLatin1();
-    int value = 0;
-    if (std::sscanf(text.constData(), "%d", &value) != 1)
+    // A count that is no whole number from 0 to 2^31 - 1 is not read (a negative one was a huge count).
+    const int64_t value = IniWholeOr(QString::fromLatin1(text), 0, INT32_MAX, -1);
+    if (value < 0)
         return false;
     *points = uint32_t(value);
     return true;

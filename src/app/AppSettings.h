@@ -23,13 +23,17 @@ platform::PrivateProfile AppIni();
 // that does not scan gives 0.
 uint32_t ReadIniHex(const platform::PrivateProfile &ini, const QString &section, const QString &key,
                     const QString &defaultText);
-// The leading decimal number of a text the way the C library's conversion reads it ("12abc" 12, "abc" 0, "-3" -3).
+// The leading decimal number of a text the way the C library's conversion reads it ("12abc" 12, "abc" 0, "-3" -3);
+// a number beyond an int is the nearest int, never its low bits.
 int DecimalPrefix(const QString &text);
+// A settings-file value of a number field: all of the text (blanks around it aside) a decimal number within
+// [minimum, maximum], else otherwise (no first digits of "12abc", no wrapped or cut value).
+int64_t IniWholeOr(const QString &text, int64_t minimum, int64_t maximum, int64_t otherwise);
 // [NOOFSCHEDULERS] MAX_SCHEDULERS, default "32", read through a buffer of 5 (at most four characters); the most
-// device schedulers periodic hot-key frames may hold. A negative number or a text without digits gives 0.
+// device schedulers periodic hot-key frames may hold. A negative number or a text that is no whole number gives 0.
 uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text = nullptr);
-// [SIGNAL_GRAPH] SignalGraphPoints, default "5000", read through a buffer of 255 and converted with "%d": the
-// number of points a signal graph keeps. A text that does not convert leaves *points as it was (false).
+// [SIGNAL_GRAPH] SignalGraphPoints, default "5000", read through a buffer of 255: the number of points a signal
+// graph keeps. A text that is no whole number from 0 to 2^31 - 1 leaves *points as it was (false).
 bool ReadSignalGraphPoints(const platform::PrivateProfile &ini, uint32_t *points);
 // [INCLUDEBITMAPSIGNAL] BITMAPFLAG, default 0: the add-signal dialog offers bit-mapped signals.
 bool ReadIncludeBitmapSignals(const platform::PrivateProfile &ini);

@@ -239,7 +239,7 @@ void ApplyFeatures(const Image &image, const QString &configPath)
         g_bDig2Checked = uint32_t(f.bDig2);
         app.m_bIoCard = uint32_t(f.bIoCard);
         // The interval the IO card is set up with comes from its text, as after an XML load.
-        const uint16_t interval = uint16_t(ParseXmlValue(f.strIoInterval, XVT_LONG));
+        const uint16_t interval = uint16_t(ParseXmlValueIn(f.strIoInterval, 0, 0xFFFF));
         app.m_abIoCardBytes[0] = uint8_t(interval & 0xFF);
         app.m_abIoCardBytes[1] = uint8_t(interval >> 8);
     }

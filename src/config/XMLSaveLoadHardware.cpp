@@ -85,10 +85,10 @@ bool IsLinEmulationModule(const QString &m)
 
 const char *const kHbccRates[4] = {"10.4(Kbps)", "20.8(Kbps)", "41.6(Kbps)", "83.2(Kbps)"};
 
-// A length attribute of a DCX byte list: the tables hold ten bytes.
+// A length attribute of a DCX byte list, a 16-bit field: the tables hold ten bytes.
 uint16_t BoundedLength(const QString &text)
 {
-    return uint16_t(std::min<uint32_t>(ParseXmlValue(text, XVT_INT) & 0xFFFFu, 10));
+    return uint16_t(std::min<int64_t>(ParseXmlValueIn(text, 0, 0xFFFF), 10));
 }
 
 } // namespace
@@ -413,7 +413,7 @@ void CXMLSaveLoad::ReadOtherAdvanced(XmlNode adv, int i, const QString &m)
         ParseXmlByteList(hw.aabIfrFilterMask[i], attr(ifr, "IFRFilterMask"), hw.awIfrFilterMaskLength[i]);
         hw.awIfrDataLength[i] = BoundedLength(attr(ifr, "IFRDataLength"));
         ParseXmlByteList(hw.aabIfrData[i], attr(ifr, "IFRData"), hw.awIfrDataLength[i]);
-        hw.awMessageLength[i] = uint16_t(ParseXmlValue(attr(ifr, "MessageLength"), XVT_INT));
+        hw.awMessageLength[i] = uint16_t(ParseXmlValueIn(attr(ifr, "MessageLength"), 0, 0xFFFF));
         hw.awNormalisationBit[i] = uint16_t(ParseXmlValue(attr(ifr, "NormalizationBit"), XVT_BOOL));
     } else if (m == QLatin1String("VX_IO_DIG-PIC")) {
         g_bDig1Checked = ParseXmlValue(attr(adv, "Dig1Checked"), XVT_BOOL);
@@ -421,7 +421,7 @@ void CXMLSaveLoad::ReadOtherAdvanced(XmlNode adv, int i, const QString &m)
         app.m_strIoCardBytes = attr(adv, "IOInterval");
         app.m_bIoCard = ParseXmlValue(attr(adv, "IOCard"), XVT_BOOL);
         app.m_bIoCombination = ParseXmlValue(attr(adv, "IOCombination"), XVT_BOOL);
-        const uint16_t interval = uint16_t(ParseXmlValue(app.m_strIoCardBytes, XVT_LONG));
+        const uint16_t interval = uint16_t(ParseXmlValueIn(app.m_strIoCardBytes, 0, 0xFFFF));
         app.m_abIoCardBytes[0] = uint8_t(interval & 0xFF);
         app.m_abIoCardBytes[1] = uint8_t(interval >> 8);
     }

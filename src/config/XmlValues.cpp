@@ -1,66 +1,32 @@
 #include "config/XmlValues.h"
 
 #include "platform/CLocaleNumbers.h"
-#include "platform/HexDigits.h"
+#include "platform/WholeNumber.h"
+
+#include <algorithm>
 
 #include <cstdint>
 
 namespace {
 
-// Skips leading white space and an optional sign as the C library's number parsers do; true for a minus sign.
-bool SkipBlanksAndSign(const QString &text, int *i)
-{
-    const int n = int(text.size());
-    while (*i < n && (text[*i] == QLatin1Char(' ') || (text[*i] >= QLatin1Char('\t') && text[*i] <= QLatin1Char('\r'))))
-        ++*i;
-    bool negative = false;
-    if (*i < n && (text[*i] == QLatin1Char('+') || text[*i] == QLatin1Char('-'))) {
-        negative = text[*i] == QLatin1Char('-');
-        ++*i;
-    }
-    return negative;
-}
+// The 32-bit fields are written as signed ("%d") or unsigned ("%u") decimal, so either spelling of a 32-bit
+// pattern is the field's own; hexadecimal is written unsigned, with "0x" or (the lists) without it.
+constexpr int64_t kLow32 = -2147483648LL;
+constexpr int64_t kHigh32 = 4294967295LL;
 
-// strtoul over 32 bits: blanks, sign, optional 0x in base 16, digits; saturates at 0xFFFFFFFF.
-uint32_t StrToUl(const QString &text, int base)
+// A whole-number text of the file: all of it (blanks around it aside) decimal, or hexadecimal with or without
+// "0x" when hex; within [minimum, maximum]. Nothing else reads: no letters after the digits, no cut or wrapped
+// value.
+bool ReadXmlWhole(const QString &text, int64_t minimum, int64_t maximum, bool hex, int64_t *value)
 {
-    int i = 0;
-    const int n = int(text.size());
-    const bool negative = SkipBlanksAndSign(text, &i);
-    auto digit = [&](int k) -> int {
-        if (k >= n)
-            return -1;
-        const int d = platform::HexDigitValue(text[k]);
-        return d < base ? d : -1;
-    };
-    if (base == 16 && i + 1 < n && text[i] == QLatin1Char('0') &&
-        (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X')) && digit(i + 2) >= 0)
-        i += 2;
-    uint64_t v = 0;
-    bool overflow = false;
-    for (int d = digit(i); d >= 0; d = digit(++i)) {
-        v = v * uint64_t(base) + uint64_t(d);
-        if (v > 0xFFFFFFFFull) {
-            overflow = true;
-            v = 0xFFFFFFFFull;
-        }
-    }
-    if (overflow)
-        return 0xFFFFFFFFu;
-    uint32_t r = uint32_t(v);
-    return negative ? uint32_t(0u - r) : r;
-}
-
-// atol modulo 2^32.
-uint32_t AtoL(const QString &text)
-{
-    int i = 0;
-    const int n = int(text.size());
-    const bool negative = SkipBlanksAndSign(text, &i);
-    uint32_t v = 0;
-    for (; i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-        v = v * 10u + uint32_t(text[i].unicode() - u'0');
-    return negative ? uint32_t(0u - v) : v;
+    if (!hex)
+        return platform::ReadWholeNumber(QStringView(text), minimum, maximum, false, value) ==
+               platform::WholeRead::Taken;
+    const QString t = text.trimmed();
+    const bool prefixed = t.startsWith(QLatin1String("0x")) || t.startsWith(QLatin1String("0X"));
+    return platform::ReadWholeNumber(prefixed ? QStringView(t) : QStringView(QLatin1String("0x") + t),
+                                     std::max<int64_t>(minimum, 0), maximum, true, value) ==
+           platform::WholeRead::Taken;
 }
 
 template <typename T, typename Fn>
@@ -147,18 +113,26 @@ QString FormatXmlString(const QString &text)
 
 uint32_t ParseXmlValue(const QString &text, int type, bool hex)
 {
-    if (text.isEmpty())
-        return 0;
+    int64_t v = 0;
     switch (type) {
-    case XVT_UCHAR:
-    case XVT_CHAR: return StrToUl(text, hex ? 16 : 10) & 0xFFu;
+    case XVT_UCHAR: ReadXmlWhole(text, 0, 255, hex, &v); break;
+    case XVT_CHAR: ReadXmlWhole(text, -128, 255, hex, &v); break;
     case XVT_UINT:
     case XVT_INT:
-    case XVT_ULONG: return StrToUl(text, hex ? 16 : 10);
-    case XVT_LONG: return AtoL(text);
+    case XVT_ULONG: ReadXmlWhole(text, kLow32, kHigh32, hex, &v); break;
+    case XVT_LONG: ReadXmlWhole(text, kLow32, kHigh32, false, &v); break;
     case XVT_BOOL: return text == QLatin1String("true") ? 1u : 0u;
     default: return 0;
     }
+    // A negative value is the 32-bit pattern its field holds (a char's low byte is the char).
+    return type == XVT_CHAR ? uint32_t(v) & 0xFFu : uint32_t(v);
+}
+
+int64_t ParseXmlValueIn(const QString &text, int64_t minimum, int64_t maximum, bool hex)
+{
+    int64_t v = 0;
+    ReadXmlWhole(text, minimum, maximum, hex, &v);
+    return v;
 }
 
 float ParseXmlFloat(const QString &text)

@@ -3,6 +3,7 @@
 #include "filters/FilterTableImage.h"
 #include "filters/SignalPatternTexts.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/WholeNumber.h"
 
 #include <cstring>
 
@@ -52,20 +53,11 @@ QStringList EmptyRow()
     return row;
 }
 
-bool ReadInt(const QString &text, int *value)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (ok)
-        *value = v;
-    return ok;
-}
-
+// A byte column: a whole number of 0 to 255, all of the text; a larger one is not cut to its low bits (256
+// would read as 0), it leaves the field as it was, as a column that is no number does.
 void ReadU8(const QString &text, uint8_t &field)
 {
-    int v = 0;
-    if (ReadInt(text, &v))
-        field = uint8_t(v & 0xFF);
+    platform::ReadWholeField(QStringView(text), 0, 0xFF, false, &field);
 }
 
 void ReadFloat(const QString &text, float &field)

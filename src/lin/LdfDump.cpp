@@ -34,7 +34,7 @@ QJsonObject SignalToJson(const LDFParser &p, const QString &name, uint16_t offse
         return o;
     o["length"] = s->length;
     // A byte array has one initial value per byte; a scalar one.
-    if (s->initialValues.size() == 1) {
+    if (!s->byteArray && s->initialValues.size() == 1) {
         o["initial_value"] = s->initialValues.first();
     } else {
         QJsonArray bytes;

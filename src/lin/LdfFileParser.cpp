@@ -10,6 +10,7 @@
 #include "platform/ProgramGlobals.h"
 
 #include "platform/RegularFile.h"
+#include "platform/WholeNumber.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -45,6 +46,8 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetLdfGlobals);
 
 using ldf::Fail;
 using ldf::Integer;
+using ldf::IsIntegerText;
+using ldf::IsWhole;
 using ldf::Number;
 using ldf::Warn;
 
@@ -324,9 +327,24 @@ double ldf::Number(const QString &raw, bool *fraction)
     return platform::AtoF(t);
 }
 
+bool ldf::IsWhole(const QString &raw, int64_t maximum, int64_t *value)
+{
+    return platform::ReadWholeNumber(QStringView(raw), 0, maximum, true, value) == platform::WholeRead::Taken;
+}
+
+bool ldf::IsIntegerText(const QString &raw)
+{
+    // The sign and the size are left to the fields' range checks.
+    int64_t whole = 0;
+    return platform::ReadWholeNumber(QStringView(raw), -INT64_MAX, INT64_MAX, true, &whole) !=
+           platform::WholeRead::NotANumber;
+}
+
 uint32_t ldf::Integer(const QString &raw, bool *fraction)
 {
     const double v = Number(raw, fraction);
+    if (fraction && !IsIntegerText(raw))
+        *fraction = true;
     // "nan" reads as a number too: it counts as 0, like every value that is not above 0.
     return !(v > 0) ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
 }
@@ -422,14 +440,41 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
             Warn(QStringLiteral("Byte Array Signal Length shall be an \"Integer\" Value for Signal - ") + s.name);
         rest = rest.section(QLatin1Char(','), 1);
         QString publisherAndSubs;
+        // An initial value is taken only when it is an integer that fits its place (the scalar's width, a byte of
+        // an array); any other is warned about and left out: its bits stay 0.
+        auto initialValue = [&](const QString &raw, int64_t maximum, bool warnForm, const QString &beyond) {
+            int64_t v = 0;
+            if (IsWhole(raw, maximum, &v))
+                return uint16_t(v);
+            bool f2 = false;
+            Integer(raw, &f2);
+            if (!f2)
+                Warn(beyond + s.name);
+            else if (warnForm)
+                Warn(QStringLiteral("init_value shall be an \"Integer\" value for Signal - ") + s.name);
+            return uint16_t(0);
+        };
         if (rest.trimmed().startsWith(QLatin1Char('{'))) {
+            s.byteArray = true;
             const qsizetype close = rest.indexOf(QLatin1Char('}'));
-            const QStringList elements = Words(rest.mid(rest.indexOf(QLatin1Char('{')) + 1,
-                                                        close < 0 ? -1 : close - rest.indexOf(QLatin1Char('{')) - 1),
-                                               ",");
+            // The values between the commas; an empty one between two commas holds its byte's place (and is
+            // warned about as no integer), so that the values after it stay in their bytes.
+            const QString inner = rest.mid(rest.indexOf(QLatin1Char('{')) + 1,
+                                           close < 0 ? -1 : close - rest.indexOf(QLatin1Char('{')) - 1);
+            QStringList elements;
+            if (!inner.trimmed().isEmpty())
+                for (const QString &part : inner.split(QLatin1Char(','))) {
+                    const QStringList words = Words(part, ",");
+                    elements << (words.isEmpty() ? QStringList{QString()} : words);
+                }
+            const qsizetype bytes = (qsizetype(length > 0xFFFF ? 0xFFFF : length) + 7) / 8;
+            if (elements.size() > bytes)
+                Warn(QStringLiteral("More init_values than the Byte Array Signal has bytes for Signal - ") + s.name);
             for (int e = 0; e < elements.size(); ++e) {
                 bool f2 = false;
-                s.initialValues << uint16_t(Integer(elements[e], &f2));
+                Integer(elements[e], &f2);
+                s.initialValues << initialValue(elements[e], 0xFF, e + 1 == elements.size(),
+                                                QStringLiteral("init_value out of Range ( 0 - 255 ) for Signal - "));
                 if (e + 1 < elements.size()) {
                     if (f2)
                         Warn(QStringLiteral("init_value shall be an \"Integer\" value for Signal - ") + s.name);
@@ -440,8 +485,18 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
             }
             publisherAndSubs = close < 0 ? QString() : rest.mid(close + 1);
         } else {
+            const QString raw = rest.section(QLatin1Char(','), 0, 0);
+            const int width = std::clamp<int>(int(s.length), 1, 16);
+            int64_t v = 0;
             bool f2 = false;
-            s.initialValues << uint16_t(Integer(rest.section(QLatin1Char(','), 0, 0), &f2));
+            Integer(raw, &f2);
+            if (IsWhole(raw, (int64_t(1) << width) - 1, &v)) {
+                s.initialValues << uint16_t(v);
+            } else {
+                s.initialValues << uint16_t(0);
+                if (!f2)
+                    Warn(QStringLiteral("init_value out of Range of the Signal Length for signal - ") + s.name);
+            }
             if (f2)
                 Warn(QStringLiteral("init_value shall be an \"Integer\" value for signal - ") + s.name);
             if (length < 1 || length > 16)
@@ -483,9 +538,24 @@ bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
             d.name = it.head.left(colon).trimmed();
             const QStringList parts =
                 Words(it.head.mid(colon + 1).remove(QLatin1Char('{')).remove(QLatin1Char('}')), ",");
-            d.length = uint16_t(Integer(parts.value(0)));
-            for (int p = 1; p < parts.size(); ++p)
-                d.initialValues << uint16_t(Integer(parts[p]));
+            // The length and the bytes as written: one that is no integer of its field is warned about and left
+            // out (0), not cut to the field.
+            int64_t v = 0;
+            if (IsWhole(parts.value(0), 0xFFFF, &v))
+                d.length = uint16_t(v);
+            else
+                Warn(QStringLiteral("Diagnostic Signal Length shall be an \"Integer\" value ( 0 - 65535 ) for "
+                                    "Signal - ") +
+                     d.name);
+            for (int p = 1; p < parts.size(); ++p) {
+                if (IsWhole(parts[p], 0xFF, &v)) {
+                    d.initialValues << uint16_t(v);
+                } else {
+                    d.initialValues << uint16_t(0);
+                    Warn(QStringLiteral("init_value shall be an \"Integer\" value ( 0 - 255 ) for Signal - ") +
+                         d.name);
+                }
+            }
             if (!diagnosticSignals.contains(d.name))
                 diagnosticSignals.insert(d.name, d);
             LdfSignalRecord s;
@@ -589,7 +659,7 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
             if (s == nullptr || s->initialValues.isEmpty())
                 continue;
             uint8_t *data = reinterpret_cast<uint8_t *>(fr.initialData.data());
-            if (s->initialValues.size() == 1) {
+            if (!s->byteArray) {
                 const int length = qMin<int>(s->length, 8 * held - o.value());
                 if (length > 0)
                     SetBitField(data, o.value(), length, s->initialValues.first());
@@ -888,11 +958,20 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
             if (key == QLatin1String("logical_value")) {
                 bool frac = false;
                 LdfLogicalValue lv;
-                lv.value = uint16_t(Integer(parts.value(1), &frac));
+                Integer(parts.value(1), &frac);
+                int64_t v = 0;
+                const bool taken = IsWhole(parts.value(1), 0xFFFF, &v);
                 if (frac)
                     Warn(QStringLiteral("signal_value shall be an \"Integer\" value for - ") + enc.name);
-                lv.text = quoted;
-                enc.logicalValues.Append(lv);
+                else if (!taken)
+                    Warn(QStringLiteral("signal_value out of Range ( 0 - 65535 ) for - ") + enc.name);
+                // A value that is not one of 0 to 65535 is left out, not kept under its low bits beside the
+                // value those are.
+                if (taken) {
+                    lv.value = uint16_t(v);
+                    lv.text = quoted;
+                    enc.logicalValues.Append(lv);
+                }
                 ++enc.logicalValueCount;
             } else if (key == QLatin1String("physical_value")) {
                 LdfPhysicalRange r;
@@ -901,8 +980,8 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
                 const double minRead = Number(parts.value(1), &minFrac);
                 const double maxRead = Number(parts.value(2), &maxFrac);
                 const bool negative = minRead < 0 || maxRead < 0;
-                r.rawMin = Integer(parts.value(1));
-                r.rawMax = Integer(parts.value(2));
+                r.rawMin = Integer(parts.value(1), &minFrac);
+                r.rawMax = Integer(parts.value(2), &maxFrac);
                 if (minFrac)
                     Warn(QStringLiteral("Min Value of Physical Value shall be an \"Integer\" value - ") + enc.name);
                 if (maxFrac)
@@ -921,9 +1000,11 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
                 if (negative ? maxRead < minRead : r.rawMax < r.rawMin)
                     Warn(QStringLiteral("Max Value of Physical Value is less than Min Value for the Encoding type - ") +
                          enc.name);
-                // A range with a negative limit stands for no raw value: warned, and none of it kept. Scale and
-                // offset that take a value beyond what a number text can hold give the range no values.
-                if (!negative) {
+                // A range with a negative limit stands for no raw value: warned, and none of it kept; so is one
+                // whose limit is no integer (its first digits are no limit the file gave). Scale and offset that
+                // take a value beyond what a number text can hold give the range no values.
+                const bool whole = IsIntegerText(parts.value(1)) && IsIntegerText(parts.value(2));
+                if (!negative && whole) {
                     if (r.Count() > 0 && !r.PhysicalValuesFit())
                         Warn(QStringLiteral("Physical Value out of Range for the Encoding type - ") + enc.name);
                     else
@@ -1038,7 +1119,8 @@ const LdfRepresentation *LDFParser::RepresentationOfSignal(const QString &signal
 void SetBitField(uint8_t *buffer, int start, int length, uint32_t value)
 {
     for (int i = 0; i < length; ++i) {
-        if ((value >> (i % 32)) & 1u)
+        // A value has 32 bits: the bits of a longer field past them are 0, not the value again.
+        if (i < 32 && ((value >> i) & 1u))
             buffer[(start + i) / 8] |= uint8_t(1u << ((start + i) % 8));
     }
 }

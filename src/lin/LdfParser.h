@@ -46,6 +46,7 @@ struct LdfSignalRecord {
     QString name;
     uint16_t length = 0;             // bits
     QVector<uint16_t> initialValues; // one for a scalar, one per byte for a byte array
+    bool byteArray = false;          // the initial values stand in braces, one per byte
     uint32_t publisher = 0;          // node index
     QVector<uint32_t> subscribers;   // node indexes
 };

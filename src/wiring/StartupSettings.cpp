@@ -231,8 +231,9 @@ void ReadSerialSettings(const platform::PrivateProfile &ini)
 {
     SerialSettings &s = g_SerialSettings;
     s.nPort = SerialPortOfComText(ini.GetString(S("SERIALCONFIG"), S("PORT"), S("COM1"), 20));
-    s.nBaudRate = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("BAUDRATE"), S("9600"), 20)));
-    s.nDataBits = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("DATABITS"), S("8"), 20)));
+    // A rate or a bit count that is no whole number is read as a missing one: the default.
+    s.nBaudRate = uint32_t(IniWholeOr(ini.GetString(S("SERIALCONFIG"), S("BAUDRATE"), S("9600"), 20), 0, UINT32_MAX, 9600));
+    s.nDataBits = uint32_t(IniWholeOr(ini.GetString(S("SERIALCONFIG"), S("DATABITS"), S("8"), 20), 0, UINT32_MAX, 8));
     float stop = 0.0f;
     const QByteArray stopText = ini.GetString(S("SERIALCONFIG"), S("STOPBITS"), S("1"), 20).toLatin1();
     if (std::sscanf(stopText.constData(), "%f", &stop) == 1)

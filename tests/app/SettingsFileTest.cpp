@@ -203,6 +203,58 @@ TEST_F(SettingsFileTest, MaxSchedulersText)
     }
 }
 
+// The number keys of the settings file token by token: a value is taken only when all of it is a decimal number
+// that fits its field; any other reads as the key's rule for a text that is no number says (the schedulers 0, the
+// serial rate and data bits their defaults, the graph points unread), the keys beside it as before.
+TEST_F(SettingsFileTest, NumberKeysAreTakenOnlyWhole)
+{
+    struct Case {
+        const char *token;
+        int64_t schedulers; // MAX_SCHEDULERS (four characters are read)
+        int64_t baud;       // BAUDRATE
+        int64_t points;     // SignalGraphPoints, -1: not read
+    } cases[] = {
+        {"0", 0, 0, 0},
+        {"4294967295", 4294, 4294967295, -1},
+        {"4294967296", 4294, 9600, -1},
+        {"2147483647", 2147, 2147483647, 2147483647},
+        {"2147483648", 2147, 2147483648, -1},
+        {"-1", 0, 9600, -1},
+        {"4294967306", 4294, 9600, -1}, // 2^32 + 10: was 10
+        {"0x10", 0, 9600, -1},
+        {"12abc", 0, 9600, -1}, // was 12
+        {"1e3", 0, 9600, -1},
+        {"", 0, 9600, -1},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    const std::string digits400(400, '9');
+    all.push_back({digits400.c_str(), 9999, 9600, -1});
+    for (const Case &c : all) {
+        SCOPED_TRACE(std::string(c.token).substr(0, 20));
+        WriteIni(QStringLiteral("[NOOFSCHEDULERS]\nMAX_SCHEDULERS=%1\n[SERIALCONFIG]\nPORT=COM2\nBAUDRATE=%2\n"
+                                "DATABITS=%1\nPARITY=Odd\n[SIGNAL_GRAPH]\nSignalGraphPoints=%1\n")
+                     .arg(QLatin1String(c.token), QString::fromLatin1(c.token).left(20)));
+        EXPECT_EQ(ReadMaxSchedulers(AppIni()), uint32_t(c.schedulers));
+        ReadSerialSettings(AppIni());
+        EXPECT_EQ(g_SerialSettings.nBaudRate, uint32_t(c.baud));
+        EXPECT_EQ(g_SerialSettings.nDataBits, uint32_t(c.baud == 9600 ? 8 : c.baud));
+        EXPECT_EQ(g_SerialSettings.nPort, 2u);
+        EXPECT_EQ(g_SerialSettings.cParity, 'O');
+        uint32_t points = 7;
+        EXPECT_EQ(ReadSignalGraphPoints(AppIni(), &points), c.points >= 0);
+        EXPECT_EQ(points, c.points >= 0 ? uint32_t(c.points) : 7u);
+    }
+    // The key is read through 255 characters: the 255th, and what follows, is no part of the number.
+    WriteIni(QStringLiteral("[SIGNAL_GRAPH]\nSignalGraphPoints=%1\n").arg(QString(254, QLatin1Char('0')) + QLatin1Char('7')));
+    uint32_t cut = 7;
+    EXPECT_TRUE(ReadSignalGraphPoints(AppIni(), &cut));
+    EXPECT_EQ(cut, 0u);
+    // The dialogs' leading-number reader keeps its rule, but a number beyond an int is the nearest int.
+    EXPECT_EQ(DecimalPrefix(QStringLiteral("12abc")), 12);
+    EXPECT_EQ(DecimalPrefix(QStringLiteral("4294967297")), 2147483647);
+    EXPECT_EQ(DecimalPrefix(QStringLiteral("-4294967297")), -2147483647 - 1);
+}
+
 TEST_F(SettingsFileTest, SerialPortNamesAreCaseSensitive)
 {
     struct Case {
@@ -210,7 +262,7 @@ TEST_F(SettingsFileTest, SerialPortNamesAreCaseSensitive)
         uint32_t number;
     } cases[] = {{"COM1", 1}, {"COM2", 2}, {"COM3", 3}, {"com2", 4}, {"COM4", 4}, {"/dev/ttyS0", 4}};
     for (const Case &c : cases) {
-        WriteIni(QStringLiteral("[SERIALCONFIG]\nPORT=%1\nSTOPBITS=1.5\nPARITY=Even\nBAUDRATE=19200x\n")
+        WriteIni(QStringLiteral("[SERIALCONFIG]\nPORT=%1\nSTOPBITS=1.5\nPARITY=Even\nBAUDRATE=19200\n")
                      .arg(QLatin1String(c.port)));
         ReadSerialSettings(AppIni());
         EXPECT_EQ(g_SerialSettings.nPort, c.number) << c.port;
@@ -344,8 +396,9 @@ TEST_F(SettingsFileTest, SettingsOfOtherFeaturesReadWithTheirDefaults)
         {"", 5000, false, true},
         {"[SIGNAL_GRAPH]\nSignalGraphPoints= 42\n[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=1\n[PAD_RESP]\nResponsePadding=0\n",
          42, true, false},
+        // A negative count is not read (it was 4294967293 points).
         {"[SIGNAL_GRAPH]\nSignalGraphPoints=-3\n[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=yes\n[PAD_RESP]\nResponsePadding=no\n",
-         uint32_t(-3), false, false},
+         9, false, false},
         {"[SIGNAL_GRAPH]\nSignalGraphPoints=none\n", 9, false, true}, // no number: the value stays
     };
     for (const Case &c : cases) {

@@ -247,6 +247,24 @@ TEST(FilterRowTexts, TheRecordComesBackFromItsRow)
     EXPECT_EQ(kept.fOffset, 9.0f);
     EXPECT_EQ(kept.uchDataFmt, 1);
     EXPECT_EQ(kept.uchStrtByte, 6);
+    // A byte column beyond a byte, or not all of it a whole number, leaves its field too (never its low bits).
+    for (const char *text : {"256", "-1", "4294967297", "12abc", "0x10", "1e1", ""}) {
+        SCOPED_TRACE(text);
+        QStringList beyond = row;
+        beyond[31] = QString::fromLatin1(text);
+        beyond[33] = QString::fromLatin1(text);
+        EngValFilterExchange same = back;
+        same.uchSigLen = 9;
+        same.uchStrtBit = 7;
+        FillEngValRecordFromRow(beyond, same);
+        EXPECT_EQ(same.uchSigLen, 9);
+        EXPECT_EQ(same.uchStrtBit, 7);
+    }
+    QStringList edge = row;
+    edge[31] = QStringLiteral(" 255 ");
+    EngValFilterExchange top = back;
+    FillEngValRecordFromRow(edge, top);
+    EXPECT_EQ(top.uchSigLen, 255);
     // Texts longer than their field are cut to it.
     damaged[1] = QString(300, u'n');
     FillEngValRecordFromRow(damaged, kept);

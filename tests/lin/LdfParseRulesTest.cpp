@@ -61,7 +61,8 @@ TEST_F(LdfRules, SignalsFramesAndTheirChecks)
     EXPECT_EQ(s16->subscribers, (QVector<uint32_t>{2, 3}));
     EXPECT_EQ(p.SignalByName("Arr")->initialValues, (QVector<uint16_t>{1, 2, 3}));
     EXPECT_EQ(p.SignalByName("S4")->initialValues.value(0), 31 - 16);
-    EXPECT_EQ(p.SignalByName("Half")->initialValues.value(0), 1);
+    // A value that is no integer is warned about and left out: not its integer part.
+    EXPECT_EQ(p.SignalByName("Half")->initialValues, QVector<uint16_t>{0});
     EXPECT_TRUE(HasWarning("Scalar Signal Length out of Range (1 - 16) for signal - S17"));
     EXPECT_EQ(g_LdfErrorDescriptions.count("Byte Array Signal Length needs to be a mutiple of 8 for signal - Odd"), 2);
     EXPECT_TRUE(HasWarning("init_value shall be an \"Integer\" value for signal - Half"));

@@ -125,7 +125,8 @@ TEST_F(LdfSections, NodeAttributesValuesAndTheirWarnings)
         {"127", "0x7FFF, 0x0001, 1", {supplierRange}, 1, 127, 0x7FFF, 1, 1},
         {"1", "1.5, 2.5, 3.5", {supplierInteger, functionInteger, variantInteger}, 0, 1, 1, 2, 3},
         {"1", "0x7FFE, 0xFFFF, 256", {functionRange, variantRange}, 1, 1, 0x7FFE, 0xFFFF, 256},
-        {"1", "0x1.5, 0x2, 0x3", {}, 0, 1, 1, 2, 3}, // hexadecimal values are no decimals
+        // A hexadecimal value with a fraction is no integer either: warned, as a decimal one is.
+        {"1", "0x1.5, 0x2, 0x3", {supplierInteger}, 0, 1, 1, 2, 3},
         {"1", "1, 2.5, 3", {functionInteger}, 0, 1, 1, 2, 3},
         {"1", "1, 2, 3.5", {variantInteger}, 0, 1, 1, 2, 3},
         {"1", "0x7FFE, 0xFFFE, 255", {}, 0, 1, 0x7FFE, 0xFFFE, 255}, // the ends of the ranges
@@ -323,10 +324,11 @@ TEST_F(LdfSections, EncodingsAndRepresentationsWithTheirWarnings)
                        {"brepresentations", "Signal_representation {\n  E1: S8, T4;\n  E2: S8,\n    Ghost;\n}\n"}}))
         << Problems();
     ASSERT_EQ(p.encodingTypes.size(), 2); // an encoding without values is not kept
+    // A value or a limit that is no integer is warned about and left out, not taken by its first digits.
     const LdfEncodingType &e1 = p.encodingTypes[0];
-    EXPECT_EQ(e1.logicalValues.size(), 1 + 3);
-    EXPECT_EQ(e1.logicalValues[0].value, 1);
-    EXPECT_EQ(e1.logicalValues[1].text, "0 V");
+    EXPECT_TRUE(e1.logicalValues.isEmpty());
+    EXPECT_EQ(e1.logicalValueCount, 1);
+    EXPECT_EQ(e1.physicalRangeCount, 1);
     EXPECT_EQ(e1.bcdTexts, QStringList{""});
     EXPECT_EQ(p.encodingTypes[1].logicalValues[0].value, 0x10);
     ASSERT_EQ(p.representations.size(), 2);

@@ -266,8 +266,8 @@ QString Hex(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' '));
 }
 
-// A byte-array signal's initial values fill its bytes in order, as far as the signal and the frame's data reach; a
-// scalar signal, and an array of one value, put that value over the signal's bits.
+// A byte-array signal's initial values fill its bytes in order, as far as the signal and the frame's data reach
+// (an array of one value fills its first byte); a scalar signal puts its value over the signal's bits.
 TEST_F(LdfValuesAsRead, AnArraySignalsInitialValuesFillItsBytesInOrder)
 {
     ASSERT_TRUE(Parse({{"2signals", "Signals {\n  Arr: 24, {1, 2, 0xC3}, M1, A;\n  Cut: 16, {0x11, 0x22}, M1, A;\n"
@@ -285,8 +285,10 @@ TEST_F(LdfValuesAsRead, AnArraySignalsInitialValuesFillItsBytesInOrder)
     EXPECT_EQ(Hex(p.FrameByName("F4")->initialData), QStringLiteral("44 55 00 00"));
     // The second byte of Cut lies past the frame's two bytes.
     EXPECT_EQ(Hex(p.FrameByName("F2")->initialData), QStringLiteral("0f 11"));
-    // A scalar over its 12 bits from bit 4; a one-value array as a scalar; each value of an array one byte.
-    EXPECT_EQ(Hex(p.FrameByName("F3")->initialData), QStringLiteral("c0 ab 7e ff"));
+    // A scalar over its 12 bits from bit 4; a one-value array in its first byte; each value of an array one
+    // byte, and one beyond its byte (0x1FF) left out, not cut to its low bits.
+    EXPECT_EQ(Hex(p.FrameByName("F3")->initialData), QStringLiteral("c0 ab 7e 00"));
+    EXPECT_TRUE(HasProblem(QStringLiteral("init_value out of Range ( 0 - 255 ) for Signal - Wide"))) << Problems();
 }
 
 // A physical range limit is read with its sign: a negative one is out of the raw range and warned about, and such

@@ -412,6 +412,92 @@ TEST_F(ForeignLogTest, TraceFileOfAnotherLayoutIsRefusedAndTheStoreKept)
 }
 
 // After a read that passed over lines, the view says how many; a read without such lines says nothing more.
+// The number fields of a measurement log line, token by token: an identifier is taken only when all of it is
+// hexadecimal and within 29 bits, a length only when it is a whole 32-bit number (then held to the store's 16
+// bytes, as before); any other line is passed over, counted and said, and the frames beside it are read as
+// before. A data byte that is no whole byte repeats the one before it, the reader's rule for an unreadable byte.
+TEST_F(ForeignLogTest, MeasurementNumberTokenTable)
+{
+    struct Case {
+        const char *id;
+        const char *length;
+        const char *byte;
+        bool stored;
+        uint32_t expectedId;
+        std::vector<uint8_t> data;
+    } cases[] = {
+        {"0", "2", "22", true, 0x0, {0x11, 0x22}},
+        {"1FFFFFFF", "2", "22", true, 0x1FFFFFFF, {0x11, 0x22}},
+        {"20000000", "2", "22", false, 0, {}},
+        {"-1", "2", "22", false, 0, {}},
+        {"100000064", "2", "22", false, 0, {}}, // 2^32 + 0x64 was identifier 0x64
+        {"0x10", "2", "22", true, 0x10, {0x11, 0x22}},
+        {"12G", "2", "22", false, 0, {}},
+        {"", "2", "22", false, 0, {}},
+        {"1A3", "0", "22", true, 0x1A3, {}},
+        // Held to the store's 16 bytes; the bytes past the line's repeat its last.
+        {"1A4", "FFFFFFFF", "22", true, 0x1A4, {0x11, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22,
+                                                0x22, 0x22, 0x22, 0x22}},
+        {"1A5", "100000002", "22", false, 0, {}},             // 2^32 + 2 was a length of 2
+        {"1A6", "-1", "22", false, 0, {}},
+        {"1A7", "2x", "22", false, 0, {}},
+        {"1A8", "", "22", false, 0, {}},
+        {"1A9", "2", "FF", true, 0x1A9, {0x11, 0xFF}},
+        {"1AA", "2", "100", true, 0x1AA, {0x11, 0x11}}, // beyond a byte: was 00
+        {"1AB", "2", "-1", true, 0x1AB, {0x11, 0x11}},  // was FF
+        {"1AC", "2", "0x10", true, 0x1AC, {0x11, 0x10}},
+        {"1AD", "2", "12abc", true, 0x1AD, {0x11, 0x11}},
+        {"1AE", "2", "100000011", true, 0x1AE, {0x11, 0x11}},
+        {"1B1 ", "2 ", "22", true, 0x1B1, {0x11, 0x22}}, // blanks before the comma are no part of the number
+    };
+    const QByteArray digits400 = QByteArray(399, '1') + "2";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({digits400.constData(), "2", "22", false, 0, {}});
+    all.push_back({"1AF", digits400.constData(), "22", false, 0, {}});
+    all.push_back({"1B0", "2", digits400.constData(), true, 0x1B0, {0x11, 0x11}});
+    for (const Case &c : all) {
+        SCOPED_TRACE(std::string(c.id).substr(0, 20) + " / " + std::string(c.length).substr(0, 20) + " / " +
+                     std::string(c.byte).substr(0, 20));
+        const QByteArray line = ",0.25,," + QByteArray(c.id) + ",EXT,Rx," + QByteArray(c.length) + ",11," + c.byte;
+        WriteAll(Path("n.csv"), "Session:,1\r\nPhysical Layer:,HS CAN\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,D1,Rx "
+                                "Error\r\n,0.5,,7E0,STD,Tx,1,5A\r\n" +
+                                    line + "\r\n,0.75,,7E8,STD,Rx,1,A5\r\n");
+        RecordingView view;
+        ASSERT_EQ(view.ReadMeasurementLog(Path("n.csv")), CTavorlinViewCore::LogRead::Read);
+        const std::vector<Frame> held = Held();
+        ASSERT_EQ(held.size(), c.stored ? 3u : 2u);
+        EXPECT_EQ(view.m_nSkippedLogLines, c.stored ? 0u : 1u);
+        EXPECT_EQ(held.front().nId, 0x7E0u);
+        EXPECT_EQ(held.front().data, std::vector<uint8_t>{0x5A});
+        EXPECT_EQ(held.front().nTime, 50u);
+        EXPECT_EQ(held.back().nId, 0x7E8u);
+        EXPECT_EQ(held.back().data, std::vector<uint8_t>{0xA5});
+        EXPECT_EQ(held.back().nTime, 150u); // the passed-over line's delta still counts
+        if (c.stored) {
+            EXPECT_EQ(held[1].nId, c.expectedId);
+            EXPECT_EQ(held[1].nFlags, 1u);
+            EXPECT_EQ(held[1].data, c.data);
+            EXPECT_EQ(held[1].nTime, 75u);
+        }
+    }
+}
+
+// A measurement log line passed over for its number is said after the read, as a trace log's is.
+TEST_F(ForeignLogTest, MeasurementLinesPassedOverAreSaid)
+{
+    WriteAll(Path("w.csv"), "Session:,1\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,Rx Error\r\n"
+                            ",0.5,,100000064,EXT,Rx,1,01\r\n,0.5,,64,STD,Rx,1,02\r\n,0.5,,65,STD,Rx,1x,03\r\n");
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("w.csv")));
+    ASSERT_EQ(Held().size(), 1u);
+    EXPECT_EQ(Held()[0].nId, 0x64u);
+    EXPECT_EQ(Held()[0].data, std::vector<uint8_t>{0x02});
+    const QStringList texts = testing_support::Messages().Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last(), QStringLiteral("2 lines of the file could not be read as frames and were skipped."));
+}
+
 TEST_F(ForeignLogTest, SkippedTraceLinesAreCountedAndSaid)
 {
     WriteAll(Path("mixed.asc"), "date 17.12.2026\r\n"

@@ -126,6 +126,7 @@ public:
     int m_nNamedLogged = 0;         // the entries of m_leftOut.astrForLog an error log of this run holds already
     QStringList m_astrFieldsLeftOut; // "frame.signal" of the Vector signals left out for their fields
     QStringList m_astrValuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
+    QStringList m_astrFramesLeftOut; // "identifier name (why)" of the UEF messages left out for their numbers
     QString m_strSource;                               // "UEF", "DBC" (both Vector imports), "LDF"; empty: merge
     std::vector<VirtDevsInfo> m_aUefVirtualDevices;
     int m_anBitOrder[64] = {};

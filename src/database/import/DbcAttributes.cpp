@@ -35,13 +35,13 @@ QByteArrayView Quoted(QByteArrayView text)
 }
 
 // An attribute value line without its keyword, attribute name and object keyword: the identifier token and the
-// value text up to ';'.
-void IdAndValue(QByteArrayView line, uint32_t *id, uint32_t *value)
+// value text up to ';'. False, and the attribute not taken, unless both are whole numbers, the value one of 0 to
+// maximum.
+bool IdAndValue(QByteArrayView line, uint32_t *id, uint32_t *value, uint32_t maximum)
 {
     QByteArrayView rest = DropTokens(TrimLeft(line), 3);
     const QByteArrayView idToken = NextToken(rest, &rest);
-    *id = AtoL32(idToken);
-    *value = AtoL32(Trim(Before(rest, ';')));
+    return ReadFrameId(idToken, id) && ReadUnsignedField(Trim(Before(rest, ';')), maximum, value);
 }
 
 } // namespace
@@ -97,7 +97,8 @@ void CDbcImporter::ReadAttributeLine(QByteArrayView line)
         ReadCycleTimeAttribute(line);
     if (key == kNodeStatus) {
         const QByteArrayView rest = DropTokens(line, 2);
-        lNodeStatusMsgId = long(AtoL32(Trim(Before(rest, ';'))));
+        uint32_t id = 0;
+        lNodeStatusMsgId = ReadFrameId(Trim(Before(rest, ';')), &id) ? long(id) : 0;
     }
     if (key == kSubnet)
         strMessageSubnet = Decode(Quoted(DropTokens(line, 2)));
@@ -108,28 +109,26 @@ void CDbcImporter::ReadAttributeLine(QByteArrayView line)
 void CDbcImporter::ReadCycleTimeAttribute(QByteArrayView line)
 {
     uint32_t id = 0, value = 0;
-    IdAndValue(line, &id, &value);
-    if (id != 0)
+    // The frame's repetition rate is a signed 32-bit field.
+    if (IdAndValue(line, &id, &value, 0x7FFFFFFFu) && id != 0)
         m_cycleTimes.insert(id, value);
 }
 
 void CDbcImporter::ReadPriorityAttribute(QByteArrayView line)
 {
     uint32_t id = 0, value = 0;
-    IdAndValue(line, &id, &value);
     // A priority takes the three bits above the 26 of the rest of an extended identifier; a larger value would
     // compose an identifier beyond 29 bits and is not used.
-    if (id != 0 && value <= 7)
+    if (IdAndValue(line, &id, &value, 7) && id != 0)
         m_priorities.insert(id, uint8_t(value));
 }
 
 void CDbcImporter::ReadSendTypeAttribute(QByteArrayView line)
 {
     uint32_t id = 0, value = 0;
-    IdAndValue(line, &id, &value);
-    if (id == 0)
+    // The send type is a byte: a larger value is not cut to its low bits (256 would read as 0).
+    if (!IdAndValue(line, &id, &value, 0xFF) || id == 0)
         return;
-    value &= 0xFF;
     const auto known = m_sendTypes.find(id);
     if (strManufacturer == QLatin1String("FORD") && known != m_sendTypes.end()) {
         // Request or response: either one marks the frame, and a later 0 does not clear it.
@@ -144,8 +143,9 @@ void CDbcImporter::ReadSourceIdAttribute(QByteArrayView line)
 {
     QByteArrayView rest = DropTokens(TrimLeft(line), 3);
     const QByteArrayView nameToken = NextToken(rest, &rest);
-    const uint8_t address = uint8_t(AtoL32(Trim(Before(rest, ';'))) & 0xFF);
-    if (nameToken.isEmpty())
+    uint8_t address = 0;
+    // A source address is a byte: a larger one is not taken, rather than cut to its low bits.
+    if (nameToken.isEmpty() || !ReadWholeField(Trim(Before(rest, ';')), 0, 0xFF, false, &address))
         return;
     const QString name = Decode(nameToken);
     m_sourceIdByNode.insert(name, address);
@@ -155,7 +155,9 @@ void CDbcImporter::ReadSourceIdAttribute(QByteArrayView line)
 void CDbcImporter::ReadSignalLongName(QByteArrayView line)
 {
     QByteArrayView rest = DropTokens(TrimLeft(line), 3);
-    const uint32_t id = AtoL32(NextToken(rest, &rest));
+    uint32_t id = 0;
+    if (!ReadFrameId(NextToken(rest, &rest), &id))
+        return;
     const QByteArrayView nameToken = NextToken(rest, &rest);
     m_longNames.insert(LongNameKey{id, Decode(nameToken)}, Decode(Quoted(rest)));
 }
@@ -164,7 +166,9 @@ void CDbcImporter::ReadTransmitterList(QByteArrayView line)
 {
     QByteArrayView rest = TrimLeft(line).sliced(qsizetype(sizeof(kTxList) - 1));
     rest = TrimLeft(rest);
-    const uint32_t id = AtoL32(NextToken(rest, &rest));
+    uint32_t id = 0;
+    if (!ReadFrameId(NextToken(rest, &rest), &id))
+        return;
     NextToken(rest, &rest); // the ':'
     QStringList names;
     while (!rest.isEmpty()) {

@@ -34,6 +34,19 @@ QByteArrayView FrameIdToken(QByteArrayView line, QByteArrayView *rest)
     return NextToken(TrimLeft(line.sliced(at + 4)), rest);
 }
 
+// The DLC after the ':' of a frame line: the text up to the next white space.
+QByteArrayView DlcToken(QByteArrayView afterColon)
+{
+    const QByteArrayView text = TrimLeft(afterColon);
+    qsizetype end = 0;
+    while (end < text.size() && !IsSpace(text[end]))
+        ++end;
+    return text.first(end);
+}
+
+// The largest frame holds 64 bytes.
+constexpr uint32_t kMaxDbcDlc = 64;
+
 // The part of a signal line between "SG_ " and the first ':' (the whole rest when there is none).
 QByteArrayView SignalNamePart(QByteArrayView line, QByteArrayView *afterColon)
 {
@@ -243,9 +256,16 @@ int CDbcImporter::Parse(QByteArrayView text)
             ParseValueDescriptions(line, l.number);
         } else if (l.frame) {
             ++contentLines;
-            if (!FrameLineReads(line)) {
-                // No identifier or no name to take: no frame, and its signal lines belong to none.
-                RecordLineProblem(l.number, line, LineProblem::FrameNotRead);
+            QString numberProblem;
+            if (!FrameLineReads(line, &numberProblem)) {
+                // No identifier or no name to take: no frame, and its signal lines belong to none. One with a
+                // name whose number does not read is named with the frames left out.
+                if (numberProblem.isEmpty()) {
+                    RecordLineProblem(l.number, line, LineProblem::FrameNotRead);
+                } else {
+                    LeaveOutFrame(line, numberProblem);
+                    RecordLineProblem(l.number, line, QStringLiteral("Frame not imported: ") + numberProblem);
+                }
                 bFrameAccepted = 0;
                 m_pCurInvalidFrame = nullptr;
                 --iFrameCount;
@@ -334,18 +354,27 @@ void CDbcImporter::ReportFieldsLeftOut()
         {platform::ResString(64830).arg(shown.join(QStringLiteral(", "))), QString(), 64830, platform::MsgOk});
 }
 
-bool CDbcImporter::FrameLineReads(QByteArrayView line)
+bool CDbcImporter::FrameLineReads(QByteArrayView line, QString *numberProblem)
 {
     QByteArrayView rest;
     const QByteArrayView id = FrameIdToken(line, &rest);
     if (id.isEmpty())
         return false;
-    for (const char c : id)
-        if (c < '0' || c > '9')
-            return false;
     QByteArrayView afterColon;
     const QByteArrayView name = Trim(Before(rest, ':', &afterColon));
-    return !name.isEmpty() && rest.contains(':');
+    if (name.isEmpty() || !rest.contains(':'))
+        return false;
+    // The frame has a name to be told by: a number that does not read leaves it out, named, rather than
+    // taking the number's first digits or its low bits for another frame's.
+    uint32_t number = 0;
+    const char *problem = nullptr;
+    if (!ReadFrameId(id, &number))
+        problem = "its identifier is not a whole number from 0 to 4294967295";
+    else if (!ReadUnsignedField(DlcToken(afterColon), kMaxDbcDlc, &number))
+        problem = "its DLC is not a whole number from 0 to 64";
+    if (problem && numberProblem)
+        *numberProblem = QLatin1String(problem);
+    return problem == nullptr;
 }
 
 void CDbcImporter::RecordLineProblem(int line, QByteArrayView text, LineProblem problem)
@@ -413,7 +442,8 @@ void CDbcImporter::AcceptFrameLine(QByteArrayView line)
     const qsizetype lastBlank = trimmed.lastIndexOf(' ');
     const QString transmitter = DecodeShared(Trim(lastBlank < 0 ? trimmed : trimmed.sliced(lastBlank + 1)));
     QByteArrayView rest;
-    const uint32_t id = AtoL32(FrameIdToken(line, &rest));
+    uint32_t id = 0;
+    ReadFrameId(FrameIdToken(line, &rest), &id); // read by FrameLineReads
     bool accepted;
     if (id & 0x80000000u)
         accepted = (id & 0x7FFFFFFFu) <= 0x1FFFFFFFu;
@@ -451,7 +481,8 @@ void CDbcImporter::ParseFrameLine(QByteArrayView line)
     COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
     VectorFrameNode *frame = pFrameTail;
     QByteArrayView rest;
-    const uint32_t id = AtoL32(FrameIdToken(line, &rest));
+    uint32_t id = 0;
+    ReadFrameId(FrameIdToken(line, &rest), &id);
     frame->uiFrameId = id;
     if (id & 0x80000000u) {
         frame->bStandardId = 0;
@@ -464,11 +495,7 @@ void CDbcImporter::ParseFrameLine(QByteArrayView line)
     const QString name = Decode(Trim(Before(rest, ':', &afterColon)));
     frame->szFrameName = name;
     frame->szAcronym = name;
-    QByteArrayView dlcRest;
-    const QByteArrayView dlc = NextToken(TrimLeft(afterColon), &dlcRest);
-    uint32_t count = 0;
-    if (ReadInt32(dlc, &count))
-        frame->iByteCount = int32_t(count);
+    ReadUnsignedField(DlcToken(afterColon), kMaxDbcDlc, &frame->iByteCount);
     frame->uiRepetitionRate = uint32_t(GetCycleTime(id));
     // Comments, value tables and signal types go to the first frame of an identifier.
     if (!m_firstFrameById.contains(id))
@@ -480,7 +507,8 @@ void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
     if (kind == 1) {
         QByteArrayView rest;
         const QByteArrayView idText = FrameIdToken(line, &rest);
-        const uint32_t id = AtoL32(idText);
+        uint32_t id = 0;
+        ReadFrameId(idText, &id);
         if (VectorFrameNode *known = m_invalidById.value(id)) {
             m_pCurInvalidFrame = known;
             return;

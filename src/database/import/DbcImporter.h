@@ -110,7 +110,9 @@ public:
     // cause (those of the parse included); kept until the next parse.
     const ImportLeftOutSignals &LeftOut() const { return m_leftOut; }
     // Whether a frame line has what a frame needs: a decimal identifier after "BO_ " and a name before a ':'.
-    static bool FrameLineReads(QByteArrayView line);
+    // With both, an identifier beyond 32 bits or a DLC that is no whole number of 0 to 64 also fails, and
+    // *numberProblem (when given) says which.
+    static bool FrameLineReads(QByteArrayView line, QString *numberProblem = nullptr);
 
 private:
     struct LongNameKey {
@@ -150,6 +152,7 @@ private:
     struct FieldsRead {
         bool startBit = false;
         bool length = false;
+        const char *numberProblem = nullptr; // a start bit or length written but not a whole number in range
     };
     FieldsRead ReadSignalFields(QByteArrayView line, qsizetype colon, VectorSignalNode *signal);
     // Appends the signal to the group of value of the last frame, made when it is new, unless it is left out.

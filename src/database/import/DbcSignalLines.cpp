@@ -47,6 +47,10 @@ inline const char *FindByte(const char *from, const char *end, char c)
     return nullptr;
 }
 
+// The largest frame holds 64 bytes; a value is read into 64 bits.
+constexpr uint32_t kMaxDbcStartBit = 64 * 8 - 1;
+constexpr uint32_t kMaxDbcLength = 64;
+
 inline QByteArrayView Span(const char *from, const char *to)
 {
     return QByteArrayView(from, to - from);
@@ -101,6 +105,10 @@ uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView part)
         if (v > 0xFFFFFFFFull)
             return 0xFFFFFFFFu;
     }
+    // Only white space or the mark of a switch that is itself switched ("m3M") may follow the digits.
+    const QByteArrayView after = Trim(text.sliced(i));
+    if (!after.isEmpty() && after != "M")
+        return 0xFFFFFFFFu;
     return i == 0 ? 0xFFFFFFFFu : uint32_t(v);
 }
 
@@ -116,6 +124,8 @@ const char *CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, 
         signal->szSignalName = longName.isEmpty() ? name : longName;
     }
     const FieldsRead read = ReadSignalFields(line, colon, signal);
+    if (read.numberProblem)
+        return read.numberProblem;
     // A signal the database cannot hold is left out whole: it records no byte order either. A start bit or length
     // that did not read keeps its start value in the model, as every number that does not read.
     if (const char *problem =
@@ -148,21 +158,20 @@ CDbcImporter::FieldsRead CDbcImporter::ReadSignalFields(QByteArrayView line, qsi
     // leaves the walk where it was.
     const char *p = line.data() + colon + 1;
     const char *const end = line.data() + line.size();
-    // The number readers skip leading white space and stop at the first byte that is no part of a number, so the
-    // fields are given to them untrimmed.
-    uint32_t number = 0;
+    // The whole text between two delimiters is the number, white space around it aside: one that is not (or
+    // lies beyond what the database stores) leaves the signal out rather than keeping its first digits.
     if (const char *bar = FindByte(p, end, '|')) {
-        read.startBit = ReadInt32(Span(p, bar), &number);
-        if (read.startBit)
-            signal->iStartBit = int32_t(number);
+        read.startBit = ReadUnsignedField(Span(p, bar), kMaxDbcStartBit, &signal->iStartBit);
+        if (!read.startBit)
+            read.numberProblem = "its start bit is not 0 to 511";
         p = bar + 1;
     }
     const char *at = FindByte(p, end, '@');
     if (!at)
         return read;
-    read.length = ReadInt32(Span(p, at), &number);
-    if (read.length)
-        signal->iLength = int32_t(number);
+    read.length = ReadUnsignedField(Span(p, at), kMaxDbcLength, &signal->iLength) && signal->iLength >= 1;
+    if (!read.length && !read.numberProblem)
+        read.numberProblem = "its length is not 1 to 64 bits";
     p = at + 1;
 
     // The byte order and the sign are the two characters right after '@'; a '+' or '-' further on (in a limit's
@@ -289,7 +298,7 @@ void CDbcImporter::ParseFrameComment(QByteArrayView line)
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     uint32_t id = 0;
-    if (!ReadInt32(idToken, &id))
+    if (!ReadFrameId(idToken, &id))
         return;
     VectorFrameNode *frame = FindFrame(id);
     if (!frame)
@@ -304,7 +313,7 @@ void CDbcImporter::ParseSignalComment(QByteArrayView line)
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);
     uint32_t id = 0;
-    if (!ReadInt32(idToken, &id))
+    if (!ReadFrameId(idToken, &id))
         return;
     VectorFrameNode *frame = FindFrame(id);
     if (!frame)
@@ -323,7 +332,7 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);
     uint32_t id = 0;
-    if (!ReadInt32(idToken, &id))
+    if (!ReadFrameId(idToken, &id))
         return;
     VectorFrameNode *frame = FindFrame(id);
     if (!frame)
@@ -409,7 +418,10 @@ void CDbcImporter::ReadSignalTypeAttribute(QByteArrayView line)
     const qsizetype q2 = q1 < 0 ? -1 : IndexOf(rest, '"', q1 + 1);
     if (q2 < 0)
         return;
-    VectorFrameNode *frame = FindFrame(AtoL32(idToken));
+    uint32_t id = 0;
+    if (!ReadFrameId(idToken, &id))
+        return;
+    VectorFrameNode *frame = FindFrame(id);
     if (!frame)
         return;
     VectorSignalNode *signal = FindPlainSignal(frame, Decode(nameToken));

@@ -10,13 +10,6 @@
 
 namespace dbctext {
 
-uint32_t AtoL32(QByteArrayView text)
-{
-    uint32_t v = 0;
-    ReadInt32(text, &v);
-    return v;
-}
-
 bool ReadDoubleFull(const char *first, const char *start, const char *last, double *value)
 {
     double v = 0.0;

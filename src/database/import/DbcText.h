@@ -2,6 +2,8 @@
 // Byte-level helpers of the DBC reader: white space, tokens, the numbers as the C conversions read them, line
 // splitting and the text decoding of an import source. Every delimiter the reader looks for is ASCII, so it walks
 // the raw bytes and decodes only the texts it keeps.
+#include "database/import/ImportModel.h"
+
 #include <QByteArrayView>
 #include <QSet>
 #include <QString>
@@ -98,30 +100,20 @@ inline QByteArrayView Before(QByteArrayView text, char c, QByteArrayView *after 
     return at < 0 ? text : text.first(at);
 }
 
-// "%d"/atol reading: leading white space, an optional sign, decimal digits. The value wraps modulo 2^32 so that
-// numbers of 2^31 and more keep their bit pattern. False (and *value untouched) when no digit follows.
-inline bool ReadInt32(QByteArrayView text, uint32_t *value)
+// A whole-number field of a DBC source (identifier, DLC, start bit, length, attribute value): decimal digits,
+// all of the token (white space around it aside), no sign, within [0, maximum]. False (and *value untouched)
+// for anything else: a number is never cut or wrapped to fit its field.
+template <typename Field>
+bool ReadUnsignedField(QByteArrayView token, uint32_t maximum, Field *value)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsSpace(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i >= n || text[i] < '0' || text[i] > '9')
-        return false;
-    uint32_t v = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
-        v = v * 10u + uint32_t(text[i] - '0');
-    *value = negative ? 0u - v : v;
-    return true;
+    return ReadWholeField(token, 0, int64_t(maximum), false, value);
 }
 
-// atol: as ReadInt32, 0 when no number reads.
-uint32_t AtoL32(QByteArrayView text);
+// A frame identifier as a DBC source writes it: 32 bits, bit 31 the mark of an extended identifier.
+inline bool ReadFrameId(QByteArrayView token, uint32_t *value)
+{
+    return ReadUnsignedField(token, 0xFFFFFFFFu, value);
+}
 
 // The powers of ten a plain decimal divides by; each is a double exactly.
 inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,

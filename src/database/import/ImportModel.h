@@ -3,6 +3,8 @@
 // (grouped under embedded identifiers where a frame has them), the members of a bit-mapped signal and the value
 // texts of a signal. Each level owns the next one by value, so a frame list is copied and freed as a whole.
 // Appending to a vector moves its elements: hold an index, not a reference, across an append.
+#include "platform/WholeNumber.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -228,6 +230,11 @@ ValueRead ReadValueNumber(View token, int base, int64_t *value)
     *value = negative ? -int64_t(magnitude) : int64_t(magnitude);
     return ValueRead::Taken;
 }
+// The one reader of every other whole number of an import (identifiers, counts, lengths, start bits, raw values)
+// is ReadWholeNumber (platform/WholeNumber.h): the whole token, the field's own range, never wrapped or cut.
+using platform::ReadWholeField;
+using platform::ReadWholeNumber;
+using platform::WholeRead;
 // Tells the user of the value descriptions left out (at most ten named, then "..."); nothing when there are none.
 void ReportValuesLeftOut(const QStringList &entries);
 

@@ -182,7 +182,7 @@ struct UefFrameBuilder {
     // A resolution or offset that is not a finite number cannot be stored: the signal is left out and named.
     bool Storable(const SignalsInfo &s)
     {
-        if (!ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0))
+        if (!s.bNumberUnread && !ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0))
             return true;
         im.m_astrFieldsLeftOut.append(frame.strMsgName + QLatin1Char('.') + s.szLongName);
         ++im.m_leftOut.nFields;
@@ -291,7 +291,15 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                     continue;
                 // An identifier beyond 29 bits is no CAN identifier (the database would hold $FFFFFFFF as -1):
                 // the message is left out and named in the error log.
-                if (msg.ulCanId > 0x1FFFFFFFu) {
+                if (msg.ulCanId > 0x1FFFFFFFu || msg.bNumberUnread) {
+                    // Told at the end and counted with every other frame left out.
+                    m_astrFramesLeftOut.append(
+                        QString::asprintf("%X ", msg.ulCanId) + msg.szName.left(259) +
+                        (msg.bNumberUnread
+                             ? QStringLiteral(" (its number, CAN identifier or embedded identifier is no whole "
+                                              "number of 32 bits)")
+                             : QStringLiteral(" (its identifier is beyond 29 bits)")));
+                    ++m_leftOut.nFrames;
                     ImportErrorFrame refused;
                     refused.uiFrameId = msg.ulCanId;
                     refused.szAcronym = QString::asprintf("%X", msg.ulCanId);
@@ -402,6 +410,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
     }
     if (store->m_bDbGenerated == 0 && store->m_bErrorLogEnabled != 0 && !store->m_strErrorLogPath.isEmpty())
         WriteImportErrorLog(QString());
+    ReportFramesLeftOut(m_astrFramesLeftOut);
     ReportValuesLeftOut(m_astrValuesLeftOut);
     if (!m_astrFieldsLeftOut.isEmpty()) {
         QStringList shown = m_astrFieldsLeftOut.mid(0, 10);

@@ -260,12 +260,13 @@ float CUefImport::ReadFloatValue(QStringView value)
     return float(ScanDouble(Trim(CutComment(value))));
 }
 
-uint32_t CUefImport::ReadIntValue(QStringView value)
+uint32_t CUefImport::ReadIntValue(QStringView value, bool *whole)
 {
-    const double d = std::trunc(ScanDouble(Trim(CutComment(value))));
-    if (!std::isfinite(d) || d >= 4294967296.0 || d <= -2147483649.0)
-        return 0;
-    return d < 0 ? uint32_t(int32_t(d)) : uint32_t(d);
+    uint32_t v = 0;
+    const bool read = ReadWholeField(Trim(CutComment(value)), 0, 0xFFFFFFFF, false, &v);
+    if (whole)
+        *whole = read;
+    return read ? v : 0;
 }
 
 QString CUefImport::ReadTextValue(QStringView value)
@@ -280,17 +281,39 @@ int CUefImport::ReadYesNoValue(QStringView value)
     return Trim(CutComment(value)) == u"Y" ? 1 : 0;
 }
 
-uint32_t CUefImport::ReadHexValue(QStringView value)
+namespace {
+// Hexadecimal digits of 32 bits, all of the text (blanks around it aside), with the "0x" the scan allows too;
+// beyond 32 bits, with a sign or letters after the digits they are no value at all.
+bool ReadWholeHex(QStringView digits, uint32_t *value)
+{
+    digits = digits.trimmed();
+    if (digits.size() >= 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
+        digits = digits.mid(2);
+    const QString marked = QStringLiteral("0x") + digits.toString();
+    return ReadWholeField(QStringView(marked), 0, 0xFFFFFFFF, true, value);
+}
+} // namespace
+
+uint32_t CUefImport::ReadHexValue(QStringView value, bool *whole)
 {
     const QStringView v = CutComment(value);
     const qsizetype at = v.lastIndexOf(QLatin1Char('$'));
-    return at < 0 ? 0 : ScanUnsigned(v.mid(at + 1), 16);
+    uint32_t read = 0;
+    const bool taken = at >= 0 && ReadWholeHex(v.mid(at + 1), &read);
+    if (whole)
+        *whole = taken;
+    return taken ? read : 0;
 }
 
-uint32_t CUefImport::ReadHexAfterFirstDollar(QStringView value)
+uint32_t CUefImport::ReadHexAfterFirstDollar(QStringView value, bool *whole)
 {
-    const qsizetype at = value.indexOf(QLatin1Char('$'));
-    return ScanUnsigned(at < 0 ? value : value.mid(at + 1), 16);
+    const QStringView v = CutComment(value);
+    const qsizetype at = v.indexOf(QLatin1Char('$'));
+    uint32_t read = 0;
+    const bool taken = ReadWholeHex(at < 0 ? v : v.mid(at + 1), &read);
+    if (whole)
+        *whole = taken;
+    return taken ? read : 0;
 }
 
 ValueRead CUefImport::ReadStateValue(QStringView key, int64_t *value)
@@ -480,7 +503,9 @@ struct CUefImport::Parse {
         case Key::None: break;
         case Key::SignalID: {
             SignalsInfo s;
-            s.ulSignalId = ReadIntValue(value);
+            bool whole = false;
+            s.ulSignalId = ReadIntValue(value, &whole);
+            s.bNumberUnread = !whole;
             if (!im.m_signalIndex.contains(s.ulSignalId)) // the first signal of a number is the one found
                 im.m_signalIndex.insert(s.ulSignalId, im.m_aSignals.size());
             im.m_aSignals.push_back(std::move(s));
@@ -490,7 +515,9 @@ struct CUefImport::Parse {
         }
         case Key::MessageID: {
             MessagesInfo m;
-            m.ulMessageId = ReadIntValue(value);
+            bool whole = false;
+            m.ulMessageId = ReadIntValue(value, &whole);
+            m.bNumberUnread = !whole;
             im.m_messageIndex[m.ulMessageId].push_back(im.m_aMessages.size());
             im.m_aMessages.push_back(std::move(m));
             curMessage = long(im.m_aMessages.size()) - 1;
@@ -523,7 +550,7 @@ struct CUefImport::Parse {
             break;
         case Key::DeviceSourceID:
             if (VirtDevsInfo *d = Device())
-                d->ulDeviceSourceId = ReadHexAfterFirstDollar(value);
+                d->ulDeviceSourceId = ReadHexAfterFirstDollar(value); // no whole number: 0, as when none is given
             break;
         case Key::TxSignalMessage: PlaceDeviceSignal(ReadIntValue(value)); break;
         default:
@@ -544,7 +571,12 @@ struct CUefImport::Parse {
         switch (code) {
         case Key::SignalLongName: s->szLongName = Field(ReadTextValue(value), 50); break;
         case Key::SignalShortName: s->szShortName = Field(ReadTextValue(value), 25); break;
-        case Key::SignalLength: s->ulLength = ReadIntValue(value); break;
+        case Key::SignalLength: {
+            bool whole = false;
+            s->ulLength = ReadIntValue(value, &whole);
+            s->bNumberUnread |= !whole;
+            break;
+        }
         case Key::SignalDataType: s->lDataType = DataTypeCode(ReadTextValue(value)); break;
         case Key::SignalEncapsulated:
             if (ReadYesNoValue(value) != 0)
@@ -584,15 +616,18 @@ struct CUefImport::Parse {
             return;
         switch (code) {
         case Key::MessageSubnet: m->ulSubnet = im.GetSubnetIndex(ReadTextValue(value)); break;
-        case Key::MessageCANID:
+        case Key::MessageCANID: {
             Step();
-            m->ulCanId = ReadHexValue(value);
+            bool whole = false;
+            m->ulCanId = ReadHexValue(value, &whole);
+            m->bNumberUnread |= !whole;
             if (IsDiagnosticId(m->ulCanId)) {
                 m->bDiagnostic = 1;
                 m->bEmbeddedId = 1;
                 m->aEmbeddedIds.clear();
             }
             break;
+        }
         case Key::MessageName:
             ++im.m_nStepCount;
             m->szName = MakeFrameName(ReadTextValue(value), m->ulCanId);
@@ -601,7 +636,12 @@ struct CUefImport::Parse {
         case Key::MessageShortName: m->szShortName = Field(ReadTextValue(value)); break;
         case Key::MessageEmbeddedID:
             m->bEmbeddedId = 1;
-            m->aEmbeddedIds.push_back({ReadHexValue(value), {}});
+        {
+            // An embedded identifier that is no whole number leaves its message out, as its CAN identifier does.
+            bool whole = false;
+            m->aEmbeddedIds.push_back({ReadHexValue(value, &whole), {}});
+            m->bNumberUnread |= !whole;
+        }
             break;
         case Key::MessageStartBitPos: {
             const SignalPosInfo pos{ReadIntInParens(key), ReadIntValue(value), ReadIntAfterParen(key)};

@@ -40,13 +40,16 @@ public:
     // 0 when there is none), after the comment is cut.
     static float ReadFloatValue(QStringView value);
     // The same number as a whole number, truncated toward zero: every integer field is read this way, exactly.
-    static uint32_t ReadIntValue(QStringView value);
+    // A decimal whole number of 32 bits, all of the value's text (its comment and white space aside); 0 and
+    // *whole false for anything else (letters after the digits, an exponent, a sign, a number beyond 32 bits).
+    static uint32_t ReadIntValue(QStringView value, bool *whole = nullptr);
     static QString ReadTextValue(QStringView value);
     static int ReadYesNoValue(QStringView value);
-    // Hexadecimal digits after the last "$" of the value (comment cut); 0 without "$".
-    static uint32_t ReadHexValue(QStringView value);
-    // Hexadecimal digits after the first "$" (the whole value without one); no comment cut.
-    static uint32_t ReadHexAfterFirstDollar(QStringView value);
+    // The value of the hexadecimal digits after the last '$' of the value (comment cut) when all of the text after
+    // it is a number of 32 bits, else 0; *whole (when given) tells which.
+    static uint32_t ReadHexValue(QStringView value, bool *whole = nullptr);
+    // The same for the digits after the first "$" (the whole value without one).
+    static uint32_t ReadHexAfterFirstDollar(QStringView value, bool *whole = nullptr);
     static uint32_t ReadHexInParens(QStringView key);
     // A state's value: the text after the last "$" before the first ")" of the key, taken only when all of it is
     // hexadecimal digits (blanks, a "0x" and a sign before them aside) whose value the Value column holds; no

@@ -31,6 +31,7 @@ struct SignalsInfo {
     float fOffset = 0.0F;
     std::vector<SignalStateInfo> aStates;
     QString szByteOrder; // at most 50 characters
+    bool bNumberUnread = false; // its identifier or length is no whole number of its field: left out, named
 };
 
 struct SignalPosInfo {
@@ -56,6 +57,7 @@ struct MessagesInfo {
     std::vector<EmbeddedIdInfo> aEmbeddedIds;
     std::vector<SignalPosInfo> aSignalPos; // positions of a message without embedded identifiers
     QString szFormat;                      // at most 50 characters
+    bool bNumberUnread = false; // its number or CAN identifier is no whole number of its field: left out, named
 };
 
 struct VirtDevSignalInfo {

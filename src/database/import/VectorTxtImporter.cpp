@@ -43,17 +43,25 @@ int LeadingInt(const QString &text)
     return platform::AtoI(text);
 }
 
+// A start bit or bit count: all of the token a decimal whole number, no sign (neither field is negative), one the
+// signal's int holds.
 bool IsDecimalInt(const QString &token, int *value)
 {
-    const QString t = token.trimmed();
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        ++i;
-    if (i >= t.size() || !t[i].isDigit())
-        return false;
-    *value = platform::AtoI(t);
-    return true;
+    return ReadWholeField(QStringView(token), 0, INT32_MAX, false, value);
 }
+
+// The first blank-delimited word of text after its leading white space (a number field's token).
+QStringView FirstWord(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && !text[end].isSpace())
+        ++end;
+    return text.first(end);
+}
+
+// The largest frame holds 64 bytes.
+constexpr int kMaxByteCount = 64;
 
 // The token after key (up to the next space or the line end), or a null string when the value is missing.
 QString TokenAfter(const QString &key, const QString &line, const QString &stopKey, bool stopIsWord)
@@ -233,6 +241,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
     m_namedLeftOut.clear();
     m_nFramesLeftOut = 0;
     m_frameIds.clear();
+    m_framesLeftOut.clear();
     bool messagesSeen = false;
     QString line;
     for (;;) {
@@ -267,6 +276,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             if (m_cancelled)
                 return 0;
             if (bDone) {
+                ReportFramesLeftOut(m_framesLeftOut);
                 ReportValuesLeftOut(m_valuesLeftOut);
                 return 1;
             }
@@ -282,6 +292,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             m_pProgress->End(false);
         return 0;
     }
+    ReportFramesLeftOut(m_framesLeftOut);
     ReportValuesLeftOut(m_valuesLeftOut);
     return 1;
 }
@@ -313,7 +324,7 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
             break;
         }
         if (!AcceptFrameId(line)) {
-            LeaveOutFrame(line, QStringLiteral("its identifier is no number up to 0x1FFFFFFF"));
+            // Named by the identifier's own check, with the form it wants.
         } else if (m_frameIds.contains(m_frameId)) {
             // One identifier answers to one frame: the first keeps it, a later one is left out with its signals.
             LeaveOutFrame(line, QStringLiteral("an earlier frame has its identifier"));
@@ -346,8 +357,10 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
         break;
     case 2:
         if (line.contains(QLatin1String("Byte count:"))) {
-            if (!m_skipFrame)
-                pFrameTail->iByteCount = LeadingInt(line.mid(11));
+            if (!m_skipFrame &&
+                !ReadWholeField(FirstWord(QStringView(line).mid(11)), 0, kMaxByteCount, false,
+                                &pFrameTail->iByteCount))
+                LeaveOutLastFrame(QStringLiteral("its byte count is not a whole number from 0 to 64"));
             iState = 3;
         }
         break;
@@ -361,20 +374,16 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
 
 int CVectorTxtImporter::AcceptFrameId(const QString &line)
 {
-    // The identifier as a number: a minus sign or a value above the 32-bit range is beyond 0x1FFFFFFF too.
-    const QString digits = line.trimmed().mid(12).trimmed();
-    qsizetype i = 0;
-    const bool negative = i < digits.size() && digits[i] == QLatin1Char('-');
-    if (negative || (i < digits.size() && digits[i] == QLatin1Char('+')))
-        ++i;
-    uint64_t v = 0;
-    for (; i < digits.size() && digits[i].isDigit() && v <= 0xFFFFFFFFull; ++i)
-        v = v * 10u + uint64_t(digits[i].digitValue());
-    const bool zero = v == 0;
-    bFrameAccepted = ((!negative || zero) && v <= 0x1FFFFFFFull) ? 1 : 0;
-    m_frameId = uint32_t(v);
-    if (!bFrameAccepted)
+    // The identifier: all of its token a decimal whole number of at most 29 bits. Anything else (letters after
+    // the digits, a sign, a number beyond) leaves the frame out, named, rather than taking its first digits.
+    const QString trimmed = line.trimmed();
+    const QStringView token = FirstWord(QStringView(trimmed).mid(12));
+    bFrameAccepted = ReadWholeField(token, 0, 0x1FFFFFFF, false, &m_frameId) ? 1 : 0;
+    if (!bFrameAccepted) {
+        m_framesLeftOut.append(token.toString() + QLatin1Char(' ') + strFrameName.left(kNameCut) +
+                               QStringLiteral(" (its identifier is not a whole number from 0 to 0x1FFFFFFF)"));
         --iFrameCount;
+    }
     return bFrameAccepted;
 }
 
@@ -383,6 +392,22 @@ void CVectorTxtImporter::LeaveOutFrame(const QString &line, const QString &why)
     ++m_nFramesLeftOut;
     m_namedLeftOut.append(line.trimmed().mid(12).trimmed() + QLatin1Char(' ') + TrimmedRight(strFrameName) +
                           QStringLiteral(" (") + why + QLatin1Char(')'));
+}
+
+void CVectorTxtImporter::LeaveOutLastFrame(const QString &why)
+{
+    VectorFrameNode *frame = pFrameTail;
+    m_framesLeftOut.append(QString::number(frame->uiFrameId) + QLatin1Char(' ') + frame->szFrameName.Text() +
+                           QStringLiteral(" (") + why + QLatin1Char(')'));
+    // Its signals are still to come: the frame alone goes, and they are skipped with the frame's other lines. Its
+    // identifier is free again for a later frame.
+    m_frameIds.remove(frame->uiFrameId);
+    pFrameTail = frame->pPrev;
+    (pFrameTail ? pFrameTail->pNext : pFrameHead) = nullptr;
+    frame->pPrev = nullptr;
+    FreeFrameChain(frame);
+    m_skipFrame = true;
+    --iFrameCount;
 }
 
 void CVectorTxtImporter::RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName)
@@ -589,11 +614,11 @@ int CVectorTxtImporter::RunImport(const QString &dbPath)
         m_pProgress->SetStatus(platform::ResString(24));
     }
     // What the parse left out is named first; the error log the generation writes names them all.
-    for (const QString &entry : m_namedLeftOut)
+    for (const QString &entry : m_namedLeftOut + m_framesLeftOut)
         importer.m_leftOut.Name(entry);
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
     m_leftOut = importer.m_leftOut;
-    m_leftOut.nFrames += m_nFramesLeftOut;
+    m_leftOut.nFrames += m_nFramesLeftOut + int(m_framesLeftOut.size());
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);
     }

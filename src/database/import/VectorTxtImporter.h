@@ -37,6 +37,8 @@ public:
     // "identifier name (why)" of each frame and value description the parse left out; frames counted apart.
     QStringList m_namedLeftOut;
     int m_nFramesLeftOut = 0;
+    // "identifier name (why)" of the frames the last read left out for a number that does not read.
+    QStringList m_framesLeftOut;
     bool SourceIsUtf8() const { return m_utf8; }
     // The progress dialog of the import steps (none: no progress shown).
     IImportProgress *m_pProgress = nullptr;
@@ -74,6 +76,8 @@ private:
     void ProcessFrameLine(const QString &line);
     int ParseSignals(const QString &line);
     int AcceptFrameId(const QString &line);
+    // Takes the last frame off the list, named with why, and skips its lines up to the next frame.
+    void LeaveOutLastFrame(const QString &why);
     void RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName);
     QString TakeComment();
 

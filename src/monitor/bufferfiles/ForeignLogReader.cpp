@@ -291,31 +291,27 @@ QString AfterFirst(const QString &line, QChar c)
     return i < 0 ? QString() : line.mid(i + 1);
 }
 
-// A hexadecimal number at the start of the trimmed text, as the C library's "%x" reads it (blanks, a sign, an
-// "0x" prefix when a digit follows); false when there is no digit. The value wraps at 32 bits.
-bool ParseHex(Span s, uint32_t *value)
+// A hexadecimal field of a measurement log: all of it (blanks around it aside) hexadecimal digits, with the
+// "0x" before them that "%x" reads, and no more than maximum; false for anything else: a sign, letters after the
+// digits, nothing, or a value past the field (never wrapped at 32 bits or cut to a byte).
+bool ParseHexField(Span s, uint32_t maximum, uint32_t *value)
 {
-    *value = 0;
     Trim(s.p, s.e);
     const char *i = s.p;
-    while (i < s.e && IsBlank(*i))
-        ++i;
-    bool negative = false;
-    if (i < s.e && (*i == '+' || *i == '-')) {
-        negative = *i == '-';
-        ++i;
-    }
-    if (s.e - i > 2 && i[0] == '0' && (i[1] == 'x' || i[1] == 'X') && HexValue(i[2]) >= 0)
+    if (s.e - i > 2 && i[0] == '0' && (i[1] == 'x' || i[1] == 'X'))
         i += 2;
-    bool any = false;
-    uint32_t v = 0;
-    for (int d; i < s.e && (d = HexValue(*i)) >= 0; ++i) {
-        v = (v << 4) | uint32_t(d);
-        any = true;
-    }
-    if (!any)
+    if (i == s.e)
         return false;
-    *value = negative ? uint32_t(0u - v) : v;
+    uint64_t v = 0;
+    for (; i < s.e; ++i) {
+        const int d = HexValue(*i);
+        if (d < 0)
+            return false;
+        v = v * 16 + uint64_t(d);
+        if (v > maximum)
+            return false;
+    }
+    *value = uint32_t(v);
     return true;
 }
 
@@ -466,13 +462,14 @@ uint8_t LogDataByte(Span field, const LogFrame &f, uint32_t index)
             return uint8_t(high << 4 | low);
     }
     uint32_t v = 0;
-    if (ParseHex(field, &v))
+    if (ParseHexField(field, 0xFF, &v))
         return uint8_t(v);
     return index > 0 ? f.abData[index - 1] : 0;
 }
 
-// The comma-separated fields of a measurement log frame line.
-void ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
+// The comma-separated fields of a measurement log frame line; false, the frame not read, when its identifier is
+// no CAN identifier or its length no 32-bit number (the delta is still taken: the next line counts from it).
+bool ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
 {
     Span rest = Trimmed(line);
     // The text before the next ","; the rest of the line is trimmed after each cut.
@@ -493,18 +490,21 @@ void ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
         *lastDelta = delta;
     cut();
     uint32_t id = 0;
-    ParseHex(cut(), &id);
+    if (!ParseHexField(cut(), 0x1FFFFFFFu, &id))
+        return false;
     f->nIdentifier = id;
     const bool standard = Equals(Trimmed(cut()), "STD");
     const bool transmitted = Equals(Trimmed(cut()), "Tx");
     f->nKind = (standard ? 0 : 1) | (transmitted ? 2 : 0);
     uint32_t n = 0;
-    ParseHex(cut(), &n);
+    if (!ParseHexField(cut(), 0xFFFFFFFFu, &n))
+        return false;
     n = std::min(n, kMaxLogData);
     f->nLength = n;
     std::memset(f->abData, 0, sizeof f->abData);
     for (uint32_t j = 0; j < n; ++j)
         f->abData[j] = LogDataByte(j + 1 < n ? cut() : rest, *f, j);
+    return true;
 }
 
 // Whether the trimmed line, with the blank appended that every test sees, holds "Rx " or "Tx ". The "x" is rare
@@ -733,6 +733,7 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
         return LogRead::Refused;
 
     lines.Rewind();
+    m_nSkippedLogLines = 0;
     uint8_t marks[20][20] = {};
     uint32_t channel = 0;
     // The running time is summed whole; the store keeps its low 32 bits, and the frames past that range are
@@ -768,8 +769,13 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
         if (!inFrames || Contains(line, kError) || Trimmed(line).empty() || Contains(line, kStartOfMeasurement) ||
             Contains(line, kEndOfMeasurement))
             continue;
-        ParseMeasurementFrame(line, &lastDelta, &frame);
+        const bool read = ParseMeasurementFrame(line, &lastDelta, &frame);
         time += DeltaTicks(lastDelta);
+        if (!read) {
+            // Counted and said after the read, as the trace log's unreadable lines are.
+            ++m_nSkippedLogLines;
+            continue;
+        }
         beyond += time > 0xFFFFFFFFu ? 1 : 0;
         marks[channel][(frame.nKind & 1) != 0 ? 2 : 1] = 1;
         target.a->Write(uint32_t(time), frame.nIdentifier, frame.abData, frame.nLength, 0, frame.nKind, channel);

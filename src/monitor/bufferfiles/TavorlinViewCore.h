@@ -60,7 +60,8 @@ public:
     bool ReadBufferFile(const QString &path);
     // Foreign logs: the comma-separated measurement log and the blank-separated trace log. The trace log reader
     // passes over lines with a direction that are no frames of its layout and counts them (m_nSkippedLogLines);
-    // a file without one frame line it can read is not a trace log. Times beyond the store's 32-bit count of 10 us
+    // a file without one frame line it can read is not a trace log. The measurement log reader passes over and
+    // counts there the frame lines whose identifier or length is no whole number of its field. Times beyond the store's 32-bit count of 10 us
     // ticks (42949.67295 s) are stored less whole multiples of that span; the frames that had one are counted
     // (m_nLogTimesBeyond).
     LogRead ReadMeasurementLog(const QString &path);
@@ -88,7 +89,7 @@ public:
     // ---- State (see the offline buffer view)
     uint32_t m_bUseScrollTimeMode = 0; // 1 on the scrolling monitor's object: the application's time mode counts
     uint32_t m_bCarryOver = 0;         // kept for the view; the line-based reader needs no carried-over field
-    uint32_t m_nSkippedLogLines = 0;   // lines the last trace log read passed over as no frame it can read
+    uint32_t m_nSkippedLogLines = 0;   // lines the last log read passed over as no frame it can read
     uint32_t m_nLogTimesBeyond = 0;    // frames of the last trace log read whose time the store could not hold
     uint8_t m_abChannelProtocols[20][20] = {}; // [channel][protocol code]: 1 when the loaded file holds such frames
     CFrameNameNode *m_apNameCursor[13] = {};   // by channel 1 to 12

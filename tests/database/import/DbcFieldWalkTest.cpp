@@ -46,6 +46,13 @@ TEST_P(DbcFieldWalk, SignalLineFields)
     ASSERT_EQ(dbc.ParseBytes(text, QStringLiteral("walk.dbc")), 1);
     ASSERT_NE(dbc.pFrameHead, nullptr);
     const VectorSignalNode *s = dbc.pFrameHead->pSignals;
+    // A start bit or length whose text is no whole number leaves the signal out (never its first digits).
+    if (std::strcmp(GetParam().fields, "<left out>") == 0) {
+        EXPECT_EQ(s, nullptr) << GetParam().line;
+        ASSERT_EQ(dbc.LineProblems().size(), 1u) << GetParam().line;
+        EXPECT_EQ(dbc.LineProblems()[0].strError, QStringLiteral("Signal not imported: its start bit is not 0 to 511"));
+        return;
+    }
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Fields(s), QString::fromUtf8(GetParam().fields)) << GetParam().line;
 }
@@ -57,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "3 4 3 0 1 <INTEL> 0.5 -2 -8 7.5 <km/h> <A> <A>"},
         SignalCase{" SG_ Speed : 12 | 16 @0+ ( 0.01 , 1 ) [ 0 | 655.35 ] \" V \" X",
                    "12 16 4 1 0 <MOTOROLA> 0.01 1 0 655.35000000000002 <V> <Speed> <Speed>"},
-        SignalCase{" SG_ A : 4@1+ (1,0) [0|1] \"\" X", "4 -1 -1 -1 0 <null> -1 -1 -1 -1 <null> <A> <A>"},
+        // Without its own '|' the start bit's text runs to the '|' of the limits: no number.
+        SignalCase{" SG_ A : 4@1+ (1,0) [0|1] \"\" X", "<left out>"},
         SignalCase{" SG_ A : 3|4 (1,0) [0|1] \"u\" X", "3 -1 -1 -1 0 <null> -1 -1 -1 -1 <null> <A> <A>"},
         SignalCase{" SG_ A : 3|4@1+ (2) [0|9] \"u\" X", "3 4 3 0 0 <INTEL> -1 -1 0 9 <u> <A> <A>"},
         SignalCase{" SG_ A : 3|4@1+ (2,5 [0|9] \"u\" X", "3 4 3 0 0 <INTEL> 2 -1 0 9 <u> <A> <A>"},
@@ -67,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         SignalCase{" SG_ A : 3|4@1", "3 4 3 0 0 <INTEL> -1 -1 -1 -1 <null> <A> <A>"},
         SignalCase{" SG_ A : 3|4@", "3 4 -1 -1 0 <null> -1 -1 -1 -1 <null> <A> <A>"},
         SignalCase{" SG_ A : 3|4@2- (1e3,+4) [-1E2|+inf] \"x\" X", "3 4 -1 -1 1 <null> 1000 4 -100 inf <x> <A> <A>"},
-        SignalCase{" SG_ A : x|y@1+ (a,b) [c|d] \"x\" X", "-1 -1 -1 0 0 <INTEL> -1 -1 -1 -1 <x> <A> <A>"},
+        SignalCase{" SG_ A : x|y@1+ (a,b) [c|d] \"x\" X", "<left out>"},
         SignalCase{" SG_ A : 9|2@1+ (1,0) [0|3] \"a|b\" X", "9 2 1 1 0 <INTEL> 1 0 0 3 <a|b> <A> <A>"},
         SignalCase{" SG_ A : 9|2@1+ (1,0) [0|3] \"\xC2\xB0""C\" X",
                    "9 2 1 1 0 <INTEL> 1 0 0 3 <\xC2\xB0""C> <A> <A>"},

@@ -177,16 +177,21 @@ TEST_F(DbcParserTest, SignalFieldsAreReadAsWritten)
     EXPECT_EQ(g->m_bMixedByteOrder, 1u);
 }
 
+// The real numbers (factor, offset, limits) that do not read keep their start values; a whole number that does
+// not read leaves its frame or signal out (the number tables of ImportNumberTokensTest).
 TEST_F(DbcParserTest, NumbersThatDoNotReadKeepTheirStartValues)
 {
-    ASSERT_EQ(Parse("BO_ 100 F: x X\n"
-                    " SG_ A : a|b@1+ (f,o) [lo|hi] \"\" Y\n"
-                    " SG_ B : 3|2@9+ (1,0) [0|1] \"\" Y\n"),
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
+                    " SG_ A : 0|8@1+ (f,o) [lo|hi] \"\" Y\n"
+                    " SG_ B : 3|2@9+ (1,0) [0|1] \"\" Y\n"
+                    "BO_ 200 G: x X\n"
+                    " SG_ C : a|b@1+ (1,0) [0|1] \"\" Y\n"),
               1);
-    EXPECT_EQ(m_dbc.pFrameHead->iByteCount, -1);
+    EXPECT_EQ(m_dbc.pFrameHead->iByteCount, 8);
+    EXPECT_EQ(m_dbc.pFrameHead->pNext, nullptr);
     const VectorSignalNode *a = m_dbc.pFrameHead->pSignals;
-    EXPECT_EQ(a->iStartBit, -1);
-    EXPECT_EQ(a->iLength, -1);
+    EXPECT_EQ(a->iStartBit, 0);
+    EXPECT_EQ(a->iLength, 8);
     EXPECT_DOUBLE_EQ(a->dFactor, -1.0);
     EXPECT_DOUBLE_EQ(a->dOffset, -1.0);
     EXPECT_DOUBLE_EQ(a->dMinimum, -1.0);

@@ -6,6 +6,9 @@
 #include "database/import/DbcImporter.h"
 
 #include "TestMain.h"
+#include "platform/ResString.h"
+
+#include <cstring>
 
 #include <QStringList>
 
@@ -207,10 +210,18 @@ TEST_F(DbcStatementTest, AFrameLineThatDoesNotReadIsAProblemNeverAFrame)
         EXPECT_EQ(m_dbc.pInvalidFrameHead, nullptr) << line;
         EXPECT_EQ(m_dbc.iFrameCount, 1) << line;
         EXPECT_EQ(Problems(m_dbc), QStringList({"2: Frame " + QString::fromLatin1(line)})) << line;
-        EXPECT_TRUE(Messages().Ids().isEmpty()) << line;
+        // A frame with a name whose identifier is no whole number is named among the frames left out.
+        const bool named = std::strcmp(line, "BO_ 10x F: 8 X") == 0 || std::strcmp(line, "BO_ -5 F: 8 X") == 0;
+        EXPECT_EQ(Messages().Ids(), named ? QList<unsigned>{64833} : QList<unsigned>{}) << line;
     }
-    // The lines that do read (the length need not): frames, and nothing named.
-    const char *good[] = {"BO_ 100 F: x X", "BO_ 100 F : 8 X", "BO_ 100 F:8 X", "BO_ 2048 R: 8 X"};
+    // A length that does not read leaves the frame out, named.
+    Messages().Clear();
+    ASSERT_EQ(Parse("BO_ 100 F: x X\n" + kSignal + "BO_ 200 G: 8 X\n" + kSignal), 1);
+    EXPECT_EQ(FrameNames(m_dbc), QStringList({"G"}));
+    EXPECT_EQ(Messages().Texts(), QStringList{platform::ResString(64833).arg(QStringLiteral(
+                                      "100 F (its DLC is not a whole number from 0 to 64)"))});
+    // The lines that do read: frames, and nothing named.
+    const char *good[] = {"BO_ 100 F : 8 X", "BO_ 100 F:8 X", "BO_ 2048 R: 8 X", "BO_ 100 F:\t8\tX"};
     for (const char *line : good) {
         ASSERT_EQ(Parse(QByteArray(line) + "\n" + kSignal), 1) << line;
         EXPECT_EQ(FrameNames(m_dbc).size() + (m_dbc.pInvalidFrameHead ? 1 : 0), 1) << line;

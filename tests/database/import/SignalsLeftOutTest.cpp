@@ -73,8 +73,13 @@ TEST(DbcSignalsLeftOut, FieldsTheDatabaseCannotHoldLeaveTheSignalOut)
         {"0|1@1+ (1,0) [0|1] \"\"", nullptr},
         {"0|64@1+ (1,0) [0|1] \"\"", nullptr},
         {"511|8@0+ (1e308,-1e308) [-inf|inf] \"\"", nullptr},
-        // A field that does not read keeps its start value, as every number that does not read.
-        {"x|8@1+ (1,0) [0|255] \"\"", nullptr},
+        // A start bit or length that is no whole number leaves the signal out too, rather than keeping a start
+        // value or the number's first digits.
+        {"x|8@1+ (1,0) [0|255] \"\"", "its start bit is not 0 to 511"},
+        {"8abc|8@1+ (1,0) [0|255] \"\"", "its start bit is not 0 to 511"},
+        {"4294967304|8@1+ (1,0) [0|255] \"\"", "its start bit is not 0 to 511"},
+        {"0|4294967304@1+ (1,0) [0|255] \"\"", "its length is not 1 to 64 bits"},
+        {"0|1e1@1+ (1,0) [0|255] \"\"", "its length is not 1 to 64 bits"},
     };
     for (const FieldCase &c : cases) {
         Messages().Clear();

@@ -131,7 +131,7 @@ TEST(SourceKeptWholeTest, EveryFormatKeepsWhatItsSourceHoldsOrNamesIt)
          {},
          {},
          {QStringLiteral("421 Again (an earlier frame has its identifier)"),
-          QStringLiteral("536870912 Far (its identifier is no number up to 0x1FFFFFFF)")},
+          QStringLiteral("536870912 Far (its identifier is not a whole number from 0 to 0x1FFFFFFF)")},
          2},
         {"car.uef",
          kUef,

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using import_test::QueryRows;
 using testing_support::Messages;
 
@@ -580,6 +582,118 @@ TEST_F(UefConversionTest, ARunThatStopsAtItsFirstSubnetNamesNoDatabase)
     EXPECT_EQ(Import(uef), 0);
     EXPECT_FALSE(QFile::exists(Db("HS")));
     EXPECT_FALSE(Messages().Ids().contains(64804u)) << qPrintable(Messages().Texts().join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+namespace {
+
+// The numbers of a UEF file token by token: a signal length and a CAN identifier are taken only when all of the
+// value is a whole number of 32 bits (decimal; hexadecimal after the '$'); any other leaves the signal out, named,
+// or the message out as an invalid identifier, and the signal and message beside it are written as before.
+TEST_F(UefConversionTest, LengthsAndIdentifiersAreTakenOnlyWhole)
+{
+    struct Case {
+        QByteArray length; // SignalLength of the probe signal
+        QByteArray canId;  // MessageCANID of the probe message, after its '$'
+        bool lengthTaken;
+        int64_t id;        // the probe message's identifier, or -1: left out
+    };
+    const Case cases[] = {
+        {"0", "0", true, 0},
+        {"4", "1FFFFFFF", true, 0x1FFFFFFF},
+        {"4294967296", "100000064", false, -1}, // never 0 bits, never frame 0x64
+        {"4294967300", "100000000", false, -1},
+        {"-1", "-1", false, -1},
+        {"0x10", "0x10", false, 0x10}, // the hexadecimal mark is the '$' (a "0x" after it is read too)
+        {"1e3", "1e3", false, 0x1E3},  // after the '$' these are hexadecimal digits
+        {"12abc", "12XYZ", false, -1},
+        {"\xEF\xBC\x91\xEF\xBC\x92", "\xEF\xBC\x91\xEF\xBC\x92", false, -1},
+        {"", "", false, -1},
+        {QByteArray(400, '7'), QByteArray(400, '7'), false, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.length.left(20) + " / " + c.canId.left(20)).toStdString());
+        UefText uef;
+        uef.Signal(1, "Keep", "UNM", 8)
+            .Line("SignalID = 2\nSignalLongName = Probe\nSignalShortName = Probe\nSignalDataType = UNM\n"
+                  "SignalLength = " + c.length)
+            .Message(1, "HS", "100", "Engine", {{0, 1}, {8, 2}})
+            .Message(2, "HS", c.canId.constData(), "Other", {{0, 1}});
+        testing_support::Messages().Clear();
+        ASSERT_EQ(Import(uef), 1);
+        Rows names{{"Keep_100_01"}};
+        if (c.lengthTaken)
+            names.push_back({"Probe_100_02"});
+        EXPECT_EQ(Query("HS", "SELECT ParameterName FROM Parameters WHERE ParameterName LIKE '%\\_100\\_%' "
+                              "ESCAPE '\\' ORDER BY ParamId"),
+                  names);
+        EXPECT_EQ(m_uef.m_leftOut.nFields, c.lengthTaken ? 0 : 1);
+        Rows ids{{"256"}};
+        if (c.id >= 0)
+            ids.push_back({QString::number(c.id)});
+        std::sort(ids.begin(), ids.end(), [](const QStringList &a, const QStringList &b) {
+            return a[0].toLongLong() < b[0].toLongLong();
+        });
+        EXPECT_EQ(Query("HS", "SELECT MsgId FROM CommandId ORDER BY MsgId"), ids);
+        // A message left out for its number is named at the end and counted as every frame left out is.
+        EXPECT_EQ(m_uef.m_leftOut.nFrames, c.id < 0 ? 1 : 0);
+        EXPECT_EQ(Messages().Ids().contains(64833u), c.id < 0);
+        if (c.id < 0) {
+            const qsizetype at = Messages().Ids().indexOf(64833u);
+            EXPECT_TRUE(Messages().Texts()[at].contains(
+                QStringLiteral("0 Other_000 (its number, CAN identifier or embedded identifier is no whole number of 32 "
+                               "bits)")))
+                << qPrintable(Messages().Texts()[at]);
+        }
+    }
+}
+
+// Embedded identifiers and device source identifiers token by token: an embedded identifier is taken only when
+// all of the text after its '$' is hexadecimal digits of 32 bits, else its message is left out, named and counted;
+// a device source identifier that is no such number is none (0, as when the file gives none), never its first
+// digits or a wrapped value. The message beside them reads as before.
+TEST_F(UefConversionTest, EmbeddedAndSourceIdentifiersAreTakenOnlyWhole)
+{
+    struct Case {
+        QByteArray token; // after the '$'
+        int64_t embedded;  // the stored embedded identifier, or -1: its message left out
+        const char *ownId; // the device's message identifier, its low byte the source address
+    };
+    const Case cases[] = {
+        {"0", -1, "18FE0000"}, // an embedded identifier 0 is none: the message has no embedded entries
+        {"FF", 0xFF, "18FE00FF"},
+        {"FFFFFFFF", 0xFFFFFFFF, "18FE00FF"},
+        {"100000007", -1, "18FE0000"}, // 2^32 + 7: was 7
+        {"-1", -1, "18FE0000"},
+        {"0x10", 0x10, "18FE0010"},
+        {"12XYZ", -1, "18FE0000"}, // was 0x12
+        {"", -1, "18FE0000"},
+        {QByteArray(400, '7'), -1, "18FE0000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token.left(20).toStdString());
+        UefText uef;
+        uef.Signal(1, "A", "UNM", 8)
+            .Signal(2, "B", "UNM", 8)
+            .Message(1, "HS", "105", "Embedded", {{8, 1}}, "MessageEmbeddedID = $" + c.token + "\n")
+            .Message(2, "HS", "18FE0000", "Own", {{0, 2}})
+            .Line("DeviceName = Ecu\nDeviceSourceID = $" + c.token + "\nTxSignalID = 2\nTxSignalMessage = 2");
+        Messages().Clear();
+        ASSERT_EQ(Import(uef), 1);
+        const bool leftOut = c.embedded < 0 && c.token != "0";
+        Rows ids;
+        if (!leftOut)
+            ids.push_back({"105"});
+        ids.push_back({c.ownId});
+        EXPECT_EQ(Query("HS", "SELECT printf('%X', MsgId) FROM CommandId ORDER BY MsgId"), ids);
+        EXPECT_EQ(m_uef.m_leftOut.nFrames, leftOut ? 1 : 0);
+        EXPECT_EQ(Messages().Ids().contains(64833u), leftOut);
+        if (c.embedded > 0) {
+            EXPECT_EQ(Query("HS", "SELECT printf('%X', EmbeddedId & 4294967295) FROM EmbeddedId"),
+                      (Rows{{QString::asprintf("%X", uint32_t(c.embedded))}}));
+        }
+    }
 }
 
 } // namespace

@@ -99,7 +99,9 @@ TEST_F(UefParserTest, SignalKeysFillTheSignalOpenedLast)
               1);
     ASSERT_EQ(m_uef.m_aSignals.size(), 5u);
     const SignalsInfo &s = m_uef.m_aSignals[0];
-    EXPECT_EQ(s.ulSignalId, 12u);
+    // "12.9" is no whole number: no identifier is taken from it, and the signal is marked to be left out.
+    EXPECT_EQ(s.ulSignalId, 0u);
+    EXPECT_TRUE(s.bNumberUnread);
     EXPECT_EQ(s.szLongName, QStringLiteral("Engine speed with a rather long name beyond fifty "));
     EXPECT_EQ(s.szShortName, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     EXPECT_EQ(s.ulLength, 16u);
@@ -220,10 +222,35 @@ TEST_F(UefParserTest, DiagnosticIdentifiersAreTheirRanges)
 
 TEST_F(UefParserTest, ReadersOfValuesAndKeys)
 {
-    EXPECT_EQ(CUefImport::ReadIntValue(u"  42abc"), 42u);
-    EXPECT_EQ(CUefImport::ReadIntValue(u"x"), 0u);
-    EXPECT_EQ(CUefImport::ReadIntValue(u"1e3"), 1000u);
-    EXPECT_EQ(CUefImport::ReadIntValue(u"4294967295"), 4294967295u);
+    // A whole number is all of the value's text: no first digits of "42abc", no exponent, no wrap past 32 bits.
+    struct IntCase {
+        const char16_t *text;
+        uint32_t value;
+        bool whole;
+    };
+    const IntCase ints[] = {{u"  42 // c", 42u, true},  {u"0", 0u, true},          {u"4294967295", 4294967295u, true},
+                            {u"  42abc", 0u, false},     {u"x", 0u, false},        {u"1e3", 0u, false},
+                            {u"4294967296", 0u, false},  {u"4294967304", 0u, false}, {u"-1", 0u, false},
+                            {u"0x10", 0u, false},        {u"", 0u, false},         {u"\uFF11\uFF12", 0u, false}};
+    for (const IntCase &c : ints) {
+        bool whole = !c.whole;
+        EXPECT_EQ(CUefImport::ReadIntValue(c.text, &whole), c.value) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(whole, c.whole) << QString::fromUtf16(c.text).toStdString();
+    }
+    // A CAN identifier: all of the text after the last '$' hexadecimal digits of 32 bits.
+    struct HexCase {
+        const char16_t *text;
+        bool whole;
+    };
+    const HexCase hexes[] = {{u"$7E8", true},        {u"$12$7e8 // $99", true}, {u"$0x1A", true},
+                             {u"$0X1A", true},       {u"$01F", true},           {u"$0x", false},
+                             {u"$FFFFFFFF", true},   {u"$100000064", false},    {u"$7E8G", false},
+                             {u"$", false},          {u"7E8", false},           {u"$-1", false}};
+    for (const HexCase &c : hexes) {
+        bool whole = !c.whole;
+        CUefImport::ReadHexValue(c.text, &whole);
+        EXPECT_EQ(whole, c.whole) << QString::fromUtf16(c.text).toStdString();
+    }
     EXPECT_FLOAT_EQ(CUefImport::ReadFloatValue(u"2.5 // x"), 2.5F);
     // Beyond a double's range: 0 for a negative exponent, infinite for any other.
     EXPECT_EQ(CUefImport::ReadFloatValue(u"1e-999"), 0.0F);
@@ -231,7 +258,9 @@ TEST_F(UefParserTest, ReadersOfValuesAndKeys)
     EXPECT_EQ(CUefImport::ReadFloatValue(u"-1e999"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(CUefImport::ReadTextValue(u" \"a\"b\" // c"), QStringLiteral("ab"));
     EXPECT_EQ(CUefImport::ReadHexValue(u"$12$7e8 // $99"), 0x7E8u);
-    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A$4B"), 0x3Au);
+    // The first '$' starts the number: a second one is no digit of it (was its first digits, 0x3A).
+    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A$4B"), 0u);
+    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A // c"), 0x3Au);
     EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"4B"), 0x4Bu);
     // A leading 0 is a digit of its own unless an "x" follows it.
     EXPECT_EQ(CUefImport::ReadHexValue(u"$0123"), 0x123u);
