@@ -197,9 +197,11 @@ bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, u
 bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags)
 {
+    // The answer this flow control goes with is the current one: a response pending before it is a single frame
+    // of its own.
+    const DiagFrameRecord *start = answerseq::AnswerStart(*node);
     if ((flags & kEchoFlag) == 0 || length < 1 || data[0] != 0x30 || node->nChannel != channel ||
-        (length > 1 && data[1] == kNegative) || node->pResponseFrames == nullptr ||
-        node->pResponseFrames->bSingleFrame != 0)
+        (length > 1 && data[1] == kNegative) || start == nullptr || start->bSingleFrame != 0)
         return false;
     const bool fromTester = node->bPhysical != 0
                                 ? id == node->nRequestId

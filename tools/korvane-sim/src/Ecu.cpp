@@ -164,6 +164,7 @@ void Ecu::request(const Bytes& req, uint32_t respId, bool functionalReq, uint32_
     at += pendingMs;
   }
   Bytes ans = *a;
+  if (ans.empty()) return;  // the ECU stays silent after its pendings
   e_.addTimer(at * kMs, [this, ans, respId, testerId] { sendAnswer(ans, respId, testerId); });
 }
 
