@@ -1,0 +1,104 @@
+// GMLAN reads answered after one or more response pendings with a segmented positive answer, against the
+// simulator's ECM: the tester's flow control goes with the answer that the first frame begins (the pendings before
+// it are single frames of their own), and the answer's last frame ends the request.
+#include "GmlanDeviceSupport.h"
+
+#include "diagnostics/gmlan/GmlanServices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct ReadCase {
+    const char *name;
+    uint8_t sid;
+    const char *request; // the request's bytes as the ECU receives them
+    const char *answer;  // the positive answer, longer than one frame carries
+    size_t consecutive;  // its consecutive frames
+};
+
+const ReadCase kReads[] = {
+    {"parameters", 0x22, "22 00 0D 00 0C", "62 00 0D 11 00 0C 22 33 44 55 66 77 88 99", 2},
+    {"memory", 0x23, "23 12 34 00 10", "63 12 34 A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF", 2},
+};
+
+struct PendingParam {
+    const ReadCase *read;
+    int pendings;
+};
+
+class GmlanPendingAnswer : public diag_test::GmlanDeviceTest, public ::testing::WithParamInterface<PendingParam> {
+protected:
+    CGmlanDiagService *Prepare(const ReadCase &c)
+    {
+        if (c.sid == 0x22) {
+            d->m_pReadDataByParameterIdentifier->SetDataBytes({0x00, 0x0D, 0x00, 0x0C});
+            return d->m_pReadDataByParameterIdentifier;
+        }
+        CReadMemByAddr *s = d->m_pReadMemByAddr;
+        s->Settings().SetValue("MemAddrSize", 2);
+        s->Settings().SetValue("MemAddr1", 0x12);
+        s->Settings().SetValue("MemAddr2", 0x34);
+        s->Settings().SetValue("MemSize", 16);
+        s->RebuildRequest();
+        return s;
+    }
+};
+
+TEST_P(GmlanPendingAnswer, TheSegmentedAnswerAfterPendingsEndsTheRequest)
+{
+    const ReadCase &c = *GetParam().read;
+    const int pendings = GetParam().pendings;
+    ASSERT_TRUE(sim->runScript(std::string("on ECM ") + c.request + " -> pending " + std::to_string(pendings) +
+                               " 100ms; " + c.answer + "\n")
+                    .empty());
+    CGmlanDiagService *s = Prepare(c);
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    EXPECT_EQ(n->bActive, 0u);
+
+    const std::vector<DiagFrameRecord *> records = List(n->pResponseFrames);
+    ASSERT_EQ(records.size(), size_t(pendings) + 2 + c.consecutive);
+    for (int k = 0; k < pendings; ++k) {
+        EXPECT_EQ(records[size_t(k)]->bNegative, 1u) << k;
+        EXPECT_EQ(records[size_t(k)]->abData[2], c.sid) << k;
+        EXPECT_EQ(records[size_t(k)]->abData[3], 0x78) << k;
+    }
+    const DiagFrameRecord *first = records[size_t(pendings)];
+    EXPECT_EQ(first->bMessageStart, 1u);
+    EXPECT_EQ(first->abData[0] & 0xF0, 0x10);
+    EXPECT_EQ(first->abData[2], uint8_t(c.sid + 0x40));
+    // The tester's own flow control, on the request's identifier, right after the first frame.
+    const DiagFrameRecord *fc = records[size_t(pendings) + 1];
+    EXPECT_EQ(fc->bFlowControl, 1u);
+    EXPECT_EQ(fc->nIdentifier, 0x243u);
+    EXPECT_EQ(fc->abData[0], 0x30);
+    for (size_t k = 0; k < c.consecutive; ++k)
+        EXPECT_EQ(records[size_t(pendings) + 2 + k]->abData[0], uint8_t(0x21 + k)) << k;
+}
+
+std::vector<PendingParam> Params()
+{
+    std::vector<PendingParam> out;
+    for (const ReadCase &c : kReads)
+        for (int pendings : {1, 3})
+            out.push_back({&c, pendings});
+    return out;
+}
+
+std::string ParamName(const ::testing::TestParamInfo<PendingParam> &info)
+{
+    return std::string(info.param.read->name) + "_" + std::to_string(info.param.pendings) + "pending";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, GmlanPendingAnswer, ::testing::ValuesIn(Params()), ParamName);
+
+} // namespace
