@@ -3,7 +3,13 @@
 // it are single frames of their own), and the answer's last frame ends the request.
 #include "GmlanDeviceSupport.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
+#include "diagnostics/DiagResponseWait.h"
+#include "diagnostics/RespDispatch.h"
+#include "diagnostics/RespDisplayModel.h"
+#include "diagnostics/RespLogSave.h"
 #include "diagnostics/gmlan/GmlanServices.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -100,5 +106,47 @@ std::string ParamName(const ::testing::TestParamInfo<PendingParam> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, GmlanPendingAnswer, ::testing::ValuesIn(Params()), ParamName);
+
+class GmlanPendingSilence : public diag_test::GmlanDeviceTest {
+protected:
+    void SetUp() override
+    {
+        answerseq::UseClock(&m_clock);
+        GmlanDeviceTest::SetUp();
+    }
+    void TearDown() override
+    {
+        GmlanDeviceTest::TearDown();
+        answerseq::UseClock(nullptr);
+    }
+    platform::FakeClock m_clock{5000};
+};
+
+// A pending and then silence: P2* after the pending (not a millisecond before) the request ends as failed, and its
+// first row says so.
+TEST_F(GmlanPendingSilence, TheRequestFailsOnceP2StarHasPassed)
+{
+    ASSERT_TRUE(sim->runScript("on ECM 22 00 0D 00 0C -> pending 2 100ms; silent\n").empty());
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    s->SetDataBytes({0x00, 0x0D, 0x00, 0x0C});
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return List(n->pResponseFrames).size() == 2; }));
+    m_clock.advance(respwait::kDefaultP2StarMs - 1);
+    platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    m_clock.advance(1);
+    platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    // The response view's own road: the frame skeleton of the dispatch draws this service.
+    const RespDisplay view = respdisplay::Build(*n, respdispatch::GmlanDisplay(0x22));
+    ASSERT_FALSE(view.aRows.isEmpty());
+    const QString failed = QStringLiteral(" Failed: No Final Answer After Response Pending (P2* Passed)");
+    EXPECT_TRUE(view.aRows[0].strDescription.endsWith(failed)) << view.aRows[0].strDescription.toStdString();
+    const QString log = resplog::Record(*n, 0);
+    EXPECT_EQ(log.count(failed), 1) << log.toStdString();
+}
 
 } // namespace

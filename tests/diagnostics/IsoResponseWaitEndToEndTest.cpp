@@ -167,9 +167,12 @@ TEST_P(SuppressedAnswer, EndsAfterP2AsSuccessOrShowsTheNegativeAnswer)
         FireWait();
         EXPECT_EQ(n->bAwaitResponse, 1u);
         EXPECT_EQ(respiso::Display(*n).aRows.back().strDescription, QStringLiteral("No response received"));
+        n->bDone = 0; // the view has drawn the request: its end must have it drawn again
         m_clock.advance(1);
         FireWait();
         EXPECT_EQ(n->bAwaitResponse, 0u);
+        EXPECT_EQ(n->bActive, 0u);
+        EXPECT_EQ(n->bDone, 1u);
         EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(respwait::kTimerResponseWait));
         const RespDisplay view = respiso::Display(*n);
         ASSERT_EQ(view.aRows.size(), 2);
@@ -260,6 +263,37 @@ TEST_F(ResponseWaitBase, TheSessionAnswerGivesP2AndP2Star)
     EXPECT_TRUE(respwait::PendingExpired(*read));
 }
 
+// One timer serves every wait: it runs for the earliest one. A pending after the suppressed request's echo keeps
+// the earlier P2 timer, which then runs on for what is left of P2*; a later request's P2 brings it forward again.
+TEST_F(ResponseWaitBase, TheTimerRunsForTheEarliestWait)
+{
+    Script("on ECM 3E 80 -> pending 1 100ms; silent\non ECM 10 83 -> silent\n");
+    platform::TimerHost &host = platform::TimerHost::Main();
+    d->m_pISODiagSID3E->m_bySubFunction = 0x80;
+    DiagRequestNode *a = Launch(d->m_pISODiagSID3E);
+    ASSERT_TRUE(RunUntil([&] { return a->bWaitingForEcho == 0; }));
+    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait), int(respwait::kDefaultP2Ms));
+    ASSERT_TRUE(RunUntil([&] { return a->pResponseFrames != nullptr; }));
+    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait), int(respwait::kDefaultP2Ms));
+    m_clock.advance(respwait::kDefaultP2Ms);
+    FireWait();
+    EXPECT_EQ(a->bAwaitResponse, 1u);
+    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait),
+              int(respwait::kDefaultP2StarMs - respwait::kDefaultP2Ms));
+
+    d->m_pISODiagSID10->m_bResponseRequired = 0;
+    d->m_pISODiagSID10->m_bySubFunction = 0x83;
+    DiagRequestNode *b = Launch(d->m_pISODiagSID10);
+    ASSERT_TRUE(RunUntil([&] { return b->bWaitingForEcho == 0; }));
+    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait), int(respwait::kDefaultP2Ms));
+    m_clock.advance(respwait::kDefaultP2Ms);
+    FireWait();
+    EXPECT_TRUE(respwait::PositiveSuppressed(*b));
+    // The first request ended when the second was sent: its wait is over, and so is the timer.
+    EXPECT_FALSE(respwait::PendingExpired(*a));
+    EXPECT_FALSE(host.IsTimerActive(respwait::kTimerResponseWait));
+}
+
 // ---- A response pending, then silence
 
 struct PendingCase {
@@ -291,9 +325,11 @@ TEST_P(PendingThenSilence, EndsAsFailedOnceP2StarHasPassedFromTheLastPending)
         ASSERT_EQ(n->bAwaitResponse, 1u) << k;
         EXPECT_FALSE(Texts(respiso::Display(*n)).contains(failed));
     }
+    n->bDone = 0; // the view has drawn the request: its end must have it drawn again
     m_clock.advance(1);
     FireWait();
     EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bActive, 0u);
     EXPECT_EQ(n->bDone, 1u);
     EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(respwait::kTimerResponseWait));
     const RespDisplay view = respiso::Display(*n);
