@@ -263,12 +263,18 @@ TEST_F(ResponseWaitBase, TheSessionAnswerGivesP2AndP2Star)
     EXPECT_TRUE(respwait::PendingExpired(*read));
 }
 
-// One timer serves every wait: it runs for the earliest one. A pending after the suppressed request's echo keeps
+// One timer serves every wait: it runs for the earliest one. A shorter wait brings it forward; a pending after the suppressed request's echo keeps
 // the earlier P2 timer, which then runs on for what is left of P2*; a later request's P2 brings it forward again.
 TEST_F(ResponseWaitBase, TheTimerRunsForTheEarliestWait)
 {
-    Script("on ECM 3E 80 -> pending 1 100ms; silent\non ECM 10 83 -> silent\n");
+    Script("on ECM 22 F1 93 -> pending 1 100ms; silent\non ECM 3E 80 -> pending 1 100ms; silent\n"
+           "on ECM 10 83 -> silent\n");
     platform::TimerHost &host = platform::TimerHost::Main();
+    // A pending first: the timer runs for P2*, until the next request's shorter P2 brings it forward.
+    d->m_pISODiagSID22->Settings().Find("RecordData")->text = QStringLiteral("F1 93");
+    DiagRequestNode *read = Send(d->m_pISODiagSID22, true, 0x7E0);
+    ASSERT_TRUE(RunUntil([&] { return read->pResponseFrames != nullptr; }));
+    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait), int(respwait::kDefaultP2StarMs));
     d->m_pISODiagSID3E->m_bySubFunction = 0x80;
     DiagRequestNode *a = Launch(d->m_pISODiagSID3E);
     ASSERT_TRUE(RunUntil([&] { return a->bWaitingForEcho == 0; }));

@@ -454,6 +454,32 @@ TEST_P(EcuKeepsWaiting, MoreWaitsInARowThanTheTesterTakesEndTheRequestAtOnce)
     }
 }
 
+// The waits are counted in a row: each "continue to send" starts the count afresh. With block size 1 and eight
+// waits (as many as the tester takes) before every block's flow control, 24 waits in all let the request go out.
+TEST_P(EcuKeepsWaiting, WaitsAreCountedInARowBetweenBlocks)
+{
+    const WaitCase &c = GetParam();
+    const Width &w = *c.width;
+    Use(w);
+    if (c.namedWaitMs != 0)
+        d->m_nNextFrameWaitMs = c.namedWaitMs;
+    Script(std::string("usdt waitlimit 20\necu-fault ") + w.ecu + " fcwait 8 each\necu-fault " + w.ecu +
+           " fc 1 0\n");
+    CISODiagSID22 *s = d->m_pISODiagSID22;
+    // 22 and ten identifiers: 21 bytes, a first frame and three consecutive frames, one block each.
+    s->Settings().Find("RecordData")->text =
+        QStringLiteral("F1 90 F1 8C F1 87 F1 90 F1 8C F1 87 F1 90 F1 8C F1 87 F1 90");
+    DiagRequestNode *n = Send(s, true, w.requestId);
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunLong([&] { return n->bWaitingForEcho == 0; }, 50, 120)) << Hex(Pcis(n->pRequestFrames));
+    EXPECT_EQ(n->bKeptWaiting, 0u);
+    EXPECT_EQ(CountWith(n->pRequestFrames, 0x31), 24u);
+    EXPECT_EQ(CountWith(n->pRequestFrames, 0x30), 3u);
+    EXPECT_EQ(CountWith(n->pRequestFrames, 0x23), 1u) << Hex(Pcis(n->pRequestFrames));
+    EXPECT_FALSE(Texts(respiso::Display(*n)).contains(QStringLiteral("Wait")));
+    Script(std::string("usdt waitlimit 10\necu-fault ") + w.ecu + " clear\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Waits, EcuKeepsWaiting,
                          ::testing::Values(WaitCase{&kStd, "defaultwait", 0}, WaitCase{&kStd, "namedwait", 300},
                                            WaitCase{&kExt, "defaultwait", 0}, WaitCase{&kExt, "namedwait", 300}),
