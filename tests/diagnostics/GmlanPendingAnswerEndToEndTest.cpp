@@ -149,4 +149,72 @@ TEST_F(GmlanPendingSilence, TheRequestFailsOnceP2StarHasPassed)
     EXPECT_EQ(log.count(failed), 1) << log.toStdString();
 }
 
+// The services whose view and log draw their own rows: a pending and then silence, the request's first row and
+// first log line say it failed after P2*, and no other line does.
+struct OwnRowsCase {
+    const char *name;
+    const char *request; // as the ECU receives it
+    const char *firstText; // what the first request row reads, the fault text after it
+};
+
+const OwnRowsCase kOwnRows[] = {
+    {"failureRecords", "12 01", "ReadFailureRecordData"},
+    {"diagInfo", "A9 81 FF", "Read Status Of DTC By Status Mask"},
+    {"dataById", "1A A1", "Read Data By Identifier"},
+};
+
+class GmlanOwnRowsSilence : public GmlanPendingSilence, public ::testing::WithParamInterface<OwnRowsCase> {
+protected:
+    CGmlanDiagService *Prepare(const std::string &name)
+    {
+        if (name == "failureRecords")
+            return d->m_pReadFailRecDt;
+        if (name == "diagInfo") {
+            CReadDiagInfo *s = d->m_pReadDiagInfo;
+            s->Settings().Find("DefaSubFunc")->text = QStringLiteral("81:x");
+            s->Settings().SetValue("StatusMask", 0xFF);
+            s->RebuildRequest();
+            return s;
+        }
+        CReadDtById *s = d->m_pReadDtById;
+        s->Settings().SetValue("DID", 0xA1);
+        s->RebuildRequest();
+        return s;
+    }
+};
+
+TEST_P(GmlanOwnRowsSilence, TheFirstRowAndLogLineSayTheRequestFailedAfterP2Star)
+{
+    const OwnRowsCase &c = GetParam();
+    // The collection of answers by time must not end the request first.
+    d->m_nMultiRespTimeout = 600000;
+    ASSERT_TRUE(sim->runScript(std::string("on ECM ") + c.request + " -> pending 1 100ms; silent\n").empty());
+    CGmlanDiagService *s = Prepare(c.name);
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return n->pResponseFrames != nullptr; }));
+    ASSERT_EQ(n->pResponseFrames->bNegative, 1u);
+    ASSERT_EQ(n->pResponseFrames->abData[3], 0x78);
+    const QString failed = QStringLiteral(" Failed: No Final Answer After Response Pending (P2* Passed)");
+    const RespDisplay before = respdisplay::Build(*n, respdispatch::GmlanDisplay(n->nSid));
+    ASSERT_FALSE(before.aRows.isEmpty());
+    EXPECT_EQ(before.aRows[0].strDescription, QString::fromLatin1(c.firstText));
+    m_clock.advance(respwait::kDefaultP2StarMs);
+    platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+    ASSERT_EQ(n->bAwaitResponse, 0u);
+    const RespDisplay view = respdisplay::Build(*n, respdispatch::GmlanDisplay(n->nSid));
+    ASSERT_FALSE(view.aRows.isEmpty());
+    EXPECT_EQ(view.aRows[0].strDescription, QString::fromLatin1(c.firstText) + failed);
+    for (int i = 1; i < view.aRows.size(); ++i)
+        EXPECT_FALSE(view.aRows[i].strDescription.contains(QStringLiteral("Failed"))) << i;
+    const QString log = resplog::Record(*n, 0);
+    EXPECT_EQ(log.count(failed), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QString::fromLatin1(c.firstText) + failed + QStringLiteral("\r\n"))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, GmlanOwnRowsSilence, ::testing::ValuesIn(kOwnRows),
+                         [](const ::testing::TestParamInfo<OwnRowsCase> &info) { return std::string(info.param.name); });
+
 } // namespace
