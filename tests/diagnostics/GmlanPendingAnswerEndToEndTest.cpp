@@ -217,4 +217,26 @@ TEST_P(GmlanOwnRowsSilence, TheFirstRowAndLogLineSayTheRequestFailedAfterP2Star)
 INSTANTIATE_TEST_SUITE_P(Services, GmlanOwnRowsSilence, ::testing::ValuesIn(kOwnRows),
                          [](const ::testing::TestParamInfo<OwnRowsCase> &info) { return std::string(info.param.name); });
 
+// A failure record read by trouble code names the code on its first row: a fault of the request comes after the
+// service name, the code's text after it.
+TEST_F(GmlanPendingSilence, AFailureRecordReadByCodeKeepsTheCodesTextAfterTheFault)
+{
+    d->m_pRequestList->RemoveAll();
+    DiagRequestNode *n = d->m_pRequestList->AddRequest(0x12, 1);
+    DiagFrameRecord *r = d->m_pRequestList->AddFrameRecord(0x12, 1);
+    ASSERT_NE(r, nullptr);
+    const uint8_t request[] = {0x06, 0x12, 0x02, 0x00, 0x03, 0x01, 0x2F};
+    r->Fill(0x243, sizeof request, request);
+    const auto view = [&] { return respdisplay::Build(*n, respdispatch::GmlanDisplay(0x12)); };
+    const QString code = view().aRows.value(0).strDescription;
+    ASSERT_FALSE(code.isEmpty());
+    const QString name = QStringLiteral("ReadFailureRecordData");
+    ASSERT_NE(code, name);
+    n->nResponseWaitEnd = 2; // ended after P2*, the pending unanswered
+    n->bAwaitResponse = 0;
+    const QString first = name + QStringLiteral(" Failed: No Final Answer After Response Pending (P2* Passed), ") + code;
+    EXPECT_EQ(view().aRows.value(0).strDescription, first);
+    EXPECT_TRUE(resplog::Record(*n, 0).contains(first + QStringLiteral("\r\n"))) << resplog::Record(*n, 0).toStdString();
+}
+
 } // namespace
