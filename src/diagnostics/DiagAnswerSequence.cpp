@@ -2,6 +2,7 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "platform/Clock.h"
 #include "platform/TimerHost.h"
 
@@ -90,6 +91,20 @@ void UseClock(platform::Clock *clock)
     g_pWaitClock = clock;
 }
 
+uint32_t NowMs()
+{
+    return Now();
+}
+
+const DiagFrameRecord *AnswerStart(const DiagRequestNode &node)
+{
+    const DiagFrameRecord *start = nullptr;
+    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext)
+        if (r->bMessageStart != 0 && r->bNegative == 0 && r->bUnfilled == 0)
+            start = r;
+    return start;
+}
+
 bool Admit(DiagRequestNode &node, uint8_t channel, uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
 {
     if ((flags & kEchoFlag) != 0 || length == 0 || data == nullptr || (data[0] & 0xF0) != 0x20 ||
@@ -158,6 +173,15 @@ void FollowTransfer(DiagRequestNode &node, const DiagFrameRecord *storedRequest,
     const bool ecu = (flags & kEchoFlag) == 0 && stored->nLength > 0;
     const bool wait = ecu && stored->abData[0] == kWaitFlowControl;
     const bool resumed = ecu && stored->abData[0] == kContinueFlowControl && node.bTransferHeld != 0;
+    if (ecu && stored->abData[0] == kContinueFlowControl)
+        node.nWaitsInRow = 0;
+    // The tester takes as many waits in a row as the device does: one more, and the ECU has kept it waiting.
+    if (wait && node.bWaitingForEcho != 0 && ++node.nWaitsInRow > kTesterMaxWaits) {
+        node.bTransferHeld = 0;
+        node.bKeptWaiting = 1;
+        EndRefused(node);
+        return;
+    }
     if ((wait || resumed) && node.bWaitingForEcho != 0) {
         node.bTransferHeld = 1;
         node.nTransferHeldTick = Now();
@@ -312,6 +336,8 @@ QString RequestFaultText(const DiagRequestNode &node)
         return RefusalText();
     if (KeptWaiting(node))
         return KeptWaitingText();
+    if (respwait::PendingExpired(node))
+        return respwait::PendingExpiredText();
     return QString();
 }
 

@@ -9,7 +9,8 @@
 // ECU whose flow control "wait" holds the request's transfer must send its next flow control within the same wait
 // (here N_Bs), and after its "continue to send" the request's next frame must follow within it (N_Cr): a transfer
 // still held when it has passed has stopped (the device gives up after a number of waits of its own and says
-// nothing), and the request ends as failed because the ECU kept asking to wait.
+// nothing), and the request ends as failed because the ECU kept asking to wait; so does one whose waits in a
+// row are more than the tester takes (the device's own limit), however soon each follows the last.
 // A first frame that announces a length one single frame carries is malformed: an answer that begins with one is
 // shown as received and not understood.
 #include <QString>
@@ -37,6 +38,16 @@ enum class State : uint8_t {
 // The clock the wait for an answer's next consecutive frame is measured on: the program clock unless one was given
 // (null gives the program clock back). Tests give a fake one here and leave the device link's waits on theirs.
 void UseClock(platform::Clock *clock);
+
+// The program clock's tick (ms) as the waits read it.
+uint32_t NowMs();
+// The record that begins the request's current positive answer: its latest positive message start (a response
+// pending before it is a message of its own). Null when none.
+const DiagFrameRecord *AnswerStart(const DiagRequestNode &node);
+
+// The flow-control waits in a row the tester takes during a request's transfer, as the device does: the next one
+// ends the request as failed because the ECU kept asking to wait.
+constexpr uint8_t kTesterMaxWaits = 8;
 
 // The transport's wait for an answer's next consecutive frame when the setup names no other.
 constexpr uint32_t kDefaultNextFrameWaitMs = 1000;
@@ -94,7 +105,7 @@ QString RefusalText();
 bool KeptWaiting(const DiagRequestNode &node);
 QString KeptWaitingText();
 // What follows the service name on the request's first row of a request that ended unanswered by the ECU's
-// doing (refused, or kept waiting); empty for any other.
+// doing (refused, kept waiting, or silent after a response pending); empty for any other.
 QString RequestFaultText(const DiagRequestNode &node);
 
 // Which response records hold data of an answer that is to be shown: none of a broken-off or incomplete

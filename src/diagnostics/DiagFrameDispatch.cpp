@@ -6,6 +6,7 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagResponsePadding.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/gmlan/TstrPrst.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
@@ -165,6 +166,7 @@ void CDiagRequestList::OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, u
             continue;
         const DiagFrameRecord *tailBefore = node->pResponseFramesTail;
         const DiagFrameRecord *requestTailBefore = node->pRequestFramesTail;
+        const bool waitingForEcho = node->bWaitingForEcho != 0;
         if (d->m_nProtocolMode == 0)
             DispatchGmlanFrame(node, logicalChannel, timeStamp, identifier, length, data, frameFlags);
         else if (d->m_nProtocolMode == 1)
@@ -175,6 +177,8 @@ void CDiagRequestList::OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, u
         answerseq::FollowTransfer(
             *node, node->pRequestFramesTail != requestTailBefore ? node->pRequestFramesTail : nullptr, stored,
             frameFlags);
+        respwait::Follow(*node, waitingForEcho && node->bWaitingForEcho == 0, stored,
+                         d->m_nProtocolMode == 1 && node->nSid == 0x10);
         if (padding && stored != nullptr && length > 0)
             CorrectResponseLength(node, stored, logicalChannel, identifier, data[0], frameFlags);
     }

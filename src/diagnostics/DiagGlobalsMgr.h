@@ -225,6 +225,10 @@ struct CDiagGlobalsData {
     CDiagRequestList *m_pRequestList = nullptr; // owned by the service table
     uint32_t m_nMultiRespTimeout = 0;           // ms, interval of timer 2121
     uint32_t m_nNextFrameWaitMs = 0;            // ms, the wait for an answer's next consecutive frame; 0 default
+    // ms, the session's timing as the ECU's last session control answer gave it: the wait for an answer (P2) and
+    // for the final answer after a response pending (P2*); 0 the defaults.
+    uint32_t m_nP2Ms = 0;
+    uint32_t m_nP2StarMs = 0;
     uint32_t m_nRequestListWord = 0;
     QStringList m_astrRequestTexts;
     uint32_t m_bDpidMonitorActive = 0; // a GMLAN read-by-packet-identifier request waits for its answers

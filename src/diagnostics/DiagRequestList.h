@@ -86,8 +86,20 @@ struct DiagRequestNode {
     // The request's transfer stands held by the ECU's flow control "wait", since this time (program clock, ms).
     uint8_t bTransferHeld = 0;
     uint32_t nTransferHeldTick = 0;
-    // 1: the request ended because the ECU kept asking to wait past the wait for its next flow control.
+    // 1: the request ended because the ECU kept asking to wait past the wait for its next flow control, or
+    // with more waits in a row than the tester takes.
     uint8_t bKeptWaiting = 0;
+    // The ECU's flow-control waits in a row during the request's transfer.
+    uint8_t nWaitsInRow = 0;
+    // The request went out with the suppress-positive-response bit: the ECU answers only a negative.
+    uint8_t bSuppressPositive = 0;
+    // The wait for an answer that stands (0 none, 1 P2 for a negative answer to a suppressed request, 2 P2* after
+    // a response pending), since this time (program clock, ms).
+    uint8_t nResponseWait = 0;
+    uint32_t nResponseWaitTick = 0;
+    // How the request ended by that wait: 1 no negative answer within P2 (its positive answer suppressed), 2 no
+    // answer within P2* after the last response pending.
+    uint8_t nResponseWaitEnd = 0;
     DiagFrameRecord *pRequestFrames = nullptr;
     DiagFrameRecord *pRequestFramesTail = nullptr;
     DiagFrameRecord *pResponseFrames = nullptr;

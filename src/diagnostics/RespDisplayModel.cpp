@@ -1,5 +1,7 @@
 #include "diagnostics/RespDisplayModel.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
+
 #include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespGmSkeleton.h"
@@ -63,11 +65,13 @@ RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &targe
     d.strRequestTime = sfp->FormatElapsedTime(node.nRequestTime);
     d.strResponseTime = resplog::ResponseTimeText(node);
     d.strChannel = resplog::ChannelName(node.nChannel);
+    // A request that ended unanswered by the ECU's doing says so on its first row.
+    const QString fault = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
         d.aRows.append({QString::asprintf("%03X", r->nIdentifier), HexLine(*r, 0),
-                        d.aRows.isEmpty() ? name : QString()});
+                        d.aRows.isEmpty() ? name + fault : QString()});
     }
     if (node.pResponseFrames == nullptr) {
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});

@@ -30,6 +30,12 @@ DiagInfoTexts DiagInfoTextsOf(const DiagRequestNode &node)
     }
 }
 
+// What a fault of the request follows: the sub-function's request text, the service name without one.
+QString LabelOf(const DiagRequestNode &node, const DiagInfoTexts &texts)
+{
+    return texts.request.isEmpty() ? Name(node.nSid) : texts.request;
+}
+
 bool IsEmptyDtcFrame(const DiagFrameRecord &r) { return r.abData[1] == 0 && r.abData[2] == 0 && r.abData[3] == 0; }
 
 QString StatusText(uint8_t status)
@@ -89,7 +95,7 @@ RespDisplay DisplayReadDiagInfo(const DiagRequestNode &node)
 {
     const DiagInfoTexts texts = DiagInfoTextsOf(node);
     RespDisplay d = Fields(node, Name(node.nSid));
-    RequestRows(&d, node, texts.request);
+    RequestRows(&d, node, FirstRequestText(node, LabelOf(node, texts), texts.request));
     if (node.pResponseFrames == nullptr)
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
     for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
@@ -118,10 +124,13 @@ QString SaveReadDiagInfo(const DiagRequestNode &node)
 {
     const DiagInfoTexts texts = DiagInfoTextsOf(node);
     QString text = resplog::HeaderBlock(Name(node.nSid), node) + resplog::RequestHead(89);
+    QString requestText = FirstRequestText(node, LabelOf(node, texts), texts.request);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
-        if (!r->bUnfilled)
+        if (!r->bUnfilled) {
             text += resplog::FrameLine(*r) +
-                    (texts.request.isEmpty() ? QString() : QLatin1Char(' ') + texts.request + QStringLiteral("\r\n"));
+                    (requestText.isEmpty() ? QString() : QLatin1Char(' ') + requestText + QStringLiteral("\r\n"));
+            requestText = texts.request; // the fault on the first line only
+        }
     text += resplog::ResponseHead(89);
     QString responses, table;
     for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
@@ -148,7 +157,7 @@ RespDisplay DisplayReadDataByIdentifier(const DiagRequestNode &node)
 {
     const QString name = Name(node.nSid);
     RespDisplay d = Fields(node, name);
-    RequestRows(&d, node, name);
+    RequestRows(&d, node, FirstRequestText(node, name, name));
     if (node.pResponseFrames == nullptr)
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
     for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
@@ -178,9 +187,12 @@ QString SaveReadDataByIdentifier(const DiagRequestNode &node)
 {
     const QString name = Name(node.nSid);
     QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(89);
+    QString requestText = FirstRequestText(node, name, name);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
-        if (!r->bUnfilled)
-            text += resplog::FrameLine(*r) + QLatin1Char(' ') + name + QStringLiteral("\r\n");
+        if (!r->bUnfilled) {
+            text += resplog::FrameLine(*r) + QLatin1Char(' ') + requestText + QStringLiteral("\r\n");
+            requestText = name; // the fault on the first line only
+        }
     text += resplog::ResponseHead(89);
     QString responses, table;
     for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {

@@ -149,9 +149,12 @@ RespDisplay DisplayReadFailureRecordData(const DiagRequestNode &node)
     const FailRecRequest req = ReadRequest(node);
     RespDisplay d = Fields(node, name);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
-        if (!r->bUnfilled)
+        if (!r->bUnfilled) {
+            const bool first = d.aRows.isEmpty();
+            const QString text = RequestText(req, name, first);
             d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0),
-                            RequestText(req, name, d.aRows.isEmpty())});
+                            first ? FirstRequestText(node, name, text) : text});
+        }
     const std::vector<const DiagFrameRecord *> frames = Regroup(node);
     if (frames.empty()) {
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
@@ -193,9 +196,13 @@ QString SaveReadFailureRecordData(const DiagRequestNode &node)
     const FailRecRequest req = ReadRequest(node);
     QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(89);
     const QString requestText = req.bIdentifiers ? name : RequestText(req, name, false);
+    bool first = true;
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
-        if (!r->bUnfilled)
-            text += resplog::FrameLine(*r) + requestText + QStringLiteral("\r\n");
+        if (!r->bUnfilled) {
+            text += resplog::FrameLine(*r) + (first ? FirstRequestText(node, name, requestText) : requestText) +
+                    QStringLiteral("\r\n");
+            first = false;
+        }
     text += resplog::ResponseHead(89);
     if (node.pResponseFrames == nullptr)
         return text + QLatin1String(resplog::kNoResponse) + resplog::ClosingRule(114);

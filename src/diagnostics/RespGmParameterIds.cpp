@@ -1,5 +1,6 @@
 // ReadDataByParameterIdentifier ($22) in the response log: the frame lines, the dump of the answers and, for every
 // positive answer, the decoded values of the ECU's parameter identifiers.
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespGmSkeleton.h"
@@ -59,7 +60,10 @@ QString SaveReadDataByParameterIdentifier(const DiagRequestNode &node)
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
-        text += resplog::FrameLine(*r) + (first ? QLatin1Char(' ') + name + UsdtErrorText(*r) : QString()) +
+        // A request that ended unanswered by the ECU's doing says so on its first line.
+        const QString fault = answerseq::RequestFaultText(node);
+        text += resplog::FrameLine(*r) +
+                (first ? QLatin1Char(' ') + name + (fault.isEmpty() ? UsdtErrorText(*r) : fault) : QString()) +
                 QStringLiteral("\r\n");
         first = false;
     }

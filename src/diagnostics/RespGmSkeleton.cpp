@@ -212,6 +212,14 @@ QString Name(uint8_t sid) { return respdispatch::ServiceName({respdispatch::Fami
 
 QString Negative(uint8_t sid, uint8_t code) { return respdispatch::NegativeText({respdispatch::Family::Gm, sid}, code); }
 
+QString FirstRequestText(const DiagRequestNode &node, const QString &name, const QString &text)
+{
+    const QString fault = answerseq::RequestFaultText(node);
+    if (fault.isEmpty())
+        return text;
+    return name + fault + (text.isEmpty() || text == name ? QString() : QStringLiteral(", ") + text);
+}
+
 std::optional<uint8_t> RequestByte(const DiagRequestNode &node, unsigned i)
 {
     const DiagFrameRecord *first = node.pRequestFrames;

@@ -28,6 +28,9 @@ QString Negative(uint8_t sid, uint8_t code);
 // The byte after the service id in the first filled request record (a functional request carries the extended
 // address first); nothing when there is no such record or it is too short.
 std::optional<uint8_t> StoredSubFunction(const DiagRequestNode &node);
+// The text of a request's first row or log line: the request's own text, or, for a request that ended
+// unanswered by the ECU's doing, the service name and that fault, the request's own text after it.
+QString FirstRequestText(const DiagRequestNode &node, const QString &name, const QString &text);
 // Data byte i of the first request record when the record holds it.
 std::optional<uint8_t> RequestByte(const DiagRequestNode &node, unsigned i);
 // " With USDT Timeout Error" (bit 0), then " With USDT Sequence Error" (bit 1).

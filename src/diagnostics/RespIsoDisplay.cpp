@@ -4,6 +4,7 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/RespIsoMembers.h"
 #include "diagnostics/RespIsoText.h"
 #include "diagnostics/RespLogRecord.h"
@@ -132,7 +133,11 @@ RespDisplay Display(const DiagRequestNode &node)
         d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0), text});
     }
     if (node.pResponseFrames == nullptr) {
-        d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
+        // Asked not to answer a success, the ECU said nothing within P2: the request succeeded.
+        d.aRows.append({QString(), QString(),
+                        respwait::PositiveSuppressed(node)
+                            ? PositiveText(*m, DiagFrameRecord{}, name, typeText) + respwait::SuppressedText()
+                            : QStringLiteral("No response received")});
         return d;
     }
     answerseq::DataGate gate(node);

@@ -2,6 +2,7 @@
 
 #include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagAnswerSequence.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
 #include "diagnostics/RespIsoDisplay.h"
@@ -57,7 +58,9 @@ QString Record(const DiagRequestNode &node)
         text += line + QStringLiteral("\r\n");
     }
     text += resplog::ResponseHead(rules.nResponseDashes);
-    if (node.pResponseFrames == nullptr) {
+    if (node.pResponseFrames == nullptr && respwait::PositiveSuppressed(node)) {
+        text += name + QStringLiteral(" Successful") + respwait::SuppressedText() + QStringLiteral("\r\n");
+    } else if (node.pResponseFrames == nullptr) {
         text += QLatin1String(resplog::kNoResponse);
     } else {
         QString table;

@@ -28,7 +28,7 @@ constexpr Member kMembers[] = {
     {0x3E, "ISOTESTERPRESENT",                   F::FixedStart,           3, 3, 3, 114, 114, true},
     {0x83, "ISOAccessTimingParameter",           F::Common,               3, 4, 3, 114, 114, true},
     {0x84, "ISOSECUREDDATATRANSMISSION",         F::Common,               2, 3, 2, 114, 114, true},
-    {0x85, "ISOCONTROLDTCSETTINGS",              F::Common,               3, 4, 3, 114, 114, true},
+    {0x85, "ISOControlDTCSetting",               F::Common,               3, 4, 3, 114, 114, true},
     {0x86, "ISORESPONCEONEVENT",                 F::Common,               4, 5, 4, 114, 114, true},
     {0x87, "ISOLINKCONTROL",                     F::FixedStart,           3, 3, 4, 114, 114, true},
 };

@@ -1,5 +1,7 @@
 #include "diagnostics/RespLogSave.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
+
 #include "app/FileChooser.h"
 #include "diagnostics/DiagAnswerOrder.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -38,9 +40,13 @@ QString Record(const DiagRequestNode &node, uint8_t mode)
     const QString name = respdispatch::ServiceName(writer);
     QString text = HeaderBlock(name, node);
     text += RequestHead(rules.nRequestDashes);
+    // A request that ended unanswered by the ECU's doing says so on its first line.
+    QString fault = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
-        if (!r->bUnfilled)
-            text += FrameLine(*r) + RequestSuffix(name);
+        if (!r->bUnfilled) {
+            text += FrameLine(*r) + RequestSuffix(name + fault);
+            fault.clear();
+        }
     text += ResponseHead(rules.nResponseDashes);
     if (node.pResponseFrames == nullptr)
         text += QLatin1String(kNoResponse);

@@ -277,14 +277,20 @@ TEST_F(GmlanDownloadTest, TransferDataEchoesOfSingleFramesAndWhatIsNoFlowControl
     EXPECT_EQ(n->bWaitingForEcho, 0u);
     EXPECT_EQ(n->bActive, 0u);
     EXPECT_EQ(n->nExpectedFrames, 1u);
-    // Flow control: only 30 from a response identifier, while the echo is awaited, and no negative answer.
+    // Flow control: only from a response identifier, while the echo is awaited, and no negative answer. A wait
+    // is filed and leaves the transfer under way.
     n = Node(0x36, true, 0x243);
     Feed(2, 0x243, {0x10, 0x14, 0x36, 0x00, 0x10, 0x00, 0x01, 0x02});
     Feed(0, 0x644, {0x30, 0x00, 0x00});
+    EXPECT_EQ(Count(n->pRequestFrames), 1);
     Feed(0, 0x643, {0x31, 0x00, 0x00});
+    ASSERT_EQ(Count(n->pRequestFrames), 2);
+    EXPECT_EQ(n->pRequestFrames->pNext->bFlowControl, 1u);
+    EXPECT_EQ(n->pRequestFrames->pNext->abData[0], 0x31);
+    EXPECT_EQ(n->bActive, 1u);
     Feed(2, 0x643, {0x30, 0x00, 0x00});
     Feed(0, 0x643, {0x30, 0x7F, 0x00});
-    EXPECT_EQ(Count(n->pRequestFrames), 1);
+    EXPECT_EQ(Count(n->pRequestFrames), 2);
     EXPECT_EQ(n->bActive, 1u);
     // A functional echo carries the id after the extended address and its length byte.
     n = Node(0x36, false, 0x101);

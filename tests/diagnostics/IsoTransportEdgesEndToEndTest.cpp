@@ -326,8 +326,8 @@ protected:
     }
 };
 
-// The device gives the request up after 8 waits and says nothing; the ECU sends 12 and then its "continue to
-// send", which the device no longer heeds. The request lists them all while its transfer is held; once the wait
+// The device gives the request up after 7 waits and says nothing; the ECU sends 8 (as many as the tester takes)
+// and then its "continue to send", which the device no longer heeds. The request lists them all while its transfer is held; once the wait
 // for the transfer's next frame has passed after the last of them (not a millisecond before), the request ends as
 // failed and its first row and the log's say the ECU kept asking to wait.
 TEST_P(EcuKeepsWaiting, TheRequestFailsOnceTheWaitForTheNextFlowControlHasPassed)
@@ -338,7 +338,7 @@ TEST_P(EcuKeepsWaiting, TheRequestFailsOnceTheWaitForTheNextFlowControlHasPassed
     if (c.namedWaitMs != 0)
         d->m_nNextFrameWaitMs = c.namedWaitMs;
     const uint32_t wait = c.namedWaitMs != 0 ? c.namedWaitMs : answerseq::kDefaultNextFrameWaitMs;
-    Script(std::string("usdt waitlimit 8 silent\necu-fault ") + w.ecu + " fcwait 12\n");
+    Script(std::string("usdt waitlimit 7 silent\necu-fault ") + w.ecu + " fcwait 8\n");
     DiagRequestNode *n = SendLong(w.requestId);
     ASSERT_NE(n, nullptr);
     ASSERT_TRUE(RunUntil([&] { return CountWith(n->pRequestFrames, 0x30) == 1; })) << Hex(Pcis(n->pRequestFrames));
@@ -347,8 +347,7 @@ TEST_P(EcuKeepsWaiting, TheRequestFailsOnceTheWaitForTheNextFlowControlHasPassed
         sim->advance(100);
         Settle();
     }
-    EXPECT_EQ(Pcis(n->pRequestFrames), (Bytes{0x10, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31,
-                                              0x31, 0x30}));
+    EXPECT_EQ(Pcis(n->pRequestFrames), (Bytes{0x10, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x31, 0x30}));
     EXPECT_EQ(n->pRequestFrames->nUsdtErrorBits, 0u);
     EXPECT_EQ(n->bWaitingForEcho, 1u);
     const QString failed =
@@ -367,11 +366,11 @@ TEST_P(EcuKeepsWaiting, TheRequestFailsOnceTheWaitForTheNextFlowControlHasPassed
     EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(answerseq::kTimerNextFrame));
 
     const RespDisplay view = respiso::Display(*n);
-    ASSERT_EQ(view.aRows.size(), 15);
+    ASSERT_EQ(view.aRows.size(), 11);
     EXPECT_EQ(view.aRows[0].strDescription, failed);
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= 8; ++i)
         EXPECT_TRUE(view.aRows[i].strData.startsWith(QStringLiteral("31 00 00"))) << i;
-    EXPECT_TRUE(view.aRows[13].strData.startsWith(QStringLiteral("30 00 00")));
+    EXPECT_TRUE(view.aRows[9].strData.startsWith(QStringLiteral("30 00 00")));
     EXPECT_EQ(view.aRows.back().strDescription, QStringLiteral("No response received"));
     const QString log = respiso::Record(*n);
     EXPECT_EQ(log.count(QStringLiteral("Kept Asking To Wait")), 1) << log.toStdString();
@@ -412,6 +411,73 @@ TEST_P(EcuKeepsWaiting, EachWaitStartsTheWaitAfreshAndTheContinueEndsIt)
     const RespDisplay view = respiso::Display(*n);
     EXPECT_FALSE(Texts(view).contains(QStringLiteral("Wait"))) << Texts(view).toStdString();
     EXPECT_TRUE(Texts(view).contains(QStringLiteral("Read Data By Identifier Successful")));
+}
+
+// The tester takes as many waits in a row as the device does, however soon each follows the last: with the
+// device's own limit far off, eight waits are taken and the request answered; a ninth ends the request there as
+// failed, before the program clock has moved at all, and nothing of the transfer or the answer is filed after it.
+TEST_P(EcuKeepsWaiting, MoreWaitsInARowThanTheTesterTakesEndTheRequestAtOnce)
+{
+    const WaitCase &c = GetParam();
+    const Width &w = *c.width;
+    Use(w);
+    if (c.namedWaitMs != 0)
+        d->m_nNextFrameWaitMs = c.namedWaitMs;
+    const QString failed =
+        QStringLiteral("Read Data By Identifier Failed: The ECU Kept Asking To Wait (Flow Control Wait)");
+    for (const uint8_t waits : {uint8_t(answerseq::kTesterMaxWaits), uint8_t(answerseq::kTesterMaxWaits + 1)}) {
+        SCOPED_TRACE(int(waits));
+        const bool beyond = waits > answerseq::kTesterMaxWaits;
+        Script(std::string("usdt waitlimit 20\necu-fault ") + w.ecu + " fcwait " + std::to_string(waits) + "\n");
+        DiagRequestNode *n = SendLong(w.requestId);
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(RunLong([&] { return n->bAwaitResponse == 0; }, 50, 60)) << Hex(Pcis(n->pRequestFrames));
+        // Let the device and the ECU finish whatever they still send.
+        RunLong([] { return false; }, 100, 5);
+        Bytes expected{0x10};
+        expected.insert(expected.end(), waits, 0x31);
+        if (!beyond)
+            expected.insert(expected.end(), {0x30, 0x21});
+        EXPECT_EQ(Pcis(n->pRequestFrames), expected);
+        EXPECT_EQ(n->bWaitingForEcho, 0u);
+        EXPECT_EQ(n->bKeptWaiting, beyond ? 1u : 0u);
+        const RespDisplay view = respiso::Display(*n);
+        if (beyond) {
+            EXPECT_EQ(n->pResponseFrames, nullptr);
+            EXPECT_EQ(view.aRows[0].strDescription, failed);
+            EXPECT_TRUE(respiso::Record(*n).contains(failed + QStringLiteral("\r\n")));
+        } else {
+            EXPECT_FALSE(Texts(view).contains(QStringLiteral("Wait"))) << Texts(view).toStdString();
+            EXPECT_TRUE(Texts(view).contains(QStringLiteral("Read Data By Identifier Successful")));
+        }
+        Script(std::string("usdt waitlimit 10\necu-fault ") + w.ecu + " clear\n");
+    }
+}
+
+// The waits are counted in a row: each "continue to send" starts the count afresh. With block size 1 and eight
+// waits (as many as the tester takes) before every block's flow control, 24 waits in all let the request go out.
+TEST_P(EcuKeepsWaiting, WaitsAreCountedInARowBetweenBlocks)
+{
+    const WaitCase &c = GetParam();
+    const Width &w = *c.width;
+    Use(w);
+    if (c.namedWaitMs != 0)
+        d->m_nNextFrameWaitMs = c.namedWaitMs;
+    Script(std::string("usdt waitlimit 20\necu-fault ") + w.ecu + " fcwait 8 each\necu-fault " + w.ecu +
+           " fc 1 0\n");
+    CISODiagSID22 *s = d->m_pISODiagSID22;
+    // 22 and ten identifiers: 21 bytes, a first frame and three consecutive frames, one block each.
+    s->Settings().Find("RecordData")->text =
+        QStringLiteral("F1 90 F1 8C F1 87 F1 90 F1 8C F1 87 F1 90 F1 8C F1 87 F1 90");
+    DiagRequestNode *n = Send(s, true, w.requestId);
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunLong([&] { return n->bWaitingForEcho == 0; }, 50, 120)) << Hex(Pcis(n->pRequestFrames));
+    EXPECT_EQ(n->bKeptWaiting, 0u);
+    EXPECT_EQ(CountWith(n->pRequestFrames, 0x31), 24u);
+    EXPECT_EQ(CountWith(n->pRequestFrames, 0x30), 3u);
+    EXPECT_EQ(CountWith(n->pRequestFrames, 0x23), 1u) << Hex(Pcis(n->pRequestFrames));
+    EXPECT_FALSE(Texts(respiso::Display(*n)).contains(QStringLiteral("Wait")));
+    Script(std::string("usdt waitlimit 10\necu-fault ") + w.ecu + " clear\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, EcuKeepsWaiting,

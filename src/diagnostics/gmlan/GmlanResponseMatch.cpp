@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint32_t kEchoFlag = 0x2;
 constexpr uint8_t kNegative = 0x7F;
+constexpr uint8_t kWaitFlowControl = 0x31;
 constexpr uint8_t kOverflowFlowControl = 0x32;
 constexpr uint8_t kResponsePending = 0x78;
 
@@ -110,9 +111,12 @@ bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uin
 bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags)
 {
-    // Continue to send, or overflow: the ECU cannot take a message of this length.
+    // Continue to send; wait, which holds the transfer until the ECU's next flow control; or overflow: the ECU
+    // cannot take a message of this length.
     const bool overflow = length >= 1 && data[0] == kOverflowFlowControl;
-    if ((flags & kEchoFlag) != 0 || length < 1 || (data[0] != 0x30 && !overflow) || node->nChannel != channel ||
+    const bool wait = length >= 1 && data[0] == kWaitFlowControl;
+    if ((flags & kEchoFlag) != 0 || length < 1 || (data[0] != 0x30 && !wait && !overflow) ||
+        node->nChannel != channel ||
         node->bWaitingForEcho == 0 || (length > 1 && data[1] == kNegative) || node->pRequestFrames == nullptr ||
         !CCanDiagServs::IsGmUsdtResponseId(node, id))
         return false;
@@ -123,7 +127,9 @@ bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, ui
     r->bMessageStart = 0;
     r->bSingleFrame = 0;
     node->bDone = 1;
-    node->bActive = 0;
+    // A wait leaves the transfer under way: the frames still to send follow the ECU's next "continue to send".
+    if (!wait)
+        node->bActive = 0;
     // The device's transmitter gives up: no further frame of the request and no answer to it will come.
     if (overflow)
         answerseq::EndRefused(*node);
@@ -197,9 +203,11 @@ bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, u
 bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags)
 {
+    // The answer this flow control goes with is the current one: a response pending before it is a single frame
+    // of its own.
+    const DiagFrameRecord *start = answerseq::AnswerStart(*node);
     if ((flags & kEchoFlag) == 0 || length < 1 || data[0] != 0x30 || node->nChannel != channel ||
-        (length > 1 && data[1] == kNegative) || node->pResponseFrames == nullptr ||
-        node->pResponseFrames->bSingleFrame != 0)
+        (length > 1 && data[1] == kNegative) || start == nullptr || start->bSingleFrame != 0)
         return false;
     const bool fromTester = node->bPhysical != 0
                                 ? id == node->nRequestId

@@ -60,8 +60,8 @@ bool StoreEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t chan
 // The echo of a segmented request (see segmentedRequest): a record of each of its frames; the node counts them.
 bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                         uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
-// The ECU's flow control to a segmented request: a flow-control record of the request; the transfer is no longer
-// in progress.
+// The ECU's flow control to a segmented request: a flow-control record of the request; after a "continue to send"
+// or an overflow the transfer is no longer in progress, a wait holds it (the answer sequence's watch counts it).
 bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags);
 // The frames of a segmented answer (see segmentedAnswer): single, first and consecutive frames.

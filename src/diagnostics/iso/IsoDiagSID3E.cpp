@@ -1,5 +1,7 @@
 #include "diagnostics/iso/IsoDiagSID3E.h"
 
+#include "diagnostics/DiagResponseWait.h"
+
 CISODiagSID3E::CISODiagSID3E()
     : CIsoDiagService({0x3E, "ISOTesterPresent", "ISOTesterPresent", true, "Tester Present", "ZeroSubFunction", false,
                        "ISO3E-ZeroSubFunction", 63218, 63218},
@@ -22,7 +24,9 @@ uint32_t CISODiagSID3E::SendTesterPresent(uint8_t channel, uint32_t bRegister)
                 ShowFailure(true);
             return 0;
         }
-        RegisterRequest(0x3E, code, m_PhysicalRequest, true);
+        respwait::MarkSuppressed(
+            RegisterRequest(0x3E, code, m_PhysicalRequest, true),
+            respwait::SuppressesPositive(m_abPhysReqBytes.data(), uint32_t(m_abPhysReqBytes.size()), true));
         return 1;
     }
     if (bRegister == 1) {
@@ -31,7 +35,11 @@ uint32_t CISODiagSID3E::SendTesterPresent(uint8_t channel, uint32_t bRegister)
                 ShowFailure(false);
             return 0;
         }
-        RegisterRequest(0x3E, code, m_FunctionalRequest, false);
+        // The functional bytes begin with the extended address.
+        respwait::MarkSuppressed(RegisterRequest(0x3E, code, m_FunctionalRequest, false),
+                                 m_abFuncReqBytes.size() > 1 &&
+                                     respwait::SuppressesPositive(m_abFuncReqBytes.data() + 1,
+                                                                  uint32_t(m_abFuncReqBytes.size() - 1), true));
         return 1;
     }
     // The periodic form goes to the tester-present address; whether the extended address byte stays is decided

@@ -1,6 +1,7 @@
 #include "diagnostics/iso/IsoDiagService.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/DiagValueText.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -334,7 +335,12 @@ uint32_t CIsoDiagService::SendRequest()
             ShowFailure(physical);
         return 0;
     }
-    RegisterRequest(m_info.sid, RequestProtocolCode(), r, physical);
+    const std::vector<uint8_t> &bytes = physical ? m_abPhysReqBytes : m_abFuncReqBytes;
+    const size_t sidAt = physical ? 0 : 1; // a functional request's bytes begin with the extended address
+    respwait::MarkSuppressed(RegisterRequest(m_info.sid, RequestProtocolCode(), r, physical),
+                             bytes.size() > sidAt && respwait::SuppressesPositive(bytes.data() + sidAt,
+                                                                                  uint32_t(bytes.size() - sidAt),
+                                                                                  m_info.subKey != nullptr));
     if (m_bTesterPresent == 1)
         COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
     return 1;

@@ -100,6 +100,18 @@ DiagFrameRecord *CISODiagSID2A::UpdatedFirstFrame(const DiagRequestNode *node, c
     return nullptr;
 }
 
+namespace {
+// Whether the answers began segmented: their first record that is no negative answer (a response pending before
+// them is a single frame of its own) is a first frame.
+bool BeganSegmented(const DiagRequestNode &node)
+{
+    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext)
+        if (r->bNegative == 0)
+            return r->bSingleFrame == 0;
+    return false;
+}
+} // namespace
+
 bool CISODiagSID2A::PlaceUpdateFrame(DiagRequestNode *node, uint32_t id, uint8_t length, const uint8_t *data,
                                      bool flowControl)
 {
@@ -148,7 +160,7 @@ uint32_t CISODiagSID2A::OnResponseFrame(DiagRequestNode *node, uint8_t channel, 
 
     // The tester's own flow control during a periodic first frame's message.
     if (echo && data[0] == 0x30) {
-        if (!awaiting || secondIs7F || node->pResponseFrames == nullptr || node->pResponseFrames->bSingleFrame != 0)
+        if (!awaiting || secondIs7F || !BeganSegmented(*node))
             return 1;
         uint32_t expected = 0;
         if (ext)

@@ -115,11 +115,7 @@ uint32_t FramesOfMessage(uint32_t firstFrameLength, uint32_t firstFrameBytes)
 
 const DiagFrameRecord *PositiveMessageStart(const DiagRequestNode &node)
 {
-    const DiagFrameRecord *start = nullptr;
-    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext)
-        if (r->bMessageStart != 0 && r->bNegative == 0 && r->bUnfilled == 0)
-            start = r;
-    return start;
+    return answerseq::AnswerStart(node);
 }
 
 bool IsTesterFlowControlId29(const DiagRequestNode &node, uint32_t id)

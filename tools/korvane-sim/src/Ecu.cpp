@@ -143,7 +143,7 @@ void Ecu::onFrame(const DataFrame& f) {
       request(req, resp, false, tester);
     } else if (fcBlockSize != 0 && --rx_.blockLeft == 0) {
       // The block is over: the sender waits for the next flow control.
-      e_.defer([this, resp] { sendFlowControl(resp, 0); });
+      e_.defer([this, resp] { sendFlowControl(resp, waitsEachBlock ? flowControlWaits : 0); });
     }
   }
 }
@@ -164,6 +164,7 @@ void Ecu::request(const Bytes& req, uint32_t respId, bool functionalReq, uint32_
     at += pendingMs;
   }
   Bytes ans = *a;
+  if (ans.empty()) return;  // the ECU stays silent after its pendings
   e_.addTimer(at * kMs, [this, ans, respId, testerId] { sendAnswer(ans, respId, testerId); });
 }
 

@@ -70,6 +70,7 @@ class Ecu {
   // Transport faults of this ECU.
   bool noFlowControl = false;  // never answers a first frame
   int flowControlWaits = 0;    // FC WAIT frames before the CTS
+  bool waitsEachBlock = false; // the waits come before every block's flow control too, not the first only
   bool flowControlOverflow = false;
   bool wrongSequence = false;  // second consecutive frame of each answer carries a wrong number
   uint32_t cfGapMs = 0;        // extra gap between consecutive frames

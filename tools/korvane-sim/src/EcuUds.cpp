@@ -36,8 +36,9 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
   pending = 0;
   if (req.empty()) return std::nullopt;
   if (const EcuRule* r = ruleFor(req)) {
-    if (r->silent) return std::nullopt;
     pending = r->pending;
+    // Silent after its pendings: the pendings alone go out (an empty final answer is none).
+    if (r->silent) return r->pending != 0 ? std::optional<Bytes>(Bytes{}) : std::nullopt;
     return ruleAnswer(*r, req);
   }
   uint8_t sid = req[0];

@@ -235,7 +235,10 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
     if (list.empty()) err("no ECU named \"" + t[1] + "\"");
     for (Ecu* e : list) {
       if (t[2] == "nofc") e->noFlowControl = true;
-      else if (t[2] == "fcwait" && t.size() > 3) e->flowControlWaits = int(std::strtol(t[3].c_str(), nullptr, 10));
+      else if (t[2] == "fcwait" && t.size() > 3) {
+        e->flowControlWaits = int(std::strtol(t[3].c_str(), nullptr, 10));
+        e->waitsEachBlock = t.size() > 4 && t[4] == "each";
+      }
       else if (t[2] == "overflow") e->flowControlOverflow = true;
       else if (t[2] == "wrongsn") e->wrongSequence = true;
       else if (t[2] == "cfgap" && t.size() > 3) e->cfGapMs = uint32_t(std::strtoul(t[3].c_str(), nullptr, 10));
@@ -252,6 +255,7 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
         e->noFlowControl = e->flowControlOverflow = e->wrongSequence = e->repeatFirstCf = e->segmentAll = false;
         e->fcBlockSize = e->fcStmin = 0;
         e->flowControlWaits = 0;
+        e->waitsEachBlock = false;
         e->cfGapMs = 0;
         e->dropCf = 0;
         e->overstate = 0;
