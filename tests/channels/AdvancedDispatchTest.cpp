@@ -213,10 +213,11 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
         hw.abBtrHexBase[i] = 1;
         store->m_abJ1939Channel[i] = 1;
         hw.abCanOpCtrlReg[i] = 0x11;
-        hw.abCanIntTrsci[i] = 1;
+        // External for the dialog's own family, Internal for the other, so a family swap shows.
+        hw.abCanIntTrsci[i] = c.family82527 ? 1 : 0;
         hw.abCanErrRepLev[i] = 2;
         hw.abSjaOpCtrlReg[i] = 0x22;
-        hw.abSjaIntTrsci[i] = 1;
+        hw.abSjaIntTrsci[i] = c.family82527 ? 0 : 1;
         hw.abSjaErrRepLev[i] = 3;
         hw.abSjaTrm[i] = 1;
         hw.abSjaMode[i] = 2;
@@ -290,6 +291,7 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
             EXPECT_EQ(hw.abSjaErrRepLev[i], 3);
             EXPECT_EQ(hw.abSjaMode[i], 2); // mode and termination are dropped
             EXPECT_EQ(hw.abSjaTrm[i], 1u);
+            EXPECT_EQ(hw.abSjaIntTrsci[i], 0u);
         } else {
             // The fixed transceiver's output-control edit is closed and keeps the stored register.
             EXPECT_EQ(hw.abSjaOpCtrlReg[i], c.termination ? 0x5E : 0x22);
@@ -298,6 +300,8 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
             EXPECT_EQ(hw.abSjaTrm[i], c.termination ? 0u : 1u);
             EXPECT_EQ(hw.abCanOpCtrlReg[i], 0x11);
             EXPECT_EQ(hw.abCanErrRepLev[i], 2);
+            EXPECT_EQ(hw.abSjaIntTrsci[i], 1u);
+            EXPECT_EQ(hw.abCanIntTrsci[i], 0u);
         }
     }
 }

@@ -161,6 +161,19 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(Store().m_abJ1939Channel[6], 0u);
          EXPECT_EQ(Store().m_nJ1939ChannelMask, 0x10u);
      }},
+    {{"Single Wire and Fault Tolerant each take their own channel rate"},
+     [] {
+         Card(5, "Single Wire CAN");
+         Card(7, "Fault Tolerant CAN");
+         Hw().adBitRate[5] = 47.5;
+         Hw().adBitRate[7] = 76.5;
+     },
+     [](const QByteArray &) {
+         EXPECT_EQ(Hw().adBitRateSw[5], 47.5);
+         EXPECT_EQ(Hw().adBitRateFt[7], 76.5);
+         EXPECT_NE(Hw().adBitRateSw[7], 76.5);
+         EXPECT_NE(Hw().adBitRateFt[5], 47.5);
+     }},
     {{"HBCC with three ids and no reads"},
      [] {
          Card(8, "VX-HBCC");

@@ -527,6 +527,15 @@ TEST_F(TriggerTest, EngineeringValueFilterEntryNamesItsChannelByIndex)
     c.ChannelId = 0;
     c.ProtocolId = 99; // names no protocol
     EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, QString()), 0);
+    // An embedded identifier is the first data byte; the value then sits in the second.
+    c.ProtocolId = 1;
+    c.EmbeddedIdUsed = 1;
+    c.EmbeddedId = 0x134; // its low 8 bits are compared
+    c.StartByte = 1;
+    const uint8_t embedded[2] = {0x34, 9};
+    const uint8_t swapped[2] = {9, 0x34};
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 2, embedded, std), 1);
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 2, swapped, std), 0);
 }
 
 TEST_F(TriggerTest, StopPositions)

@@ -66,6 +66,20 @@ TEST(GmlanComposer, FieldAtStartBitEightLengthThreeContributesA0)
     }
 }
 
+// Identifiers with bit 31 set are shown unsigned in both bases.
+TEST(GmlanComposer, AnIdentifierWithTheTopBitShowsUnsigned)
+{
+    for (const uint32_t hex : {0u, 1u}) {
+        SCOPED_TRACE(testing::Message() << "hex " << hex);
+        Store()->m_GmlanIdLayout = Layout({{32, 8, "Top"}, {24, 8, "Next"}});
+        AdvancedConfigGMLAN dlg;
+        Open(dlg, QStringLiteral("0"), hex);
+        Pick(dlg.m_cboField1, 0xA5);
+        dlg.m_aedtValue[1]->setText(hex != 0 ? QStringLiteral("3C") : QStringLiteral("60"));
+        EXPECT_EQ(dlg.m_edtComputedId->text(), hex != 0 ? QStringLiteral("A53C0000") : QStringLiteral("2772172800"));
+    }
+}
+
 TEST(GmlanComposer, FirstFieldListsEveryValueInTheBase)
 {
     Store()->m_GmlanIdLayout = Layout({{29, 3, "Prio"}});

@@ -11,6 +11,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "transmit/ui/EditListCtrl.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -495,4 +496,32 @@ TEST_F(FilterTableDialog, AFailedSaveKeepsTheEarlierNameInTheTitle)
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
     EXPECT_EQ(app.m_strRftFilePath, later);
     EXPECT_EQ(app.m_strConfigBaseName, "LATER");
+}
+
+// The box shows the stored filtering switch alone, and OK gives back what the box shows: the neighbouring
+// filter flags are set against it in each row.
+TEST_F(FilterTableDialog, TheEnableBoxShowsAndOkStoresTheFilteringSwitchAlone)
+{
+    struct Case {
+        const char *what;
+        uint32_t enable;
+        uint32_t others;
+    };
+    const Case cases[] = {{"filtering on, the other flags off", 1, 0}, {"filtering off, the other flags on", 0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CTavorlinApp &app = TheApp();
+        app.m_bEnableFiltering = c.enable;
+        app.m_bFilterBlockUnmatched = c.others;
+        app.m_bFilterHexEntry = c.others;
+        app.m_bFilterBlock[1] = c.others;
+        app.m_bFilterPass[1] = c.others;
+        app.m_bConfigSaved = c.others;
+        app.m_abLastShownChannel[1] = 1;
+        CRxFrmFltTable dlg;
+        EXPECT_FALSE(dlg.OnInitDialog());
+        EXPECT_EQ(dlg.m_pEnable->isChecked(), c.enable != 0);
+        dlg.OnOK();
+        EXPECT_EQ(app.m_bEnableFiltering, c.enable);
+    }
 }

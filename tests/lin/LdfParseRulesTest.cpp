@@ -41,7 +41,8 @@ protected:
 };
 
 const char *kSignals = "Signals {\n  S16: 16, 0, M1, A, B;\n  S17: 17, 0, M1;\n  Arr: 24, {1, 2, 3}, A;\n"
-                       "  Odd: 20, {1, 2, 3}, A;\n  S4: 4, 0xF, M1; // comment\n  /* block */ Half: 8, 1.5, M1;\n}\n";
+                       "  Odd: 20, {1, 2, 3}, A;\n  S4: 4, 0xF, M1; // comment\n  /* block */ Half: 8, 1.5, M1;\n"
+                       "  S16: 12, 5, A;\n}\n"; // a repeated name: the first signal of that name stays
 
 } // namespace
 
@@ -59,6 +60,7 @@ TEST_F(LdfRules, SignalsFramesAndTheirChecks)
     EXPECT_EQ(s16->length, 16);
     EXPECT_EQ(s16->publisher, 1u);
     EXPECT_EQ(s16->subscribers, (QVector<uint32_t>{2, 3}));
+    EXPECT_EQ(s16->initialValues.value(0), 0);
     EXPECT_EQ(p.SignalByName("Arr")->initialValues, (QVector<uint16_t>{1, 2, 3}));
     EXPECT_EQ(p.SignalByName("S4")->initialValues.value(0), 31 - 16);
     // A value that is no integer is warned about and left out: not its integer part.

@@ -14,6 +14,8 @@
 #include "monitor/ui/TavorlinView.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,17 @@ TEST_F(OfflineDetailsTest, ClickOnTheFirstLineShowsOneOccurrence)
     EXPECT_EQ(view->m_bSelectedByClick, 0u);
     EXPECT_EQ(store.A().GetReadIndex(), 4u);
     EXPECT_EQ(store.A().GetWriteIndex(), 4u);
+}
+
+TEST_F(OfflineDetailsTest, TheFirstPageShowsTheCapturesCommentStartAndStop)
+{
+    TheApp().m_strBufferComment = QStringLiteral("road run");
+    TheApp().m_strCaptureStartText = QStringLiteral("Tue Mar  3 08:15:01 2026");
+    TheApp().m_strCaptureStopText = QStringLiteral("Tue Mar  3 09:42:57 2026");
+    view->ShowFirstPage();
+    EXPECT_EQ(view->CommentEdit()->text(), QStringLiteral("road run"));
+    EXPECT_EQ(view->StartTimeEdit()->text(), QStringLiteral("Tue Mar  3 08:15:01 2026"));
+    EXPECT_EQ(view->StopTimeEdit()->text(), QStringLiteral("Tue Mar  3 09:42:57 2026"));
 }
 
 TEST_F(OfflineDetailsTest, SecondOccurrenceShowsThePeriodAndTheOtherSign)

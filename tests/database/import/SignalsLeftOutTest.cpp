@@ -233,6 +233,33 @@ TEST_F(HeadlessLeftOutTest, TheImportCountsEverySignalLeftOut)
 
 // A text report's factor or offset that is no finite number (too large for the single precision it is read in,
 // or "nan") leaves its signal out, named, and counted.
+// Signals left out in two frames, two of them of one kind in one frame: each signal counts, not each frame.
+TEST_F(HeadlessLeftOutTest, SignalsLeftOutInSeveralFramesAreEachCounted)
+{
+    const QString source = Write(m_dir, "two.dbc",
+                                 "BO_ 100 Engine: 8 ECU\n"
+                                 " SG_ Rpm : 0|16@1+ (1,0) [0|8000] \"rpm\" X\n"
+                                 " SG_ RpmA : 0|8@1+ (1,0) [0|255] \"\" X\n"
+                                 " SG_ RpmB : 0|4@1+ (1,0) [0|15] \"\" X\n"
+                                 " SG_ BadA : 40|8@1+ (nan,0) [0|255] \"\" X\n"
+                                 " SG_ BadB : 48|8@1+ (nan,0) [0|255] \"\" X\n"
+                                 "BO_ 300 Body: 8 ECU\n"
+                                 " SG_ Door : 0|8@1+ (1,0) [0|255] \"\" X\n"
+                                 " SG_ DoorTwin : 0|4@1+ (1,0) [0|15] \"\" X\n"
+                                 " SG_ Lamp : 16|8@1+ (1,0) [0|255] \"\" X\n"
+                                 " SG_ Speed : 31|8@0+ (1,0) [0|255] \"\" X\n");
+    const QString target = m_dir.filePath(QStringLiteral("two.mdb"));
+    QString error;
+    ImportLeftOutSignals leftOut;
+    ASSERT_EQ(RunHeadlessImport(source, target, &error, &leftOut), 1) << qPrintable(error);
+    EXPECT_EQ(LeftOutSignalsText(leftOut, false),
+              QStringLiteral("6 signals were not imported: 1 with the byte order the database does not take, 2 with "
+                             "a length, start bit or scaling that cannot be stored, 3 at a place another signal of "
+                             "their frame takes."));
+    EXPECT_EQ(QueryRows(target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
+              (Rows{{"Rpm"}, {"Door"}, {"Lamp"}}));
+}
+
 TEST_F(HeadlessLeftOutTest, TextReportScalingThatIsNoNumberLeavesTheSignalOut)
 {
     const QByteArray report = "Database report of test.dbc\n\n   1 Messages\n\nDoor\n  \"Door module\"\n  status\n"
