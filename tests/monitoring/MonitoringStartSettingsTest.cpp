@@ -47,8 +47,10 @@ TEST_F(StartSettingsTest, EachStartReadsTheSignalGraphPoints)
     const Case cases[] = {
         {"", 10000, 5000}, // no key: the default
         {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=1234\r\n", 5000, 1234},
-        {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=250 points\r\n", 5000, 250},
-        {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=many\r\n", 777, 777}, // "%d" converts nothing: the value stays
+        // A count is taken only whole: text behind the digits, or no digits at all, leave the value as it was.
+        {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=250 points\r\n", 5000, 5000},
+        {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=many\r\n", 777, 777},
+        {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=250\r\n", 5000, 250},
     };
     StartDevice({{"bus=2 sub=2 rate=500 name=SJA1000", 0x22}}, 0x1);
     for (const Case &c : cases) {
