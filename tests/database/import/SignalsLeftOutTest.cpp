@@ -255,7 +255,13 @@ TEST_F(HeadlessLeftOutTest, SignalsLeftOutInSeveralFramesAreEachCounted)
     EXPECT_EQ(LeftOutSignalsText(leftOut, false),
               QStringLiteral("6 signals were not imported: 1 with the byte order the database does not take, 2 with "
                              "a length, start bit or scaling that cannot be stored, 3 at a place another signal of "
-                             "their frame takes."));
+                             "their frame takes. 6 frames, signals and value descriptions were left out or kept "
+                             "once: 0x64 Engine.BadA (its factor or offset is not a finite number), 0x64 Engine.BadB "
+                             "(its factor or offset is not a finite number), 0x12C Body_12C.Speed (its byte order is "
+                             "not the database's), 0x64 Engine_064.RpmA_064_02 (another signal of its frame starts "
+                             "at its place), 0x64 Engine_064.RpmB_064_03 (another signal of its frame starts at its "
+                             "place), 0x12C Body_12C.DoorTwin_12C_02 (another signal of its frame starts at its "
+                             "place)"));
     EXPECT_EQ(QueryRows(target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
               (Rows{{"Rpm"}, {"Door"}, {"Lamp"}}));
 }
