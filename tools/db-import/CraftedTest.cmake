@@ -23,7 +23,8 @@ VAL_ 950 DI_odometer 4294967295 \"SNA\" 2147483648 \"Half\" 0 \"Zero\" 429496729
 VAL_ 950 Torque -4096 \"SNA\" 1 \"One\" ;
 ")
 execute_process(COMMAND ${DB_IMPORT} ${WORK}/wide.dbc ${WORK}/wide.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/wide.mdb)
+# A value description left out makes the exit status 3, as every entry left out does.
+if(NOT rc EQUAL 3 OR NOT EXISTS ${WORK}/wide.mdb)
   message(FATAL_ERROR "import of wide.dbc: exit ${rc}: ${err}")
 endif()
 if(NOT err MATCHES "are not imported: ODO.DI_odometer 18446744073709551615\n")
