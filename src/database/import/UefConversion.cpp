@@ -1,6 +1,7 @@
 // The UEF conversion: the parsed messages of each subnet become the importer's frames, one database per subnet,
 // followed by the subnet's virtual devices.
 #include "database/import/DbImporter.h"
+#include "database/import/UefImport.h"
 #include "database/ScaledRange.h"
 
 #include "app/TavorlinApp.h"
@@ -179,16 +180,33 @@ struct UefFrameBuilder {
                           true);
     }
 
-    // A resolution or offset that is not a finite number cannot be stored: the signal is left out and named.
+    // A signal whose number or length is no whole number, or whose resolution or offset is not a finite number,
+    // cannot be stored: it is left out and named with the reason.
     bool Storable(const SignalsInfo &s)
     {
-        if (!s.bNumberUnread && !ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0))
+        const bool scaling = ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0) != nullptr;
+        if (!s.bNumberUnread && !scaling)
             return true;
-        im.m_astrFieldsLeftOut.append(frame.strMsgName + QLatin1Char('.') + s.szLongName);
-        ++im.m_leftOut.nFields;
-        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
-                                       QStringLiteral("its resolution or offset is not a finite number")));
+        LeaveOut(frame.strMsgName + QLatin1Char('.') + s.szLongName,
+                 s.bNumberUnread ? QStringLiteral("its signal number or length is no whole number of 32 bits")
+                                 : QStringLiteral("its resolution or offset is not a finite number"));
         return false;
+    }
+
+    // A position key whose start bit or signal number does not read places no signal: named as the file writes it.
+    void LeaveOutPosition(const SignalPosInfo &pos)
+    {
+        LeaveOut(frame.strMsgName + QLatin1Char(' ') + pos.szUnread,
+                 QStringLiteral("its start bit is not a whole number from 0 to %1 or its signal number is no whole "
+                                "number of 32 bits")
+                     .arg(CUefImport::kLastFrameBit));
+    }
+
+    void LeaveOut(const QString &entry, const QString &why)
+    {
+        im.m_astrFieldsLeftOut.append(entry);
+        ++im.m_leftOut.nFields;
+        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, entry, why));
     }
 
     void Reject(const SignalsInfo &s)
@@ -217,6 +235,10 @@ struct UefFrameBuilder {
     {
         QSet<QString> shortNames;
         for (const SignalPosInfo &pos : positions) {
+            if (!pos.szUnread.isEmpty()) {
+                LeaveOutPosition(pos);
+                continue;
+            }
             size_t index = 0;
             const SignalsInfo *s = Find(pos.ulSignalId, &index);
             if (s == nullptr)

@@ -87,48 +87,6 @@ double ScanDouble(QStringView s)
     return negative ? -value : value;
 }
 
-// Decimal or hexadecimal digits at the start (after blanks and a sign), modulo 2^32 as the scanning stores them.
-// The value of a digit in base 10 or 16, or -1 for a character that is none.
-int DigitValue(char16_t c, int base)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (base == 16 && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (base == 16 && c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The digits of a number: blanks, a sign and, in base 16, a "0x" skipped; *negative tells the sign.
-QStringView NumberDigits(QStringView s, int base, bool *negative)
-{
-    s = SkipSpace(s);
-    *negative = false;
-    if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) {
-        *negative = s[0] == QLatin1Char('-');
-        s = s.mid(1);
-    }
-    if (base == 16 && s.size() >= 2 && s[0] == QLatin1Char('0') &&
-        (s[1] == QLatin1Char('x') || s[1] == QLatin1Char('X')))
-        s = s.mid(2);
-    return s;
-}
-
-uint32_t ScanUnsigned(QStringView s, int base)
-{
-    bool negative = false;
-    s = NumberDigits(s, base, &negative);
-    uint32_t value = 0;
-    for (const QChar ch : s) {
-        const int digit = DigitValue(ch.unicode(), base);
-        if (digit < 0)
-            break;
-        value = value * uint32_t(base) + uint32_t(digit);
-    }
-    return negative ? uint32_t(0) - value : value;
-}
-
 QString Field(QStringView text, qsizetype width = kFieldWidth)
 {
     return text.left(width).toString();
@@ -332,27 +290,46 @@ QString CUefImport::StateValueText(QStringView key)
     return head.mid(head.lastIndexOf(QLatin1Char('(')) + 1).trimmed().toString();
 }
 
-uint32_t CUefImport::ReadHexInParens(QStringView key)
+uint32_t CUefImport::ReadHexInParens(QStringView key, bool *whole)
 {
     QStringView text;
-    return TextBeforeCloseAfter(key, QLatin1Char('$'), &text) ? ScanUnsigned(text, 16) : 0;
+    uint32_t read = 0;
+    const bool taken = TextBeforeCloseAfter(key, QLatin1Char('$'), &text) && ReadWholeHex(text, &read);
+    if (whole)
+        *whole = taken;
+    return taken ? read : 0;
 }
 
-int32_t CUefImport::ReadIntInParens(QStringView key)
+namespace {
+// A start bit position of a key, all of text a decimal number inside the largest frame.
+int32_t ReadBitPosition(QStringView text, bool *whole)
+{
+    int32_t read = 0;
+    const bool taken = ReadWholeField(text, 0, CUefImport::kLastFrameBit, false, &read);
+    if (whole)
+        *whole = taken;
+    return taken ? read : 0;
+}
+} // namespace
+
+int32_t CUefImport::ReadIntInParens(QStringView key, bool *whole)
 {
     QStringView text;
-    return TextBeforeCloseAfter(key, QLatin1Char('('), &text) ? int32_t(ScanUnsigned(text, 10)) : 0;
+    if (!TextBeforeCloseAfter(key, QLatin1Char('('), &text)) {
+        if (whole)
+            *whole = false;
+        return 0;
+    }
+    return ReadBitPosition(text, whole);
 }
 
-int32_t CUefImport::ReadIntAfterParen(QStringView key)
+int32_t CUefImport::ReadIntAfterParen(QStringView key, bool *whole)
 {
     const qsizetype open = key.indexOf(QLatin1Char('('));
-    if (open < 0)
-        return 0;
-    QString rest = key.mid(open).toString();
+    QString rest = open < 0 ? QString() : key.mid(open).toString();
     rest.remove(QLatin1Char('('));
     rest.remove(QLatin1Char(')'));
-    return int32_t(ScanUnsigned(rest, 10));
+    return ReadBitPosition(QStringView(rest), whole);
 }
 
 QString CUefImport::MakeFrameName(const QString &name, uint32_t canId)
@@ -644,7 +621,15 @@ struct CUefImport::Parse {
         }
             break;
         case Key::MessageStartBitPos: {
-            const SignalPosInfo pos{ReadIntInParens(key), ReadIntValue(value), ReadIntAfterParen(key)};
+            // A position whose start bit or signal number is no whole number of its field is kept as written:
+            // the conversion leaves it out and names it, rather than placing some signal at some bit.
+            bool bitWhole = false, signalWhole = false, altWhole = false;
+            SignalPosInfo pos;
+            pos.lStartBitPos = ReadIntInParens(key, &bitWhole);
+            pos.ulSignalId = ReadIntValue(value, &signalWhole);
+            pos.lStartBitPosAlt = ReadIntAfterParen(key, &altWhole);
+            if (!bitWhole || !signalWhole || !altWhole)
+                pos.szUnread = key.toString() + QStringLiteral(" = ") + Trim(CutComment(value)).toString();
             if (m->bEmbeddedId != 0 && !m->aEmbeddedIds.empty())
                 m->aEmbeddedIds.front().aSignalPos.push_back(pos);
             else

@@ -50,15 +50,23 @@ public:
     static uint32_t ReadHexValue(QStringView value, bool *whole = nullptr);
     // The same for the digits after the first "$" (the whole value without one).
     static uint32_t ReadHexAfterFirstDollar(QStringView value, bool *whole = nullptr);
-    static uint32_t ReadHexInParens(QStringView key);
+    // Key readers. Each number is taken only when all of its text (blanks around it aside) is a whole number of
+    // its field; else the reader gives 0 and *whole (when given) false, never the first digits or a wrapped value.
+    // The hexadecimal digits after the last "$" before the first ")" of the key, 32 bits.
+    static uint32_t ReadHexInParens(QStringView key, bool *whole = nullptr);
     // A state's value: the text after the last "$" before the first ")" of the key, taken only when all of it is
     // hexadecimal digits (blanks, a "0x" and a sign before them aside) whose value the Value column holds; no
     // number without "$" or ")". *value is set only when it is taken.
     static ValueRead ReadStateValue(QStringView key, int64_t *value);
     // The text of a state's value as the key writes it (inside its parentheses), for the message that names it.
     static QString StateValueText(QStringView key);
-    static int32_t ReadIntInParens(QStringView key);
-    static int32_t ReadIntAfterParen(QStringView key);
+    // A start bit position: a decimal number of a frame's bits (0 to 511), the text after the last "(" before
+    // the first ")" of the key.
+    static int32_t ReadIntInParens(QStringView key, bool *whole = nullptr);
+    // The same key read a second way: from its first "(" to its end, every "(" and ")" removed.
+    static int32_t ReadIntAfterParen(QStringView key, bool *whole = nullptr);
+    // The largest start bit position a key may give: the last bit of the largest frame (64 bytes).
+    static constexpr int32_t kLastFrameBit = 64 * 8 - 1;
 
     // The frame name: quotes removed, words joined by one blank, at most 35 characters, then "_" and the
     // identifier as "%03X" (below 0x800) or "%08X".

@@ -38,6 +38,7 @@ struct SignalPosInfo {
     int32_t lStartBitPos = 0;    // the number inside the key's parentheses
     uint32_t ulSignalId = 0;     // the key's value
     int32_t lStartBitPosAlt = 0; // the key's digits after its first parenthesis
+    QString szUnread; // the key and value as written when a number of them is no whole number of its field
 };
 
 struct EmbeddedIdInfo {

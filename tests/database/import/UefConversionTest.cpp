@@ -629,6 +629,10 @@ TEST_F(UefConversionTest, LengthsAndIdentifiersAreTakenOnlyWhole)
                               "ESCAPE '\\' ORDER BY ParamId"),
                   names);
         EXPECT_EQ(m_uef.m_leftOut.nFields, c.lengthTaken ? 0 : 1);
+        EXPECT_EQ(m_uef.m_leftOut.astrNamed.contains(QStringLiteral(
+                      "0x100 Engine_100.Probe (its signal number or length is no whole number of 32 bits)")),
+                  !c.lengthTaken)
+            << qPrintable(m_uef.m_leftOut.astrNamed.join(" | "));
         Rows ids{{"256"}};
         if (c.id >= 0)
             ids.push_back({QString::number(c.id)});
@@ -693,6 +697,78 @@ TEST_F(UefConversionTest, EmbeddedAndSourceIdentifiersAreTakenOnlyWhole)
             EXPECT_EQ(Query("HS", "SELECT printf('%X', EmbeddedId & 4294967295) FROM EmbeddedId"),
                       (Rows{{QString::asprintf("%X", uint32_t(c.embedded))}}));
         }
+    }
+}
+
+// Position keys token by token: a start bit or signal number that is no whole number of its field places no
+// signal at all (never the first digits, a wrapped value or signal 0): the position is left out, named as the file
+// writes it and counted. The signal beside it is placed as before.
+TEST_F(UefConversionTest, PositionNumbersAreTakenOnlyWhole)
+{
+    struct Case {
+        QByteArray key;    // after "MessageStartBitPos"
+        QByteArray signal; // the key's value
+        bool byteOrders;   // the file gives byte orders: the start bit is read the second way
+        int startByte;     // -1: the position is left out
+        int startBit;
+    };
+    const Case cases[] = {
+        {"(0)", "2", false, 0, 7},
+        {"(21)", "2", false, 2, 2},
+        {"(511)", "2", false, 63, 0},
+        {"(512)", "2", false, -1, 0},
+        {"(-1)", "2", false, -1, 0},
+        {"(4294967304)", "2", false, -1, 0}, // 2^32 + 8: was bit 8
+        {"(0x10)", "2", false, -1, 0},
+        {"(1e3)", "2", false, -1, 0},
+        {"(12abc)", "2", false, -1, 0}, // was bit 12
+        {"(\xEF\xBC\x91\xEF\xBC\x92)", "2", false, -1, 0},
+        {"()", "2", false, -1, 0},
+        {"", "2", false, -1, 0},
+        {"(" + QByteArray(400, '7') + ")", "2", false, -1, 0},
+        {"(21)", "4294967298", false, -1, 0}, // 2^32 + 2: was signal 2
+        {"(21)", "2abc", false, -1, 0},
+        {"(21)", "", false, -1, 0}, // was signal 0
+        {"(21)", "-1", false, -1, 0},
+        {"(21)", "0x2", false, -1, 0},
+        {"(2)(5)", "2", true, 3, 1},    // 25, Intel
+        {"(2)(5x)", "2", true, -1, 0},  // was 25 from "25x"
+        {"(2)(55)", "2", true, 31, 7},  // read the second way as 255
+        {"(40)(50)", "2", false, -1, 0}, // 4050 the second way: beyond the frame, also where it is not used
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.key.left(20) + " = " + c.signal).toStdString());
+        const QByteArray order = c.byteOrders ? "SignalByteOrder = Intel\n" : "";
+        UefText uef;
+        uef.Signal(0, "Zero", "UNM", 3, order)
+            .Signal(1, "Keep", "UNM", 8, order)
+            .Signal(2, "Probe", "UNM", 4, order)
+            .Message(1, "HS", "100", "Engine", {{35, 1}},
+                     "MessageStartBitPos" + c.key + " = " + c.signal + "\n");
+        Messages().Clear();
+        ASSERT_EQ(Import(uef, c.byteOrders ? "Intel" : ""), 1);
+        // The probe's key comes first in the message; a position left out takes no sequence number.
+        Rows placed;
+        if (c.startByte >= 0)
+            placed.push_back({"Probe_100_01", QString::number(c.startByte), QString::number(c.startBit)});
+        placed.push_back({c.startByte >= 0 ? "Keep_100_02" : "Keep_100_01", "4", c.byteOrders ? "3" : "4"});
+        EXPECT_EQ(Query("HS", "SELECT p.ParameterName, d.StartByte, d.StartBit FROM Parameters p "
+                              "JOIN ParameterMapDetails d USING (ParamId) ORDER BY p.ParamId"),
+                  placed);
+        EXPECT_EQ(m_uef.m_leftOut.nFields, c.startByte < 0 ? 1 : 0);
+        const QString entry = QStringLiteral("Engine_100 MessageStartBitPos") + QString::fromUtf8(c.key) +
+                              QStringLiteral(" = ") + QString::fromUtf8(c.signal);
+        EXPECT_EQ(Messages().Ids().contains(64830u), c.startByte < 0);
+        if (c.startByte < 0) {
+            EXPECT_TRUE(Messages().Texts().contains(platform::ResString(64830).arg(entry)))
+                << qPrintable(Messages().Texts().join(" | "));
+            EXPECT_TRUE(m_uef.m_leftOut.astrNamed.contains(
+                QStringLiteral("0x100 ") + entry +
+                QStringLiteral(" (its start bit is not a whole number from 0 to 511 or its signal number is no "
+                               "whole number of 32 bits)")))
+                << qPrintable(m_uef.m_leftOut.astrNamed.join(" | "));
+        }
+        QFile::remove(Db("HS"));
     }
 }
 

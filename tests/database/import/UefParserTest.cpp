@@ -303,6 +303,64 @@ TEST_F(UefParserTest, ReadersOfValuesAndKeys)
     EXPECT_EQ(CUefImport::ReadIntAfterParen(u"MessageStartBitPos(2)(3)"), 23);
 }
 
+// The numbers of a key, token by token: taken only when all of their text is a whole number of the field (a start
+// bit inside the largest frame, a hexadecimal number of 32 bits), never their first digits or a wrapped value.
+TEST_F(UefParserTest, KeyNumbersAreTakenOnlyWhole)
+{
+    struct Case {
+        const char16_t *key;
+        int64_t inParens;  // ReadIntInParens, or -1: not whole
+        int64_t afterOpen; // ReadIntAfterParen, or -1
+        int64_t hex;       // ReadHexInParens, or -1
+    };
+    const Case cases[] = {
+        {u"MessageStartBitPos(0)", 0, 0, -1},
+        {u"MessageStartBitPos( 37 )", 37, 37, -1},
+        {u"MessageStartBitPos(511)", 511, 511, -1},
+        {u"MessageStartBitPos(512)", -1, -1, -1},
+        {u"MessageStartBitPos(-1)", -1, -1, -1},
+        {u"MessageStartBitPos(4294967304)", -1, -1, -1}, // 2^32 + 8: was 8
+        {u"MessageStartBitPos(0x10)", -1, -1, -1},
+        {u"MessageStartBitPos(1e3)", -1, -1, -1},
+        {u"MessageStartBitPos(12abc)", -1, -1, -1}, // was 12
+        {u"MessageStartBitPos(\uFF11\uFF12)", -1, -1, -1},
+        {u"MessageStartBitPos()", -1, -1, -1},
+        {u"MessageStartBitPos", -1, -1, -1},
+        {u"MessageStartBitPos(2)(3)", 2, 23, -1},
+        {u"MessageStartBitPos(2)x(3)", 2, -1, -1}, // was 2 read a second way
+        {u"MessageStartBitPos(40)(50)", 40, -1, -1},
+        {u"MessageStartBitPos(7", -1, 7, -1},
+        {u"SignalState($1F)", -1, -1, 0x1F},
+        {u"SignalState($0x2b)", -1, -1, 0x2B},
+        {u"SignalState($FFFFFFFF)", -1, -1, 0xFFFFFFFF},
+        {u"SignalState($100000007)", -1, -1, -1}, // 2^32 + 7: was 7
+        {u"SignalState($12XY)", -1, -1, -1},      // was 0x12
+        {u"SignalState($-1)", -1, -1, -1},
+        {u"SignalState($)", -1, -1, -1},
+        {u"SignalState(1F)", -1, -1, -1},
+        {u"SignalState($1F", -1, -1, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());
+        bool whole = c.inParens < 0;
+        EXPECT_EQ(CUefImport::ReadIntInParens(c.key, &whole), c.inParens < 0 ? 0 : c.inParens);
+        EXPECT_EQ(whole, c.inParens >= 0);
+        whole = c.afterOpen < 0;
+        EXPECT_EQ(CUefImport::ReadIntAfterParen(c.key, &whole), c.afterOpen < 0 ? 0 : c.afterOpen);
+        EXPECT_EQ(whole, c.afterOpen >= 0);
+        whole = c.hex < 0;
+        EXPECT_EQ(CUefImport::ReadHexInParens(c.key, &whole), c.hex < 0 ? 0u : uint32_t(c.hex));
+        EXPECT_EQ(whole, c.hex >= 0);
+    }
+    const QString digits(400, QLatin1Char('7'));
+    bool whole = true;
+    EXPECT_EQ(CUefImport::ReadIntInParens(QString(QStringLiteral("MessageStartBitPos(") + digits + u')'), &whole), 0);
+    EXPECT_FALSE(whole);
+    whole = true;
+    EXPECT_EQ(CUefImport::ReadHexInParens(QString(QStringLiteral("SignalState($") + digits + u')'), &whole), 0u);
+    EXPECT_FALSE(whole);
+}
+
 TEST_F(UefParserTest, ALongLineIsReadInTwoParts)
 {
     // 600 characters: the first 499 are one line, the rest (holding a key) the next.
