@@ -37,10 +37,10 @@ QString TrimmedRight(const QString &text)
     return text.left(n);
 }
 
-// The decimal number at the front of text (atoi rules).
-int LeadingInt(const QString &text)
+// A count of frames or signal blocks: all of the text a decimal whole number an int holds, no sign.
+bool ReadCount(const QString &text, int *count)
 {
-    return platform::AtoI(text);
+    return ReadWholeField(QStringView(text).trimmed(), 0, INT32_MAX, false, count);
 }
 
 // A start bit or bit count: all of the token a decimal whole number, no sign (neither field is negative), one the
@@ -243,6 +243,15 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
     m_frameIds.clear();
     m_framesLeftOut.clear();
     bool messagesSeen = false;
+    bool countUnread = false;
+    // The frames read make the count of a section whose count did not read.
+    const auto countRead = [&] {
+        if (!countUnread)
+            return;
+        iFrameCount = 0;
+        for (const VectorFrameNode *f = pFrameHead; f; f = f->pNext)
+            ++iFrameCount;
+    };
     QString line;
     for (;;) {
         // Look for the line that announces the frames.
@@ -254,9 +263,17 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
         if (r == LineResult::End)
             break;
         messagesSeen = true;
-        iFrameCount = LeadingInt(line.left(line.indexOf(QLatin1String(" Messages"))).trimmed());
+        const QString countText = line.left(line.indexOf(QLatin1String(" Messages"))).trimmed();
+        // A count that does not read bounds nothing: every frame of the section is read (never none, or the
+        // first few of a count's first digits), the count is named, and the frames read make the count.
+        countUnread = !ReadCount(countText, &iFrameCount);
+        if (countUnread) {
+            iFrameCount = INT32_MAX;
+            m_namedLeftOut.append(QLatin1Char('"') + countText + QStringLiteral(" Messages\" (the frame count is not "
+                                                                                "a whole number: every frame is read)"));
+        }
         if (m_pProgress) {
-            m_pProgress->SetRange(0, std::clamp(iFrameCount, 0, 0xFFFF));
+            m_pProgress->SetRange(0, countUnread ? 0 : std::clamp(iFrameCount, 0, 0xFFFF));
             m_pProgress->SetStep(1);
             m_pProgress->SetPos(0);
             m_pProgress->SetCaption(platform::ResString(63846));
@@ -276,6 +293,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             if (m_cancelled)
                 return 0;
             if (bDone) {
+                countRead();
                 ReportFramesLeftOut(m_framesLeftOut);
                 ReportValuesLeftOut(m_valuesLeftOut);
                 return 1;
@@ -292,6 +310,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             m_pProgress->End(false);
         return 0;
     }
+    countRead();
     ReportFramesLeftOut(m_framesLeftOut);
     ReportValuesLeftOut(m_valuesLeftOut);
     return 1;
@@ -432,11 +451,16 @@ void CVectorTxtImporter::RecordSkippedSignal(uint32_t frameId, const QString &si
 int CVectorTxtImporter::ParseSignals(const QString &signalLine)
 {
     iState = 0;
+    // A count that does not read leaves its frame out: its blocks are read to the frame's end (the first line
+    // after a value table that is no value entry), so that the next frame reads as before.
+    int count = 0;
+    const bool countKnown = ReadCount(signalLine.left(signalLine.indexOf(QLatin1String(" Signal"))), &count);
+    if (!countKnown && !m_skipFrame)
+        LeaveOutLastFrame(QStringLiteral("its signal count is not a whole number"));
     const bool skip = m_skipFrame;
     if (!skip)
         ++iFrameIndex;
-    const int count = LeadingInt(signalLine.left(signalLine.indexOf(QLatin1String(" Signal"))).trimmed());
-    if (count == 0)
+    if (countKnown && count == 0)
         return 0;
     VectorFrameNode *frame = skip ? nullptr : pFrameTail;
     int done = 0;
@@ -457,7 +481,7 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             AssignDataType(signal, signal->bSigned, signal->iLength);
     };
     QString line;
-    while (done <= count) {
+    while (!countKnown || done <= count) {
         const LineResult r = ReadLine(&line);
         if (r != LineResult::Line)
             return 0;
@@ -481,7 +505,7 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             bSignalOpen = 0;
             signal = nullptr;
             signalState = 0;
-        } else if (valueFlag && !line.contains(QLatin1Char('=')) && done == count) {
+        } else if (valueFlag && !line.contains(QLatin1Char('=')) && (!countKnown || done == count)) {
             assignPrevious();
             iState = 0;
             if (m_pProgress && !skip)

@@ -390,4 +390,92 @@ TEST_P(TxtNumberTokens, EachFieldTakesItsTokenWholeOrLeavesItOut)
 INSTANTIATE_TEST_SUITE_P(Tokens, TxtNumberTokens, ::testing::ValuesIn(kTxtCases),
                          [](const ::testing::TestParamInfo<TxtCase> &i) { return std::string(i.param.name); });
 
+// The counts of the report, token by token: a frame count that is no whole number bounds nothing (every frame is
+// read, the count named, and the frames read make it); a signal count that is none leaves its frame out, named, and
+// the frame after it reads as before. Never the first digits, a wrapped count or a negative one.
+TEST(TxtCountTokens, CountsAreTakenOnlyWhole)
+{
+    struct Case {
+        QByteArray messages; // before " Messages"
+        QByteArray blocks;   // before " Signals" of the probe frame
+        QByteArray probeId;
+        bool messagesTaken;
+        bool probeKept;
+    };
+    const Case cases[] = {
+        {"3", "2", "300", true, true},
+        {"2147483647", "2", "300", true, true},
+        {"3abc", "2", "300", false, true}, // was 3, unnamed
+        {"4294967299", "2", "300", false, true},
+        {"-1", "2", "300", false, true}, // was no frame at all
+        {"", "2", "300", false, true},   // was the first frame only
+        {"0x3", "2", "300", false, true},
+        {"1e3", "2", "300", false, true},
+        {kFullWidth12, "2", "300", false, true},
+        {k400Digits, "2", "300", false, true},
+        {"3", "2abc", "300", true, false}, // was 2
+        {"3", "4294967298", "300", true, false},
+        {"3", "2147483648", "300", true, false},
+        {"3", "-1", "300", true, false}, // was its blocks read as frames
+        {"3", "x", "300", true, false}, // was 0: its blocks read as frames (a line of " Signals" alone is no count line)
+        {"3", "0x2", "300", true, false},
+        {"3", "1e3", "300", true, false},
+        {"3", kFullWidth12, "300", true, false},
+        {"3", k400Digits, "300", true, false},
+        {"3", "2abc", "12abc", true, false}, // left out once, for its identifier
+        {"3abc", "2abc", "300", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.messages.left(20) + " / " + c.blocks.left(20) + " / " + c.probeId).toStdString());
+        const QByteArray block = "   Start bit: 0 Bit count: 8 Format: INTEL unsigned\n"
+                                 "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 255\n   Values::\n";
+        const QByteArray report = "Report\n\n   " + c.messages + " Messages\n\n"
+                                  "Before\nStandard Id: 100\nByte count: 8\n1 Signals\n"
+                                  "   A (Standard signal)\n   c\n" + block +
+                                  "   1 = one\n"
+                                  "Probe\nStandard Id: " + c.probeId + "\nByte count: 7\n" + c.blocks + " Signals\n"
+                                  "   P (Standard signal)\n   c\n" + block + "   2 = two\n"
+                                  "   Q (Mode signal)\n   c\n" + block +
+                                  "After\nStandard Id: 200\nByte count: 6\n1 Signals\n"
+                                  "   B (Standard signal)\n   c\n"
+                                  "   Start bit: 8 Bit count: 4 Format: INTEL unsigned\n"
+                                  "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 15\n   Values::\n   3 = three\n"
+                                  "Environment variables\n";
+        Messages().Clear();
+        CVectorTxtImporter txt;
+        ASSERT_EQ(txt.ParseBytes(report, QStringLiteral("counts.txt")), 1);
+        QStringList frames;
+        for (const VectorFrameNode *f = txt.pFrameHead; f; f = f->pNext) {
+            QString signalsOf;
+            for (const VectorSignalNode *n = f->pSignals; n; n = n->pNext)
+                signalsOf += QLatin1Char(' ') + n->szSignalName.Text() + QLatin1Char(':') +
+                             QString::number(n->iStartBit) + QLatin1Char('/') + QString::number(n->iLength) +
+                             (n->pValues ? QLatin1Char('=') + n->pValues->strText : QString());
+            frames << QString::number(f->uiFrameId) + QLatin1Char(' ') + f->szFrameName.Text() + QLatin1Char(' ') +
+                          QString::number(f->iByteCount) + signalsOf;
+        }
+        QStringList expected{QStringLiteral("100 Before 8 A:0/8=one")};
+        if (c.probeKept)
+            expected << QStringLiteral("300 Probe 7 P:0/8=two");
+        expected << QStringLiteral("200 After 6 B:8/4=three");
+        EXPECT_EQ(frames, expected);
+        // The frames read make the count of a frame count that did not read.
+        EXPECT_EQ(txt.iFrameCount, c.messagesTaken ? (c.messages == "3" ? 3 : 2147483647) - (c.probeKept ? 0 : 1)
+                                                   : int(expected.size()));
+        const QString countEntry = QLatin1Char('"') + QString::fromUtf8(c.messages) +
+                                   QStringLiteral(" Messages\" (the frame count is not a whole number: every frame is "
+                                                  "read)");
+        EXPECT_EQ(txt.m_namedLeftOut.contains(countEntry), !c.messagesTaken)
+            << qPrintable(txt.m_namedLeftOut.join(" | "));
+        QStringList framesLeftOut;
+        if (!c.probeKept)
+            framesLeftOut << (c.probeId == "300" ? QStringLiteral("300 Probe (its signal count is not a whole number)")
+                                                 : QStringLiteral("12abc Probe (its identifier is not a whole number "
+                                                                  "from 0 to 0x1FFFFFFF)"));
+        EXPECT_EQ(txt.m_framesLeftOut, framesLeftOut);
+        // The mode signal of a frame left out is no skipped signal of any frame.
+        EXPECT_EQ(txt.pModeFrameHead != nullptr, c.probeKept);
+    }
+}
+
 } // namespace
