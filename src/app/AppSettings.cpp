@@ -88,6 +88,18 @@ bool ReadSignalGraphPoints(const platform::PrivateProfile &ini, uint32_t *points
     return true;
 }
 
+uint8_t ReadDiagProtocolMode(const platform::PrivateProfile &ini)
+{
+    const QString text = ini.GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QStringLiteral("0"));
+    return uint8_t(IniWholeOr(text, 0, 1, 0));
+}
+
+bool ReadBitTimingWarning(const platform::PrivateProfile &ini)
+{
+    const QString text = ini.GetString(QStringLiteral("WARNING BTR"), QStringLiteral("WARNING"), QStringLiteral("1"));
+    return IniWholeOr(text, INT32_MIN, INT32_MAX, 1) != 0;
+}
+
 bool ReadIncludeBitmapSignals(const platform::PrivateProfile &ini)
 {
     return ini.GetInt(QStringLiteral("INCLUDEBITMAPSIGNAL"), QStringLiteral("BITMAPFLAG"), 0) != 0;

@@ -35,6 +35,12 @@ uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text = 
 // [SIGNAL_GRAPH] SignalGraphPoints, default "5000", read through a buffer of 255: the number of points a signal
 // graph keeps. A text that is no whole number from 0 to 2^31 - 1 leaves *points as it was (false).
 bool ReadSignalGraphPoints(const platform::PrivateProfile &ini, uint32_t *points);
+// [DIAGNOSTICS] GMLAN, default "0": the diagnostic protocol family, 0 GMLAN or 1 ISO 14229 and OBD. Any other
+// value, or a text that is no whole number, gives the default family 0.
+uint8_t ReadDiagProtocolMode(const platform::PrivateProfile &ini);
+// [WARNING BTR] WARNING, default "1": a nonzero whole number shows the bit-timing warning after a configuration is
+// loaded. A text that is no whole number of an int gives the default (shown).
+bool ReadBitTimingWarning(const platform::PrivateProfile &ini);
 // [INCLUDEBITMAPSIGNAL] BITMAPFLAG, default 0: the add-signal dialog offers bit-mapped signals.
 bool ReadIncludeBitmapSignals(const platform::PrivateProfile &ini);
 // [PAD_RESP] ResponsePadding, default 1: the diagnostic frame dispatch shortens padded response frames to their

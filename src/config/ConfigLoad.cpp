@@ -510,7 +510,7 @@ void CTavorlinAppCore::OnLoadConfiguration()
             ApplyGraphsWithoutSignalMonitor();
             if (windows == nullptr || !windows->RestoreViewZOrder())
                 SetMainTitleFor(path);
-            if (AppIni().GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
+            if (ReadBitTimingWarning(AppIni()))
                 RunAppDialog(AppDialog::WarnUserBtr);
         }
     }

@@ -300,8 +300,7 @@ void CGlobalOptions::OnInitDialog()
     m_pFiltering->setChecked(app.m_bEnableFiltering != 0);
     m_pErrorReporting->setChecked(store->m_bErrorReporting == 1);
     m_pAutoJump->setChecked(s.m_bAutoJumpHighSpeed == 1);
-    m_pWarning->setChecked(DecimalPrefix(ini.GetString(QStringLiteral("WARNING BTR"), QStringLiteral("WARNING"),
-                                                       QStringLiteral("1"))) != 0);
+    m_pWarning->setChecked(ReadBitTimingWarning(ini));
     m_pFolder->setText(app.m_strLastFolder);
     // 5. Diagnostics.
     diag->m_nTransmitOptions = diag->m_nSavedTransmitOptions;
@@ -345,9 +344,8 @@ void CGlobalOptions::OnInitDialog()
     m_pStatInterval->setText(QString::number(s.m_nStatisticsInterval));
     m_pStatInterval->setEnabled(offline);
     // 12. Protocol.
-    const int mode =
-        DecimalPrefix(ini.GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QStringLiteral("0")));
-    diag->m_nProtocolMode = uint8_t(mode);
+    const uint8_t mode = ReadDiagProtocolMode(ini);
+    diag->m_nProtocolMode = mode;
     m_nDiagProtocol = m_nInitialDiagProtocol = mode != 0 ? 1 : 0;
     (mode != 0 ? m_pUds : m_pGmlan)->setChecked(true);
     m_pGmlan->setEnabled(offline);

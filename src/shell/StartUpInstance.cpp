@@ -290,7 +290,7 @@ void CTavorlinAppCore::ShowMainWindow(CMainFrame *frame, const platform::Private
     // 23.-24. Serial port, the last configuration, the diagnostic protocol.
     ReadSerialSettings(ini);
     g_pszConfigFilePath = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), QString());
-    CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = uint8_t(ini.GetInt(S("DIAGNOSTICS"), S("GMLAN"), 0));
+    CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = ReadDiagProtocolMode(ini);
 }
 
 void CTavorlinAppCore::ApplyLoadedConfiguration()
@@ -351,7 +351,7 @@ void CTavorlinAppCore::FinishStartup(CMainFrame *frame, const platform::PrivateP
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     // 36. Bit-timing warning after a configuration was loaded.
-    if (!g_pszConfigFilePath.isEmpty() && ini.GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
+    if (!g_pszConfigFilePath.isEmpty() && ReadBitTimingWarning(ini))
         RunAppDialog(AppDialog::WarnUserBtr);
 
     // 37. One message at a time: while the warning (or any dialog the start-up left open) is up, the message

@@ -255,6 +255,52 @@ TEST_F(SettingsFileTest, NumberKeysAreTakenOnlyWhole)
     EXPECT_EQ(DecimalPrefix(QStringLiteral("-4294967297")), -2147483647 - 1);
 }
 
+// The diagnostic protocol family and the bit-timing warning, token by token: the family is 0 or 1, the warning
+// any whole number of an int (nonzero shows it); anything else gives the key's default (family 0, warning shown),
+// never the first digits, a wrapped value or a value cut to a byte.
+TEST_F(SettingsFileTest, ProtocolFamilyAndWarningKeysAreTakenOnlyWhole)
+{
+    struct Case {
+        const char *token;
+        uint8_t family;
+        bool warning;
+    } cases[] = {
+        {"0", 0, false},
+        {"1", 1, true},
+        {" 1 ", 1, true},
+        {"2", 0, true},   // no family of that number: was ISO (nonzero)
+        {"256", 0, true}, // was 0 after the cut to a byte, the warning was shown
+        {"257", 0, true}, // was family 1 after the cut
+        {"-1", 0, true},
+        {"2147483647", 0, true},
+        {"2147483648", 0, true},
+        {"-2147483648", 0, true},
+        {"4294967296", 0, true}, // 2^32: was 0 (warning off) in its low 32 bits
+        {"1abc", 0, true},       // was 1
+        {"0abc", 0, true},       // was 0: warning off
+        {"0x1", 0, true},
+        {"1e3", 0, true},
+        {"", 0, true},
+        {"\xEF\xBC\x91", 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token);
+        WriteIni(QStringLiteral("[DIAGNOSTICS]\nGMLAN=%1\n[WARNING BTR]\nWARNING=%1\n").arg(QString::fromUtf8(c.token)));
+        EXPECT_EQ(ReadDiagProtocolMode(AppIni()), c.family);
+        EXPECT_EQ(ReadBitTimingWarning(AppIni()), c.warning);
+    }
+    // Missing keys: their defaults.
+    WriteIni(QStringLiteral("[OTHER]\nGMLAN=1\nWARNING=0\n"));
+    EXPECT_EQ(ReadDiagProtocolMode(AppIni()), 0);
+    EXPECT_TRUE(ReadBitTimingWarning(AppIni()));
+    // Each key is read from its own section.
+    WriteIni(QStringLiteral("[DIAGNOSTICS]\nGMLAN=1\nWARNING=0\n[WARNING BTR]\nGMLAN=0\nWARNING=5\n"));
+    EXPECT_EQ(ReadDiagProtocolMode(AppIni()), 1);
+    EXPECT_TRUE(ReadBitTimingWarning(AppIni()));
+    WriteIni(QStringLiteral("[DIAGNOSTICS]\nGMLAN=0\n[WARNING BTR]\nWARNING=-7\n"));
+    EXPECT_TRUE(ReadBitTimingWarning(AppIni()));
+}
+
 TEST_F(SettingsFileTest, SerialPortNamesAreCaseSensitive)
 {
     struct Case {

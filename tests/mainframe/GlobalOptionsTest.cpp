@@ -144,6 +144,36 @@ TEST_F(GlobalOptionsTest, EmptyStatisticsIntervalStoresOneSecondAndPaddingGoesIn
     EXPECT_EQ(Ini("WARNING BTR", "WARNING"), QStringLiteral("1"));
 }
 
+// The dialog shows the settings file's protocol family and warning by the settings reader's whole-number rule: a
+// family other than 0 or 1, or a text that is no whole number, is the default GMLAN; a warning that is none is
+// shown ticked (its default).
+TEST_F(GlobalOptionsTest, ProtocolAndWarningAreShownByTheWholeNumberRule)
+{
+    struct Case {
+        const char *family;
+        const char *warning;
+        bool uds;
+        bool warned;
+    } cases[] = {
+        {"1", "0", true, false}, {"0", "1", false, true},   {"2", "0abc", false, true},
+        {"257", "4294967296", false, true}, {"1abc", "3", false, true}, {"-1", "-1", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " / " + c.warning);
+        g_bOffline = 1;
+        AppIni().WriteString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString::fromLatin1(c.family));
+        AppIni().WriteString(QStringLiteral("WARNING BTR"), QStringLiteral("WARNING"), QString::fromLatin1(c.warning));
+        CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 7;
+        CGlobalOptions *dlg = Open();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->m_pUds->isChecked(), c.uds);
+        EXPECT_EQ(dlg->m_pGmlan->isChecked(), !c.uds);
+        EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nProtocolMode, c.uds ? 1 : 0);
+        EXPECT_EQ(dlg->m_pWarning->isChecked(), c.warned);
+        dlg->close();
+    }
+}
+
 TEST_F(GlobalOptionsTest, GmModeAlwaysOpensChecked)
 {
     COzmGlobalsMgr::GetInstance()->m_bGmMode = 1;
