@@ -9,6 +9,7 @@
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/ChannelDatabaseWriter.h"
+#include "database/convert/StoredNumbers.h"
 #include "app/ImportProgress.h"
 #include "database/SlotTypeRecordsets.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -117,6 +118,8 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         return false;
     }
     std::vector<QVariantList> rows;
+    // Rows of the other tables whose numbers do not read whole, told with the frames left out.
+    StoredRowsLeftOut rowsLeftOut;
     try {
         // Nothing of a table is read before the schema shows it a plain table with every column read below.
         const CTableKinds kinds(source);
@@ -145,10 +148,22 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         if (!rows.empty()) {
             CTableQuery embedded(source, QStringLiteral("EmbeddedId"), SourceColumns()[2].second);
             embedded.ReadAll();
-            for (const QVariantList &r : embedded.m_aRows)
-                m_embeddedRows[{uint32_t(r[0].toLongLong()), int32_t(r[1].toLongLong())}].push_back(
-                    {r[2].toLongLong() != 0 ? 1 : 0, int32_t(r[3].toLongLong()), int32_t(r[4].toLongLong())});
+            for (const QVariantList &r : embedded.m_aRows) {
+                CStoredRow stored(r, SourceColumns()[2].second);
+                const uint32_t msgId = stored.Id32(0);
+                const int32_t channel = stored.Int32(1);
+                const int ecan = stored.Flag(2);
+                // Kept as its 32 bits, in either form the writers store it.
+                const int32_t embeddedId = int32_t(stored.Id32(3));
+                const int32_t prmMapId = stored.Int32(4);
+                if (!stored.Whole()) {
+                    rowsLeftOut.Add(QStringLiteral("EmbeddedId"), stored);
+                    continue;
+                }
+                m_embeddedRows[{msgId, channel}].push_back({ecan, embeddedId, prmMapId});
+            }
             m_source.Load(source, false, MapRows::Every);
+            rowsLeftOut.astrRows += m_source.m_rowsLeftOut.astrRows;
         }
         m_aFunctionalIds.clear();
         const TableColumns functional{{QStringLiteral("Fun_extended_data"),
@@ -159,7 +174,12 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             ids.ReadAll();
             QSet<std::pair<int32_t, QString>> seen;
             for (const QVariantList &r : ids.m_aRows) {
-                MergedFunctionalId row{int32_t(r[0].toLongLong()), r[1].toString(), r[2].toString()};
+                CStoredRow stored(r, functional[0].second);
+                MergedFunctionalId row{stored.Int32(0), r[1].toString(), r[2].toString()};
+                if (!stored.Whole()) {
+                    rowsLeftOut.Add(functional[0].first, stored);
+                    continue;
+                }
                 if (seen.contains({row.lFunctionalId, row.strExtendedId.toUpper()}))
                     continue;
                 seen.insert({row.lFunctionalId, row.strExtendedId.toUpper()});
@@ -185,6 +205,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         progress->SetPos(0);
     }
     QStringList textIds; // frames whose identifier is not a number: left out
+    QStringList numbersNotWhole; // frames with another stored number that is no whole number of its field
     for (const QVariantList &r : rows) {
         if (Checkpoint())
             return false;
@@ -198,19 +219,30 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             ++app.m_nConvertedFrameCount;
             continue;
         }
+        CStoredRow stored(r, SourceColumns()[1].second);
         ConvFrameNode f;
-        f.lMsgId = uint32_t(r[0].toLongLong());
+        f.lMsgId = stored.Id32(0);
         f.strMsgName = r[1].toString();
         f.strAcronym = r[2].toString();
-        f.bDiagFlag = r[3].toLongLong() != 0 ? 1 : 0;
-        f.nChannelNo = int32_t(r[4].toLongLong());
-        f.bEmbeddedIdFlag = r[5].toLongLong() != 0 ? 1 : 0;
-        f.bEcanFlag = r[6].toLongLong() != 0 ? 1 : 0;
-        f.lDataCount = int32_t(r[7].toLongLong());
-        f.lRepetitionRate = int32_t(r[8].toLongLong());
+        f.bDiagFlag = stored.Flag(3);
+        f.nChannelNo = stored.Int32(4);
+        f.bEmbeddedIdFlag = stored.Flag(5);
+        f.bEcanFlag = stored.Flag(6);
+        f.lDataCount = stored.Int32(7);
+        f.lRepetitionRate = stored.Int32(8);
         f.strComment = r[9].toString();
-        f.bRtrBit = r[11].toLongLong() != 0 ? 1 : 0;
-        if (!AddFrame(f, int32_t(r[10].toLongLong())))
+        f.bRtrBit = stored.Flag(11);
+        const int32_t prmMapId = stored.Int32(10);
+        if (!stored.Whole()) {
+            // An identifier beyond 32 bits would be taken for another frame's, a channel or map for another's.
+            const QString name = f.strMsgName.trimmed();
+            numbersNotWhole << (name.isEmpty() ? stored.Problem()
+                                               : QLatin1Char('"') + name + QStringLiteral("\" (") + stored.Problem() +
+                                                     QLatin1Char(')'));
+            ++app.m_nConvertedFrameCount;
+            continue;
+        }
+        if (!AddFrame(f, prmMapId))
             return false;
     }
     if (!textIds.isEmpty()) {
@@ -223,6 +255,18 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
                 .arg(shown.join(QStringLiteral(", "))),
             platform::MsgOk | platform::MsgIconWarning);
     }
+    if (!numbersNotWhole.isEmpty()) {
+        QStringList shown = numbersNotWhole.mid(0, 10);
+        if (numbersNotWhole.size() > 10)
+            shown << QStringLiteral("...");
+        platform::MessageService::Show(
+            QCoreApplication::translate("CDbChannelConverter",
+                                        "These frames are not converted: a stored number of theirs is no whole "
+                                        "number of its field: %1")
+                .arg(shown.join(QStringLiteral(", "))),
+            platform::MsgOk | platform::MsgIconWarning);
+    }
+    rowsLeftOut.Report(sourcePath);
     m_budget.Report();
     CloseLegacyRecordsets();
     return true;

@@ -6,6 +6,7 @@
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/DuplicateReport.h"
+#include "database/convert/StoredNumbers.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -43,16 +44,6 @@ std::vector<QVariantList> ReadTable(const char *table)
         return std::move(query.m_aRows);
     }
     return {};
-}
-
-int32_t Long(const QVariant &v)
-{
-    return int32_t(v.toLongLong());
-}
-
-int Flag(const QVariant &v)
-{
-    return v.toLongLong() != 0 ? 1 : 0;
 }
 
 bool HasList(int32_t protocolId)
@@ -206,23 +197,64 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             m_devicesBeforeSource.insert(d.strName);
         }
     }
+    // Rows of the other tables whose numbers do not read whole, told after the source is read.
+    StoredRowsLeftOut rowsLeftOut;
     try {
-        for (const QVariantList &r : ReadTable("CommandId"))
-            frames.push_back(SourceFrame{uint32_t(r[0].toLongLong()), Long(r[1]), r[2].toString(), r[3].toString(),
-                                         Flag(r[4]), Flag(r[5]), Flag(r[6]), Long(r[7]), r[8].toString(), Long(r[9]),
-                                         Long(r[10]), IdText(r[0])});
+        const TableColumns &columns = SourceColumns();
+        for (const QVariantList &r : ReadTable("CommandId")) {
+            CStoredRow stored(r, columns[1].second);
+            SourceFrame f;
+            // An identifier that is no integer at all is named as stored; one beyond 32 bits, like every other
+            // number beyond its field, leaves the frame out with the number named.
+            f.strIdText = IdText(r[0]);
+            f.lMsgId = f.strIdText.isEmpty() ? stored.Id32(0) : 0;
+            f.lProtocolId = stored.Int32(1);
+            f.strMsgName = r[2].toString();
+            f.strAcronym = r[3].toString();
+            f.bEmbeddedIdFlag = stored.Flag(4);
+            f.bDiagFlag = stored.Flag(5);
+            f.bRtrBit = stored.Flag(6);
+            f.lRepetitionRate = stored.Int32(7);
+            f.strComment = r[8].toString();
+            f.lPrmMapId = stored.Int32(9);
+            f.lDataCount = stored.Int32(10);
+            f.strNumber = stored.Problem();
+            if (!f.strNumber.isEmpty() && f.strIdText.isEmpty() && f.strNumber.startsWith(QLatin1String("MsgId ")))
+                f.strIdText = r[0].toString(); // the identifier that does not read, as stored
+            frames.push_back(std::move(f));
+        }
         // A source without frames adds nothing, not even its header details; a pending cancel request stays for
         // the worker's next question.
         if (frames.empty())
             return 1;
         m_embeddedRows.clear();
-        for (const QVariantList &r : ReadTable("EmbeddedId"))
-            m_embeddedRows[{uint32_t(r[0].toLongLong()), Long(r[1])}].push_back(
-                {uint32_t(r[2].toLongLong()), Long(r[3]), r[4].toString()});
-        for (const QVariantList &r : ReadTable("HeaderDetails"))
-            details.push_back(MergedHeaderDetail{Long(r[0]), Long(r[1]), Long(r[2]), Long(r[3]), r[4].toString()});
+        for (const QVariantList &r : ReadTable("EmbeddedId")) {
+            CStoredRow stored(r, columns[2].second);
+            const uint32_t msgId = stored.Id32(0);
+            const int32_t protocol = stored.Int32(1);
+            const uint32_t embeddedId = stored.Id32(2);
+            const int32_t prmMapId = stored.Int32(3);
+            if (!stored.Whole()) {
+                rowsLeftOut.Add(QStringLiteral("EmbeddedId"), stored);
+                continue;
+            }
+            m_embeddedRows[{msgId, protocol}].push_back({embeddedId, prmMapId, r[4].toString()});
+        }
+        for (const QVariantList &r : ReadTable("HeaderDetails")) {
+            CStoredRow stored(r, columns[3].second);
+            MergedHeaderDetail d{stored.Int32(0), stored.Int32(1), stored.Int32(2), stored.Int32(3), r[4].toString()};
+            if (stored.Whole())
+                details.push_back(std::move(d));
+            else
+                rowsLeftOut.Add(QStringLiteral("HeaderDetails"), stored);
+        }
         for (const QVariantList &r : ReadTable("Fun_extended_data")) {
-            MergedFunctionalId row{Long(r[0]), r[1].toString(), r[2].toString()};
+            CStoredRow stored(r, columns[4].second);
+            MergedFunctionalId row{stored.Int32(0), r[1].toString(), r[2].toString()};
+            if (!stored.Whole()) {
+                rowsLeftOut.Add(QStringLiteral("Fun_extended_data"), stored);
+                continue;
+            }
             if (!m_functionalKeys.contains({row.lFunctionalId, row.strExtendedId.toUpper()})) {
                 m_functionalKeys.insert({row.lFunctionalId, row.strExtendedId.toUpper()});
                 m_aFunctionalIds.push_back(std::move(row));
@@ -234,13 +266,18 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
     } catch (const CDBException &e) {
         return unreadable(e);
     }
+    rowsLeftOut.astrRows += m_source.m_rowsLeftOut.astrRows;
+    if (!rowsLeftOut.astrRows.isEmpty()) {
+        m_bSourceMerged = 0;
+        rowsLeftOut.Report(path);
+    }
     int &width = app.m_nMergeTextWidth;
     for (const SourceFrame &row : frames) {
         m_nProtocolId = row.lProtocolId;
         // An identifier that is not a number would be read as frame 0 (and taken for a duplicate of it): the row
         // is left out and named, before it counts anywhere.
-        if (!row.strIdText.isEmpty()) {
-            LeaveOut(row, LeftOutReason::IdNotANumber);
+        if (!row.strNumber.isEmpty() || !row.strIdText.isEmpty()) {
+            LeaveOut(row, row.strNumber.isEmpty() ? LeftOutReason::IdNotANumber : LeftOutReason::NumberNotWhole);
             ++m_nFrameRowCount;
             if (Checkpoint())
                 return 0;
@@ -370,7 +407,8 @@ qsizetype CDbMergeEngine::RecordsOf(const SourceFrame &row) const
 void CDbMergeEngine::LeaveOut(const SourceFrame &row, LeftOutReason reason)
 {
     m_aLeftOut.push_back(
-        LeftOutFrame{m_strSourcePath, row.lMsgId, row.strIdText, row.lProtocolId, row.strMsgName, reason});
+        LeftOutFrame{m_strSourcePath, row.lMsgId, row.strIdText, row.lProtocolId, row.strMsgName, reason,
+                     row.strNumber});
     m_bSourceMerged = 0;
 }
 
@@ -394,7 +432,7 @@ void CDbMergeEngine::ReportLeftOutFrames(bool namesRepeated) const
             continue;
         const QString protocol = MergeProtocolName(f.lProtocolId);
         const QString id =
-            f.reason == LeftOutReason::IdNotANumber
+            !f.strIdText.isEmpty()
                 ? QLatin1Char('"') + f.strIdText + QLatin1Char('"')
                 : QStringLiteral("%1").arg(f.lMsgId, MergeIdDigits(f.lProtocolId), 16, QLatin1Char('0')).toUpper();
         const QString name = f.strMsgName.trimmed().isEmpty()
@@ -410,6 +448,10 @@ void CDbMergeEngine::ReportLeftOutFrames(bool namesRepeated) const
                                                               "or name")
                             : f.reason == LeftOutReason::IdNotANumber
                                 ? QCoreApplication::translate("CDbMergeEngine", "its identifier is not a number")
+                            : f.reason == LeftOutReason::NumberNotWhole
+                                ? QCoreApplication::translate("CDbMergeEngine",
+                                                              "its stored %1 is no whole number of its field")
+                                      .arg(f.strNumber)
                                 : QCoreApplication::translate("CDbMergeEngine", "its protocol has no frame list"));
     }
     if (count > 10)

@@ -56,6 +56,7 @@ public:
         int32_t lPrmMapId = 0;
         int32_t lDataCount = 0;
         QString strIdText; // an identifier the source does not store as a whole number, as stored (else empty)
+        QString strNumber; // the first stored number that is no whole number of its field ("MsgId 4294967396")
     };
     // The tables and columns the load reads of a source, checked from its schema before any row is read.
     static const TableColumns &SourceColumns();
@@ -69,14 +70,15 @@ public:
     bool AddFrame(const SourceFrame &row);
 
     // A frame the merge left out, with the source it came from.
-    enum class LeftOutReason { NoProtocolList, NoName, OverLimit, IdNotANumber, Repeated };
+    enum class LeftOutReason { NoProtocolList, NoName, OverLimit, IdNotANumber, Repeated, NumberNotWhole };
     struct LeftOutFrame {
         QString strPath;
         uint32_t lMsgId = 0;
-        QString strIdText; // IdNotANumber: the identifier as the source stores it
+        QString strIdText; // the identifier as the source stores it, when it does not read (else empty)
         int32_t lProtocolId = 0;
         QString strMsgName;
         LeftOutReason reason = LeftOutReason::NoProtocolList;
+        QString strNumber; // NumberNotWhole: the stored number, as "column value"
     };
     std::vector<LeftOutFrame> m_aLeftOut;
     // The records the lists took against the limits over all sources, and the frames over them.

@@ -19,11 +19,6 @@ std::vector<QVariantList> ReadTable(const QString &source, const char *table, co
     return std::move(query.m_aRows);
 }
 
-int32_t Long(const QVariant &v)
-{
-    return int32_t(v.toLongLong());
-}
-
 QStringList Columns(const char *names)
 {
     return QString::fromLatin1(names).split(QLatin1Char(' '));
@@ -79,38 +74,83 @@ void CParameterSource::Clear()
 void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapRows rows)
 {
     Clear();
-    for (const QVariantList &r : ReadTable(source, "ParameterMapDetails", ColumnsOf("ParameterMapDetails")))
-        m_maps[Long(r[0])].push_back(MapRow{Long(r[1]), Long(r[2]), Long(r[3])});
-    for (const QVariantList &r : ReadTable(source, "Parameters", ColumnsOf("Parameters")))
-        InsertFirst(m_params, Long(r[0]),
-                    Param{r[1].toString(), r[2].toString(), Long(r[3]), Long(r[4]), r[5].toString()});
-    for (const QVariantList &r :
-         ReadTable(source, "TypeScaled", ColumnsOf("TypeScaled")))
-        InsertFirst(m_scaled, Long(r[0]),
-                    Scaled{r[1].toDouble(), r[2].toDouble(), r[3].toDouble(), r[4].toDouble(), r[5].toDouble(),
-                           Long(r[6]) != 0 ? 1 : 0, Long(r[7])});
-    for (const QVariantList &r : ReadTable(source, "TypeSFP", ColumnsOf("TypeSFP")))
-        InsertFirst(m_sfpUnits, Long(r[0]), Long(r[1]));
-    for (const QVariantList &r : ReadTable(source, "Units", ColumnsOf("Units")))
-        InsertFirst(m_units, Long(r[0]), r[1].toString());
-    for (const QVariantList &r : ReadTable(source, "TypeStateEncoded", ColumnsOf("TypeStateEncoded")))
-        InsertFirst(m_stateLists, Long(r[0]), Long(r[1]));
-    for (const QVariantList &r : ReadTable(source, "Interpretations", ColumnsOf("Interpretations")))
-        m_interps[Long(r[0])].push_back(ImportValueNode{r[1].toDouble(), r[2].toString()});
-    for (const QVariantList &r : ReadTable(source, "TypeBitMapped", ColumnsOf("TypeBitMapped")))
-        m_bitRows[Long(r[0])].push_back(BitRow{Long(r[1]), Long(r[2])});
+    // Each table's rows with their numbers read whole: a row holding one that is no whole number of its field is
+    // left out and named, never linked by its low bits.
+    const auto each = [&](const char *table, const QStringList &columns, const auto &take) {
+        for (const QVariantList &r : ReadTable(source, table, columns)) {
+            CStoredRow row(r, columns);
+            take(row, r);
+            if (!row.Whole())
+                m_rowsLeftOut.Add(QString::fromLatin1(table), row);
+        }
+    };
+    const auto table = [&](const char *name, const auto &take) { each(name, ColumnsOf(name), take); };
+    table("ParameterMapDetails", [&](CStoredRow &row, const QVariantList &) {
+        const MapRow map{row.Int32(1), row.Int32(2), row.Int32(3)};
+        const int32_t prmMapId = row.Int32(0);
+        if (row.Whole())
+            m_maps[prmMapId].push_back(map);
+    });
+    table("Parameters", [&](CStoredRow &row, const QVariantList &r) {
+        const Param param{r[1].toString(), r[2].toString(), row.Int32(3), row.Int32(4), r[5].toString()};
+        const int32_t paramId = row.Int32(0);
+        if (row.Whole())
+            InsertFirst(m_params, paramId, param);
+    });
+    table("TypeScaled", [&](CStoredRow &row, const QVariantList &r) {
+        const Scaled scaled{r[1].toDouble(), r[2].toDouble(), r[3].toDouble(), r[4].toDouble(), r[5].toDouble(),
+                            row.Flag(6), row.Int32(7)};
+        const int32_t paramId = row.Int32(0);
+        if (row.Whole())
+            InsertFirst(m_scaled, paramId, scaled);
+    });
+    table("TypeSFP", [&](CStoredRow &row, const QVariantList &) {
+        const int32_t paramId = row.Int32(0), unitId = row.Int32(1);
+        if (row.Whole())
+            InsertFirst(m_sfpUnits, paramId, unitId);
+    });
+    table("Units", [&](CStoredRow &row, const QVariantList &r) {
+        const int32_t unitId = row.Int32(0);
+        if (row.Whole())
+            InsertFirst(m_units, unitId, r[1].toString());
+    });
+    table("TypeStateEncoded", [&](CStoredRow &row, const QVariantList &) {
+        const int32_t paramId = row.Int32(0), listId = row.Int32(1);
+        if (row.Whole())
+            InsertFirst(m_stateLists, paramId, listId);
+    });
+    table("Interpretations", [&](CStoredRow &row, const QVariantList &r) {
+        const int32_t listId = row.Int32(0);
+        if (row.Whole())
+            m_interps[listId].push_back(ImportValueNode{r[1].toDouble(), r[2].toString()});
+    });
+    table("TypeBitMapped", [&](CStoredRow &row, const QVariantList &) {
+        const int32_t paramId = row.Int32(0);
+        const BitRow bit{row.Int32(1), row.Int32(2)};
+        if (row.Whole())
+            m_bitRows[paramId].push_back(bit);
+    });
     const TableColumns delimiters{{QStringLiteral("TypeAsciiDelimited"), Columns("ParamID Delimeter")}};
     if (CTableKinds(source).FirstMissing(delimiters).isEmpty())
-        for (const QVariantList &r : ReadTable(source, "TypeAsciiDelimited", delimiters[0].second))
-            m_delimiters[Long(r[0])].append(r[1].toString());
+        each("TypeAsciiDelimited", delimiters[0].second, [&](CStoredRow &row, const QVariantList &r) {
+            const int32_t paramId = row.Int32(0);
+            if (row.Whole())
+                m_delimiters[paramId].append(r[1].toString());
+        });
     if (rows == MapRows::Merged)
         MarkRowsTheMergeDrops();
     if (!withVirtualDevices)
         return;
-    for (const QVariantList &r : ReadTable(source, "VirtualDevSig", ColumnsOf("VirtualDevSig")))
-        m_deviceSignals[Long(r[1])].push_back(Long(r[0]));
-    for (const QVariantList &r : ReadTable(source, "VirtualDevMap", ColumnsOf("VirtualDevMap")))
-        InsertFirst(m_deviceNames, Long(r[0]), r[1].toString());
+    table("VirtualDevSig", [&](CStoredRow &row, const QVariantList &) {
+        const int32_t deviceId = row.Int32(0), paramId = row.Int32(1);
+        if (row.Whole())
+            m_deviceSignals[paramId].push_back(deviceId);
+    });
+    table("VirtualDevMap", [&](CStoredRow &row, const QVariantList &r) {
+        const int32_t deviceId = row.Int32(0);
+        if (row.Whole())
+            InsertFirst(m_deviceNames, deviceId, r[1].toString());
+    });
 }
 
 void CParameterSource::MarkRowsTheMergeDrops()

@@ -6,6 +6,7 @@
 // is the one taken; a look-up that finds no row gives zero or empty values, and a map row whose parameter has no
 // Parameters row is left out. The merge takes only the map rows the merged database keeps (MapRows).
 #include "database/PlainTables.h"
+#include "database/convert/StoredNumbers.h"
 #include "database/import/ImportModel.h"
 
 #include <QHash>
@@ -65,6 +66,9 @@ public:
     // table with both columns (it is not required of a source: without it there are no delimiters to lose). A
     // table that cannot be read raises CDBException.
     void Load(const QString &dataSource, bool withVirtualDevices, MapRows rows);
+    // The rows Load left out for a stored number that is no whole number of its field (a key beyond 32 bits would
+    // otherwise link a signal to another map or parameter).
+    StoredRowsLeftOut m_rowsLeftOut;
     // The tables and columns Load reads (for the check of a source's schema before anything is read).
     static TableColumns ReadColumns(bool withVirtualDevices);
     void Clear();

@@ -7249,6 +7249,10 @@ Name</translation>
             <translation>Diese Frames werden nicht konvertiert, ihre Kennung ist keine Zahl: %1</translation>
         </message>
         <message>
+            <source>These frames are not converted: a stored number of theirs is no whole number of its field: %1</source>
+            <translation>Diese Frames werden nicht konvertiert, eine gespeicherte Zahl ist keine ganze Zahl ihres Feldes: %1</translation>
+        </message>
+        <message>
             <source>Database File Conversion...</source>
             <translation>Datenbankdatei-Konvertierung...</translation>
         </message>
@@ -8222,6 +8226,10 @@ Name</translation>
             <translation>seine Kennung ist keine Zahl</translation>
         </message>
         <message>
+            <source>its stored %1 is no whole number of its field</source>
+            <translation>sein gespeichertes %1 ist keine ganze Zahl seines Feldes</translation>
+        </message>
+        <message>
             <source>without a name</source>
             <translation>ohne Namen</translation>
         </message>
@@ -8654,6 +8662,13 @@ Name</translation>
         <message>
             <source>Frame Responder: %1 delayed answers are pending; further answers are dropped until one is sent.</source>
             <translation>Frame-Responder: %1 verzögerte Antworten stehen aus; weitere Antworten werden verworfen, bis eine gesendet ist.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StoredRowsLeftOut</name>
+        <message>
+            <source>These rows of %1 are not read: a stored number is no whole number of its field: %2</source>
+            <translation>Diese Zeilen von %1 werden nicht gelesen, eine gespeicherte Zahl ist keine ganze Zahl ihres Feldes: %2</translation>
         </message>
     </context>
 </TS>

@@ -7249,6 +7249,10 @@ Name</source>
             <translation>これらのフレームは変換されません。識別子が数値ではありません: %1</translation>
         </message>
         <message>
+            <source>These frames are not converted: a stored number of theirs is no whole number of its field: %1</source>
+            <translation>これらのフレームは変換されません。格納された数値がフィールドの範囲内の整数ではありません: %1</translation>
+        </message>
+        <message>
             <source>Database File Conversion...</source>
             <translation>データベースファイルの変換...</translation>
         </message>
@@ -8222,6 +8226,10 @@ Name</source>
             <translation>識別子が数値ではありません</translation>
         </message>
         <message>
+            <source>its stored %1 is no whole number of its field</source>
+            <translation>格納された %1 がフィールドの範囲内の整数ではありません</translation>
+        </message>
+        <message>
             <source>without a name</source>
             <translation>名前なし</translation>
         </message>
@@ -8654,6 +8662,13 @@ Name</source>
         <message>
             <source>Frame Responder: %1 delayed answers are pending; further answers are dropped until one is sent.</source>
             <translation>フレームレスポンダー: 遅延応答が %1 件保留中です。いずれかが送信されるまで、以降の応答は破棄されます。</translation>
+        </message>
+    </context>
+    <context>
+        <name>StoredRowsLeftOut</name>
+        <message>
+            <source>These rows of %1 are not read: a stored number is no whole number of its field: %2</source>
+            <translation>%1 のこれらの行は読み込まれません。格納された数値がフィールドの範囲内の整数ではありません: %2</translation>
         </message>
     </context>
 </TS>

@@ -1009,6 +1009,77 @@ TEST_F(ConvertPassesTest, AFrameWhoseIdentifierIsNotANumberIsLeftOutAndNamed)
                                          "\"EngineData\" (\"abc\"), NULL")});
 }
 
+// One number of a frame row at a time: taken exactly when it fits its field (an identifier in either 32-bit form),
+// else the frame is left out and named with the number, never converted under its low bits (2^32 + 1 was frame 1,
+// a channel of 2^32 + 1 channel 1); rows of the other tables beyond their fields are left out and named.
+TEST_F(ConvertPassesTest, AStoredNumberBeyondItsFieldLeavesItsRowOutNamed)
+{
+    struct Case {
+        int column; // of kFrameCols
+        QVariant value;
+        const char *shown; // nullptr: taken
+    } cases[] = {
+        {0, qlonglong(0xFFFFFFFF), nullptr},
+        {0, qlonglong(-1), nullptr},
+        {0, qlonglong(4294967297), "MsgId 4294967297"},
+        {1, qlonglong(4294967297), "ChannelNo 4294967297"},
+        {5, qlonglong(4294967298), "PrmMapId 4294967298"},
+        {6, qlonglong(4294967304), "DataCount 4294967304"},
+        {6, QStringLiteral("eight"), "DataCount \"eight\""},
+        {8, 0.5, "DiagFlag 0.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " " + c.value.toString().toStdString());
+        QVariantList probe{qlonglong(0x2ABCDE), 1, 0, "Probe", "PB", 3, 6, 0, 0, 0};
+        probe[c.column] = c.value;
+        Old([&](SignalDatabaseBuilder &db) {
+            db.Rows("CommandId", kFrameCols, {{1, 1, 0, "Real", "RL", 2, 5, 0, 1, 1}, probe,
+                                              {0x300, 1, 0, "Emb", "EM", 0, 8, 1, 0, 0}});
+            db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID",
+                    {{0x300, 0, 1, 9, 2}, {0x300, 0, 1, qlonglong(4294967305), 3}, {0x300, 0, 1, qlonglong(4294967295), 3}});
+            db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                    {{2, 0, 0, 1}, {3, 1, 0, 2}, {3, 2, 0, qlonglong(4294967297)}});
+            db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "SigR", 2, 8}, {2, "SigP", 2, 8}});
+        });
+        CDbChannelConverter conv;
+        testing_support::Messages().Clear();
+        ASSERT_TRUE(conv.Convert());
+        const std::vector<ConvFrameNode> &list = conv.m_aChannelFrames[0];
+        ASSERT_EQ(list.size(), c.shown ? 2u : 3u);
+        EXPECT_EQ(list[0].strMsgName, QStringLiteral("Real"));
+        EXPECT_EQ(list[0].lMsgId, 1u);
+        EXPECT_EQ(list[0].lDataCount, 5);
+        EXPECT_EQ(list[0].bDiagFlag, 1);
+        EXPECT_EQ(list[0].bRtrBit, 1);
+        ASSERT_EQ(list[0].aSignals.size(), 1u);
+        EXPECT_EQ(list[0].aSignals[0].strName, QStringLiteral("SigR"));
+        const ConvFrameNode &emb = list.back();
+        EXPECT_EQ(emb.strMsgName, QStringLiteral("Emb"));
+        ASSERT_EQ(emb.aGroups.size(), 2u);
+        EXPECT_EQ(emb.aGroups[0].lEmbeddedId, 9u);
+        EXPECT_EQ(emb.aGroups[1].lEmbeddedId, 0xFFFFFFFFu);
+        ASSERT_EQ(emb.aGroups[1].aSignals.size(), 1u);
+        EXPECT_EQ(emb.aGroups[1].aSignals[0].strName, QStringLiteral("SigP"));
+        EXPECT_EQ(TheApp().m_nConvertedFrameCount, 3);
+        QStringList messages;
+        if (c.shown) {
+            messages << QStringLiteral("These frames are not converted: a stored number of theirs is no whole number "
+                                       "of its field: \"Probe\" (") +
+                            QString::fromLatin1(c.shown) + QLatin1Char(')');
+        } else {
+            EXPECT_EQ(list[1].strMsgName, QStringLiteral("Probe"));
+            EXPECT_EQ(list[1].lMsgId, c.column == 0 ? 0xFFFFFFFFu : 0x2ABCDEu);
+            EXPECT_EQ(list[1].lDataCount, 6);
+            ASSERT_EQ(list[1].aSignals.size(), 1u);
+            EXPECT_EQ(list[1].aSignals[0].strName, QStringLiteral("SigP"));
+        }
+        messages << QStringLiteral("These rows of ") + Path("old.mdb") +
+                        QStringLiteral(" are not read: a stored number is no whole number of its field: EmbeddedId "
+                                       "EmbeddedID 4294967305, ParameterMapDetails ParamId 4294967297");
+        EXPECT_EQ(testing_support::Messages().Texts(), messages);
+    }
+}
+
 } // namespace
 
 namespace {
