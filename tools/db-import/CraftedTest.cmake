@@ -64,12 +64,27 @@ if(NOT frames STREQUAL imported OR NOT frames MATCHES "^950:")
   message(FATAL_ERROR "merged-textid.mdb holds ${frames}")
 endif()
 
-# Conversion sources: one without a column the conversion reads, one with a text identifier.
+# A frame whose identifier is stored beyond 32 bits (2^32 + 950) is left out and named with it: it is not taken for
+# frame 950 beside the real one.
+file(COPY_FILE ${WORK}/wide.mdb ${WORK}/wideid.mdb)
+sql(${WORK}/wideid.mdb "INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, RepetationRate, Comment, PrmMapID, DataCount) VALUES (4294968246, 1, 'Wrapped', 'WR', 0, 0, 0, 0, '', 0, 8)" ignored)
+execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/merged-wideid.mdb ${WORK}/wideid.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "Frame Id \"4294968246\" \"Wrapped\" of protocol [^\n]*: its stored MsgId 4294968246 is no whole number of its field")
+  message(FATAL_ERROR "merge of wideid.mdb: exit ${rc}: ${err}")
+endif()
+sql(${WORK}/merged-wideid.mdb "SELECT group_concat(MsgId || ':' || MsgName) FROM CommandId" frames)
+if(NOT frames STREQUAL imported)
+  message(FATAL_ERROR "merged-wideid.mdb holds ${frames}")
+endif()
+
+# Conversion sources: one without a column the conversion reads, one with a text identifier and one with an
+# identifier beyond 32 bits (2^32 + 256, which was frame 256 a second time).
 file(READ ${SCHEMA} schema)
 file(WRITE ${WORK}/old.sql "${schema}
 INSERT INTO DataTypes VALUES (10, 'Intel');
 INSERT INTO CommandId (MsgId, ChannelNo, ECANFLAG, MsgName, PrmMapId, DataCount, EmbeddedIdFlag)
-  VALUES (256, 2, 0, 'Two', 1, 8, 0), ('abc', 2, 0, 'EngineData', 1, 8, 0);
+  VALUES (256, 2, 0, 'Two', 1, 8, 0), ('abc', 2, 0, 'EngineData', 1, 8, 0), (4294967552, 2, 0, 'Wrapped', 1, 8, 0);
 INSERT INTO ParameterMapDetails VALUES (1, 0, 0, 7);
 INSERT INTO Parameters (ParamId, ParameterName, LengthInBits, DataTypeId) VALUES (7, 'Speed', 16, 2);
 ")
@@ -85,7 +100,8 @@ if(rc EQUAL 0 OR NOT err MATCHES "is not in Tavorlin format" OR err MATCHES "no 
   message(FATAL_ERROR "conversion of old-nocol.mdb: exit ${rc}: ${err}")
 endif()
 execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/two.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT err MATCHES "their identifier is not a number: \"EngineData\" \\(\"abc\"\\)")
+if(NOT rc EQUAL 0 OR NOT err MATCHES "their identifier is not a number: \"EngineData\" \\(\"abc\"\\)"
+   OR NOT err MATCHES "is no whole number of its field: \"Wrapped\" \\(MsgId 4294967552\\)")
   message(FATAL_ERROR "conversion of old.mdb: exit ${rc}: ${err}")
 endif()
 sql(${WORK}/two.mdb "SELECT group_concat(MsgId || ':' || MsgName) FROM CommandId" frames)
