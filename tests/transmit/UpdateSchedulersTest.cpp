@@ -205,3 +205,24 @@ TEST_F(UpdateSchedulersTest, EnabledAfterAnEditOrWhileTheSchedulerScriptRunsOnli
         EXPECT_EQ(cmd.enabled.value_or(false), c.enabled) << c.pending << c.ucs << c.offline;
     }
 }
+
+// A running row whose restart gave it no scheduler id (-1) has nothing on the device to end: only the rows with an
+// id have theirs ended and destroyed, and the id -1 never reaches the device.
+TEST_F(UpdateSchedulersTest, ARunningRowWithoutASchedulerIdEndsNothing)
+{
+    CTransmitView view;
+    tft::RebuildList({
+        Row({"1", "7FF", "", "CAN - STD", "", "AA", "CH#C", "Ctrl F3", "Periodic", "100", "0", "1", "0", "0"}),
+        Row({"2", "123", "", "CAN - STD", "", "BB", "CH#B", "Ctrl F3", "Periodic", "50", "0", "1", "0", "0"}),
+    });
+    MarkRunning();
+    TftFrameNode *first = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    first->nSchedulerId = -1;
+    g_strScheduledHotKey = QStringLiteral("Ctrl F3");
+    view.OnUpdateSchedulers();
+    EXPECT_EQ(m_device.ended, (std::vector<uint32_t>{2}));
+    EXPECT_EQ(m_device.destroyed, (std::vector<uint32_t>{2}));
+    EXPECT_EQ(m_device.begun, (std::vector<uint32_t>{20, 21})); // both rows run again on new schedulers
+    EXPECT_EQ(first->nSchedulerId, 20);
+    EXPECT_EQ(first->pNext->nSchedulerId, 21);
+}
