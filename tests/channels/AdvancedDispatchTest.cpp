@@ -192,11 +192,12 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
         uint8_t card;
         bool family82527;
         bool termination; // the termination is given and taken back
+        uint8_t hexBefore, hexAfter; // the stored number base, and the one the registers are typed in
     };
     const Case cases[] = {
-        {"VX-CAN-82527", 0x21, true, false},
-        {"VX-CAN-SJA1000", 0x22, false, true},
-        {"VX-CAN-SJA1000FT", 0x2F, false, false},
+        {"VX-CAN-82527", 0x21, true, false, 1, 1},
+        {"VX-CAN-SJA1000", 0x22, false, true, 0, 1},
+        {"VX-CAN-SJA1000FT", 0x2F, false, false, 1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,7 +211,7 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
             w.anAdvBitTiming[k] = 20 + k;
         ChannelHwConfig &hw = Hw();
         COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-        hw.abBtrHexBase[i] = 1;
+        hw.abBtrHexBase[i] = c.hexBefore;
         store->m_abJ1939Channel[i] = 1;
         hw.abCanOpCtrlReg[i] = 0x11;
         // External for the dialog's own family, Internal for the other, so a family swap shows.
@@ -251,7 +252,12 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
             dlg.m_nTermination = 0;
             dlg.OutputControlEdit()->selectAll();
             QTest::keyClicks(dlg.OutputControlEdit(), QStringLiteral("5E"));
-            TypeAndOk(dlg, "80", "2B", "5");
+            if (c.hexAfter != c.hexBefore)
+                (c.hexAfter != 0 ? dlg.HexRadio() : dlg.DecRadio())->click();
+            if (c.hexAfter != 0)
+                TypeAndOk(dlg, "80", "2B", "5");
+            else
+                TypeAndOk(dlg, "128", "43", "5");
         };
         config.OpenAdvancedConfiguration(i);
         ASSERT_NE(seen, nullptr);
@@ -264,7 +270,7 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
                                        24,
                                        125,
                                        125,
-                                       1,
+                                       c.hexBefore,
                                        1,
                                        c.family82527 ? 0x11u : 0x22u,
                                        1,
@@ -281,6 +287,7 @@ TEST_F(AdvancedDispatchTest, SettingsGoInAndComeBackByFamily)
             EXPECT_EQ(w.anAdvBitTiming[k], timing[k]) << "timing " << k;
         EXPECT_DOUBLE_EQ(hw.adBitRate[i], 500.0);
         EXPECT_DOUBLE_EQ(w.dCurrentBitRate, 500.0);
+        EXPECT_EQ(hw.abBtrHexBase[i], c.hexAfter);
         EXPECT_EQ(store->m_abJ1939Channel[i], 0u);
         EXPECT_EQ(g_bHardwareConfigured, 1u);
         if (c.family82527) {

@@ -525,3 +525,36 @@ TEST_F(FilterTableDialog, TheEnableBoxShowsAndOkStoresTheFilteringSwitchAlone)
         EXPECT_EQ(app.m_bEnableFiltering, c.enable);
     }
 }
+
+// The silent apply (at start-up and after a configuration load) keeps the loaded filtering switch as it is: with a
+// table file to read and without one, the switch on while the flags read beside it are off and the reverse.
+TEST_F(FilterTableDialog, TheSilentApplyKeepsTheFilteringSwitchAlone)
+{
+    struct Case {
+        const char *what;
+        uint32_t pendingParts; // 2: the configuration's table file is read first
+        uint32_t enable;
+    };
+    const Case cases[] = {{"read from the file, on", 2, 1},
+                          {"read from the file, off", 2, 0},
+                          {"the kept table, on", 0, 1},
+                          {"the kept table, off", 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CTavorlinApp &app = TheApp();
+        const QString path = dir.filePath("switch.rft");
+        QStringList image;
+        for (int n = 1; n <= 12; ++n)
+            image << "Pass" << FilterSectionLine(n);
+        WriteFile(path, EncodeFilterTableFile(image));
+        app.m_strRftFilePath = path;
+        app.m_nFilterDataSaveStatus = 1;
+        app.m_nPendingConfigParts = c.pendingParts;
+        app.m_bEnableFiltering = c.enable;
+        app.m_bFilterBlockUnmatched = 1 - c.enable;
+        app.m_bApplyFilterTableSilently = 1;
+        EXPECT_EQ(RunAppDialog(AppDialog::RxFrmFltTable), CRxFrmFltTable::IDOK);
+        EXPECT_EQ(app.m_bEnableFiltering, c.enable);
+        EXPECT_EQ(app.m_bApplyFilterTableSilently, 0u);
+    }
+}

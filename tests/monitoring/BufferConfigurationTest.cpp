@@ -313,8 +313,10 @@ TEST_F(BuffCnfgDialogTest, ReopenedAfterTriggeredAndCancelTheButtonFollowsTheSho
     dlg->OnInitDialog();
     EXPECT_TRUE(dlg->m_pTriggered->isChecked());
     EXPECT_TRUE(dlg->m_pTriggerConfig->isEnabled());
-    // Fill Once confirmed: disabled again.
+    // Fill Once clicked: disabled at once, and it opens so again once confirmed.
     dlg->m_pFillOnce->click();
+    EXPECT_FALSE(dlg->m_pTriggerConfig->isEnabled());
+    EXPECT_FALSE(dlg->m_pTriggered->isChecked());
     ASSERT_TRUE(dlg->OnOK());
     dlg->m_pTriggered->click();
     dlg->OnCancel();

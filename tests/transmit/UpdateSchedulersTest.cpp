@@ -79,13 +79,19 @@ TEST_F(UpdateSchedulersTest, RestartsTheRunningRowsOfTheEditedHotKey)
     ASSERT_EQ(vpwm.ids.size(), 1u);
     EXPECT_EQ(vpwm.ids[0], 0x00C3B2A1u);
     EXPECT_EQ(vpwm.flags[0], 1u | 2u); // below 40 ms with the critical setting
+    EXPECT_EQ(vpwm.nFlags, 1u | 2u);    // the scheduler takes the message's flags
     EXPECT_EQ(vpwm.channels[0], 1u);
+    EXPECT_EQ(vpwm.nChannel, 1u);
+    EXPECT_EQ(vpwm.nRepeat, -1);
     EXPECT_EQ(vpwm.nStartDelay, 10u);
     EXPECT_EQ(vpwm.data[0], QByteArray("\x01\x02", 2));
     const RecordingDevice::Scheduler &pwm = m_device.created[1];
     ASSERT_EQ(pwm.ids.size(), 1u);
     EXPECT_EQ(pwm.lengths[0], 7u);
     EXPECT_EQ(pwm.flags[0], 1u);
+    EXPECT_EQ(pwm.nFlags, 1u);
+    EXPECT_EQ(pwm.nChannel, 2u);
+    EXPECT_EQ(pwm.nStartDelay, 40u);
     EXPECT_EQ(m_device.begun, (std::vector<uint32_t>{20, 21}));
     const TftFrameNode *first = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
     EXPECT_EQ(first->nSchedulerId, 20);
@@ -148,7 +154,11 @@ TEST_F(UpdateSchedulersTest, ARefusedRestartStopsTheRowWithoutAnId)
             << step;
         const QStringList lines = InformationLines();
         ASSERT_EQ(lines.size(), linesBefore + 1) << step;
-        EXPECT_TRUE(lines.last().contains(QStringLiteral("7FF"))) << step;
+        const char *status = std::string(step) == "new" ? "34" : std::string(step) == "add" ? "35" : "36";
+        EXPECT_EQ(lines.last(), QStringLiteral("Update: the device refused the scheduler of frame 7FF on channel 3 "
+                                               "(status %1); the frame is stopped.")
+                                    .arg(QLatin1String(status)))
+            << step;
         g_pVXDevice = &m_device;
     }
 }
@@ -194,4 +204,25 @@ TEST_F(UpdateSchedulersTest, EnabledAfterAnEditOrWhileTheSchedulerScriptRunsOnli
         view.OnUpdateUpdateSchedulers(&cmd);
         EXPECT_EQ(cmd.enabled.value_or(false), c.enabled) << c.pending << c.ucs << c.offline;
     }
+}
+
+// A running row whose restart gave it no scheduler id (-1) has nothing on the device to end: only the rows with an
+// id have theirs ended and destroyed, and the id -1 never reaches the device.
+TEST_F(UpdateSchedulersTest, ARunningRowWithoutASchedulerIdEndsNothing)
+{
+    CTransmitView view;
+    tft::RebuildList({
+        Row({"1", "7FF", "", "CAN - STD", "", "AA", "CH#C", "Ctrl F3", "Periodic", "100", "0", "1", "0", "0"}),
+        Row({"2", "123", "", "CAN - STD", "", "BB", "CH#B", "Ctrl F3", "Periodic", "50", "0", "1", "0", "0"}),
+    });
+    MarkRunning();
+    TftFrameNode *first = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    first->nSchedulerId = -1;
+    g_strScheduledHotKey = QStringLiteral("Ctrl F3");
+    view.OnUpdateSchedulers();
+    EXPECT_EQ(m_device.ended, (std::vector<uint32_t>{2}));
+    EXPECT_EQ(m_device.destroyed, (std::vector<uint32_t>{2}));
+    EXPECT_EQ(m_device.begun, (std::vector<uint32_t>{20, 21})); // both rows run again on new schedulers
+    EXPECT_EQ(first->nSchedulerId, 20);
+    EXPECT_EQ(first->pNext->nSchedulerId, 21);
 }
