@@ -193,7 +193,7 @@ TEST_F(LdfSections, SignalsAndDiagnosticSignals)
     ASSERT_TRUE(Parse({{"2signals", "Signals {\n  Speed: 16, 0, M1, A;\n  Len: 8.5, 1, M1;\n  Lone: 8, 2, Nobody, "
                                     "A, Ghost, B;\n}\n"},
                        {"3diagsignals", "Diagnostic_signals {\n  MasterReqB0: 8, 0;\n  MasterReqB1: 8, 0x21;\n"
-                                        "  Arr: 16, {1, 2};\n}\n"},
+                                        "  Arr: 16, {1, 2};\n  MasterReqB1: 12, 0x35;\n}\n"},
                        {"4frames", "Frames {\n  F1: 1, M1, 2 { Speed, 0; }\n}\n"}}))
         << Problems();
     const LdfSignalRecord *speed = p.SignalByName("Speed");
@@ -209,7 +209,11 @@ TEST_F(LdfSections, SignalsAndDiagnosticSignals)
     EXPECT_EQ(g_LdfErrorDescriptions,
               QStringList{"Byte Array Signal Length shall be an \"Integer\" Value for Signal - Len"});
     ASSERT_TRUE(p.diagnosticSignals.contains("MasterReqB0"));
+    // A repeated diagnostic name keeps its first signal, in both tables.
     EXPECT_EQ(p.diagnosticSignals.value("MasterReqB1").initialValues, QVector<uint16_t>{0x21});
+    EXPECT_EQ(p.diagnosticSignals.value("MasterReqB1").length, 8);
+    ASSERT_NE(p.SignalByName("MasterReqB1"), nullptr);
+    EXPECT_EQ(p.SignalByName("MasterReqB1")->length, 8);
     EXPECT_EQ(p.diagnosticSignals.value("Arr").initialValues, (QVector<uint16_t>{1, 2}));
     const LdfSignalRecord *b0 = p.SignalByName("MasterReqB0");
     ASSERT_NE(b0, nullptr);
