@@ -191,7 +191,7 @@ TEST_F(LdfSections, NodeAttributesMayBeMissingOnlyInLin1x)
 TEST_F(LdfSections, SignalsAndDiagnosticSignals)
 {
     ASSERT_TRUE(Parse({{"2signals", "Signals {\n  Speed: 16, 0, M1, A;\n  Len: 8.5, 1, M1;\n  Lone: 8, 2, Nobody, "
-                                    "A, Ghost, B;\n}\n"},
+                                    "A, Ghost, B;\n  Blk: 16, {4, 5}, A, M1, B;\n}\n"},
                        {"3diagsignals", "Diagnostic_signals {\n  MasterReqB0: 8, 0;\n  MasterReqB1: 8, 0x21;\n"
                                         "  Arr: 16, {1, 2};\n  MasterReqB1: 12, 0x35;\n}\n"},
                        {"4frames", "Frames {\n  F1: 1, M1, 2 { Speed, 0; }\n}\n"}}))
@@ -206,6 +206,12 @@ TEST_F(LdfSections, SignalsAndDiagnosticSignals)
     const LdfSignalRecord *lone = p.SignalByName("Lone");
     EXPECT_EQ(lone->publisher, 0u);                          // not a node
     EXPECT_EQ(lone->subscribers, (QVector<uint32_t>{2, 3})); // names that are no node are passed over
+    // A byte array's publisher and subscribers follow its values.
+    const LdfSignalRecord *blk = p.SignalByName("Blk");
+    ASSERT_NE(blk, nullptr);
+    EXPECT_EQ(blk->initialValues, (QVector<uint16_t>{4, 5}));
+    EXPECT_EQ(blk->publisher, 2u);
+    EXPECT_EQ(blk->subscribers, (QVector<uint32_t>{1, 3}));
     EXPECT_EQ(g_LdfErrorDescriptions,
               QStringList{"Byte Array Signal Length shall be an \"Integer\" Value for Signal - Len"});
     ASSERT_TRUE(p.diagnosticSignals.contains("MasterReqB0"));
