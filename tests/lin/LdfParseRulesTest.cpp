@@ -123,6 +123,8 @@ TEST_F(LdfRules, HardErrorsAbortWithTheirMessage)
          "Parsing aborted since brace mismatch in the \"Frames\" section for Frame - F1"},
         {"no signals", "", "Frames {\n  F1: 1, A, 2 { }\n}\n", "Parsing aborted due to missing \"Signals\" tag"},
         {"no frames", kSignals, "", "Parsing aborted due to missing \"Frames\" tag"},
+        {"frames only before the signals", QString::fromLatin1("Frames {\n  F1: 1, A, 2 { S4, 0; }\n}\n") + kSignals, "",
+         "Parsing aborted due to missing \"Frames\" tag"},
         {"empty frames", kSignals, "Frames {\n}\n", "Parsing not completed since No Frames Listed in the LDF File"},
     };
     for (const Case &c : cases) {

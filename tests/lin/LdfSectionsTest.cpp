@@ -252,6 +252,16 @@ TEST_F(LdfSections, FrameIdentifiersSizesAndOffsets)
                      "Frame Id shall be an \"Integer\" value for frame - Frm9"}))
         << Problems();
     EXPECT_EQ(g_bLdfWarnings, 1);
+    // A dynamic frame list that ends where the Frames heading begins is read all the same.
+    ASSERT_TRUE(Parse({{"4frames", "dynamic_frames { 9 }Frames {\n  Frm1: 9, M1, 2 { S8, 0; }\n  Frm2: 9, A, 2 { }\n}\n"}}))
+        << Problems();
+    EXPECT_EQ(p.dynamicFrameIds, QVector<uint16_t>{9});
+    EXPECT_FALSE(HasProblem("Frame Id not a Dynamic Frame - Frm2")) << Problems();
+    // One after the Frames section lists nothing: the frames were read before it.
+    ASSERT_TRUE(Parse({{"4frames", "Frames {\n  Frm1: 9, M1, 2 { S8, 0; }\n  Frm3: 9, A, 2 { }\n}\ndynamic_frames { 9 }\n"}}))
+        << Problems();
+    EXPECT_TRUE(p.dynamicFrameIds.isEmpty());
+    EXPECT_TRUE(HasProblem("Frame Id not a Dynamic Frame - Frm3")) << Problems();
 }
 
 TEST_F(LdfSections, FrameSectionsDiagnosticFramesAndDuplicateNames)
