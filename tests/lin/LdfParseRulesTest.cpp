@@ -121,6 +121,8 @@ TEST_F(LdfRules, HardErrorsAbortWithTheirMessage)
          "Parsing aborted since Frame definition not in a valid Format for Frame -  F1"},
         {"brace inside a frame", kSignals, "Frames {\n  F1: 1, A, 2 { S4, 0; { }\n}\n",
          "Parsing aborted since brace mismatch in the \"Frames\" section for Frame - F1"},
+        {"block inside a frame", kSignals, "Frames {\n  F1: 1, A, 2 { S4, 0; { } }\n}\n",
+         "Parsing aborted since brace mismatch in the \"Frames\" section for Frame - F1"},
         {"no signals", "", "Frames {\n  F1: 1, A, 2 { }\n}\n", "Parsing aborted due to missing \"Signals\" tag"},
         {"no frames", kSignals, "", "Parsing aborted due to missing \"Frames\" tag"},
         {"frames only before the signals", QString::fromLatin1("Frames {\n  F1: 1, A, 2 { S4, 0; }\n}\n") + kSignals, "",
