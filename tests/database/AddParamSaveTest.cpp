@@ -153,15 +153,21 @@ TEST_F(AddParamSaveTest, EachCheckRefusesAloneAndWritesNothing)
         const char *name;
         std::function<void(CAddParamDlg &)> spoil;
         const char *message; // "" for none
+        std::function<QWidget *(CAddParamDlg &)> focus = {}; // the field the refusal leaves the focus in, if any
     };
     const Case cases[] = {
         {"blank name", [](CAddParamDlg &d) { d.m_edtName->setText("   "); },
-         "Signal name cannot be only spaces or blank. Please enter the signal name."},
+         "Signal name cannot be only spaces or blank. Please enter the signal name.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtName; }},
         {"blank acronym", [](CAddParamDlg &d) { d.m_edtAcronym->setText(""); },
-         "Signal acronym cannot be only spaces or blank. Please enter the signal acronym."},
-        {"no start byte", [](CAddParamDlg &d) { d.m_edtStartByte->setText(" "); }, "You have not entered Start byte."},
-        {"start bit of blanks", [](CAddParamDlg &d) { d.m_edtStartBit->setText(" "); }, ""},
-        {"no length", [](CAddParamDlg &d) { d.m_edtLength->setText(""); }, "You have not entered Length in bits."},
+         "Signal acronym cannot be only spaces or blank. Please enter the signal acronym.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtAcronym; }},
+        {"no start byte", [](CAddParamDlg &d) { d.m_edtStartByte->setText(" "); }, "You have not entered Start byte.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtStartByte; }},
+        {"start bit of blanks", [](CAddParamDlg &d) { d.m_edtStartBit->setText(" "); }, "",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtStartBit; }},
+        {"no length", [](CAddParamDlg &d) { d.m_edtLength->setText(""); }, "You have not entered Length in bits.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtLength; }},
         {"past the data",
          [](CAddParamDlg &d) {
              d.m_edtStartByte->setText("9");
@@ -212,6 +218,9 @@ TEST_F(AddParamSaveTest, EachCheckRefusesAloneAndWritesNothing)
         dlg->OnSave();
         EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
         EXPECT_LE(Messages().Count(), 1);
+        if (c.focus) {
+            EXPECT_EQ(dlg->focusWidget(), c.focus(*dlg));
+        }
         EXPECT_EQ(Dump(m_path), before);
         dlg->m_btnSave->setEnabled(false);
         dlg->OnCancel();
@@ -415,6 +424,7 @@ TEST_F(AddParamSaveTest, LengthRulesOfAscAndBcd)
         {"BCD", 10, 8, ""},
         {"BCD", 10, 12, ""},
         {"BCD", 10, 32, ""},
+        {"ENM", 8, 72, "Signal length exceeds the Data Count."}, // its own placement check
     };
     int k = 0;
     for (const auto &c : cases) {
