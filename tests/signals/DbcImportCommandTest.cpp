@@ -88,11 +88,16 @@ public:
 };
 using Options = DbcImportDialogs::Options;
 
-QByteArray Motohawk()
+QByteArray TestDbc(const char *name)
 {
-    QFile file(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/motohawk.dbc"));
+    QFile file(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+QByteArray Motohawk()
+{
+    return TestDbc("motohawk.dbc");
 }
 
 class DbcImportCommandTest : public testing_support::ImportCommandFixture<DbcImportDialogs> {
@@ -259,6 +264,7 @@ TEST_F(DbcImportCommandTest, ATargetThatRefusesWritingIsRefusedFirstByItsFullPat
 
 TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
 {
+    const auto kEveryPermission = QFileDevice::Permissions(0x7777);
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
     struct Case {
         const char *what;
@@ -289,6 +295,9 @@ TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
             EXPECT_EQ(m_dialogs.m_nPasses, 0);
         } else {
             EXPECT_TRUE(writable);
+            // Only the owner's write permission is added: the source's permissions play no part.
+            EXPECT_EQ(QFileInfo(target).permissions() & kEveryPermission,
+                      readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
             EXPECT_EQ(m_dialogs.m_nPasses, 2);
             EXPECT_EQ(QueryRows(target, "SELECT count(*) FROM CommandId"), (Rows{{"1"}}));
         }
@@ -430,6 +439,13 @@ TEST_F(DbcImportCommandTest, YesRunsTheWizardWhoseEndDecides)
     EXPECT_EQ(Messages().Count(), 0);
     EXPECT_FALSE(QFile::exists(terminated));
     EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+
+    // Every frame of a file of two goes through the wizard into the database.
+    Messages().Clear();
+    m_dialogs.m_bWizardFinishes = true;
+    const QString two = RunWithFile(QStringLiteral("two"), TestDbc("big_numbers.dbc"));
+    EXPECT_EQ(m_dialogs.m_wizardFrames, (QStringList{"TheMessage", "TheOtherMessage"}));
+    EXPECT_EQ(QueryRows(two, "SELECT count(*) FROM CommandId"), (Rows{{"2"}}));
 }
 
 TEST_F(DbcImportCommandTest, ClosedImportOptionsWriteNothingAndKeepNothing)
