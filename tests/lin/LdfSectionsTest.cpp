@@ -305,6 +305,21 @@ TEST_F(LdfSections, FrameSectionsDiagnosticFramesAndDuplicateNames)
         << Problems();
 }
 
+// An event-triggered frame may name its collision-resolving schedule table before its identifier; the optional
+// frame sections are read only after the Frames section.
+TEST_F(LdfSections, AnEventTriggeredFramesScheduleTableAndASporadicSectionBeforeTheFrames)
+{
+    ASSERT_TRUE(Parse({{"3diagsignals", "Sporadic_frames {\n  Early: F1;\n}\n"},
+                       {"6event", "Event_triggered_frames {\n  Ev: Coll_T, 0x3B, F1, F2;\n}\n"}}))
+        << Problems();
+    EXPECT_TRUE(p.sporadicFrames.isEmpty());
+    const LdfEventTriggeredFrame *ev = p.EventTriggeredByName("Ev");
+    ASSERT_NE(ev, nullptr);
+    EXPECT_EQ(ev->id, 0x3B);
+    EXPECT_EQ(ev->frames, (QStringList{"F1", "F2"}));
+    EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
+}
+
 TEST_F(LdfSections, WithoutDiagnosticFramesThereAreNoMasterReqOrSlaveRespEntries)
 {
     ASSERT_TRUE(Parse()) << Problems();
