@@ -454,6 +454,7 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_EQ(g_nIntpSignalLength, 4);
     EXPECT_FALSE(dlg->m_edtName->isEnabled());
     EXPECT_FALSE(dlg->m_cmbDataType->isEnabled());
+    EXPECT_EQ(dlg->m_cmbDataType->currentText(), "ENM"); // the type stays shown while its interpretations follow
     EXPECT_FALSE(dlg->m_btnSave->isEnabled());
     EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
     EXPECT_TRUE(dlg->m_cmbCopySignal->isEnabled());
@@ -518,6 +519,8 @@ TEST_F(AddParamSaveTest, TheCopyTakesEveryPairOfTheSource)
         dlg->m_cmbCopySignal->setCurrentIndex(at);
         dlg->OnSelchangeCopySignal();
         ASSERT_TRUE(dlg->m_btnSave->isEnabled());
+        ASSERT_NE(dlg->m_btnOk, nullptr);
+        dlg->m_btnOk->setFocus();
         dlg->OnSave();
         EXPECT_EQ(Messages().Count(), 0);
         const QStringList copied =
@@ -534,6 +537,9 @@ TEST_F(AddParamSaveTest, TheCopyTakesEveryPairOfTheSource)
         EXPECT_FALSE(dlg->m_btnSave->isEnabled());
         EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
         EXPECT_EQ(dlg->m_add.m_bCopyInterpretations, 0);
+        // A copy sends the user on to the interpretations; a source without any leaves the focus where it was.
+        EXPECT_EQ(dlg->focusWidget(), c.pairs > 0 ? static_cast<QWidget *>(dlg->m_btnInterpretations)
+                                                  : static_cast<QWidget *>(dlg->m_btnOk));
     }
 }
 
