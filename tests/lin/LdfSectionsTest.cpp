@@ -320,6 +320,27 @@ TEST_F(LdfSections, AnEventTriggeredFramesScheduleTableAndASporadicSectionBefore
     EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
 }
 
+// The diagnostic frames start with the first node's configured NAD of 1 to 127 and zeros after it.
+TEST_F(LdfSections, TheDiagnosticFramesTakeTheFirstConfiguredNadInRange)
+{
+    const struct {
+        const char *nad;
+        uint8_t taken;
+    } cases[] = {{"0x01", 0x01}, {"0x7F", 0x7F}, {"0x80", 0x00}, {"0", 0x00}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nad);
+        ASSERT_TRUE(Parse({{"7diagframes", "Diagnostic_frames {\n  MasterReq: 0x3C {\n  }\n}\n"},
+                           {"8attributes", Attributes(c.nad, "0x1E, 0x1, 0")}}))
+            << Problems();
+        ASSERT_EQ(p.diagnosticFrames.size(), 1);
+        const LdfDiagnosticFrame &d = p.diagnosticFrames[0];
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(d.data), 8),
+                  QByteArray(1, char(c.taken)) + QByteArray(7, '\0'));
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(d.nadData), 8),
+                  QByteArray(1, char(c.taken)) + QByteArray(7, '\0'));
+    }
+}
+
 TEST_F(LdfSections, WithoutDiagnosticFramesThereAreNoMasterReqOrSlaveRespEntries)
 {
     ASSERT_TRUE(Parse()) << Problems();
@@ -354,7 +375,7 @@ TEST_F(LdfSections, EncodingsAndRepresentationsWithTheirWarnings)
 {
     ASSERT_TRUE(Parse({{"aencodings", "Signal_encoding_types {\n  E1 {\n    logical_value, 1.5, \"x\";\n"
                                       "    physical_value, 0.5, 2.5, 1, 0, \"V\";\n    bcd_value;\n  }\n"
-                                      "  E2 {\n    logical_value, 0x10, \"hex\";\n    wrong_value, 1;\n  }\n"
+                                      "  E2 {\n    logical_value, 0x10, \"hex\";\n    wrong_value, 1;\n    ascii_value;\n  }\n"
                                       "  Empty {\n  }\n}\n"},
                        {"brepresentations", "Signal_representation {\n  E1: S8, T4;\n  E2: S8,\n    Ghost;\n}\n"}}))
         << Problems();
@@ -366,6 +387,8 @@ TEST_F(LdfSections, EncodingsAndRepresentationsWithTheirWarnings)
     EXPECT_EQ(e1.physicalRangeCount, 1);
     EXPECT_EQ(e1.bcdTexts, QStringList{""});
     EXPECT_EQ(p.encodingTypes[1].logicalValues[0].value, 0x10);
+    EXPECT_EQ(p.encodingTypes[1].asciiTexts, QStringList{""});
+    EXPECT_TRUE(p.encodingTypes[1].bcdTexts.isEmpty());
     ASSERT_EQ(p.representations.size(), 2);
     EXPECT_EQ(p.representations[1].signalNames, (QStringList{"S8", "Ghost"}));
     EXPECT_EQ(g_LdfErrorDescriptions,
