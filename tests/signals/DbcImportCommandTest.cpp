@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -262,6 +263,28 @@ TEST_F(DbcImportCommandTest, ATargetThatRefusesWritingIsRefusedFirstByItsFullPat
     EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
 
+TEST_F(DbcImportCommandTest, ATargetRefusedForAnotherReasonThanAccessIsLeftToTheConversion)
+{
+    // A running program's file cannot be opened for writing ("text file busy"): no right of the user is missing.
+    const QString dir = Path(QStringLiteral("busy"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString target = dir + QStringLiteral("/car.mdb");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), target));
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+    QProcess running;
+    running.start(target, {QStringLiteral("600")});
+    ASSERT_TRUE(running.waitForStarted());
+    m_files.Answer(Write(QStringLiteral("busy/car.dbc"), Motohawk()));
+    m_files.Answer(target);
+    TheApp().OnImportDbcFile();
+    running.kill();
+    running.waitForFinished();
+    EXPECT_FALSE(Messages().Texts().join(QLatin1Char(' ')).contains(QLatin1String("authentication failed")))
+        << qPrintable(Messages().Texts().join(" | "));
+    EXPECT_GE(m_dialogs.m_nPasses, 1);
+}
+
 TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
 {
     const auto kEveryPermission = QFileDevice::Permissions(0x7777);
@@ -271,11 +294,13 @@ TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
         const char *sourceName;
         QByteArray content;
         unsigned message; // 0: imported
+        bool ofAnotherUser = false; // the target belongs to "nobody" (the super-user may change it all the same)
     };
     const Case cases[] = {
         {"refused for the source's format", "ro1/car.txt", Motohawk(), 63309},
         {"refused for an empty source", "ro2/car.dbc", QByteArray(), 63314},
         {"imported", "ro3/car.dbc", Motohawk(), 0},
+        {"imported by the super-user over another user's file", "ro4/car.dbc", Motohawk(), 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +309,11 @@ TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
         const QString source = QString::fromLatin1(c.sourceName);
         ASSERT_TRUE(QDir().mkpath(Path(source.section(QLatin1Char('/'), 0, 0))));
         const QString target = Target(source.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/car.mdb"), readOnly);
+        if (c.ofAnotherUser) {
+            if (geteuid() != 0)
+                continue;
+            ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        }
         m_files.Answer(Write(source, c.content));
         m_files.Answer(target);
         Messages().QueueAnswer(platform::AnswerOk);
@@ -296,8 +326,10 @@ TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
         } else {
             EXPECT_TRUE(writable);
             // Only the owner's write permission is added: the source's permissions play no part.
-            EXPECT_EQ(QFileInfo(target).permissions() & kEveryPermission,
-                      readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+            if (!c.ofAnotherUser) {
+                EXPECT_EQ(QFileInfo(target).permissions() & kEveryPermission,
+                          readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+            }
             EXPECT_EQ(m_dialogs.m_nPasses, 2);
             EXPECT_EQ(QueryRows(target, "SELECT count(*) FROM CommandId"), (Rows{{"1"}}));
         }
