@@ -186,6 +186,11 @@ TEST_F(LdfSections, NodeAttributesMayBeMissingOnlyInLin1x)
                                          "LIN_language_version = \"J2602_3_1.0\";\nLIN_speed = 10.417 kbps;\n");
     EXPECT_FALSE(Parse({{"0header", j2602}, {"8attributes", ""}}));
     EXPECT_EQ(g_LdfErrorDescriptions, QStringList{missing});
+    // LIN 2.0 is no 1.x version.
+    const QString lin20 = QStringLiteral("LIN_description_file;\nLIN_protocol_version = \"2.0\";\n"
+                                         "LIN_language_version = \"2.0\";\nLIN_speed = 19.2 kbps;\n");
+    EXPECT_FALSE(Parse({{"0header", lin20}, {"8attributes", ""}}));
+    EXPECT_EQ(g_LdfErrorDescriptions, QStringList{missing});
 }
 
 TEST_F(LdfSections, SignalsAndDiagnosticSignals)
