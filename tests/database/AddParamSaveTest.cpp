@@ -153,15 +153,21 @@ TEST_F(AddParamSaveTest, EachCheckRefusesAloneAndWritesNothing)
         const char *name;
         std::function<void(CAddParamDlg &)> spoil;
         const char *message; // "" for none
+        std::function<QWidget *(CAddParamDlg &)> focus = {}; // the field the refusal leaves the focus in, if any
     };
     const Case cases[] = {
         {"blank name", [](CAddParamDlg &d) { d.m_edtName->setText("   "); },
-         "Signal name cannot be only spaces or blank. Please enter the signal name."},
+         "Signal name cannot be only spaces or blank. Please enter the signal name.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtName; }},
         {"blank acronym", [](CAddParamDlg &d) { d.m_edtAcronym->setText(""); },
-         "Signal acronym cannot be only spaces or blank. Please enter the signal acronym."},
-        {"no start byte", [](CAddParamDlg &d) { d.m_edtStartByte->setText(" "); }, "You have not entered Start byte."},
-        {"start bit of blanks", [](CAddParamDlg &d) { d.m_edtStartBit->setText(" "); }, ""},
-        {"no length", [](CAddParamDlg &d) { d.m_edtLength->setText(""); }, "You have not entered Length in bits."},
+         "Signal acronym cannot be only spaces or blank. Please enter the signal acronym.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtAcronym; }},
+        {"no start byte", [](CAddParamDlg &d) { d.m_edtStartByte->setText(" "); }, "You have not entered Start byte.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtStartByte; }},
+        {"start bit of blanks", [](CAddParamDlg &d) { d.m_edtStartBit->setText(" "); }, "",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtStartBit; }},
+        {"no length", [](CAddParamDlg &d) { d.m_edtLength->setText(""); }, "You have not entered Length in bits.",
+         [](CAddParamDlg &d) -> QWidget * { return d.m_edtLength; }},
         {"past the data",
          [](CAddParamDlg &d) {
              d.m_edtStartByte->setText("9");
@@ -212,6 +218,9 @@ TEST_F(AddParamSaveTest, EachCheckRefusesAloneAndWritesNothing)
         dlg->OnSave();
         EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
         EXPECT_LE(Messages().Count(), 1);
+        if (c.focus) {
+            EXPECT_EQ(dlg->focusWidget(), c.focus(*dlg));
+        }
         EXPECT_EQ(Dump(m_path), before);
         dlg->m_btnSave->setEnabled(false);
         dlg->OnCancel();
@@ -415,6 +424,7 @@ TEST_F(AddParamSaveTest, LengthRulesOfAscAndBcd)
         {"BCD", 10, 8, ""},
         {"BCD", 10, 12, ""},
         {"BCD", 10, 32, ""},
+        {"ENM", 8, 72, "Signal length exceeds the Data Count."}, // its own placement check
     };
     int k = 0;
     for (const auto &c : cases) {
@@ -444,6 +454,7 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_EQ(g_nIntpSignalLength, 4);
     EXPECT_FALSE(dlg->m_edtName->isEnabled());
     EXPECT_FALSE(dlg->m_cmbDataType->isEnabled());
+    EXPECT_EQ(dlg->m_cmbDataType->currentText(), "ENM"); // the type stays shown while its interpretations follow
     EXPECT_FALSE(dlg->m_btnSave->isEnabled());
     EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
     EXPECT_TRUE(dlg->m_cmbCopySignal->isEnabled());
@@ -508,6 +519,8 @@ TEST_F(AddParamSaveTest, TheCopyTakesEveryPairOfTheSource)
         dlg->m_cmbCopySignal->setCurrentIndex(at);
         dlg->OnSelchangeCopySignal();
         ASSERT_TRUE(dlg->m_btnSave->isEnabled());
+        ASSERT_NE(dlg->m_btnOk, nullptr);
+        dlg->m_btnOk->setFocus();
         dlg->OnSave();
         EXPECT_EQ(Messages().Count(), 0);
         const QStringList copied =
@@ -524,6 +537,9 @@ TEST_F(AddParamSaveTest, TheCopyTakesEveryPairOfTheSource)
         EXPECT_FALSE(dlg->m_btnSave->isEnabled());
         EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
         EXPECT_EQ(dlg->m_add.m_bCopyInterpretations, 0);
+        // A copy sends the user on to the interpretations; a source without any leaves the focus where it was.
+        EXPECT_EQ(dlg->focusWidget(), c.pairs > 0 ? static_cast<QWidget *>(dlg->m_btnInterpretations)
+                                                  : static_cast<QWidget *>(dlg->m_btnOk));
     }
 }
 

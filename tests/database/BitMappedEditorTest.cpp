@@ -8,6 +8,7 @@
 #include "database/ui/BitMappedEditor.h"
 #include "database/ui/StateEncodedEditors.h"
 #include "database/ui/TypeEditorDialogs.h"
+#include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/NotifyEdit.h"
 
 #include "DatabaseDump.h"
@@ -100,6 +101,20 @@ TEST_F(BitMappedEditorTest, OpensWithItsBitSignalsListed)
     EXPECT_FALSE(dlg->m_btnEdit->isEnabled());
     EXPECT_FALSE(dlg->m_btnDelete->isEnabled());
     EXPECT_FALSE(dlg->m_btnSave->isEnabled());
+    EXPECT_EQ(framework::ControlId(dlg->m_lstBits), 1005);
+    // The three buttons under the list, in one row.
+    const std::initializer_list<std::pair<QPushButton *, const char *>> buttons = {
+        {dlg->m_btnInsert, "&Insert"}, {dlg->m_btnEdit, "&Edit"}, {dlg->m_btnDelete, "&Delete"}};
+    for (const auto &[button, text] : buttons)
+        EXPECT_EQ(button->text(), QLatin1String(text));
+    dlg->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    EXPECT_GT(dlg->m_btnInsert->y(), dlg->m_lstBits->y());
+    EXPECT_EQ(dlg->m_btnEdit->y(), dlg->m_btnInsert->y());
+    EXPECT_EQ(dlg->m_btnDelete->y(), dlg->m_btnInsert->y());
+    EXPECT_LT(dlg->m_btnInsert->x(), dlg->m_btnEdit->x());
+    EXPECT_LT(dlg->m_btnEdit->x(), dlg->m_btnDelete->x());
+    dlg->hide();
     Select(*dlg, {1});
     EXPECT_TRUE(dlg->m_btnEdit->isEnabled());
     EXPECT_TRUE(dlg->m_btnDelete->isEnabled());
@@ -284,6 +299,7 @@ TEST_F(BitMappedEditorTest, TheListsLimitsAndTheModeThatEndsWithTheEnmEditor)
     dlg->OnEdit();
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63367});
     EXPECT_FALSE(dlg->m_btnEdit->isEnabled());
+    EXPECT_FALSE(dlg->m_btnDelete->isEnabled());
     // Edit with no focused item does nothing.
     Messages().Clear();
     dlg->m_lstBits->clearSelection();
@@ -320,6 +336,12 @@ TEST_F(BitMappedEditorTest, DeleteThenSaveRemovesTheFiveKindsOfRowsInOrder)
     Select(*dlg, {0}); // Left: two interpretations
     dlg->OnDelete();
     EXPECT_EQ(Listed(*dlg).size(), 2);
+    // Until the Save only the list and Save are open.
+    for (QWidget *w : std::initializer_list<QWidget *>{dlg->m_edtName, dlg->m_edtAcronym, dlg->m_edtStartByte,
+                                                       dlg->m_edtStartBit, dlg->m_edtLength, dlg->m_edtComment,
+                                                       dlg->m_btnInsert, dlg->m_btnEdit, dlg->m_btnDelete})
+        EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    EXPECT_TRUE(dlg->m_lstBits->isEnabled());
     dlg->OnSave();
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
     EXPECT_EQ(Rows("SELECT t FROM log"), (QStringList{"Interpretations", "Interpretations", "InterpList",
@@ -327,6 +349,20 @@ TEST_F(BitMappedEditorTest, DeleteThenSaveRemovesTheFiveKindsOfRowsInOrder)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Parameters WHERE ParamId = 21"), QStringList{"0"});
     EXPECT_EQ(dlg->m_bSaved, 1);
     EXPECT_TRUE(dlg->m_edtName->isEnabled());
+    EXPECT_TRUE(dlg->m_edtStartBit->isEnabled());
+    EXPECT_TRUE(dlg->m_btnInsert->isEnabled());
+    // No row is chosen after the Save: Edit and Delete wait for one.
+    EXPECT_FALSE(dlg->m_btnEdit->isEnabled());
+    EXPECT_FALSE(dlg->m_btnDelete->isEnabled());
+    // A Delete without a chosen row takes nothing and leaves them off.
+    dlg->m_lstBits->clearSelection();
+    dlg->m_lstBits->setCurrentCell(-1, -1);
+    dlg->m_btnEdit->setEnabled(true);
+    dlg->m_btnDelete->setEnabled(true);
+    dlg->OnDelete();
+    EXPECT_EQ(Listed(*dlg).size(), 2);
+    EXPECT_FALSE(dlg->m_btnEdit->isEnabled());
+    EXPECT_FALSE(dlg->m_btnDelete->isEnabled());
     ExpectWhole();
 }
 
@@ -370,6 +406,9 @@ TEST_F(BitMappedEditorTest, TheLengthAndStartByteLimitsOfEachFrameKind)
         {"1H of 9, length 72 and byte 8", 3, 9, "72", {}, "8", "8"},
         {"1H of 9, length 73 and byte 9", 3, 9, "73", {63139}, "9", "4"},
         {"CAN, length 65 and byte 8", 1, 8, "65", {63140}, "8", "4"},
+        {"CAN, length 0 and byte 7", 1, 8, "0", {63140}, "7", "7"},
+        {"1H of 8, length 65 and byte 8", 3, 8, "65", {63140}, "8", "4"},
+        {"CAN of 10, length 65 and byte 8", 1, 10, "65", {63140}, "8", "4"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,6 +426,76 @@ TEST_F(BitMappedEditorTest, TheLengthAndStartByteLimitsOfEachFrameKind)
         EXPECT_EQ(dlg->m_edtStartByte->text(), QLatin1String(c.keptStartByte));
         dlg->reject();
     }
+}
+
+// The start bit is one of 0 to 7: another is refused and the bit the signal had comes back.
+TEST_F(BitMappedEditorTest, TheStartBitIsZeroToSeven)
+{
+    const struct {
+        const char *typed, *kept;
+        QList<unsigned> messages;
+    } cases[] = {{"0", "0", {}}, {"7", "7", {}}, {"8", "3", {63135}}, {"-1", "3", {63135}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Messages().Clear();
+        auto dlg = Open();
+        dlg->m_nOrigStartBit = 3;
+        dlg->m_edtStartBit->setText(QLatin1String(c.typed));
+        dlg->OnKillfocusStartBit();
+        EXPECT_EQ(dlg->m_edtStartBit->text(), QLatin1String(c.kept));
+        EXPECT_EQ(Messages().Ids(), c.messages);
+        dlg->reject();
+    }
+}
+
+// A name or an acronym another signal of the frame has is refused, and the field gets the signal's own back.
+TEST_F(BitMappedEditorTest, ATakenNameOrAcronymGivesTheFieldItsOwnBack)
+{
+    const struct {
+        bool name;
+        const char *typed;
+        QList<unsigned> messages;
+        const char *kept;
+    } cases[] = {{true, "Speed", {41656}, "Doors"}, {false, "GR", {41711}, "DR"}, {false, "XY", {}, "XY"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Messages().Clear();
+        auto dlg = Open();
+        QLineEdit *field = c.name ? dlg->m_edtName : dlg->m_edtAcronym;
+        field->setText(QLatin1String(c.typed));
+        if (c.name) {
+            dlg->OnChangeName();
+            dlg->OnKillfocusName();
+        } else {
+            dlg->OnChangeAcronym();
+            dlg->OnKillfocusAcronym();
+        }
+        EXPECT_EQ(Messages().Ids(), c.messages);
+        EXPECT_EQ(field->text(), QLatin1String(c.kept));
+        dlg->reject();
+    }
+}
+
+// A Save that changes only the name writes it and counts as saved.
+TEST_F(BitMappedEditorTest, ASaveOfTheNameAloneIsASave)
+{
+    auto dlg = Open();
+    dlg->m_edtName->setText(QStringLiteral("Hatches"));
+    dlg->OnChangeName();
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Rows("SELECT ParameterName FROM Parameters WHERE ParamId = 20"), QStringList{"Hatches"});
+    EXPECT_EQ(dlg->m_bSaved, 1);
+    // So it does where its map row has left the place the editor knows: only the name is written.
+    Exec("UPDATE ParameterMapDetails SET StartByte = 5 WHERE ParamId = 20");
+    auto moved = Open();
+    moved->m_edtName->setText(QStringLiteral("Lids"));
+    moved->OnChangeName();
+    moved->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Rows("SELECT ParameterName FROM Parameters WHERE ParamId = 20"), QStringList{"Lids"});
+    EXPECT_EQ(Rows("SELECT StartByte FROM ParameterMapDetails WHERE ParamId = 20"), QStringList{"5"});
+    EXPECT_EQ(moved->m_bSaved, 1);
 }
 
 TEST_F(BitMappedEditorTest, ThePositionChecksOfItsSave)

@@ -121,8 +121,12 @@ TEST_F(LdfRules, HardErrorsAbortWithTheirMessage)
          "Parsing aborted since Frame definition not in a valid Format for Frame -  F1"},
         {"brace inside a frame", kSignals, "Frames {\n  F1: 1, A, 2 { S4, 0; { }\n}\n",
          "Parsing aborted since brace mismatch in the \"Frames\" section for Frame - F1"},
+        {"block inside a frame", kSignals, "Frames {\n  F1: 1, A, 2 { S4, 0; { } }\n}\n",
+         "Parsing aborted since brace mismatch in the \"Frames\" section for Frame - F1"},
         {"no signals", "", "Frames {\n  F1: 1, A, 2 { }\n}\n", "Parsing aborted due to missing \"Signals\" tag"},
         {"no frames", kSignals, "", "Parsing aborted due to missing \"Frames\" tag"},
+        {"frames only before the signals", QString::fromLatin1("Frames {\n  F1: 1, A, 2 { S4, 0; }\n}\n") + kSignals, "",
+         "Parsing aborted due to missing \"Frames\" tag"},
         {"empty frames", kSignals, "Frames {\n}\n", "Parsing not completed since No Frames Listed in the LDF File"},
     };
     for (const Case &c : cases) {
@@ -229,6 +233,10 @@ TEST_F(LdfEncodings, ValuesInFileOrderListedFirstThenRangeByRange)
          nullptr},
         {"a value no number text can hold refuses its range",
          "physical_value, 0, 3, 1e300, 0, \"big\";",
+         {},
+         "Physical Value out of Range for the Encoding type - E0"},
+        {"a single raw value no number text can hold refuses its range",
+         "physical_value, 7, 7, 1e300, 0, \"one\";",
          {},
          "Physical Value out of Range for the Encoding type - E0"},
         {"an infinite offset refuses its range",

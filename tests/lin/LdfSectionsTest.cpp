@@ -186,14 +186,19 @@ TEST_F(LdfSections, NodeAttributesMayBeMissingOnlyInLin1x)
                                          "LIN_language_version = \"J2602_3_1.0\";\nLIN_speed = 10.417 kbps;\n");
     EXPECT_FALSE(Parse({{"0header", j2602}, {"8attributes", ""}}));
     EXPECT_EQ(g_LdfErrorDescriptions, QStringList{missing});
+    // LIN 2.0 is no 1.x version.
+    const QString lin20 = QStringLiteral("LIN_description_file;\nLIN_protocol_version = \"2.0\";\n"
+                                         "LIN_language_version = \"2.0\";\nLIN_speed = 19.2 kbps;\n");
+    EXPECT_FALSE(Parse({{"0header", lin20}, {"8attributes", ""}}));
+    EXPECT_EQ(g_LdfErrorDescriptions, QStringList{missing});
 }
 
 TEST_F(LdfSections, SignalsAndDiagnosticSignals)
 {
     ASSERT_TRUE(Parse({{"2signals", "Signals {\n  Speed: 16, 0, M1, A;\n  Len: 8.5, 1, M1;\n  Lone: 8, 2, Nobody, "
-                                    "A, Ghost, B;\n}\n"},
+                                    "A, Ghost, B;\n  Blk: 16, {4, 5}, A, M1, B;\n}\n"},
                        {"3diagsignals", "Diagnostic_signals {\n  MasterReqB0: 8, 0;\n  MasterReqB1: 8, 0x21;\n"
-                                        "  Arr: 16, {1, 2};\n}\n"},
+                                        "  Arr: 16, {1, 2};\n  MasterReqB1: 12, 0x35;\n}\n"},
                        {"4frames", "Frames {\n  F1: 1, M1, 2 { Speed, 0; }\n}\n"}}))
         << Problems();
     const LdfSignalRecord *speed = p.SignalByName("Speed");
@@ -206,10 +211,20 @@ TEST_F(LdfSections, SignalsAndDiagnosticSignals)
     const LdfSignalRecord *lone = p.SignalByName("Lone");
     EXPECT_EQ(lone->publisher, 0u);                          // not a node
     EXPECT_EQ(lone->subscribers, (QVector<uint32_t>{2, 3})); // names that are no node are passed over
+    // A byte array's publisher and subscribers follow its values.
+    const LdfSignalRecord *blk = p.SignalByName("Blk");
+    ASSERT_NE(blk, nullptr);
+    EXPECT_EQ(blk->initialValues, (QVector<uint16_t>{4, 5}));
+    EXPECT_EQ(blk->publisher, 2u);
+    EXPECT_EQ(blk->subscribers, (QVector<uint32_t>{1, 3}));
     EXPECT_EQ(g_LdfErrorDescriptions,
               QStringList{"Byte Array Signal Length shall be an \"Integer\" Value for Signal - Len"});
     ASSERT_TRUE(p.diagnosticSignals.contains("MasterReqB0"));
+    // A repeated diagnostic name keeps its first signal, in both tables.
     EXPECT_EQ(p.diagnosticSignals.value("MasterReqB1").initialValues, QVector<uint16_t>{0x21});
+    EXPECT_EQ(p.diagnosticSignals.value("MasterReqB1").length, 8);
+    ASSERT_NE(p.SignalByName("MasterReqB1"), nullptr);
+    EXPECT_EQ(p.SignalByName("MasterReqB1")->length, 8);
     EXPECT_EQ(p.diagnosticSignals.value("Arr").initialValues, (QVector<uint16_t>{1, 2}));
     const LdfSignalRecord *b0 = p.SignalByName("MasterReqB0");
     ASSERT_NE(b0, nullptr);
@@ -242,6 +257,16 @@ TEST_F(LdfSections, FrameIdentifiersSizesAndOffsets)
                      "Frame Id shall be an \"Integer\" value for frame - Frm9"}))
         << Problems();
     EXPECT_EQ(g_bLdfWarnings, 1);
+    // A dynamic frame list that ends where the Frames heading begins is read all the same.
+    ASSERT_TRUE(Parse({{"4frames", "dynamic_frames { 9 }Frames {\n  Frm1: 9, M1, 2 { S8, 0; }\n  Frm2: 9, A, 2 { }\n}\n"}}))
+        << Problems();
+    EXPECT_EQ(p.dynamicFrameIds, QVector<uint16_t>{9});
+    EXPECT_FALSE(HasProblem("Frame Id not a Dynamic Frame - Frm2")) << Problems();
+    // One after the Frames section lists nothing: the frames were read before it.
+    ASSERT_TRUE(Parse({{"4frames", "Frames {\n  Frm1: 9, M1, 2 { S8, 0; }\n  Frm3: 9, A, 2 { }\n}\ndynamic_frames { 9 }\n"}}))
+        << Problems();
+    EXPECT_TRUE(p.dynamicFrameIds.isEmpty());
+    EXPECT_TRUE(HasProblem("Frame Id not a Dynamic Frame - Frm3")) << Problems();
 }
 
 TEST_F(LdfSections, FrameSectionsDiagnosticFramesAndDuplicateNames)
@@ -285,6 +310,42 @@ TEST_F(LdfSections, FrameSectionsDiagnosticFramesAndDuplicateNames)
         << Problems();
 }
 
+// An event-triggered frame may name its collision-resolving schedule table before its identifier; the optional
+// frame sections are read only after the Frames section.
+TEST_F(LdfSections, AnEventTriggeredFramesScheduleTableAndASporadicSectionBeforeTheFrames)
+{
+    ASSERT_TRUE(Parse({{"3diagsignals", "Sporadic_frames {\n  Early: F1;\n}\n"},
+                       {"6event", "Event_triggered_frames {\n  Ev: Coll_T, 0x3B, F1, F2;\n}\n"}}))
+        << Problems();
+    EXPECT_TRUE(p.sporadicFrames.isEmpty());
+    const LdfEventTriggeredFrame *ev = p.EventTriggeredByName("Ev");
+    ASSERT_NE(ev, nullptr);
+    EXPECT_EQ(ev->id, 0x3B);
+    EXPECT_EQ(ev->frames, (QStringList{"F1", "F2"}));
+    EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
+}
+
+// The diagnostic frames start with the first node's configured NAD of 1 to 127 and zeros after it.
+TEST_F(LdfSections, TheDiagnosticFramesTakeTheFirstConfiguredNadInRange)
+{
+    const struct {
+        const char *nad;
+        uint8_t taken;
+    } cases[] = {{"0x01", 0x01}, {"0x7F", 0x7F}, {"0x80", 0x00}, {"0", 0x00}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nad);
+        ASSERT_TRUE(Parse({{"7diagframes", "Diagnostic_frames {\n  MasterReq: 0x3C {\n  }\n}\n"},
+                           {"8attributes", Attributes(c.nad, "0x1E, 0x1, 0")}}))
+            << Problems();
+        ASSERT_EQ(p.diagnosticFrames.size(), 1);
+        const LdfDiagnosticFrame &d = p.diagnosticFrames[0];
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(d.data), 8),
+                  QByteArray(1, char(c.taken)) + QByteArray(7, '\0'));
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(d.nadData), 8),
+                  QByteArray(1, char(c.taken)) + QByteArray(7, '\0'));
+    }
+}
+
 TEST_F(LdfSections, WithoutDiagnosticFramesThereAreNoMasterReqOrSlaveRespEntries)
 {
     ASSERT_TRUE(Parse()) << Problems();
@@ -319,7 +380,7 @@ TEST_F(LdfSections, EncodingsAndRepresentationsWithTheirWarnings)
 {
     ASSERT_TRUE(Parse({{"aencodings", "Signal_encoding_types {\n  E1 {\n    logical_value, 1.5, \"x\";\n"
                                       "    physical_value, 0.5, 2.5, 1, 0, \"V\";\n    bcd_value;\n  }\n"
-                                      "  E2 {\n    logical_value, 0x10, \"hex\";\n    wrong_value, 1;\n  }\n"
+                                      "  E2 {\n    logical_value, 0x10, \"hex\";\n    wrong_value, 1;\n    ascii_value;\n  }\n"
                                       "  Empty {\n  }\n}\n"},
                        {"brepresentations", "Signal_representation {\n  E1: S8, T4;\n  E2: S8,\n    Ghost;\n}\n"}}))
         << Problems();
@@ -331,6 +392,8 @@ TEST_F(LdfSections, EncodingsAndRepresentationsWithTheirWarnings)
     EXPECT_EQ(e1.physicalRangeCount, 1);
     EXPECT_EQ(e1.bcdTexts, QStringList{""});
     EXPECT_EQ(p.encodingTypes[1].logicalValues[0].value, 0x10);
+    EXPECT_EQ(p.encodingTypes[1].asciiTexts, QStringList{""});
+    EXPECT_TRUE(p.encodingTypes[1].bcdTexts.isEmpty());
     ASSERT_EQ(p.representations.size(), 2);
     EXPECT_EQ(p.representations[1].signalNames, (QStringList{"S8", "Ghost"}));
     EXPECT_EQ(g_LdfErrorDescriptions,

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,11 +89,16 @@ public:
 };
 using Options = DbcImportDialogs::Options;
 
-QByteArray Motohawk()
+QByteArray TestDbc(const char *name)
 {
-    QFile file(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/motohawk.dbc"));
+    QFile file(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+QByteArray Motohawk()
+{
+    return TestDbc("motohawk.dbc");
 }
 
 class DbcImportCommandTest : public testing_support::ImportCommandFixture<DbcImportDialogs> {
@@ -257,19 +263,44 @@ TEST_F(DbcImportCommandTest, ATargetThatRefusesWritingIsRefusedFirstByItsFullPat
     EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
 
+TEST_F(DbcImportCommandTest, ATargetRefusedForAnotherReasonThanAccessIsLeftToTheConversion)
+{
+    // A running program's file cannot be opened for writing ("text file busy"): no right of the user is missing.
+    const QString dir = Path(QStringLiteral("busy"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString target = dir + QStringLiteral("/car.mdb");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), target));
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+    QProcess running;
+    running.start(target, {QStringLiteral("600")});
+    ASSERT_TRUE(running.waitForStarted());
+    m_files.Answer(Write(QStringLiteral("busy/car.dbc"), Motohawk()));
+    m_files.Answer(target);
+    TheApp().OnImportDbcFile();
+    running.kill();
+    running.waitForFinished();
+    EXPECT_FALSE(Messages().Texts().join(QLatin1Char(' ')).contains(QLatin1String("authentication failed")))
+        << qPrintable(Messages().Texts().join(" | "));
+    EXPECT_GE(m_dialogs.m_nPasses, 1);
+}
+
 TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
 {
+    const auto kEveryPermission = QFileDevice::Permissions(0x7777);
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
     struct Case {
         const char *what;
         const char *sourceName;
         QByteArray content;
         unsigned message; // 0: imported
+        bool ofAnotherUser = false; // the target belongs to "nobody" (the super-user may change it all the same)
     };
     const Case cases[] = {
         {"refused for the source's format", "ro1/car.txt", Motohawk(), 63309},
         {"refused for an empty source", "ro2/car.dbc", QByteArray(), 63314},
         {"imported", "ro3/car.dbc", Motohawk(), 0},
+        {"imported by the super-user over another user's file", "ro4/car.dbc", Motohawk(), 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,6 +309,11 @@ TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
         const QString source = QString::fromLatin1(c.sourceName);
         ASSERT_TRUE(QDir().mkpath(Path(source.section(QLatin1Char('/'), 0, 0))));
         const QString target = Target(source.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/car.mdb"), readOnly);
+        if (c.ofAnotherUser) {
+            if (geteuid() != 0)
+                continue;
+            ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        }
         m_files.Answer(Write(source, c.content));
         m_files.Answer(target);
         Messages().QueueAnswer(platform::AnswerOk);
@@ -289,6 +325,11 @@ TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
             EXPECT_EQ(m_dialogs.m_nPasses, 0);
         } else {
             EXPECT_TRUE(writable);
+            // Only the owner's write permission is added: the source's permissions play no part.
+            if (!c.ofAnotherUser) {
+                EXPECT_EQ(QFileInfo(target).permissions() & kEveryPermission,
+                          readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+            }
             EXPECT_EQ(m_dialogs.m_nPasses, 2);
             EXPECT_EQ(QueryRows(target, "SELECT count(*) FROM CommandId"), (Rows{{"1"}}));
         }
@@ -430,6 +471,13 @@ TEST_F(DbcImportCommandTest, YesRunsTheWizardWhoseEndDecides)
     EXPECT_EQ(Messages().Count(), 0);
     EXPECT_FALSE(QFile::exists(terminated));
     EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+
+    // Every frame of a file of two goes through the wizard into the database.
+    Messages().Clear();
+    m_dialogs.m_bWizardFinishes = true;
+    const QString two = RunWithFile(QStringLiteral("two"), TestDbc("big_numbers.dbc"));
+    EXPECT_EQ(m_dialogs.m_wizardFrames, (QStringList{"TheMessage", "TheOtherMessage"}));
+    EXPECT_EQ(QueryRows(two, "SELECT count(*) FROM CommandId"), (Rows{{"2"}}));
 }
 
 TEST_F(DbcImportCommandTest, ClosedImportOptionsWriteNothingAndKeepNothing)
