@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -113,6 +114,85 @@ QByteArray TwoIoIntervals(QByteArray text)
     return text;
 }
 
+// The CAN module names with the tables each one keeps its settings in: the bit-timing table (in the order of
+// BtrTables), the controller family, the rate table the load copies the channel rate into (0 none, 1 single wire,
+// 2 dual wire, 3 fault tolerant) and the attributes only some modules write.
+struct CanModule {
+    const char *name;
+    int table;
+    bool sja;
+    int rate;
+    bool termination, loadResistance, sjaMode;
+};
+const CanModule kCanModules[] = {
+    {"VX-CAN-82527", 0, false, 0, false, false, false},  {"VX-CAN-82527SW", 1, false, 0, false, true, false},
+    {"VX-CAN-82527FT", 1, false, 0, true, false, false}, {"VX-CAN-SJA1000", 2, true, 0, false, false, true},
+    {"VX-CAN-SJA1000SW", 3, true, 0, false, true, true}, {"VX-CAN-SJA1000FT", 4, true, 0, true, false, true},
+    {"Dual Wire CAN", 5, true, 2, false, false, true},   {"Single Wire CAN", 6, true, 1, false, true, true},
+    {"Fault Tolerant CAN", 7, true, 3, true, false, true}, {"CAN-FD", 5, true, 2, false, false, true},
+};
+
+std::vector<uint32_t *> BtrTables(bool second)
+{
+    ChannelHwConfig &h = Hw();
+    if (second)
+        return {h.abBtr1_82527, h.abBtr1_82527Sw, h.abBtr1_Sja,   h.abBtr1_SjaSw,
+                h.abBtr1_SjaFt, h.abBtr1_NewDw,   h.abBtr1_NewSw, h.abBtr1_NewFt};
+    return {h.abBtr0_82527, h.abBtr0_82527Sw, h.abBtr0_Sja,   h.abBtr0_SjaSw,
+            h.abBtr0_SjaFt, h.abBtr0_NewDw,   h.abBtr0_NewSw, h.abBtr0_NewFt};
+}
+
+std::vector<double *> RateTables()
+{
+    return {nullptr, Hw().adBitRateSw, Hw().adBitRateNewDw, Hw().adBitRateFt};
+}
+
+// Module c on channel c, each setting only in the module's own table, with values of its own.
+void CanModulesSet()
+{
+    for (int c = 0; c < 10; ++c) {
+        const CanModule &m = kCanModules[c];
+        Card(c, m.name);
+        BtrTables(false)[size_t(m.table)][c] = uint32_t(0x30 + c);
+        BtrTables(true)[size_t(m.table)][c] = uint32_t(0x70 + c);
+        (m.sja ? Hw().abSjaOpCtrlReg : Hw().abCanOpCtrlReg)[c] = uint8_t(0x50 + c);
+        Hw().adBitRate[c] = 20.25 + c;
+        Hw().abSjaTrm[c] = 1;
+        Hw().abLoadResistance[c] = 1;
+        Hw().abSjaMode[c] = 1;
+    }
+}
+
+void CanModulesCheck(const QByteArray &saved)
+{
+    for (int c = 0; c < 10; ++c) {
+        const CanModule &m = kCanModules[c];
+        const QString adv = AdvancedOf(saved, c);
+        SCOPED_TRACE(m.name);
+        EXPECT_TRUE(adv.contains(QStringLiteral("BTR0=\"0x%1\" BTR1=\"0x%2\"").arg(0x30 + c, 0, 16).arg(0x70 + c, 0, 16)))
+            << adv.toStdString();
+        for (int k = 0; k < 8; ++k) {
+            if (k == m.table) {
+                EXPECT_EQ(BtrTables(false)[size_t(k)][c], uint32_t(0x30 + c));
+                EXPECT_EQ(BtrTables(true)[size_t(k)][c], uint32_t(0x70 + c));
+            } else {
+                EXPECT_NE(BtrTables(false)[size_t(k)][c], uint32_t(0x30 + c)) << "table " << k;
+            }
+        }
+        EXPECT_EQ((m.sja ? Hw().abSjaOpCtrlReg : Hw().abCanOpCtrlReg)[c], uint8_t(0x50 + c));
+        EXPECT_NE((m.sja ? Hw().abCanOpCtrlReg : Hw().abSjaOpCtrlReg)[c], uint8_t(0x50 + c));
+        for (int r = 1; r < 4; ++r) {
+            if (r == m.rate)
+                EXPECT_EQ(RateTables()[size_t(r)][c], 20.25 + c);
+            else
+                EXPECT_NE(RateTables()[size_t(r)][c], 20.25 + c) << "rate table " << r;
+        }
+        EXPECT_EQ(adv.contains(QStringLiteral("Termination=\"1\"")), m.termination);
+        EXPECT_EQ(adv.contains(QStringLiteral("TurnsOnLoadResistance=\"true\"")), m.loadResistance);
+        EXPECT_EQ(adv.contains(QStringLiteral("SJA100ConfigurationMode=")), m.sjaMode);
+    }
+}
+
 const RoundTripCase kCases[] = {
     {{"SJA1000 in hex base"}, [] { SjaChannel(1); }, [](const QByteArray &s) { SjaChecks(s, 1); }},
     {{"SJA1000 in decimal base"}, [] { SjaChannel(0); }, [](const QByteArray &s) { SjaChecks(s, 0); }},
@@ -174,6 +254,7 @@ const RoundTripCase kCases[] = {
          EXPECT_NE(Hw().adBitRateSw[7], 76.5);
          EXPECT_NE(Hw().adBitRateFt[5], 47.5);
      }},
+    {{"each CAN module name keeps its settings in its own tables"}, CanModulesSet, CanModulesCheck},
     {{"HBCC with three ids and no reads"},
      [] {
          Card(8, "VX-HBCC");
