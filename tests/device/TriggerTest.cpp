@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -381,15 +382,22 @@ TEST_F(TriggerTest, FrameAndEngineeringValueTriggersTestProtocolIdentifierAndThe
         {"a record without a channel", 0, 1, 11, 0x300, "CAN - STD", 42, false},
         {"a record past the last channel", 13, 5, 11, 0x300, "CAN - STD", 42, false},
     };
-    for (const bool engineering : {false, true}) {
-        for (const Case &c : cases) {
-            Configure(2, 1);
-            TriggerRecord &r = engineering ? engVal(c.channel) : FrameTrigger(0, "F", 0x300, uint8_t(c.channel), 42);
-            uint32_t flags = 0;
-            const uint8_t data[1] = {c.value};
-            dev.CheckFrameTriggersAnyTrigger(c.device, c.idBits, c.id, data, 1, &flags, QString::fromLatin1(c.protocol));
-            EXPECT_EQ(flags, c.occurs ? TRIGGER_FRAME_MARK : 0u) << c.what << (engineering ? " (value)" : " (frame)");
-            EXPECT_EQ(r.TriggerOccurred, c.occurs ? 1u : 0u) << c.what << (engineering ? " (value)" : " (frame)");
+    // In each sequence mode: Strict Order (0) and Any Order (1) count the step, Any Trigger (2) marks the record.
+    for (const uint32_t mode : {0u, 1u, 2u}) {
+        for (const bool engineering : {false, true}) {
+            for (const Case &c : cases) {
+                Configure(mode, 1);
+                TriggerRecord &r =
+                    engineering ? engVal(c.channel) : FrameTrigger(0, "F", 0x300, uint8_t(c.channel), 42);
+                const uint32_t flags = Frame(c.id, c.device, c.value, c.protocol, c.idBits);
+                const std::string what = std::string(c.what) + (engineering ? " (value" : " (frame") + ", mode " +
+                                         std::to_string(mode) + ")";
+                EXPECT_EQ(flags, c.occurs ? TRIGGER_FRAME_MARK : 0u) << what;
+                if (mode == 2)
+                    EXPECT_EQ(r.TriggerOccurred, c.occurs ? 1u : 0u) << what;
+                else
+                    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, c.occurs ? 1u : 0u) << what;
+            }
         }
     }
 }
