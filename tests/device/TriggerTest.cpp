@@ -482,6 +482,14 @@ TEST_F(TriggerTest, ATimeOutFiresOnlyTheTriggerItBelongsTo)
     fire(138);
     EXPECT_EQ(second.TriggerOccurred, 1u);
     EXPECT_EQ(Reports(), 1);
+    // A record behind the configured count is not looked at in Any Order or Any Trigger either.
+    for (const uint32_t mode : {1u, 2u}) {
+        Configure(mode, 1);
+        timeOut(0, "T3", 0x500, 140);
+        TriggerRecord &behind = timeOut(1, "T4", 0x501, 141);
+        fire(141);
+        EXPECT_EQ(behind.TriggerOccurred, 0u) << mode;
+    }
 
     // Any Trigger: only the first record of the timer occurs.
     Configure(2, 2);
