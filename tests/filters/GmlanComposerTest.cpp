@@ -8,8 +8,11 @@
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -179,6 +182,39 @@ TEST(GmlanComposer, ValueAboveTheMaskIsRefusedWithTheRangeInHexAndTheDialogStays
     dlg.accept();
     EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
     EXPECT_EQ(Store()->m_strComposedId, QString::number(8191u << 13));
+}
+
+// The OK button runs the check and returns the identifier; the Header group with the computed identifier sits in
+// the dialog's layout, before the Base group.
+TEST(GmlanComposer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBase)
+{
+    Store()->m_GmlanIdLayout = ThreeFields();
+    AdvancedConfigGMLAN dlg;
+    Open(dlg, QStringLiteral("175780FF"), 1);
+    dlg.show();
+    QGroupBox *header = nullptr, *base = nullptr;
+    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
+        if (box->title() == QStringLiteral("Header"))
+            header = box;
+        else if (box->title() == QStringLiteral("Base"))
+            base = box;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(header->isAncestorOf(dlg.m_edtComputedId));
+    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
+    EXPECT_LT(header->geometry().right(), base->geometry().left());
+    EXPECT_EQ(header->geometry().top(), base->geometry().top());
+
+    dlg.m_aedtValue[2]->setText(QStringLiteral("12"));
+    const QString composed = dlg.m_edtComputedId->text();
+    EXPECT_NE(composed, QStringLiteral("175780FF"));
+    auto *buttons = dlg.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dlg.strFrameId, composed);
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST(GmlanComposer, OkAfterASwitchReturnsTheBaseOfTheOpening)
