@@ -920,6 +920,11 @@ TEST_F(DiagSetupIdListsTest, TheRefreshCapturesAndShowsTheChannelsSet)
     set->physicalId = 0x43;
     dlg.RefreshIdLists(node);
     EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("043 - Low"));
+    // The first search is for the identifier's own digits.
+    dlg.m_cbPhysicalId->clear();
+    dlg.m_cbPhysicalId->addItems({"043 - Low", "43 - Plain"});
+    dlg.RefreshIdLists(node);
+    EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("43 - Plain"));
     dlg.close();
 }
 
