@@ -97,7 +97,9 @@ TEST_F(DiagSetupIdListsTest, DatabaseFramesFillTheResponseAndPhysicalLists)
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
         CDiagSetupDlg dlg;
         Open(dlg);
+        dlg.m_btnAdvancedPhysical->setEnabled(true);
         dlg.FillResponseIdLists();
+        EXPECT_FALSE(dlg.m_btnAdvancedPhysical->isEnabled()); // "CAN - STD" identifiers have no advanced view
         dlg.FillFunctionalIdList();
         const QStringList usdt = Items(dlg.m_cbUsdtRespId);
         const QStringList physical = Items(dlg.m_cbPhysicalId);
