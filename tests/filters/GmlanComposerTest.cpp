@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -422,6 +423,33 @@ TEST_F(GmlanDatabase, ListsTheFieldsRecordsAndSelectsTheGivenValue)
     EXPECT_FALSE(dlg.m_aedtValue[1]->isVisibleTo(&dlg));
     // Database mode shows the caller's text until a field changes.
     EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("15579F20"));
+}
+
+// Enter in a value or description list adds no entry, so the entries of the two lists stay pairs; each
+// description label sits on its field's row between the value list and the description list.
+TEST_F(GmlanDatabase, EnterAddsNoEntryAndEachDescriptionLabelSitsBeforeItsList)
+{
+    AdvancedConfigGMLAN dlg;
+    Open(dlg, QStringLiteral("15579F20"), 1);
+    dlg.show();
+    for (int k = 1; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const QRect value = dlg.m_acboValue[k]->geometry();
+        const QRect label = dlg.m_alblDescription[k]->geometry();
+        const QRect list = dlg.m_acboDescription[k]->geometry();
+        EXPECT_LT(value.right(), label.left());
+        EXPECT_LT(label.right(), list.left());
+        EXPECT_GE(label.center().y(), list.top());
+        EXPECT_LE(label.center().y(), list.bottom());
+    }
+    QComboBox *values = dlg.m_acboValue[2];
+    QComboBox *descriptions = dlg.m_acboDescription[2];
+    values->lineEdit()->setText(QStringLiteral("55"));
+    QTest::keyClick(values->lineEdit(), Qt::Key_Return);
+    descriptions->lineEdit()->setText(QStringLiteral("Cabin"));
+    QTest::keyClick(descriptions->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Entries(values), QStringList({"10", "20"}));
+    EXPECT_EQ(Entries(descriptions), QStringList({"Engine", "Body"}));
 }
 
 TEST_F(GmlanDatabase, AValueWithoutRecordIsAppendedWithNoDescription)
