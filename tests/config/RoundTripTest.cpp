@@ -276,6 +276,32 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(Hw().abHbccBusRateIndex[8], 2u);
          EXPECT_FLOAT_EQ(float(Hw().adHbccBusRate[8]), 41.6f);
      }},
+    {{"HBCC functional reads in hex, node mode"},
+     [] {
+         Card(8, "VX-HBCC");
+         Hw().abHbccFuncReadIdCnt[8] = 2;
+         Hw().aanHbccFunctionalReadId[8][0] = 0x31;
+         Hw().aanHbccFunctionalReadData[8][0] = 0x1A;
+         Hw().aanHbccFunctionalReadId[8][1] = 0x42;
+         Hw().aanHbccFunctionalReadData[8][1] = 0x2B;
+         Hw().abHbccMode[8] = 1;
+         Hw().abHbccNodeId[8] = 0x5C;
+         Hw().abHbccBusRateIndex[8] = 3;
+     },
+     [](const QByteArray &s) {
+         const QString adv = AdvancedOf(s, 8);
+         EXPECT_TRUE(adv.contains(QStringLiteral("<Record Id=\"0x31\" Data=\"0x1a\"/>"))) << adv.toStdString();
+         EXPECT_TRUE(adv.contains(QStringLiteral("<Record Id=\"0x42\" Data=\"0x2b\"/>")));
+         EXPECT_TRUE(adv.contains(QStringLiteral("BusRate=\"83.2(Kbps)\" ChannelMode=\"Node\" NodeId=\"0x5c\"")));
+         EXPECT_EQ(Hw().abHbccFuncReadIdCnt[8], 2u);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadId[8][0], 0x31u);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadData[8][0], 0x1Au);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadId[8][1], 0x42u);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadData[8][1], 0x2Bu);
+         EXPECT_EQ(Hw().abHbccMode[8], 1u);
+         EXPECT_EQ(Hw().abHbccNodeId[8], 0x5Cu);
+         EXPECT_EQ(Hw().abHbccBusRateIndex[8], 3u);
+     }},
     {{"DCX filter data 1_2_255"},
      [] {
          Card(9, "VX-DCX");
