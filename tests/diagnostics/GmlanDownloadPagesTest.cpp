@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -174,6 +175,18 @@ TEST_F(GmlanDownloadPagesTest, ProgrammingModeStoresItsSubFunction)
     page.StoreToService();
     EXPECT_EQ(s->m_abPhysicalBytes, Bytes({0xA5, 0x02}));
     EXPECT_EQ(s->m_abFunctionalBytes, Bytes({0xFE, 0xA5, 0x02}));
+    // The sub parameter's label sits before its list, on its row; Send Tester Present comes below.
+    page.show();
+    QLabel *label = nullptr;
+    for (QLabel *l : page.findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Sub Parameter"))
+            label = l;
+    ASSERT_NE(label, nullptr);
+    const QRect list = page.m_cbSubFunction->geometry();
+    EXPECT_LT(label->geometry().right(), list.left());
+    EXPECT_GE(label->geometry().center().y(), list.top());
+    EXPECT_LE(label->geometry().center().y(), list.bottom());
+    EXPECT_GT(page.m_chkTesterPresent->geometry().top(), list.bottom());
 }
 
 TEST_F(GmlanDownloadPagesTest, RequestDownloadPageAddressSize)
