@@ -464,10 +464,11 @@ TEST_F(GmlanDatabase, AValueWithoutRecordIsAppendedWithNoDescription)
 TEST_F(GmlanDatabase, PickingAKnownValueSelectsItsDescriptionAndComposes)
 {
     AdvancedConfigGMLAN dlg;
-    Open(dlg, QStringLiteral("00000033"), 1);
+    // Priority 5 from the opening stays in the identifier the pick composes.
+    Open(dlg, QStringLiteral("14000033"), 1);
     Pick(dlg.m_acboValue[2], 0);
     EXPECT_EQ(dlg.m_acboDescription[2]->currentText(), QStringLiteral("Engine"));
-    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("00000010"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("14000010"));
 }
 
 TEST_F(GmlanDatabase, OkChangesADifferentDescriptionAndAddsANewValue)
