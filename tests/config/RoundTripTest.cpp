@@ -193,6 +193,44 @@ void CanModulesCheck(const QByteArray &saved)
     }
 }
 
+// Sixteen functional identifiers and sixteen functional reads on the HBCC channel 8, then a seventeenth of each
+// written into the file.
+void SixteenHbccRecords()
+{
+    Card(8, "VX-HBCC");
+    Hw().abHbccFuncIdCnt[8] = 16;
+    Hw().abHbccFuncReadIdCnt[8] = 16;
+    for (uint32_t k = 0; k < 16; ++k) {
+        Hw().aanHbccFunctionalId[8][k] = 0x10 + k;
+        Hw().aanHbccFunctionalReadId[8][k] = 0x40 + k;
+        Hw().aanHbccFunctionalReadData[8][k] = 0x80 + k;
+    }
+}
+
+QByteArray SeventeenthHbccRecords(QByteArray text)
+{
+    const QByteArray lastId = "<Record Id=\"0x1f\"/>";
+    const QByteArray lastRead = "<Record Id=\"0x4f\" Data=\"0x8f\"/>";
+    EXPECT_EQ(text.count(lastId), 1);
+    EXPECT_EQ(text.count(lastRead), 1);
+    text.replace(lastId, lastId + "<Record Id=\"0x77\"/>");
+    text.replace(lastRead, lastRead + "<Record Id=\"0x78\" Data=\"0x79\"/>");
+    return text;
+}
+
+void SixteenHbccRecordsChecks(const QByteArray &)
+{
+    EXPECT_EQ(Hw().abHbccFuncIdCnt[8], 16u);
+    EXPECT_EQ(Hw().abHbccFuncReadIdCnt[8], 16u);
+    EXPECT_EQ(Hw().aanHbccFunctionalId[8][15], 0x1Fu);
+    EXPECT_EQ(Hw().aanHbccFunctionalReadId[8][15], 0x4Fu);
+    EXPECT_EQ(Hw().aanHbccFunctionalReadData[8][15], 0x8Fu);
+    // Nothing of the seventeenth records lands in the next channel's tables.
+    EXPECT_NE(Hw().aanHbccFunctionalId[9][0], 0x77u);
+    EXPECT_NE(Hw().aanHbccFunctionalReadId[9][0], 0x78u);
+    EXPECT_NE(Hw().aanHbccFunctionalReadData[9][0], 0x79u);
+}
+
 const RoundTripCase kCases[] = {
     {{"SJA1000 in hex base"}, [] { SjaChannel(1); }, [](const QByteArray &s) { SjaChecks(s, 1); }},
     {{"SJA1000 in decimal base"}, [] { SjaChannel(0); }, [](const QByteArray &s) { SjaChecks(s, 0); }},
@@ -302,6 +340,8 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(Hw().abHbccNodeId[8], 0x5Cu);
          EXPECT_EQ(Hw().abHbccBusRateIndex[8], 3u);
      }},
+    {{"HBCC reads sixteen functional identifiers and reads, no seventeenth"}, SixteenHbccRecords,
+     SixteenHbccRecordsChecks, SeventeenthHbccRecords},
     {{"DCX filter data 1_2_255"},
      [] {
          Card(9, "VX-DCX");
