@@ -109,7 +109,7 @@ QByteArray TwoIoIntervals(QByteArray text)
     const int second = int(text.indexOf(written, first + 1));
     EXPECT_GE(first, 0);
     EXPECT_GT(second, first);
-    text.replace(second, written.size(), "IOInterval=\"250\"");
+    text.replace(second, written.size(), "IOInterval=\"1250\"");
     text.replace(first, written.size(), "IOInterval=\"700\"");
     return text;
 }
@@ -378,6 +378,7 @@ const RoundTripCase kCases[] = {
          }
          Hw().abLinMode[10] = 0;
          Hw().abLinMode[11] = 1;
+         Hw().adBitRate[10] = 0.0; // no rate: the LIN rate stays
          TheApp().m_aLinEmulation[11].LDFFile = QStringLiteral("/data/body.ldf");
          TheApp().m_aLinEmulation[11].SelectedSchedule = QStringLiteral("Fast");
          Hw().adBitRate[11] = 19.2;
@@ -392,6 +393,7 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(TheApp().m_aLinEmulation[11].LDFFile, QStringLiteral("/data/body.ldf"));
          EXPECT_EQ(TheApp().m_aLinEmulation[11].SelectedSchedule, QStringLiteral("Fast"));
          EXPECT_EQ(Hw().anLinBaud[11], 19200u);
+         EXPECT_EQ(Hw().anLinBaud[10], 10417u);
      }},
     {{"two IO channels: the later one is in force"},
      [] {
@@ -403,9 +405,9 @@ const RoundTripCase kCases[] = {
          TheApp().m_bIoCombination = 1;
      },
      [](const QByteArray &) {
-         EXPECT_EQ(TheApp().m_strIoCardBytes, QStringLiteral("250"));
-         EXPECT_EQ(TheApp().m_abIoCardBytes[0], 250u);
-         EXPECT_EQ(TheApp().m_abIoCardBytes[1], 0u);
+         EXPECT_EQ(TheApp().m_strIoCardBytes, QStringLiteral("1250"));
+         EXPECT_EQ(TheApp().m_abIoCardBytes[0], 0xE2u); // 1250 is 04E2
+         EXPECT_EQ(TheApp().m_abIoCardBytes[1], 0x04u);
          EXPECT_EQ(g_bDig1Checked, 1u);
          EXPECT_EQ(g_bDig2Checked, 0u);
          EXPECT_EQ(TheApp().m_bIoCard, 1u);
