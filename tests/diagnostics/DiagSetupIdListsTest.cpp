@@ -124,6 +124,22 @@ TEST_F(DiagSetupIdListsTest, DatabaseFramesFillTheResponseAndPhysicalLists)
         }
         dlg.close();
     }
+    // The database's functional identifiers are "CAN - STD" ones: another protocol of the channel lists none.
+    {
+        diag_test::InstallTestSetupPages();
+        diag->FreeAddrIdLists();
+        diag->m_nProtocolMode = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        ASSERT_EQ(dlg.m_cbProtocol->currentText(), QStringLiteral("CAN - EXT"));
+        dlg.m_cbExtAddr->setEnabled(false);
+        dlg.FillFunctionalIdList();
+        EXPECT_FALSE(Items(dlg.m_cbFunctionalId).join(',').contains(QStringLiteral("Body")));
+        EXPECT_FALSE(Entries(0).join(',').contains(QStringLiteral("7DE")));
+        EXPECT_FALSE(dlg.m_cbExtAddr->isEnabled());
+        dlg.close();
+    }
     const QString cfg = FilePath(QStringLiteral("saved.cfg"));
     diag->SaveAddrIdLists(cfg);
     QFile f(cfg);
