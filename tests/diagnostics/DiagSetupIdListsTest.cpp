@@ -363,6 +363,23 @@ TEST_F(DiagSetupIdListsTest, ANewProtocolStartsFromTheSelectionsWithTheGmlanDefa
     EXPECT_EQ(set->functionalId, 0x101u);
     EXPECT_EQ(set->physicalId, 0x243u);
     dlg.close();
+
+    // A "CAN - EXT" set new on the channel starts from the functional and the physical selection, each its own.
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    CDiagSetupDlg ext;
+    Open(ext);
+    ASSERT_EQ(ext.m_cbProtocol->currentText(), QStringLiteral("CAN - EXT"));
+    diag->FreeChannelIdNodes();
+    BuildFunctionalAddressLists();
+    ext.m_cbFunctionalId->clear();
+    ext.m_cbPhysicalId->clear();
+    ext.m_cbFunctionalId->addItem(QStringLiteral("18DB33F1 - Fun"));
+    ext.m_cbPhysicalId->addItem(QStringLiteral("18DA10F1 - Phys"));
+    ext.RefreshIdLists(diag->m_apChannelIdNodes[1]);
+    EXPECT_EQ(diag->m_nCurFuncId, 0x18DB33F1u);
+    EXPECT_EQ(diag->m_nCurPhysId, 0x18DA10F1u);
+    ext.close();
 }
 
 TEST_F(DiagSetupIdListsTest, J1850EmptiesThePhysicalAndResponseLists)
@@ -457,17 +474,19 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
         CDiagSetupDlg dlg;
         Open(dlg);
         Choose(c.physical ? dlg.m_cbPhysicalId : dlg.m_cbFunctionalId, QString::fromLatin1(c.entry));
-        QString handed;
+        QString handed, protocol;
         uint32_t kind = 0;
         QTimer::singleShot(0, [&] {
             if (auto *viewer = qobject_cast<CISO29BitAdvancedConfig *>(QApplication::activeModalWidget())) {
                 handed = viewer->m_strIdentifier;
+                protocol = viewer->m_strProtocol;
                 kind = viewer->m_nIdKind;
                 viewer->reject();
             }
         });
         c.physical ? dlg.OnAdvancedPhysical() : dlg.OnAdvancedFunctional();
         EXPECT_EQ(handed, QString::fromLatin1(c.handed));
+        EXPECT_EQ(protocol, QStringLiteral("CAN - EXT"));
         EXPECT_EQ(kind, c.physical ? 1u : 2u);
         EXPECT_EQ(dlg.m_nAdvancedIdKind, c.physical ? 1u : 2u);
         dlg.close();
