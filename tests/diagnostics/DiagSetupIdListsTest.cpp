@@ -374,11 +374,18 @@ TEST_F(DiagSetupIdListsTest, ANewProtocolStartsFromTheSelectionsWithTheGmlanDefa
     BuildFunctionalAddressLists();
     ext.m_cbFunctionalId->clear();
     ext.m_cbPhysicalId->clear();
-    ext.m_cbFunctionalId->addItem(QStringLiteral("18DB33F1 - Fun"));
-    ext.m_cbPhysicalId->addItem(QStringLiteral("18DA10F1 - Phys"));
+    // Lists without a selection give their first entry.
+    ext.m_cbFunctionalId->addItems({QStringLiteral("18DB33F1 - Fun"), QStringLiteral("18DB33F2 - Two")});
+    ext.m_cbPhysicalId->addItems({QStringLiteral("18DA10F1 - Phys"), QStringLiteral("18DA10F2 - Two")});
+    ext.m_cbFunctionalId->setCurrentIndex(-1);
+    ext.m_cbPhysicalId->setCurrentIndex(-1);
     ext.RefreshIdLists(diag->m_apChannelIdNodes[1]);
     EXPECT_EQ(diag->m_nCurFuncId, 0x18DB33F1u);
     EXPECT_EQ(diag->m_nCurPhysId, 0x18DA10F1u);
+    // An empty physical list gets the set's identifier, in upper case, as the default entry.
+    ext.m_cbPhysicalId->clear();
+    ext.RefreshIdLists(diag->m_apChannelIdNodes[1]);
+    EXPECT_EQ(ext.m_cbPhysicalId->currentText(), QStringLiteral("18DA10F1 - DefaultID"));
     ext.close();
 }
 
@@ -474,6 +481,10 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
         CDiagSetupDlg dlg;
         Open(dlg);
         Choose(c.physical ? dlg.m_cbPhysicalId : dlg.m_cbFunctionalId, QString::fromLatin1(c.entry));
+        // The functional viewer also hands over the physical selection, the first entry too.
+        if (!c.physical)
+            dlg.m_cbPhysicalId->setCurrentIndex(0);
+        diag->m_strExtTargetAddr = QStringLiteral("stale");
         QString handed, protocol;
         uint32_t kind = 0;
         QTimer::singleShot(0, [&] {
@@ -487,6 +498,10 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
         c.physical ? dlg.OnAdvancedPhysical() : dlg.OnAdvancedFunctional();
         EXPECT_EQ(handed, QString::fromLatin1(c.handed));
         EXPECT_EQ(protocol, QStringLiteral("CAN - EXT"));
+        if (!c.physical) {
+            ASSERT_GT(dlg.m_cbPhysicalId->count(), 0);
+            EXPECT_EQ(diag->m_strExtTargetAddr, dlg.m_cbPhysicalId->currentText());
+        }
         EXPECT_EQ(kind, c.physical ? 1u : 2u);
         EXPECT_EQ(dlg.m_nAdvancedIdKind, c.physical ? 1u : 2u);
         dlg.close();
