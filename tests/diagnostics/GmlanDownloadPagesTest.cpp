@@ -156,6 +156,9 @@ TEST_F(GmlanDownloadPagesTest, TheLoadResistanceBoxFollowsTheCardOfTheChosenChan
     page->SetHost(&host);
     page->setParent(&host);
     host.show();
+    // Its row lies between the sub parameter's and Send Tester Present's.
+    EXPECT_GT(page->m_btnLoadResistance->geometry().top(), page->m_cbSubFunction->geometry().bottom());
+    EXPECT_GT(page->m_chkTesterPresent->geometry().top(), page->m_btnLoadResistance->geometry().bottom());
     page->m_btnLoadResistance->setChecked(true);
     page->hide();
     page->show();

@@ -206,6 +206,13 @@ TEST(GmlanComposer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBase
     EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
     EXPECT_LT(header->geometry().right(), base->geometry().left());
     EXPECT_EQ(header->geometry().top(), base->geometry().top());
+    // Without a database the fields are plain boxes: no value or description lists.
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_FALSE(dlg.m_aedtValue[k]->isHidden()) << k;
+        EXPECT_TRUE(dlg.m_acboValue[k]->isHidden()) << k;
+        EXPECT_TRUE(dlg.m_acboDescription[k]->isHidden()) << k;
+        EXPECT_TRUE(dlg.m_alblDescription[k]->isHidden()) << k;
+    }
 
     dlg.m_aedtValue[2]->setText(QStringLiteral("12"));
     const QString composed = dlg.m_edtComputedId->text();
@@ -434,6 +441,9 @@ TEST_F(GmlanDatabase, EnterAddsNoEntryAndEachDescriptionLabelSitsBeforeItsList)
     dlg.show();
     for (int k = 1; k < 3; ++k) {
         SCOPED_TRACE(k);
+        EXPECT_TRUE(dlg.m_aedtValue[k]->isHidden());
+        EXPECT_FALSE(dlg.m_acboValue[k]->isHidden());
+        EXPECT_FALSE(dlg.m_acboDescription[k]->isHidden());
         const QRect value = dlg.m_acboValue[k]->geometry();
         const QRect label = dlg.m_alblDescription[k]->geometry();
         const QRect list = dlg.m_acboDescription[k]->geometry();
