@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -108,9 +109,126 @@ QByteArray TwoIoIntervals(QByteArray text)
     const int second = int(text.indexOf(written, first + 1));
     EXPECT_GE(first, 0);
     EXPECT_GT(second, first);
-    text.replace(second, written.size(), "IOInterval=\"250\"");
+    text.replace(second, written.size(), "IOInterval=\"1250\"");
     text.replace(first, written.size(), "IOInterval=\"700\"");
     return text;
+}
+
+// The CAN module names with the tables each one keeps its settings in: the bit-timing table (in the order of
+// BtrTables), the controller family, the rate table the load copies the channel rate into (0 none, 1 single wire,
+// 2 dual wire, 3 fault tolerant) and the attributes only some modules write.
+struct CanModule {
+    const char *name;
+    int table;
+    bool sja;
+    int rate;
+    bool termination, loadResistance, sjaMode;
+};
+const CanModule kCanModules[] = {
+    {"VX-CAN-82527", 0, false, 0, false, false, false},  {"VX-CAN-82527SW", 1, false, 0, false, true, false},
+    {"VX-CAN-82527FT", 1, false, 0, true, false, false}, {"VX-CAN-SJA1000", 2, true, 0, false, false, true},
+    {"VX-CAN-SJA1000SW", 3, true, 0, false, true, true}, {"VX-CAN-SJA1000FT", 4, true, 0, true, false, true},
+    {"Dual Wire CAN", 5, true, 2, false, false, true},   {"Single Wire CAN", 6, true, 1, false, true, true},
+    {"Fault Tolerant CAN", 7, true, 3, true, false, true}, {"CAN-FD", 5, true, 2, false, false, true},
+};
+
+std::vector<uint32_t *> BtrTables(bool second)
+{
+    ChannelHwConfig &h = Hw();
+    if (second)
+        return {h.abBtr1_82527, h.abBtr1_82527Sw, h.abBtr1_Sja,   h.abBtr1_SjaSw,
+                h.abBtr1_SjaFt, h.abBtr1_NewDw,   h.abBtr1_NewSw, h.abBtr1_NewFt};
+    return {h.abBtr0_82527, h.abBtr0_82527Sw, h.abBtr0_Sja,   h.abBtr0_SjaSw,
+            h.abBtr0_SjaFt, h.abBtr0_NewDw,   h.abBtr0_NewSw, h.abBtr0_NewFt};
+}
+
+std::vector<double *> RateTables()
+{
+    return {nullptr, Hw().adBitRateSw, Hw().adBitRateNewDw, Hw().adBitRateFt};
+}
+
+// Module c on channel c, each setting only in the module's own table, with values of its own.
+void CanModulesSet()
+{
+    for (int c = 0; c < 10; ++c) {
+        const CanModule &m = kCanModules[c];
+        Card(c, m.name);
+        BtrTables(false)[size_t(m.table)][c] = uint32_t(0x30 + c);
+        BtrTables(true)[size_t(m.table)][c] = uint32_t(0x70 + c);
+        (m.sja ? Hw().abSjaOpCtrlReg : Hw().abCanOpCtrlReg)[c] = uint8_t(0x50 + c);
+        Hw().adBitRate[c] = 20.25 + c;
+        Hw().abSjaTrm[c] = 1;
+        Hw().abLoadResistance[c] = 1;
+        Hw().abSjaMode[c] = 1;
+    }
+}
+
+void CanModulesCheck(const QByteArray &saved)
+{
+    for (int c = 0; c < 10; ++c) {
+        const CanModule &m = kCanModules[c];
+        const QString adv = AdvancedOf(saved, c);
+        SCOPED_TRACE(m.name);
+        EXPECT_TRUE(adv.contains(QStringLiteral("BTR0=\"0x%1\" BTR1=\"0x%2\"").arg(0x30 + c, 0, 16).arg(0x70 + c, 0, 16)))
+            << adv.toStdString();
+        for (int k = 0; k < 8; ++k) {
+            if (k == m.table) {
+                EXPECT_EQ(BtrTables(false)[size_t(k)][c], uint32_t(0x30 + c));
+                EXPECT_EQ(BtrTables(true)[size_t(k)][c], uint32_t(0x70 + c));
+            } else {
+                EXPECT_NE(BtrTables(false)[size_t(k)][c], uint32_t(0x30 + c)) << "table " << k;
+            }
+        }
+        EXPECT_EQ((m.sja ? Hw().abSjaOpCtrlReg : Hw().abCanOpCtrlReg)[c], uint8_t(0x50 + c));
+        EXPECT_NE((m.sja ? Hw().abCanOpCtrlReg : Hw().abSjaOpCtrlReg)[c], uint8_t(0x50 + c));
+        for (int r = 1; r < 4; ++r) {
+            if (r == m.rate)
+                EXPECT_EQ(RateTables()[size_t(r)][c], 20.25 + c);
+            else
+                EXPECT_NE(RateTables()[size_t(r)][c], 20.25 + c) << "rate table " << r;
+        }
+        EXPECT_EQ(adv.contains(QStringLiteral("Termination=\"1\"")), m.termination);
+        EXPECT_EQ(adv.contains(QStringLiteral("TurnsOnLoadResistance=\"true\"")), m.loadResistance);
+        EXPECT_EQ(adv.contains(QStringLiteral("SJA100ConfigurationMode=")), m.sjaMode);
+    }
+}
+
+// Sixteen functional identifiers and sixteen functional reads on the HBCC channel 8, then a seventeenth of each
+// written into the file.
+void SixteenHbccRecords()
+{
+    Card(8, "VX-HBCC");
+    Hw().abHbccFuncIdCnt[8] = 16;
+    Hw().abHbccFuncReadIdCnt[8] = 16;
+    for (uint32_t k = 0; k < 16; ++k) {
+        Hw().aanHbccFunctionalId[8][k] = 0x10 + k;
+        Hw().aanHbccFunctionalReadId[8][k] = 0x40 + k;
+        Hw().aanHbccFunctionalReadData[8][k] = 0x80 + k;
+    }
+}
+
+QByteArray SeventeenthHbccRecords(QByteArray text)
+{
+    const QByteArray lastId = "<Record Id=\"0x1f\"/>";
+    const QByteArray lastRead = "<Record Id=\"0x4f\" Data=\"0x8f\"/>";
+    EXPECT_EQ(text.count(lastId), 1);
+    EXPECT_EQ(text.count(lastRead), 1);
+    text.replace(lastId, lastId + "<Record Id=\"0x77\"/>");
+    text.replace(lastRead, lastRead + "<Record Id=\"0x78\" Data=\"0x79\"/>");
+    return text;
+}
+
+void SixteenHbccRecordsChecks(const QByteArray &)
+{
+    EXPECT_EQ(Hw().abHbccFuncIdCnt[8], 16u);
+    EXPECT_EQ(Hw().abHbccFuncReadIdCnt[8], 16u);
+    EXPECT_EQ(Hw().aanHbccFunctionalId[8][15], 0x1Fu);
+    EXPECT_EQ(Hw().aanHbccFunctionalReadId[8][15], 0x4Fu);
+    EXPECT_EQ(Hw().aanHbccFunctionalReadData[8][15], 0x8Fu);
+    // Nothing of the seventeenth records lands in the next channel's tables.
+    EXPECT_NE(Hw().aanHbccFunctionalId[9][0], 0x77u);
+    EXPECT_NE(Hw().aanHbccFunctionalReadId[9][0], 0x78u);
+    EXPECT_NE(Hw().aanHbccFunctionalReadData[9][0], 0x79u);
 }
 
 const RoundTripCase kCases[] = {
@@ -174,6 +292,7 @@ const RoundTripCase kCases[] = {
          EXPECT_NE(Hw().adBitRateSw[7], 76.5);
          EXPECT_NE(Hw().adBitRateFt[5], 47.5);
      }},
+    {{"each CAN module name keeps its settings in its own tables"}, CanModulesSet, CanModulesCheck},
     {{"HBCC with three ids and no reads"},
      [] {
          Card(8, "VX-HBCC");
@@ -195,6 +314,34 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(Hw().abHbccBusRateIndex[8], 2u);
          EXPECT_FLOAT_EQ(float(Hw().adHbccBusRate[8]), 41.6f);
      }},
+    {{"HBCC functional reads in hex, node mode"},
+     [] {
+         Card(8, "VX-HBCC");
+         Hw().abHbccFuncReadIdCnt[8] = 2;
+         Hw().aanHbccFunctionalReadId[8][0] = 0x31;
+         Hw().aanHbccFunctionalReadData[8][0] = 0x1A;
+         Hw().aanHbccFunctionalReadId[8][1] = 0x42;
+         Hw().aanHbccFunctionalReadData[8][1] = 0x2B;
+         Hw().abHbccMode[8] = 1;
+         Hw().abHbccNodeId[8] = 0x5C;
+         Hw().abHbccBusRateIndex[8] = 3;
+     },
+     [](const QByteArray &s) {
+         const QString adv = AdvancedOf(s, 8);
+         EXPECT_TRUE(adv.contains(QStringLiteral("<Record Id=\"0x31\" Data=\"0x1a\"/>"))) << adv.toStdString();
+         EXPECT_TRUE(adv.contains(QStringLiteral("<Record Id=\"0x42\" Data=\"0x2b\"/>")));
+         EXPECT_TRUE(adv.contains(QStringLiteral("BusRate=\"83.2(Kbps)\" ChannelMode=\"Node\" NodeId=\"0x5c\"")));
+         EXPECT_EQ(Hw().abHbccFuncReadIdCnt[8], 2u);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadId[8][0], 0x31u);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadData[8][0], 0x1Au);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadId[8][1], 0x42u);
+         EXPECT_EQ(Hw().aanHbccFunctionalReadData[8][1], 0x2Bu);
+         EXPECT_EQ(Hw().abHbccMode[8], 1u);
+         EXPECT_EQ(Hw().abHbccNodeId[8], 0x5Cu);
+         EXPECT_EQ(Hw().abHbccBusRateIndex[8], 3u);
+     }},
+    {{"HBCC reads sixteen functional identifiers and reads, no seventeenth"}, SixteenHbccRecords,
+     SixteenHbccRecordsChecks, SeventeenthHbccRecords},
     {{"DCX filter data 1_2_255"},
      [] {
          Card(9, "VX-DCX");
@@ -231,6 +378,7 @@ const RoundTripCase kCases[] = {
          }
          Hw().abLinMode[10] = 0;
          Hw().abLinMode[11] = 1;
+         Hw().adBitRate[10] = 0.0; // no rate: the LIN rate stays
          TheApp().m_aLinEmulation[11].LDFFile = QStringLiteral("/data/body.ldf");
          TheApp().m_aLinEmulation[11].SelectedSchedule = QStringLiteral("Fast");
          Hw().adBitRate[11] = 19.2;
@@ -245,6 +393,7 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(TheApp().m_aLinEmulation[11].LDFFile, QStringLiteral("/data/body.ldf"));
          EXPECT_EQ(TheApp().m_aLinEmulation[11].SelectedSchedule, QStringLiteral("Fast"));
          EXPECT_EQ(Hw().anLinBaud[11], 19200u);
+         EXPECT_EQ(Hw().anLinBaud[10], 10417u);
      }},
     {{"two IO channels: the later one is in force"},
      [] {
@@ -256,9 +405,9 @@ const RoundTripCase kCases[] = {
          TheApp().m_bIoCombination = 1;
      },
      [](const QByteArray &) {
-         EXPECT_EQ(TheApp().m_strIoCardBytes, QStringLiteral("250"));
-         EXPECT_EQ(TheApp().m_abIoCardBytes[0], 250u);
-         EXPECT_EQ(TheApp().m_abIoCardBytes[1], 0u);
+         EXPECT_EQ(TheApp().m_strIoCardBytes, QStringLiteral("1250"));
+         EXPECT_EQ(TheApp().m_abIoCardBytes[0], 0xE2u); // 1250 is 04E2
+         EXPECT_EQ(TheApp().m_abIoCardBytes[1], 0x04u);
          EXPECT_EQ(g_bDig1Checked, 1u);
          EXPECT_EQ(g_bDig2Checked, 0u);
          EXPECT_EQ(TheApp().m_bIoCard, 1u);

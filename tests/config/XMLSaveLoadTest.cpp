@@ -164,6 +164,12 @@ TEST_F(Config, SavedStateReadsBackAsItWas)
     EXPECT_EQ(store->m_DeviceAddress.nIp4, 7u);
     EXPECT_EQ(store->m_DeviceAddress.nPort, 7001u);
     EXPECT_EQ(g_nDevicePort, 7001u);
+    // The address the next connection uses, and the device's own copy.
+    EXPECT_EQ(app.m_DeviceConnectAddress[0], 10u);
+    EXPECT_EQ(app.m_DeviceConnectAddress[3], 7u);
+    EXPECT_EQ(app.m_DeviceConnectAddress[4], 7001u);
+    EXPECT_EQ(g_anDeviceAddress[0], 10u);
+    EXPECT_EQ(g_anDeviceAddress[3], 7u);
     EXPECT_EQ(hw.nChannelPresentMask, 0xF03u);
     EXPECT_EQ(app.m_nChannelMask, 0xF01u); // channel 2 is present but not selected
     EXPECT_EQ(app.m_anChannelConfig[1], 0u);

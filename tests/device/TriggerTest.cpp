@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -341,6 +342,66 @@ TEST_F(TriggerTest, EngineeringValueTrigger)
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(TriggerTest, FrameAndEngineeringValueTriggersTestProtocolIdentifierAndTheMappedChannel)
+{
+    // Logical channel 2 is the device's channel 5, and logical channel 5 its channel 7.
+    g->m_ChannelHwConfig.abChannelMap[1] = 5;
+    g->m_ChannelHwConfig.abChannelMap[4] = 7;
+    auto engVal = [this](uint32_t channel) -> TriggerRecord & {
+        TriggerRecord &e = g->m_aTriggers[0];
+        e = TriggerRecord();
+        e.TriggerType = 1;
+        std::strcpy(e.TriggerName, "V");
+        e.EngVal.ProtocolId = 1;
+        e.EngVal.FrameId = 0x300;
+        e.EngVal.ChannelId = channel;
+        e.EngVal.DataType = 6; // ENM, the first data byte
+        e.EngVal.DataFormat = 1;
+        e.EngVal.StartByte = 0;
+        e.EngVal.StartBit = 7;
+        e.EngVal.Length = 8;
+        e.EngVal.TriggerSingleValue = 42.0f;
+        return e;
+    };
+    struct Case {
+        const char *what;
+        uint32_t channel; // of the record
+        uint8_t device;   // the frame's device channel
+        uint8_t idBits;
+        uint32_t id;
+        const char *protocol;
+        uint8_t value;
+        bool occurs;
+    };
+    const Case cases[] = {
+        {"all fit", 2, 5, 11, 0x300, "CAN - STD", 42, true},
+        {"the logical channel's own number", 2, 2, 11, 0x300, "CAN - STD", 42, false},
+        {"another identifier", 2, 5, 11, 0x301, "CAN - STD", 42, false},
+        {"another protocol", 2, 5, 29, 0x300, "CAN - EXT", 42, false},
+        {"another value", 2, 5, 11, 0x300, "CAN - STD", 41, false},
+        {"a record without a channel", 0, 1, 11, 0x300, "CAN - STD", 42, false},
+        {"a record past the last channel", 13, 5, 11, 0x300, "CAN - STD", 42, false},
+    };
+    // In each sequence mode: Strict Order (0) and Any Order (1) count the step, Any Trigger (2) marks the record.
+    for (const uint32_t mode : {0u, 1u, 2u}) {
+        for (const bool engineering : {false, true}) {
+            for (const Case &c : cases) {
+                Configure(mode, 1);
+                TriggerRecord &r =
+                    engineering ? engVal(c.channel) : FrameTrigger(0, "F", 0x300, uint8_t(c.channel), 42);
+                const uint32_t flags = Frame(c.id, c.device, c.value, c.protocol, c.idBits);
+                const std::string what = std::string(c.what) + (engineering ? " (value" : " (frame") + ", mode " +
+                                         std::to_string(mode) + ")";
+                EXPECT_EQ(flags, c.occurs ? TRIGGER_FRAME_MARK : 0u) << what;
+                if (mode == 2)
+                    EXPECT_EQ(r.TriggerOccurred, c.occurs ? 1u : 0u) << what;
+                else
+                    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, c.occurs ? 1u : 0u) << what;
+            }
+        }
+    }
+}
+
 TEST_F(TriggerTest, TimeOutTriggerRunsOnTheMainWindowTimer)
 {
     Configure(2, 1);
@@ -421,6 +482,14 @@ TEST_F(TriggerTest, ATimeOutFiresOnlyTheTriggerItBelongsTo)
     fire(138);
     EXPECT_EQ(second.TriggerOccurred, 1u);
     EXPECT_EQ(Reports(), 1);
+    // A record behind the configured count is not looked at in Any Order or Any Trigger either.
+    for (const uint32_t mode : {1u, 2u}) {
+        Configure(mode, 1);
+        timeOut(0, "T3", 0x500, 140);
+        TriggerRecord &behind = timeOut(1, "T4", 0x501, 141);
+        fire(141);
+        EXPECT_EQ(behind.TriggerOccurred, 0u) << mode;
+    }
 
     // Any Trigger: only the first record of the timer occurs.
     Configure(2, 2);

@@ -97,7 +97,9 @@ TEST_F(DiagSetupIdListsTest, DatabaseFramesFillTheResponseAndPhysicalLists)
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
         CDiagSetupDlg dlg;
         Open(dlg);
+        dlg.m_btnAdvancedPhysical->setEnabled(true);
         dlg.FillResponseIdLists();
+        EXPECT_FALSE(dlg.m_btnAdvancedPhysical->isEnabled()); // "CAN - STD" identifiers have no advanced view
         dlg.FillFunctionalIdList();
         const QStringList usdt = Items(dlg.m_cbUsdtRespId);
         const QStringList physical = Items(dlg.m_cbPhysicalId);
@@ -120,6 +122,22 @@ TEST_F(DiagSetupIdListsTest, DatabaseFramesFillTheResponseAndPhysicalLists)
             for (uint32_t id = 0x7E0; id <= 0x7E7; ++id)
                 EXPECT_TRUE(physical.contains(QString::asprintf("%X", id)));
         }
+        dlg.close();
+    }
+    // The database's functional identifiers are "CAN - STD" ones: another protocol of the channel lists none.
+    {
+        diag_test::InstallTestSetupPages();
+        diag->FreeAddrIdLists();
+        diag->m_nProtocolMode = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        ASSERT_EQ(dlg.m_cbProtocol->currentText(), QStringLiteral("CAN - EXT"));
+        dlg.m_cbExtAddr->setEnabled(false);
+        dlg.FillFunctionalIdList();
+        EXPECT_FALSE(Items(dlg.m_cbFunctionalId).join(',').contains(QStringLiteral("Body")));
+        EXPECT_FALSE(Entries(0).join(',').contains(QStringLiteral("7DE")));
+        EXPECT_FALSE(dlg.m_cbExtAddr->isEnabled());
         dlg.close();
     }
     const QString cfg = FilePath(QStringLiteral("saved.cfg"));
@@ -345,6 +363,30 @@ TEST_F(DiagSetupIdListsTest, ANewProtocolStartsFromTheSelectionsWithTheGmlanDefa
     EXPECT_EQ(set->functionalId, 0x101u);
     EXPECT_EQ(set->physicalId, 0x243u);
     dlg.close();
+
+    // A "CAN - EXT" set new on the channel starts from the functional and the physical selection, each its own.
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    CDiagSetupDlg ext;
+    Open(ext);
+    ASSERT_EQ(ext.m_cbProtocol->currentText(), QStringLiteral("CAN - EXT"));
+    diag->FreeChannelIdNodes();
+    BuildFunctionalAddressLists();
+    ext.m_cbFunctionalId->clear();
+    ext.m_cbPhysicalId->clear();
+    // Lists without a selection give their first entry.
+    ext.m_cbFunctionalId->addItems({QStringLiteral("18DB33F1 - Fun"), QStringLiteral("18DB33F2 - Two")});
+    ext.m_cbPhysicalId->addItems({QStringLiteral("18DA10F1 - Phys"), QStringLiteral("18DA10F2 - Two")});
+    ext.m_cbFunctionalId->setCurrentIndex(-1);
+    ext.m_cbPhysicalId->setCurrentIndex(-1);
+    ext.RefreshIdLists(diag->m_apChannelIdNodes[1]);
+    EXPECT_EQ(diag->m_nCurFuncId, 0x18DB33F1u);
+    EXPECT_EQ(diag->m_nCurPhysId, 0x18DA10F1u);
+    // An empty physical list gets the set's identifier, in upper case, as the default entry.
+    ext.m_cbPhysicalId->clear();
+    ext.RefreshIdLists(diag->m_apChannelIdNodes[1]);
+    EXPECT_EQ(ext.m_cbPhysicalId->currentText(), QStringLiteral("18DA10F1 - DefaultID"));
+    ext.close();
 }
 
 TEST_F(DiagSetupIdListsTest, J1850EmptiesThePhysicalAndResponseLists)
@@ -439,17 +481,27 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
         CDiagSetupDlg dlg;
         Open(dlg);
         Choose(c.physical ? dlg.m_cbPhysicalId : dlg.m_cbFunctionalId, QString::fromLatin1(c.entry));
-        QString handed;
+        // The functional viewer also hands over the physical selection, the first entry too.
+        if (!c.physical)
+            dlg.m_cbPhysicalId->setCurrentIndex(0);
+        diag->m_strExtTargetAddr = QStringLiteral("stale");
+        QString handed, protocol;
         uint32_t kind = 0;
         QTimer::singleShot(0, [&] {
             if (auto *viewer = qobject_cast<CISO29BitAdvancedConfig *>(QApplication::activeModalWidget())) {
                 handed = viewer->m_strIdentifier;
+                protocol = viewer->m_strProtocol;
                 kind = viewer->m_nIdKind;
                 viewer->reject();
             }
         });
         c.physical ? dlg.OnAdvancedPhysical() : dlg.OnAdvancedFunctional();
         EXPECT_EQ(handed, QString::fromLatin1(c.handed));
+        EXPECT_EQ(protocol, QStringLiteral("CAN - EXT"));
+        if (!c.physical) {
+            ASSERT_GT(dlg.m_cbPhysicalId->count(), 0);
+            EXPECT_EQ(diag->m_strExtTargetAddr, dlg.m_cbPhysicalId->currentText());
+        }
         EXPECT_EQ(kind, c.physical ? 1u : 2u);
         EXPECT_EQ(dlg.m_nAdvancedIdKind, c.physical ? 1u : 2u);
         dlg.close();
@@ -920,6 +972,11 @@ TEST_F(DiagSetupIdListsTest, TheRefreshCapturesAndShowsTheChannelsSet)
     set->physicalId = 0x43;
     dlg.RefreshIdLists(node);
     EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("043 - Low"));
+    // The first search is for the identifier's own digits.
+    dlg.m_cbPhysicalId->clear();
+    dlg.m_cbPhysicalId->addItems({"043 - Low", "43 - Plain"});
+    dlg.RefreshIdLists(node);
+    EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("43 - Plain"));
     dlg.close();
 }
 

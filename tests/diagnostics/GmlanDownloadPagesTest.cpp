@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -121,8 +122,8 @@ TEST_F(GmlanDownloadPagesTest, TheLoadResistanceBoxFollowsTheCardOfTheChosenChan
 {
     for (int i = 0; i < 12; ++i)
         g_astrChannelNames[i] = QStringLiteral("CH#%1").arg(QChar(u'A' + i));
-    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x21;
-    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[1] = 0x26;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x26;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[1] = 0x21;
     COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[2] = 0x23;
     COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[3] = 0x2D;
     const struct {
@@ -130,7 +131,7 @@ TEST_F(GmlanDownloadPagesTest, TheLoadResistanceBoxFollowsTheCardOfTheChosenChan
         uint32_t on;
         bool shown, checked;
     } cases[] = {
-        {"CH#A", 0, false, false}, {"CH#B", 0, true, false}, {"CH#C", 1, true, true},
+        {"CH#A", 0, true, false},  {"CH#B", 0, false, false}, {"CH#C", 1, true, true},
         {"CH#D", 1, true, true},   {"other", 1, false, true}, {nullptr, 1, true, false},
     };
     for (const auto &c : cases) {
@@ -150,11 +151,14 @@ TEST_F(GmlanDownloadPagesTest, TheLoadResistanceBoxFollowsTheCardOfTheChosenChan
     // The user's tick, not yet stored, stays when the page is shown again; so does a cleared one.
     d->m_bLoadResistance = 0;
     ChannelHost host;
-    host.channel = QStringLiteral("CH#B");
+    host.channel = QStringLiteral("CH#A");
     auto *page = new CPrgmingModeDlg;
     page->SetHost(&host);
     page->setParent(&host);
     host.show();
+    // Its row lies between the sub parameter's and Send Tester Present's.
+    EXPECT_GT(page->m_btnLoadResistance->geometry().top(), page->m_cbSubFunction->geometry().bottom());
+    EXPECT_GT(page->m_chkTesterPresent->geometry().top(), page->m_btnLoadResistance->geometry().bottom());
     page->m_btnLoadResistance->setChecked(true);
     page->hide();
     page->show();
@@ -167,13 +171,31 @@ TEST_F(GmlanDownloadPagesTest, ProgrammingModeStoresItsSubFunction)
     CPrgmingMode *s = d->m_pPrgmingMode;
     s->m_astrSubFunctions = {"01:requestProgrammingMode", "02:requestHighSpeed", "03:enableProgrammingMode"};
     s->SetSubFunctionEntry(QStringLiteral("03:enableProgrammingMode"));
+    // Send Tester Present shows the service's choice, both ways.
+    s->m_bTesterPresent = 1;
+    EXPECT_TRUE(CPrgmingModeDlg().m_chkTesterPresent->isChecked());
+    s->m_bTesterPresent = 0;
     CPrgmingModeDlg page;
+    EXPECT_FALSE(page.m_chkTesterPresent->isChecked());
     EXPECT_EQ(page.m_cbSubFunction->currentIndex(), 2);
     page.m_cbSubFunction->setCurrentIndex(1);
     EXPECT_EQ(s->m_abPhysicalBytes, Bytes({0xA5, 0x03}));
     page.StoreToService();
     EXPECT_EQ(s->m_abPhysicalBytes, Bytes({0xA5, 0x02}));
     EXPECT_EQ(s->m_abFunctionalBytes, Bytes({0xFE, 0xA5, 0x02}));
+    // The sub parameter's label sits before its list, on its row; Send Tester Present comes below.
+    page.show();
+    QLabel *label = nullptr;
+    for (QLabel *l : page.findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Sub Parameter"))
+            label = l;
+    ASSERT_NE(label, nullptr);
+    const QRect list = page.m_cbSubFunction->geometry();
+    EXPECT_LT(label->geometry().right(), list.left());
+    EXPECT_GE(label->geometry().center().y(), list.top());
+    EXPECT_LE(label->geometry().center().y(), list.bottom());
+    EXPECT_GT(page.m_chkTesterPresent->geometry().top(), list.bottom());
+    EXPECT_EQ(page.m_chkTesterPresent->geometry().left(), label->geometry().left());
 }
 
 TEST_F(GmlanDownloadPagesTest, RequestDownloadPageAddressSize)

@@ -260,6 +260,17 @@ TEST_F(IdentifierDialog, EmbeddedRowsMoveWithTheirFrameOrNothingMoves)
     EXPECT_EQ(Query(0, "SELECT MsgId, MsgName FROM CommandId"), (Rows{{0x7E0, "EngineName"}}));
     EXPECT_EQ(Query(0, "SELECT MsgId FROM EmbeddedId ORDER BY EmbeddedId"), (Rows{{0x7E0}, {0x7E0}, {0x7E0}}));
     EXPECT_EQ(Query(0, "SELECT COUNT(*) FROM ParameterMaps"), (Rows{{0}}));
+
+    // The identifier kept: its row is rewritten in place, keeping its name and data count, and nothing moves.
+    MakeDatabase(0, rows);
+    testing_support::Messages().Clear();
+    EXPECT_TRUE(
+        Run(4, 1, QStringLiteral("7E0"), QStringLiteral("Drive"), {}, QStringLiteral("7E0"), QStringLiteral("ENG")));
+    EXPECT_EQ(Query(0, "SELECT MsgId, MsgName, Acronym, DataCount FROM CommandId"),
+              (Rows{{0x7E0, "EngineName", "Drive", 3}}));
+    EXPECT_EQ(Query(0, "SELECT MsgId, ProtocolId, EmbeddedId FROM EmbeddedId ORDER BY EmbeddedId"),
+              (Rows{{0x7E0, 1, 1}, {0x7E0, 1, 2}, {0x7E0, 2, 3}}));
+    EXPECT_TRUE(Texts().isEmpty());
 }
 
 TEST_F(IdentifierDialog, OnlyACanStdSetupWritesTheDatabase)

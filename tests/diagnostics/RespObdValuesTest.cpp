@@ -186,6 +186,10 @@ TEST_F(RespObdValues, MonitoringTestRecords)
           "[USID 04]\nFormat=a,0,1,x,0\nFormat-Data=BOOL,PASS,FAIL\n"
           "[USID 05]\nFormat=0,0,1,x,0\nFormat-Data=BOOL\n"
           "[USID 06]\nFormat=0,0,1, kPa,0\nFormat-Data=DECIMAL,SIGNED\n"
+          "[USID 07]\nFormat=0,0,0.5, A,-40\nFormat-Data=COMPUTE,UNSIGNED\n"
+          "[USID 08]\nFormat=0,0,2,%,7,-3\nFormat-Data=COMPUTE\n"
+          "[USID 09]\nFormat=1,2\nFormat-Data=COMPUTE,UNSIGNED\n"
+          "[USID 7D]\nFormat=0,0,1,u,0\nFormat-Data=NOSUCH\n"
           "[OBDMID Resp View Desc]\nOBDMID=Monitor\n");
     struct Case {
         std::vector<uint8_t> bytes;
@@ -218,6 +222,22 @@ TEST_F(RespObdValues, MonitoringTestRecords)
          {dashes, "Monitor : 10", "S/MDTID : 02", "UASID : 06", "Test Value : 384 kPa", "Minimum Test Value : -200 kPa",
           "Maximum Test Value : 32513 kPa", dashes, "Monitor : 30", "S/MDTID : 04", "UASID : 06",
           "Test Value : -32768 kPa", "Minimum Test Value : 127 kPa", "Maximum Test Value : 255 kPa"}},
+        // The offset is the fifth field; a further field is read as the offset again, the last one counting.
+        {{0x41, 0x05, 0x07, 0x00, 0x64, 0x00, 0x00, 0x01, 0x2C},
+         false,
+         {dashes, "Monitor : 41", "S/MDTID : 05", "UASID : 07", "Test Value : 10.00000000 A",
+          "Minimum Test Value : -40.00000000 A", "Maximum Test Value : 110.00000000 A"}},
+        {{0x42, 0x06, 0x08, 0x00, 0x05, 0x00, 0x00, 0x00, 0x0A},
+         false,
+         {dashes, "Monitor : 42", "S/MDTID : 06", "UASID : 08", "Test Value : 7.00000000%",
+          "Minimum Test Value : -3.00000000%", "Maximum Test Value : 17.00000000%"}},
+        // A format without a scale scales by 0; a type the rules do not name gives empty rows.
+        {{0x43, 0x07, 0x09, 0x12, 0x34, 0x00, 0x01, 0x00, 0x02},
+         false,
+         {dashes, "Monitor : 43", "S/MDTID : 07", "UASID : 09", "Test Value : 0.00000000",
+          "Minimum Test Value : 0.00000000", "Maximum Test Value : 0.00000000"}},
+        {{0x44, 0x08, 0x7D, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}, false,
+         {dashes, "Monitor : 44", "S/MDTID : 08", "UASID : 7D", "", "", ""}},
         // No section for the unit and scaling id: the identification lines only.
         {{0x50, 0x03, 0x7E, 0x12, 0x34, 0, 0, 0, 0}, false, {dashes, "Monitor : 50", "S/MDTID : 03", "UASID : 7E"}},
         {{0x01, 0x0B, 0x8A, 0xFF, 0x9C}, false, {"Invalid Response Data"}},
@@ -238,6 +258,18 @@ TEST_F(RespObdValues, MonitoringTestRecords)
     respobd::RowSink sink(&lines);
     respobd::ShowObdmidTestResults(nullptr, sink);
     EXPECT_TRUE(lines.isEmpty());
+
+    // Each line takes its own label from the input file.
+    Input("[USID 02]\nFormat=0,0,1, s,5\nFormat-Data=DECIMAL,UNSIGNED\n"
+          "[OBDMID Resp View Desc]\nOBDMID=Mid\nSTID=Tid\nUSID=Sid\nTEST_VAL=Measured\nMIN_LIMIT=Low\n"
+          "MAX_LIMIT=High\n");
+    ObdDtcRecord record;
+    const uint8_t one[] = {0x01, 0x0B, 0x02, 0x00, 0x10, 0x00, 0x01, 0x00, 0x20};
+    std::copy(std::begin(one), std::end(one), record.m_abData);
+    record.m_nBytesStored = 9;
+    respobd::ShowObdmidTestResults(&record, sink);
+    EXPECT_EQ(lines, (QStringList{dashes, "Mid : 01", "Tid : 0B", "Sid : 02", "Measured : 16 s", "Low : 1 s",
+                                  "High : 32 s"}));
 }
 
 TEST_F(RespObdValues, J1850TestResult)

@@ -8,10 +8,14 @@
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +183,46 @@ TEST(GmlanComposer, ValueAboveTheMaskIsRefusedWithTheRangeInHexAndTheDialogStays
     dlg.accept();
     EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
     EXPECT_EQ(Store()->m_strComposedId, QString::number(8191u << 13));
+}
+
+// The OK button runs the check and returns the identifier; the Header group with the computed identifier sits in
+// the dialog's layout, before the Base group.
+TEST(GmlanComposer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBase)
+{
+    Store()->m_GmlanIdLayout = ThreeFields();
+    AdvancedConfigGMLAN dlg;
+    Open(dlg, QStringLiteral("175780FF"), 1);
+    dlg.show();
+    QGroupBox *header = nullptr, *base = nullptr;
+    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
+        if (box->title() == QStringLiteral("Header"))
+            header = box;
+        else if (box->title() == QStringLiteral("Base"))
+            base = box;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(header->isAncestorOf(dlg.m_edtComputedId));
+    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
+    EXPECT_LT(header->geometry().right(), base->geometry().left());
+    EXPECT_EQ(header->geometry().top(), base->geometry().top());
+    // Without a database the fields are plain boxes: no value or description lists.
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_FALSE(dlg.m_aedtValue[k]->isHidden()) << k;
+        EXPECT_TRUE(dlg.m_acboValue[k]->isHidden()) << k;
+        EXPECT_TRUE(dlg.m_acboDescription[k]->isHidden()) << k;
+        EXPECT_TRUE(dlg.m_alblDescription[k]->isHidden()) << k;
+    }
+
+    dlg.m_aedtValue[2]->setText(QStringLiteral("12"));
+    const QString composed = dlg.m_edtComputedId->text();
+    EXPECT_NE(composed, QStringLiteral("175780FF"));
+    auto *buttons = dlg.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dlg.strFrameId, composed);
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST(GmlanComposer, OkAfterASwitchReturnsTheBaseOfTheOpening)
@@ -388,6 +432,36 @@ TEST_F(GmlanDatabase, ListsTheFieldsRecordsAndSelectsTheGivenValue)
     EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("15579F20"));
 }
 
+// Enter in a value or description list adds no entry, so the entries of the two lists stay pairs; each
+// description label sits on its field's row between the value list and the description list.
+TEST_F(GmlanDatabase, EnterAddsNoEntryAndEachDescriptionLabelSitsBeforeItsList)
+{
+    AdvancedConfigGMLAN dlg;
+    Open(dlg, QStringLiteral("15579F20"), 1);
+    dlg.show();
+    for (int k = 1; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(dlg.m_aedtValue[k]->isHidden());
+        EXPECT_FALSE(dlg.m_acboValue[k]->isHidden());
+        EXPECT_FALSE(dlg.m_acboDescription[k]->isHidden());
+        const QRect value = dlg.m_acboValue[k]->geometry();
+        const QRect label = dlg.m_alblDescription[k]->geometry();
+        const QRect list = dlg.m_acboDescription[k]->geometry();
+        EXPECT_LT(value.right(), label.left());
+        EXPECT_LT(label.right(), list.left());
+        EXPECT_GE(label.center().y(), list.top());
+        EXPECT_LE(label.center().y(), list.bottom());
+    }
+    QComboBox *values = dlg.m_acboValue[2];
+    QComboBox *descriptions = dlg.m_acboDescription[2];
+    values->lineEdit()->setText(QStringLiteral("55"));
+    QTest::keyClick(values->lineEdit(), Qt::Key_Return);
+    descriptions->lineEdit()->setText(QStringLiteral("Cabin"));
+    QTest::keyClick(descriptions->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Entries(values), QStringList({"10", "20"}));
+    EXPECT_EQ(Entries(descriptions), QStringList({"Engine", "Body"}));
+}
+
 TEST_F(GmlanDatabase, AValueWithoutRecordIsAppendedWithNoDescription)
 {
     AdvancedConfigGMLAN dlg;
@@ -400,10 +474,11 @@ TEST_F(GmlanDatabase, AValueWithoutRecordIsAppendedWithNoDescription)
 TEST_F(GmlanDatabase, PickingAKnownValueSelectsItsDescriptionAndComposes)
 {
     AdvancedConfigGMLAN dlg;
-    Open(dlg, QStringLiteral("00000033"), 1);
+    // Priority 5 from the opening stays in the identifier the pick composes.
+    Open(dlg, QStringLiteral("14000033"), 1);
     Pick(dlg.m_acboValue[2], 0);
     EXPECT_EQ(dlg.m_acboDescription[2]->currentText(), QStringLiteral("Engine"));
-    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("00000010"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("14000010"));
 }
 
 TEST_F(GmlanDatabase, OkChangesADifferentDescriptionAndAddsANewValue)
