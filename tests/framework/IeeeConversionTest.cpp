@@ -50,6 +50,7 @@ void CheckBitsToText()
                           {"7FC00000", "NaN"},
                           {"FFC00000", "Indeterminate"},
                           {"FFC00001", "-NaN"},
+                          {"FFE00000", "-NaN"}, // the second significand bit too: not indeterminate
                           {"7F800001", "NaN"},
                           {"FF800001", "-NaN"},
                           {"00000000", "0.00"},
