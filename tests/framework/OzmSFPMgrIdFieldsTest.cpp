@@ -205,4 +205,34 @@ TEST(PatternMatch, Data)
     EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
 }
 
+// A nibble or byte whose mask is 0 takes no part whatever its operator says; a partial mask is applied to the data
+// as well as to the pattern.
+TEST(PatternMatch, MaskedOutPartsAreSkippedAndMasksApplyToTheData)
+{
+    uint8_t data[10] = {0x11, 0x22, 0x00, 0x44, 0x55, 0x00, 0x77, 0x88, 0x99, 0xAA};
+    FrameTriggerCondition c;
+    c.TriggerValueType = 1;
+    c.NibbleOperator[4] = 1; // "<>" on the high nibble of byte 2, masked out
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
+    c.DataNibblesMask[4] = 0xF;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
+
+    c = FrameTriggerCondition();
+    c.TriggerValueType = 2;
+    c.ByteOperator[5] = 1; // "<>" on byte 5, masked out
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
+    c.DataNibblesMask[10] = 0xF;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
+
+    // Byte 3 equal to 0x4? under the mask 0xF0.
+    c = FrameTriggerCondition();
+    c.TriggerValueType = 2;
+    c.DataNibbles[6] = 0x4;
+    c.DataNibbles[7] = 0x9;
+    c.DataNibblesMask[6] = 0xF;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
+    data[3] = 0x54;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
+}
+
 } // namespace
