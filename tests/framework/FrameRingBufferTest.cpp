@@ -249,6 +249,9 @@ TEST_F(FrameRingBufferTest, RecordNeverOverrunsItsDataArea)
         EXPECT_EQ(r->nLength, c.storedLength) << c.length << "+" << int(c.trailing);
         EXPECT_EQ(r->TrailingCount(), c.storedTrailing) << c.length << "+" << int(c.trailing);
         EXPECT_LE(r->UsedBytes(), 72u);
+        if (c.storedLength < 72) { // the count byte a reader of the record sees says what was kept
+            EXPECT_EQ(r->abData[c.storedLength], c.storedTrailing) << c.length << "+" << int(c.trailing);
+        }
         if (c.storedTrailing > 0) {
             EXPECT_EQ(r->abData[c.storedLength + 1], uint8_t(c.length + 1)); // first trailing byte
         }
@@ -551,24 +554,36 @@ TEST_F(FrameRingBufferTest, CopyFromUnwrappedAndWrapped)
     small->CopyFrom(*src, 1);
     EXPECT_EQ(small->GetWriteIndex(), 4u); // wrapped source copied whole, bounded by the destination
     EXPECT_EQ(small->RecordAt(3)->nTimeStamp, 3u);
+
+    // One read round the store is enough for the source to count as wrapped.
+    auto once = Make(4);
+    g_nBufferWraps = 1;
+    once->CopyFrom(*src, 1);
+    EXPECT_EQ(once->GetWriteIndex(), 4u);
+    g_nBufferWraps = 0;
+    once->CopyFrom(*src, 1);
+    EXPECT_EQ(once->GetWriteIndex(), 1u);
 }
 
 TEST_F(FrameRingBufferTest, SortByTimeSkipsShortRangesAndInsertionSortIsStable)
 {
     g_bFillOnce = 0;
-    auto b = Make(4);
-    const uint32_t ts[4] = {30, 10, 30, 10};
-    for (uint32_t i = 0; i < 4; ++i) {
-        uint8_t d[1] = {uint8_t(i)};
-        b->Write(ts[i], i, d, 1, 0, 0, 1);
+    // Four records, and five: the longest range the time sort leaves to the insertion sort.
+    const uint32_t ts[5] = {30, 10, 30, 10, 20};
+    const uint32_t sorted[2][5] = {{1, 3, 0, 2}, {1, 3, 4, 0, 2}};
+    for (uint32_t n = 4; n <= 5; ++n) {
+        auto b = Make(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            uint8_t d[1] = {uint8_t(i)};
+            b->Write(ts[i], i, d, 1, 0, 0, 1);
+        }
+        b->SortByTime(0, n - 1);
+        for (uint32_t i = 0; i < n; ++i)
+            EXPECT_EQ(b->RecordAt(i)->nIdentifier, i) << n << " records";
+        b->InsertionSort(0, n - 1);
+        for (uint32_t i = 0; i < n; ++i)
+            EXPECT_EQ(b->RecordAt(i)->nIdentifier, sorted[n - 4][i]) << n << " records, slot " << i;
     }
-    b->SortByTime(0, 3);
-    for (uint32_t i = 0; i < 4; ++i)
-        EXPECT_EQ(b->RecordAt(i)->nIdentifier, i);
-    b->InsertionSort(0, 3);
-    const uint32_t ids[4] = {1, 3, 0, 2};
-    for (uint32_t i = 0; i < 4; ++i)
-        EXPECT_EQ(b->RecordAt(i)->nIdentifier, ids[i]) << i;
 }
 
 // Both sorts together order the store as std::stable_sort orders its time stamps, on random data, on nearly

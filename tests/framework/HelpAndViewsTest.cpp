@@ -127,7 +127,7 @@ TEST(ViewMgr, RowColours)
                           {4, "", true, 0x008000},    {10, "", true, 0x00FF00},
                           {8, "", true, 0xFF0000},    {66, "", true, 0x008080},
                           {64, "", true, 0x808000},   {12, "CAN - STD", false, 0},
-                          {1, "", false, 0}};
+                          {1, "", false, 0},           {130, "CAN - STD", false, 0}};
     for (const Case &c : cases) {
         platform::ColorRef colour = 0xDEAD;
         EXPECT_EQ(v->RowColour(c.kind, QString::fromLatin1(c.protocol), &colour), c.coloured) << c.kind;

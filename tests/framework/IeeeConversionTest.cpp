@@ -28,7 +28,9 @@ void CheckTextToBits()
         {"-1e400", "FF800000"},   {"1e-50", "00000000"},    {"-0", "80000000"},          {"3000000000", "4F32D05E"},
         {"  2.5  ", "40200000"},  {"abc", "00000000"},      {"-abc", "80000000"},        {"3.4028235e38", "7F7FFFFF"},
         {"1.4e-45", "00000000"},  {"1.5e-45", "00000001"},  {"1e-40", "000116C2"},       {"123.456", "42F6E978"},
-        {"+12.5E+1", "42FA0000"}, {"0.000001", "358637BD"}, {"1e999999999", "7F800000"}, {"1e-999999999", "00000000"}};
+        {"+12.5E+1", "42FA0000"}, {"0.000001", "358637BD"}, {"1e999999999", "7F800000"}, {"1e-999999999", "00000000"},
+        // The smallest normal number (2^-126) keeps its exponent; the largest denormal below it has none.
+        {"1.1754943508222875e-38", "00800000"}, {"1.1754942106924411e-38", "007FFFFF"}};
     for (const Case &c : cases)
         EXPECT_EQ(F()->TextToIeeeBits(QString::fromLatin1(c.text)), QString::fromLatin1(c.bits)) << c.text;
     EXPECT_TRUE(F()->TextToIeeeBits(QString()).isEmpty());
@@ -48,6 +50,7 @@ void CheckBitsToText()
                           {"7FC00000", "NaN"},
                           {"FFC00000", "Indeterminate"},
                           {"FFC00001", "-NaN"},
+                          {"FFE00000", "-NaN"}, // the second significand bit too: not indeterminate
                           {"7F800001", "NaN"},
                           {"FF800001", "-NaN"},
                           {"00000000", "0.00"},

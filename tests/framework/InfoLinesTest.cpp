@@ -91,6 +91,10 @@ TEST(InfoLines, DigitalPinChanges)
     app.m_bDigPin2Reported = 0;
     EXPECT_TRUE(U()->FormatDigitalPinChange(2).isEmpty());
     EXPECT_EQ(app.m_wLastDigitalPins, 2);
+    // Only the low byte is the pin state: a report of 0xFFFF is kept as 0xFF, not as "no earlier report".
+    app.m_bDigPin1Reported = 1;
+    U()->FormatDigitalPinChange(0xFFFF);
+    EXPECT_EQ(U()->FormatDigitalPinChange(0), QStringLiteral("DigPin#1 high to low"));
 }
 
 TEST(InfoLines, TheFirstReportOfARunIsMeasuredAgainstItself)

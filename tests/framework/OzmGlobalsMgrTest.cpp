@@ -215,6 +215,26 @@ TEST(OzmGlobalsMgr, LookupFrameNameExactAndByGroup)
     EXPECT_EQ(out, QStringLiteral("Later"));
 }
 
+// Nodes of another protocol or another match word never win, neither by identifier nor by parameter group, even
+// where they would beat the right node.
+TEST(OzmGlobalsMgr, LookupFrameNameKeepsToProtocolAndMatchWord)
+{
+    NameList l;
+    l.Add(0x18FEF105, "OtherProtocol", 2, 0);
+    l.Add(0x18FEF1A0, "RightNode", 6, 0);
+    l.Add(0x18FEF1C3, "ExactOtherMatch", 6, 1);
+    const CFrameNameNode *first = l.Finish();
+    QString out;
+    COzmGlobalsMgr::LookupFrameName(first, 0x18FEF1C3, 6, 0, out);
+    EXPECT_EQ(out, QStringLiteral("RightNode"));
+    out.clear();
+    COzmGlobalsMgr::LookupFrameName(first, 0x18FEF177, 6, 0, out);
+    EXPECT_EQ(out, QStringLiteral("RightNode"));
+    out.clear();
+    COzmGlobalsMgr::LookupFrameName(first, 0x18FEF105, 6, 0, out);
+    EXPECT_EQ(out, QStringLiteral("RightNode"));
+}
+
 TEST(OzmGlobalsMgr, ResetChannelDefaultsKeepsCardTypesAndMaps)
 {
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();

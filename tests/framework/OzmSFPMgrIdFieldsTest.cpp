@@ -49,6 +49,9 @@ TEST(IdFields, J1939)
         {pdu240, 1, "Pri =  6 : PGN =  00F012 :  SA =  34"},
         {pdu240, 0, "Pri =  6 : PGN =  61458 :  SA =  52"},
         {pdu239, 1, "Pri =  6 : PGN =  00EF00 :  DA = 12 : SA =  34"},
+        // A broadcast group on data page 1.
+        {pdu2 | (1u << 24), 1, "Pri =  6 : PGN =  01FEF1 :  SA =  F9"},
+        {pdu2 | (1u << 24), 0, "Pri =  6 : PGN =  130801 :  SA =  249"},
     };
     for (const Case &c : cases) {
         SetJ1939Layout(c.type);
@@ -68,6 +71,18 @@ TEST(IdFields, J1939GroupFormatAboveTheIdentifier)
     EXPECT_EQ(U()->FormatJ1939IdFields(0x1ABCDEF1), QStringLiteral("Pri =  6 : PGN =  020000 :  DA = 1ABC : SA =  DEF1"));
     l.anLength[2] = 20; // 20 + 16 bits: still above the identifier
     EXPECT_EQ(U()->FormatJ1939IdFields(0x1ABCDEF1), QStringLiteral("Pri =  6 : PGN =  020000 :  DA = 1ABC : SA =  DEF1"));
+    SetJ1939Layout(1);
+}
+
+// The group format lies above the destination and the source lengths, each field's own: here a 4-bit source.
+TEST(IdFields, J1939FieldLengthsOfTheirOwn)
+{
+    SetJ1939Layout(1);
+    IdFieldLayout &l = COzmGlobalsMgr::GetInstance()->m_J1939IdLayout;
+    l.anLength[3] = 4;
+    l.anMask[3] = 0xF;
+    const uint32_t id = (6u << 26) | (0xEFu << 12) | (0x10u << 4) | 0x1;
+    EXPECT_EQ(U()->FormatJ1939IdFields(id), QStringLiteral("Pri =  6 : PGN =  00EF00 :  DA = 10 : SA =  01"));
     SetJ1939Layout(1);
 }
 
@@ -203,6 +218,36 @@ TEST(PatternMatch, Data)
     EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
     c.TriggerValueType = 3;
     EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
+}
+
+// A nibble or byte whose mask is 0 takes no part whatever its operator says; a partial mask is applied to the data
+// as well as to the pattern.
+TEST(PatternMatch, MaskedOutPartsAreSkippedAndMasksApplyToTheData)
+{
+    uint8_t data[10] = {0x11, 0x22, 0x00, 0x44, 0x55, 0x00, 0x77, 0x88, 0x99, 0xAA};
+    FrameTriggerCondition c;
+    c.TriggerValueType = 1;
+    c.NibbleOperator[4] = 1; // "<>" on the high nibble of byte 2, masked out
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
+    c.DataNibblesMask[4] = 0xF;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
+
+    c = FrameTriggerCondition();
+    c.TriggerValueType = 2;
+    c.ByteOperator[5] = 1; // "<>" on byte 5, masked out
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
+    c.DataNibblesMask[10] = 0xF;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
+
+    // Byte 3 equal to 0x4? under the mask 0xF0.
+    c = FrameTriggerCondition();
+    c.TriggerValueType = 2;
+    c.DataNibbles[6] = 0x4;
+    c.DataNibbles[7] = 0x9;
+    c.DataNibblesMask[6] = 0xF;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
+    data[3] = 0x54;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
 }
 
 } // namespace

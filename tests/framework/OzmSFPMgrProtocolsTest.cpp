@@ -169,6 +169,27 @@ TEST(OzmSFPMgrProtocols, ProtocolFromFlags)
             << std::hex << c.flags << " ch " << c.channel;
 }
 
+// Every card type name falls into its family; a name in other letter case, or any other card, into none.
+TEST(OzmSFPMgrProtocols, CardFamilyOfEveryCardName)
+{
+    struct Row {
+        const char *card;
+        CardFamily family;
+    };
+    const Row rows[] = {{"VX-CAN-82527SW", CardFamily::Can},     {"VX-CAN-82527", CardFamily::Can},
+                        {"VX-CAN-SJA1000", CardFamily::Can},     {"VX-CAN-SJA1000SW", CardFamily::Can},
+                        {"VX-CAN-SJA1000FT", CardFamily::Can},   {"Dual Wire CAN", CardFamily::Can},
+                        {"CAN-FD", CardFamily::Can},             {"Single Wire CAN", CardFamily::Can},
+                        {"Fault Tolerant CAN", CardFamily::Can}, {"VX-HBCC", CardFamily::J1850Pwm},
+                        {"VX-DLC", CardFamily::J1850Vpwm},       {"VN-BDLC", CardFamily::J1850Vpwm},
+                        {"VX-DCX", CardFamily::J1850Dcx},        {"VX-LIN-08", CardFamily::Lin1x},
+                        {"VX-LIN-02", CardFamily::Lin2x},        {"LIN", CardFamily::Lin2x},
+                        {"VX_IO_DIG-PIC", CardFamily::None},     {"vx-can-82527", CardFamily::None},
+                        {"", CardFamily::None}};
+    for (const Row &r : rows)
+        EXPECT_EQ(COzmSFPMgr::GetCardFamily(QString::fromLatin1(r.card)), r.family) << r.card;
+}
+
 TEST(OzmSFPMgrProtocols, DefaultProtocolOfChannel)
 {
     CTavorlinApp &app = TheApp();

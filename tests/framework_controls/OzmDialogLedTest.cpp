@@ -244,3 +244,32 @@ TEST(OzmDialog, OverrideTakesEffectOnlyWithBothUnitsPositive)
     }
     COzmDialog::OverrideBaseUnits(0, 0);
 }
+
+// The data byte field a decimal data bit writes to, at the edges of a byte: the filter dialog numbers its data
+// bits from 1, the trigger dialog from 0.
+TEST(OzmLedBtn, DecimalDataBitFillsTheFieldOfItsByte)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    struct Case {
+        int bit;
+        const char *filterCall;
+        const char *trigCall;
+    } cases[] = {{8, "Set2347=Z", "Field1=12"}, {9, "Set2348=Z", "Field1=12"}, {16, "Set2348=Z", "Field2=12"},
+                 {7, "Set2347=Z", "Field0=12"}};
+    for (const Case &c : cases) {
+        FakeBitsDialog dlg;
+        dlg.hex = false;
+        dlg.decimal = true;
+        auto *find = new COzmFindLedBtn(&dlg);
+        find->m_nBitIndex = c.bit;
+        store->m_bFilterConfigActive = 1;
+        find->OnClicked();
+        store->m_bFilterConfigActive = 0;
+        EXPECT_EQ(dlg.calls.value(1), QLatin1String(c.filterCall)) << c.bit;
+        dlg.calls.clear();
+        auto *trig = new COzmLedBtn(&dlg);
+        trig->m_nBitIndex = c.bit;
+        trig->OnClicked();
+        EXPECT_EQ(dlg.calls.value(1), QLatin1String(c.trigCall)) << c.bit;
+    }
+}

@@ -286,6 +286,7 @@ TEST(StatusViewTest, ClosingWithdrawsTheView)
         view.close();
         EXPECT_EQ(g_bConfigModified, 1u);
         EXPECT_EQ(CViewMgr::GetInstance()->m_pStatusView, nullptr);
+        EXPECT_EQ(CViewMgr::GetInstance()->m_bStatusViewOpen, 0u);
         EXPECT_EQ(g_bInfoViewOpen, 0u);
     }
     EXPECT_EQ(GetNetworkIdListSink(), nullptr);
