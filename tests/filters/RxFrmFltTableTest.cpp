@@ -198,6 +198,41 @@ TEST_F(FilterTableDialog, OkOfTheShownDialogRebuildsFromTheList)
     EXPECT_EQ(app.m_abLastShownChannel[1], 1u);
 }
 
+// Channel 1 keeps the numbers its list shows only when it is the channel shown at OK; otherwise its rows are
+// numbered from 1 in the image and in the table, whatever numbers they came with.
+TEST_F(FilterTableDialog, ChannelOnesNumbersStayOnlyWhileItIsShownAtOk)
+{
+    CTavorlinApp &app = TheApp();
+    struct Case {
+        int shownChannel;
+        QStringList numbers; // channel 1's column 0 after OK, in the image and in the table
+    };
+    for (const Case &c : {Case{2, {"1", "2"}}, Case{1, {"5", "9"}}}) {
+        SCOPED_TRACE(c.shownChannel);
+        CRxFrmFltTable dlg;
+        for (const char *number : {"5", "9"}) {
+            QStringList row = FrameRow(QStringLiteral("one"));
+            row[0] = QString::fromLatin1(number);
+            for (int col = 0; col < kFilterColumns; ++col)
+                dlg.m_astrTable[0][col] << row[col];
+        }
+        app.m_abLastShownChannel[1] = c.shownChannel == 2 ? 1 : 0;
+        EXPECT_FALSE(dlg.OnInitDialog());
+        ASSERT_EQ(dlg.m_nCurChannel, c.shownChannel);
+        if (c.shownChannel == 1) {
+            // The numbers a loaded file gave the shown rows.
+            dlg.m_pRows->item(0, 0)->setText(QStringLiteral("5"));
+            dlg.m_pRows->item(1, 0)->setText(QStringLiteral("9"));
+        }
+        dlg.OnOK();
+        EXPECT_EQ(dlg.m_astrTable[0][0], c.numbers);
+        ASSERT_GE(app.m_astrFilterTableImage.size(), 2 * kFilterColumns);
+        EXPECT_EQ(app.m_astrFilterTableImage[0], c.numbers[0]);
+        EXPECT_EQ(app.m_astrFilterTableImage[kFilterColumns], c.numbers[1]);
+    }
+    app.m_abLastShownChannel[1] = 0;
+}
+
 TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
 {
     CTavorlinApp &app = TheApp();
