@@ -280,6 +280,20 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
     for (const FileRequest &req : chooser.Requests())
         EXPECT_TRUE(req.bOpen);
+
+    // Channel 1's section empty: the dialog shows channel 2, and the combo names it.
+    QStringList fromTwo;
+    fromTwo << FilterSectionLine(1) << FrameRow("second") << "Pass" << FilterSectionLine(2);
+    for (int c = 3; c <= 12; ++c)
+        fromTwo << "Block" << FilterSectionLine(c);
+    const QString two = dir.filePath("two.rft");
+    WriteFile(two, EncodeFilterTableFile(fromTwo));
+    chooser.AnswerAlways(two);
+    dlg.OnOpen();
+    EXPECT_EQ(dlg.m_nCurChannel, 2);
+    EXPECT_EQ(dlg.m_pChannel->currentText(), g_astrChannelNames[1]);
+    EXPECT_EQ(dlg.m_pList->CellText(0, 1), "second");
+    EXPECT_TRUE(dlg.m_pPass->isChecked());
 }
 
 TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)
