@@ -255,9 +255,11 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     dlg.OnInitDialog();
     ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
 
+    app.m_strLastFolder = QStringLiteral("/elsewhere");
     chooser.AnswerAlways(text);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().LastText(), "This is not a Filter Table File.");
+    EXPECT_EQ(app.m_strLastFolder, dir.path()); // the next file dialog starts in the folder chosen
     chooser.AnswerAlways(newer);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63299u);
@@ -454,7 +456,10 @@ TEST_F(FilterTableDialog, SaveOverAReadOnlyFileAndMapChannelsAfterOpen)
         dlg.m_astrTable[0][c] << (c == 0 ? QStringLiteral("1") : FrameRow("saved")[c]);
     dlg.OnInitDialog();
     dlg.m_pMapChannels->setEnabled(true);
+    app.m_wChangeMask |= 2; // the table has changed since it was last saved
+    dlg.m_bSaved = 0;
     dlg.OnSave();
+    EXPECT_EQ(dlg.m_bSaved, 1);
     EXPECT_FALSE(dlg.m_pMapChannels->isEnabled());
     EXPECT_NE(QFile::permissions(path) & QFileDevice::WriteOwner, 0);
     QFile f(path);
