@@ -243,6 +243,9 @@ TEST(FilterTableImageLoad, SectionsChannelsAndGrid)
     EXPECT_EQ(bank[3][0].size(), 1);
     EXPECT_EQ(bank[2][0].size(), 0);
     EXPECT_EQ(block[2], 1u);
+    // Channel 2's "Pass", loaded after channel 3's "Block", unchecks "Block".
+    EXPECT_EQ(block[1], 0u);
+    EXPECT_EQ(pass[1], 1u);
     EXPECT_EQ(bank[6][0].size(), 0);           // channel 7 disabled: not loaded
     EXPECT_EQ(load.channelProtocols[7][1], 1); // yet its protocol marks the grid
     // Channel 9's last line is neither: it keeps the radios left by channel 10 (loaded before it).
@@ -277,7 +280,9 @@ TEST(FilterTableImageLoad, OlderVersionRowsAreConverted)
                          "00",       "07FF",
                          "Block",    "Elemnts of CAN CH1",
                          "7FF",      "07FF",
-                         "Pass",     "Elemnts of CAN CH2"};
+                         "Pass",     "Elemnts of CAN CH2",
+                         "07FF",     "Pass",
+                         "Elemnts of CAN CH3"};
     FilterBank bank;
     uint32_t block[12] = {}, pass[12] = {};
     FilterImageLoad load;
@@ -293,6 +298,7 @@ TEST(FilterTableImageLoad, OlderVersionRowsAreConverted)
     EXPECT_EQ(load.channelProtocols[1][2], 1); // 1FFFFFFF
     EXPECT_EQ(load.channelProtocols[1][1], 1); // 07FF on channel 1
     EXPECT_EQ(load.channelProtocols[2][1], 1); // 7FF on channel 2
+    EXPECT_EQ(load.channelProtocols[3][1], 0); // 07FF beyond channel 1 marks nothing
 }
 
 // The table's column heads: the first and the last column have theirs, a column outside the table has none.

@@ -71,7 +71,8 @@ TEST_F(J1939Composer, SplitGivesThePduFormOfTheGroup)
         const char *source;
     };
     for (const Case c :
-         {Case{"18FEF100", "6", "00FEF1", false, "", "00"}, Case{"0CEF0A05", "3", "00EF00", true, "0A", "05"}}) {
+         {Case{"18FEF100", "6", "00FEF1", false, "", "00"}, Case{"0CEF0A05", "3", "00EF00", true, "0A", "05"},
+          Case{"1AFEF1F3", "6", "02FEF1", false, "", "F3"}}) { // the last with the reserved bit 25
         SCOPED_TRACE(c.id);
         AdvancedConfigJ1939 dlg;
         Open(dlg, QString::fromLatin1(c.id), 1);
@@ -116,18 +117,32 @@ TEST_F(J1939Composer, TypedPgnDecidesPduOneOrTwoAndComposes)
     }
 }
 
+TEST_F(J1939Composer, APickedPriorityIsComposedAtOnce)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("0CEF0A05"), 1);
+    Pick(dlg.m_cboPriority, 7);
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("1CEF0A05"));
+    dlg.accept();
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("1CEF0A05"));
+}
+
 TEST_F(J1939Composer, PgnOutOfRangeIsRefusedWithTheMessageOfItsForm)
 {
     struct Case {
         const char *pgn;
         unsigned message; // 0: passes
+        uint32_t hex = 1;
     };
-    for (const Case c : {Case{"04EF00", 63191}, Case{"04FEF1", 63192}, Case{"03FFFF", 0}, Case{"03EF00", 0}}) {
+    // In decimal a PDU1 group is read as "%04x" of its number: 1023 is 03FF, the highest that passes.
+    for (const Case c : {Case{"04EF00", 63191}, Case{"04FEF1", 63192}, Case{"03FFFF", 0}, Case{"03EF00", 0},
+                         Case{"1023", 0, 0}, Case{"1024", 63191, 0}}) {
         SCOPED_TRACE(c.pgn);
         testing_support::Messages().Clear();
         Store()->m_strComposedId = QStringLiteral("before");
         AdvancedConfigJ1939 dlg;
-        Open(dlg, QStringLiteral("0CEF0A05"), 1);
+        Open(dlg, c.hex ? QStringLiteral("0CEF0A05") : QString::number(0x0CEF0A05), c.hex);
+        ASSERT_TRUE(dlg.DestinationEnabled());
         dlg.m_edtPgn->setText(QString::fromLatin1(c.pgn));
         dlg.accept();
         if (c.message == 0) {
@@ -158,7 +173,7 @@ TEST_F(J1939Composer, DecimalShowsTheGroupNumberAndHexGivesTheTextsBack)
         bool destination;
     };
     for (const Case c : {Case{"18FEF100", "00FEF1", "65265", false}, Case{"0CEF0A05", "00EF00", "239", true},
-                         Case{"0DEF0A05", "01EF00", "495", true}}) {
+                         Case{"0DEF0A05", "01EF00", "495", true}, Case{"18F00012", "00F000", "61440", false}}) {
         SCOPED_TRACE(c.id);
         AdvancedConfigJ1939 dlg;
         Open(dlg, QString::fromLatin1(c.id), 1);
@@ -195,6 +210,26 @@ TEST_F(J1939Composer, OpenedInHexSwitchedToDecimalReturnsEightUpperCaseHexDigits
     fromDec.m_rdoHex->click();
     fromDec.accept();
     EXPECT_EQ(Store()->m_strComposedId, QString::number(0x0CEF0A05));
+}
+
+TEST_F(J1939Composer, OpenedInDecimalShowsEachFieldInItsOwnWidth)
+{
+    struct Case {
+        uint32_t id;
+        const char *pgn;
+        const char *destination;
+        const char *source;
+    };
+    // The group number "%04d" (PDU1) or "%06d" (PDU2), the destination "%02d", the source without padding.
+    for (const Case c : {Case{0x0EEF0705, "0751", "07", "5"}, Case{0x1AFEF1F3, "196337", "", "243"}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.id);
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QString::number(c.id), 0);
+        EXPECT_EQ(dlg.m_edtPgn->text(), QString::fromLatin1(c.pgn));
+        EXPECT_EQ(dlg.m_edtDestination->text(), QString::fromLatin1(c.destination));
+        EXPECT_EQ(dlg.m_edtSource->text(), QString::fromLatin1(c.source));
+        EXPECT_EQ(dlg.m_edtComputedId->text(), QString::asprintf("%08u", c.id));
+    }
 }
 
 TEST_F(J1939Composer, AnAddressSwitchedToDecimalKeepsAllItsDigits)

@@ -198,6 +198,41 @@ TEST_F(FilterTableDialog, OkOfTheShownDialogRebuildsFromTheList)
     EXPECT_EQ(app.m_abLastShownChannel[1], 1u);
 }
 
+// Channel 1 keeps the numbers its list shows only when it is the channel shown at OK; otherwise its rows are
+// numbered from 1 in the image and in the table, whatever numbers they came with.
+TEST_F(FilterTableDialog, ChannelOnesNumbersStayOnlyWhileItIsShownAtOk)
+{
+    CTavorlinApp &app = TheApp();
+    struct Case {
+        int shownChannel;
+        QStringList numbers; // channel 1's column 0 after OK, in the image and in the table
+    };
+    for (const Case &c : {Case{2, {"1", "2"}}, Case{1, {"5", "9"}}}) {
+        SCOPED_TRACE(c.shownChannel);
+        CRxFrmFltTable dlg;
+        for (const char *number : {"5", "9"}) {
+            QStringList row = FrameRow(QStringLiteral("one"));
+            row[0] = QString::fromLatin1(number);
+            for (int col = 0; col < kFilterColumns; ++col)
+                dlg.m_astrTable[0][col] << row[col];
+        }
+        app.m_abLastShownChannel[1] = c.shownChannel == 2 ? 1 : 0;
+        EXPECT_FALSE(dlg.OnInitDialog());
+        ASSERT_EQ(dlg.m_nCurChannel, c.shownChannel);
+        if (c.shownChannel == 1) {
+            // The numbers a loaded file gave the shown rows.
+            dlg.m_pRows->item(0, 0)->setText(QStringLiteral("5"));
+            dlg.m_pRows->item(1, 0)->setText(QStringLiteral("9"));
+        }
+        dlg.OnOK();
+        EXPECT_EQ(dlg.m_astrTable[0][0], c.numbers);
+        ASSERT_GE(app.m_astrFilterTableImage.size(), 2 * kFilterColumns);
+        EXPECT_EQ(app.m_astrFilterTableImage[0], c.numbers[0]);
+        EXPECT_EQ(app.m_astrFilterTableImage[kFilterColumns], c.numbers[1]);
+    }
+    app.m_abLastShownChannel[1] = 0;
+}
+
 TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
 {
     CTavorlinApp &app = TheApp();
@@ -220,9 +255,11 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     dlg.OnInitDialog();
     ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
 
+    app.m_strLastFolder = QStringLiteral("/elsewhere");
     chooser.AnswerAlways(text);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().LastText(), "This is not a Filter Table File.");
+    EXPECT_EQ(app.m_strLastFolder, dir.path()); // the next file dialog starts in the folder chosen
     chooser.AnswerAlways(newer);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63299u);
@@ -245,6 +282,20 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
     for (const FileRequest &req : chooser.Requests())
         EXPECT_TRUE(req.bOpen);
+
+    // Channel 1's section empty: the dialog shows channel 2, and the combo names it.
+    QStringList fromTwo;
+    fromTwo << FilterSectionLine(1) << FrameRow("second") << "Pass" << FilterSectionLine(2);
+    for (int c = 3; c <= 12; ++c)
+        fromTwo << "Block" << FilterSectionLine(c);
+    const QString two = dir.filePath("two.rft");
+    WriteFile(two, EncodeFilterTableFile(fromTwo));
+    chooser.AnswerAlways(two);
+    dlg.OnOpen();
+    EXPECT_EQ(dlg.m_nCurChannel, 2);
+    EXPECT_EQ(dlg.m_pChannel->currentText(), g_astrChannelNames[1]);
+    EXPECT_EQ(dlg.m_pList->CellText(0, 1), "second");
+    EXPECT_TRUE(dlg.m_pPass->isChecked());
 }
 
 TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)
@@ -405,7 +456,10 @@ TEST_F(FilterTableDialog, SaveOverAReadOnlyFileAndMapChannelsAfterOpen)
         dlg.m_astrTable[0][c] << (c == 0 ? QStringLiteral("1") : FrameRow("saved")[c]);
     dlg.OnInitDialog();
     dlg.m_pMapChannels->setEnabled(true);
+    app.m_wChangeMask |= 2; // the table has changed since it was last saved
+    dlg.m_bSaved = 0;
     dlg.OnSave();
+    EXPECT_EQ(dlg.m_bSaved, 1);
     EXPECT_FALSE(dlg.m_pMapChannels->isEnabled());
     EXPECT_NE(QFile::permissions(path) & QFileDevice::WriteOwner, 0);
     QFile f(path);
