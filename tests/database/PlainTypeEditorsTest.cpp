@@ -198,7 +198,7 @@ TEST_F(PlainTypeEditorsTest, SfpLeaveRules)
         const char *name;
         int order, protocol, dataCount;
         bool embedded, diag;
-        int field; // 0 start byte, 1 start bit
+        int field; // 0 start byte, 1 start bit, 2 length (of a signal without its row: the field is open)
         const char *text;
         QList<unsigned> messages;
         const char *after;
@@ -217,14 +217,21 @@ TEST_F(PlainTypeEditorsTest, SfpLeaveRules)
         {"start bit 8 Motorola LIN_2x", 3, 8, 8, false, false, 1, "8", {63135}, "0"},
         {"start bit letter", 2, 1, 8, false, false, 1, "x", {64069}, "0"},
         {"start bit empty", 2, 1, 8, false, false, 1, "", {}, ""},
+        {"length 0", 2, 1, 8, false, false, 2, "0", {}, "8"},
+        {"length 1", 2, 1, 8, false, false, 2, "1", {}, "1"},
+        {"length 65 on CAN", 2, 1, 8, false, false, 2, "65", {}, "8"},
+        {"length 72 on 1H of 9", 2, 3, 9, false, false, 2, "72", {}, "72"},
+        {"length 73 on 1H of 9", 2, 3, 9, false, false, 2, "73", {}, "8"},
+        {"length 80 on 1H of 10", 2, 3, 10, false, false, 2, "80", {}, "80"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Messages().Clear();
         TheApp().m_anDbByteOrder[kSlot] = uint32_t(c.order);
         g_bDiagFrameMode = c.diag ? 1 : 0;
-        auto dlg = Open<CSinglePec>(10, 0, true, 1, c.protocol, c.dataCount, c.embedded);
-        QLineEdit *field = c.field == 0 ? dlg->m_edtStartByte : dlg->m_edtStartBit;
+        auto dlg = Open<CSinglePec>(c.field == 2 ? 99 : 10, 0, true, 1, c.protocol, c.dataCount, c.embedded);
+        QLineEdit *const fields[] = {dlg->m_edtStartByte, dlg->m_edtStartBit, dlg->m_edtLength};
+        QLineEdit *field = fields[c.field];
         Leave(field, c.text, dlg->m_edtComment);
         EXPECT_EQ(Messages().Ids(), c.messages);
         EXPECT_EQ(field->text(), QLatin1String(c.after));
@@ -277,6 +284,41 @@ TEST_F(PlainTypeEditorsTest, SfpSaveChecksAndItsUnit)
         }
         TearDown();
     }
+}
+
+// The SFP Save's own refusals of an empty name or acronym, and the same start where no numbering applies.
+TEST_F(PlainTypeEditorsTest, SfpSaveRefusesEmptyNamesAndATakenStart)
+{
+    const struct {
+        const char *name;
+        uint32_t order;
+        const char *signalName, *acronym, *byte, *bit;
+        const char *message;
+    } cases[] = {
+        {"blank name", 2, "  ", "VLT", "0", "0", "Enter the Signal Name."},
+        {"blank acronym", 2, "Volt", " ", "0", "0", "Enter Signal Acronym."},
+        {"another's start, no numbering", 0, "Volt", "VLT", "5", "2",
+         "StartByte-StartBit combination already exists for this Frame."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Exec("INSERT INTO ParameterMapDetails VALUES (1, 5, 2, 13)");
+        TheApp().m_anDbByteOrder[kSlot] = c.order;
+        Messages().Clear();
+        const QStringList before = testing_support::DumpTables(m_path);
+        auto dlg = Open<CSinglePec>(10, 0);
+        dlg->m_edtName->setText(QLatin1String(c.signalName));
+        dlg->m_edtAcronym->setText(QLatin1String(c.acronym));
+        dlg->m_edtStartByte->setText(QLatin1String(c.byte));
+        dlg->m_edtStartBit->setText(QLatin1String(c.bit));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Texts(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(testing_support::DumpTables(m_path), before);
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        TearDown();
+    }
+    TheApp().m_anDbByteOrder[kSlot] = 2;
 }
 
 TEST_F(PlainTypeEditorsTest, SfpWithoutItsRowOrOverTheEmbeddedIdWritesNothing)
