@@ -198,7 +198,7 @@ TEST_F(PlainTypeEditorsTest, SfpLeaveRules)
         const char *name;
         int order, protocol, dataCount;
         bool embedded, diag;
-        int field; // 0 start byte, 1 start bit
+        int field; // 0 start byte, 1 start bit, 2 length (of a signal without its row: the field is open)
         const char *text;
         QList<unsigned> messages;
         const char *after;
@@ -217,14 +217,21 @@ TEST_F(PlainTypeEditorsTest, SfpLeaveRules)
         {"start bit 8 Motorola LIN_2x", 3, 8, 8, false, false, 1, "8", {63135}, "0"},
         {"start bit letter", 2, 1, 8, false, false, 1, "x", {64069}, "0"},
         {"start bit empty", 2, 1, 8, false, false, 1, "", {}, ""},
+        {"length 0", 2, 1, 8, false, false, 2, "0", {}, "8"},
+        {"length 1", 2, 1, 8, false, false, 2, "1", {}, "1"},
+        {"length 65 on CAN", 2, 1, 8, false, false, 2, "65", {}, "8"},
+        {"length 72 on 1H of 9", 2, 3, 9, false, false, 2, "72", {}, "72"},
+        {"length 73 on 1H of 9", 2, 3, 9, false, false, 2, "73", {}, "8"},
+        {"length 80 on 1H of 10", 2, 3, 10, false, false, 2, "80", {}, "80"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Messages().Clear();
         TheApp().m_anDbByteOrder[kSlot] = uint32_t(c.order);
         g_bDiagFrameMode = c.diag ? 1 : 0;
-        auto dlg = Open<CSinglePec>(10, 0, true, 1, c.protocol, c.dataCount, c.embedded);
-        QLineEdit *field = c.field == 0 ? dlg->m_edtStartByte : dlg->m_edtStartBit;
+        auto dlg = Open<CSinglePec>(c.field == 2 ? 99 : 10, 0, true, 1, c.protocol, c.dataCount, c.embedded);
+        QLineEdit *const fields[] = {dlg->m_edtStartByte, dlg->m_edtStartBit, dlg->m_edtLength};
+        QLineEdit *field = fields[c.field];
         Leave(field, c.text, dlg->m_edtComment);
         EXPECT_EQ(Messages().Ids(), c.messages);
         EXPECT_EQ(field->text(), QLatin1String(c.after));
@@ -277,6 +284,41 @@ TEST_F(PlainTypeEditorsTest, SfpSaveChecksAndItsUnit)
         }
         TearDown();
     }
+}
+
+// The SFP Save's own refusals of an empty name or acronym, and the same start where no numbering applies.
+TEST_F(PlainTypeEditorsTest, SfpSaveRefusesEmptyNamesAndATakenStart)
+{
+    const struct {
+        const char *name;
+        uint32_t order;
+        const char *signalName, *acronym, *byte, *bit;
+        const char *message;
+    } cases[] = {
+        {"blank name", 2, "  ", "VLT", "0", "0", "Enter the Signal Name."},
+        {"blank acronym", 2, "Volt", " ", "0", "0", "Enter Signal Acronym."},
+        {"another's start, no numbering", 0, "Volt", "VLT", "5", "2",
+         "StartByte-StartBit combination already exists for this Frame."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Exec("INSERT INTO ParameterMapDetails VALUES (1, 5, 2, 13)");
+        TheApp().m_anDbByteOrder[kSlot] = c.order;
+        Messages().Clear();
+        const QStringList before = testing_support::DumpTables(m_path);
+        auto dlg = Open<CSinglePec>(10, 0);
+        dlg->m_edtName->setText(QLatin1String(c.signalName));
+        dlg->m_edtAcronym->setText(QLatin1String(c.acronym));
+        dlg->m_edtStartByte->setText(QLatin1String(c.byte));
+        dlg->m_edtStartBit->setText(QLatin1String(c.bit));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Texts(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(testing_support::DumpTables(m_path), before);
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        TearDown();
+    }
+    TheApp().m_anDbByteOrder[kSlot] = 2;
 }
 
 TEST_F(PlainTypeEditorsTest, SfpWithoutItsRowOrOverTheEmbeddedIdWritesNothing)
@@ -389,15 +431,49 @@ TEST_F(PlainTypeEditorsTest, AscLengthsPositionsAndTheDecimalMode)
     }
 }
 
+// The ASC and BCD Saves refuse a blank name or acronym, each with its own text, and write nothing.
+TEST_F(PlainTypeEditorsTest, AscAndBcdSavesRefuseBlankNames)
+{
+    const struct {
+        bool bcd;
+        const char *signalName, *acronym;
+        unsigned message;
+    } cases[] = {
+        {false, " ", "AL", 63119},
+        {false, "Alone", "  ", 63167},
+        {true, " ", "CD", 63864},
+        {true, "Code", "  ", 63167},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.bcd ? "BCD " : "ASC ") + c.signalName + "/" + c.acronym);
+        Messages().Clear();
+        const QStringList before = testing_support::DumpTables(m_path);
+        std::unique_ptr<CTypeEditorFrame> dlg;
+        if (c.bcd)
+            dlg = Open<CBCD>(12, 6);
+        else
+            dlg = Open<CASCII>(13, 0, false, 3);
+        dlg->m_edtName->setText(QLatin1String(c.signalName));
+        dlg->m_edtAcronym->setText(QLatin1String(c.acronym));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{c.message});
+        EXPECT_EQ(testing_support::DumpTables(m_path), before);
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        dlg->reject();
+    }
+}
+
 TEST_F(PlainTypeEditorsTest, AscLeaveRules)
 {
     const struct {
         const char *name;
         int order, protocol, dataCount;
-        int field; // 0 start bit, 1 length
+        int field; // 0 start bit, 1 length, 2 start byte
         const char *text;
         QList<unsigned> messages;
         const char *after;
+        bool embedded = false;
+        int storedByte = 0; // the start byte at opening
     } cases[] = {
         {"length 12", 2, 1, 8, 1, "12", {63122}, "8"},
         {"length 0 on CAN", 2, 1, 8, 1, "0", {63140}, "8"},
@@ -407,18 +483,74 @@ TEST_F(PlainTypeEditorsTest, AscLeaveRules)
         {"start bit 8 descending", 1, 1, 8, 0, "8", {63135}, "7"},
         {"start bit 8 no numbering", 0, 1, 8, 0, "8", {63135}, "8"},
         {"start bit empty", 2, 1, 8, 0, "", {63137}, "0"},
+        {"start bit of two characters", 1, 1, 8, 0, "55", {41658}, "7"},
+        {"start byte of two characters", 2, 1, 8, 2, " 5", {63132}, "0"},
+        {"start byte letter", 2, 1, 8, 2, "a", {64069}, "0"},
+        {"start byte empty", 2, 1, 8, 2, "", {63128}, "0"},
+        {"embedded 0, signal at byte 0", 2, 1, 8, 2, "0", {63126}, "1", true, 0},
+        {"embedded 0, signal at byte 1", 2, 1, 8, 2, "0", {}, "1", true, 1},
+        {"embedded 8, signal at byte 2", 2, 1, 8, 2, "8", {}, "1", true, 2},
+        {"embedded 3", 2, 1, 8, 2, "3", {}, "3", true, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Messages().Clear();
         TheApp().m_anDbByteOrder[kSlot] = uint32_t(c.order);
-        auto dlg = Open<CASCII>(13, 0, true, 3, c.protocol, c.dataCount);
-        QLineEdit *field = c.field == 0 ? dlg->m_edtStartBit : dlg->m_edtLength;
+        auto dlg = Open<CASCII>(13, c.storedByte, true, 3, c.protocol, c.dataCount, c.embedded);
+        QLineEdit *const fields[] = {dlg->m_edtStartBit, dlg->m_edtLength, dlg->m_edtStartByte};
+        QLineEdit *field = fields[c.field];
         Leave(field, c.text, dlg->m_edtComment);
         EXPECT_EQ(Messages().Ids(), c.messages);
         EXPECT_EQ(field->text(), QLatin1String(c.after));
         dlg->reject();
     }
+}
+
+// The BCD start byte takes the frame's rule except over an embedded id, where the text becomes "1" and the message
+// comes only for a signal that was at byte 0; every start bit refusal keeps the focus, the empty text's too.
+TEST_F(PlainTypeEditorsTest, BcdLeaveRules)
+{
+    const struct {
+        const char *name;
+        bool embedded, diag;
+        int storedByte;
+        int field; // 0 start byte, 1 start bit
+        const char *text;
+        QList<unsigned> messages;
+        const char *after;
+    } cases[] = {
+        {"embedded 0, signal at byte 0", true, false, 0, 0, "0", {63126}, "1"},
+        {"embedded 0, signal at byte 0, diagnostic", true, true, 0, 0, "0", {63127}, "1"},
+        {"embedded 0, signal at byte 1", true, false, 1, 0, "0", {}, "1"},
+        {"embedded 9, signal at byte 2", true, false, 2, 0, "9", {}, "1"},
+        {"embedded 4", true, false, 2, 0, "4", {}, "4"},
+        {"no id 8", false, false, 6, 0, "8", {63131}, "0"},
+        {"start bit empty", false, false, 6, 1, "", {63137}, "0"},
+        {"start bit 9", false, false, 6, 1, "9", {63135}, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        g_bDiagFrameMode = c.diag ? 1 : 0;
+        auto dlg = Open<CBCD>(12, c.storedByte, true, 1, 1, 8, c.embedded);
+        QLineEdit *field = c.field == 0 ? dlg->m_edtStartByte : dlg->m_edtStartBit;
+        Leave(field, c.text, dlg->m_edtComment);
+        EXPECT_EQ(Messages().Ids(), c.messages);
+        EXPECT_EQ(field->text(), QLatin1String(c.after));
+        if (c.field == 1) {
+            EXPECT_TRUE(field->hasFocus());
+        }
+        dlg->reject();
+    }
+    g_bDiagFrameMode = 0;
+    // The acronym left while another field breaks its limits: the acronym at opening back, no message of its own.
+    Messages().Clear();
+    auto dlg = Open<CBCD>(12, 6, true);
+    dlg->m_edtStartBit->setText(QStringLiteral("9"));
+    Leave(dlg->m_edtAcronym, "NEW", dlg->m_edtComment);
+    EXPECT_EQ(Messages().Texts(), QStringList{"Enter an integer between 0 and 7."});
+    EXPECT_EQ(dlg->m_edtAcronym->text(), "CD");
+    dlg->reject();
 }
 
 TEST_F(PlainTypeEditorsTest, DecimalEntryIsPutBackHoweverTheDialogCloses)

@@ -557,6 +557,7 @@ TEST_F(ScaledEditorsTest, LeavingAFieldRunsItsCheck)
         {"length 65", false, 2, "65", "Invalid Length in bit should be between 1 and 64.", "8"},
         {"resolution negative", false, 3, "-1", "Resolution Cannot be Negative.", "-1"},
         {"SNM resolution 0", true, 3, "0", "Resolution Cannot be 0.", "0"},
+        {"SNM resolution negative", true, 3, "-2", "Resolution Cannot be Negative.", "-2"},
         {"upper negative UNM", false, 4, "-5", "Upper Limit Cannot be Negative for UNM signal", "-5"},
         {"upper negative SNM", true, 4, "-5", "", "-5"},
         {"lower 1e5", false, 5, "1e5", "Enter Integers only.", ""},
@@ -654,6 +655,28 @@ TEST_F(ScaledEditorsTest, AnAcronymLeftWithAFieldOutsideItsLimitsIsPutBack)
         EXPECT_EQ(dlg->m_edtAcronym->text(), "");
         dlg->reject();
     }
+}
+
+// The SNM Save stores the name trimmed and the acronym as typed; an empty start byte stops it first, put back to 0.
+TEST_F(ScaledEditorsTest, AnSnmSaveKeepsTheAcronymAsTypedAndRefusesAnEmptyStartByte)
+{
+    auto dlg = Open<CScaleDlg>(11, 2, false);
+    dlg->m_edtName->setText(QStringLiteral("  Coolant "));
+    dlg->m_edtAcronym->setText(QStringLiteral("CLT "));
+    dlg->m_edtStartByte->setText(QString());
+    const QStringList before = testing_support::DumpTables(m_path);
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63128});
+    EXPECT_EQ(dlg->m_edtStartByte->text(), "0");
+    EXPECT_EQ(testing_support::DumpTables(m_path), before);
+    Messages().Clear();
+    dlg->m_edtStartByte->setText(QStringLiteral("5"));
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Rows("SELECT ParameterName, ParameterAcronym FROM Parameters WHERE ParamId = 11"),
+              QStringList{"Coolant|CLT "});
+    EXPECT_EQ(Rows("SELECT StartByte FROM ParameterMapDetails WHERE ParamId = 11"), QStringList{"5"});
+    dlg->reject();
 }
 
 TEST_F(ScaledEditorsTest, EnterNeitherSavesNorCloses)

@@ -298,6 +298,13 @@ TEST_F(StateEncodedEditorsTest, BlnOpensWithItsLengthFixedAndTheStatusBitsReadOn
         EXPECT_EQ(seen, QLatin1String(c.signal));
         EXPECT_EQ(protocol, c.protocol);
     }
+    // The interpretations dialog gets the name as it stands in the field, not as it was loaded.
+    bln->m_edtName->setText(QStringLiteral("Pedal"));
+    QString seen;
+    SetAddEditIntRunner([&](CAddEditInt &d) { return seen = d.m_strSignalName, 2; });
+    bln->m_btnInterpretations->click();
+    SetAddEditIntRunner(nullptr);
+    EXPECT_EQ(seen, "Pedal");
 }
 
 TEST_F(StateEncodedEditorsTest, BlnLeaveRules)
@@ -310,6 +317,7 @@ TEST_F(StateEncodedEditorsTest, BlnLeaveRules)
         const char *text;
         QList<unsigned> messages;
         const char *after;
+        int protocol = 1, dataCount = 8;
     } cases[] = {
         {"start bit 9 ascending", false, false, 2, 1, "9", {}, "0"},
         {"start bit 9 descending", false, false, 1, 1, "9", {}, "7"},
@@ -320,6 +328,9 @@ TEST_F(StateEncodedEditorsTest, BlnLeaveRules)
         {"embedded 8 no numbering", true, false, 0, 0, "8", {}, "1"},
         {"embedded empty", true, false, 2, 0, "", {63128}, "1"},
         {"no id 8", false, false, 2, 0, "8", {63131}, "0"},
+        {"no id 9 on 1H of 10", false, false, 2, 0, "9", {}, "9", 3, 10},
+        {"no id 10 on 1H of 10", false, false, 2, 0, "10", {63129}, "0", 3, 10},
+        {"no id 9 on 1H of 9", false, false, 2, 0, "9", {63130}, "0", 3, 9},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,10 +342,10 @@ TEST_F(StateEncodedEditorsTest, BlnLeaveRules)
         dlg->m_nParamId = 11;
         dlg->m_nOrigStartByte = 1;
         dlg->m_nPrmMapId = 1;
-        dlg->m_nDataCount = 8;
+        dlg->m_nDataCount = c.dataCount;
         dlg->m_bEmbeddedId = c.embedded ? 1 : 0;
         dlg->m_nSlot = kSlot;
-        dlg->m_nProtocolId = 1;
+        dlg->m_nProtocolId = c.protocol;
         dlg->OnInitDialog();
         dlg->show();
         dlg->activateWindow();
@@ -346,6 +357,50 @@ TEST_F(StateEncodedEditorsTest, BlnLeaveRules)
         dlg->reject();
     }
     g_bDiagFrameMode = 0;
+}
+
+// The length is left only where no signal row was loaded (the field is fixed otherwise): its ranges by the frame,
+// and no longer than the bit-mapped signal last opened.
+TEST_F(StateEncodedEditorsTest, BlnLengthLeaveRule)
+{
+    const struct {
+        const char *name;
+        int protocol, dataCount, bitMapLength;
+        const char *text;
+        QList<unsigned> messages;
+        const char *after;
+    } cases[] = {
+        {"empty", 1, 8, 0, "", {63141}, ""},
+        {"64 on CAN", 1, 8, 0, "64", {}, "64"},
+        {"65 on CAN", 1, 8, 0, "65", {63140}, "8"},
+        {"65 on 1H of 9: no range of its own", 3, 9, 0, "65", {63140}, "8"},
+        {"80 on 1H of 10", 3, 10, 0, "80", {}, "80"},
+        {"81 on 1H of 10", 3, 10, 0, "81", {63138}, "8"},
+        {"as long as the bit-mapped signal", 1, 8, 16, "16", {}, "16"},
+        {"longer than the bit-mapped signal", 1, 8, 16, "17", {63205}, "8"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        g_nBitMapLength = c.bitMapLength;
+        g_strStateEditorMode = QStringLiteral("Main");
+        auto dlg = std::make_unique<CBOOLEAN>();
+        dlg->m_nParamId = 99;
+        dlg->m_nPrmMapId = 1;
+        dlg->m_nDataCount = c.dataCount;
+        dlg->m_nSlot = kSlot;
+        dlg->m_nProtocolId = c.protocol;
+        dlg->OnInitDialog();
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        ASSERT_TRUE(dlg->m_edtLength->isEnabled());
+        Leave(dlg->m_edtLength, QLatin1String(c.text), dlg->m_edtComment);
+        EXPECT_EQ(Messages().Ids(), c.messages);
+        EXPECT_EQ(dlg->m_edtLength->text(), QLatin1String(c.after));
+        dlg->reject();
+    }
+    g_nBitMapLength = 0;
 }
 
 TEST_F(StateEncodedEditorsTest, BlnRefusesAnOverlapAnywhereInItsRange)

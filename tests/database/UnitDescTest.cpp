@@ -208,6 +208,16 @@ TEST_F(UnitDescTest, EditRenamesAndKeepsTheUnitId)
         EXPECT_EQ(Messages().Ids(), c.messages);
         EXPECT_TRUE(Units().contains(QLatin1String(c.row)));
         EXPECT_EQ(Units().size(), 5);
+        // The list shows the description the row now holds, once; a refused one leaves the edit open.
+        const bool renamed = c.messages.isEmpty();
+        const QStringList listed = Listed(*dlg);
+        EXPECT_EQ(listed.size(), 5);
+        EXPECT_EQ(listed.count(QLatin1String(renamed ? c.typed : c.unit)), 1);
+        if (renamed && QLatin1String(c.typed) != QLatin1String(c.unit)) {
+            EXPECT_FALSE(listed.contains(QLatin1String(c.unit)));
+        }
+        EXPECT_EQ(dlg->m_btnEdit->text(), renamed ? "&Edit" : "Cancel");
+        EXPECT_EQ(dlg->m_edtUnitDesc->isEnabled(), !renamed);
         dlg->reject();
         TearDown();
     }
