@@ -104,13 +104,13 @@ TEST_F(PlaybackViewTest, AStopFromElsewhereEndsEveryPlaybackSchedulerAndTurnsThe
     sim->clearReceived();
 
     RunMonitoringStopCommand();
+    EXPECT_EQ(view->m_pStartStop->text(), "&Start Playback");
+    EXPECT_EQ(g_bPlaybackActive, 0u);
 
     ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     const std::vector<std::string> ops = Operations();
     EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string &op) { return op.rfind("CMD 10/71", 0) == 0; }),
               4);
-    EXPECT_EQ(view->m_pStartStop->text(), "&Start Playback");
-    EXPECT_EQ(g_bPlaybackActive, 0u);
 }
 
 TEST_F(PlaybackViewTest, ClosingWhilePlayingStopsMonitoring)
