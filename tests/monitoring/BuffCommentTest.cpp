@@ -6,7 +6,9 @@
 #include "framework/OzmSFPMgr.h"
 #include "platform/DesktopServices.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,30 @@ TEST(BuffComment, EmptyOkAndEscape)
     QTest::keyClick(&esc, Qt::Key_Escape);
     EXPECT_EQ(esc.result(), int(QDialog::Rejected));
     EXPECT_TRUE(esc.m_strComment.isEmpty());
+}
+
+// The save's question: OK hands over the text as typed, spaces and all; Esc hands over an empty comment.
+TEST(BuffComment, TheQuestionGivesTheTypedTextOnOkAndNothingOnEscape)
+{
+    for (const bool ok : {true, false}) {
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto *dlg = qobject_cast<CBuffComment *>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            auto *edit = dlg->findChild<QLineEdit *>();
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, QStringLiteral(" bench run 4 "));
+            answered = true;
+            if (ok)
+                dlg->accept();
+            else
+                QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        QString comment = QStringLiteral("of the last file");
+        EXPECT_EQ(AskBufferComment(&comment), ok);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(comment, ok ? QStringLiteral(" bench run 4 ") : QString()) << ok;
+    }
 }
 
 // The help key opens the manual and leaves the dialog open with its text.

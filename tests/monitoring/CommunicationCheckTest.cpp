@@ -54,11 +54,16 @@ TEST_F(CommunicationCheckTest, TimeOutCountsAsUnreachable)
     // A listener that never accepts would hang the handshake in some stacks; the time-out timer ends the wait
     // whatever the socket does. It is fired as soon as the check waits.
     UseUnreachableAddress();
-    QTimer::singleShot(0, [] {
-        if (TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout))
+    int waitMs = 0;
+    QTimer::singleShot(0, [&waitMs] {
+        if (TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout)) {
+            waitMs = TimerHost::Main().TimerInterval(CCommunicationCheck::kTimerConnectTimeout);
             TimerHost::Main().Fire(CCommunicationCheck::kTimerConnectTimeout);
+        }
     });
     EXPECT_EQ(CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), kor::DeviceServicePort()), 0u);
+    // The device has two seconds to answer.
+    EXPECT_EQ(waitMs, 2000);
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
 }
 

@@ -234,6 +234,16 @@ TEST_F(HotKeysTest, KeyTriggerFiresOncePerRun)
     CViewMgr *views = CViewMgr::GetInstance();
     views->m_pStatusView = &status;
     views->m_bStatusViewOpen = 1;
+    // Not in frame-triggered storage, or while a trigger's capture is under way: the key does nothing.
+    for (const uint32_t latched : {0u, 1u}) {
+        g_bFrameTriggerOn = latched;
+        g_bTriggerLatched = latched;
+        OnHotKey("Ctrl T", 0x54);
+        EXPECT_EQ(Count("Key Trigger has occurred"), 0) << latched;
+        EXPECT_EQ(g_bTriggerOccurred, 0u) << latched;
+        EXPECT_TRUE(status.trigger.isEmpty()) << latched;
+    }
+    g_bTriggerLatched = 0;
     g_bFrameTriggerOn = 1;
     OnHotKey("Ctrl T", 0x54);
     views->m_bStatusViewOpen = 0;

@@ -32,6 +32,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace monitoring_test;
@@ -100,6 +101,11 @@ TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
     hw.adBitRate[5] = 125.0;
     hw.abBtr0_Sja[0] = 0x80;
     hw.abBtr1_Sja[0] = 0x2B;
+    // Each channel's two error reporting levels differ, so that the level a card kind takes shows.
+    for (int c = 0; c < 12; ++c) {
+        hw.abSjaErrRepLev[c] = uint8_t(0x10 + c);
+        hw.abCanErrRepLev[c] = uint8_t(0x20 + c);
+    }
     g_bDig1Checked = 1;
 
     RunMonitoringStart();
@@ -131,6 +137,13 @@ TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
             EXPECT_EQ(uint32_t(m.params[4]) | uint32_t(m.params[5]) << 8 | uint32_t(m.params[6]) << 16 |
                           uint32_t(m.params[7]) << 24,
                       125000u);
+        }
+        // The SJA1000 kinds (channels 1 and 6) take their SJA1000 level, the 82527 kind (channel 2) its own.
+        if (m.isIoctl && m.ioctl == 0x11100017) {
+            ASSERT_GE(m.params.size(), 5u);
+            const std::map<uint8_t, uint8_t> levels = {{1, 0x10}, {2, 0x21}, {6, 0x15}};
+            ASSERT_EQ(levels.count(m.header.dstCh), 1u) << int(m.header.dstCh);
+            EXPECT_EQ(m.params[4], levels.at(m.header.dstCh)) << int(m.header.dstCh);
         }
     }
     EXPECT_EQ(g_bOffline, 0u);
@@ -276,6 +289,26 @@ TEST_F(StartStopTest, UnreachableDeviceFailsOnceAndTheGuardHoldsOffTheNextStart)
     EXPECT_EQ(CountInfo("Communication Failed"), 2);
 }
 
+// An address typed in this run that is no address (a part above 255) is refused by the connect as bad
+// parameters: the last line says so, after the login line, no box, and the start ends offline.
+TEST_F(StartStopTest, AConnectRefusingTheTypedAddressTellsItsParametersWithoutABox)
+{
+    StartDevice(kSixKinds, 0x1);
+    g_bSettingsChanged = 1;
+    const uint32_t typed[4] = {127, 0, 0, 300};
+    std::copy(typed, typed + 4, g_anDeviceAddress);
+    RunMonitoringStart();
+    g_bSettingsChanged = 0;
+    const std::vector<std::string> lines = InfoLines();
+    const auto login = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string &l) { return l.rfind("Logging In ", 0) == 0; });
+    ASSERT_NE(login, lines.end());
+    EXPECT_EQ(lines.back(), "Parameters entered for initializing the device is incorrect.");
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_TRUE(TimerHost::Main().IsTimerActive(250));
+}
+
 TEST_F(StartStopTest, AppendFillOnceRefusesAFullBuffer)
 {
     struct Case {
@@ -346,6 +379,30 @@ TEST_F(StartStopTest, AppendKeepsTheStoredRecordsAndAppendsBehindThem)
     EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 0u);
     EXPECT_EQ(node->m_BufferA.GetReadIndex(), 0u);
     EXPECT_EQ(g->m_FrameBufferSettings.bBufferWrapped, 0u);
+}
+
+// The wrap mark of the last run: a Clear start's buffer begins unwrapped, an Append start keeps the mark of the
+// frames it appends to.
+TEST_F(StartStopTest, TheWrapMarkOfTheLastRunIsKeptOnlyByAnAppendStart)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    RunMonitoringStart(); // makes the frame store node
+    RunMonitoringStopCommand();
+    TimerHost::Main().Fire(250);
+    g_bFillOnce = 0; // Continuous storage appends to a wrapped buffer
+    g_bContinuous = 1;
+    for (const uint32_t clear : {1u, 0u}) {
+        TheApp().m_bBufferFillClear = clear;
+        g->m_FrameBufferSettings.bBufferWrapped = 1;
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+        EXPECT_EQ(g->m_FrameBufferSettings.bBufferWrapped, clear == 1 ? 0u : 1u) << clear;
+        RunMonitoringStopCommand();
+        TimerHost::Main().Fire(250);
+    }
+    TheApp().m_bBufferFillClear = 1;
 }
 
 TEST_F(StartStopTest, AFreshAppendBufferIsNotMarkedWrappedWhenTheStartGoesOnline)
@@ -522,6 +579,16 @@ TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch2"), 1);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch1"), 0);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch3"), 0);
+}
+
+// One failed channel is named with the fault text too; the last channel initialised, so the run is connected.
+TEST_F(StartStopTest, OneFailedChannelIsNamedWithTheFaultText)
+{
+    StartDevice({{"bus=3 sub=2 rate=10.4 name=J1850", 0x22}, {"bus=2 sub=2 rate=500 name=SJA", 0x22}}, 0x3);
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Texts(), QStringList{"CH#A Channel is not found or Module may be faulty"});
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_TRUE(HasInfo("Hardware connected"));
 }
 
 // An IO card with neither digital input in use is passed over: no initialisation, no failure, no bus-load start.

@@ -10,6 +10,7 @@
 #include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringWindows.h"
+#include "monitor/OfflineViewState.h"
 #include "shell/MainFrame.h"
 #include "stats/StatisticsGraph.h"
 
@@ -41,7 +42,7 @@ public:
     void StopViewTimers() override { Add("stop view timers"); }
     void ShowOffline() override { Add("offline"); }
     void SetScrollCommandsOffline() override { Add("scroll commands offline"); }
-    bool ScrollingMonitorOpen() override { return false; }
+    bool ScrollingMonitorOpen() override { return scrollingOpen; }
     void StopScrollingMonitor() override { Add("stop scrolling"); }
     void UpdatePlaybackButtonOffline() override { Add("playback button offline"); }
     void ResetInPlaceRowsForStart(bool clearMode) override { Add(clearMode ? "reset rows clear" : "reset rows"); }
@@ -52,6 +53,7 @@ public:
     void RefreshInPlaceAfterStop() override { Add("refresh rows after stop"); }
 
     std::vector<std::string> steps;
+    bool scrollingOpen = false;
 
 private:
     void Add(const char *step) { steps.emplace_back(step); }
@@ -120,10 +122,16 @@ TEST_F(StartWindowsTest, AStartInClearModeStartsEveryViewAfresh)
     StartDevice(kOneCan, 0x1);
     TheAppFrame().m_nStatisticsInterval = 2;
     TheApp().m_strBufferFilePath = QStringLiteral("/tmp/loaded.log");
+    // A paused scrolling monitor, open, and the offline view paged down.
+    windows.scrollingOpen = true;
+    g_bMonitorPaused = 1;
+    g_nPageFirstRecord = 7;
     windows.steps.clear();
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
     EXPECT_EQ(windows.steps, OnlineSteps(true));
+    EXPECT_EQ(g_bMonitorPaused, 0u);
+    EXPECT_EQ(g_nPageFirstRecord, 0u);
     EXPECT_EQ(graph.steps, (std::vector<std::string>{"store", "reset graphs", "reset counters", "create", "timer 2000"}));
     // The run's frames belong to no file until they are saved.
     EXPECT_TRUE(TheApp().m_strBufferFilePath.isEmpty());
@@ -134,12 +142,18 @@ TEST_F(StartWindowsTest, AStartInAppendModeKeepsTheRowsAndTheScrollingList)
 {
     StartDevice(kOneCan, 0x1);
     TheApp().m_bBufferFillClear = 0;
+    windows.scrollingOpen = true;
+    g_bMonitorPaused = 1;
+    g_nPageFirstRecord = 7;
     windows.steps.clear();
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
     std::vector<std::string> expected = OnlineSteps(false);
     expected.erase(std::find(expected.begin(), expected.end(), "clear cells"));
     EXPECT_EQ(windows.steps, expected);
+    // The pause ends with every run that connects; the page stays where the kept frames were shown.
+    EXPECT_EQ(g_bMonitorPaused, 0u);
+    EXPECT_EQ(g_nPageFirstRecord, 7u);
     RunMonitoringStopCommand();
 }
 

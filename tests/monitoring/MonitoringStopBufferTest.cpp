@@ -10,6 +10,10 @@
 #include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
+#include "platform/PrivateProfile.h"
+
+#include <QTemporaryDir>
 
 using namespace monitoring_test;
 
@@ -53,6 +57,51 @@ TEST_F(StopBufferTest, PositionsKeptForTheOfflineSide)
         EXPECT_EQ(g_nLineNumberOffset, c.offsetAfter);
         EXPECT_EQ(g_bOffline, 1u);
     }
+}
+
+// [SORT] Sort=1: the records written in the run are ordered by time, the whole store when it wrapped; a playback's
+// stop sorts nothing.
+TEST_F(StopBufferTest, TheSortOrdersTheWrittenRecordsOrTheWholeWrappedStoreButNotAPlayback)
+{
+    struct Case {
+        const char *name;
+        uint32_t wrapped, playback;
+        std::vector<uint32_t> times;
+    };
+    const Case cases[] = {
+        {"written part only", 0, 0, {40, 50, 60, 70, 80, 30, 20, 10}},
+        {"wrapped: the whole store", 1, 0, {10, 20, 30, 40, 50, 60, 70, 80}},
+        {"playback", 1, 1, {80, 70, 60, 50, 40, 30, 20, 10}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString iniBefore = TheApp().m_strIniPath;
+    TheApp().m_strIniPath = dir.filePath(QStringLiteral("VXTavorlin.ini"));
+    platform::WritePrivateProfileString(QStringLiteral("SORT"), QStringLiteral("Sort"), QStringLiteral("1"),
+                                        TheApp().m_strIniPath);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 8;
+    auto *node = new CFrameStoreNode;
+    g->m_FrameStoreList.SetHead(node);
+    ASSERT_EQ(node->m_BufferA.GetCapacity(), 8u);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint32_t i = 0; i < 8; ++i)
+            node->m_BufferA.RecordAt(i)->nTimeStamp = 80 - 10 * i;
+        node->m_BufferA.SetWriteIndex(5);
+        node->m_BufferA.SetReadIndex(5);
+        g_bBufferEmpty = 0;
+        g->m_FrameBufferSettings.bBufferWrapped = c.wrapped;
+        g->m_FrameBufferSettings.bBufferFull = 0;
+        g_nBufferWraps = 0;
+        g_bPlaybackActive = c.playback;
+        RunMonitoringStopCommand();
+        std::vector<uint32_t> times;
+        for (uint32_t i = 0; i < 8; ++i)
+            times.push_back(node->m_BufferA.RecordAt(i)->nTimeStamp);
+        EXPECT_EQ(times, c.times);
+    }
+    TheApp().m_strIniPath = iniBefore;
 }
 
 } // namespace

@@ -112,8 +112,10 @@ TEST_F(StopStepsTest, StopEndsTheRunsSchedulersTimersAndTriggerState)
     // A periodic row on channel 2 with its running scheduler, and one made by something else (no row owns it).
     uint32_t rowScheduler = 0;
     uint32_t stray = 0;
-    ASSERT_EQ(dev->NewPeriodicScheduler(2, -1, 100, 0, &rowScheduler), VX_OK);
+    // The stray one is made first, so that the row's identifier is not 0.
     ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &stray), VX_OK);
+    ASSERT_EQ(dev->NewPeriodicScheduler(2, -1, 100, 0, &rowScheduler), VX_OK);
+    ASSERT_NE(rowScheduler, 0u);
     ASSERT_NE(dev->Schedulers().At(stray), nullptr);
     // The row's scheduler runs on the device (as the transmit row's start left it).
     dev->Schedulers().At(rowScheduler)->bRunning = 1;

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace monitoring_test;
 using testing_support::Messages;
 
@@ -58,12 +60,26 @@ TEST_F(PlaybackViewTest, StopEndsMonitoringAndResetsThePlayback)
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u);
+    // Schedulers 0 to 2 are the playback's; 3 is not. Each runs on the device, so that its end is sent.
+    for (uint32_t k = 0; k < 4; ++k) {
+        uint32_t id = 99;
+        ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &id), VX_OK);
+        ASSERT_EQ(id, k);
+        dev->Schedulers().At(id)->bRunning = 1;
+    }
+    frame->m_nPlaybackLastScheduler = 2;
     view = std::make_unique<CPlayback>();
     view->m_pContinuous->setChecked(true);
     view->SetStartStopText(QStringLiteral("&Stop Playback"));
     g_bPlaybackActive = 1;
     g_nPlaybackFramesSent = 62;
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    sim->clearReceived();
     QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    const std::vector<std::string> ops = Operations();
+    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string &op) { return op.rfind("CMD 10/71", 0) == 0; }),
+              3);
     EXPECT_EQ(g_bOffline, 1u);
     EXPECT_EQ(view->m_pStartStop->text(), "&Start Playback");
     EXPECT_TRUE(view->m_pStartStop->isEnabled());
@@ -78,6 +94,37 @@ TEST_F(PlaybackViewTest, StopEndsMonitoringAndResetsThePlayback)
     view.reset();
     view = std::make_unique<CPlayback>();
     EXPECT_TRUE(view->m_pOnce->isChecked());
+}
+
+// A stop that does not come from the form (the Esc key, a full buffer) ends the playback too: every scheduler
+// the playback made, 0 up to and including its last one, and the form's button reads Start again.
+TEST_F(PlaybackViewTest, AStopFromElsewhereEndsEveryPlaybackSchedulerAndTurnsTheButtonBack)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    // Schedulers 0 to 3 are the playback's; 4 is not. Each runs on the device, so that its end is sent.
+    for (uint32_t k = 0; k < 5; ++k) {
+        uint32_t id = 99;
+        ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &id), VX_OK);
+        ASSERT_EQ(id, k);
+        dev->Schedulers().At(id)->bRunning = 1;
+    }
+    frame->m_nPlaybackLastScheduler = 3;
+    view = std::make_unique<CPlayback>();
+    view->SetStartStopText(QStringLiteral("&Stop Playback"));
+    g_bPlaybackActive = 1;
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    sim->clearReceived();
+
+    RunMonitoringStopCommand();
+    EXPECT_EQ(view->m_pStartStop->text(), "&Start Playback");
+    EXPECT_EQ(g_bPlaybackActive, 0u);
+
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    const std::vector<std::string> ops = Operations();
+    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string &op) { return op.rfind("CMD 10/71", 0) == 0; }),
+              4);
 }
 
 TEST_F(PlaybackViewTest, ClosingWhilePlayingStopsMonitoring)
