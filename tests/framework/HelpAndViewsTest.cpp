@@ -53,6 +53,14 @@ TEST(Help, FailureToOpenIsReported)
               QStringLiteral("Error launching pdf \"https://manual.example/Tavorlin.pdf.\n\nSystem Message=[]"));
     EXPECT_EQ(testing_support::Messages().Requests()[0].caption, QStringLiteral("Tavorlin"));
     EXPECT_TRUE(testing_support::Messages().Texts()[1].startsWith(QStringLiteral("Error launching pdf \".")));
+
+    // Blanks around the address setting are not part of the address the message names.
+    platform::SetUrlOpener([](const QUrl &) { return false; });
+    TheApp().m_strManualAddress = QStringLiteral("  https://manual.example/Tavorlin.pdf ");
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("7"));
+    platform::SetUrlOpener(nullptr);
+    ASSERT_EQ(testing_support::Messages().Count(), 3);
+    EXPECT_EQ(testing_support::Messages().Texts()[2], testing_support::Messages().Texts()[0]);
 }
 
 // A manual on the web is not handed to the browser when the system reports that the web cannot be reached;

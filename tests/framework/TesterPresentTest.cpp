@@ -84,6 +84,9 @@ TEST_F(TesterPresentTest, IsoModeUsesOneTimerPerChannel)
     EXPECT_FALSE(timers().IsTimerActive(2126));
     EXPECT_TRUE(timers().IsTimerActive(2124));
     EXPECT_EQ(pane.text, QStringLiteral(" TP "));
+    U()->StartTesterPresent(1); // the first and the last channel's timers go with the rest
+    U()->StartTesterPresent(12);
+    EXPECT_EQ(timers().ActiveTimers().size(), 3);
     U()->StopTesterPresent(0);
     EXPECT_TRUE(timers().ActiveTimers().isEmpty());
     EXPECT_FALSE(pane.popOut);
