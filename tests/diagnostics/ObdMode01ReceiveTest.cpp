@@ -155,6 +155,24 @@ TEST_F(ObdMode01ReceiveTest, TwoGroupsInTwoFramesLeaveTheFillBytesUnread)
     EXPECT_EQ(n->pResponseFrames->pNext->bSingleFrame, 0u);
 }
 
+// A consecutive frame before the last carries seven message bytes, the group PID that starts in it included.
+TEST_F(ObdMode01ReceiveTest, ThreeGroupsInThreeFramesReadEveryMessageByte)
+{
+    Request(0x7DF, false);
+    Rx(0x7E8, {0x10, 0x10, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13});
+    ObdEcuRecord *e = Ecu(0x7E0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->m_nExpectedFrames, 3u);
+    EXPECT_EQ(e->m_nLastFrameBytes, 3u);
+    Rx(0x7E8, {0x21, 0x20, 0x81, 0x02, 0x03, 0x04, 0x40, 0xC5});
+    Rx(0x7E8, {0x22, 0x06, 0x07, 0x09, 0x60, 0x55, 0x55, 0x55});
+    EXPECT_EQ(Bitmap(e, 1), (Bytes{0x81, 0x02, 0x03, 0x04}));
+    EXPECT_EQ(Bitmap(e, 2), (Bytes{0xC5, 0x06, 0x07, 0x09}));
+    EXPECT_EQ(Bitmap(e, 3), (Bytes{0, 0, 0, 0})); // 0x60 is a fill byte
+    EXPECT_EQ(e->m_nCurId, -1);
+    EXPECT_EQ(e->m_bInvalid, 0u);
+}
+
 TEST_F(ObdMode01ReceiveTest, APhysicalAnswerOfThirteenBytesEndsAfterOneConsecutiveFrame)
 {
     DiagRequestNode *n = Request(0x7E0, true);
