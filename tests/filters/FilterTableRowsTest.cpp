@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -212,6 +213,36 @@ TEST_F(FilterTableRows, TheMenusFrameFilterOpensTheFilterConfigurationToAddARow)
     ExpectMarked(0);
     EXPECT_FALSE(dlg.m_pEdit->isEnabled());
     EXPECT_FALSE(dlg.m_pDelete->isEnabled());
+}
+
+// Each text the filter configuration returns lands in its own column of the new row.
+TEST_F(FilterTableRows, EachTextOfTheFilterConfigurationGoesToItsOwnColumn)
+{
+    CRxFrmFltTable dlg;
+    Open(dlg, {});
+    QStringList returned;
+    ASSERT_TRUE(WithModal<CFliterConfig>(
+        [&](CFliterConfig *d) {
+            d->m_edtFilterName->setText(QStringLiteral("speed"));
+            d->m_edtId->setText(QStringLiteral("1a5"));
+            d->m_rdoNibble->click();
+            d->m_aNibbleViewEdits[0]->setText(QStringLiteral("3"));
+            d->m_rdoBit->click(); // the bit view: "2", beside the hexadecimal base's "1"
+            d->m_btnOK->click();
+            returned = {d->m_strFilterName, d->m_strFrameId.toUpper(), d->m_strData.toUpper(), d->m_strSelLevel,
+                        d->m_strProtocol,   d->m_strFrameData,         d->m_strMsgMask,         d->m_strDataStr,
+                        d->m_strDataMask,   d->m_strBitNib,            d->m_strHexDec,          d->m_strDataBitStates,
+                        d->m_strIdBitStates};
+        },
+        [&] { dlg.OnFrameFilter(); }));
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
+    const int columns[] = {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16};
+    for (int i = 0; i < int(std::size(columns)); ++i)
+        EXPECT_EQ(Cell(dlg, 0, columns[i]), returned[i]) << "column " << columns[i];
+    // The texts differ where a swap of two of them would otherwise not show.
+    EXPECT_NE(returned[7], returned[8]);  // data value and data mask
+    EXPECT_NE(returned[9], returned[10]); // bit/nibble and hex/dec
+    EXPECT_NE(returned[5], returned[6]);  // identifier value and mask
 }
 
 TEST_F(FilterTableRows, AnEmptyTableGetsRowOneAndCancelAddsNothing)

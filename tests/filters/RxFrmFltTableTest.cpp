@@ -327,6 +327,20 @@ TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)
     dlg.SetTitleWithDatabase(0);
     EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB = None] - [FT = None]");
     EXPECT_EQ(store->m_bInFilterTable, 0u);
+
+    // Two channels of one name: the lower one is shown; a channel without a database clears the flag.
+    store->m_abChannelDbAssociated[0] = 0;
+    g_astrChannelNames[1] = g_astrChannelNames[2] = QStringLiteral("CH#same");
+    CRxFrmFltTable same;
+    same.OnInitDialog();
+    ASSERT_EQ(same.m_pChannel->count(), 3);
+    same.m_pChannel->setCurrentIndex(2);
+    store->m_bInFilterTable = 1;
+    same.OnSelchangeChannel();
+    EXPECT_EQ(same.m_nCurChannel, 2);
+    EXPECT_EQ(same.m_nSelChannelIndex, 1);
+    EXPECT_EQ(same.windowTitle(), "Filter Table - [DB = None] - [FT = None]");
+    EXPECT_EQ(store->m_bInFilterTable, 0u);
 }
 
 TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)
