@@ -68,6 +68,20 @@ TEST_F(MessagesTest, SchedulerSequenceOncePartAndRepeatingPart)
         frame->OnSchedulerSequenceStep(0, 0);
     EXPECT_EQ(device->begun, (std::vector<uint32_t>{21, 20, 21, 20}));
     EXPECT_EQ(g_bSchedulerSequenceRunning, 1u);
+
+    // A once part and a repeating part: the once part runs once, then the repeating part cycles without it.
+    device->begun.clear();
+    device->ended.clear();
+    seq.anSchedulerIds = {30, 31, 32};
+    seq.nLeadInSchedulers = 1;
+    seq.nLoopSchedulers = 2;
+    seq.nCurrentIndex = 0;
+    g_bSchedulerSequenceRunning = 1;
+    for (int i = 0; i < 4; ++i)
+        frame->OnSchedulerSequenceStep(0, 0);
+    EXPECT_EQ(device->ended, (std::vector<uint32_t>{30, 31, 32, 31}));
+    EXPECT_EQ(device->begun, (std::vector<uint32_t>{31, 32, 31, 32}));
+    EXPECT_EQ(g_bSchedulerSequenceRunning, 1u);
 }
 
 TEST_F(MessagesTest, ProgramBlockTriggerCountsOncePerRun)

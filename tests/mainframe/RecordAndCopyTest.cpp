@@ -10,6 +10,7 @@
 #include "framework/ui/controls/Serv3BEdit.h"
 #include "mainframe/MainFrameState.h"
 #include "shell/DocTemplate.h"
+#include "shell/PersistentFrame.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,6 +57,51 @@ TEST_F(RecordTest, SignalMonitorRecordsWidthsAndRowsWithChannelNumbers)
     EXPECT_EQ(s.m_bViewRecorded, 0u);
     g_bSavingViews = 0;
     RegisterViewFactory(QStringLiteral("SignalView"), nullptr);
+}
+
+// Each view kind's record in a save: its name, how many column widths, its bit; the graph, response and LIN
+// frames only set their bit.
+TEST_F(RecordTest, EachViewKindRecordsItsNameItsColumnCountAndItsBit)
+{
+    struct Case {
+        uint32_t viewKind;
+        const char *name; // nullptr: bit only
+        uint32_t columns;
+        uint32_t bit;
+    };
+    const Case cases[] = {
+        {1, "ScrollingView", 10, 0x0001},  {3, "OfflineBufferView", 11, 0x0008}, {5, "StatusView", 0, 0x0010},
+        {6, "StatisticsView", 0, 0x0020}, {7, "TransmitView", 15, 0x0040},       {9, "Playback", 0, 0x0080},
+        {10, nullptr, 0, 0x2000},         {13, nullptr, 0, 0x1000},              {15, nullptr, 0, 0x0100},
+        {18, nullptr, 0, 0x0800},         {19, nullptr, 0, 0x4000},
+    };
+    CTavorlinAppFrame &s = TheAppFrame();
+    g_bSavingViews = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.viewKind);
+        auto *list = new QTableWidget(1, 16);
+        for (int col = 0; col < 16; ++col)
+            list->setColumnWidth(col, 20 + col);
+        CPersistentFrame frame(c.viewKind, nullptr);
+        frame.setWidget(list);
+        s.m_nRecordedViews = 0;
+        s.m_bViewRecorded = 0;
+        s.m_nColumnCount = 99;
+        s.m_strFocusedViewName = QStringLiteral("none");
+        for (uint32_t &w : s.m_anColumnWidths)
+            w = 0;
+        frame.OnSetFocus();
+        EXPECT_EQ(s.m_nRecordedViews, c.bit);
+        EXPECT_EQ(s.m_strFocusedViewName, QString::fromLatin1(c.name != nullptr ? c.name : "none"));
+        EXPECT_EQ(s.m_bViewRecorded, c.name != nullptr ? 1u : 0u);
+        EXPECT_EQ(s.m_nColumnCount, c.name != nullptr ? c.columns : 99u);
+        if (c.columns > 0) {
+            EXPECT_EQ(s.m_anColumnWidths[c.columns - 1], 20 + c.columns - 1);
+            EXPECT_EQ(s.m_anColumnWidths[c.columns < 15 ? c.columns : 14], c.columns < 15 ? 0u : 34u);
+        }
+    }
+    g_bSavingViews = 0;
+    s.m_nRecordedViews = 0;
 }
 
 TEST_F(RecordTest, CopyPutsTheSelectedResponseLinesOnTheClipboard)
