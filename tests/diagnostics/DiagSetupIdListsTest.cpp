@@ -274,6 +274,9 @@ TEST_F(DiagSetupIdListsTest, TheRefreshOfAServiceDerivesBothResponseLists)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         diag_test::InstallTestSetupPages();
+        // With the default address entries, whose USDT and UUDT entries the derived lists do not keep.
+        diag->FreeAddrIdLists();
+        diag->BuildDefaultAddrIds();
         diag->m_nProtocolMode = 0;
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
         CDiagSetupDlg dlg;
@@ -459,10 +462,30 @@ TEST_F(DiagSetupIdListsTest, AFunctionalSelectionSelectsItsExtendedAddress)
         EXPECT_EQ(Items(dlg.m_cbExtAddr), QStringList({"05 : Body", "0A : Gateway", "F1 : Tester"}));
         EXPECT_TRUE(dlg.m_cbExtAddr->isEnabled());
         Choose(dlg.m_cbFunctionalId, QStringLiteral("101 - Gateway"));
+        // The selection also takes the lists into the current set; the UUDT list of this mode is empty.
+        Choose(dlg.m_cbPhysicalId, QStringLiteral("7E2"));
+        Choose(dlg.m_cbUsdtRespId, QStringLiteral("7EA"));
+        ASSERT_EQ(dlg.m_cbUudtRespId->count(), 0);
+        diag->m_nCurUudtRespId = 0x5AA;
         dlg.OnSelChangeFunctionalId();
         EXPECT_EQ(dlg.m_cbExtAddr->currentText(), QStringLiteral("0A : Gateway"));
+        EXPECT_EQ(diag->m_nCurFuncId, 0x101u);
+        EXPECT_EQ(diag->m_nCurPhysId, 0x7E2u);
+        EXPECT_EQ(diag->m_nCurUsdtRespId, 0x7EAu);
+        EXPECT_EQ(diag->m_nCurUudtRespId, 0x5AAu);
         dlg.close();
     }
+    // A database without extended addresses leaves the list disabled.
+    MakeDatabase(1, [](testing_support::SignalDatabaseBuilder &) {});
+    diag_test::InstallTestSetupPages();
+    diag->m_nDiagChannel = 2;
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    dlg.m_cbExtAddr->setEnabled(true);
+    dlg.FillExtAddrCombo();
+    EXPECT_EQ(dlg.m_cbExtAddr->count(), 0);
+    EXPECT_FALSE(dlg.m_cbExtAddr->isEnabled());
+    dlg.close();
 }
 
 TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
