@@ -392,6 +392,23 @@ TEST_F(DiagSetupIdListsTest, ANewProtocolStartsFromTheSelectionsWithTheGmlanDefa
     ext.close();
 }
 
+// On a GMLAN service row a physical selection takes the functional list's selection into the current set too.
+TEST_F(DiagSetupIdListsTest, APhysicalSelectionOnAGmlanRowTakesTheFunctionalSelection)
+{
+    diag->m_nProtocolMode = 0;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    dlg.m_lbServices->setCurrentRow(10);
+    Choose(dlg.m_cbFunctionalId, QStringLiteral("1A3"));
+    diag->m_nCurFuncId = 0x111;
+    Choose(dlg.m_cbPhysicalId, QStringLiteral("7E4"));
+    dlg.OnSelChangePhysicalId();
+    EXPECT_EQ(diag->m_nCurFuncId, 0x1A3u);
+    EXPECT_EQ(diag->m_nCurPhysId, 0x7E4u);
+    dlg.close();
+}
+
 TEST_F(DiagSetupIdListsTest, J1850EmptiesThePhysicalAndResponseLists)
 {
     for (uint8_t mode : {0, 1}) {
