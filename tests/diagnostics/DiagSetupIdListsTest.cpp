@@ -392,8 +392,9 @@ TEST_F(DiagSetupIdListsTest, ANewProtocolStartsFromTheSelectionsWithTheGmlanDefa
     ext.close();
 }
 
-// On a GMLAN service row a physical selection takes the functional list's selection into the current set too.
-TEST_F(DiagSetupIdListsTest, APhysicalSelectionOnAGmlanRowTakesTheFunctionalSelection)
+// On a GMLAN service row a physical selection takes the functional list's selection into the current set too, and
+// a functional selection leaves the physical identifier as the list shows it.
+TEST_F(DiagSetupIdListsTest, SelectionsOnAGmlanRowTakeBothListsIntoTheCurrentSet)
 {
     diag->m_nProtocolMode = 0;
     diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
@@ -405,6 +406,11 @@ TEST_F(DiagSetupIdListsTest, APhysicalSelectionOnAGmlanRowTakesTheFunctionalSele
     Choose(dlg.m_cbPhysicalId, QStringLiteral("7E4"));
     dlg.OnSelChangePhysicalId();
     EXPECT_EQ(diag->m_nCurFuncId, 0x1A3u);
+    EXPECT_EQ(diag->m_nCurPhysId, 0x7E4u);
+    // A functional selection there keeps the physical identifier apart.
+    Choose(dlg.m_cbFunctionalId, QStringLiteral("1B5"));
+    dlg.OnSelChangeFunctionalId();
+    EXPECT_EQ(diag->m_nCurFuncId, 0x1B5u);
     EXPECT_EQ(diag->m_nCurPhysId, 0x7E4u);
     dlg.close();
 }
