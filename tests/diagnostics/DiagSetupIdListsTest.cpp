@@ -531,6 +531,7 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
         if (!c.physical)
             dlg.m_cbPhysicalId->setCurrentIndex(0);
         diag->m_strExtTargetAddr = QStringLiteral("stale");
+        dlg.m_strFunctionalId = dlg.m_strUsdtRespId = dlg.m_strUudtRespId = QStringLiteral("stale");
         QString handed, protocol;
         uint32_t kind = 0;
         QTimer::singleShot(0, [&] {
@@ -548,6 +549,10 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
             ASSERT_GT(dlg.m_cbPhysicalId->count(), 0);
             EXPECT_EQ(diag->m_strExtTargetAddr, dlg.m_cbPhysicalId->currentText());
         }
+        // The texts of the other lists are kept for the return from the viewer.
+        EXPECT_EQ(dlg.m_strFunctionalId, dlg.m_cbFunctionalId->currentText());
+        EXPECT_EQ(dlg.m_strUsdtRespId, dlg.m_cbUsdtRespId->currentText());
+        EXPECT_EQ(dlg.m_strUudtRespId, dlg.m_cbUudtRespId->currentText());
         EXPECT_EQ(kind, c.physical ? 1u : 2u);
         EXPECT_EQ(dlg.m_nAdvancedIdKind, c.physical ? 1u : 2u);
         dlg.close();
