@@ -274,6 +274,9 @@ TEST_F(DiagSetupIdListsTest, TheRefreshOfAServiceDerivesBothResponseLists)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         diag_test::InstallTestSetupPages();
+        // With the default address entries, whose USDT and UUDT entries the derived lists do not keep.
+        diag->FreeAddrIdLists();
+        diag->BuildDefaultAddrIds();
         diag->m_nProtocolMode = 0;
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
         CDiagSetupDlg dlg;
@@ -389,6 +392,29 @@ TEST_F(DiagSetupIdListsTest, ANewProtocolStartsFromTheSelectionsWithTheGmlanDefa
     ext.close();
 }
 
+// On a GMLAN service row a physical selection takes the functional list's selection into the current set too, and
+// a functional selection leaves the physical identifier as the list shows it.
+TEST_F(DiagSetupIdListsTest, SelectionsOnAGmlanRowTakeBothListsIntoTheCurrentSet)
+{
+    diag->m_nProtocolMode = 0;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    dlg.m_lbServices->setCurrentRow(10);
+    Choose(dlg.m_cbFunctionalId, QStringLiteral("1A3"));
+    diag->m_nCurFuncId = 0x111;
+    Choose(dlg.m_cbPhysicalId, QStringLiteral("7E4"));
+    dlg.OnSelChangePhysicalId();
+    EXPECT_EQ(diag->m_nCurFuncId, 0x1A3u);
+    EXPECT_EQ(diag->m_nCurPhysId, 0x7E4u);
+    // A functional selection there keeps the physical identifier apart.
+    Choose(dlg.m_cbFunctionalId, QStringLiteral("1B5"));
+    dlg.OnSelChangeFunctionalId();
+    EXPECT_EQ(diag->m_nCurFuncId, 0x1B5u);
+    EXPECT_EQ(diag->m_nCurPhysId, 0x7E4u);
+    dlg.close();
+}
+
 TEST_F(DiagSetupIdListsTest, J1850EmptiesThePhysicalAndResponseLists)
 {
     for (uint8_t mode : {0, 1}) {
@@ -459,10 +485,30 @@ TEST_F(DiagSetupIdListsTest, AFunctionalSelectionSelectsItsExtendedAddress)
         EXPECT_EQ(Items(dlg.m_cbExtAddr), QStringList({"05 : Body", "0A : Gateway", "F1 : Tester"}));
         EXPECT_TRUE(dlg.m_cbExtAddr->isEnabled());
         Choose(dlg.m_cbFunctionalId, QStringLiteral("101 - Gateway"));
+        // The selection also takes the lists into the current set; the UUDT list of this mode is empty.
+        Choose(dlg.m_cbPhysicalId, QStringLiteral("7E2"));
+        Choose(dlg.m_cbUsdtRespId, QStringLiteral("7EA"));
+        ASSERT_EQ(dlg.m_cbUudtRespId->count(), 0);
+        diag->m_nCurUudtRespId = 0x5AA;
         dlg.OnSelChangeFunctionalId();
         EXPECT_EQ(dlg.m_cbExtAddr->currentText(), QStringLiteral("0A : Gateway"));
+        EXPECT_EQ(diag->m_nCurFuncId, 0x101u);
+        EXPECT_EQ(diag->m_nCurPhysId, 0x7E2u);
+        EXPECT_EQ(diag->m_nCurUsdtRespId, 0x7EAu);
+        EXPECT_EQ(diag->m_nCurUudtRespId, 0x5AAu);
         dlg.close();
     }
+    // A database without extended addresses leaves the list disabled.
+    MakeDatabase(1, [](testing_support::SignalDatabaseBuilder &) {});
+    diag_test::InstallTestSetupPages();
+    diag->m_nDiagChannel = 2;
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    dlg.m_cbExtAddr->setEnabled(true);
+    dlg.FillExtAddrCombo();
+    EXPECT_EQ(dlg.m_cbExtAddr->count(), 0);
+    EXPECT_FALSE(dlg.m_cbExtAddr->isEnabled());
+    dlg.close();
 }
 
 TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
@@ -485,6 +531,7 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
         if (!c.physical)
             dlg.m_cbPhysicalId->setCurrentIndex(0);
         diag->m_strExtTargetAddr = QStringLiteral("stale");
+        dlg.m_strFunctionalId = dlg.m_strUsdtRespId = dlg.m_strUudtRespId = QStringLiteral("stale");
         QString handed, protocol;
         uint32_t kind = 0;
         QTimer::singleShot(0, [&] {
@@ -502,6 +549,10 @@ TEST_F(DiagSetupIdListsTest, AdvancedHandsTheIdentifierToTheViewer)
             ASSERT_GT(dlg.m_cbPhysicalId->count(), 0);
             EXPECT_EQ(diag->m_strExtTargetAddr, dlg.m_cbPhysicalId->currentText());
         }
+        // The texts of the other lists are kept for the return from the viewer.
+        EXPECT_EQ(dlg.m_strFunctionalId, dlg.m_cbFunctionalId->currentText());
+        EXPECT_EQ(dlg.m_strUsdtRespId, dlg.m_cbUsdtRespId->currentText());
+        EXPECT_EQ(dlg.m_strUudtRespId, dlg.m_cbUudtRespId->currentText());
         EXPECT_EQ(kind, c.physical ? 1u : 2u);
         EXPECT_EQ(dlg.m_nAdvancedIdKind, c.physical ? 1u : 2u);
         dlg.close();
