@@ -148,6 +148,8 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         if (!rows.empty()) {
             CTableQuery embedded(source, QStringLiteral("EmbeddedId"), SourceColumns()[2].second);
             embedded.ReadAll();
+            // A second read of the same converter starts from none: the groups are the source's once.
+            m_embeddedRows.clear();
             for (const QVariantList &r : embedded.m_aRows) {
                 CStoredRow stored(r, SourceColumns()[2].second);
                 const uint32_t msgId = stored.Id32(0);

@@ -1040,6 +1040,8 @@ TEST_F(ConvertPassesTest, AStoredNumberBeyondItsFieldLeavesItsRowOutNamed)
             db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
                     {{2, 0, 0, 1}, {3, 1, 0, 2}, {3, 2, 0, qlonglong(4294967297)}});
             db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "SigR", 2, 8}, {2, "SigP", 2, 8}});
+            db.Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description",
+                    {{0x7DF, "FE", "obd"}, {qlonglong(4294969311), "FE", "beyond"}});
         });
         CDbChannelConverter conv;
         testing_support::Messages().Clear();
@@ -1048,6 +1050,7 @@ TEST_F(ConvertPassesTest, AStoredNumberBeyondItsFieldLeavesItsRowOutNamed)
         ASSERT_EQ(list.size(), c.shown ? 2u : 3u);
         EXPECT_EQ(list[0].strMsgName, QStringLiteral("Real"));
         EXPECT_EQ(list[0].lMsgId, 1u);
+        EXPECT_EQ(list[0].strAcronym, QStringLiteral("RL"));
         EXPECT_EQ(list[0].lDataCount, 5);
         EXPECT_EQ(list[0].bDiagFlag, 1);
         EXPECT_EQ(list[0].bRtrBit, 1);
@@ -1075,8 +1078,75 @@ TEST_F(ConvertPassesTest, AStoredNumberBeyondItsFieldLeavesItsRowOutNamed)
         }
         messages << QStringLiteral("These rows of ") + Path("old.mdb") +
                         QStringLiteral(" are not read: a stored number is no whole number of its field: EmbeddedId "
-                                       "EmbeddedID 4294967305, ParameterMapDetails ParamId 4294967297");
+                                       "EmbeddedID 4294967305, ParameterMapDetails ParamId 4294967297, "
+                                       "Fun_extended_data Functional_ID 4294969311");
         EXPECT_EQ(testing_support::Messages().Texts(), messages);
+        ASSERT_EQ(conv.m_aFunctionalIds.size(), 1u);
+        EXPECT_EQ(conv.m_aFunctionalIds[0].lFunctionalId, 0x7DF);
+        EXPECT_EQ(conv.m_aFunctionalIds[0].strDescription, QStringLiteral("obd"));
+    }
+}
+
+
+// The read pass ranges the bar from 0 over the frames the source announces (300 when it announces none), at least
+// over its rows, and steps once a row, a row left out too.
+TEST_F(ConvertPassesTest, TheReadPassRangesTheBarOverTheFrames)
+{
+    class Recording : public IImportProgress {
+    public:
+        void SetRange(int lower, int upper) override { ranges << QStringLiteral("%1-%2").arg(lower).arg(upper); }
+        void SetStep(int) override {}
+        void SetPos(int) override {}
+        int Pos() const override { return 0; }
+        void StepIt() override { ++steps; }
+        void SetCaption(const QString &) override {}
+        void SetStatus(const QString &) override {}
+        bool HasWindow() const override { return true; }
+        void End(bool) override {}
+        QStringList ranges;
+        int steps = 0;
+    };
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols,
+                {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}, {"abc", 1, 0, "T", "", 0, 8, 0, 0, 0}, {3, 2, 0, "C", "", 0, 8, 0, 0, 0}});
+    });
+    const struct {
+        int announced;
+        const char *range;
+    } cases[] = {{-1, "0-300"}, {2, "0-3"}, {7, "0-7"}};
+    const int saved = TheApp().m_nLegacyFrameCount;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.announced);
+        TheApp().m_nLegacyFrameCount = c.announced;
+        Recording progress;
+        CDbChannelConverter conv;
+        ASSERT_TRUE(conv.Convert(&progress));
+        EXPECT_EQ(progress.ranges, QStringList{QString::fromLatin1(c.range)});
+        EXPECT_EQ(progress.steps, 3);
+    }
+    TheApp().m_nLegacyFrameCount = saved;
+}
+
+// A converter read twice keeps only the second read: its functional identifiers and embedded-identifier groups are
+// those of the source once, not appended to the first read's.
+TEST_F(ConvertPassesTest, ASecondReadReplacesTheFirst)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{0x300, 1, 0, "Emb", "EM", 0, 8, 1, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID", {{0x300, 0, 1, 9, 2}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 0, 0, 1}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "SigR", 2, 8}});
+        db.Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description", {{0x7DF, "FE", "obd"}});
+    });
+    CDbChannelConverter conv;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(conv.Convert());
+        ASSERT_EQ(conv.m_aFunctionalIds.size(), 1u);
+        EXPECT_EQ(conv.m_aFunctionalIds[0].lFunctionalId, 0x7DF);
+        ASSERT_EQ(conv.m_aChannelFrames[0].size(), 1u);
+        ASSERT_EQ(conv.m_aChannelFrames[0][0].aGroups.size(), 1u);
+        EXPECT_EQ(conv.m_aChannelFrames[0][0].aGroups[0].lEmbeddedId, 9u);
     }
 }
 

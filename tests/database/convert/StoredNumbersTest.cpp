@@ -183,7 +183,7 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsRowOutNamed)
         .Rows("HeaderDetails", "ProtocolId StartBit LengthInBits Value Description",
               {{1, 0, 8, 7, "kept"}, {1, 0, 8, qlonglong(4294967303), "beyond"}})
         .Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description",
-              {{0x7DF, "FE", "kept"}, {qlonglong(4294969311), "FE", "beyond"}});
+              {{0x7DF, "FE", "kept"}, {qlonglong(4294969311), "FE", "beyond"}, {0x7DF, "fe", "again"}});
     CDbMergeEngine engine;
     Messages().Clear();
     ASSERT_EQ(engine.LoadDatabase(path, true), 1);
@@ -202,6 +202,7 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsRowOutNamed)
     EXPECT_EQ(engine.m_aHeaderDetails[0].strDescription, QStringLiteral("kept"));
     ASSERT_EQ(engine.m_aFunctionalIds.size(), 1u);
     EXPECT_EQ(engine.m_aFunctionalIds[0].lFunctionalId, 0x7DF);
+    EXPECT_EQ(engine.m_aFunctionalIds[0].strDescription, QStringLiteral("kept")) << "one row a key, whatever its case";
     EXPECT_EQ(engine.m_bSourceMerged, 0);
     EXPECT_EQ(Messages().Texts(),
               QStringList{QStringLiteral("These rows of ") + path +
