@@ -17,6 +17,7 @@
 #include "channels/ui/ChannelMapperRegistration.h"
 #include "channels/ui/WarnUserBTR.h"
 #include "config/ConfigLoad.h"
+#include "config/XmlValues.h"
 #include "database/DbMgr.h"
 #include "database/ui/AssociateDatabase.h"
 #include "database/ui/EdtParam.h"
@@ -304,7 +305,8 @@ void CTavorlinAppCore::ApplyLoadedConfiguration()
         m_abIoCardBytes[0] = 1;
         m_abIoCardBytes[1] = 0;
     } else {
-        const uint16_t v = uint16_t(DecimalPrefix(m_strIoCardBytes));
+        // Read as the configuration's loader reads it: a text that is no whole number of 16 bits gives 0.
+        const uint16_t v = uint16_t(ParseXmlValueIn(m_strIoCardBytes, 0, 0xFFFF));
         m_abIoCardBytes[0] = uint8_t(v & 0xFF);
         m_abIoCardBytes[1] = uint8_t(v >> 8);
     }

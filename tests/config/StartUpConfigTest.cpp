@@ -18,7 +18,10 @@
 
 namespace {
 
-TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
+// Starts the program against a simulator with the configuration text as its last configuration, runs check, and
+// ends the program again.
+template <typename Check>
+void StartWithConfiguration(const QByteArray &config, Check check)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -31,12 +34,6 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
     std::string error;
     ASSERT_TRUE(sim.start(&error)) << error;
     kor::SetDeviceServicePortForTest(sim.port());
-
-    QFile demo(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../scripts/demo-config.xml"));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    // The demo's configuration names the device at 127.0.0.1.
-    const QByteArray config = demo.readAll();
-    ASSERT_TRUE(config.contains("IpAddress=\"127.0.0.1\""));
 
     const QString configPath = dir.filePath(QStringLiteral("demo.xml"));
     QFile out(configPath);
@@ -59,10 +56,7 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
     CTavorlinApp &app = TheApp();
     app.m_strInstanceName = QStringLiteral("TavorlinConfig ") + QUuid::createUuid().toString();
     ASSERT_TRUE(app.InitInstance({QStringLiteral("tavorlin")}));
-    EXPECT_FALSE(testing_support::Messages().Ids().contains(63296u));
-    EXPECT_FALSE(testing_support::Messages().Ids().contains(63159u));
-    EXPECT_EQ(app.m_nChannelMask, 0x3u);
-    EXPECT_EQ(app.m_astrCardTypeName[0], QStringLiteral("Dual Wire CAN"));
+    check(app);
 
     app.ExitInstance();
     delete app.m_pMainWnd;
@@ -73,6 +67,52 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
     app.FreeOwnedLists();
     SetAppIniFilePath(QString());
     sim.stop();
+}
+
+QByteArray DemoConfiguration()
+{
+    QFile demo(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../scripts/demo-config.xml"));
+    EXPECT_TRUE(demo.open(QIODevice::ReadOnly));
+    return demo.readAll();
+}
+
+TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
+{
+    const QByteArray config = DemoConfiguration();
+    // The demo's configuration names the device at 127.0.0.1.
+    ASSERT_TRUE(config.contains("IpAddress=\"127.0.0.1\""));
+    StartWithConfiguration(config, [](CTavorlinApp &app) {
+        EXPECT_FALSE(testing_support::Messages().Ids().contains(63296u));
+        EXPECT_FALSE(testing_support::Messages().Ids().contains(63159u));
+        EXPECT_EQ(app.m_nChannelMask, 0x3u);
+        EXPECT_EQ(app.m_astrCardTypeName[0], QStringLiteral("Dual Wire CAN"));
+    });
+}
+
+// The IO card's report interval of the loaded configuration is taken as the loader reads it: a whole number of
+// 16 bits, low byte first; any other text gives 0, never its first digits or its value cut to 16 bits.
+TEST(StartUpConfiguration, TheIoIntervalOfTheConfigurationIsTakenOnlyWhole)
+{
+    struct Case {
+        const char *interval;
+        unsigned low, high;
+    };
+    const Case cases[] = {{"1250", 0xE2, 0x04}, {"65535", 0xFF, 0xFF}, {"70000", 0, 0}, {"12abc", 0, 0}, {"-1", 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.interval);
+        QByteArray config = DemoConfiguration();
+        const QByteArray empty = "ModuleName=\"\" ChannelName=\"CH#C\" ChannelBaudRate=\"0.000000\">\r\n"
+                                 "          <AdvancedConfiguration />";
+        ASSERT_TRUE(config.contains(empty));
+        config.replace(empty, "ModuleName=\"VX_IO_DIG-PIC\" ChannelName=\"CH#C\" ChannelBaudRate=\"0.000000\">\r\n"
+                              "          <AdvancedConfiguration Dig1Checked=\"true\" IOInterval=\"" +
+                                  QByteArray(c.interval) + "\" IOCard=\"true\" IOCombination=\"false\" />");
+        StartWithConfiguration(config, [&c](CTavorlinApp &app) {
+            EXPECT_EQ(app.m_strIoCardBytes, QString::fromLatin1(c.interval));
+            EXPECT_EQ(app.m_abIoCardBytes[0], c.low);
+            EXPECT_EQ(app.m_abIoCardBytes[1], c.high);
+        });
+    }
 }
 
 } // namespace
