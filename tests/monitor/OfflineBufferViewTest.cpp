@@ -25,6 +25,7 @@
 #include "transmit/ui/Wait.h"
 
 #include "app/DeviceAndChannelState.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -489,3 +490,21 @@ TEST(OfflineViewCloseTest, CloseButtonClosesTheFrameAndWithdrawsTheView)
 }
 
 } // namespace
+
+// An empty view (nothing captured) shows the time mode it was left in, and once shown its keys go to the list.
+TEST_F(OfflineViewTest, AnEmptyViewShowsItsTimeModeAndItsListHasTheFocus)
+{
+    for (uint32_t absolute : {0u, 1u}) {
+        SCOPED_TRACE(absolute);
+        g_bOfflineAbsoluteTime = absolute;
+        CTavorlinView v;
+        EXPECT_EQ(v.Model()->rowCount(), 0);
+        EXPECT_EQ(v.AbsoluteButton()->isChecked(), absolute == 1);
+        EXPECT_EQ(v.RelativeButton()->isChecked(), absolute == 0);
+        v.show();
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_EQ(QApplication::focusWidget(), v.List());
+    }
+    g_bOfflineAbsoluteTime = 0;
+}
