@@ -38,6 +38,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -507,4 +508,24 @@ TEST_F(OfflineViewTest, AnEmptyViewShowsItsTimeModeAndItsListHasTheFocus)
         EXPECT_EQ(QApplication::focusWidget(), v.List());
     }
     g_bOfflineAbsoluteTime = 0;
+}
+
+// Save clears the read-only mark of a regular file only: a FIFO chosen as the file keeps its mode, is not written
+// and the capture stays unsaved.
+TEST_F(OfflineViewTest, SaveLeavesTheModeOfAFifoAlone)
+{
+    StoreNode s(20);
+    Fill(s, 2);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0444), 0);
+    const QFileDevice::Permissions before = QFile::permissions(fifo);
+    ASSERT_FALSE(before & QFileDevice::WriteOwner);
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(fifo);
+    CTavorlinView view;
+    g_bBufferUnsaved = 1;
+    view.OnSave();
+    EXPECT_EQ(QFile::permissions(fifo), before);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
 }
