@@ -25,6 +25,7 @@
 #include "transmit/ui/Wait.h"
 
 #include "app/DeviceAndChannelState.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -489,3 +491,41 @@ TEST(OfflineViewCloseTest, CloseButtonClosesTheFrameAndWithdrawsTheView)
 }
 
 } // namespace
+
+// An empty view (nothing captured) shows the time mode it was left in, and once shown its keys go to the list.
+TEST_F(OfflineViewTest, AnEmptyViewShowsItsTimeModeAndItsListHasTheFocus)
+{
+    for (uint32_t absolute : {0u, 1u}) {
+        SCOPED_TRACE(absolute);
+        g_bOfflineAbsoluteTime = absolute;
+        CTavorlinView v;
+        EXPECT_EQ(v.Model()->rowCount(), 0);
+        EXPECT_EQ(v.AbsoluteButton()->isChecked(), absolute == 1);
+        EXPECT_EQ(v.RelativeButton()->isChecked(), absolute == 0);
+        v.show();
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_EQ(QApplication::focusWidget(), v.List());
+    }
+    g_bOfflineAbsoluteTime = 0;
+}
+
+// Save clears the read-only mark of a regular file only: a FIFO chosen as the file keeps its mode, is not written
+// and the capture stays unsaved.
+TEST_F(OfflineViewTest, SaveLeavesTheModeOfAFifoAlone)
+{
+    StoreNode s(20);
+    Fill(s, 2);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0444), 0);
+    const QFileDevice::Permissions before = QFile::permissions(fifo);
+    ASSERT_FALSE(before & QFileDevice::WriteOwner);
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(fifo);
+    CTavorlinView view;
+    g_bBufferUnsaved = 1;
+    view.OnSave();
+    EXPECT_EQ(QFile::permissions(fifo), before);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+}

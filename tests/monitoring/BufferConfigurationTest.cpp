@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -220,12 +221,16 @@ TEST_F(BuffCnfgDialogTest, AppendIsRefusedForAFullFillOnceBuffer)
     g_nKeptRecordCount = 1000;
     g_nBufferWraps = 1;
     dlg->m_pFillOnce->setChecked(true);
+    dlg->m_pPrompt->setChecked(true);
     dlg->m_pAppend->setChecked(true);
     dlg->OnAppend();
     EXPECT_EQ(Messages().LastText(),
               "There is insufficient memory to allocate for buffer.  \nPlease choose lower buffer size");
     EXPECT_TRUE(dlg->m_pClear->isChecked());
     EXPECT_EQ(dlg->m_pSize->count(), 1201);
+    // Back in Clear mode the save prompt is offered again, with the user's tick.
+    EXPECT_TRUE(dlg->m_pPrompt->isEnabled());
+    EXPECT_TRUE(dlg->m_pPrompt->isChecked());
 }
 
 TEST_F(BuffCnfgDialogTest, EnterInTheSizeBoxActsAsOk)
@@ -362,6 +367,36 @@ TEST(BufferDialogOpening, ClearPromptAndTheConfirmedCopy)
         EXPECT_EQ(dlg.m_pFillOnce->isChecked(), configured == 1);
         EXPECT_EQ(dlg.m_pContinuous->isChecked(), configured == 0);
         EXPECT_EQ(dlg.m_pSize->currentText(), configured == 1 ? QStringLiteral("300") : QStringLiteral("65"));
+    }
+}
+
+// The menu command opens the dialog with the application's Clear choice and prompt flag.
+TEST(BufferDialogOpening, TheMenuCommandShowsTheApplicationsClearChoice)
+{
+    struct Case {
+        uint32_t clear, prompt;
+        bool appendOn, promptOn;
+    };
+    const Case cases[] = {{0, 1, true, false}, {1, 1, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clear << c.prompt);
+        TheApp().m_bBufferFillClear = c.clear;
+        COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = c.prompt;
+        bool shown = false, appendOn = false, promptOn = false;
+        // Read once the dialog runs, then closed with Cancel; a dialog that never ran leaves no read behind.
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
+            CBuffCnfg &dlg = TheBuffCnfg();
+            shown = dlg.isVisible();
+            appendOn = dlg.m_pAppend->isChecked();
+            promptOn = dlg.m_pPrompt->isChecked();
+            dlg.OnCancel();
+        });
+        OnBufferConfiguration();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(appendOn, c.appendOn);
+        EXPECT_EQ(promptOn, c.promptOn);
+        EXPECT_EQ(TheAppFrame().m_bBufferDialogOpen, 0u);
     }
 }
 
