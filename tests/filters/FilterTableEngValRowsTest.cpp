@@ -1,5 +1,6 @@
 // Engineering-value rows of the filter table through the engineering value dialog: the add command, an edit, a
-// cancelled edit followed by an add, and the row limit that keeps the refused condition for the next add.
+// cancelled edit followed by an add, an add on the second channel, a cancelled add showing the channel again, and
+// the row limit that keeps the refused condition for the next add.
 #include "../harness/TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
@@ -186,4 +187,30 @@ TEST_F(FilterTableEngValRows, AConditionRefusedAtTheLimitIsOfferedAgain)
         },
         [&] { dlg.OnFilterOnEngValue(); }));
     EXPECT_EQ(offered, "Refused");
+}
+
+TEST_F(FilterTableEngValRows, AnAddOnTheSecondChannelIsItsRowAndACancelRenumbersTheShownRows)
+{
+    CRxFrmFltTable dlg;
+    dlg.OnInitDialog();
+    Choose(dlg.m_pChannel, QStringLiteral("CH02"));
+    QString offeredChannel;
+    ASSERT_TRUE(WithEngVal(
+        [&](CTrigEnggVal *d) {
+            offeredChannel = d->findChild<QComboBox *>(QStringLiteral("combo1026"))->currentText();
+            TypeCondition(d, "Second");
+            d->OnOK();
+        },
+        [&] { dlg.OnFilterOnEngValue(); }));
+    EXPECT_EQ(offeredChannel, "CH02");
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
+    EXPECT_EQ(Cell(dlg, 0, 24), "2");
+    EXPECT_EQ(dlg.m_astrTable[1][1], QStringList{"Second"});
+    EXPECT_TRUE(dlg.m_astrTable[0][1].isEmpty());
+
+    // A cancelled add still shows the channel again, its rows numbered from 1.
+    dlg.m_pList->SetCellText(0, 0, QStringLiteral("7"));
+    ASSERT_TRUE(WithEngVal([](CTrigEnggVal *d) { d->reject(); }, [&] { dlg.OnFilterOnEngValue(); }));
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 1);
+    EXPECT_EQ(Cell(dlg, 0, 0), "1");
 }
