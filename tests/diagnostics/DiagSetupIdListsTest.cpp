@@ -415,6 +415,34 @@ TEST_F(DiagSetupIdListsTest, SelectionsOnAGmlanRowTakeBothListsIntoTheCurrentSet
     dlg.close();
 }
 
+// On an OBD row of GMLAN mode (other than "04") a functional selection takes no list into the current set: each of
+// the four identifiers keeps its value, whatever the lists show.
+TEST_F(DiagSetupIdListsTest, AFunctionalSelectionOnAGmlanObdRowKeepsTheCurrentSet)
+{
+    diag->m_nProtocolMode = 0;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    for (int row : {0, 8}) {
+        SCOPED_TRACE(row);
+        dlg.m_lbServices->setCurrentRow(row);
+        Choose(dlg.m_cbFunctionalId, QStringLiteral("7DF"));
+        Choose(dlg.m_cbPhysicalId, QStringLiteral("7E3"));
+        Choose(dlg.m_cbUsdtRespId, QStringLiteral("7EB"));
+        Choose(dlg.m_cbUudtRespId, QStringLiteral("5EB"));
+        diag->m_nCurFuncId = 0x111;
+        diag->m_nCurPhysId = 0x7E5;
+        diag->m_nCurUsdtRespId = 0x7ED;
+        diag->m_nCurUudtRespId = 0x5ED;
+        dlg.OnSelChangeFunctionalId();
+        EXPECT_EQ(diag->m_nCurFuncId, 0x111u);
+        EXPECT_EQ(diag->m_nCurPhysId, 0x7E5u);
+        EXPECT_EQ(diag->m_nCurUsdtRespId, 0x7EDu);
+        EXPECT_EQ(diag->m_nCurUudtRespId, 0x5EDu);
+    }
+    dlg.close();
+}
+
 TEST_F(DiagSetupIdListsTest, J1850EmptiesThePhysicalAndResponseLists)
 {
     for (uint8_t mode : {0, 1}) {
