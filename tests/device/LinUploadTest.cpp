@@ -409,6 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "\"65536\" is no \"Integer\" value ( 0 - 65535 )", {}},
         CommandNumberCase{"AssignNAD { 255, 0xfe, 0x2211, 65535 }", nullptr,
                           {0xFF, 6, 0xB0, 0x11, 0x22, 0xFF, 0xFF, 0xFE}},
+        // Values the command does not write are 0.
+        CommandNumberCase{"AssignNAD { 0x21, 0x43 }", nullptr, {0x21, 6, 0xB0, 0, 0, 0, 0, 0x43}},
+        CommandNumberCase{"FreeFormat { 0x11, 0x22, 0x33 }", nullptr, {0x11, 0x22, 0x33, 0, 0, 0, 0, 0}},
         // A node name stands where a number belongs: no NAD 0 is sent for it.
         CommandNumberCase{"AssignNAD { LeftLight }", "\"LeftLight\" is no \"Integer\" value ( 0 - 255 )", {}}));
 
