@@ -6,9 +6,11 @@
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "lin/LdfParser.h"
 #include "lin/LinNodeEmulation.h"
 #include "platform/Clock.h"
+#include "platform/WholeNumber.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -81,51 +83,65 @@ QStringList CommandArguments(const QString &text)
     return args;
 }
 
-// A number of a command: hexadecimal when written with 0x, else decimal.
-uint32_t CommandNumber(const QString &text)
+// A number of a command, decimal or 0x hexadecimal, taken only when its whole token is that number and it fits
+// its field: a value beyond the field is never cut to its low bytes, and trailing letters never drop to 0.
+bool CommandNumber(const QString &text, int64_t maximum, uint32_t *value)
 {
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        return HexTextToValue(text.mid(2).toLatin1().constData());
-    return text.toUInt();
+    return platform::ReadWholeField(QStringView(text), 0, maximum, true, value);
 }
 
-// The 8 MasterReq bytes of a node-configuration command.
-void MasterReqBytes(LDFParser &ldf, const QString &command, uint8_t out[8])
+// The 8 MasterReq bytes of a node-configuration command. False, *why set and out left as it was, when a number
+// of an AssignNAD or FreeFormat command is no number or beyond its field: the card then gets no bytes the file
+// does not say.
+bool MasterReqBytes(LDFParser &ldf, const QString &command, uint8_t out[8], QString *why)
 {
-    std::memset(out, 0, 8);
     const QStringList a = CommandArguments(command);
-    auto num = [&a](int i) { return i < a.size() ? CommandNumber(a[i]) : 0u; };
+    bool readable = true;
+    // An argument the command does not write is 0, as before.
+    auto num = [&](int i, int64_t maximum) {
+        uint32_t v = 0;
+        if (i < a.size() && readable && !CommandNumber(a[i], maximum, &v)) {
+            readable = false;
+            *why = QStringLiteral("\"%1\" is no \"Integer\" value ( 0 - %2 )").arg(a[i]).arg(maximum);
+        }
+        return v;
+    };
+    uint8_t bytes[8] = {};
     if (command.contains(QLatin1String("AssignNAD"))) {
-        const uint32_t c = num(2), d = num(3);
-        out[0] = uint8_t(num(0));
-        out[1] = 6;
-        out[2] = 0xB0;
-        out[3] = uint8_t(c);
-        out[4] = uint8_t(c >> 8);
-        out[5] = uint8_t(d);
-        out[6] = uint8_t(d >> 8);
-        out[7] = uint8_t(num(1));
+        const uint32_t nad = num(0, 0xFF), b = num(1, 0xFF), c = num(2, 0xFFFF), d = num(3, 0xFFFF);
+        bytes[0] = uint8_t(nad);
+        bytes[1] = 6;
+        bytes[2] = 0xB0;
+        bytes[3] = uint8_t(c);
+        bytes[4] = uint8_t(c >> 8);
+        bytes[5] = uint8_t(d);
+        bytes[6] = uint8_t(d >> 8);
+        bytes[7] = uint8_t(b);
     } else if (command.contains(QLatin1String("FreeFormat"))) {
         for (int i = 0; i < 8; ++i)
-            out[i] = uint8_t(num(i));
+            bytes[i] = uint8_t(num(i, 0xFF));
     } else {
-        // AssignFrameId / UnassignFrameId { node, frame }
+        // AssignFrameId / UnassignFrameId { node, frame }: the node's values were range-checked when read.
         const QString node = a.value(0);
         const QString frameName = a.value(1);
         const LdfNodeRecord attrs = ldf.nodes.value(node);
         const uint32_t messageId = attrs.configurableFrames.value(frameName);
         const LdfFrame *frame = ldf.FrameByName(frameName);
-        out[0] = uint8_t(attrs.configuredNad);
-        out[1] = 6;
-        out[2] = 0xB1;
-        out[3] = uint8_t(attrs.supplierId);
-        out[4] = uint8_t(attrs.supplierId >> 8);
-        out[5] = uint8_t(messageId);
-        out[6] = uint8_t(messageId >> 8);
-        out[7] = command.contains(QLatin1String("UnassignFrameId"))
-                     ? 0x40
-                     : ComputeLinProtectedId(uint8_t(frame ? frame->id : 0));
+        bytes[0] = uint8_t(attrs.configuredNad);
+        bytes[1] = 6;
+        bytes[2] = 0xB1;
+        bytes[3] = uint8_t(attrs.supplierId);
+        bytes[4] = uint8_t(attrs.supplierId >> 8);
+        bytes[5] = uint8_t(messageId);
+        bytes[6] = uint8_t(messageId >> 8);
+        bytes[7] = command.contains(QLatin1String("UnassignFrameId"))
+                       ? 0x40
+                       : ComputeLinProtectedId(uint8_t(frame ? frame->id : 0));
     }
+    if (!readable)
+        return false;
+    std::memcpy(out, bytes, 8);
+    return true;
 }
 
 // The emulating node of a frame: the first record whose node name is the publisher and that is emulated.
@@ -245,11 +261,20 @@ uint32_t CVXKorvane::UploadLinScheduleTable(const char *scheduleName, uint32_t, 
                 load(d->id, d->length, masterChannel, d->data);
             }
         } else if (!configDone && IsNodeConfigCommand(name)) {
-            configDone = true; // later node-configuration commands of the table are not used
             LdfDiagnosticFrame *req = ldf.DiagnosticByName(QStringLiteral("MasterReq"));
-            if (!req)
+            if (!req) {
+                configDone = true;
                 continue;
-            MasterReqBytes(ldf, name, req->data);
+            }
+            QString why;
+            if (!MasterReqBytes(ldf, name, req->data, &why)) {
+                // Left out as if the table did not hold it: the next node-configuration command is used.
+                COzmSFPMgr::GetInstance()->AppendStatusMessage(
+                    QStringLiteral("Node configuration command left out of schedule table %1, %2 - %3")
+                        .arg(table->name, why, name));
+                continue;
+            }
+            configDone = true; // later node-configuration commands of the table are not used
             if (!req->sent) {
                 req->sent = 1;
                 load(0x3C, 8, masterChannel, req->data);

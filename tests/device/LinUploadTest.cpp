@@ -2,6 +2,7 @@
 // after the emulation stops, checked byte by byte on what the simulator read.
 #include "DeviceTestSupport.h"
 
+#include "app/StringListNode.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
@@ -314,6 +315,110 @@ INSTANTIATE_TEST_SUITE_P(
         NodeConfigCase{"UnassignFrameId { S2, F3 }", {0x05, 6, 0xB1, 0x12, 0x1E, 0x02, 0x01, 0x40}},
         NodeConfigCase{"AssignNAD { 0x01, 0x07, 0x1E12, 0x0304 }", {0x01, 6, 0xB0, 0x12, 0x1E, 0x04, 0x03, 0x07}},
         NodeConfigCase{"FreeFormat { 0x3C, 1, 0xB2, 3, 4, 5, 6, 0xFF }", {0x3C, 1, 0xB2, 3, 4, 5, 6, 0xFF}}));
+
+// The numbers of AssignNAD and FreeFormat: a token is taken only when all of it is a decimal or 0x hexadecimal
+// number within its field (a byte, or 16 bits for AssignNAD's third and fourth values). A command with any other
+// token is named and left out, and the next node-configuration command of the table supplies the MasterReq bytes.
+struct CommandNumberCase {
+    const char *command;
+    const char *why; // null when the command is taken
+    uint8_t bytes[8];
+};
+
+void PrintTo(const CommandNumberCase &c, std::ostream *os)
+{
+    *os << c.command;
+}
+
+// The command after the one under test, its every byte distinct.
+constexpr uint8_t kNextCommandBytes[8] = {0x02, 6, 0xB0, 0x12, 0x34, 0x56, 0x78, 0x08};
+
+class LinCommandNumberTest : public LinUploadTest, public testing::WithParamInterface<CommandNumberCase> {};
+
+TEST_P(LinCommandNumberTest, TakenExactlyOrNamedAndLeftOut)
+{
+    const CommandNumberCase &c = GetParam();
+    LDFParser &ldf = LdfParserOfChannel(kIndex);
+    const QString command = QString::fromUtf8(c.command);
+    ldf.scheduleTables[0].entries = {{QStringLiteral("F1"), 10.0},
+                                     {command, 20.0},
+                                     {QStringLiteral("AssignNAD { 0x02, 0x08, 0x3412, 0x7856 }"), 20.0},
+                                     {QStringLiteral("MasterReq"), 10.0}};
+    LinNodeEmulation master;
+    master.EmulateOnKorvane = 1;
+    master.NodeName = QStringLiteral("M   (Master)");
+    master.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {master};
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto all = Settled();
+    std::vector<ksim::Bytes> masterReqs;
+    for (const auto &m : all)
+        if (m.header.type == 3 && m.frame && m.frame->id == 0x3C)
+            masterReqs.push_back(m.frame->data);
+    const ksim::Bytes expected = c.why ? ksim::Bytes(kNextCommandBytes, kNextCommandBytes + 8)
+                                       : ksim::Bytes(c.bytes, c.bytes + 8);
+    ASSERT_EQ(masterReqs.size(), 1u);
+    EXPECT_EQ(masterReqs[0], expected);
+    // The frame before the command is loaded as ever.
+    bool f1Loaded = false;
+    for (const auto &m : all)
+        f1Loaded = f1Loaded || (m.header.type == 3 && m.frame && m.frame->id == 0x10 && !m.frame->data.empty() &&
+                                m.frame->data[0] == 0xA1);
+    EXPECT_TRUE(f1Loaded);
+    QStringList leftOut;
+    for (const StringListNode *n = TheApp().m_pInfoLineHead->pNext; n != nullptr; n = n->pNext)
+        if (n->strText.contains(QLatin1String("left out")))
+            leftOut << n->strText;
+    if (c.why)
+        EXPECT_EQ(leftOut, QStringList{QStringLiteral("Node configuration command left out of schedule table T1, ") +
+                                       QString::fromUtf8(c.why) + QStringLiteral(" - ") + command});
+    else
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(u'\n').toStdString();
+}
+
+#define BYTE_ROW(token, b4) "FreeFormat { 0x11, 0x22, 0x33, 0x44, " token ", 0x66, 0x77, 0x88 }", nullptr, \
+    {0x11, 0x22, 0x33, 0x44, b4, 0x66, 0x77, 0x88}
+#define BYTE_BAD(token) "FreeFormat { 0x11, 0x22, 0x33, 0x44, " token ", 0x66, 0x77, 0x88 }", \
+    "\"" token "\" is no \"Integer\" value ( 0 - 255 )", {}
+#define WORD_ROW(token, lo, hi) "AssignNAD { 0x21, 0x43, " token ", 0x8765 }", nullptr, \
+    {0x21, 6, 0xB0, lo, hi, 0x65, 0x87, 0x43}
+#define WORD_BAD(token) "AssignNAD { 0x21, 0x43, " token ", 0x8765 }", \
+    "\"" token "\" is no \"Integer\" value ( 0 - 65535 )", {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, LinCommandNumberTest,
+    testing::Values(
+        CommandNumberCase{BYTE_ROW("0", 0x00)}, CommandNumberCase{BYTE_ROW("255", 0xFF)},
+        CommandNumberCase{BYTE_ROW("0xFF", 0xFF)}, CommandNumberCase{BYTE_ROW("0x5a", 0x5A)},
+        CommandNumberCase{BYTE_ROW("85", 0x55)}, CommandNumberCase{BYTE_BAD("256")},
+        CommandNumberCase{BYTE_BAD("0x100")}, CommandNumberCase{BYTE_BAD("-1")},
+        CommandNumberCase{BYTE_BAD("4294967296")}, CommandNumberCase{BYTE_BAD("4294967297")},
+        CommandNumberCase{BYTE_BAD("0x100000055")}, CommandNumberCase{BYTE_BAD("12abc")},
+        CommandNumberCase{BYTE_BAD("")}, CommandNumberCase{BYTE_BAD("1e3")},
+        CommandNumberCase{BYTE_BAD("１２")}, CommandNumberCase{BYTE_BAD("+5")},
+        CommandNumberCase{WORD_ROW("0", 0x00, 0x00)}, CommandNumberCase{WORD_ROW("65535", 0xFF, 0xFF)},
+        CommandNumberCase{WORD_ROW("0xFFFF", 0xFF, 0xFF)}, CommandNumberCase{WORD_ROW("4660", 0x34, 0x12)},
+        CommandNumberCase{WORD_BAD("65536")}, CommandNumberCase{WORD_BAD("0x10000")},
+        CommandNumberCase{WORD_BAD("-1")}, CommandNumberCase{WORD_BAD("4294967296")},
+        CommandNumberCase{WORD_BAD("12abc")}, CommandNumberCase{WORD_BAD("")}, CommandNumberCase{WORD_BAD("1e3")},
+        // AssignNAD's first, second and fourth values have their own fields.
+        CommandNumberCase{"AssignNAD { 256, 0x43, 0x2211, 0x8765 }", "\"256\" is no \"Integer\" value ( 0 - 255 )", {}},
+        CommandNumberCase{"AssignNAD { 0x21, 0x100, 0x2211, 0x8765 }", "\"0x100\" is no \"Integer\" value ( 0 - 255 )",
+                          {}},
+        CommandNumberCase{"AssignNAD { 0x21, 0x43, 0x2211, 65536 }",
+                          "\"65536\" is no \"Integer\" value ( 0 - 65535 )", {}},
+        CommandNumberCase{"AssignNAD { 255, 0xfe, 0x2211, 65535 }", nullptr,
+                          {0xFF, 6, 0xB0, 0x11, 0x22, 0xFF, 0xFF, 0xFE}},
+        // Values the command does not write are 0.
+        CommandNumberCase{"AssignNAD { 0x21, 0x43 }", nullptr, {0x21, 6, 0xB0, 0, 0, 0, 0, 0x43}},
+        CommandNumberCase{"FreeFormat { 0x11, 0x22, 0x33 }", nullptr, {0x11, 0x22, 0x33, 0, 0, 0, 0, 0}},
+        // A node name stands where a number belongs: no NAD 0 is sent for it.
+        CommandNumberCase{"AssignNAD { LeftLight }", "\"LeftLight\" is no \"Integer\" value ( 0 - 255 )", {}}));
+
+#undef BYTE_ROW
+#undef BYTE_BAD
+#undef WORD_ROW
+#undef WORD_BAD
 
 TEST(LinProtectedId, ParityBits)
 {
