@@ -311,3 +311,26 @@ TEST(ToggleButton, TextTakesThePaletteButtonTextColour)
             red += img.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(red, 0);
 }
+
+TEST(ToggleButton, TIsDrawnRaisedAndAnyOtherTextSunken)
+{
+    const QColor light(250, 240, 10), dark(20, 30, 200), button(90, 160, 90);
+    const struct {
+        const char *text;
+        QColor leftEdge, rightEdge;
+    } cases[] = {{"T", light, dark}, {"D", dark, light}, {"Q", dark, light}};
+    for (const auto &c : cases) {
+        CToggleButton t;
+        t.setText(c.text);
+        t.resize(20, 20);
+        QPalette pal = t.palette();
+        pal.setColor(QPalette::Light, light);
+        pal.setColor(QPalette::Dark, dark);
+        pal.setColor(QPalette::Button, button);
+        t.setPalette(pal);
+        const QImage img = t.grab().toImage();
+        EXPECT_EQ(img.pixelColor(0, 10), c.leftEdge) << c.text;
+        EXPECT_EQ(img.pixelColor(19, 10), c.rightEdge) << c.text;
+        EXPECT_EQ(img.pixelColor(3, 3), button) << c.text;
+    }
+}

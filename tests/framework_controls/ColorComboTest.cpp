@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -34,6 +35,20 @@ TEST(NamedColours, TableMatchesTheCssKeywords)
     for (const auto &c : table)
         hasLightGoldenrodYellow |= QString::fromLatin1(c.name) == "LightGoldenrodYellow";
     EXPECT_TRUE(hasLightGoldenrodYellow);
+}
+
+TEST(NamedColours, GrayAndGreyTakeOneSpellingEach)
+{
+    // CSS names these seven both ways; the list carries exactly one form of each.
+    QStringList names;
+    for (const framework::NamedColour &c : framework::NamedColours())
+        names << QString::fromLatin1(c.name);
+    const char *kept[] = {"DarkGray", "DarkSlateGray", "DimGray", "Gray", "LightSlateGray", "SlateGray", "LightGrey"};
+    const char *dropped[] = {"DarkGrey", "DarkSlateGrey", "DimGrey", "Grey", "LightSlateGrey", "SlateGrey", "LightGray"};
+    for (const char *name : kept)
+        EXPECT_EQ(names.count(name), 1) << name;
+    for (const char *name : dropped)
+        EXPECT_EQ(names.count(name), 0) << name;
 }
 
 TEST(NamedColours, EveryNameBufferEndsInZeros)

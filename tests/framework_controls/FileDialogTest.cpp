@@ -139,6 +139,22 @@ TEST(FolderDialog, SaveAsksBeforeOverwriting)
     EXPECT_EQ(dlg.GetFileName(), "log.csv");
 }
 
+TEST(FolderDialog, SaveKeepingTheTypedExtensionStillLowerCasesItInTheChosenName)
+{
+    // The field keeps what was typed, but the name handed back has its extension part in lower case.
+    DialogFixture fx;
+    CFolderDialog dlg(false, "txt", "", OFN_OVERWRITEPROMPT | OFN_KEEPTYPEDEXTENSION, kFilter);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    dlg.SelectFileType(1);
+    dlg.FileNameEdit()->setText("Errors.LOG");
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.FileNameEdit()->text(), "Errors.LOG");
+    EXPECT_EQ(dlg.GetFileName(), "Errors.log");
+    EXPECT_EQ(dlg.GetPathName(), fx.dir.filePath("Errors.log"));
+}
+
 TEST(FolderDialog, OpenRefusesAMissingFileAndKeepsTheTypedExtension)
 {
     DialogFixture fx;
