@@ -266,6 +266,8 @@ TEST_F(MessagesTest, ClearBufferEmptiesTheOpenListViews)
     g->m_FrameBufferSettings.bBufferFull = 1;
     g->m_FrameBufferSettings.bBufferEndReached = 1;
     TheApp().m_strDataFilePath = QStringLiteral("/tmp/run1.txt");
+    frame->OnBufferProgress(32500, 65000);
+    ASSERT_TRUE(frame->HasProgressBar());
     g_bMonitoringStopped = 1;
     TheApp().OnScrollingMonitor();
     TheApp().OnOfflineBufferView();
@@ -295,6 +297,8 @@ TEST_F(MessagesTest, ClearBufferEmptiesTheOpenListViews)
     EXPECT_EQ(g->m_FrameBufferSettings.bBufferFull, 0u);
     EXPECT_EQ(g->m_FrameBufferSettings.bBufferEndReached, 0u);
     EXPECT_EQ(TheApp().m_strDataFilePath, QString());
+    EXPECT_FALSE(frame->HasProgressBar());
+    EXPECT_EQ(frame->PaneText(6), QStringLiteral("0%"));
     EXPECT_EQ(g_bBufferEmpty, 1u);
     frame->MdiArea()->closeAllSubWindows();
     CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
