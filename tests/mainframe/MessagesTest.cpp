@@ -446,3 +446,36 @@ TEST_F(PlaybackTest, InputOutputCardRecordsAreNotPlayed)
 }
 
 } // namespace
+
+namespace {
+
+// A playback load hands each stored frame to the scheduler on the device channel its logical channel maps to,
+// with the three header bytes of a J1850 frame in the order the bus wants them and the spacing of the records.
+TEST_F(MessagesTest, APlaybackLoadSendsEachFrameOnItsDeviceChannelWithItsHeaderForTheBus)
+{
+    auto &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[1] = 0x32; // J1850
+    hw.abCardType[2] = 0x21; // CAN
+    hw.abChannelMap[1] = 7;
+    hw.abChannelMap[2] = 9;
+    TheApp().m_nChannelMask = 0x6;
+    g_bBufferEmpty = 0;
+    // A further load of a pass: monitoring already runs.
+    g_bPlaybackRestart = 0;
+    g_bPlaybackMorePending = 1;
+    device->servesRecords = true;
+    device->records = {{2, 1000, 0x6AF110, 0x80, 3}, {3, 1250, 0x6AF110, 0x40, 2}};
+    device->messageCount = [this] { return uint32_t(device->records.size()); };
+    frame->StartPlayback();
+    ASSERT_EQ(device->created.size(), 1u);
+    const auto &s = device->created[0];
+    EXPECT_EQ(s.ids, (std::vector<uint32_t>{0x10F16A, 0x6AF110}));
+    EXPECT_EQ(s.channels, (std::vector<uint32_t>{7, 9}));
+    EXPECT_EQ(s.delays, (std::vector<uint32_t>{0, 2}));
+    EXPECT_EQ(s.lengths, (std::vector<uint32_t>{3, 2}));
+    EXPECT_EQ(s.flags, (std::vector<uint32_t>{0x80, 0x40}));
+    EXPECT_EQ(device->begun, std::vector<uint32_t>{s.nId});
+    g_bPlaybackActive = 0;
+}
+
+} // namespace
