@@ -5,6 +5,8 @@
 #include "app/TavorlinApp.h"
 #include "app/StringListNode.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/StatusViewSink.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
@@ -185,6 +187,7 @@ TEST_F(HotKeyTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
     ASSERT_EQ(device->sent.size(), 1u);
     EXPECT_EQ(device->sent[0].id, 0x7E0u);
     EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(6600));
+    EXPECT_EQ(platform::TimerHost::Main().TimerInterval(6600), 25); // the entry's time delay
     EXPECT_EQ(g_nHotKeySlot, 1u);
     platform::TimerHost::Main().Fire(6600);
     ASSERT_EQ(device->sent.size(), 2u);
@@ -426,6 +429,76 @@ TEST_F(HotKeyTest, ADelaySlotStillPendingGivesTheNewDelayATimerOfItsOwn)
         (s.id == 0x100u ? firstRows : secondRows) += 1;
     EXPECT_EQ(firstRows, 400);
     EXPECT_EQ(secondRows, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The Information view's transmit status field as the hot-key sending sets it.
+struct TransmitStatusField : IStatusViewSink {
+    QString status = QStringLiteral("untouched");
+    void AppendInfoLine(const QString &) override {}
+    void SetChannelCounts(const QString &, const QString &) override {}
+    void SetTransmitStatus(const QString &text) override { status = text; }
+};
+
+TEST_F(HotKeyTest, PeriodicSchedulerCarriesTheRowsIntervalBytesAndFlagsAndTheStatusFollowsIt)
+{
+    TransmitStatusField field;
+    CViewMgr *views = CViewMgr::GetInstance();
+    views->m_pStatusView = &field;
+    views->m_bStatusViewOpen = 1;
+    struct Closed {
+        CViewMgr *views;
+        ~Closed()
+        {
+            views->m_pStatusView = nullptr;
+            views->m_bStatusViewOpen = 0;
+        }
+    } closed{views};
+    g_bSchedulerCriticalTft = 1;
+    TftFrameNode *row = Row("21", "LIN_2x", "0A 0B 0C", 4, 3, "Periodic", 20, 0x200);
+    frame->SendPeriodicHotKeyFrames(row);
+    ASSERT_EQ(device->created.size(), 1u);
+    const auto &s = device->created[0];
+    EXPECT_EQ(s.nStartDelay, 20u);
+    EXPECT_EQ(s.nChannel, 4u);
+    ASSERT_EQ(s.ids.size(), 1u);
+    EXPECT_EQ(s.ids[0], 0x21u);
+    EXPECT_EQ(s.lengths[0], 3u);
+    EXPECT_EQ(s.flags[0], 0x20002u);
+    EXPECT_EQ(s.channels[0], 4u);
+    EXPECT_EQ(s.data[0], QByteArray::fromHex("0a0b0c"));
+    EXPECT_EQ(field.status, QStringLiteral("Transmitting Frames"));
+    frame->SendPeriodicHotKeyFrames(row);
+    EXPECT_EQ(field.status, QString());
+
+    field.status = QStringLiteral("untouched");
+    frame->SendOneShotHotKeyFrames(Row("100", "CAN - STD", "01", 1, 1));
+    EXPECT_EQ(field.status, QStringLiteral("Transmitting Frames"));
+}
+
+TEST_F(HotKeyTest, TheDelayedHalfSendsAPeriodicRowPeriodicallyAndOneWithoutIntervalOnce)
+{
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QStringLiteral("AA"), 1, QStringLiteral("7E0"),
+                          QStringLiteral("W"), 5);
+    TftFrameNode *periodic = Row("100", "CAN - STD", "01", 1, 1, "Periodic", 100);
+    TftFrameNode *once = Row("200", "CAN - STD", "02", 1, 1, "Periodic", 0);
+    periodic->nAssociate = once->nAssociate = 1;
+    frame->SendHotKeyFrames(periodic);
+    frame->SendHotKeyFrames(once);
+    device->sent.clear();
+    platform::TimerHost::Main().Fire(6600);
+    EXPECT_TRUE(device->sent.empty());
+    ASSERT_EQ(device->created.size(), 1u);
+    EXPECT_EQ(device->created[0].ids, std::vector<uint32_t>{0x100u});
+    EXPECT_EQ(periodic->bSchedulerActive, 1);
+    platform::TimerHost::Main().Fire(6601);
+    ASSERT_EQ(device->sent.size(), 1u);
+    EXPECT_EQ(device->sent[0].id, 0x200u);
+    EXPECT_EQ(device->created.size(), 1u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
@@ -149,6 +150,63 @@ TEST_F(MessagesTest, ClearBufferAsksAndKeepsTheBufferWhenTheSaveIsCancelled)
     EXPECT_EQ(g_bBufferUnsaved, 1u);
 }
 
+// Each answer to the save question: whether the buffer is cleared and whether the buffer configuration is told
+// to stay open (the keep flag), the keep flag left alone by a Cancel while that dialog is closed.
+TEST_F(MessagesTest, ClearBufferAnswersDecideTheBufferAndTheKeepFlag)
+{
+    SetBufferCommentAsker([](QString *c) {
+        *c = QStringLiteral("kept run");
+        return true;
+    });
+    struct Case {
+        int answer;
+        uint32_t dialogOpen, keepBefore;
+        bool cleared;
+        uint32_t keepAfter;
+    } cases[] = {
+        {platform::AnswerYes, 0, 1, true, 0},
+        {platform::AnswerCancel, 1, 0, false, 1},
+        {platform::AnswerCancel, 0, 0, false, 0},
+        {platform::AnswerNo, 1, 1, true, 0},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(n);
+        g_bBufferUnsaved = 1;
+        g_bBufferEmpty = 0;
+        TheAppFrame().m_bBufferDialogOpen = c.dialogOpen;
+        TheAppFrame().m_bKeepBuffer = c.keepBefore;
+        testing_support::Messages().QueueAnswer(c.answer);
+        if (c.answer == platform::AnswerYes)
+            QueueFile(TempPath(QStringLiteral("saved%1.txt").arg(n)));
+        frame->OnClearBuffer();
+        EXPECT_EQ(g_bBufferUnsaved, c.cleared ? 0u : 1u);
+        EXPECT_EQ(g_bBufferEmpty, c.cleared ? 1u : 0u);
+        EXPECT_EQ(TheAppFrame().m_bKeepBuffer, c.keepAfter);
+        EXPECT_EQ(g_bClearBufferAsking, 0u);
+        ++n;
+    }
+    EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("saved0.txt"))));
+    TheAppFrame().m_bBufferDialogOpen = 0;
+}
+
+// Clear Buffer is offered only while monitoring is stopped and a configuration is in use.
+TEST_F(MessagesTest, ClearBufferIsEnabledOnlyOfflineWithAConfiguration)
+{
+    const struct {
+        uint32_t modified, offline;
+        bool enabled;
+    } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}, {0, 0, false}};
+    for (const auto &c : cases) {
+        g_bConfigModified = c.modified;
+        g_bOffline = c.offline;
+        CCmdUI cmd;
+        frame->OnUpdateClearBuffer(&cmd);
+        ASSERT_TRUE(cmd.enabled.has_value());
+        EXPECT_EQ(*cmd.enabled, c.enabled) << c.modified << c.offline;
+    }
+}
+
 // A small buffer file saved over an earlier one on a disk that fills up: the earlier file stays byte for byte, the
 // user is told, and Clear Buffer keeps the capture that was not saved.
 TEST_F(MessagesTest, ABufferSaveThatFailsKeepsTheEarlierFileAndTheBuffer)
@@ -202,6 +260,14 @@ TEST_F(MessagesTest, ClearBufferEmptiesTheOpenListViews)
     g_bBufferEmpty = 0;
     g_nStoreStopIndex = 20;
     g_nKeptRecordCount = 20;
+    ring.SetReadIndex(7);
+    g_bBufferWrapped = 1;
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g->m_FrameBufferSettings.bBufferFull = 1;
+    g->m_FrameBufferSettings.bBufferEndReached = 1;
+    TheApp().m_strDataFilePath = QStringLiteral("/tmp/run1.txt");
+    frame->OnBufferProgress(32500, 65000);
+    ASSERT_TRUE(frame->HasProgressBar());
     g_bMonitoringStopped = 1;
     TheApp().OnScrollingMonitor();
     TheApp().OnOfflineBufferView();
@@ -225,6 +291,14 @@ TEST_F(MessagesTest, ClearBufferEmptiesTheOpenListViews)
     EXPECT_EQ(g_nStoreStopIndex, 0u);
     EXPECT_EQ(g_nKeptRecordCount, 0u);
     EXPECT_EQ(ring.GetWriteIndex(), 0u);
+    EXPECT_EQ(ring.GetReadIndex(), 0u);
+    EXPECT_EQ(g_bBufferWrapped, 0u);
+    EXPECT_EQ(g->m_FrameBufferSettings.bBufferWrapped, 0u);
+    EXPECT_EQ(g->m_FrameBufferSettings.bBufferFull, 0u);
+    EXPECT_EQ(g->m_FrameBufferSettings.bBufferEndReached, 0u);
+    EXPECT_EQ(TheApp().m_strDataFilePath, QString());
+    EXPECT_FALSE(frame->HasProgressBar());
+    EXPECT_EQ(frame->PaneText(6), QStringLiteral("0%"));
     EXPECT_EQ(g_bBufferEmpty, 1u);
     frame->MdiArea()->closeAllSubWindows();
     CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
@@ -369,6 +443,39 @@ TEST_F(PlaybackTest, InputOutputCardRecordsAreNotPlayed)
     frame->StartPlayback();
     ASSERT_EQ(device->created.size(), 1u);
     EXPECT_EQ(device->created[0].ids, (std::vector<uint32_t>{2}));
+}
+
+} // namespace
+
+namespace {
+
+// A playback load hands each stored frame to the scheduler on the device channel its logical channel maps to,
+// with the three header bytes of a J1850 frame in the order the bus wants them and the spacing of the records.
+TEST_F(MessagesTest, APlaybackLoadSendsEachFrameOnItsDeviceChannelWithItsHeaderForTheBus)
+{
+    auto &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[1] = 0x32; // J1850
+    hw.abCardType[2] = 0x21; // CAN
+    hw.abChannelMap[1] = 7;
+    hw.abChannelMap[2] = 9;
+    TheApp().m_nChannelMask = 0x6;
+    g_bBufferEmpty = 0;
+    // A further load of a pass: monitoring already runs.
+    g_bPlaybackRestart = 0;
+    g_bPlaybackMorePending = 1;
+    device->servesRecords = true;
+    device->records = {{2, 1000, 0x6AF110, 0x80, 3}, {3, 1250, 0x6AF110, 0x40, 2}};
+    device->messageCount = [this] { return uint32_t(device->records.size()); };
+    frame->StartPlayback();
+    ASSERT_EQ(device->created.size(), 1u);
+    const auto &s = device->created[0];
+    EXPECT_EQ(s.ids, (std::vector<uint32_t>{0x10F16A, 0x6AF110}));
+    EXPECT_EQ(s.channels, (std::vector<uint32_t>{7, 9}));
+    EXPECT_EQ(s.delays, (std::vector<uint32_t>{0, 2}));
+    EXPECT_EQ(s.lengths, (std::vector<uint32_t>{3, 2}));
+    EXPECT_EQ(s.flags, (std::vector<uint32_t>{0x80, 0x40}));
+    EXPECT_EQ(device->begun, std::vector<uint32_t>{s.nId});
+    g_bPlaybackActive = 0;
 }
 
 } // namespace
