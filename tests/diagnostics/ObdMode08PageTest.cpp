@@ -162,6 +162,11 @@ TEST_F(ObdMode08PageTest, J1850DataRecord)
     p8->StoreToService();
     EXPECT_EQ(m8->m_abSupReq, (Bytes{0x08, 0x20, 0x12, 0x34, 0x56, 0x00, 0x9A}));
     EXPECT_EQ(m8->m_abPidReq, (Bytes{0x08, 0x01, 0x12, 0x34, 0x56, 0x00, 0x9A}));
+    // A single digit is a whole byte of its own.
+    p8->m_aedData[1]->setText(QStringLiteral("7"));
+    p8->StoreToService();
+    EXPECT_EQ(m8->m_abSupReq, (Bytes{0x08, 0x20, 0x12, 0x07, 0x56, 0x00, 0x9A}));
+    EXPECT_EQ(m8->m_abPidReq, (Bytes{0x08, 0x01, 0x12, 0x07, 0x56, 0x00, 0x9A}));
     p8->m_lbSelected->setCurrentRow(0);
     p8->OnRemove();
     EXPECT_TRUE(p8->m_btnAdd->isEnabled());

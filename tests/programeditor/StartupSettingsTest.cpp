@@ -27,6 +27,15 @@ TEST(RegistryValues, TextsNumbersAndMissingValues)
     settings.Installation({{QStringLiteral("Language"), QStringLiteral("0")}});
     settings.User(QStringLiteral("Language"), QStringLiteral("1"));
     EXPECT_EQ(Read("Language").trimmed(), QStringLiteral("1"));
+    // A number reads as decimal text with a blank before it when it is 0 or more.
+    const struct {
+        int stored;
+        const char *read;
+    } numbers[] = {{0, " 0"}, {7, " 7"}, {-5, "-5"}};
+    for (const auto &n : numbers) {
+        settings.User(QStringLiteral("N"), n.stored);
+        EXPECT_EQ(Read("N"), QLatin1String(n.read)) << n.stored;
+    }
 }
 
 TEST(RegistryValues, SetWritesTextsAndRoundedNumbers)
