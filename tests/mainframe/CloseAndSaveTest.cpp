@@ -343,6 +343,25 @@ TEST_F(CloseTest, SaveDialogRefreshesTheSignalMonitorAlsoWhenCancelled)
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
 }
 
+// Each save records the open views afresh: a second save in a row writes the same View elements as the first.
+TEST_F(CloseTest, TwoSavesInARowBothWriteTheOpenViews)
+{
+    TheApp().OnInformationView();
+    TheApp().OnTransmitFrameTable();
+    const QString first = TempPath(QStringLiteral("first.xml"));
+    const QString second = TempPath(QStringLiteral("second.xml"));
+    for (const QString &path : {first, second}) {
+        QueueFile(path);
+        frame->OnSaveConfiguration();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString xml = QString::fromUtf8(file.readAll());
+        EXPECT_EQ(xml.count(QStringLiteral("<View ")), 2) << path.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("StatusView"))) << path.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("TransmitView"))) << path.toStdString();
+    }
+}
+
 TEST_F(CloseTest, ReservedFileNameMessageJoinsItsParts)
 {
     QueueFile(TempPath(QStringLiteral("vxdefault.TVL")));
