@@ -15,6 +15,7 @@
 #include "monitor/ui/TavorlinView.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
+#include "app/StringListNode.h"
 #include "monitor/ui/BuffComment.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QRegularExpression>
 
 namespace {
 
@@ -111,6 +113,32 @@ TEST_F(MessagesTest, ProgramBlockTriggerAfterFramesKeepsRecording)
     frame->OnProgramBlockTrigger(0, 0);
     store->m_FrameStoreList.Clear();
     EXPECT_EQ(g_bStopWhenBufferFull, 0u);
+}
+
+// A buffer that wrapped round back to write position 0 holds frames: the store keeps recording.
+TEST_F(MessagesTest, ProgramBlockTriggerOnAWrappedBufferKeepsRecordingAndListsItsLines)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CFrameStoreNode node;
+    store->m_FrameStoreList.SetHead(&node);
+    node.m_BufferA.SetWriteIndex(0);
+    g_bBufferWrapped = 1;
+    g_bStopWhenBufferFull = 1;
+    g_bOffline = 0;
+    frame->OnProgramBlockTrigger(0, 0);
+    store->m_FrameStoreList.Clear();
+    g_bBufferWrapped = 0;
+    EXPECT_EQ(g_bTriggerLatched, 1u);
+    EXPECT_EQ(g_bStopWhenBufferFull, 0u);
+    // The message list gets the report first, then the time of day.
+    QStringList lines;
+    for (const StringListNode *n = TheApp().m_pInfoLineHead; n != nullptr; n = n->pNext)
+        if (n != TheApp().m_pInfoLineHead)
+            lines << n->strText;
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Program Blocks Trigger has occurred"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(lines.last()).hasMatch())
+        << lines.last().toStdString();
 }
 
 TEST_F(MessagesTest, SerialByteOfAPortOutsideOneToFourIsDropped)
