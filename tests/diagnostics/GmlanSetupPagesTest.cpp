@@ -104,6 +104,7 @@ TEST_F(GmlanSetupPagesTest, TheSubFunctionOfTheRequestSelectsItsEntry)
         {{"04:c", "02:a", "03:b"}, "03:b", {"02:a", "03:b", "04:c"}, 1}, // sorted
         {{"02:a", "03:b", "04:c"}, "1F:x", {"02:a", "03:b", "04:c"}, 0},
         {{"02:a", "03:b", "04:c"}, "02:a", {"02:a", "03:b", "04:c"}, 0}, // entry 0 is searched last
+        {{"02:b", "02:a", "05:e"}, "02:a", {"02:a", "02:b", "05:e"}, 1}, // the search starts after entry 0
         {{"1f:low", "02:a"}, "1F:x", {"02:a", "1f:low"}, 1},             // case-insensitive
         {{"0", "0", "0"}, "02:DisableAllDTCs", {"0", "0", "0"}, 0},
         {{}, "02:a", {}, -1},

@@ -252,6 +252,20 @@ TEST_F(ObdMode08PageTest, StoredIdentifiersOfAHigherGroupAreShownAndStoredUnchan
     EXPECT_EQ(m9->m_bTesterPresent, 1u);
 }
 
+// A stored INFOTYPE is named from its group's section: 0x32 lies in group 0x20 at position 18, not in a section 30.
+TEST_F(ObdMode08PageTest, AStoredInfoTypeIsNamedFromItsOwnGroup)
+{
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"),
+              "[INFO TYPE 20]\nIT20=20 - INFOTYPEs supported [21 - 40]\nBIT18=32 - Group twenty item\n"
+              "BIT19=33 - Wrong position\n[INFO TYPE 30]\nBIT18=42 - Wrong section\n");
+    platform::PrivateProfile::ClearCache();
+    m9->m_abSupReq = {0x09, 0x20};
+    m9->m_abPidReq = {0x09, 0x32};
+    m9->m_nRequestKind = 1;
+    Open9();
+    EXPECT_EQ(p9->m_astrValueTexts, QStringList{QStringLiteral("32 - Group twenty item")});
+}
+
 TEST_F(ObdMode08PageTest, KeyboardAndRows)
 {
     struct Case {
