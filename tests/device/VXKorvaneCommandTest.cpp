@@ -1,6 +1,8 @@
 // The send routine, the command sender and the response wait.
 #include "DeviceTestSupport.h"
 
+#include "device/KorProtocol.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "device/KorSock.h"
 #include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
@@ -159,6 +161,44 @@ TEST_F(LinkTest, ConfigurationWaitKeepsTheEventQueueRunning)
     EXPECT_EQ(dev->ConfigTimeoutMs(), 20000u);
     EXPECT_EQ(CVXKorvane::kConfigTimeoutMs, 2000000u);
     EXPECT_EQ(CVXKorvane::kCommandTimeoutMs, 2000u);
+}
+
+// Only a wait for the configured flag gets the long configuration time-out; every other flag gets the command
+// time-out. The two are set apart so that a wait taking the other one shows.
+TEST_F(LinkTest, OnlyTheConfiguredFlagWaitsTheConfigurationTimeOut)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    sim->inject(NoAnswerTo(kor::CMD_INIT));
+    dev->SetResponseTimeouts(2300, 5700);
+    uint8_t message[64] = {};
+    const uint32_t n = kor::BuildCommand(message, COzmGlobalsMgr::GetInstance()->m_LoginState.nClientId, kor::AddrCard, 1, kor::CMD_INIT, 0, nullptr, 0);
+    ASSERT_GT(n, 0u);
+    platform::FakeClock clock(1000);
+    platform::Clock::Install(&clock);
+    struct Row {
+        const char *what;
+        uint32_t *flag;
+        uint32_t expectedMs;
+    };
+    uint32_t otherFlag = 0;
+    dev->m_bResponseFlag = 0;
+    dev->m_bConfigured = 0;
+    const Row rows[] = {
+        {"the response flag", &dev->m_bResponseFlag, 2300},
+        {"a flag of its own", &otherFlag, 2300},
+        {"the configured flag", &dev->m_bConfigured, 5700},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        g_bOffline = 0;
+        const uint32_t before = clock.tickMs();
+        EXPECT_EQ(dev->SendCommand(message, n, row.flag), uint32_t(VX_TIMEOUT));
+        EXPECT_EQ(clock.tickMs() - before, row.expectedMs);
+        EXPECT_EQ(g_bOffline, 1u);
+    }
+    platform::Clock::Install(nullptr);
+    g_bOffline = 0;
 }
 
 TEST_F(LinkTest, LateAnswerSetsItsFlagWhenItArrives)
