@@ -17,6 +17,7 @@ void MainFrameTest::SetUp()
     device->messageCount = [d = device] { return uint32_t(d->records.size()); };
     g_pVXDevice = device;
     frame = new CMainFrame;
+    constructedGeometry = frame->geometry();
     frame->resize(1200, 760);
     frame->show();
     TheApp().m_pMainWnd = frame;

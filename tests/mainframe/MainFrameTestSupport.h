@@ -9,6 +9,7 @@
 #include "device/VXKorvane.h"
 #include "shell/MainFrame.h"
 
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,5 +29,7 @@ protected:
     QTemporaryDir m_dir;
     testing_support::ScriptedFileChooser m_chooser;
     CMainFrame *frame = nullptr;
+    // The frame's geometry as its construction left it, before the fixture gives it a size of its own.
+    QRect constructedGeometry;
     testing_support::RecordingDevice *device = nullptr;
 };

@@ -16,9 +16,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -48,6 +50,16 @@ TEST_F(WindowTest, ToolbarHoldsTwentyOneButtonsWithIconsAndEightSeparators)
     EXPECT_EQ(frame->Action(32780)->statusTip(), QStringLiteral("Switches to Online mode"));
     EXPECT_EQ(frame->Action(32780)->shortcut(), QKeySequence(Qt::Key_F9));
     EXPECT_EQ(frame->Action(32781)->shortcut(), QKeySequence(Qt::Key_Escape));
+}
+
+// Whatever size the frame had when the program was last closed, it starts in the top left corner as wide as the
+// screen and as high as the work area.
+TEST_F(WindowTest, FrameStartsAtTheTopLeftAsWideAsTheScreenAndAsHighAsTheWorkArea)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(constructedGeometry,
+              QRect(0, 0, screen->geometry().width(), screen->availableGeometry().height()));
 }
 
 TEST_F(WindowTest, PanesAfterCreation)
