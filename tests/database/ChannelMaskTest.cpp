@@ -36,15 +36,21 @@ TEST_F(ChannelMaskTest, OnlyPresentSelectedMessageChannelsAreInTheMask)
     CTavorlinApp &app = TheApp();
     ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
     hw.nChannelPresentMask = 0x00F; // channels 1 to 4
-    app.m_anChannelConfig[0] = 1;   // present, selected, message channel
-    app.m_anChannelConfig[1] = 1;   // present, selected, not a message channel
-    app.m_anChannelConfig[2] = 0;   // present, not selected
-    app.m_anChannelConfig[5] = 1;   // selected, not present
+    // Each channel's device channel differs from its own number, so that asking for the wrong one shows.
+    app.m_anChannelConfig[0] = 1; // present, selected, device channel 6 takes messages
+    hw.abChannelMap[0] = 6;
+    app.m_anChannelConfig[1] = 1; // present, selected, device channel 9 takes none
     hw.abChannelMap[1] = 9;
-    m_device.ListMessageChannels({1, 3, 6});
+    app.m_anChannelConfig[2] = 0; // present, not selected, device channel 11 takes messages
+    hw.abChannelMap[2] = 11;
+    app.m_anChannelConfig[3] = 1; // present, selected, device channel 3 takes messages
+    hw.abChannelMap[3] = 3;
+    app.m_anChannelConfig[5] = 1; // selected, device channel 2 takes messages, not present
+    hw.abChannelMap[5] = 2;
+    m_device.ListMessageChannels({1, 2, 3, 6, 11});
     app.ResetChannelConfigFlags();
-    EXPECT_EQ(app.m_dwChannelMask, 0x001u);
-    EXPECT_EQ(g_nChannelMaskCopy, 0x001u);
+    EXPECT_EQ(app.m_dwChannelMask, 0x009u);
+    EXPECT_EQ(g_nChannelMaskCopy, 0x009u);
 }
 
 TEST_F(ChannelMaskTest, LinEmulationStaysOnlyOnPresentLinCardsAndAbsentChannelsKeepIt)
@@ -74,8 +80,12 @@ TEST_F(ChannelMaskTest, CardTypeNamesFollowTheTableInOrder)
     const struct {
         uint8_t code;
         const char *name;
-    } cases[] = {{0x21, "VX-CAN-82527"}, {0x2D, "VX-CAN-SJA1000SW"}, {0x28, "CAN-FD"},        {0x33, "VN-BDLC"},
-                 {0x35, "VN-BDLC"},      {0x34, "VX-DCX"},           {0x73, "VX_IO_DIG-PIC"}, {0xB3, "LIN"}};
+    } cases[] = {{0x21, "VX-CAN-82527"},       {0x23, "VX-CAN-82527SW"},   {0x22, "VX-CAN-SJA1000"},
+                 {0x25, "Dual Wire CAN"},      {0x2D, "VX-CAN-SJA1000SW"}, {0x26, "Single Wire CAN"},
+                 {0x2F, "VX-CAN-SJA1000FT"},   {0x27, "Fault Tolerant CAN"}, {0x28, "CAN-FD"},
+                 {0x31, "VX-HBCC"},            {0x32, "VX-DLC"},           {0x33, "VN-BDLC"},
+                 {0x35, "VN-BDLC"},            {0x34, "VX-DCX"},           {0xB1, "VX-LIN-08"},
+                 {0x73, "VX_IO_DIG-PIC"},      {0xB2, "VX-LIN-02"},        {0xB3, "LIN"}};
     for (const auto &c : cases) {
         hw.abCardType[2] = c.code;
         app.AssignCardTypeName(2);
