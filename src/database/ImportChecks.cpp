@@ -2,6 +2,7 @@
 
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,17 @@ bool IsTemplateDatabaseName(const QString &fileName)
     return false;
 }
 
+bool IsDatabaseInUse(const QString &targetPath, const QString &databaseInUse)
+{
+    if (databaseInUse.isEmpty())
+        return false;
+    return targetPath.compare(databaseInUse, Qt::CaseInsensitive) == 0 ||
+           platform::WrittenFilePath(targetPath) == platform::WrittenFilePath(databaseInUse);
+}
+
 bool RefuseImportTarget(const QString &targetPath, const QString &databaseInUse)
 {
-    if (!databaseInUse.isEmpty() && targetPath.compare(databaseInUse, Qt::CaseInsensitive) == 0) {
+    if (IsDatabaseInUse(targetPath, databaseInUse)) {
         MessageService::ShowId(63657);
         return true;
     }

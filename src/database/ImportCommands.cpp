@@ -223,9 +223,7 @@ void CTavorlinAppDatabase::OnImportVectorTxt()
     }
     app.m_strPresentPath = FolderOfPath(targetPath);
     const QString targetName = QFileInfo(targetPath).fileName();
-    if (!m_strLastDatabasePath.isEmpty() &&
-        (targetPath.compare(m_strLastDatabasePath, Qt::CaseInsensitive) == 0 ||
-         platform::WrittenFilePath(targetPath) == platform::WrittenFilePath(m_strLastDatabasePath))) {
+    if (IsDatabaseInUse(targetPath, m_strLastDatabasePath)) {
         MessageService::ShowId(63657);
         return;
     }

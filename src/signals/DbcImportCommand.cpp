@@ -137,9 +137,7 @@ void CTavorlinAppSignals::OnImportDbcFile()
     }
     // The last-used folder would be the folder part of the bare file name, which has none.
     app.m_strPresentPath.clear();
-    if (!app.m_strLastDatabasePath.isEmpty() &&
-        (targetPath.compare(app.m_strLastDatabasePath, Qt::CaseInsensitive) == 0 ||
-         platform::WrittenFilePath(targetPath) == platform::WrittenFilePath(app.m_strLastDatabasePath))) {
+    if (IsDatabaseInUse(targetPath, app.m_strLastDatabasePath)) {
         MessageService::ShowId(63657);
         return;
     }

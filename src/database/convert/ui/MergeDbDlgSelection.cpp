@@ -3,6 +3,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
+#include "database/ImportChecks.h"
 #include "database/SlotAttach.h"
 #include "database/convert/ui/MergListCtrl.h"
 #include "database/convert/ui/MergeDbDlg.h"
@@ -185,8 +186,7 @@ void CMergeDbDlg::ChooseTarget(bool variantB)
             MessageService::Show(DatabaseAuthenticationText(name));
             return;
         }
-    } else if (path.toUpper() == TheApp().m_strLastDatabasePath.toUpper() ||
-               SameFile(path, TheApp().m_strLastDatabasePath)) {
+    } else if (IsDatabaseInUse(path, TheApp().m_strLastDatabasePath)) {
         MessageService::ShowId(63657);
         return;
     }
