@@ -452,6 +452,40 @@ TEST_F(UefParserTest, TransmittingDevicesPutTheirSourceIntoTheIdentifier)
     EXPECT_EQ(m_uef.m_aMsgSources.size(), 3u);
 }
 
+// A parse starts from nothing: the records, the step count and the flags an earlier parse left (here one with
+// Motorola signals, transmitting devices and a copied frame) do not carry over into the next file's records.
+TEST_F(UefParserTest, ASecondParseHoldsOnlyItsOwnFile)
+{
+    ASSERT_EQ(Parse(kDeviceHead + "SignalID = 4\nSignalByteOrder = Motorola\n"
+                                  "DeviceName = First\nDeviceSourceID = $3A\nTxSignalID = 1\nTxSignalMessage = 10\n"
+                                  "DeviceName = Second\nDeviceSourceID = $4B\nTxSignalID = 2\nTxSignalMessage = 10\n"),
+              1);
+    ASSERT_EQ(m_uef.m_aMessages.size(), 3u);
+    ASSERT_EQ(m_uef.m_nStepCount, 5);
+    // The second file: one Intel signal, one extended frame with a zero low byte, one receiving device.
+    ASSERT_EQ(Parse(kHead + "SignalID = 7\nSignalLongName = Seven\nSignalByteOrder = Intel\n"
+                            "MessageID = 20\nMessageSubnet = HS\nMessageCANID = $18FE0000\nMessageName = Body\n"
+                            "MessageStartBitPos(9) = 7\n"
+                            "DeviceName = Listener\nDeviceSourceID = $5C\nRxSignalID = 7\nTxSignalMessage = 20\n"),
+              1);
+    ASSERT_EQ(m_uef.m_aSignals.size(), 1u);
+    EXPECT_EQ(m_uef.m_aSignals[0].ulSignalId, 7u);
+    ASSERT_EQ(m_uef.m_aMessages.size(), 1u);
+    EXPECT_EQ(m_uef.m_aMessages[0].ulMessageId, 20u);
+    EXPECT_EQ(m_uef.m_aMessages[0].ulCanId, 0x18FE0000u) << "no transmit signal in this file";
+    ASSERT_EQ(m_uef.m_aVirtDevs.size(), 1u);
+    EXPECT_EQ(m_uef.m_aVirtDevs[0].szName, QStringLiteral("Listener"));
+    ASSERT_EQ(m_uef.m_aVirtDevs[0].aSignals.size(), 1u);
+    EXPECT_EQ(m_uef.m_aVirtDevs[0].aSignals[0].ulCanId, 0x18FE0000u);
+    ASSERT_EQ(m_uef.m_aMsgSources.size(), 1u);
+    EXPECT_EQ(m_uef.m_aMsgSources[0].ulMessageId, 20u);
+    EXPECT_EQ(m_uef.m_aMsgSources[0].ulDeviceSourceId, 0x5Cu);
+    EXPECT_EQ(m_uef.m_nStepCount, 3) << "one message name and one device name";
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(store->m_strImportByteOrder, QStringLiteral("Intel"));
+    EXPECT_EQ(store->m_bMixedByteOrder, 0u);
+}
+
 TEST_F(UefParserTest, ReceivingDevicesChangeNoIdentifier)
 {
     ASSERT_EQ(Parse(kDeviceHead + "DeviceName = Rx\nDeviceSourceID = $3A\nRxSignalID = 1\nTxSignalMessage = 10\n"), 1);
