@@ -82,6 +82,8 @@ TEST_F(ImportUefCommandTest, TheDialogsAskForAUefSourceAndADatabaseNamedAfterIt)
     EXPECT_EQ(save.strTitle, QStringLiteral("Enter Tavorlin Database Name To Save As"));
     EXPECT_EQ(save.strFilter, QStringLiteral(" Tavorlin Database Files.  (*.mdb)|*.mdb||"));
     EXPECT_EQ(save.strFileName, QStringLiteral("car.mdb"));
+    EXPECT_EQ(save.strDefaultExtension, QStringLiteral("mdb"));
+    EXPECT_EQ(save.strStartFolder, m_dir.path());
     // Cancel at the target ends the command without a word or a pass.
     EXPECT_EQ(Messages().Count(), 0);
     EXPECT_EQ(m_dialogs.m_nPasses, 0);
@@ -146,9 +148,16 @@ TEST_F(ImportUefCommandTest, AFileOfIntelSignalsIsWrittenAsIntelWhateverFormatWa
         m_files.Answer(source);
         m_files.Answer(dir + QStringLiteral("/car.mdb"));
         m_dialogs.m_nPasses = 0;
+        m_dialogs.m_passTexts.clear();
         TheApp().OnImportUefFile();
         EXPECT_TRUE(m_dialogs.m_bFormatOnlySeen);
         EXPECT_EQ(m_dialogs.m_nPasses, 2);
+        // Each pass shows its own progress: the parser's phases, then the conversion's.
+        ASSERT_EQ(m_dialogs.m_passTexts.size(), 2u);
+        EXPECT_EQ(m_dialogs.m_passTexts[0],
+                  (QStringList{"UEF File Conversion...", "Parsing Signal Information...", "Parsing Frame Information...",
+                               "Building Tavorlin database..."}));
+        EXPECT_EQ(m_dialogs.m_passTexts[1], (QStringList{"UEF File Conversion...", "Building Tavorlin database..."}));
         EXPECT_EQ(TheApp().m_strImportSource, source);
         EXPECT_EQ(TheApp().m_strImportTarget, dir + QStringLiteral("/car.mdb"));
         const QString target = dir + QStringLiteral("/car_HS.mdb");

@@ -21,6 +21,7 @@ bool ScriptedImportDialogs::RunImportPass(const std::function<void(IImportProgre
     ++m_nPasses;
     RecordingProgress progress;
     work(&progress);
+    m_passTexts.push_back(progress.m_captions + progress.m_statuses);
     return progress.m_bEnded && progress.m_bSucceeded;
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace testing_support {
 
 // A progress sink that keeps what it was told: the range, the position (steps stop at the upper end, as the
@@ -78,6 +80,8 @@ public:
 
     // What the command showed.
     int m_nPasses = 0;
+    // The captions and then the status texts each pass showed, one entry per pass.
+    std::vector<QStringList> m_passTexts;
     int m_nOptions = 0;
     int m_nWizards = 0;
     int m_nLdfErrorLogs = 0;
