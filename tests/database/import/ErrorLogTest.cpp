@@ -137,6 +137,54 @@ TEST_F(ErrorLogTest, TheVectorLogOfATextReportHasNoInvalidIdentifiers)
     EXPECT_EQ(Log(), Golden("vector-only-invalid-ids-text.log"));
 }
 
+// The format named as selected is the other one of the rejected signals' byte order, written in capitals; any
+// other spelling names none.
+TEST_F(ErrorLogTest, TheSelectedFormatIsTheOtherOfTheRejectedByteOrder)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"MOTOROLA", "INTEL"}, {"INTEL", "MOTOROLA"}, {"Motorola", ""}, {"Intel", ""}};
+    for (const auto &[rejected, selected] : cases) {
+        SCOPED_TRACE(rejected);
+        CDbImporter im;
+        ImportFrameNode frame;
+        frame.lMsgId = 0x2A5;
+        frame.strMsgName = QStringLiteral("Body");
+        ImportSignalNode door;
+        door.strName = QStringLiteral("Door");
+        frame.aSignals.push_back(door);
+        im.m_aMixedFormatFrames.push_back(frame);
+        im.m_strMixedByteOrder = QString::fromLatin1(rejected);
+        im.m_nSubnet = 1;
+        im.WriteImportErrorLog(QStringLiteral("/data/car_HS.mdb"));
+        const QByteArray log = Log();
+        EXPECT_TRUE(log.contains(QByteArray("Selected format for Import =") + selected +
+                                 "\r\n-------------------------------------------\r\n\r\nFrame ID    :677\r\n"))
+            << log.constData();
+        EXPECT_TRUE(log.contains(QByteArray("Error :Mixed data format - ") + rejected + "\r\n")) << log.constData();
+    }
+}
+
+// The lines a reader could not take and the names left out close the log, each under a heading of its own width,
+// in place of "No Errors".
+TEST_F(ErrorLogTest, LinesNotReadAndNamesLeftOutHaveSectionsOfTheirOwn)
+{
+    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
+    CDbImporter im;
+    im.m_aLineProblems.push_back({12, QStringLiteral("BO_ x Engine: 8 ECU"), QStringLiteral("no identifier")});
+    im.m_aLineProblems.push_back({40, QStringLiteral("SG_ Rpm"), QStringLiteral("no position")});
+    im.m_leftOut.astrForLog << QStringLiteral("0x100 Engine.Rpm (why)");
+    im.WriteVectorErrorLog();
+    const QByteArray s3 = "\r\n-------------------------------------------\r\n";
+    const QByteArray expected = "Valdmoor Group Format x15\r\nVector database import error log\r\n"
+                                "File Name     /data/car.dbc\r\n===============================================\r\n"
+                                "The following frames / signals are not imported\r\n" +
+                                s3 + "Line Not Read" + QByteArray(20, ' ') + s3 +
+                                "\r\nLine :12\r\nText :BO_ x Engine: 8 ECU\r\nError :no identifier\r\n\r\n"
+                                "\r\nLine :40\r\nText :SG_ Rpm\r\nError :no position\r\n\r\n" +
+                                s3 + "Left Out" + QByteArray(25, ' ') + s3 + "\r\nLeft Out :0x100 Engine.Rpm (why)\r\n";
+    EXPECT_EQ(Log(), expected);
+}
+
 TEST_F(ErrorLogTest, AWindows1252SourceGetsAWindows1252Log)
 {
     COzmGlobalsMgr::GetInstance()->m_bDbcImport = 0;
