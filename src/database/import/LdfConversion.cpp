@@ -71,7 +71,9 @@ void ApplyEncoding(const LdfEncodingType &enc, uint16_t rawDefault, ImportSignal
     const QVector<LdfLogicalValue> &listed = enc.logicalValues.Listed();
     s.bSigned = 0;
     s.dResolution = 1.0;
-    s.dOffset = s.dLowerLimit = s.dUpperLimit = s.dUserLowerLimit = s.dUserUpperLimit = s.dDefaultValue = 0.0;
+    s.dOffset = s.dLowerLimit = s.dUpperLimit = s.dUserLowerLimit = s.dUserUpperLimit = 0.0;
+    // The single initial value is the default as it stands; only a scaled range below turns it physical.
+    s.dDefaultValue = double(rawDefault);
     s.strUnit.clear();
     s.aValues.clear();
     if (!listed.isEmpty())

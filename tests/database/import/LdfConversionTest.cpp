@@ -221,6 +221,9 @@ TEST_F(LdfConversionTest, FramesPlaceTheirSignalsInIntelNumbering)
     EXPECT_EQ(im.m_aFrames[2].lRepetitionRate, 10);
     EXPECT_EQ(im.m_aFrames[2].lDataCount, 2);
     EXPECT_EQ(im.m_aFrames[2].lMsgId, 0x12u);
+    EXPECT_EQ(im.m_aFrames[2].strMsgName, "Zeta");
+    EXPECT_EQ(im.m_aFrames[2].strAcronym, "Zeta");
+    EXPECT_EQ(im.m_aFrames[0].strAcronym, "Alpha");
     ASSERT_EQ(im.m_aFrames[2].aSignals.size(), 2u);
     EXPECT_EQ(im.m_aFrames[2].aSignals[0].strName, "A"); // signal names in order too
     const ImportSignalNode *bSig = SignalOf(im, "Zeta", "B");
@@ -270,10 +273,10 @@ TEST_F(LdfConversionTest, EncodingsGiveDataTypesAndScaling)
         .Signal("Temp", 8, {80})
         .Signal("Plain", 8, {80})
         .Signal("Neg", 8, {100})
-        .Signal("Gear", 2)
-        .Signal("Text", 8)
-        .Signal("Digits", 8)
-        .Signal("Multi", 8)
+        .Signal("Gear", 2, {2})
+        .Signal("Text", 8, {65})
+        .Signal("Digits", 8, {9})
+        .Signal("Multi", 8, {3})
         .Signal("Wide", 16, {5})
         .Signal("Odd", 12)
         .Signal("NoInit", 8, {1, 2})
@@ -307,10 +310,10 @@ TEST_F(LdfConversionTest, EncodingsGiveDataTypesAndScaling)
         {"negative offset stays unsigned", "Temp", kTypeUnm, 0.5, -40, -40, 85, 0, 0, "degC", 0},
         {"offset 0", "Plain", kTypeUnm, 0.5, 0, 0, 125, 40, 0, "degC", 0},
         {"type named like the signal", "Neg", kTypeUnm, 1, -100, -100, 155, 0, 0, "", 0},
-        {"logical values", "Gear", kTypeEnm, 1, 0, 0, 0, 0, 0, "", 2},
-        {"ascii", "Text", kTypeAsc, 1, 0, 0, 0, 0, 0, "", 0},
-        {"bcd", "Digits", kTypeBcd, 1, 0, 0, 0, 0, 0, "", 0},
-        {"two ranges", "Multi", kTypeEnm, 1, 0, 0, 0, 0, 0, "", 0},
+        {"logical values, the initial value as default", "Gear", kTypeEnm, 1, 0, 0, 0, 2, 0, "", 2},
+        {"ascii", "Text", kTypeAsc, 1, 0, 0, 0, 65, 0, "", 0},
+        {"bcd", "Digits", kTypeBcd, 1, 0, 0, 0, 9, 0, "", 0},
+        {"two ranges", "Multi", kTypeEnm, 1, 0, 0, 0, 3, 0, "", 0},
         {"16 bits, no encoding", "Wide", kTypeAsc, 1, 0, 0, 0, 0, 0, "", 0},
         {"12 bits, no encoding", "Odd", kTypeUnm, 1, 0, 0, 0, 0, 0, "", 0},
         {"two initial values", "NoInit", kTypeUnm, 2, 3, 3, 23, 3, 0, "V", 0},
