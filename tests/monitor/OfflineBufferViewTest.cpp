@@ -646,3 +646,72 @@ TEST_F(OfflineViewTest, SaveOverAReadOnlyFileReplacesItAndClearsTheMark)
     EXPECT_TRUE(QFile::permissions(bin) & QFileDevice::WriteOwner);
     EXPECT_EQ(g_bBufferUnsaved, 0u);
 }
+
+// A file opened in the view shows its own comment, whatever the comment of the capture before it was; a Save
+// right after keeps that comment, and so does a switch of the time mode after a Save.
+TEST_F(OfflineViewTest, AnOpenedFileShowsItsOwnCommentInBothFormats)
+{
+    for (const char *name : {"commented.bin", "commented.txt"}) {
+        SCOPED_TRACE(name);
+        StoreNode s(20);
+        Fill(s, 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(name));
+        {
+            CTavorlinViewCore writer;
+            ASSERT_TRUE(writer.WriteBufferFile(path, QFileInfo(path).suffix(), QStringLiteral("file comment"), 1));
+        }
+        TheApp().m_strBufferComment = QStringLiteral("older comment");
+        CTavorlinView view;
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(path);
+        view.OnOpen();
+        ASSERT_EQ(view.Model()->rowCount(), 2);
+        EXPECT_EQ(view.CommentEdit()->text(), QStringLiteral("file comment"));
+        const QString again = dir.filePath(QStringLiteral("again.txt"));
+        chooser.Answer(again);
+        view.OnSave();
+        QFile f(again);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        ASSERT_GT(lines.size(), 2);
+        EXPECT_EQ(lines[1], "file comment\r");
+
+        // A comment typed and saved in either format stays in the box when the time mode is switched.
+        view.CommentEdit()->setText(QStringLiteral("typed words"));
+        chooser.Answer(dir.filePath(QStringLiteral("typed.") + QFileInfo(path).suffix()));
+        view.OnSave();
+        view.OnRelative();
+        EXPECT_EQ(view.CommentEdit()->text(), QStringLiteral("typed words"));
+    }
+}
+
+// A log of another tool opened in the view leaves the comment box empty, also once the rows are refilled: the
+// comment of the capture before it is not brought back.
+TEST_F(OfflineViewTest, AForeignLogLeavesTheCommentEmptyAfterARefill)
+{
+    StoreNode s(20);
+    Fill(s, 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.csv"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Session:,1\r\n"
+                "Physical Layer:,HS CAN\r\n"
+                "No.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,D1,Rx Error\r\n"
+                "1,1.5,,100,STD,Rx,0\r\n"
+                "2,2.5,,101,STD,Rx,0\r\n"
+                "3,3.5,,102,STD,Rx,0\r\n");
+    }
+    TheApp().m_strBufferComment = QStringLiteral("older comment");
+    CTavorlinView view;
+    testing_support::ScriptedFileChooser chooser;
+    chooser.Answer(path);
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    view.OnOpen();
+    ASSERT_EQ(view.Model()->rowCount(), 3);
+    EXPECT_EQ(view.CommentEdit()->text(), QString());
+    view.OnRelative();
+    EXPECT_EQ(view.CommentEdit()->text(), QString());
+}
