@@ -111,6 +111,35 @@ TEST_F(BinaryBufferFileTest, BannerAndTimesOfTheHeader)
     EXPECT_EQ(TheApp().m_strCaptureStartText, QStringLiteral("Thu Jul 16 10:20:30 2026"));
     EXPECT_EQ(reader.strStart, QStringLiteral("Thu Jul 16 10:20:30 2026"));
     EXPECT_EQ(reader.strStop, QString());
+    EXPECT_EQ(TheApp().m_tCaptureStart, std::mktime(&tm));
+    EXPECT_EQ(TheApp().m_tCaptureStop, time_t(-1));
+}
+
+// The protocol code byte of each kind of record: by bus class, identifier width, the channel's J1939 mark, the
+// PWM flag and the LIN card; bus classes without a protocol store 0x31.
+TEST_F(BinaryBufferFileTest, EachKindOfRecordStoresItsProtocolCode)
+{
+    COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 2; // channel 3
+    TheApp().m_astrCardTypeName[5] = QStringLiteral("VX-LIN-08"); // channel 6
+    TheApp().m_astrCardTypeName[6] = QStringLiteral("VX-LIN-09"); // channel 7
+    struct Case {
+        uint32_t flags, channel;
+        uint8_t code;
+    } cases[] = {
+        {0x000, 1, 1},           {0x001, 2, 2}, {0x001, 3, 6}, {0x100, 4, 3}, {0x180, 4, 4},
+        {0x180 | 0x40000, 5, 5}, {0x200, 6, 7}, {0x200, 7, 8}, {0x300, 8, 9}, {0x400, 9, 0x31},
+        {0x700, 12, 0x31},
+    };
+    std::vector<Frame> frames;
+    for (const Case &c : cases)
+        frames.push_back({uint32_t(frames.size()), 0x10 + uint32_t(frames.size()), c.flags, c.channel, {}, {}});
+    MakeStore(100, frames);
+    CTavorlinViewCore view;
+    ASSERT_TRUE(view.WriteBinaryBufferFile(Path("codes.bin"), "bin", QString(), 1));
+    const QByteArray bytes = ReadAll(Path("codes.bin"));
+    ASSERT_EQ(bytes.size(), 304 + 88 * int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(uint8_t(bytes[304 + 88 * int(i) + 6]), cases[i].code) << i;
 }
 
 TEST_F(BinaryBufferFileTest, RoundTripKeepsFramesInBothTimeModes)
@@ -148,7 +177,10 @@ TEST_F(BinaryBufferFileTest, RoundTripKeepsFramesInBothTimeModes)
 TEST_F(BinaryBufferFileTest, LoadMarksChannelsAndProtocols)
 {
     COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 2;
-    RoundTrip({{0, 0x18FEF100, 0x1, 3, {}, {}}, {0, 0x123, 0x1, 4, {}, {}}, {0, 0x6A6BF1, 0x180 | 0x40000, 10, {}, {}}},
+    RoundTrip({{0, 0x18FEF100, 0x1, 3, {}, {}},
+               {0, 0x123, 0x1, 4, {}, {}},
+               {0, 0x6A6BF1, 0x180 | 0x40000, 10, {}, {}},
+               {0, 0x7DF, 0x0, 7, {}, {}}},
               true);
     // RoundTrip's reader is gone; read once more into a view we keep.
     RecordingView reader;
@@ -157,6 +189,7 @@ TEST_F(BinaryBufferFileTest, LoadMarksChannelsAndProtocols)
     EXPECT_EQ(reader.m_abChannelProtocols[3][6], 1);
     EXPECT_EQ(reader.m_abChannelProtocols[4][2], 1);
     EXPECT_EQ(reader.m_abChannelProtocols[10][5], 1);
+    EXPECT_EQ(reader.m_abChannelProtocols[7][1], 1);
     EXPECT_EQ(reader.nMapEnabled, 1);
     EXPECT_EQ(TheApp().m_bBufferFileLoaded, 1u);
 }
@@ -220,7 +253,8 @@ TEST_F(BinaryBufferFileTest, UnknownChannelCharacterKeepsThePreviousChannel)
 
 TEST_F(BinaryBufferFileTest, DateTextsConvertBothWays)
 {
-    for (const char *text : {"Thu Dec 17 18:20:05 2026", "Sat Jul  4 09:05:00 2026", "Thu Jan  1 00:00:00 1970"}) {
+    for (const char *text : {"Thu Dec 17 18:20:05 2026", "Sat Jul  4 09:05:00 2026", "Wed Jul  1 13:14:15 2026",
+                             "Thu Jan  1 00:00:00 1970"}) {
         const uint32_t t = CTavorlinViewCore::ParseDateText(QString::fromLatin1(text));
         if (QByteArray(text).endsWith("1970") && t == 0xFFFFFFFFu)
             continue; // east of Greenwich local midnight of 1 January 1970 lies before the epoch

@@ -48,12 +48,81 @@ TEST_F(TextBufferFileTest, CsvAndTxtFilesHaveTheExactHeaderAndRecordLines)
     MakeStore(100, {Frame{5000 + 100000, 0x7DF, 0x0, 2, {1, 2, 3}, {}}});
     TheApp().m_strCaptureStartText = QStringLiteral("Thu Dec 17 18:20:05 2026");
     CTavorlinViewCore view;
-    ASSERT_TRUE(view.WriteTextBufferFile(Path("a.csv"), "csv", QStringLiteral("first run"), 1));
-    ASSERT_TRUE(view.WriteTextBufferFile(Path("a.txt"), "txt", QStringLiteral("first run"), 1));
     const QByteArray head = "  \r\nfirst run\r\nThu Dec 17 18:20:05 2026\r\n\r\n\r\n\r\n" + kHeaderTail;
-    EXPECT_EQ(ReadAll(Path("a.csv")), head + "00:00:01:000:000,2,7DF,7DF,CAN - STD,3,01 02 03,Rx,\r\n");
-    EXPECT_EQ(ReadAll(Path("a.txt")), head + "00:00:01:000:000.2.7DF.7DF.CAN - STD.3.01 02 03.Rx.\r\n");
+    // "txt" in any spelling is the text flavour (such a file reads back); every other extension is CSV.
+    struct Case {
+        const char *extension;
+        const char *record;
+    } cases[] = {
+        {"csv", "00:00:01:000:000,2,7DF,7DF,CAN - STD,3,01 02 03,Rx,\r\n"},
+        {"dat", "00:00:01:000:000,2,7DF,7DF,CAN - STD,3,01 02 03,Rx,\r\n"},
+        {"txt", "00:00:01:000:000.2.7DF.7DF.CAN - STD.3.01 02 03.Rx.\r\n"},
+        {"TXT", "00:00:01:000:000.2.7DF.7DF.CAN - STD.3.01 02 03.Rx.\r\n"},
+        {"Txt", "00:00:01:000:000.2.7DF.7DF.CAN - STD.3.01 02 03.Rx.\r\n"},
+    };
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("a.") + QLatin1String(c.extension);
+        ASSERT_TRUE(view.WriteTextBufferFile(Path(name), c.extension, QStringLiteral("first run"), 1));
+        EXPECT_EQ(ReadAll(Path(name)), head + c.record) << c.extension;
+    }
     EXPECT_EQ(TheApp().m_strBufferComment, QStringLiteral("first run"));
+}
+
+// A Relative file measures its first line from the capture's time base, like an Absolute one, and every later
+// line from the line before; it reads back as the Absolute times.
+TEST_F(TextBufferFileTest, ARelativeFileMeasuresItsFirstLineFromTheTimeBase)
+{
+    g_dwFirstFrameTime = 5000;
+    MakeStore(100, {Frame{5000 + 100000, 0x101, 0x0, 3, {}, {}}, Frame{5000 + 100250, 0x102, 0x0, 4, {}, {}}});
+    CTavorlinViewCore writer;
+    writer.m_bAbsoluteTime = 0;
+    ASSERT_TRUE(writer.WriteTextBufferFile(Path("rel.csv"), "csv", QString(), 1));
+    const QList<QByteArray> lines = ReadAll(Path("rel.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[8], "Relative\r");
+    EXPECT_TRUE(lines[10].startsWith("00:00:01:000:000,3,101,")) << lines[10].constData();
+    EXPECT_TRUE(lines[11].startsWith("00:00:00:002:500,4,102,")) << lines[11].constData();
+    TheApp().m_nChannelCount = 12;
+    MakeStore(100);
+    // The store read into had wrapped: the file's records are no ring.
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_nBufferWraps = 2;
+    RecordingView reader;
+    ASSERT_TRUE(reader.ReadTextBufferFile(Path("rel.csv")));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped, 0u);
+    EXPECT_EQ(g_nBufferWraps, 0u);
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].nTime, 100000u);
+    EXPECT_EQ(held[1].nTime, 100250u);
+    EXPECT_EQ(g_dwFirstFrameTime, 0u);
+}
+
+// The time mode of the file: the scrolling monitor's object writes the application's mode, every other object
+// its own.
+TEST_F(TextBufferFileTest, TheTimeModeComesFromTheObjectOrFromTheScrollingMonitor)
+{
+    struct Case {
+        uint32_t useScrollMode, appAbsolute, viewAbsolute;
+        const char *word;
+    } cases[] = {
+        {1, 0, 1, "Relative\r"},
+        {1, 1, 0, "Absolute\r"},
+        {0, 0, 1, "Absolute\r"},
+        {0, 1, 0, "Relative\r"},
+    };
+    MakeStore(100, {Frame{7, 0x101, 0x0, 1, {}, {}}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.useScrollMode << c.appAbsolute << c.viewAbsolute);
+        TheApp().m_bAbsoluteTime = c.appAbsolute;
+        CTavorlinViewCore writer;
+        writer.m_bUseScrollTimeMode = c.useScrollMode;
+        writer.m_bAbsoluteTime = c.viewAbsolute;
+        ASSERT_TRUE(writer.WriteTextBufferFile(Path("mode.csv"), "csv", QString(), 1));
+        const QList<QByteArray> lines = ReadAll(Path("mode.csv")).split('\n');
+        ASSERT_GT(lines.size(), 8);
+        EXPECT_EQ(lines[8], c.word);
+    }
 }
 
 TEST_F(TextBufferFileTest, BannerComesFromTheIniFileAndCommentFromTheCommentBox)
@@ -115,6 +184,31 @@ TEST_F(TextBufferFileTest, FrameNamesComeFromTheChannelsListByExactMatch)
     EXPECT_TRUE(lines[12].contains(",7DF,7DF,")); // another channel
 }
 
+// A J1939 frame is named only by a node of its very identifier: a node of the same parameter group from another
+// source address (which names it in the list) leaves the file's column at the identifier.
+TEST_F(TextBufferFileTest, AJ1939FrameIsNamedOnlyByItsOwnIdentifier)
+{
+    COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 3; // channel 4
+    CTavorlinViewCore view;
+    auto *other = new CFrameNameNode;
+    other->m_dwMsgId = 0x18FEF1FE;
+    other->m_dwProtocolId = 6;
+    other->m_strAcronym = QStringLiteral("SPEED_FE");
+    auto *own = new CFrameNameNode;
+    other->pNext = own;
+    own->m_dwMsgId = 0x18FEEE00;
+    own->m_dwProtocolId = 6;
+    own->m_strAcronym = QStringLiteral("TEMPS_00");
+    own->pNext = new CFrameNameNode;
+    view.m_apNameHead[4] = other;
+    MakeStore(100, {Frame{0, 0x18FEF100, 0x1, 4, {1}, {}}, Frame{1, 0x18FEEE00, 0x1, 4, {2}, {}}});
+    ASSERT_TRUE(view.WriteTextBufferFile(Path("j.csv"), "csv", QString(), 1));
+    const QList<QByteArray> lines = ReadAll(Path("j.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_TRUE(lines[10].contains(",18FEF100,18FEF100,J1939,")) << lines[10].constData();
+    EXPECT_TRUE(lines[11].contains(",18FEEE00,TEMPS_00,J1939,")) << lines[11].constData();
+}
+
 TEST_F(TextBufferFileTest, RoundTripKeepsEveryFieldInBothFlavoursAndTimeModes)
 {
     COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 2;
@@ -132,6 +226,7 @@ TEST_F(TextBufferFileTest, RoundTripKeepsEveryFieldInBothFlavoursAndTimeModes)
         {1200, 0x3C, 0x200 | 0x42, 5, {1, 2}, {}},
         {1300, 0x3C, 0x200 | 0x40, 5, {}, {}},
         {1400, 0x07, 0x300 | 0x2, 1, {1}, {}},
+        {1500, 0x6A6BF2, 0x180 | 0x40000 | 0x8, 6, {3, 4}, {}}, // J1850 PWM, received trigger frame
     };
     TheApp().m_nChannelCount = 12;
     for (bool absolute : {true, false}) {
@@ -343,6 +438,36 @@ TEST_F(TextBufferFileTest, ATriggerLineWithACommaSkipsOneLineAndLinFramesMarkThe
     EXPECT_EQ(view.m_abChannelProtocols[3][7], 0);
     EXPECT_EQ(view.m_abChannelProtocols[4][7], 1);
     EXPECT_EQ(view.m_abChannelProtocols[4][8], 0);
+}
+
+// An empty trigger line, like one with a comma, is followed by one more line before the time mode; any other
+// trigger line is followed by the time mode at once.
+TEST_F(TextBufferFileTest, TheTriggerLineDecidesWhetherOneMoreLineComesBeforeTheTimeMode)
+{
+    struct Case {
+        const char *triggerLines;
+        uint32_t secondTime;
+    } cases[] = {
+        {" Trigger Frame\r\nAbsolute,\r\n", 2}, // the commas of a CSV tool's line are no part of the mode
+        {"\r\nRelative\r\nAbsolute\r\n", 2},
+        {" Trigger Frame,\r\nAbsolute\r\nRelative\r\n", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.triggerLines);
+        const QByteArray file = QByteArray("  \r\n\r\n\r\n\r\n\r\n\r\n2\r\n") + c.triggerLines +
+                                "columns\r\n"
+                                "00:00:00:000:010,1,101,101,CAN - STD,0,,Rx,\r\n"
+                                "00:00:00:000:020,1,102,102,CAN - STD,0,,Rx,\r\n";
+        WriteAll(Path("trig.csv"), file);
+        MakeStore(100);
+        RecordingView view;
+        ASSERT_TRUE(view.ReadTextBufferFile(Path("trig.csv")));
+        const std::vector<Frame> held = Held();
+        ASSERT_EQ(held.size(), 2u);
+        EXPECT_EQ(held[0].nTime, 1u);
+        EXPECT_EQ(held[1].nTime, c.secondTime);
+        EXPECT_EQ(held[1].nId, 0x102u);
+    }
 }
 
 TEST_F(TextBufferFileTest, ForeignFileIsOfferedForConversionAndNoLeavesEverything)

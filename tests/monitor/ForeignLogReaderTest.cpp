@@ -195,6 +195,24 @@ TEST_F(ForeignLogTest, MeasurementLogTooLargeIsRefusedWithoutFallingThroughToThe
     EXPECT_EQ(view.nClears, 0);
 }
 
+// Lines with "Error" are no frames: a log of as many frames as the store holds reads, however many such lines
+// stand among them.
+TEST_F(ForeignLogTest, ErrorLinesDoNotCountAgainstTheStoresCapacity)
+{
+    MakeStore(2, {{5, 0x55, 0, 3, {9}, {}}});
+    WriteAll(Path("full.csv"), "Session:,1\r\nPhysical Layer:,HS CAN\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,Rx "
+                               "Error\r\n,1.0,,101,STD,Rx,1,01\r\n,Error Frame\r\n,Bus Error\r\n"
+                               ",2.0,,102,STD,Tx,1,02\r\n");
+    RecordingView view;
+    ASSERT_EQ(view.ReadMeasurementLog(Path("full.csv")), CTavorlinViewCore::LogRead::Read);
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].nId, 0x101u);
+    EXPECT_EQ(held[1].nId, 0x102u);
+    EXPECT_EQ(held[1].nTime, 300u);
+}
+
 TEST_F(ForeignLogTest, TraceLogTooLargeIsRefused)
 {
     MakeStore(1, {{5, 0x55, 0, 3, {9}, {}}});
@@ -412,6 +430,33 @@ TEST_F(ForeignLogTest, TraceFileOfAnotherLayoutIsRefusedAndTheStoreKept)
 }
 
 // After a read that passed over lines, the view says how many; a read without such lines says nothing more.
+// A measurement log frame line whose delta cannot be read counts the delta of the line before it again.
+TEST_F(ForeignLogTest, AnUnreadableDeltaRepeatsTheOneBefore)
+{
+    struct Case {
+        const char *delta;
+        uint32_t secondTime;
+    } cases[] = {
+        {"0.25", 75},
+        {"", 100},
+        {"x", 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.delta);
+        WriteAll(Path("d.csv"), "Session:,1\r\nPhysical Layer:,HS CAN\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,D1,Rx "
+                                "Error\r\n,0.5,,7E0,STD,Tx,1,5A\r\n," +
+                                    QByteArray(c.delta) + ",,7E8,STD,Rx,1,A5\r\n,0.75,,7E9,STD,Rx,0\r\n");
+        RecordingView view;
+        ASSERT_EQ(view.ReadMeasurementLog(Path("d.csv")), CTavorlinViewCore::LogRead::Read);
+        const std::vector<Frame> held = Held();
+        ASSERT_EQ(held.size(), 3u);
+        EXPECT_EQ(held[0].nTime, 50u);
+        EXPECT_EQ(held[1].nTime, c.secondTime);
+        EXPECT_EQ(held[1].nId, 0x7E8u);
+        EXPECT_EQ(held[2].nTime, c.secondTime + 75);
+    }
+}
+
 // The number fields of a measurement log line, token by token: an identifier is taken only when all of it is
 // hexadecimal and within 29 bits, a length only when it is a whole 32-bit number (then held to the store's 16
 // bytes, as before); any other line is passed over, counted and said, and the frames beside it are read as

@@ -115,16 +115,43 @@ TEST(InPlaceClipboard, CutEdgesOfTheSelection)
     }
 }
 
+// A row without a button counts as "T": cut, its mark is 1; moving up onto a button that does not show "T", it
+// makes it show "T"; a button-less target takes no marking.
+TEST(InPlaceClipboard, ARowWithoutAButtonCountsAsT)
+{
+    struct Case {
+        int cut;
+        const char *marks;
+        uint32_t cutMark;
+    } cases[] = {
+        {1, "DT-D", 0}, // B (D) cut: C without a button moves onto B's button, D's marking is skipped at C
+        {2, "DD-D", 1}, // C (no button) cut: D's marking is skipped at C, E's moves onto D's button
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cut);
+        CInPlaceRowList rows = FiveRows("DDDDD");
+        rows.m_aButtons[2].bExists = false;
+        std::vector<bool> selected(5, false);
+        selected[size_t(c.cut)] = true;
+        std::vector<InPlaceClipRecord> clip;
+        CutRows(rows, selected, clip);
+        EXPECT_EQ(Marks(rows), QLatin1String(c.marks));
+        EXPECT_EQ(g_abCutRowMarks[0], c.cutMark);
+        EXPECT_EQ(g_abCutRowMarks[1], 1u);
+    }
+}
+
 TEST(InPlaceClipboard, PasteWritesIdentifiersByProtocolAndSkipsKnownKeys)
 {
     CInPlaceRowList rows;
     rows.m_aRows.push_back(Row(1234, QStringLiteral("CH1")));
     rows.m_aRows.push_back(Row(0x18FEF100, QStringLiteral("CH2"), QStringLiteral("J1939")));
     rows.m_aRows.push_back(Row(0x25, QStringLiteral("CH3"), QStringLiteral("LIN_1x")));
+    rows.m_aRows.push_back(Row(0x3C, QStringLiteral("CH5"), QStringLiteral("LIN_2x")));
     rows.m_aRows.push_back(Row(0x7E8, QStringLiteral("CH4"), QStringLiteral("Other")));
     rows.m_aRows.push_back(Row(0x7E9, QStringLiteral("CH4")));
     std::vector<InPlaceClipRecord> clip;
-    CutRows(rows, {true, true, true, true, false}, clip);
+    CutRows(rows, {true, true, true, true, true, false}, clip);
     ASSERT_EQ(rows.Count(), 1);
 
     // The same key as a row already in the list: skipped; an unknown protocol: not taken.
@@ -136,12 +163,13 @@ TEST(InPlaceClipboard, PasteWritesIdentifiersByProtocolAndSkipsKnownKeys)
     same.strProtocolName = QStringLiteral("CAN - STD");
     clip.push_back(same);
     PasteRows(rows, 0, clip);
-    ASSERT_EQ(rows.Count(), 4);
+    ASSERT_EQ(rows.Count(), 5);
     EXPECT_EQ(rows.Cell(0, kColKey), QStringLiteral("1234"));
     EXPECT_EQ(rows.Cell(0, kColFrameId), QStringLiteral("4d2"));
     EXPECT_EQ(rows.Cell(1, kColFrameId), QStringLiteral("18fef100"));
     EXPECT_EQ(rows.Cell(2, kColFrameId), QStringLiteral("25"));
-    EXPECT_EQ(rows.Cell(3, kColFrameId), QStringLiteral("7E9"));
+    EXPECT_EQ(rows.Cell(3, kColFrameId), QStringLiteral("3c"));
+    EXPECT_EQ(rows.Cell(4, kColFrameId), QStringLiteral("7E9"));
     EXPECT_TRUE(clip.empty());
 }
 

@@ -63,8 +63,8 @@ protected:
         for (int k = 0; k < 12; ++k)
             COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[k] = 0;
     }
-    // Channel 2 gets a database with 0x7E8 (CAN - STD) and 0x21 (LIN_2x).
-    void DatabaseOnChannelTwo()
+    // Channel 2 (or the slot given) gets a database with 0x7E8 (CAN - STD) and 0x21 (LIN_2x).
+    void DatabaseOnChannelTwo(int slot = 1)
     {
         const QString path = m_dir.filePath("sync.db");
         testing_support::SignalDatabaseBuilder db(path);
@@ -72,8 +72,8 @@ protected:
                 {{2024, 1, "Diag", "DIAG", 0, 8}, {33, 8, "Lin", "LINF", 0, 8}});
         CDbMgr *mgr = CDbMgr::GetInstance();
         mgr->InitSlotNames(12);
-        CDataSourceRegistry::Instance().Register(mgr->m_apCmdIdGen[1]->m_strDSN, path);
-        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[1] = 1;
+        CDataSourceRegistry::Instance().Register(mgr->m_apCmdIdGen[slot]->m_strDSN, path);
+        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[slot] = 1;
         RenewChannelRecordsets();
     }
     QTemporaryDir m_dir;
@@ -102,6 +102,17 @@ TEST_F(InPlaceSyncTest, ChannelDatabasesBackRowsAndLin2CountsAsLin2x)
     EXPECT_EQ(UnbackedRows(rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead), expected);
     TheApp().m_nChannelMask = 0x1; // channel 2 disabled: its database backs nothing
     EXPECT_EQ(UnbackedRows(rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead), std::vector<bool>(5, true));
+}
+
+// A row whose channel name is no channel's any more is looked up in the database of channel 1.
+TEST_F(InPlaceSyncTest, ARenamedChannelsRowIsLookedUpInChannelOne)
+{
+    DatabaseOnChannelTwo(0);
+    TransmitTable empty;
+    CInPlaceRowList rows;
+    rows.m_aRows = {Row("7E8", "renamed"), Row("7E9", "renamed"), Row("7E8", "CH1")};
+    const std::vector<bool> expected = {false, true, false};
+    EXPECT_EQ(UnbackedRows(rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead), expected);
 }
 
 class InPlaceSyncViewTest : public InPlaceSyncTest {

@@ -219,6 +219,37 @@ TEST_F(OfflineViewTest, KeyTSelectsTheFirstTriggerFrameElseTheLastRowInView)
     EXPECT_EQ(sel.first().row(), 5);
 }
 
+// Each of the four trigger words is a trigger frame for key T; "Rx TF-KT" is none.
+TEST_F(OfflineViewTest, KeyTKnowsEachTriggerWordAndNoOther)
+{
+    struct Case {
+        uint32_t flags;
+        const char *word;
+        int selected;
+    } cases[] = {
+        {0x0C, "Rx TF HVRx", 3},
+        {0x08, "Rx TF", 3},
+        {0x0E, "Tx TF HVTx", 3},
+        {0x0A, "Tx TF", 3},
+        {0x18, "Rx TF-KT", 5},
+    };
+    StoreNode s(20);
+    Fill(s, 6);
+    CTavorlinView view;
+    view.resize(900, 600);
+    view.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        PutRecord(s.A(), 3, 400, 0x103, c.flags, {1});
+        view.ShowFirstPage();
+        ASSERT_EQ(Cell(view, 3, frame_row::kColDirection), c.word);
+        view.SelectTriggerFrame();
+        const QModelIndexList sel = view.List()->selectionModel()->selectedRows();
+        ASSERT_EQ(sel.size(), 1);
+        EXPECT_EQ(sel.first().row(), c.selected);
+    }
+}
+
 TEST_F(OfflineViewTest, NavigationKeysMarkTheViewNavigated)
 {
     StoreNode s(20);
@@ -353,6 +384,40 @@ TEST_F(OfflineViewTest, OpenAsksOnceForAnUnsavedCaptureAndLoadsTheFile)
     EXPECT_TRUE(view.FindButton()->isEnabled());
 }
 
+// Only Yes to the question about an unsaved capture restarts the store at the next Monitoring Start; the marks
+// of the channels and protocols of the file loaded before are gone once Open ran, whatever it read.
+TEST_F(OfflineViewTest, OpenRestartsTheStoreAtStartOnlyAfterYes)
+{
+    struct Case {
+        int answer;
+        uint32_t restart;
+        int saveAsked;
+    } cases[] = {
+        {platform::AnswerYes, 1, 1},
+        {platform::AnswerNo, 0, 0},
+    };
+    StoreNode s(20);
+    Fill(s, 2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        CTavorlinView view;
+        view.m_abChannelProtocols[4][2] = 1;
+        COzmGlobalsMgr::GetInstance()->m_bRestartStoreAtStart = 0;
+        g_bBufferUnsaved = 1;
+        testing_support::ScriptedFileChooser chooser; // every dialog cancelled
+        testing_support::Messages().Clear();
+        testing_support::Messages().QueueAnswer(c.answer);
+        view.OnOpen();
+        EXPECT_EQ(testing_support::Messages().Ids().count(63294u), 1);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bRestartStoreAtStart, c.restart);
+        int saves = 0;
+        for (const FileRequest &r : chooser.Requests())
+            saves += r.bOpen ? 0 : 1;
+        EXPECT_EQ(saves, c.saveAsked);
+        EXPECT_EQ(view.m_abChannelProtocols[4][2], 0);
+    }
+}
+
 // A file read into the store of an earlier capture is listed whatever that capture left behind: also when a
 // Monitoring Start cleared the capture and went no further.
 TEST_F(OfflineViewTest, AFileReadIntoAnExistingStoreIsListed)
@@ -434,6 +499,7 @@ TEST_F(OfflineViewTest, MapChannelsMovesOnlyTheChosenChannelAndProtocol)
         std::memcpy(shownCopy, present, sizeof shownCopy);
         shown = shownCopy;
         mapping[2][1] = uint8_t(1 | (5 << 1));
+        mapping[3][1] = 1; // chosen without a target channel: stays
         return true;
     });
     view.MapButton()->setEnabled(true);
@@ -453,6 +519,34 @@ TEST_F(OfflineViewTest, MapChannelsMovesOnlyTheChosenChannelAndProtocol)
     });
     view.OnMapChannels();
     EXPECT_EQ(s.A().RecordAt(0)->nChannel, 5u);
+}
+
+// A store filled to its last slot (write index 0 again) is mapped whole while it counts as full, else not at all.
+TEST_F(OfflineViewTest, MapChannelsCoversAFullStoreWhoseWriteIndexTurnedToZero)
+{
+    struct Case {
+        uint32_t full;
+        uint32_t channel;
+    } cases[] = {
+        {1, 6},
+        {0, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.full);
+        StoreNode s(3);
+        Fill(s, 3, kCanStd, 4);
+        ASSERT_EQ(s.A().GetWriteIndex(), 0u);
+        COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferFull = c.full;
+        CTavorlinView view;
+        SetChannelMapperRunner([](const uint8_t[20][20], uint8_t mapping[20][20]) {
+            mapping[4][1] = uint8_t(1 | (6 << 1));
+            return true;
+        });
+        view.OnMapChannels();
+        for (uint32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(s.A().RecordAt(i)->nChannel, c.channel) << i;
+    }
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferFull = 0;
 }
 
 TEST_F(OfflineViewTest, FoundRecordIsSelected)
@@ -528,4 +622,96 @@ TEST_F(OfflineViewTest, SaveLeavesTheModeOfAFifoAlone)
     view.OnSave();
     EXPECT_EQ(QFile::permissions(fifo), before);
     EXPECT_EQ(g_bBufferUnsaved, 1u);
+}
+
+// A read-only file chosen for Save is replaced by the capture and is no longer read-only.
+TEST_F(OfflineViewTest, SaveOverAReadOnlyFileReplacesItAndClearsTheMark)
+{
+    StoreNode s(20);
+    Fill(s, 2);
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("kept.bin");
+    {
+        QFile f(bin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    ASSERT_TRUE(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(bin);
+    CTavorlinView view;
+    g_bBufferUnsaved = 1;
+    view.OnSave();
+    EXPECT_EQ(QFileInfo(bin).size(), 304 + 2 * 88);
+    EXPECT_TRUE(QFile::permissions(bin) & QFileDevice::WriteOwner);
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+}
+
+// A file opened in the view shows its own comment, whatever the comment of the capture before it was; a Save
+// right after keeps that comment, and so does a switch of the time mode after a Save.
+TEST_F(OfflineViewTest, AnOpenedFileShowsItsOwnCommentInBothFormats)
+{
+    for (const char *name : {"commented.bin", "commented.txt"}) {
+        SCOPED_TRACE(name);
+        StoreNode s(20);
+        Fill(s, 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(name));
+        {
+            CTavorlinViewCore writer;
+            ASSERT_TRUE(writer.WriteBufferFile(path, QFileInfo(path).suffix(), QStringLiteral("file comment"), 1));
+        }
+        TheApp().m_strBufferComment = QStringLiteral("older comment");
+        CTavorlinView view;
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(path);
+        view.OnOpen();
+        ASSERT_EQ(view.Model()->rowCount(), 2);
+        EXPECT_EQ(view.CommentEdit()->text(), QStringLiteral("file comment"));
+        const QString again = dir.filePath(QStringLiteral("again.txt"));
+        chooser.Answer(again);
+        view.OnSave();
+        QFile f(again);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        ASSERT_GT(lines.size(), 2);
+        EXPECT_EQ(lines[1], "file comment\r");
+
+        // A comment typed and saved in either format stays in the box when the time mode is switched.
+        view.CommentEdit()->setText(QStringLiteral("typed words"));
+        chooser.Answer(dir.filePath(QStringLiteral("typed.") + QFileInfo(path).suffix()));
+        view.OnSave();
+        view.OnRelative();
+        EXPECT_EQ(view.CommentEdit()->text(), QStringLiteral("typed words"));
+    }
+}
+
+// A log of another tool opened in the view leaves the comment box empty, also once the rows are refilled: the
+// comment of the capture before it is not brought back.
+TEST_F(OfflineViewTest, AForeignLogLeavesTheCommentEmptyAfterARefill)
+{
+    StoreNode s(20);
+    Fill(s, 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.csv"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Session:,1\r\n"
+                "Physical Layer:,HS CAN\r\n"
+                "No.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,D1,Rx Error\r\n"
+                "1,1.5,,100,STD,Rx,0\r\n"
+                "2,2.5,,101,STD,Rx,0\r\n"
+                "3,3.5,,102,STD,Rx,0\r\n");
+    }
+    TheApp().m_strBufferComment = QStringLiteral("older comment");
+    CTavorlinView view;
+    testing_support::ScriptedFileChooser chooser;
+    chooser.Answer(path);
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    view.OnOpen();
+    ASSERT_EQ(view.Model()->rowCount(), 3);
+    EXPECT_EQ(view.CommentEdit()->text(), QString());
+    view.OnRelative();
+    EXPECT_EQ(view.CommentEdit()->text(), QString());
 }

@@ -16,6 +16,7 @@
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,28 @@ TEST_F(OfflineSignalDetailsTest, WithTheInPlaceMonitorClosedOnlyTheSignalStepRun
     EXPECT_TRUE(Data().startsWith(QStringLiteral("04"))) << Data().toStdString();
     EXPECT_EQ(TheApp().m_aSignalRowMatch[0].nCounter, 3u);
     EXPECT_EQ(view->m_bDetailsShown, 1u);
+}
+
+// A navigation key in the list runs the details step when either monitor is open, and not when both are closed.
+TEST_F(OfflineSignalDetailsTest, ANavigationKeyShowsTheDetailsWithEitherMonitorOpen)
+{
+    struct Case {
+        uint32_t inPlaceOpen, signalOpen, shown;
+    } cases[] = {
+        {1, 0, 1},
+        {0, 1, 1},
+        {0, 0, 0},
+    };
+    view->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inPlaceOpen << c.signalOpen);
+        g_bInPlaceViewOpen = c.inPlaceOpen;
+        g_bSignalViewOpen = c.signalOpen;
+        view->List()->selectRow(1);
+        view->m_bDetailsShown = 0;
+        QTest::keyClick(view->List(), Qt::Key_Down);
+        EXPECT_EQ(view->m_bDetailsShown, c.shown);
+    }
 }
 
 TEST_F(OfflineSignalDetailsTest, CountingStartsWhereTheCallerSaysAndNoRowMeansNoDecode)

@@ -6,6 +6,7 @@
 #include "ViewsTestSupport.h"
 
 #include "ScriptedFileChooser.h"
+#include "SignalCacheLists.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/TavorlinDoc.h"
@@ -317,6 +318,58 @@ TEST_F(ScrollistTest, ResponseLabelsAndPinTextsByHowThePageWasReached)
     TheApp().m_bAbsoluteTime = 1;
     TheApp().m_bRelativeTime = 0;
     hw.abCardType[1] = 0;
+}
+
+// The paused rows name only the message channels; a 29-bit frame of another channel has no protocol and shows its
+// identifier as its name, an input record keeps its protocol; frame names come from the application's cache of
+// the channels' open databases.
+TEST_F(ScrollistTest, PausedRowsNameOnlyMessageChannelsAndTakeTheCachedFrameNames)
+{
+    RecordingDevice dev;
+    dev.ListMessageChannels({2});
+    g_pVXDevice = &dev;
+    for (int i = 0; i < 12; ++i)
+        COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[i] = uint8_t(i + 1);
+    g_astrChannelNames[1] = QStringLiteral("CAN2");
+    g_astrChannelNames[2] = QStringLiteral("IO3");
+    FrameIdNode engine;
+    engine.nMsgId = 0x123;
+    engine.nProtocolId = 1;
+    engine.strAcronym = QStringLiteral("ENGINE_2");
+    FrameIdNode diag;
+    diag.nMsgId = 0x18DAF110;
+    diag.nProtocolId = 2;
+    diag.strAcronym = QStringLiteral("DIAG_EXT");
+    testing_support::SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 1, {engine, diag});
+    testing_support::SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 2, {diag});
+
+    StoreNode s(50);
+    PutRecord(s.A(), 0, 100, 0x123, 0x000, {1}, 2);
+    PutRecord(s.A(), 1, 200, 0x18DAF110, 0x001, {2}, 3);
+    PutRecord(s.A(), 2, 300, 0x05, 0x300, {3}, 3);
+    PutRecord(s.A(), 3, 400, 0x18DAF110, 0x001, {4}, 2);
+    s.A().SetWriteIndex(4);
+    g_nStoreStopIndex = 4;
+    CScrollist view;
+    struct Want {
+        const char *channel, *id, *acronym, *protocol;
+    } rows[] = {
+        {"CAN2", "123", "ENGINE_2", "CAN - STD"},
+        {"", "18DAF110", "18DAF110", ""},
+        {"", "05", "05", "I/O"},
+        {"CAN2", "18DAF110", "DIAG_EXT", "CAN - EXT"},
+    };
+    ASSERT_EQ(view.PausedModel()->rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Cell(view, r, frame_row::kColChannel), QLatin1String(rows[r].channel));
+        EXPECT_EQ(Cell(view, r, frame_row::kColFrameId), QLatin1String(rows[r].id));
+        EXPECT_EQ(Cell(view, r, frame_row::kColAcronym), QLatin1String(rows[r].acronym));
+        EXPECT_EQ(Cell(view, r, frame_row::kColProtocol), QLatin1String(rows[r].protocol));
+    }
+    testing_support::SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 1, {});
+    testing_support::SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 2, {});
+    g_pVXDevice = nullptr;
 }
 
 // The enable states of Absolute, Relative and Pause through the live, paused and stopped states.

@@ -127,10 +127,15 @@ bool CTavorlinViewCore::WriteBinaryBufferFile(const QString &path, const QString
     const uint32_t count = range.CountReadable();
     CTavorlinApp &app = TheApp();
 
+    // The comment saved is the capture's comment from now on, as for the text file: the view shows it again
+    // whenever it refills its rows.
+    const QString commentText = CommentToWrite(comment, commentGiven);
+    app.m_strBufferComment = commentText;
+
     uint8_t header[kHeaderSize] = {};
     PutText(header, 32, BinaryBanner());
     qToLittleEndian<uint32_t>(count, header + 32);
-    PutText(header + 36, 256, CommentToWrite(comment, commentGiven));
+    PutText(header + 36, 256, commentText);
     qToLittleEndian<uint32_t>(ParseDateText(app.m_strCaptureStartText), header + 292);
     qToLittleEndian<uint32_t>(ParseDateText(app.m_strCaptureStopText), header + 296);
     qToLittleEndian<uint32_t>(TimeModeWord(), header + 300);
@@ -266,8 +271,10 @@ bool CTavorlinViewCore::ReadBinaryBufferFile(const QString &path)
     app.m_tCaptureStop = stop == kNoTime ? time_t(-1) : time_t(stop);
     app.m_strCaptureStartText = CTimeText(start);
     app.m_strCaptureStopText = CTimeText(stop);
+    // The loaded capture's comment: the refilled rows show it, and the next save writes it.
+    app.m_strBufferComment = TextUpToZero(header + 36, 256);
     ClearFrameList();
-    SetCommentText(TextUpToZero(header + 36, 256));
+    SetCommentText(app.m_strBufferComment);
     SetStartTimeText(app.m_strCaptureStartText);
     SetStopTimeText(app.m_strCaptureStopText);
     FinishLoad(target, written, path, true);

@@ -595,6 +595,8 @@ bool CTavorlinViewCore::ReadForeignFile(const QString &path)
         return false;
     g_dwFirstFrameTime = 0;
     g_bCaptureReady = 1;
+    // The log brings no comment of this program: the earlier capture's must not come back with the next refill.
+    TheApp().m_strBufferComment.clear();
     ShowFirstPage();
     TheApp().m_strBufferFilePath = path;
     TheApp().m_strDataFilePath = path;
