@@ -189,12 +189,15 @@ TEST_F(CanConfigDialogTest, TickingALin2xRowMarksItAndUntickingClearsTheIoCardFl
     dlg.TickBox(1)->click();
     EXPECT_EQ(g_abLinChannelChecked[0], 1u);
     EXPECT_EQ(g_abLinChannelChecked[1], 0u); // a LIN 1.x card is not a LIN 2.x row
+    EXPECT_TRUE(dlg.NameBox(0)->isEnabled());
     TheApp().m_bIoCard = 1;
     dlg.TickBox(0)->click();
     EXPECT_EQ(g_abLinChannelChecked[0], 0u);
     EXPECT_EQ(TheApp().m_bIoCard, 0u);
     EXPECT_FALSE(dlg.AdvancedButton(0)->isEnabled());
+    EXPECT_FALSE(dlg.NameBox(0)->isEnabled());
     EXPECT_EQ(g_CanConfigWork.m_ChannelWork[0].bEnabled, 0u);
+    EXPECT_TRUE(dlg.NameBox(1)->isEnabled()); // the other row keeps its box
 }
 
 TEST_F(CanConfigDialogTest, WithoutTheDeviceAllRowsAreDisabledAndOkKeepsTheNames)
@@ -501,7 +504,11 @@ TEST_F(CanConfigDialogTest, OpeningFillsTheDatabaseBoxesAndRemembersTheOpeningSt
     store->m_abChannelDbAssociated[1] = 1;
     g_bHexEntryMode = 0;
     TheApp().m_nChannelMask = 0x5;
+    g_astrChannelNames[0] = QStringLiteral("Chassis");
     g_astrChannelNames[4] = QStringLiteral("Gateway");
+    g_astrChannelNames[5] = QStringLiteral("Trailer");
+    g_astrAdvancedChannelNames[5] = QStringLiteral("Earlier");
+    TheApp().m_nChannelCount = 5; // the advanced dialogs' names are renewed for the device's channels only
     g_CanConfigWork.m_bCancelled = 1; // the last opening was cancelled
     CCANConfig dlg(g_CanConfigWork);
     EXPECT_TRUE(dlg.DatabaseBox(0)->text().isEmpty());
@@ -509,7 +516,9 @@ TEST_F(CanConfigDialogTest, OpeningFillsTheDatabaseBoxesAndRemembersTheOpeningSt
     EXPECT_TRUE(dlg.DatabaseBox(1)->isReadOnly());
     EXPECT_EQ(g_bHexEntryMode, 1u);
     EXPECT_EQ(g_dwChannelMaskAtOpen, 0x5u);
+    EXPECT_EQ(g_astrAdvancedChannelNames[0], QStringLiteral("Chassis"));
     EXPECT_EQ(g_astrAdvancedChannelNames[4], QStringLiteral("Gateway"));
+    EXPECT_EQ(g_astrAdvancedChannelNames[5], QStringLiteral("Earlier"));
     EXPECT_EQ(g_CanConfigWork.m_bCancelled, 0u);
     files.clear();
 }
