@@ -14,6 +14,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "lin/LinNodeEmulation.h"
+#include "monitor/ui/StatusView.h"
 #include "monitoring/ConnectionReport.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "platform/DesktopServices.h"
@@ -22,6 +23,7 @@
 #include "TestMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -566,6 +570,26 @@ TEST_F(CanConfigDialogTest, TheOkButtonAppliesAndCloses)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(g_astrChannelNames[0], QStringLiteral("Engine"));
+}
+
+// With the status view open, OK rebuilds its channel list from the channels now in use under their new names.
+TEST_F(CanConfigDialogTest, OkRefillsTheOpenStatusViewsChannelList)
+{
+    Table({2, 2, 2}, {0x22, 0x22, 0x22});
+    Enabled({1, 2});
+    TheApp().m_nChannelMask = 0b011;
+    auto status = std::make_unique<CStatusView>();
+    ASSERT_EQ(status->ChannelBox()->count(), 2);
+    CCANConfig dlg(g_CanConfigWork);
+    dlg.NameBox(1)->setText(QStringLiteral("Brake"));
+    dlg.TickBox(2)->click();
+    dlg.NameBox(2)->setText(QStringLiteral("Wiper"));
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    QStringList shown;
+    for (int k = 0; k < status->ChannelBox()->count(); ++k)
+        shown << status->ChannelBox()->itemText(k);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("CH#A"), QStringLiteral("Brake"), QStringLiteral("Wiper")}));
 }
 
 // The names the opening writes into the boxes (a default for an empty name) are no change of the user's.
