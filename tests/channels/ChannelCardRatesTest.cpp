@@ -84,16 +84,30 @@ TEST(ChannelCardRatesTest, NoNameKeepsTheNameAndTheRate)
 
 TEST(ChannelCardRatesTest, BdlcCodeEqualToAFixedCodeTakesTheFixedCard)
 {
-    SetBdlcCodes(0x31, 0x35);
-    Present(0, 0x31);
-    SetCardTypeName(0);
-    EXPECT_EQ(TheApp().m_astrCardTypeName[0], QStringLiteral("VX-HBCC"));
-    Hw().abHbccBusRateIndex[0] = 3;
-    Hw().abDlcBusRateIndex[0] = 1;
-    Hw().adDlcBusRate[0] = 0.0;
-    EXPECT_EQ(ApplyBusRateRule(0, true), BusRateRule::J1850);
-    EXPECT_DOUBLE_EQ(Hw().adBitRate[0], 83.2); // the HBCC index, not the DLC one
-    EXPECT_DOUBLE_EQ(Hw().adDlcBusRate[0], 0.0);
+    struct Case {
+        uint8_t code;
+        const char *name;
+        double rate; // from the fixed card's own index, never the DLC one (index 0: 10.4)
+    };
+    const Case cases[] = {
+        {0x31, "VX-HBCC", 83.2},
+        {0x34, "VX-DCX", 41.6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.code));
+        SetBdlcCodes(c.code, 0x35);
+        TheApp().m_astrCardTypeName[0] = QStringLiteral("before");
+        Present(0, c.code);
+        SetCardTypeName(0);
+        EXPECT_EQ(TheApp().m_astrCardTypeName[0], QLatin1String(c.name));
+        Hw().abHbccBusRateIndex[0] = 3;
+        Hw().abDcxBusRateIndex[0] = 1;
+        Hw().abDlcBusRateIndex[0] = 0;
+        Hw().adDlcBusRate[0] = 0.0;
+        EXPECT_EQ(ApplyBusRateRule(0, true), BusRateRule::J1850);
+        EXPECT_DOUBLE_EQ(Hw().adBitRate[0], c.rate);
+        EXPECT_DOUBLE_EQ(Hw().adDlcBusRate[0], 0.0);
+    }
 }
 
 TEST(ChannelCardRatesTest, CanRateOfARegisterPair)
