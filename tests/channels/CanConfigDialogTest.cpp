@@ -271,6 +271,8 @@ TEST_F(CanConfigDialogTest, KeystrokeCheckCutsBadNamesOneCharacterAMessage)
         {"pasted", QString(), QStringLiteral("AB$CD"), 3, QStringLiteral("AB")},
         {"umlaut", QString(), QStringLiteral("Motor:\u00C4rger"), 5, QStringLiteral("Motor:")},
         {"slash and colon", QString(), QStringLiteral("a/b:c_#"), 0, QStringLiteral("a/b:c_#")},
+        {"ends of the ranges", QString(), QStringLiteral("AZaz09"), 0, QStringLiteral("AZaz09")},
+        {"just past the ranges", QString(), QStringLiteral("Z0[@"), 2, QStringLiteral("Z0")},
     };
     Table({2}, {0x22});
     Enabled({1});
