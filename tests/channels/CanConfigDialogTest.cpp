@@ -653,6 +653,10 @@ TEST_F(CanConfigDialogTest, ARowOutsideTheTwelveIsIgnored)
         dlg.OnChannelCheck(row);
         EXPECT_EQ(TheApp().m_wChangeMask, 0);
     }
+    dlg.DisableChannelRow(12);
+    EXPECT_TRUE(dlg.TickBox(0)->isEnabled());
+    EXPECT_TRUE(dlg.TcpIpButton()->isEnabled());
+    EXPECT_FALSE(dlg.RateBox(0)->isEnabled()); // as the opening left it
 }
 
 // A failure of the new address that was not shown yet is told by the timer's connection.
