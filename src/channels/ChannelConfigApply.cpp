@@ -32,12 +32,15 @@ bool IsLinCard(uint8_t card)
 double FixedRateOf(uint8_t card, const ChannelHwConfig &hw, int i)
 {
     const BdlcCardCodes &bdlc = COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes;
+    // The fixed codes come first: a VN-BDLC code set equal to one of them is that card.
     if (card == 0x31)
         return hw.adHbccBusRate[i];
-    if (card == 0x32 || card == bdlc.nCardCode1 || card == bdlc.nCardCode2)
+    if (card == 0x32)
         return hw.adDlcBusRate[i];
     if (card == 0x34)
         return hw.adDcxBusRate[i];
+    if (card == bdlc.nCardCode1 || card == bdlc.nCardCode2)
+        return hw.adDlcBusRate[i];
     return hw.adLinBitRate[i];
 }
 

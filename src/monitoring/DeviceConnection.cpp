@@ -158,8 +158,9 @@ QString CardTypeName(uint8_t card)
                    {0x27, "Fault Tolerant CAN"},
                    {0x28, "CAN-FD"},
                    {0x31, "VX-HBCC"},
-                   {0x32, "VX-DLC"}},
-      kAfter[] = {{0x34, "VX-DCX"}, {0xB1, "VX-LIN-08"}, {0x73, "VX_IO_DIG-PIC"}, {0xB2, "VX-LIN-02"}, {0xB3, "LIN"}};
+                   {0x32, "VX-DLC"},
+                   {0x34, "VX-DCX"}},
+      kAfter[] = {{0xB1, "VX-LIN-08"}, {0x73, "VX_IO_DIG-PIC"}, {0xB2, "VX-LIN-02"}, {0xB3, "LIN"}};
     for (const auto &row : kBefore)
         if (row.code == card)
             return QString::fromLatin1(row.name);

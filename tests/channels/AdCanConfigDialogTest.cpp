@@ -184,6 +184,18 @@ TEST(AdCanConfigDialogTest, RegisterRangeIsCheckedAtOkInTheEntryRadix)
     hex->OnOK();
     EXPECT_EQ(MessageIds(), QList<unsigned>{63114});
     EXPECT_TRUE(hex->isVisible());
+    // 255 is the last value each register takes.
+    auto top = Prepare(0x22);
+    top->m_bHexEntry = 0;
+    top->show();
+    Type(top->Btr0Edit(), QStringLiteral("255"));
+    Type(top->Btr1Edit(), QStringLiteral("255"));
+    testing_support::Messages().Clear();
+    top->OnOK();
+    EXPECT_TRUE(MessageIds().isEmpty());
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_EQ(top->m_nBtr0, 255u);
+    EXPECT_EQ(top->m_nBtr1, 255u);
 }
 
 TEST(AdCanConfigDialogTest, RadixSwitchesConvertTheRegisterTexts)
@@ -332,6 +344,16 @@ TEST(AdCanConfigDialogTest, OkTakesTheProtocolModeAndLoadResistance)
     EXPECT_EQ(dlg->m_nMode, 1u);
     EXPECT_EQ(Hw().abLoadResistance[4], 1u);
     EXPECT_EQ(Hw().abLoadResistance[0], 0u);
+    // Each mode radio gives its own mode.
+    for (uint8_t mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(int(mode));
+        auto each = Prepare(0x22, 3, 2);
+        each->m_nMode = uint8_t((mode + 2) % 4);
+        each->show();
+        each->ModeRadio(mode)->click();
+        each->OnOK();
+        EXPECT_EQ(each->m_nMode, mode);
+    }
 }
 
 TEST(AdCanConfigDialogTest, CancelMarksTheDialogAndClearsTheChange)

@@ -238,6 +238,7 @@ TEST_F(BitTimingSearchDialogTest, AdvancedDialogTakesTheResultInItsRadix)
         adv.m_nBtr0 = 0x80;
         adv.m_nBtr1 = 0x2B;
         adv.m_nSampling = 0;
+        adv.m_nSjw = 3; // the result's 0 replaces it
         adv.m_dBitRate = adv.m_dBitRateShown = 250.0;
         adv.show();
         int row = -1;
@@ -258,6 +259,7 @@ TEST_F(BitTimingSearchDialogTest, AdvancedDialogTakesTheResultInItsRadix)
         EXPECT_EQ(adv.m_nTseg1, 4u);
         EXPECT_EQ(adv.m_nTseg2, 1u);
         EXPECT_EQ(adv.m_nBrp, 1u);
+        EXPECT_EQ(adv.m_nSjw, 0u);
         EXPECT_EQ(adv.m_nSampling, 1u);
         EXPECT_DOUBLE_EQ(adv.m_dBitRate, 500.0);
         EXPECT_EQ(adv.BitRateBox()->text(), QStringLiteral("500")); // the searched rate, not a recomputed one

@@ -14,6 +14,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "lin/LinNodeEmulation.h"
+#include "monitor/ui/StatusView.h"
 #include "monitoring/ConnectionReport.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "platform/DesktopServices.h"
@@ -22,6 +23,7 @@
 #include "TestMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -189,12 +193,15 @@ TEST_F(CanConfigDialogTest, TickingALin2xRowMarksItAndUntickingClearsTheIoCardFl
     dlg.TickBox(1)->click();
     EXPECT_EQ(g_abLinChannelChecked[0], 1u);
     EXPECT_EQ(g_abLinChannelChecked[1], 0u); // a LIN 1.x card is not a LIN 2.x row
+    EXPECT_TRUE(dlg.NameBox(0)->isEnabled());
     TheApp().m_bIoCard = 1;
     dlg.TickBox(0)->click();
     EXPECT_EQ(g_abLinChannelChecked[0], 0u);
     EXPECT_EQ(TheApp().m_bIoCard, 0u);
     EXPECT_FALSE(dlg.AdvancedButton(0)->isEnabled());
+    EXPECT_FALSE(dlg.NameBox(0)->isEnabled());
     EXPECT_EQ(g_CanConfigWork.m_ChannelWork[0].bEnabled, 0u);
+    EXPECT_TRUE(dlg.NameBox(1)->isEnabled()); // the other row keeps its box
 }
 
 TEST_F(CanConfigDialogTest, WithoutTheDeviceAllRowsAreDisabledAndOkKeepsTheNames)
@@ -264,6 +271,8 @@ TEST_F(CanConfigDialogTest, KeystrokeCheckCutsBadNamesOneCharacterAMessage)
         {"pasted", QString(), QStringLiteral("AB$CD"), 3, QStringLiteral("AB")},
         {"umlaut", QString(), QStringLiteral("Motor:\u00C4rger"), 5, QStringLiteral("Motor:")},
         {"slash and colon", QString(), QStringLiteral("a/b:c_#"), 0, QStringLiteral("a/b:c_#")},
+        {"ends of the ranges", QString(), QStringLiteral("AZaz09"), 0, QStringLiteral("AZaz09")},
+        {"just past the ranges", QString(), QStringLiteral("Z0[@"), 2, QStringLiteral("Z0")},
     };
     Table({2}, {0x22});
     Enabled({1});
@@ -501,7 +510,11 @@ TEST_F(CanConfigDialogTest, OpeningFillsTheDatabaseBoxesAndRemembersTheOpeningSt
     store->m_abChannelDbAssociated[1] = 1;
     g_bHexEntryMode = 0;
     TheApp().m_nChannelMask = 0x5;
+    g_astrChannelNames[0] = QStringLiteral("Chassis");
     g_astrChannelNames[4] = QStringLiteral("Gateway");
+    g_astrChannelNames[5] = QStringLiteral("Trailer");
+    g_astrAdvancedChannelNames[5] = QStringLiteral("Earlier");
+    TheApp().m_nChannelCount = 5; // the advanced dialogs' names are renewed for the device's channels only
     g_CanConfigWork.m_bCancelled = 1; // the last opening was cancelled
     CCANConfig dlg(g_CanConfigWork);
     EXPECT_TRUE(dlg.DatabaseBox(0)->text().isEmpty());
@@ -509,7 +522,9 @@ TEST_F(CanConfigDialogTest, OpeningFillsTheDatabaseBoxesAndRemembersTheOpeningSt
     EXPECT_TRUE(dlg.DatabaseBox(1)->isReadOnly());
     EXPECT_EQ(g_bHexEntryMode, 1u);
     EXPECT_EQ(g_dwChannelMaskAtOpen, 0x5u);
+    EXPECT_EQ(g_astrAdvancedChannelNames[0], QStringLiteral("Chassis"));
     EXPECT_EQ(g_astrAdvancedChannelNames[4], QStringLiteral("Gateway"));
+    EXPECT_EQ(g_astrAdvancedChannelNames[5], QStringLiteral("Earlier"));
     EXPECT_EQ(g_CanConfigWork.m_bCancelled, 0u);
     files.clear();
 }
@@ -557,6 +572,26 @@ TEST_F(CanConfigDialogTest, TheOkButtonAppliesAndCloses)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(g_astrChannelNames[0], QStringLiteral("Engine"));
+}
+
+// With the status view open, OK rebuilds its channel list from the channels now in use under their new names.
+TEST_F(CanConfigDialogTest, OkRefillsTheOpenStatusViewsChannelList)
+{
+    Table({2, 2, 2}, {0x22, 0x22, 0x22});
+    Enabled({1, 2});
+    TheApp().m_nChannelMask = 0b011;
+    auto status = std::make_unique<CStatusView>();
+    ASSERT_EQ(status->ChannelBox()->count(), 2);
+    CCANConfig dlg(g_CanConfigWork);
+    dlg.NameBox(1)->setText(QStringLiteral("Brake"));
+    dlg.TickBox(2)->click();
+    dlg.NameBox(2)->setText(QStringLiteral("Wiper"));
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    QStringList shown;
+    for (int k = 0; k < status->ChannelBox()->count(); ++k)
+        shown << status->ChannelBox()->itemText(k);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("CH#A"), QStringLiteral("Brake"), QStringLiteral("Wiper")}));
 }
 
 // The names the opening writes into the boxes (a default for an empty name) are no change of the user's.
@@ -618,6 +653,10 @@ TEST_F(CanConfigDialogTest, ARowOutsideTheTwelveIsIgnored)
         dlg.OnChannelCheck(row);
         EXPECT_EQ(TheApp().m_wChangeMask, 0);
     }
+    dlg.DisableChannelRow(12);
+    EXPECT_TRUE(dlg.TickBox(0)->isEnabled());
+    EXPECT_TRUE(dlg.TcpIpButton()->isEnabled());
+    EXPECT_FALSE(dlg.RateBox(0)->isEnabled()); // as the opening left it
 }
 
 // A failure of the new address that was not shown yet is told by the timer's connection.

@@ -84,16 +84,30 @@ TEST(ChannelCardRatesTest, NoNameKeepsTheNameAndTheRate)
 
 TEST(ChannelCardRatesTest, BdlcCodeEqualToAFixedCodeTakesTheFixedCard)
 {
-    SetBdlcCodes(0x31, 0x35);
-    Present(0, 0x31);
-    SetCardTypeName(0);
-    EXPECT_EQ(TheApp().m_astrCardTypeName[0], QStringLiteral("VX-HBCC"));
-    Hw().abHbccBusRateIndex[0] = 3;
-    Hw().abDlcBusRateIndex[0] = 1;
-    Hw().adDlcBusRate[0] = 0.0;
-    EXPECT_EQ(ApplyBusRateRule(0, true), BusRateRule::J1850);
-    EXPECT_DOUBLE_EQ(Hw().adBitRate[0], 83.2); // the HBCC index, not the DLC one
-    EXPECT_DOUBLE_EQ(Hw().adDlcBusRate[0], 0.0);
+    struct Case {
+        uint8_t code;
+        const char *name;
+        double rate; // from the fixed card's own index, never the DLC one (index 0: 10.4)
+    };
+    const Case cases[] = {
+        {0x31, "VX-HBCC", 83.2},
+        {0x34, "VX-DCX", 41.6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.code));
+        SetBdlcCodes(c.code, 0x35);
+        TheApp().m_astrCardTypeName[0] = QStringLiteral("before");
+        Present(0, c.code);
+        SetCardTypeName(0);
+        EXPECT_EQ(TheApp().m_astrCardTypeName[0], QLatin1String(c.name));
+        Hw().abHbccBusRateIndex[0] = 3;
+        Hw().abDcxBusRateIndex[0] = 1;
+        Hw().abDlcBusRateIndex[0] = 0;
+        Hw().adDlcBusRate[0] = 0.0;
+        EXPECT_EQ(ApplyBusRateRule(0, true), BusRateRule::J1850);
+        EXPECT_DOUBLE_EQ(Hw().adBitRate[0], c.rate);
+        EXPECT_DOUBLE_EQ(Hw().adDlcBusRate[0], 0.0);
+    }
 }
 
 TEST(ChannelCardRatesTest, CanRateOfARegisterPair)
@@ -116,16 +130,41 @@ TEST(ChannelCardRatesTest, ControllerCardsComputeTheirPairAndRateEntryCardsTakeT
 {
     ChannelHwConfig &hw = Hw();
     hw.nChannelPresentMask = 0;
-    Present(0, 0x22);
-    hw.abBtr0_Sja[0] = 0x03;
-    hw.abBtr1_Sja[0] = 0x1C;
-    hw.adBitRateNewDw[0] = 1.0;
+    // Each controller card reads its own pair (every other pair gives 5.000) and writes its own rate field.
+    struct Controller {
+        uint8_t card;
+        uint32_t *pair0, *pair1;
+        uint32_t btr0, btr1;
+        double *field;
+        double rate;
+    };
+    const Controller controllers[] = {
+        {0x21, hw.abBtr0_82527, hw.abBtr1_82527, 0x03, 0x1C, hw.adBitRateDw, 125.0},
+        {0x23, hw.abBtr0_82527Sw, hw.abBtr1_82527Sw, 0x01, 0x1C, hw.adBitRateDw, 250.0},
+        {0x22, hw.abBtr0_Sja, hw.abBtr1_Sja, 0x00, 0x1C, hw.adBitRateNewDw, 500.0},
+        {0x2D, hw.abBtr0_SjaSw, hw.abBtr1_SjaSw, 0x4F, 0x1B, hw.adBitRateNewDw, 1000.0 / 30.0},
+        {0x2F, hw.abBtr0_SjaFt, hw.abBtr1_SjaFt, 0x07, 0x1C, hw.adBitRateFt, 62.5},
+    };
+    double *const fields[] = {hw.adBitRateDw, hw.adBitRateNewDw, hw.adBitRateSw, hw.adBitRateFt};
     uint32_t b0 = 0, b1 = 0;
-    EXPECT_EQ(ApplyBusRateRule(0, true, &b0, &b1), BusRateRule::Controller);
-    EXPECT_DOUBLE_EQ(hw.adBitRateNewDw[0], 125.0);
-    EXPECT_DOUBLE_EQ(hw.adBitRate[0], 125.0);
-    EXPECT_EQ(b0, 0x03u);
-    EXPECT_EQ(b1, 0x1Cu);
+    for (const Controller &c : controllers) {
+        SCOPED_TRACE(int(c.card));
+        for (const Controller &other : controllers) {
+            other.pair0[0] = 0x3F;
+            other.pair1[0] = 0x7F;
+        }
+        for (double *f : fields)
+            f[0] = 1.0;
+        Present(0, c.card);
+        c.pair0[0] = c.btr0;
+        c.pair1[0] = c.btr1;
+        EXPECT_EQ(ApplyBusRateRule(0, true, &b0, &b1), BusRateRule::Controller);
+        for (double *f : fields)
+            EXPECT_DOUBLE_EQ(f[0], f == c.field ? c.rate : 1.0);
+        EXPECT_DOUBLE_EQ(hw.adBitRate[0], c.rate);
+        EXPECT_EQ(b0, c.btr0);
+        EXPECT_EQ(b1, c.btr1);
+    }
 
     struct Entry {
         uint8_t card;

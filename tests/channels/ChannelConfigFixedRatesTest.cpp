@@ -34,19 +34,21 @@ void Cards(std::initializer_list<uint8_t> cards)
 TEST(ChannelConfigFixedRatesTest, EachNonCanCardTakesItsOwnControllersRate)
 {
     BdlcCardCodes &bdlc = COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes;
-    bdlc.nCardCode1 = 0x38;
     bdlc.nCardCode2 = 0x39;
     struct Case {
         uint8_t card;
         double expected; // one distinct rate per field below
+        uint8_t bdlcCode = 0x38; // the first VN-BDLC code; one equal to a fixed code is that card
     };
     // HBCC 10.4, DLC (and both VN-BDLC codes) 20.8, DCX 41.6, LIN 19.2.
     const Case cases[] = {
         {0x31, 10.4}, {0x32, 20.8}, {0x38, 20.8}, {0x39, 20.8}, {0x34, 41.6},
-        {0xB1, 19.2}, {0xB2, 19.2}, {0xB3, 19.2},
+        {0xB1, 19.2}, {0xB2, 19.2}, {0xB3, 19.2}, {0x34, 41.6, 0x34}, {0x31, 10.4, 0x31},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.card));
+        SCOPED_TRACE(int(c.bdlcCode));
+        bdlc.nCardCode1 = c.bdlcCode;
         Cards({0x21, c.card});
         ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
         hw.adHbccBusRate[1] = 10.4;

@@ -85,6 +85,7 @@ TEST(ChannelConfigOkTest, EdgeRowsOfOk)
         CTavorlinApp &app = TheApp();
         app.m_aLinEmulation[1].EmulationConfigured = 1;
         app.m_aLinEmulation[1].LDFFile = QStringLiteral("a.ldf");
+        app.m_aLinEmulation[1].SelectedSchedule = QStringLiteral("Fast");
         g_dwCheckedChannelMask = 0xFFF;
         ChannelConfigInput in;
         in.abTicked[1] = c.ticked ? 1 : 0;
@@ -98,6 +99,8 @@ TEST(ChannelConfigOkTest, EdgeRowsOfOk)
             EXPECT_DOUBLE_EQ(work.m_ChannelWork[1].dCurrentBitRate, c.cardRate);
         }
         EXPECT_EQ(app.m_aLinEmulation[1].EmulationConfigured, c.keepsEmulation ? 1u : 0u);
+        EXPECT_EQ(app.m_aLinEmulation[1].LDFFile, c.keepsEmulation ? QStringLiteral("a.ldf") : QString());
+        EXPECT_EQ(app.m_aLinEmulation[1].SelectedSchedule, c.keepsEmulation ? QStringLiteral("Fast") : QString());
         EXPECT_EQ(g_bLinEmulationConfigured, c.keepsEmulation ? 1u : 0u);
         EXPECT_EQ(hw.abBtr0_Lin[1], c.linBytesReset ? 0xB1u : 0x1Fu);
         EXPECT_EQ(hw.abBtr1_Lin[1], c.linBytesReset ? 0x28u : 0x4Bu);

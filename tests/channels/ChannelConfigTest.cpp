@@ -9,6 +9,7 @@
 #include "channels/ui/WarnUserBTR.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/HardwareConfiguration.h"
+#include "platform/DesktopServices.h"
 #include "app/MonitoringFlags.h"
 
 #include "RecordingDevice.h"
@@ -18,6 +19,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +256,26 @@ TEST_F(ChannelConfigTest, WarningWritesZeroOnlyWhenTickedAndConfirmed)
         dlg.accept();
     }
     EXPECT_EQ(AppIni().GetString(section, key, QStringLiteral("x")), QStringLiteral("0"));
+}
+
+// F1 on the warning opens the manual; the warning stays up and nothing is written.
+TEST_F(ChannelConfigTest, WarningHelpKeyOpensTheManual)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Warning.pdf");
+    CWarnUserBTR dlg;
+    dlg.DontShowBox()->setChecked(true);
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("file:///manuals/Warning.pdf"))});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("WARNING BTR"), QStringLiteral("WARNING"), QStringLiteral("unset")),
+              QStringLiteral("unset"));
 }
 
 TEST_F(ChannelConfigTest, WarningRunnerShowsTheDialogWithoutWaiting)

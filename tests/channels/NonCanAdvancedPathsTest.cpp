@@ -284,6 +284,7 @@ TEST_F(NonCanAdvancedPathsTest, DcxOkCopiesTheIfrSettingsAndCancelKeepsThem)
             EXPECT_EQ(d.m_apIfrData[0]->text(), QStringLiteral("20"));
             d.m_pConfigureIfr->click();
             d.m_pFilterLength->setCurrentIndex(3);
+            d.m_pMaskLength->setCurrentIndex(1); // a mask shorter than the filter is stored as chosen
             d.m_apFilterData[2]->setText(QStringLiteral("3C"));
             d.m_pIfrDataLength->setCurrentIndex(2);
             d.m_apIfrData[1]->setText(QStringLiteral("4D"));
@@ -296,7 +297,7 @@ TEST_F(NonCanAdvancedPathsTest, DcxOkCopiesTheIfrSettingsAndCancelKeepsThem)
         RunNonCanAdvancedPath(kRowDcx, kCh, nullptr);
         EXPECT_EQ(hw.abIfrConfigured[kCh], ok ? 1u : 0u);
         EXPECT_EQ(hw.awIfrFilterDataLength[kCh], ok ? 3 : 2);
-        EXPECT_EQ(hw.awIfrFilterMaskLength[kCh], ok ? 3 : 2);
+        EXPECT_EQ(hw.awIfrFilterMaskLength[kCh], ok ? 1 : 2);
         EXPECT_EQ(hw.awIfrDataLength[kCh], ok ? 2 : 1);
         EXPECT_EQ(hw.awMessageLength[kCh], ok ? 11 : 3);
         EXPECT_EQ(hw.awNormalisationBit[kCh], ok ? 1 : 0);

@@ -7,8 +7,11 @@
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -192,6 +195,47 @@ TEST(J1850Composer, ASwitchKeepsAnAddressTooLargeForItsByteWhole)
     dlg.accept();
     EXPECT_NE(dlg.result(), int(QDialog::Accepted));
     EXPECT_EQ(testing_support::Messages().Count(), 1);
+}
+
+// The OK button runs the check and returns the identifier (the shown base to the dialog, the caller's base to the
+// store); the Header group with the computed identifier sits before the Base group.
+TEST(J1850Composer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBase)
+{
+    CAdvancedConfigJ1850 dlg;
+    Open(dlg, QStringLiteral("A66AF1"), 1);
+    dlg.show();
+    QGroupBox *header = nullptr, *base = nullptr;
+    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
+        if (box->title() == QStringLiteral("Header"))
+            header = box;
+        else if (box->title() == QStringLiteral("Base"))
+            base = box;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(header->isAncestorOf(dlg.m_edtComputedId));
+    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
+    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoDec));
+    EXPECT_LT(header->geometry().right(), base->geometry().left());
+    EXPECT_EQ(header->geometry().top(), base->geometry().top());
+
+    auto *buttons = dlg.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    // A decimal address above one byte is refused by the button as by OK itself: the dialog stays open.
+    dlg.m_rdoDec->click();
+    dlg.m_edtTarget->setText(QStringLiteral("300"));
+    testing_support::Messages().Clear();
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.m_edtTarget->setText(QStringLiteral("43"));
+    dlg.m_edtSource->setText(QStringLiteral("242"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QString::number(0xA62BF2u));
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.strFrameId, QString::number(0xA62BF2u));
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("a62bf2"));
 }
 
 TEST(J1850Composer, CancelClearsTheDatabaseModeFlagInPlainModeToo)

@@ -8,8 +8,11 @@
 #include "platform/ResString.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -210,6 +213,40 @@ TEST_F(J1939Composer, OpenedInHexSwitchedToDecimalReturnsEightUpperCaseHexDigits
     fromDec.m_rdoHex->click();
     fromDec.accept();
     EXPECT_EQ(Store()->m_strComposedId, QString::number(0x0CEF0A05));
+}
+
+// The OK button runs the check and returns the identifier; the Header group with the computed identifier sits
+// before the Base group.
+TEST_F(J1939Composer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBase)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("0CEF0A05"), 1);
+    dlg.show();
+    QGroupBox *header = nullptr, *base = nullptr;
+    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
+        if (box->title() == QStringLiteral("Header"))
+            header = box;
+        else if (box->title() == QStringLiteral("Base"))
+            base = box;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(header->isAncestorOf(dlg.m_edtComputedId));
+    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
+    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoDec));
+    EXPECT_LT(header->geometry().right(), base->geometry().left());
+    EXPECT_EQ(header->geometry().top(), base->geometry().top());
+
+    auto *buttons = dlg.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    dlg.m_edtSource->setText(QStringLiteral("F1"));
+    dlg.m_edtDestination->setText(QStringLiteral("3B"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("0CEF3BF1"));
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.strFrameId, QStringLiteral("0CEF3BF1"));
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("0CEF3BF1"));
 }
 
 TEST_F(J1939Composer, OpenedInDecimalShowsEachFieldInItsOwnWidth)
