@@ -622,6 +622,8 @@ TEST_F(TriggerTest, StopPositions)
         {"after a wrap, within the end", 50, 50, 20000, 1, 20000 + 32500 - 1, 0},
         {"at the pre share after a wrap: not the full-buffer stop", 50, 50, 32500, 1, 32500 + 32500 - 1, 0},
         {"pre 100: after the trigger frame", 100, 0, 777, 0, 778, 0},
+        {"unequal shares, before the pre share", 30, 70, 1000, 0, 1000 + 45500 + 1, 0},
+        {"unequal shares, past the pre share", 30, 70, 20000, 0, 20000 + 45500 - 65000, 0},
     };
     for (const Case &c : cases) {
         g->m_FrameBufferSettings.nCapacity = 65000;
