@@ -644,6 +644,24 @@ TEST_F(TriggerTest, StopPositions)
     EXPECT_EQ(stop.stops, 0); // frame triggers never stop at once
 }
 
+// An event leaves no trigger frame to store: with 100 % before the trigger, each sequence mode's event check stops
+// monitoring as soon as its triggers occurred.
+TEST_F(TriggerTest, AnEventTriggerWithAllBeforeTheTriggerStopsAtOnceInEachMode)
+{
+    for (uint32_t mode = 0; mode < 3; ++mode) {
+        Configure(mode, 1);
+        g->m_TriggerSettings.nPreTriggerVal = 100;
+        g->m_TriggerSettings.nPostTriggerVal = 0;
+        EventTrigger(0, "E", 0x41);
+        g_bTriggerStopDone = 0;
+        const int before = stop.stops;
+        Event(0x41);
+        EXPECT_EQ(stop.stops - before, 1) << "mode " << mode;
+        EXPECT_EQ(g_bTriggerStopDone, 1u) << "mode " << mode;
+    }
+    g_bTriggerStopDone = 0;
+}
+
 TEST_F(TriggerTest, PreHundredStopsAtOnceForEventsAndKeys)
 {
     g->m_TriggerSettings.nPreTriggerVal = 100;
