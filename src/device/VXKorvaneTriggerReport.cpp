@@ -185,7 +185,12 @@ void CVXKorvane::SendTriggerCommand()
                            ts.abSendCmdData[3];
         kor::PutU32(params, v);
     }
-    const uint8_t channel = uint8_t(ts.nSendCmdChnlNo);
+    // The user chose the channel by its name: the command goes to the card of that logical channel, and a
+    // channel without a card on the device gets nothing (another card must not take it).
+    const uint32_t deviceChannel = DeviceChannelOfLogical(ts.nSendCmdChnlNo);
+    if (deviceChannel == 0)
+        return;
+    const uint8_t channel = uint8_t(deviceChannel);
     SendRawCommand(channel, uint8_t(ts.nCommandNo), count, params, 0xA5);
     if (ts.bCommandInitialize)
         SendRawCommand(channel, kor::CMD_INIT, 0, nullptr, 0xA5);

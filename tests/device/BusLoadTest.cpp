@@ -97,9 +97,14 @@ TEST_F(BusLoadTest, ResetMakesTheReportTheZeroPoint)
     EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "0.00");
     EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[1], 1.0f);
     TheApp().m_bResetBusStatistics = 0;
-    Dispatch(Response(1, 0xA3, 0, 0, Report(100, 200, 15, 20, 30, 41, 50, 60), 0x23));
+    // Each counter less its own zero point.
+    Dispatch(Response(1, 0xA3, 0, 0, Report(100, 200, 15, 27, 39, 41, 52, 63), 0x23));
     EXPECT_EQ(cells.At(StatRowRxFrames, 1), "5");
+    EXPECT_EQ(cells.At(StatRowTxFrames, 1), "7");
+    EXPECT_EQ(cells.At(StatRowRxLost, 1), "9");
     EXPECT_EQ(cells.At(StatRowTxLost, 1), "1");
+    EXPECT_EQ(cells.At(StatRowRxErrors, 1), "2");
+    EXPECT_EQ(cells.At(StatRowTxErrors, 1), "3");
 }
 
 TEST_F(BusLoadTest, ZeroOnlyCardsAndIgnoredReports)
@@ -156,12 +161,13 @@ TEST_F(BusLoadTest, CommandsAndAReportCycleWithTheSimulator)
 {
     EXPECT_EQ(dev->RequestBlmReport(0), VX_NO_SUCH_CHANNEL);
     EXPECT_EQ(dev->RequestBlmReport(13), VX_NO_SUCH_CHANNEL);
-    ASSERT_EQ(dev->StartBlm(1), VX_OK);
+    ASSERT_EQ(dev->StartBlm(5), VX_OK);
     ASSERT_EQ(dev->RequestBlmReport(1), VX_OK);
     ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     const auto m = Received();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].header.dst, 0x23);
+    EXPECT_EQ(m[0].header.dstCh, 5);
     EXPECT_EQ(m[0].code, 0xA0);
     EXPECT_EQ(m[0].params, (ksim::Bytes{0, 0, 0, 1, 0, 0, 0xEA, 0x60}));
     EXPECT_EQ(m[1].code, 0xA3);
@@ -224,4 +230,14 @@ TEST_F(BusLoadTest, BothZeroOnlyCardKindsShowZerosAndMoveTheirZeroPoints)
         EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[2], 7.0f) << card;
         g_aBlmBaseline[1] = BlmBaseline();
     }
+}
+
+TEST_F(BusLoadTest, TheOneEnabledChannelFillsTheFirstColumn)
+{
+    TheApp().m_dwChannelMask = 0x40; // logical 7 alone
+    Dispatch(Response(7, 0xA3, 0, 0, Report(4321, 6543, 11, 22, 33, 44, 55, 66), 0x23));
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "43.21");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 1), "65.43");
+    EXPECT_EQ(cells.At(StatRowTxErrors, 1), "66");
+    EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[1], 43.21f);
 }

@@ -131,12 +131,19 @@ TEST_F(CardCommandsTest, RawCommandLog)
     ASSERT_EQ(dev->SendRawCommand(1, 0x40, 4, speed, 0), VX_OK);
     ASSERT_EQ(dev->SendRawCommand(2, 0x4B, 0, nullptr, 0), VX_OK);
     ASSERT_EQ(dev->SendRawCommand(2, 0x01, 0, nullptr, 0), VX_OK);
+    const uint8_t ioctl[5] = {0x11, 0x25, 0x00, 0x11, 0x01};
+    ASSERT_EQ(dev->SendRawCommand(3, 0x47, 5, ioctl, 0xF4), VX_OK);
     EXPECT_EQ(InfoLines(), (QStringList{"Command  CMD_CARD_SET_SPEED  has been sent on CH#A channel Successfully",
                                         "Command  4B  has been sent on CH#B channel Successfully",
-                                        "Command  CMD_INIT  has been sent on CH#B channel Successfully"}));
-    const auto m = Sent(3);
-    ASSERT_EQ(m.size(), 3u);
+                                        "Command  CMD_INIT  has been sent on CH#B channel Successfully",
+                                        "Command  CMD_CARD_IOCTL  has been sent on CH#C channel Successfully"}));
+    const auto m = Sent(4);
+    ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(Params(m[0]), ksim::Bytes(speed, speed + 4));
+    EXPECT_EQ(m[3].ioctl, 0x11250011u);
+    EXPECT_EQ(m[3].ctx, 0xF4);
+    EXPECT_EQ(m[3].header.dstCh, 3);
+    EXPECT_EQ(m[3].header.length, 9);
     ClearInfoLines();
     dev->Socket()->SetWriteLimiterForTest([](const uint8_t *, int64_t) { return int64_t(-1); });
     EXPECT_EQ(dev->SendRawCommand(1, 0x40, 4, speed, 0), VX_SOCKET_ERROR);
@@ -157,10 +164,14 @@ TEST_F(CardCommandsTest, LinNotesThenTheFrame)
     EXPECT_EQ(m[0].text.substr(0, 47), " 3 Data updated for Frame ID 29 via Edit window");
     ASSERT_TRUE(m[1].frame.has_value());
     EXPECT_EQ(m[1].frame->data, (ksim::Bytes{0x11, 0x22}));
+    EXPECT_EQ(m[1].frame->id, 0x23u); // the six bits of a LIN identifier
+    EXPECT_EQ(m[1].header.dstCh, 10);
     EXPECT_EQ(m[2].header.length, 35);
     EXPECT_EQ(m[2].text.substr(0, 35), " 3 Frame ID 07 sent via Edit window");
     ASSERT_TRUE(m[3].frame.has_value());
     EXPECT_TRUE(m[3].frame->data.empty());
+    EXPECT_EQ(m[3].frame->id, 7u);
+    EXPECT_EQ(m[3].header.dstCh, 10);
     // The update goes with the wake-up mode of its flags 0x20000; the identifier alone in the normal mode.
     EXPECT_EQ(m[1].frame->mode, 0x10);
     EXPECT_EQ(m[3].frame->mode, 0x80);
@@ -187,6 +198,11 @@ TEST_F(CardCommandsTest, BitTimingAnswers)
     EXPECT_EQ(hw.abCardType[2], 0x25);
     Dispatch(Response(3, 0x47, 0xF4, 0, {1}));
     EXPECT_EQ(hw.abSjaTrm[2], 1u);
+    // Channel 4's table entry (SJA1000, sub type 2) is no CAN FD one: its flag is taken, its card stays.
+    hw.abCardType[3] = 0x22;
+    Dispatch(Response(4, 0x47, 0xFA, 0, {1}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_LoginState.abCanFdFlag[3], 1);
+    EXPECT_EQ(hw.abCardType[3], 0x22);
     // A failed answer, another card, or no bit-timing request: nothing changes.
     Dispatch(Response(3, 0x47, 0xF4, 1, {0}));
     EXPECT_EQ(hw.abSjaTrm[2], 1u);

@@ -126,6 +126,18 @@ TEST(Discovery, PtrWithAddress)
     EXPECT_EQ(info.strInstance, QStringLiteral("Korvane-7"));
     ASSERT_TRUE(info.bHasAddress);
     EXPECT_EQ(info.nAddress, Ip(10, 0, 0, 5));
+    // The response bit decides, not the authoritative bit beside it.
+    struct Case {
+        uint8_t flagsHigh;
+        bool response;
+    } cases[] = {{0x80, true}, {0x04, false}, {0x00, false}};
+    for (const Case &c : cases) {
+        Bytes b = Answer("Korvane-8", {10, 0, 0, 6});
+        b[2] = c.flagsHigh;
+        const auto other = Parse(b);
+        EXPECT_EQ(other.bResponse, c.response) << int(c.flagsHigh);
+        EXPECT_EQ(other.strInstance, c.response ? QStringLiteral("Korvane-8") : QString()) << int(c.flagsHigh);
+    }
 }
 
 TEST(Discovery, MalformedAndForeignDatagrams)

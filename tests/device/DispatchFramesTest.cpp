@@ -349,6 +349,12 @@ TEST_F(DispatchTest, NetworkIdentifierListPerChannelAndProtocol)
     EXPECT_EQ(g->m_apNetworkIdHead[1]->pNext->nProtocolCode, 2u);
     EXPECT_EQ(g->m_apNetworkIdHead[1]->pNext->pNext, nullptr);
     EXPECT_EQ(g->m_apNetworkIdHead[0]->nFrameId, 0x456u);
+    // With the view closed a new identifier is listed, not shown.
+    CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
+    Dispatch(DataMessage(3, 2, 11, 0x789, {3}));
+    EXPECT_EQ(sink.texts, (QStringList{"123 ", "00000123 "}));
+    ASSERT_NE(g->m_apNetworkIdHead[1]->pNext->pNext, nullptr);
+    EXPECT_EQ(g->m_apNetworkIdHead[1]->pNext->pNext->nFrameId, 0x789u);
     // Texts by code, as the status view shows them.
     EXPECT_EQ(NetworkFrameIdText(0x6CF110, 4), "6CF110 ");
     EXPECT_EQ(NetworkFrameIdText(0x3C, 8), "3C ");

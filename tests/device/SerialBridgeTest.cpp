@@ -199,20 +199,30 @@ TEST_F(SerialBridgeTest, ConfigDialogProbesAndTakesTheChoices)
     g_SerialSettings.fStopBits = 1.5f;
     g_SerialSettings.cParity = 'S';
     g_SerialSettings.nBaudRate = 38400;
+    g_SerialSettings.nDataBits = 6;
+    g_SerialSettings.strFlowControl = QStringLiteral("Xon/Xoff");
     CSerialConfigDlg dlg;
     ASSERT_EQ(dlg.m_pComPort->count(), 1); // only the port that opened stays
     EXPECT_EQ(dlg.m_pComPort->currentText(), QStringLiteral("COM2"));
     EXPECT_EQ(dlg.m_pStopBits->currentText(), QStringLiteral("1.5"));
     EXPECT_EQ(dlg.m_pParity->currentText(), QStringLiteral("Space"));
     EXPECT_EQ(dlg.m_pBaudRate->currentText(), QStringLiteral("38400"));
+    EXPECT_EQ(dlg.m_pDataBits->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(dlg.m_pFlowControl->currentText(), QStringLiteral("Xon/Xoff"));
     dlg.m_pStopBits->setCurrentText(QStringLiteral("2"));
     dlg.m_pParity->setCurrentText(QStringLiteral("Odd"));
     dlg.m_pDataBits->setCurrentText(QStringLiteral("7"));
+    dlg.m_pBaudRate->setCurrentText(QStringLiteral("57600"));
+    dlg.m_pFlowControl->setCurrentText(QStringLiteral("None"));
+    g_SerialSettings.nPort = 3; // OK takes the port from its list
     g_bConfigModified = 0;
     dlg.OnOK();
+    EXPECT_EQ(g_SerialSettings.nPort, 2u);
     EXPECT_EQ(g_SerialSettings.fStopBits, 2.0f);
     EXPECT_EQ(g_SerialSettings.cParity, 'O');
     EXPECT_EQ(g_SerialSettings.nDataBits, 7u);
+    EXPECT_EQ(g_SerialSettings.nBaudRate, 57600u);
+    EXPECT_EQ(g_SerialSettings.strFlowControl, QStringLiteral("None"));
     EXPECT_EQ(g_bConfigModified, 1u);
     TheSerialPort().Close();
 }

@@ -125,6 +125,24 @@ TEST(SignalValueDecoder, ComparesByDataType)
         c.TriggerSingleValue = 200.0f;
         c.TriggerOnSingleValueOperator = 5; // >=
         cases.push_back({"UNM 0xFE is not negative", c, {0xFE}, true});
+        // Each operator below, at and above its value 50.
+        struct OperatorRow {
+            uint8_t op;
+            const char *what;
+            bool below, at, above;
+        };
+        const OperatorRow rows[] = {{1, "<>", true, false, true},
+                                    {2, "<", true, false, false},
+                                    {3, ">", false, false, true},
+                                    {4, "<=", true, true, false},
+                                    {5, ">=", false, true, true}};
+        c.TriggerSingleValue = 50.0f;
+        for (const OperatorRow &r : rows) {
+            c.TriggerOnSingleValueOperator = r.op;
+            cases.push_back({r.what, c, {49}, r.below});
+            cases.push_back({r.what, c, {50}, r.at});
+            cases.push_back({r.what, c, {51}, r.above});
+        }
     }
     {
         EngValCondition c = Cond(signal_value::kTypeSfp, 1, 0, 7, 32);

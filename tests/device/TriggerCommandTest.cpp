@@ -51,6 +51,58 @@ TEST_F(TriggerCommandTest, IoctlParametersAndTheFollowingInit)
     EXPECT_EQ(all[1].header.dstCh, 4);
 }
 
+// The report sends the configured command (and CMD_INIT after it) only when asked to, for the key trigger too, to
+// the card of the chosen logical channel; a channel without a card gets nothing. A card command sent after each
+// report marks where its messages end.
+TEST_F(TriggerCommandTest, TheReportSendsTheConfiguredCommandToTheChosenChannelsCard)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    // Logical channel 4 on device channel 6, logical 5 on none.
+    g->m_ChannelHwConfig.abChannelMap[3] = 6;
+    g->m_ChannelHwConfig.abDeviceToLogical[6] = 3;
+    g->m_ChannelHwConfig.abChannelMap[4] = 0;
+    TriggerSettings &ts = g->m_TriggerSettings;
+    ts.nPreTriggerVal = 40;
+    ts.nPostTriggerVal = 60;
+    ts.nCommandIndex = 2; // CMD_CARD_SET_SPEED
+    ts.nCommandNo = 0x40;
+    ts.nSendCmdDataLength = 3;
+    const uint32_t data[3] = {0x07, 0xA1, 0x20};
+    std::copy(data, data + 3, ts.abSendCmdData);
+    struct Case {
+        const char *what;
+        uint32_t sendCommand, initialize, channel;
+        bool keyTrigger;
+        std::vector<uint8_t> codes;
+    } cases[] = {
+        {"no command", 0, 1, 4, false, {}},
+        {"the command alone", 1, 0, 4, false, {0x40}},
+        {"the key trigger: command and CMD_INIT", 1, 1, 4, true, {0x40, 0x01}},
+        {"a channel without a card", 1, 1, 5, false, {}},
+    };
+    for (const Case &c : cases) {
+        sim->clearReceived();
+        ts.bSendCommand = c.sendCommand;
+        ts.bCommandInitialize = c.initialize;
+        ts.nSendCmdChnlNo = c.channel;
+        dev->ReportTriggerOccurred(QString(), false, c.keyTrigger);
+        ASSERT_EQ(dev->CardCommand06(9), VX_OK);
+        ASSERT_TRUE(WaitReceived(c.codes.size() + 1)) << c.what;
+        ASSERT_TRUE(Settle()) << c.what;
+        const auto all = Received();
+        ASSERT_EQ(all.size(), c.codes.size() + 1) << c.what;
+        for (size_t i = 0; i < c.codes.size(); ++i) {
+            EXPECT_EQ(all[i].code, c.codes[i]) << c.what << " " << i;
+            EXPECT_EQ(all[i].header.dstCh, 6) << c.what << " " << i;
+        }
+        if (!c.codes.empty()) {
+            EXPECT_EQ(all[0].params, (ksim::Bytes{0x07, 0xA1, 0x20})) << c.what;
+        }
+        EXPECT_EQ(all.back().code, 0x06) << c.what;
+    }
+    MapIdentity();
+}
+
 QStringList InfoLines()
 {
     QStringList out;

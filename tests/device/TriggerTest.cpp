@@ -622,6 +622,8 @@ TEST_F(TriggerTest, StopPositions)
         {"after a wrap, within the end", 50, 50, 20000, 1, 20000 + 32500 - 1, 0},
         {"at the pre share after a wrap: not the full-buffer stop", 50, 50, 32500, 1, 32500 + 32500 - 1, 0},
         {"pre 100: after the trigger frame", 100, 0, 777, 0, 778, 0},
+        {"unequal shares, before the pre share", 30, 70, 1000, 0, 1000 + 45500 + 1, 0},
+        {"unequal shares, past the pre share", 30, 70, 20000, 0, 20000 + 45500 - 65000, 0},
     };
     for (const Case &c : cases) {
         g->m_FrameBufferSettings.nCapacity = 65000;
@@ -640,6 +642,24 @@ TEST_F(TriggerTest, StopPositions)
         EXPECT_EQ(g_bFillOnce, c.fillOnce) << c.what;
     }
     EXPECT_EQ(stop.stops, 0); // frame triggers never stop at once
+}
+
+// An event leaves no trigger frame to store: with 100 % before the trigger, each sequence mode's event check stops
+// monitoring as soon as its triggers occurred.
+TEST_F(TriggerTest, AnEventTriggerWithAllBeforeTheTriggerStopsAtOnceInEachMode)
+{
+    for (uint32_t mode = 0; mode < 3; ++mode) {
+        Configure(mode, 1);
+        g->m_TriggerSettings.nPreTriggerVal = 100;
+        g->m_TriggerSettings.nPostTriggerVal = 0;
+        EventTrigger(0, "E", 0x41);
+        g_bTriggerStopDone = 0;
+        const int before = stop.stops;
+        Event(0x41);
+        EXPECT_EQ(stop.stops - before, 1) << "mode " << mode;
+        EXPECT_EQ(g_bTriggerStopDone, 1u) << "mode " << mode;
+    }
+    g_bTriggerStopDone = 0;
 }
 
 TEST_F(TriggerTest, PreHundredStopsAtOnceForEventsAndKeys)
