@@ -161,6 +161,13 @@ TEST_F(DispatchTest, OfflineFramesSkipOnlyTheStore)
     EXPECT_EQ(Dispatch(DataMessage(10, 3, 24, 0x686AF1, {0x01})), 1u);
     EXPECT_EQ(g_aInPlaceRxRows[5].bUpdated, 1u);
     EXPECT_EQ(g_aInPlaceRxRows[5].nFlags, 0u);
+    // A received 29-bit wake-up frame on single-wire CAN (logical 6, device 7) keeps its 0x1 and 0x4.
+    g_aInPlaceRxRows[6].nIdentifier = 0x18DA10F1;
+    g_aInPlaceRxRows[6].nChannel = 6;
+    g_aInPlaceRxRows[6].nProtocol = 2;
+    EXPECT_EQ(Dispatch(DataMessage(7, 4, 29, 0x18DA10F1, {0x07}, 0x00, 4)), 1u);
+    EXPECT_EQ(g_aInPlaceRxRows[6].bUpdated, 1u);
+    EXPECT_EQ(g_aInPlaceRxRows[6].nFlags, 0x5u);
     ASSERT_EQ(list.frames.size(), 1u);
     EXPECT_EQ(list.frames[0], std::make_pair(1, 0x7E8u));
     // In GMLAN mode only diagnostic identifiers of CAN frames go on; frames of another channel never do.
@@ -208,6 +215,11 @@ TEST_F(DispatchTest, J1939ChannelsAndProtocolCodes)
     EXPECT_EQ(g_aSignalRowFrames[0].abData[3], 4);
     EXPECT_EQ(g_aSignalRowFrames[1].bUpdated, 0u);
     EXPECT_EQ(g->m_SignalGraphSettings.m_abGraphRowPending[2][0], 1u);
+    // A longer frame (this is a CAN-FD card) reaches the graph frame whole.
+    Dispatch(DataMessage(4, 4, 29, 0x18FEF100, {0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C}));
+    EXPECT_EQ(g_aSignalRowFrames[0].nLength, 12u);
+    EXPECT_EQ(g_aSignalRowFrames[0].abData[8], 0x39);
+    EXPECT_EQ(g_aSignalRowFrames[0].abData[11], 0x3C);
 }
 
 // A graph frame with a first-byte test takes only frames whose first byte agrees: on the three-byte J1850 headers
@@ -647,6 +659,37 @@ TEST_F(DispatchTest, TheHighSpeedWatchRunsOnBdlcCardsAndRestartsOnlyWhenArmed)
     g->m_bJ1850WatchEnabled = 0;
     Dispatch(DataMessage(10, 3, 24, 0x10FE00, {0x3F}));
     EXPECT_FALSE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+}
+
+// Only the CAN cards that report remote requests (mode bits 0x10 and 0x40) answer them with associated entries.
+TEST_F(DispatchTest, AssociatedEntriesAnswerOnTheCardsThatReportRemoteRequests)
+{
+    SetUpLink();
+    g_bMonitoringRunning = 1;
+    TftFrameNode copy;
+    copy.strFrameId = "2A1";
+    copy.strProtocol = "CAN - STD";
+    copy.strData = "C1";
+    copy.nDataCount = 1;
+    copy.nChannel = 1;
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pStartCopyHead = &copy;
+    const struct Case {
+        uint8_t card;
+        bool answers;
+    } cases[] = {{0x22, true}, {0x2D, true}, {0x2F, true}, {0x25, true},  {0x28, true},
+                 {0x26, true}, {0x27, true}, {0x21, false}, {0x23, false}, {0x31, false}};
+    for (const Case &c : cases) {
+        sim->clearReceived();
+        COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = c.card;
+        EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x2A1, {}, 0x50)), 1u);
+        dev->SendCommand04(2); // a marker: everything before it has been read
+        WaitCommands(0x04, 1);
+        int frames = 0;
+        for (const auto &m : Received())
+            frames += m.frame.has_value() ? 1 : 0;
+        EXPECT_EQ(frames, c.answers ? 1 : 0) << std::hex << int(c.card);
+    }
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pStartCopyHead = nullptr;
 }
 
 TEST_F(DispatchTest, AssociatedEntriesAreNotSentWhileMonitoringIsStopped)

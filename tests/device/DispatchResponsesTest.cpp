@@ -127,6 +127,16 @@ TEST_F(DispatchTest, Card06AnswerOpensTheEnabledChannelsThroughTheMap)
     EXPECT_EQ(Params(modes[0]), ksim::Bytes{5});
     EXPECT_EQ(WaitCommands(0x45, 2).size(), 2u);
 
+    // The last logical channel is opened too: logical channel 12 on device channel 1.
+    sim->clearReceived();
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[11] = 1;
+    TheApp().m_dwChannelMask = 0x800;
+    EXPECT_EQ(Dispatch(Response(2, 0x06, 0, 0, Bytes(8, 0))), 1u);
+    const auto last = WaitCommands(0x4D, 1);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].header.dstCh, 1);
+    TheApp().m_dwChannelMask = 0x005;
+
     for (int which = 0; which < 2; ++which) {
         sim->clearReceived();
         g_bPlaybackActive = which == 0;

@@ -161,6 +161,20 @@ TEST_F(FilterStageTest, EntriesOfAnotherChannelOrProtocolNeverDecide)
     EXPECT_FALSE(Passes(DataMessage(3, 2, 11, 0x123, {1})));
 }
 
+// A digital input-output frame is decided only by entries of its own protocol name: an entry whose name is none
+// of the frame protocols never matches it.
+TEST_F(FilterStageTest, DigitalFramesAreDecidedOnlyByEntriesOfTheirName)
+{
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[11] = 0x73; // logical channel 12 on device channel 13
+    hw.abChannelMap[11] = 13;
+    hw.abDeviceToLogical[13] = 11;
+    SetList({{"Block", "KWP 2000", "0", "0", kAnyData, kAnyData, 11}});
+    EXPECT_TRUE(Passes(DataMessage(13, 1, 8, 0x01, {0x03})));
+    SetList({{"Block", "VX_IO_DIG-PIC", "0", "0", kAnyData, kAnyData, 11}});
+    EXPECT_FALSE(Passes(DataMessage(13, 1, 8, 0x01, {0x03})));
+}
+
 TEST_F(FilterStageTest, J1939ChannelsAreFilteredUnderTheirRefinedName)
 {
     COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 0x1;

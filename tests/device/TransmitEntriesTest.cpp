@@ -177,6 +177,9 @@ TEST_F(EntrySendTest, AssociatedEntryUsesTheFramesLength)
     ASSERT_TRUE(WaitReceived(1));
     const auto f = Frames();
     ASSERT_EQ(f.size(), 1u);
+    // The frame's length, not the row's data count (2), is what goes out.
+    ASSERT_TRUE(f[0].frame.has_value());
+    ASSERT_EQ(f[0].frame->data, (ksim::Bytes{0x11, 0x22, 0, 0}));
     EXPECT_EQ(ksim::Bytes(f[0].body.begin() + 18, f[0].body.begin() + 22), (ksim::Bytes{0x11, 0x22, 0, 0}));
 }
 

@@ -63,6 +63,8 @@ TEST_F(LinkTest, FailedWritesGiveTwentyNineAndOnlyCommandsGoOffline)
         g_bOffline = 0;
         EXPECT_EQ(dev->TransmitMessage(1, 0x10, nullptr, 0, 0), VX_SOCKET_ERROR);
         EXPECT_EQ(g_bOffline, 0u);
+        EXPECT_EQ(dev->TransmitUsdtMessage(2, 0x7E0, nullptr, 0, 0), VX_SOCKET_ERROR);
+        EXPECT_EQ(g_bOffline, 0u);
         EXPECT_EQ(dev->SendCommand04(1), VX_SOCKET_ERROR);
         EXPECT_EQ(g_bOffline, 1u);
         EXPECT_EQ(dev->m_bCommandWaiting, 0u);

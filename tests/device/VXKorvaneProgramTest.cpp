@@ -1,6 +1,7 @@
 // Program block download, run and stop, and client events.
 #include "DeviceTestSupport.h"
 
+#include "app/MonitoringFlags.h"
 #include "device/KorSock.h"
 #include "device/sinks/ProgramBlocksSink.h"
 #include "platform/Clock.h"
@@ -225,6 +226,29 @@ TEST_F(ProgramTest, RunAndStopProgram)
     EXPECT_TRUE(msgs[1].isCommand(0x95));
     EXPECT_EQ(msgs[1].raw.size(), 16u);
     EXPECT_EQ(msgs[1].params, (ksim::Bytes{0x00, 0x00}));
+
+    // The handle given is the one stopped, least significant byte first.
+    sim->clearReceived();
+    ASSERT_EQ(dev->StopProgram(0xA7), VX_OK);
+    ASSERT_TRUE(WaitReceived(2));
+    EXPECT_EQ(Commands(0x95).at(0).params, (ksim::Bytes{0xA7, 0x00}));
+    platform::Clock::Install(nullptr);
+}
+
+// Run, stop and event writes that fail say so, and do not put the program offline.
+TEST_F(ProgramTest, FailedWritesOfRunStopAndEventsGiveTwentyNine)
+{
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    dev->m_nProgramChannel = 6;
+    dev->Socket()->SetWriteLimiterForTest([](const uint8_t *, int64_t) -> int64_t { return -1; });
+    g_bOffline = 0;
+    EXPECT_EQ(dev->RunProgram("current.out", 0), VX_SOCKET_ERROR);
+    EXPECT_EQ(dev->StopProgram(0x31), VX_SOCKET_ERROR);
+    for (uint32_t kind : {1u, 3u, 6u})
+        EXPECT_EQ(dev->SendClientEvent(kind, 0x52), VX_SOCKET_ERROR) << kind;
+    EXPECT_EQ(g_bOffline, 0u);
+    platform::Clock::Install(nullptr);
 }
 
 TEST_F(ProgramTest, ClientEvents)

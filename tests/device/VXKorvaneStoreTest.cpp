@@ -111,6 +111,10 @@ TEST_F(StoreTest, MessageCounts)
     G()->m_aChannelTable[0].abRaw[74] = 5; // no descriptor carries device channel 1
     EXPECT_EQ(dev.GetMessageCount(0, 0), VX_NO_COUNT);
     G()->m_aChannelTable[0].abRaw[74] = 1;
+    G()->m_LoginState.bConfigured = 0; // the data store has no configuration received
+    EXPECT_EQ(dev.GetMessageCount(0, 0), VX_NO_COUNT);
+    G()->m_LoginState.bConfigured = 1;
+    EXPECT_EQ(dev.GetMessageCount(0, 0), 2u);
     G()->m_ConfigHeader[48] = 0;
     EXPECT_EQ(dev.GetMessageCount(0, 0), VX_NO_COUNT);
 

@@ -115,6 +115,19 @@ TEST_F(TransmitTest, MappedChannelOtherThanTheIdentity)
     EXPECT_EQ(m.body[0], 3);
 }
 
+TEST_F(TransmitTest, UsdtMessageGoesToTheMappedDeviceChannel)
+{
+    // Logical channel 5 sits on device channel 2: the service of device channel 2 gets the message.
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[4] = 2;
+    const uint8_t data[2] = {0x3E, 0x80};
+    ASSERT_EQ(dev->TransmitUsdtMessage(5, 0x7E1, const_cast<uint8_t *>(data), 2, 0), VX_OK);
+    const ksim::ReceivedMessage m = One();
+    EXPECT_EQ(m.header.dst, 0x22);
+    EXPECT_EQ(m.header.dstCh, 2);
+    ASSERT_GE(m.body.size(), 20u);
+    EXPECT_EQ(ksim::Bytes(m.body.begin() + 16, m.body.begin() + 20), (ksim::Bytes{0x07, 0xE1, 0x3E, 0x80}));
+}
+
 TEST_F(TransmitTest, ModeAndStatusBytesByFlags)
 {
     struct Case {
@@ -149,8 +162,20 @@ TEST_F(TransmitTest, LinEmulationBlocksFramesUntilOneIsLetThrough)
     EXPECT_EQ(g_bLinEditTransmit, 0);
     EXPECT_EQ(dev->TransmitMessage(10, 0x3C, nullptr, 0, 0), VX_OK);
     EXPECT_EQ(view.lines.size(), 2);
+    // A status view that is closed gets no line, and the frame is still held back.
+    views->m_bStatusViewOpen = 0;
+    EXPECT_EQ(dev->TransmitMessage(10, 0x3C, nullptr, 0, 0), VX_OK);
+    EXPECT_EQ(view.lines.size(), 2);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Received().size(), 1u); // exactly one frame went out
+    // Only a LIN card holds frames back for its emulation: another card sends them.
+    sim->clearReceived();
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[9] = 0xC2;
+    views->m_bStatusViewOpen = 1;
+    EXPECT_EQ(dev->TransmitMessage(10, 0x3D, nullptr, 0, 0), VX_OK);
+    EXPECT_EQ(view.lines.size(), 2);
+    EXPECT_TRUE(WaitReceived(1));
+    TheApp().m_aLinEmulation[9].EmulationConfigured = 0;
     views->m_pStatusView = nullptr;
     views->m_bStatusViewOpen = 0;
 }
