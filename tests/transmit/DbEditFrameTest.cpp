@@ -140,6 +140,23 @@ TEST(DbEditFrame, CommitsWriteTheFieldAndTheShownValue)
     EXPECT_EQ(f.Params()[0].strValue, QStringLiteral("20.00000000 km/h"));
 }
 
+// The chosen text is looked up in its list: a text the list holds twice stores the value of its first row, a text
+// the list lacks stores 0.
+TEST(DbEditFrame, AnEnumeratedCommitTakesTheFirstRowOfItsText)
+{
+    DbEditTables t = Tables();
+    t.interpretations.push_back({100, 6, "First"});
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "00 05 00 00", 2));
+    f.LoadMap(1);
+    f.CommitEnumerated(1, QStringLiteral("First"));
+    EXPECT_EQ(f.PackedData(), QStringLiteral("00010000"));
+    EXPECT_EQ(f.Params()[1].strValue, QStringLiteral("First"));
+    f.CommitEnumerated(1, QStringLiteral("Third"));
+    EXPECT_EQ(f.PackedData(), QStringLiteral("00000000"));
+    EXPECT_EQ(f.Params()[1].strValue, QStringLiteral("Third"));
+}
+
 TEST(DbEditFrame, AScaledParameterWithoutItsScalingShowsNothingAndIsRefused)
 {
     DbEditTables t = Tables();
