@@ -13,10 +13,12 @@
 #include "framework/KorChannelDescriptor.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/DesktopServices.h"
+#include "platform/ResString.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/DbEdit.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -363,6 +365,13 @@ TEST_F(DbEditDialogTest, ThePanelsOfferTheParametersValueLimitsAndChoices)
     DoubleClick(*dlg, 4);
     EXPECT_EQ(dlg->m_edText->maxLength(), 3); // 12 bits: three digits
     DoubleClick(*dlg, 2);
+    // The names' heading stands over the names' list, the values' heading over the states' list.
+    auto *bitGrid = qobject_cast<QGridLayout *>(dlg->m_grpEditor->layout());
+    ASSERT_NE(bitGrid, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel *>(bitGrid->itemAtPosition(0, 0)->widget())->text(), platform::ResString(13));
+    EXPECT_EQ(qobject_cast<QLabel *>(bitGrid->itemAtPosition(0, 1)->widget())->text(), platform::ResString(12));
+    EXPECT_EQ(bitGrid->itemAtPosition(1, 0)->widget(), dlg->m_lbBitNames);
+    EXPECT_EQ(bitGrid->itemAtPosition(1, 1)->widget(), dlg->m_lbBitStates);
     ASSERT_EQ(dlg->m_lbBitNames->count(), 2);
     EXPECT_EQ(dlg->m_lbBitNames->item(0)->text(), QStringLiteral("Door"));
     EXPECT_EQ(dlg->m_lbBitStates->count(), 0);
