@@ -68,6 +68,10 @@ TEST_F(AssocFrameListTest, LookupsByChannelAndExactProtocol)
     EXPECT_EQ(n->m_nDelayMs, 100);
     EXPECT_EQ(n, AssocEntry(3, QStringLiteral("J1939"))); // the third slot of the list
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameCursor[2], AssocFrameList::Header(3));
+    // A slot that a table file marked with another channel's number holds no frame of its list's channel.
+    AssocEntry(4, QStringLiteral("CAN - EXT"))->m_nChannel = 9;
+    EXPECT_EQ(AssocFrameList::Find(4, QStringLiteral("CAN - EXT")), nullptr);
+    EXPECT_EQ(AssocFrameList::Find(9, QStringLiteral("CAN - EXT")), nullptr);
 }
 
 TEST_F(AssocFrameListTest, TheSecondStoreWinsAndKeepsTheReservedFields)
@@ -109,18 +113,25 @@ TEST_F(AssocFrameListTest, ClearAllEmptiesEverySlotButKeepsTheTexts)
 
 TEST_F(AssocFrameListTest, RelabelGivesTheSlotsTheirNamesBack)
 {
-    AssocEntry(5, QStringLiteral("J1850 - 1H (VPWM)"))->m_strProtocol = QStringLiteral("renamed");
+    // A table file may have written any names: every slot of every list gets its own again, the last included.
+    for (int c = 1; c <= 12; ++c) {
+        int k = 0;
+        for (AssocFrameNode *e = AssocFrameList::Header(c)->m_pFirst; e != nullptr; e = e->m_pNext, ++k)
+            e->m_strProtocol = QStringLiteral("renamed %1.%2").arg(c).arg(k);
+    }
     AssocFrameList::Store(5, QStringLiteral("J1850 - 1H (VPWM)"), QString(), 0, QStringLiteral("10"),
                           QStringLiteral("A"), 0);
     EXPECT_EQ(AssocFrameList::Find(5, QStringLiteral("J1850 - 1H (VPWM)")), nullptr);
     AssocFrameList::Relabel();
-    QStringList names;
-    for (const AssocFrameNode *e = AssocFrameList::Header(5)->m_pFirst; e != nullptr; e = e->m_pNext)
-        names << e->m_strProtocol;
     QStringList expected;
     for (const char *p : kAssocProtocolSlots)
         expected << QString::fromLatin1(p);
-    EXPECT_EQ(names, expected);
+    for (int c = 1; c <= 12; ++c) {
+        QStringList names;
+        for (const AssocFrameNode *e = AssocFrameList::Header(c)->m_pFirst; e != nullptr; e = e->m_pNext)
+            names << e->m_strProtocol;
+        EXPECT_EQ(names, expected) << c;
+    }
     AssocFrameList::Store(5, QStringLiteral("J1850 - 1H (VPWM)"), QString(), 0, QStringLiteral("10"),
                           QStringLiteral("A"), 0);
     EXPECT_NE(AssocFrameList::Find(5, QStringLiteral("J1850 - 1H (VPWM)")), nullptr);

@@ -13,10 +13,12 @@
 #include "framework/KorChannelDescriptor.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/DesktopServices.h"
+#include "platform/ResString.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/DbEdit.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +46,9 @@ enum Types { kEnm = 1, kScaled, kAsc, kBcd, kSfp, kBmp };
 //   0x300 CAN - STD, 2 bytes, no map of its own: embedded ids 05 (map 2: Mode at byte 1) and 07 (map 3: Lamps);
 //   0x010 J1850 - 3H (PWM), 2 bytes, embedded ids 05 (map 5: Mode at byte 1, Motorola) and 07;
 //   0x400 CAN - STD, 1 byte, map 9 without parameters;
-//   0x500 CAN - STD, 1 byte, map 10: a scaled parameter without its TypeScaled row.
+//   0x500 CAN - STD, 1 byte, map 10: a scaled parameter without its TypeScaled row;
+//   0x600 CAN - STD, a remote diagnostic frame without data;
+//   0x200 also has an embedded id row (09), although its flag says it carries none.
 class DbEditDialogTest : public OfflineTableTest {
 protected:
     void SetUp() override
@@ -82,9 +86,10 @@ protected:
                      {0x300, 1, "Multi", "MUL", 1, 0, 0, 50, "", 0, 2},
                      {0x010, 5, "Header", "HDR", 1, 0, 0, 50, "", 0, 2},
                      {0x400, 1, "Empty", "EMP", 0, 0, 0, 10, "", 9, 1},
-                     {0x500, 1, "Raw", "RAW", 0, 0, 0, 10, "", 10, 1}});
+                     {0x500, 1, "Raw", "RAW", 0, 0, 0, 10, "", 10, 1},
+                     {0x600, 1, "Request", "REQ", 0, 1, 1, 0, "", 9, 0}});
             db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId",
-                    {{0x300, 1, 0x07, 3}, {0x300, 1, 0x05, 2}, {0x010, 5, 0x05, 5}, {0x010, 5, 0x07, 3}});
+                    {{0x300, 1, 0x07, 3}, {0x300, 1, 0x05, 2}, {0x010, 5, 0x05, 5}, {0x010, 5, 0x07, 3}, {0x200, 1, 0x09, 4}});
             db.Rows("DataTypes", "DataTypeId Description",
                     {{kEnm, "ENM"}, {kScaled, "Scaled"}, {kAsc, "ASC"}, {kBcd, "BCD"}, {kSfp, "SFP"}, {kBmp, "BMP"}});
             db.Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId",
@@ -194,9 +199,37 @@ TEST_F(DbEditDialogTest, OpensWithTheFrameAndEveryParameterDecoded)
     EXPECT_FALSE(dlg->m_cbEmbeddedId->isEnabled());
     EXPECT_EQ(dlg->m_lcParams->headerItem()->text(0), QStringLiteral("Name"));
     EXPECT_EQ(dlg->m_lcParams->headerItem()->text(1), QStringLiteral("Data"));
+    EXPECT_EQ(dlg->m_lcParams->columnWidth(0), 250);
+    EXPECT_EQ(dlg->m_lcParams->columnWidth(1), 160);
+    EXPECT_FALSE(dlg->m_edChannel->isEnabled());
     EXPECT_EQ(Column(*dlg, 0), (QStringList{"Speed", "Gear", "Lamps", "Tag", "Count", "Driver's seat"}));
     EXPECT_EQ(Column(*dlg, 1), (QStringList{"9.50000000 km/h", "Second", "Door Open, Lamp Off", "AB", "129", "Sport"}));
     EXPECT_EQ(dlg->m_nByteOrder, 2);
+}
+
+// The row's remote bit chooses the frame; the frame's flags choose the embedded-id label and whether the choice
+// can be changed.
+TEST_F(DbEditDialogTest, TheRemoteBitFindsTheFrameWhoseFlagsSetTheEmbeddedIdChoice)
+{
+    struct Case {
+        const char *name, *id, *data, *flag, *frameName, *label;
+        bool enabled;
+        int count;
+    } const cases[] = {
+        {"data frame", "100", "FF", "0", "Body", "Embedded Id", false, 0},
+        {"remote row of a data frame", "100", "FF", "64", "", "Embedded Id", false, 0},
+        {"remote diagnostic frame", "600", "", "64", "Request", "DPID", false, 0},
+        {"embedded rows without the flag", "200", "09", "0", "Brake", "Embedded Id", false, 1},
+        {"embedded frame", "300", "07 01", "0", "Multi", "Embedded Id", true, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dlg = Open(RowOf(c.id, "CAN - STD", c.data, c.flag));
+        EXPECT_EQ(dlg->m_edFrameName->text(), QLatin1String(c.frameName));
+        EXPECT_EQ(dlg->m_stEmbIdLabel->text(), QLatin1String(c.label));
+        EXPECT_EQ(dlg->m_cbEmbeddedId->isEnabled(), c.enabled);
+        EXPECT_EQ(dlg->m_cbEmbeddedId->count(), c.count);
+    }
 }
 
 TEST_F(DbEditDialogTest, AParameterOfAnUnknownTypeShowsNothingAndOpensNoPanel)
@@ -290,12 +323,24 @@ TEST_F(DbEditDialogTest, ADoubleClickOpensThePanelOfTheParametersTypeAndTheWindo
             EXPECT_EQ(dlg->EditorHeight(), dlg->DluToPixelY(japanese ? c.heightDluJapanese : c.heightDlu));
             EXPECT_EQ(dlg->height(), base + dlg->EditorHeight());
             EXPECT_EQ(dlg->m_grpEditor->font().family(), japanese ? "MS UI Gothic" : "MS Sans Serif");
+            EXPECT_EQ(dlg->m_grpEditor->font().pixelSize(), japanese ? 11 : 9);
             // The next double click closes this panel first: the window is back at its base height in between.
         }
         dlg->OnEditorCancel();
         EXPECT_EQ(dlg->OpenPanel(), Panel::kNone);
         EXPECT_EQ(dlg->height(), base);
         EXPECT_EQ(dlg->m_grpEditor, nullptr);
+
+        auto sfp = Open(RowOf("200", "CAN - STD", "00 00 80 3F"));
+        const int sfpBase = sfp->height();
+        DoubleClick(*sfp, 0);
+        ASSERT_EQ(sfp->OpenPanel(), Panel::kSfp);
+        EXPECT_EQ(CDbEdit::PanelHeightDlu(Panel::kSfp, japanese), japanese ? 66 : 48);
+        EXPECT_EQ(sfp->EditorHeight(), sfp->DluToPixelY(japanese ? 66 : 48));
+        EXPECT_EQ(sfp->height(), sfpBase + sfp->EditorHeight());
+        // The floating-point value edit keeps the plain font in either language.
+        EXPECT_EQ(sfp->m_edValue->font().family(), "MS Sans Serif");
+        EXPECT_EQ(sfp->m_edValue->font().pixelSize(), 9);
     }
     COzmGlobalsMgr::GetInstance()->m_nLanguage = 0;
 }
@@ -320,6 +365,13 @@ TEST_F(DbEditDialogTest, ThePanelsOfferTheParametersValueLimitsAndChoices)
     DoubleClick(*dlg, 4);
     EXPECT_EQ(dlg->m_edText->maxLength(), 3); // 12 bits: three digits
     DoubleClick(*dlg, 2);
+    // The names' heading stands over the names' list, the values' heading over the states' list.
+    auto *bitGrid = qobject_cast<QGridLayout *>(dlg->m_grpEditor->layout());
+    ASSERT_NE(bitGrid, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel *>(bitGrid->itemAtPosition(0, 0)->widget())->text(), platform::ResString(13));
+    EXPECT_EQ(qobject_cast<QLabel *>(bitGrid->itemAtPosition(0, 1)->widget())->text(), platform::ResString(12));
+    EXPECT_EQ(bitGrid->itemAtPosition(1, 0)->widget(), dlg->m_lbBitNames);
+    EXPECT_EQ(bitGrid->itemAtPosition(1, 1)->widget(), dlg->m_lbBitStates);
     ASSERT_EQ(dlg->m_lbBitNames->count(), 2);
     EXPECT_EQ(dlg->m_lbBitNames->item(0)->text(), QStringLiteral("Door"));
     EXPECT_EQ(dlg->m_lbBitStates->count(), 0);

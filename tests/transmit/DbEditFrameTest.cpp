@@ -117,6 +117,29 @@ TEST(DbEditFrame, AFrameWithoutDataListsEverySubSignalWithAllItsTexts)
     EXPECT_EQ(f.PackedData(), QStringLiteral("00000000"));
 }
 
+// Without data every bit-mapped sub-signal of the database is listed, also those of another parameter; with data
+// only the parameter's own, each followed by every text of its value.
+TEST(DbEditFrame, BitMappedTextsWithAndWithoutData)
+{
+    DbEditTables t = Tables();
+    t.parameters.push_back({23, "Fog", 1, kEnm});
+    t.parameters.push_back({24, "Fogs", 8, kBmp});
+    t.bitMapped.push_back({24, 0, 23});
+    t.stateEncoded.push_back({23, 105});
+    t.interpLists.push_back({105, "Fog"});
+    t.interpretations.push_back({105, 0, "Dark"});
+    t.interpretations.push_back({105, 1, "Lit"});
+    t.interpretations.push_back({101, 1, "Ajar"}); // a second text of Door's value 1
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "", 2));
+    f.LoadMap(1);
+    EXPECT_EQ(f.Params()[2].strValue, QStringLiteral("Door Closed,Open,Ajar, Lamp Off,On, Horn, Fog Dark,Lit"));
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "00 00 01 00", 2));
+    f.LoadMap(1);
+    EXPECT_EQ(f.Params()[2].strValue, QStringLiteral("Door Open Ajar, Lamp Off, Horn"));
+    EXPECT_EQ(f.Params()[2].astrBitValues, (QStringList{"Open", "Ajar", "Off", ""}));
+}
+
 TEST(DbEditFrame, CommitsWriteTheFieldAndTheShownValue)
 {
     const DbEditTables t = Tables();
@@ -138,6 +161,23 @@ TEST(DbEditFrame, CommitsWriteTheFieldAndTheShownValue)
     EXPECT_EQ(f.CommitText(4, QStringLiteral("x")).message, tft::kMsgBadBcdCharacter);
     EXPECT_EQ(f.PackedData(), QStringLiteral("14010207"));
     EXPECT_EQ(f.Params()[0].strValue, QStringLiteral("20.00000000 km/h"));
+}
+
+// The chosen text is looked up in its list: a text the list holds twice stores the value of its first row, a text
+// the list lacks stores 0.
+TEST(DbEditFrame, AnEnumeratedCommitTakesTheFirstRowOfItsText)
+{
+    DbEditTables t = Tables();
+    t.interpretations.push_back({100, 6, "First"});
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "00 05 00 00", 2));
+    f.LoadMap(1);
+    f.CommitEnumerated(1, QStringLiteral("First"));
+    EXPECT_EQ(f.PackedData(), QStringLiteral("00010000"));
+    EXPECT_EQ(f.Params()[1].strValue, QStringLiteral("First"));
+    f.CommitEnumerated(1, QStringLiteral("Third"));
+    EXPECT_EQ(f.PackedData(), QStringLiteral("00000000"));
+    EXPECT_EQ(f.Params()[1].strValue, QStringLiteral("Third"));
 }
 
 TEST(DbEditFrame, AScaledParameterWithoutItsScalingShowsNothingAndIsRefused)

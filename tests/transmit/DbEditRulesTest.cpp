@@ -28,6 +28,30 @@ TEST(DbEditRules, FrameTypesBySubTypeAndTheFlagsChoice)
     EXPECT_TRUE(fixed);
 }
 
+// Every sub type the channel table names, and one beside each group, with the entries offered in their sorted
+// order.
+TEST(DbEditRules, EverySubTypeOffersItsFrameTypes)
+{
+    const QStringList normal{"Normal"}, wake{"Normal", "WakeUp"};
+    const QStringList remote{"Normal", "Remote Request", "Remote Response"};
+    const QStringList all{"Normal", "Remote Request", "Remote Response", "WakeUp"};
+    struct Case {
+        int subType;
+        QStringList can, lin1;
+    } const cases[] = {
+        {3, wake, wake},      {6, wake, wake},      {16, remote, remote}, {18, remote, remote}, {28, remote, remote},
+        {35, remote, remote}, {19, all, all},       {21, all, all},       {27, all, all},       {34, all, all},
+        {2, remote, normal},  {17, remote, normal}, {20, remote, normal}, {25, remote, normal}, {26, remote, normal},
+        {32, remote, normal}, {33, remote, normal}, {48, remote, normal}, {0, normal, normal},  {4, normal, normal},
+        {36, normal, normal}, {49, normal, normal},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(tft::FrameTypesForSubType(c.subType, "CAN - EXT", true, true), c.can) << c.subType;
+        EXPECT_EQ(tft::FrameTypesForSubType(c.subType, "LIN_1x", true, true), c.lin1) << c.subType;
+        EXPECT_EQ(tft::FrameTypesForSubType(c.subType, "LIN_2x", true, true), c.can) << c.subType;
+    }
+}
+
 TEST(DbEditRules, TheEmbeddedIdOfTheData)
 {
     const tft::EmbeddedIdOfData j1850 = tft::EmbeddedIdInData("J1850 - 3H (PWM)", "C5 12");

@@ -61,11 +61,17 @@ TEST(DbEditDecode, FloatingPointShowsTheSinglePrecisionValue)
 
 TEST(DbEditDecode, TypeNamesPickTheirDecoder)
 {
-    EXPECT_EQ(tft::ValueKindOf(QStringLiteral("UNM")), tft::DbValueKind::kScaled);
-    EXPECT_EQ(tft::ValueKindOf(QStringLiteral("BLN")), tft::DbValueKind::kEnumerated);
-    EXPECT_EQ(tft::ValueKindOf(QStringLiteral("Fixed Length ASCII")), tft::DbValueKind::kAscii);
-    EXPECT_EQ(tft::ValueKindOf(QStringLiteral("BMP")), tft::DbValueKind::kBitmapped);
-    EXPECT_EQ(tft::ValueKindOf(QStringLiteral("scaled")), tft::DbValueKind::kNone);
+    using K = tft::DbValueKind;
+    const std::pair<const char *, K> cases[] = {
+        {"Enumerated", K::kEnumerated}, {"ENM", K::kEnumerated}, {"BLN", K::kEnumerated},
+        {"Scaled", K::kScaled},         {"SNM", K::kScaled},     {"UNM", K::kScaled},
+        {"SFP", K::kSfp},               {"Single Precision Floating Point", K::kSfp},
+        {"ASC", K::kAscii},             {"Fixed Length ASCII", K::kAscii},
+        {"BCD", K::kBcd},               {"BMP", K::kBitmapped},
+        {"scaled", K::kNone},           {"enm", K::kNone},       {"", K::kNone},
+    };
+    for (const auto &[name, kind] : cases)
+        EXPECT_EQ(tft::ValueKindOf(QString::fromLatin1(name)), kind) << name;
 }
 
 struct ScaledCase {
@@ -144,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, ScaledEntryCheck,
                                            ValidateCase{"LowerCaseExponent", "1e5", nullptr, nullptr, 63209},
                                            ValidateCase{"TwoPoints", "1.2.3", nullptr, nullptr, 63209},
                                            ValidateCase{"LonePoint", ".", nullptr, nullptr, 0},
+                                           ValidateCase{"LeadingPointThenPoint", ".5.5", nullptr, nullptr, 63209},
+                                           ValidateCase{"LeadingPoint", ".55", nullptr, nullptr, 0},
+                                           ValidateCase{"LeadingLetterUntested", "x5", nullptr, nullptr, 0},
                                            ValidateCase{"LoneLetter", "x", nullptr, nullptr, 63209},
                                            ValidateCase{"EmptyInsideLimits", "", "0", "100", 0},
                                            ValidateCase{"EmptyBelowLowerLimit", "", "5", "100", 63234},
