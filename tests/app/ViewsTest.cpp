@@ -138,8 +138,10 @@ TEST_F(ViewsTest, InPlaceMonitorTimerFollowsTheMonitoringState)
     EXPECT_FALSE(qobject_cast<QMdiSubWindow *>(hiddenFrame)->close());
     ASSERT_EQ(g_pInPlaceFrame, hiddenFrame);
     EXPECT_TRUE(hiddenFrame->isHidden());
+    g_bInPlaceViewOpen = 0; // as the monitor's own close does: the device link stops writing its rows
     view->calls.clear();
     TheApp().OnInPlaceMonitor();
+    EXPECT_EQ(g_bInPlaceViewOpen, 1u); // shown again, its rows are written again
     EXPECT_FALSE(hiddenFrame->isHidden());
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), hiddenFrame);
     EXPECT_EQ(view->calls, (QStringList{QStringLiteral("kill"), QStringLiteral("start 30")}));
