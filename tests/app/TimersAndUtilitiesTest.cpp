@@ -20,6 +20,10 @@
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include "transmit/TftFrameNode.h"
 
 #include <cstring>
@@ -339,6 +343,36 @@ TEST(Splash, ShownOnceAtItsSizeAndGoneAfterItsTimer)
     EXPECT_EQ(w->Timers().TimerInterval(CSplashWnd::kTimerId), 2000);
     w->Timers().Fire(CSplashWnd::kTimerId);
     EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
+}
+
+// The splash stands centred over the main window while that is visible, else over the screen's work area, and the
+// first tick takes it off the screen at once.
+TEST(Splash, CentredOverAVisibleOwnerElseOverTheScreenAndHiddenByItsTick)
+{
+    QWidget owner;
+    owner.setGeometry(900, 640, 420, 260);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        bool ownerShown;
+        QPoint centre;
+    } cases[] = {{true, QPoint()}, {false, screen.center()}};
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.ownerShown);
+        owner.setVisible(c.ownerShown);
+        if (c.ownerShown)
+            c.centre = owner.frameGeometry().center();
+        ASSERT_NE(owner.frameGeometry().center(), screen.center()); // the two cases apart
+        CSplashWnd::EnableSplashScreen(true);
+        CSplashWnd::ShowSplashScreen(&owner);
+        QPointer<CSplashWnd> w = CSplashWnd::c_pSplashWnd;
+        ASSERT_FALSE(w.isNull());
+        EXPECT_EQ(w->pos(), c.centre - QPoint(320, 195));
+        EXPECT_TRUE(w->isVisible());
+        w->Timers().Fire(CSplashWnd::kTimerId);
+        ASSERT_FALSE(w.isNull()); // deleted later, by the event loop
+        EXPECT_FALSE(w->isVisible());
+        delete w.data();
+    }
 }
 
 } // namespace
