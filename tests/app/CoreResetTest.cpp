@@ -2,9 +2,15 @@
 // the program-wide reset that runs between runs of the program's state (and between tests).
 #include "TestMain.h"
 
+#include "app/AppCoreGlobals.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/SingleInstance.h"
+#include "app/StringListNode.h"
 #include "app/TavorlinApp.h"
 #include "database/import/ImporterHolder.h"
+#include "framework/OzmSFPMgr.h"
+#include "mainframe/MainFrameState.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QUuid>
@@ -179,6 +185,92 @@ void ExpectStartValues(const CTavorlinAppCore &a)
     EXPECT_EQ(a.m_bConfigReadFailed, fresh.m_bConfigReadFailed);
     EXPECT_EQ(a.m_strDiagConfigPath, fresh.m_strDiagConfigPath);
     EXPECT_EQ(a.m_strInstanceName, fresh.m_strInstanceName);
+}
+
+// The program-wide state a run starts in, as the program's own start sees it (taken while the test program loads,
+// before any reset runs) and as each reset between runs puts it back.
+struct ProgramStartState {
+    uint32_t offline, monitoringStopped, monitoringStarted, playbackActive, bufferEmpty, sequenceRunning;
+    uint32_t capturedFiltered, programBlocks, configModified, settingsChanged, maskCopy, fillOnce;
+    uint32_t infoViewActive, signalViewOpen;
+    uint32_t closed[8];
+};
+ProgramStartState TakeStartState()
+{
+    return {g_bOffline,
+            g_bMonitoringStopped,
+            g_bMonitoringStarted,
+            g_bPlaybackActive,
+            g_bBufferEmpty,
+            g_bSchedulerSequenceRunning,
+            g_bCapturedModeFiltered,
+            g_bProgramBlocksEnabled,
+            g_bConfigModified,
+            g_bSettingsChanged,
+            g_nChannelMaskCopy,
+            g_bFillOnce,
+            g_bInfoViewActive,
+            g_bSignalViewOpen,
+            {g_bTransmitViewClosed, g_bScrollingViewClosed, g_bSignalViewClosed, g_bStatisticsViewClosed,
+             g_bInPlaceViewClosed, g_bOfflineViewClosed, g_bStatusViewClosed, g_bPlaybackViewClosed}};
+}
+const ProgramStartState s_loadState = TakeStartState();
+
+void ExpectProgramStartState(const ProgramStartState &s)
+{
+    EXPECT_EQ(s.offline, 1u);
+    EXPECT_EQ(s.monitoringStopped, 1u);
+    EXPECT_EQ(s.monitoringStarted, 0u);
+    EXPECT_EQ(s.playbackActive, 0u);
+    EXPECT_EQ(s.bufferEmpty, 1u);
+    EXPECT_EQ(s.sequenceRunning, 0u);
+    EXPECT_EQ(s.capturedFiltered, 0u);
+    EXPECT_EQ(s.programBlocks, 0u);
+    EXPECT_EQ(s.configModified, 0u);
+    EXPECT_EQ(s.settingsChanged, 0u);
+    EXPECT_EQ(s.maskCopy, 0u);
+    EXPECT_EQ(s.fillOnce, 1u);
+    EXPECT_EQ(s.infoViewActive, 0u);
+    EXPECT_EQ(s.signalViewOpen, 0u);
+    for (int v = 0; v < 8; ++v)
+        EXPECT_EQ(s.closed[v], 1u) << "view " << v;
+}
+
+TEST(CoreReset, ARunStartsOfflineWithEveryViewClosedAndNoChannel)
+{
+    {
+        SCOPED_TRACE("as the program loads");
+        ExpectProgramStartState(s_loadState);
+    }
+    g_bOffline = g_bMonitoringStopped = g_bBufferEmpty = g_bFillOnce = 0;
+    g_bMonitoringStarted = g_bPlaybackActive = g_bSchedulerSequenceRunning = g_bCapturedModeFiltered = 1;
+    g_bProgramBlocksEnabled = g_bConfigModified = g_bSettingsChanged = 1;
+    g_nChannelMaskCopy = 0x5;
+    g_bInfoViewActive = g_bSignalViewOpen = 1;
+    for (uint32_t *f : {&g_bTransmitViewClosed, &g_bScrollingViewClosed, &g_bSignalViewClosed,
+                        &g_bStatisticsViewClosed, &g_bInPlaceViewClosed, &g_bOfflineViewClosed, &g_bStatusViewClosed,
+                        &g_bPlaybackViewClosed})
+        *f = 0;
+    CTavorlinApp &app = TheApp();
+    app.m_nChannelCount = 4;
+    COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("line"));
+    ResetProgramGlobalsForTest();
+    {
+        SCOPED_TRACE("after a reset");
+        ExpectProgramStartState(TakeStartState());
+    }
+    EXPECT_EQ(app.m_nChannelCount, 12);
+    EXPECT_EQ(app.m_nChannelMask, 0u);
+    EXPECT_EQ(app.m_nDeviceKind, 3u);
+    EXPECT_EQ(app.m_bConfigVersionKnown, 1u);
+    EXPECT_EQ(app.m_strTftFileName, QStringLiteral(" "));
+    EXPECT_EQ(app.m_strRftFilePath, QStringLiteral(" "));
+    // The Information lines hold only their empty first node.
+    ASSERT_NE(app.m_pInfoLineHead, nullptr);
+    EXPECT_EQ(app.m_pInfoLineHead, app.m_pInfoLineTail);
+    EXPECT_EQ(app.m_pInfoLineHead->pNext, nullptr);
+    EXPECT_TRUE(app.m_pInfoLineHead->strText.isEmpty());
+    EXPECT_EQ(app.m_nInfoLineCount, 0u);
 }
 
 TEST(CoreReset, EveryMemberGoesBackToTheStartValueOfAFreshCore)

@@ -17,6 +17,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 namespace {
 
 class SettingsFileTest : public IniFixture {};
@@ -180,6 +182,57 @@ TEST_F(SettingsFileTest, RegisterTextsAreHexadecimal)
         WriteIni(QStringLiteral("[PROTO_CAN_DW]\nBTR0=%1\n").arg(QLatin1String(c.text)));
         ReadBitTimingDefaults(AppIni(), TheApp());
         EXPECT_EQ(TheApp().m_BitTimingDefaults.nCanDwBtr0, c.value) << c.text;
+    }
+}
+
+// Every register key its own value: each lands in its own default and in the entries of every channel that the
+// start-up copies it to (the dual-wire and single-wire pairs into both CAN register sets).
+TEST_F(SettingsFileTest, EachRegisterKeyReachesItsOwnChannelEntries)
+{
+    using Hw = uint32_t(ChannelHwConfig::*)[kChannelCount];
+    struct Case {
+        const char *section, *key;
+        uint32_t value;
+        uint32_t BitTimingDefaults::*field;
+        std::vector<Hw> entries;
+    } cases[] = {
+        {"PROTO_CAN_DW", "BTR0", 0x11, &BitTimingDefaults::nCanDwBtr0,
+         {&ChannelHwConfig::abBtr0_82527, &ChannelHwConfig::abBtr0_Sja}},
+        {"PROTO_CAN_DW", "BTR1", 0x12, &BitTimingDefaults::nCanDwBtr1,
+         {&ChannelHwConfig::abBtr1_82527, &ChannelHwConfig::abBtr1_Sja}},
+        {"PROTO_NEW_CAN_DW", "BTR0", 0x13, &BitTimingDefaults::nNewCanDwBtr0, {&ChannelHwConfig::abBtr0_NewDw}},
+        {"PROTO_NEW_CAN_DW", "BTR1", 0x14, &BitTimingDefaults::nNewCanDwBtr1, {&ChannelHwConfig::abBtr1_NewDw}},
+        {"PROTO_CAN_SW", "BTR0", 0x15, &BitTimingDefaults::nCanSwBtr0,
+         {&ChannelHwConfig::abBtr0_82527Sw, &ChannelHwConfig::abBtr0_SjaSw}},
+        {"PROTO_CAN_SW", "BTR1", 0x16, &BitTimingDefaults::nCanSwBtr1,
+         {&ChannelHwConfig::abBtr1_82527Sw, &ChannelHwConfig::abBtr1_SjaSw}},
+        {"PROTO_NEW_CAN_SW", "BTR0", 0x17, &BitTimingDefaults::nNewCanSwBtr0, {&ChannelHwConfig::abBtr0_NewSw}},
+        {"PROTO_NEW_CAN_SW", "BTR1", 0x18, &BitTimingDefaults::nNewCanSwBtr1, {&ChannelHwConfig::abBtr1_NewSw}},
+        {"PROTO_CAN_SJAFT", "BTR0", 0x19, &BitTimingDefaults::nCanFtBtr0, {&ChannelHwConfig::abBtr0_SjaFt}},
+        {"PROTO_CAN_SJAFT", "BTR1", 0x1A, &BitTimingDefaults::nCanFtBtr1, {&ChannelHwConfig::abBtr1_SjaFt}},
+        {"PROTO_NEW_CAN_SJAFT", "BTR0", 0x1B, &BitTimingDefaults::nNewCanFtBtr0, {&ChannelHwConfig::abBtr0_NewFt}},
+        {"PROTO_NEW_CAN_SJAFT", "BTR1", 0x1C, &BitTimingDefaults::nNewCanFtBtr1, {&ChannelHwConfig::abBtr1_NewFt}},
+        {"PROTO_J1850_HBCC", "BAUDRATE", 0x1, &BitTimingDefaults::nHbccRate, {&ChannelHwConfig::abHbccBusRateIndex}},
+        {"PROTO_J1850_DLC", "BAUDRATE", 0x2, &BitTimingDefaults::nDlcRate, {&ChannelHwConfig::abDlcBusRateIndex}},
+        {"PROTO_J1850_DCX", "BAUDRATE", 0x5, &BitTimingDefaults::nDcxRate, {&ChannelHwConfig::abDcxBusRateIndex}},
+        {"PROTO_LIN", "BTR0", 0x1D, &BitTimingDefaults::nLinBtr0, {&ChannelHwConfig::abBtr0_Lin}},
+        {"PROTO_LIN", "BTR1", 0x1E, &BitTimingDefaults::nLinBtr1, {&ChannelHwConfig::abBtr1_Lin}},
+    };
+    QString text;
+    const char *section = "";
+    for (const Case &c : cases) {
+        if (qstrcmp(section, c.section) != 0)
+            text += QStringLiteral("[%1]\n").arg(QLatin1String(section = c.section));
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(c.key), QString::number(c.value, 16));
+    }
+    WriteIni(text);
+    ReadBitTimingDefaults(AppIni(), TheApp());
+    const ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    for (const Case &c : cases) {
+        EXPECT_EQ(TheApp().m_BitTimingDefaults.*c.field, c.value) << c.section << " " << c.key;
+        for (Hw entry : c.entries)
+            for (int ch = 0; ch < 12; ++ch)
+                EXPECT_EQ((hw.*entry)[ch], c.value) << c.section << " " << c.key << " channel " << ch;
     }
 }
 

@@ -518,6 +518,47 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
     }
 }
 
+// A load that switched to German or Japanese made no change of the user's: the language bit and the settings flag
+// go; a load that stays in English keeps what it changed.
+uint32_t s_loadedLanguage = 0;
+bool LoadsInItsLanguage()
+{
+    COzmGlobalsMgr::GetInstance()->m_nLanguage = s_loadedLanguage;
+    g_bSettingsChanged = 1;
+    TheApp().m_wChangeMask |= 0x14;
+    return true;
+}
+
+TEST_F(StartUpTest, OnlyAGermanOrJapaneseLoadTakesBackTheLanguageChange)
+{
+    struct Case {
+        uint32_t language;
+        uint32_t settingsChanged;
+        uint16_t changeMask;
+    } cases[] = {{1, 0, 0x04}, {2, 0, 0x04}, {0, 1, 0x14}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString path = TempPath(QStringLiteral("lang.xml"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        WriteAddress(NoDeviceAddress(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+        s_loadedLanguage = c.language;
+        testing_support::KeptHook<bool (*)()> loadHook(CTavorlinApp::s_pfnLoadStartupConfiguration);
+        CTavorlinApp::s_pfnLoadStartupConfiguration = &LoadsInItsLanguage;
+        const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
+        loadHook.Restore();
+        ASSERT_TRUE(started);
+        EXPECT_EQ(g_bSettingsChanged, c.settingsChanged);
+        EXPECT_EQ(TheApp().m_wChangeMask & 0x14u, c.changeMask);
+        TearDown();
+        testing_support::Messages().Clear();
+        platform::TimerHost::Main().KillAllTimers();
+        ResetProgramGlobalsForTest();
+        SetUp();
+    }
+}
+
 // The frame trigger image is filled once, after a last configuration that loads; without one it stays empty
 // and none of its messages shows.
 TEST_F(StartUpTest, TheFrameTriggerImageIsFilledOnlyAfterALastConfigurationLoads)

@@ -20,6 +20,10 @@
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include "transmit/TftFrameNode.h"
 
 #include <cstring>
@@ -196,7 +200,7 @@ QByteArray Block15(int count, int rows, const QString &data = QStringLiteral("  
         for (const char *t : {"7E0", "hdr", "CAN - STD", "ACR"})
             w.WriteString(QString::fromLatin1(t));
         w.WriteString(data);
-        for (const char *t : {"3", "F1", "Periodic", "100", "0", "2", "1", "0"})
+        for (const char *t : {"3", "F1", "Periodic", "100", "4", "2", "1", "0"})
             w.WriteString(QString::fromLatin1(t));
     }
     return w.Data();
@@ -239,6 +243,17 @@ TEST_F(TransmitRows, FifteenTextForm)
     EXPECT_EQ(first->nDataCount, 2);
     EXPECT_EQ(first->nEditedManually, 1);
     EXPECT_EQ(first->nSchedulerId, -1);
+    EXPECT_EQ(first->strProtocol, QStringLiteral("CAN - STD"));
+    EXPECT_EQ(first->strAcronym, QStringLiteral("ACR"));
+    EXPECT_EQ(first->strHotKey, QStringLiteral("F1"));
+    EXPECT_EQ(first->nFlags, 4);
+    EXPECT_EQ(first->nAssociate, 0);
+    EXPECT_EQ(first->bSchedulerActive, 0);
+    EXPECT_EQ(first->pNext->nLineNo, 2);
+    // Four hundred rows are the most a block may hold, and are read.
+    EXPECT_TRUE(TheApp().ReadTftRows(Block15(400, 400)));
+    EXPECT_EQ(ListRows(), 400);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
 
 TEST_F(TransmitRows, MoreThanFourHundredIsRefused)
@@ -270,6 +285,26 @@ TEST_F(TransmitRows, ElevenTextForm)
     EXPECT_EQ(n->strProtocol, QStringLiteral("CAN - EXT"));
     EXPECT_EQ(n->nChannel, 2);
     EXPECT_EQ(n->nSchedulerId, -1);
+
+    // The older form holds 400 rows at most as well: 400 are read, 401 refused with the message.
+    struct Case {
+        int count;
+        bool read;
+        int rows;
+    } cases[] = {{400, true, 400}, {401, false, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.count);
+        testing_support::Messages().Clear();
+        platform::ArchiveWriter b;
+        b.WriteString(QStringLiteral("ver2.1.1"));
+        b.WriteI32(c.count);
+        for (int r = 0; r < c.count; ++r)
+            for (const char *t : {"5", "18FEF100", "EEC1", " AA ", "2", "", "One Shot", "0", "0", "1", "x"})
+                b.WriteString(QString::fromLatin1(t));
+        EXPECT_EQ(TheApp().ReadTftRows(b.Data()), c.read);
+        EXPECT_EQ(ListRows(), c.rows);
+        EXPECT_EQ(testing_support::Messages().Count(), c.read ? 0 : 1);
+    }
 }
 
 TEST_F(TransmitRows, AVersionLessFileIsReadAsOne)
@@ -341,6 +376,36 @@ TEST(Splash, ShownOnceAtItsSizeAndGoneAfterItsTimer)
     EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
 }
 
+// The splash stands centred over the main window while that is visible, else over the screen's work area, and the
+// first tick takes it off the screen at once.
+TEST(Splash, CentredOverAVisibleOwnerElseOverTheScreenAndHiddenByItsTick)
+{
+    QWidget owner;
+    owner.setGeometry(900, 640, 420, 260);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        bool ownerShown;
+        QPoint centre;
+    } cases[] = {{true, QPoint()}, {false, screen.center()}};
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.ownerShown);
+        owner.setVisible(c.ownerShown);
+        if (c.ownerShown)
+            c.centre = owner.frameGeometry().center();
+        ASSERT_NE(owner.frameGeometry().center(), screen.center()); // the two cases apart
+        CSplashWnd::EnableSplashScreen(true);
+        CSplashWnd::ShowSplashScreen(&owner);
+        QPointer<CSplashWnd> w = CSplashWnd::c_pSplashWnd;
+        ASSERT_FALSE(w.isNull());
+        EXPECT_EQ(w->pos(), c.centre - QPoint(320, 195));
+        EXPECT_TRUE(w->isVisible());
+        w->Timers().Fire(CSplashWnd::kTimerId);
+        ASSERT_FALSE(w.isNull()); // deleted later, by the event loop
+        EXPECT_FALSE(w->isVisible());
+        delete w.data();
+    }
+}
+
 } // namespace
 
 namespace {
@@ -358,8 +423,8 @@ TEST(ObdIdGroups, ClearedPerServiceWhenAGroupIsOfTheDiagnosticChannel)
         int left;
     };
     const Case cases[] = {
-        {diag->m_pISODiagSID1, {3, 5}, 0}, {diag->m_pISODiagSID2, {5}, 1}, {diag->m_pISODiagSID6, {4, 3}, 0},
-        {diag->m_pISODiagSID8, {}, 0},     {diag->m_pISODiagSID9, {3}, 0},
+        {diag->m_pISODiagSID1, {3, 5}, 0}, {diag->m_pISODiagSID2, {5, 3}, 0}, {diag->m_pISODiagSID6, {4, 3}, 0},
+        {diag->m_pISODiagSID8, {7, 3}, 0}, {diag->m_pISODiagSID9, {3}, 0},
     };
     for (const Case &c : cases) {
         ASSERT_NE(c.service, nullptr);
@@ -374,6 +439,12 @@ TEST(ObdIdGroups, ClearedPerServiceWhenAGroupIsOfTheDiagnosticChannel)
             left += c.service->IdGroups()->FindGroup(key) != nullptr ? 1 : 0;
         EXPECT_EQ(left, c.left) << int(&c - cases);
     }
+    // Groups none of which is of the diagnostic channel stay, in every service.
+    for (const Case &c : cases)
+        c.service->IdGroups()->AddGroup(uint8_t(6 + (&c - cases)));
+    ClearObdIdGroups();
+    for (const Case &c : cases)
+        EXPECT_NE(c.service->IdGroups()->FindGroup(uint8_t(6 + (&c - cases))), nullptr) << int(&c - cases);
     ResetProgramGlobalsForTest();
 }
 

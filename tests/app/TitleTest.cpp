@@ -75,6 +75,10 @@ TEST(MainTitle, RebuiltFromTheConfigurationPath)
         // A title without a file, made while another language was in use: rebuilt, not extended a second time.
         {"Tavorlin - Konfiguration = Keine", "", "Tavorlin - Configuration = None"},
         {"Tavorlin - Konfiguration = Keine - [Scrolling Monitor]", "/cfg/c.xml", "Tavorlin - Configuration = c.xml"},
+        // A title naming a configuration or "None" in any other form is replaced too, each mark on its own.
+        {"run.tvl", "/cfg/d.xml", "Tavorlin - Configuration = d.xml"},
+        {"run.xml", "/cfg/e.tvl", "Tavorlin - Configuration = e.tvl"},
+        {"Keine None", "/cfg/f.xml", "Tavorlin - Configuration = f.xml"},
         // The framework's plain title survives and is extended without a blank.
         {"Tavorlin", "c:\\cfg\\a.xml", "Tavorlin= a.xml"},
         {"Tavorlin", "bare.xml", "Tavorlin= bare.xml"},

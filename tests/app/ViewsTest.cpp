@@ -3,6 +3,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitor/MonitorViewHooks.h"
@@ -138,8 +139,10 @@ TEST_F(ViewsTest, InPlaceMonitorTimerFollowsTheMonitoringState)
     EXPECT_FALSE(qobject_cast<QMdiSubWindow *>(hiddenFrame)->close());
     ASSERT_EQ(g_pInPlaceFrame, hiddenFrame);
     EXPECT_TRUE(hiddenFrame->isHidden());
+    g_bInPlaceViewOpen = 0; // as the monitor's own close does: the device link stops writing its rows
     view->calls.clear();
     TheApp().OnInPlaceMonitor();
+    EXPECT_EQ(g_bInPlaceViewOpen, 1u); // shown again, its rows are written again
     EXPECT_FALSE(hiddenFrame->isHidden());
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), hiddenFrame);
     EXPECT_EQ(view->calls, (QStringList{QStringLiteral("kill"), QStringLiteral("start 30")}));
@@ -261,6 +264,59 @@ TEST_F(ViewsTest, StackingOrderPlacesAreReadAsTheRestoreDefinesThem)
     WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nStatusViewZOrder=0012\nScrollingViewZOrder=2\n"));
     EXPECT_TRUE(app.RestoreViewZOrder());
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
+}
+
+// The keys of the views that the restore only activates: each brings its own frame forward while its view is open,
+// at any place from 20 down to 1, and leaves every frame where it is while the view is not open.
+TEST_F(ViewsTest, StackingOrderActivatesTheFrameOfEachGraphAndDiagnosticView)
+{
+    CTavorlinApp &app = TheApp();
+    CViewMgr *views = CViewMgr::GetInstance();
+    QMdiArea *mdi = frame->MdiArea();
+    auto makeFrame = [mdi](const char *name) {
+        QMdiSubWindow *sub = mdi->addSubWindow(new QWidget);
+        sub->setObjectName(QLatin1String(name));
+        sub->show();
+        return sub;
+    };
+    QMdiSubWindow *const other = makeFrame("other");
+    g_pDiagRespFrame = makeFrame("diagnostic");
+    g_pStatGraphFrame = makeFrame("statistics graph");
+    for (int g = 0; g < 4; ++g)
+        views->m_apSignalGraphFrames[g] = makeFrame(QByteArray("signal graph ").append(char('1' + g)).constData());
+    g_pLinInfoFrame = makeFrame("lin");
+    struct Case {
+        const char *key;
+        int place;
+        uint32_t *open;
+        QWidget *expected;
+    } cases[] = {
+        {"DiagnosticsViewZOrder", 20, &views->m_bRespViewOpen, g_pDiagRespFrame},
+        {"StatisticsGraphViewZOrder", 5,
+         &COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened, g_pStatGraphFrame},
+        {"SignalGraph1ViewZOrder", 1, &app.m_abSignalGraphOpen[0], views->m_apSignalGraphFrames[0]},
+        {"SignalGraph2ViewZOrder", 7, &app.m_abSignalGraphOpen[1], views->m_apSignalGraphFrames[1]},
+        {"SignalGraph3ViewZOrder", 13, &app.m_abSignalGraphOpen[2], views->m_apSignalGraphFrames[2]},
+        {"SignalGraph4ViewZOrder", 19, &app.m_abSignalGraphOpen[3], views->m_apSignalGraphFrames[3]},
+        {"LinFrmInfoViewZOrder", 2, &views->m_bLinInfoViewOpen, g_pLinInfoFrame},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        WriteIni(QStringLiteral("[ZORDERFORVIEWS]\n%1=%2\n").arg(QLatin1String(c.key)).arg(c.place));
+        for (const Case &d : cases)
+            *d.open = 1;
+        mdi->setActiveSubWindow(other);
+        EXPECT_TRUE(app.RestoreViewZOrder());
+        EXPECT_EQ(mdi->activeSubWindow(), c.expected);
+        *c.open = 0;
+        mdi->setActiveSubWindow(other);
+        EXPECT_TRUE(app.RestoreViewZOrder());
+        EXPECT_EQ(mdi->activeSubWindow(), other);
+    }
+    for (const Case &c : cases)
+        *c.open = 0;
+    for (QWidget *&f : views->m_apSignalGraphFrames)
+        f = nullptr;
 }
 
 } // namespace
