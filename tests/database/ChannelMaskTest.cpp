@@ -98,12 +98,17 @@ TEST_F(ChannelMaskTest, CardTypeNamesFollowTheTableInOrder)
     app.m_astrCardTypeName[5] = QStringLiteral("before");
     app.AssignCardTypeName(5);
     EXPECT_EQ(app.m_astrCardTypeName[5], QStringLiteral("before"));
-    // A BDLC code equal to a later row's code is named BDLC; equal to an earlier row's code, that row wins.
-    store->m_BdlcCardCodes.nCardCode1 = 0x34;
-    store->m_BdlcCardCodes.nCardCode2 = 0x21;
-    hw.abCardType[2] = 0x34;
+    // A BDLC code equal to a later row's code is named BDLC; equal to an earlier row's code (0x34 among them, the
+    // card whose rate and settings such a channel gets), that row wins.
+    store->m_BdlcCardCodes.nCardCode1 = 0xB1;
+    store->m_BdlcCardCodes.nCardCode2 = 0x34;
+    hw.abCardType[2] = 0xB1;
     app.AssignCardTypeName(2);
     EXPECT_EQ(app.m_astrCardTypeName[2], QStringLiteral("VN-BDLC"));
+    hw.abCardType[2] = 0x34;
+    app.AssignCardTypeName(2);
+    EXPECT_EQ(app.m_astrCardTypeName[2], QStringLiteral("VX-DCX"));
+    store->m_BdlcCardCodes.nCardCode2 = 0x21;
     hw.abCardType[2] = 0x21;
     app.AssignCardTypeName(2);
     EXPECT_EQ(app.m_astrCardTypeName[2], QStringLiteral("VX-CAN-82527"));

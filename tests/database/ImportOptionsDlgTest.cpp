@@ -1,5 +1,6 @@
 // The import options dialog: the proposed format and the formats left open per source, format-only mode, the
 // answers Yes, No and the close box, and the error log box and its file.
+#include "app/FileChooser.h"
 #include "database/import/ImportModel.h"
 #include "database/ui/OpenDbDlg.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -125,6 +126,7 @@ TEST_F(ImportOptionsDlgTest, ClearingTheLogBoxEmptiesTheEditButKeepsTheStoredPat
     EXPECT_EQ(r.strFileName, "*.txt");
     EXPECT_EQ(r.strFilter, platform::ResString(64078));
     EXPECT_EQ(r.strTitle, platform::ResString(177));
+    EXPECT_EQ(r.nFlags, unsigned(OFN_HIDEREADONLY | OFN_NOVALIDATE | OFN_FILEMUSTEXIST));
     EXPECT_EQ(dlg.LogPathEdit()->text(), "/tmp/x/import.txt");
     EXPECT_EQ(Store()->m_strErrorLogPath, "/tmp/x/import.txt");
     chooser.Cancel();
