@@ -196,6 +196,17 @@ TEST_F(TransmitViewTest, ClickStatesFollowMonitoringAndSelection)
     EXPECT_EQ(view.m_bTransmitEnabled, 1u);
     EXPECT_EQ(view.m_bDeleteEnabled, 0u);
     EXPECT_EQ(view.m_bOpenEnabled, 0u);
+    // A click on no row while monitoring runs leaves every command off, Save too although rows exist.
+    view.List()->selectionModel()->clearSelection();
+    view.List()->setCurrentIndex(QModelIndex());
+    g_bOffline = 1;
+    view.OnClickList();
+    ASSERT_EQ(view.m_bSaveEnabled, 1u);
+    g_bOffline = 0;
+    view.OnClickList();
+    for (uint32_t w : {view.m_bSelectEnabled, view.m_bRefreshEnabled, view.m_bOpenEnabled, view.m_bSaveEnabled,
+                       view.m_bEditManuallyEnabled, view.m_bTransmitEnabled})
+        EXPECT_EQ(w, 0u);
 }
 
 TEST_F(TransmitViewTest, MonitoringStartAndStopSwitchTheRunTimeWordsAndSelection)
