@@ -65,23 +65,44 @@ TEST_F(TftTransmitTest, FrameOfARowByProtocolAndCard)
 {
     struct Case {
         tft::RowTexts row;
+        const char *card; // card type name of the row's channel; null keeps the fixture's
         Sent expected;
     };
     const Case cases[] = {
-        {Row({"1", "7FF", "", "CAN - STD", "", "01 02 03", "CH#B", "", "One Shot", "0", "64", "3", "0", "0"}),
+        {Row({"1", "7FF", "", "CAN - STD", "", "01 02 03", "CH#B", "", "One Shot", "0", "64", "3", "0", "0"}), nullptr,
          {2, 0x7FF, 3, 64, QByteArray("\x01\x02\x03", 3)}},
-        {Row({"1", "1ABCDEF0", "", "CAN - EXT", "", "", "CH#A", "", "One Shot", "0", "1", "12", "0", "0"}),
+        {Row({"1", "1ABCDEF0", "", "CAN - EXT", "", "", "CH#A", "", "One Shot", "0", "1", "12", "0", "0"}), nullptr,
          {1, 0x1ABCDEF0, 8, 1, QByteArray(8, '\0')}},
-        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "0", "1", "0", "0"}),
+        // The last of the eight-byte cards cuts too; a card not among them sends every byte it is given.
+        {Row({"1", "1ABCDEF1", "", "CAN - EXT", "", "", "CH#A", "", "One Shot", "0", "1", "10", "0", "0"}),
+         "Fault Tolerant CAN", {1, 0x1ABCDEF1, 8, 1, QByteArray(8, '\0')}},
+        {Row({"1", "18FEF100", "", "J1939", "", "01 02 03 04 05 06 07 08 09 0A 0B 0C", "CH#B", "", "One Shot", "0",
+              "1", "12", "0", "0"}),
+         "VX-CAN-HS", {2, 0x18FEF100, 12, 1, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C", 12)}},
+        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "0", "1", "0", "0"}), nullptr,
          {4, 0x12, 0, 0, QByteArray()}},
-        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "512", "1", "0", "0"}),
+        {Row({"1", "3C", "", "LIN_1x", "", "0A 0B", "CH#D", "", "One Shot", "0", "256", "2", "0", "0"}), nullptr,
+         {4, 0x3C, 2, 0x10000, QByteArray("\x0A\x0B", 2)}},
+        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "512", "1", "0", "0"}), nullptr,
          {4, 0x12, 1, 0x20000, QByteArray("\xAA", 1)}},
+        // J1850: the row's flag plays no part; only the PWM form cuts eight bytes to seven.
+        {Row({"1", "2A", "", "J1850 - 1H (VPWM)", "", "05 06", "CH#E", "", "One Shot", "0", "1", "2", "0", "0"}),
+         nullptr, {5, 0x2A, 2, 0, QByteArray("\x05\x06", 2)}},
+        {Row({"1", "112233", "", "J1850 - 3H (VPWM)", "", "C1 C2 C3 C4 C5 C6 C7 C8", "CH#E", "", "One Shot", "0", "0",
+              "8", "0", "0"}),
+         nullptr, {5, 0x332211, 8, 1, QByteArray("\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8", 8)}},
     };
+    TheApp().m_nChannelMask |= 1u << 4;
     for (const Case &c : cases) {
         m_device.sent.clear();
+        const int channel = tft::ChannelNumberOfName(c.row[tft::kColChannel]);
+        const QString kept = TheApp().m_astrCardTypeName[channel - 1];
+        if (c.card != nullptr)
+            TheApp().m_astrCardTypeName[channel - 1] = QString::fromLatin1(c.card);
         Send(c.row);
-        ASSERT_EQ(m_device.sent.size(), 1u) << c.row[tft::kColProtocol].toStdString();
-        EXPECT_TRUE(m_device.sent[0] == c.expected) << c.row[tft::kColProtocol].toStdString();
+        TheApp().m_astrCardTypeName[channel - 1] = kept;
+        ASSERT_EQ(m_device.sent.size(), 1u) << c.row[tft::kColFrameId].toStdString();
+        EXPECT_TRUE(m_device.sent[0] == c.expected) << c.row[tft::kColFrameId].toStdString();
     }
 }
 
