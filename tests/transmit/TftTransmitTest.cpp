@@ -333,3 +333,69 @@ TEST_F(TftTransmitTest, TheSlotIdIsTakenAgainOnceItsDelayHasPassed)
     for (unsigned id : m_timers.ActiveTimers())
         EXPECT_LT(id, tft::TIMER_TFT_OWN_DELAY_FIRST);
 }
+
+// The associated path by protocol, card and Associate value: what goes out at once, the delay it waits, and what
+// follows when the delay has passed.
+TEST_F(TftTransmitTest, AssociatedPathByProtocolCardAndValue)
+{
+    struct Case {
+        const char *name;
+        tft::RowTexts row;
+        int entryChannel; // the associated frame stored for the row's protocol on this channel (0: none)
+        const char *entryId, *entryData;
+        int entryCount, entryDelay;
+        std::vector<Sent> atOnce;
+        int delayMs; // -1: no delay started
+        std::vector<Sent> afterDelay;
+    };
+    const Case cases[] = {
+        {"J1939 entry goes with the extended flag",
+         Row({"6", "18FEF1A5", "", "J1939", "", "0A 0B 0C", "CH#A", "", "One Shot", "0", "1", "3", "0", "1"}), 1,
+         "18EA00F9", "DD EE", 2, 750,
+         {{1, 0x18EA00F9, 2, 1, QByteArray("\xDD\xEE", 2)}},
+         750,
+         {{1, 0x18FEF1A5, 3, 1, QByteArray("\x0A\x0B\x0C", 3)}}},
+        {"an Associate value other than 1 sends the row at once",
+         Row({"4", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "2"}), 2, "1AB", "FF",
+         1, 500,
+         {{2, 0x7AB, 1, 0, QByteArray("\x01", 1)}},
+         -1,
+         {}},
+        {"a channel whose card does not carry the protocol sends nothing",
+         Row({"5", "D1D2D3", "", "J1850 - 3H (PWM)", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"}), 2,
+         "A1B2C3", "11", 1, 40, {}, -1, {}},
+        {"J1850 PWM: both headers in wire order, the delayed row with its own flag and seven bytes",
+         Row({"7", "D1D2D3", "", "J1850 - 3H (PWM)", "", "E1 E2 E3 E4 E5 E6 E7 E8", "CH#E", "", "One Shot", "0", "0",
+              "8", "0", "1"}),
+         5, "A1B2C3", "31 32 33", 3, 20,
+         {{5, 0xC3B2A1, 3, 1, QByteArray("\x31\x32\x33", 3)}},
+         20,
+         {{5, 0xD3D2D1, 7, 0, QByteArray("\xE1\xE2\xE3\xE4\xE5\xE6\xE7", 7)}}},
+        {"LIN slave row: the entry without flags, the delayed row with the slave role",
+         Row({"8", "21", "", "LIN_2x", "", "AB CD", "CH#D", "", "One Shot", "0", "512", "2", "0", "1"}), 4, "22", "9A",
+         1, 30,
+         {{4, 0x22, 1, 0, QByteArray("\x9A", 1)}},
+         30,
+         {{4, 0x21, 2, 0x20000, QByteArray("\xAB\xCD", 2)}}},
+    };
+    TheApp().m_nChannelMask |= 1u << 4;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AssocFrameList::BuildAll();
+        if (c.entryChannel != 0)
+            AssocFrameList::Store(c.entryChannel, c.row[tft::kColProtocol], QString::fromLatin1(c.entryData),
+                                  c.entryCount, QString::fromLatin1(c.entryId), QStringLiteral("Lead"), c.entryDelay);
+        tft::ResetDelayTable();
+        m_timers.KillAllTimers();
+        tft::RebuildList({c.row});
+        m_device.sent.clear();
+        Send(c.row);
+        EXPECT_EQ(m_device.sent, c.atOnce);
+        EXPECT_EQ(m_timers.TimerInterval(9600), c.delayMs);
+        EXPECT_EQ(m_timers.ActiveTimers().size(), c.delayMs < 0 ? 0 : 1);
+        m_device.sent.clear();
+        if (c.delayMs >= 0)
+            m_timers.Fire(9600);
+        EXPECT_EQ(m_device.sent, c.afterDelay);
+    }
+}
