@@ -9,6 +9,7 @@
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
 #include "app/MonitoringFlags.h"
+#include "transmit/TftFile.h"
 #include "transmit/TftTransmit.h"
 #include "transmit/ui/TransmitView.h"
 
@@ -347,6 +348,7 @@ TEST_F(TftTransmitTest, AssociatedPathByProtocolCardAndValue)
         std::vector<Sent> atOnce;
         int delayMs; // -1: no delay started
         std::vector<Sent> afterDelay;
+        bool cleared = false; // the entry's channel number then 0, as a table file without associations leaves it
     };
     const Case cases[] = {
         {"J1939 entry goes with the extended flag",
@@ -371,6 +373,13 @@ TEST_F(TftTransmitTest, AssociatedPathByProtocolCardAndValue)
          {{5, 0xC3B2A1, 3, 1, QByteArray("\x31\x32\x33", 3)}},
          20,
          {{5, 0xD3D2D1, 7, 0, QByteArray("\xE1\xE2\xE3\xE4\xE5\xE6\xE7", 7)}}},
+        {"an entry no longer configured for the channel is no associated frame",
+         Row({"9", "7AC", "", "CAN - STD", "", "02", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"}), 2, "1AB", "FF",
+         1, 60,
+         {{2, 0x7AC, 1, 0, QByteArray("\x02", 1)}},
+         -1,
+         {},
+         true},
         {"LIN slave row: the entry without flags, the delayed row with the slave role",
          Row({"8", "21", "", "LIN_2x", "", "AB CD", "CH#D", "", "One Shot", "0", "512", "2", "0", "1"}), 4, "22", "9A",
          1, 30,
@@ -385,6 +394,8 @@ TEST_F(TftTransmitTest, AssociatedPathByProtocolCardAndValue)
         if (c.entryChannel != 0)
             AssocFrameList::Store(c.entryChannel, c.row[tft::kColProtocol], QString::fromLatin1(c.entryData),
                                   c.entryCount, QString::fromLatin1(c.entryId), QStringLiteral("Lead"), c.entryDelay);
+        if (c.cleared)
+            tft::ClearAssociationChannels(12);
         tft::ResetDelayTable();
         m_timers.KillAllTimers();
         tft::RebuildList({c.row});
