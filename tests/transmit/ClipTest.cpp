@@ -73,6 +73,12 @@ TEST_F(ClipTest, PastedRowsTakeTheFirstHotKeyUnderItsLimit)
     view.OnPaste();
     EXPECT_EQ(ColumnTexts(view, tft::kColHotKey), (QStringList{"Ctrl F2", "Ctrl F2", "Ctrl F2"}));
     EXPECT_EQ(ColumnTexts(view, tft::kColInterval), (QStringList{"", "", ""})); // one-shot rows carry no interval
+
+    // A key that reaches its limit during the paste passes the next rows on to the following key.
+    view.SetViewRows(NumberedRows(15, "Periodic", "Ctrl F2"));
+    view.List()->selectionModel()->clearSelection();
+    view.OnPaste();
+    EXPECT_EQ(ColumnTexts(view, tft::kColHotKey).mid(15), (QStringList{"Ctrl F2", "Ctrl F3", "Ctrl F3"}));
 }
 
 TEST_F(ClipTest, PasteStopsAtFourHundredRows)
@@ -112,4 +118,19 @@ TEST_F(ClipTest, KeysAndStates)
     QCoreApplication::sendEvent(view.List(), &release); // the held Ctrl goes for the tests after this one
     g_bOffline = 0;
     EXPECT_FALSE(view.CanCutCopy());
+}
+
+// A pasted row keeps every field of the row copied; its channel travels as a number and its data trimmed.
+TEST_F(ClipTest, PastedRowKeepsEveryFieldOfItsCopy)
+{
+    CTransmitView view;
+    view.SetViewRows({Row({"7", "18DAF110", "Pri 6", "CAN - EXT", "DiagReq", " 02 10 03 ", "Gone", "Ctrl Q", "Periodic",
+                           "120", "1", "3", "1", "1"})});
+    SelectRows(view, {0});
+    view.OnCopy();
+    view.SetViewRows({});
+    view.OnPaste();
+    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{Row({"1", "18DAF110", "Pri 6", "CAN - EXT", "DiagReq",
+                                                                "02 10 03", "All Active", "Ctrl F2", "Periodic", "120",
+                                                                "1", "3", "1", "1"})}));
 }

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowFromEditor,
                                            RowCase{"J1850KeepsTheHighBits", "C011", true, "J1850 - 3H (VPWM)", "05",
                                                    "C5 11"},
                                            RowCase{"NoEmbeddedId", "a1b2c3", false, "CAN - EXT", "3A", "A1 B2 C3"},
-                                           RowCase{"EmptyData", "", true, "CAN - STD", "3A", ""}),
+                                           RowCase{"EmptyData", "", true, "CAN - STD", "3A", ""},
+                                           RowCase{"OneDigitIdIsPaddedInFront", "7711", true, "CAN - EXT", "B",
+                                                   "0B 11"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DbEditRules, TheFlagIsRebuiltExceptOnLin)

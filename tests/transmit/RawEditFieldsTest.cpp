@@ -572,3 +572,46 @@ TEST_F(RawEditFieldsTest, AWakeUpFrameGoesToTheChannelThatOffersIt)
         EXPECT_EQ(m_view.ViewRows().back()[tft::kColFlag], "4");
     }
 }
+
+// An edit by hand that changes the frame's identifier tells the responder and the scheduler, when
+// either is on; one that changes neither tells nothing.
+TEST_F(RawEditFieldsTest, EditsThatChangeTheFrameGiveTheNotice)
+{
+    struct Case {
+        const char *name, *channel, *rowProtocol, *rowId, *id, *protocol;
+        uint32_t responder, ucs;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"identifier, responder on", "CH#A", "CAN - STD", "123", "1AB", "CAN - STD", 1, 0, true},
+        {"identifier, scheduler on", "CH#A", "CAN - STD", "123", "1AC", "CAN - STD", 0, 1, true},
+        {"nothing changed", "CH#A", "CAN - STD", "123", "123", "CAN - STD", 1, 1, false},
+        {"identifier, both off", "CH#A", "CAN - STD", "123", "1AD", "CAN - STD", 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<tft::RowTexts> rows = NumberedRows(1);
+        rows[0][tft::kColFrameId] = QLatin1String(c.rowId);
+        rows[0][tft::kColChannel] = QLatin1String(c.channel);
+        rows[0][tft::kColProtocol] = QLatin1String(c.rowProtocol);
+        m_view.SetViewRows(rows);
+        m_view.RebuildRowList();
+        SelectRows(m_view, {0});
+        TheApp().m_bResponderEnabled = c.responder;
+        TheApp().m_bUcsEnabled = c.ucs;
+        testing_support::Messages().Clear();
+        SetRawEditRunner([&c](CRawEdit &d) {
+            Choose(d.m_cbProtocol, c.protocol);
+            d.m_editFrameId->setText(QLatin1String(c.id));
+            d.OnOK();
+            return d.result();
+        });
+        m_view.OnEditDataManually();
+        SetRawEditRunner(nullptr);
+        ASSERT_EQ(m_view.ViewRows()[0][tft::kColFrameId], QLatin1String(c.id));
+        ASSERT_EQ(m_view.ViewRows()[0][tft::kColProtocol], QLatin1String(c.protocol));
+        EXPECT_EQ(testing_support::Messages().Ids(), c.notice ? QList<unsigned>{63441} : QList<unsigned>{});
+        EXPECT_EQ(TheApp().m_bResponderEnabled, c.notice ? 0u : c.responder);
+        EXPECT_EQ(TheApp().m_bUcsEnabled, c.notice ? 0u : c.ucs);
+    }
+}

@@ -34,6 +34,7 @@ TEST_F(RowCommandsTest, DeletedRowsLeaveTheOthersNumberedFromOne)
     EXPECT_EQ(ColumnTexts(view, tft::kColLineNo), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(ColumnTexts(view, tft::kColFrameId), (QStringList{"101", "102", "104", "106", "107", "108"}));
     EXPECT_EQ(SelectedRowOf(view), 2); // the row that was row 4
+    EXPECT_EQ(view.focusWidget(), view.List()); // and has the focus
     EXPECT_EQ(tft::ListRowCount(), 6);
     EXPECT_EQ(TheApp().m_bTftEdited, 1u);
     EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u);
@@ -49,6 +50,7 @@ TEST_F(RowCommandsTest, DeletingTheLastRowsSelectsTheRowBeforeThem)
     view.OnDeleteFrame();
     EXPECT_EQ(view.RowCount(), 3);
     EXPECT_EQ(SelectedRowOf(view), 2);
+    EXPECT_EQ(view.focusWidget(), nullptr); // the keyboard focus stays where it was
 
     SelectRows(view, {0, 1, 2});
     view.OnDeleteFrame();
@@ -122,6 +124,7 @@ TEST_F(RowCommandsTest, ClearOfASavedOrEmptyTableAsksNothing)
     EXPECT_EQ(testing_support::Messages().Count(), 0);
     EXPECT_EQ(view.RowCount(), 0);
     EXPECT_EQ(TheApp().m_bTftEdited, 1u);
+    EXPECT_EQ(g_bTftChanged, 1u); // cleared while open: Open and Clear ask before discarding it again
     EXPECT_EQ(tft::ListRowCount(), 0);
 }
 
@@ -140,6 +143,13 @@ TEST_F(RowCommandsTest, MenuStates)
     view.OnUpdateDeleteFrame(&del);
     EXPECT_TRUE(del.enabled.value_or(false));
     EXPECT_EQ(view.m_nClickedRow, 1);
+    EXPECT_EQ(view.m_bRowSelected, 1u);
+    // The selection gone since the last click: Delete Frame is off although its click word still says on.
+    view.List()->selectionModel()->clearSelection();
+    CCmdUI none;
+    view.OnUpdateDeleteFrame(&none);
+    EXPECT_FALSE(none.enabled.value_or(true));
+    EXPECT_EQ(view.m_bRowSelected, 0u);
 }
 
 TEST_F(RowCommandsTest, AssociateFrameTogglesTheMarkOfTheClickedRow)

@@ -132,14 +132,20 @@ TEST_F(TftFileTest, RoundTripGivesTheViewRowsAndTheAssociations)
 
 TEST_F(TftFileTest, FileWithoutTheBlockClearsEveryAssociation)
 {
-    AssocEntry(2, QStringLiteral("J1939"))->m_nChannel = 2;
-    AssocEntry(12, QStringLiteral("LIN_2x"))->m_nChannel = 12;
-    const tft::FileLoad load = tft::ReadTableFile(tft::WriteTableFile({}, false));
-    ASSERT_EQ(load.status, LoadStatus::Ok);
-    EXPECT_FALSE(load.bAssocComplete);
-    tft::ApplyAssociations(load);
-    EXPECT_EQ(AssocEntry(2, QStringLiteral("J1939"))->m_nChannel, 0);
-    EXPECT_EQ(AssocEntry(12, QStringLiteral("LIN_2x"))->m_nChannel, 0);
+    // The current form written without its block, and the two forms that never had one.
+    const QByteArray files[] = {tft::WriteTableFile({}, false), Text("ver3.0.0") + U32(0),
+                                Text("ver2.1.1") + U32(1) +
+                                    RowBytes({"1", "7FF", "", "11", "1", "", "One Shot", "0", "0", "1", "0"})};
+    for (const QByteArray &bytes : files) {
+        AssocEntry(2, QStringLiteral("J1939"))->m_nChannel = 2;
+        AssocEntry(12, QStringLiteral("LIN_2x"))->m_nChannel = 12;
+        const tft::FileLoad load = tft::ReadTableFile(bytes);
+        ASSERT_EQ(load.status, LoadStatus::Ok) << int(load.form);
+        EXPECT_FALSE(load.bAssocComplete);
+        tft::ApplyAssociations(load);
+        EXPECT_EQ(AssocEntry(2, QStringLiteral("J1939"))->m_nChannel, 0) << int(load.form);
+        EXPECT_EQ(AssocEntry(12, QStringLiteral("LIN_2x"))->m_nChannel, 0) << int(load.form);
+    }
 }
 
 TEST_F(TftFileTest, Version3RowsAreConvertedForTheView)
@@ -182,6 +188,8 @@ TEST_F(TftFileTest, OlderFormsFillTheFifteenColumns)
         {Text("ver2.1.1"), "13", "126", FileForm::Ver211, "", "CAN - STD"},
         {Text("ver2.1.1"), "05", "127", FileForm::Ver211, "", "CAN - STD"},
         {Text("ver2.1.1"), "+5", "128", FileForm::Ver211, "", "CAN - STD"},
+        // Only a three-digit identifier was a standard one in these forms.
+        {Text("ver2.1.1"), "2", "7F", FileForm::Ver211, "CH#B", "CAN - EXT"},
         {QByteArray(), "MS CAN", "7FF", FileForm::VersionLess, "CH#B", "CAN - STD"},
         {QByteArray(), "LS CAN", "1FFFFFFF", FileForm::VersionLess, "CH#C", "CAN - EXT"},
         {QByteArray(), "XY", "100", FileForm::VersionLess, "CH#A", "CAN - STD"},

@@ -9,6 +9,7 @@
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
 #include "app/MonitoringFlags.h"
+#include "transmit/TftFile.h"
 #include "transmit/TftTransmit.h"
 #include "transmit/ui/TransmitView.h"
 
@@ -65,23 +66,44 @@ TEST_F(TftTransmitTest, FrameOfARowByProtocolAndCard)
 {
     struct Case {
         tft::RowTexts row;
+        const char *card; // card type name of the row's channel; null keeps the fixture's
         Sent expected;
     };
     const Case cases[] = {
-        {Row({"1", "7FF", "", "CAN - STD", "", "01 02 03", "CH#B", "", "One Shot", "0", "64", "3", "0", "0"}),
+        {Row({"1", "7FF", "", "CAN - STD", "", "01 02 03", "CH#B", "", "One Shot", "0", "64", "3", "0", "0"}), nullptr,
          {2, 0x7FF, 3, 64, QByteArray("\x01\x02\x03", 3)}},
-        {Row({"1", "1ABCDEF0", "", "CAN - EXT", "", "", "CH#A", "", "One Shot", "0", "1", "12", "0", "0"}),
+        {Row({"1", "1ABCDEF0", "", "CAN - EXT", "", "", "CH#A", "", "One Shot", "0", "1", "12", "0", "0"}), nullptr,
          {1, 0x1ABCDEF0, 8, 1, QByteArray(8, '\0')}},
-        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "0", "1", "0", "0"}),
+        // The last of the eight-byte cards cuts too; a card not among them sends every byte it is given.
+        {Row({"1", "1ABCDEF1", "", "CAN - EXT", "", "", "CH#A", "", "One Shot", "0", "1", "10", "0", "0"}),
+         "Fault Tolerant CAN", {1, 0x1ABCDEF1, 8, 1, QByteArray(8, '\0')}},
+        {Row({"1", "18FEF100", "", "J1939", "", "01 02 03 04 05 06 07 08 09 0A 0B 0C", "CH#B", "", "One Shot", "0",
+              "1", "12", "0", "0"}),
+         "VX-CAN-HS", {2, 0x18FEF100, 12, 1, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C", 12)}},
+        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "0", "1", "0", "0"}), nullptr,
          {4, 0x12, 0, 0, QByteArray()}},
-        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "512", "1", "0", "0"}),
+        {Row({"1", "3C", "", "LIN_1x", "", "0A 0B", "CH#D", "", "One Shot", "0", "256", "2", "0", "0"}), nullptr,
+         {4, 0x3C, 2, 0x10000, QByteArray("\x0A\x0B", 2)}},
+        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "512", "1", "0", "0"}), nullptr,
          {4, 0x12, 1, 0x20000, QByteArray("\xAA", 1)}},
+        // J1850: the row's flag plays no part; only the PWM form cuts eight bytes to seven.
+        {Row({"1", "2A", "", "J1850 - 1H (VPWM)", "", "05 06", "CH#E", "", "One Shot", "0", "1", "2", "0", "0"}),
+         nullptr, {5, 0x2A, 2, 0, QByteArray("\x05\x06", 2)}},
+        {Row({"1", "112233", "", "J1850 - 3H (VPWM)", "", "C1 C2 C3 C4 C5 C6 C7 C8", "CH#E", "", "One Shot", "0", "0",
+              "8", "0", "0"}),
+         nullptr, {5, 0x332211, 8, 1, QByteArray("\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8", 8)}},
     };
+    TheApp().m_nChannelMask |= 1u << 4;
     for (const Case &c : cases) {
         m_device.sent.clear();
+        const int channel = tft::ChannelNumberOfName(c.row[tft::kColChannel]);
+        const QString kept = TheApp().m_astrCardTypeName[channel - 1];
+        if (c.card != nullptr)
+            TheApp().m_astrCardTypeName[channel - 1] = QString::fromLatin1(c.card);
         Send(c.row);
-        ASSERT_EQ(m_device.sent.size(), 1u) << c.row[tft::kColProtocol].toStdString();
-        EXPECT_TRUE(m_device.sent[0] == c.expected) << c.row[tft::kColProtocol].toStdString();
+        TheApp().m_astrCardTypeName[channel - 1] = kept;
+        ASSERT_EQ(m_device.sent.size(), 1u) << c.row[tft::kColFrameId].toStdString();
+        EXPECT_TRUE(m_device.sent[0] == c.expected) << c.row[tft::kColFrameId].toStdString();
     }
 }
 
@@ -311,4 +333,80 @@ TEST_F(TftTransmitTest, TheSlotIdIsTakenAgainOnceItsDelayHasPassed)
     EXPECT_EQ(m_timers.ActiveTimers().size(), 400);
     for (unsigned id : m_timers.ActiveTimers())
         EXPECT_LT(id, tft::TIMER_TFT_OWN_DELAY_FIRST);
+}
+
+// The associated path by protocol, card and Associate value: what goes out at once, the delay it waits, and what
+// follows when the delay has passed.
+TEST_F(TftTransmitTest, AssociatedPathByProtocolCardAndValue)
+{
+    struct Case {
+        const char *name;
+        tft::RowTexts row;
+        int entryChannel; // the associated frame stored for the row's protocol on this channel (0: none)
+        const char *entryId, *entryData;
+        int entryCount, entryDelay;
+        std::vector<Sent> atOnce;
+        int delayMs; // -1: no delay started
+        std::vector<Sent> afterDelay;
+        bool cleared = false; // the entry's channel number then 0, as a table file without associations leaves it
+    };
+    const Case cases[] = {
+        {"J1939 entry goes with the extended flag",
+         Row({"6", "18FEF1A5", "", "J1939", "", "0A 0B 0C", "CH#A", "", "One Shot", "0", "1", "3", "0", "1"}), 1,
+         "18EA00F9", "DD EE", 2, 750,
+         {{1, 0x18EA00F9, 2, 1, QByteArray("\xDD\xEE", 2)}},
+         750,
+         {{1, 0x18FEF1A5, 3, 1, QByteArray("\x0A\x0B\x0C", 3)}}},
+        {"an Associate value other than 1 sends the row at once",
+         Row({"4", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "2"}), 2, "1AB", "FF",
+         1, 500,
+         {{2, 0x7AB, 1, 0, QByteArray("\x01", 1)}},
+         -1,
+         {}},
+        {"a channel whose card does not carry the protocol sends nothing",
+         Row({"5", "D1D2D3", "", "J1850 - 3H (PWM)", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"}), 2,
+         "A1B2C3", "11", 1, 40, {}, -1, {}},
+        {"J1850 PWM: both headers in wire order, the delayed row with its own flag and seven bytes",
+         Row({"7", "D1D2D3", "", "J1850 - 3H (PWM)", "", "E1 E2 E3 E4 E5 E6 E7 E8", "CH#E", "", "One Shot", "0", "0",
+              "8", "0", "1"}),
+         5, "A1B2C3", "31 32 33", 3, 20,
+         {{5, 0xC3B2A1, 3, 1, QByteArray("\x31\x32\x33", 3)}},
+         20,
+         {{5, 0xD3D2D1, 7, 0, QByteArray("\xE1\xE2\xE3\xE4\xE5\xE6\xE7", 7)}}},
+        {"an entry no longer configured for the channel is no associated frame",
+         Row({"9", "7AC", "", "CAN - STD", "", "02", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"}), 2, "1AB", "FF",
+         1, 60,
+         {{2, 0x7AC, 1, 0, QByteArray("\x02", 1)}},
+         -1,
+         {},
+         true},
+        {"LIN slave row: the entry without flags, the delayed row with the slave role",
+         Row({"8", "21", "", "LIN_2x", "", "AB CD", "CH#D", "", "One Shot", "0", "512", "2", "0", "1"}), 4, "22", "9A",
+         1, 30,
+         {{4, 0x22, 1, 0, QByteArray("\x9A", 1)}},
+         30,
+         {{4, 0x21, 2, 0x20000, QByteArray("\xAB\xCD", 2)}}},
+    };
+    TheApp().m_nChannelMask |= 1u << 4;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AssocFrameList::BuildAll();
+        if (c.entryChannel != 0)
+            AssocFrameList::Store(c.entryChannel, c.row[tft::kColProtocol], QString::fromLatin1(c.entryData),
+                                  c.entryCount, QString::fromLatin1(c.entryId), QStringLiteral("Lead"), c.entryDelay);
+        if (c.cleared)
+            tft::ClearAssociationChannels(12);
+        tft::ResetDelayTable();
+        m_timers.KillAllTimers();
+        tft::RebuildList({c.row});
+        m_device.sent.clear();
+        Send(c.row);
+        EXPECT_EQ(m_device.sent, c.atOnce);
+        EXPECT_EQ(m_timers.TimerInterval(9600), c.delayMs);
+        EXPECT_EQ(m_timers.ActiveTimers().size(), c.delayMs < 0 ? 0 : 1);
+        m_device.sent.clear();
+        if (c.delayMs >= 0)
+            m_timers.Fire(9600);
+        EXPECT_EQ(m_device.sent, c.afterDelay);
+    }
 }

@@ -299,14 +299,41 @@ TEST_F(TransmitTableFilesTest, OpenWithTheResponderEnabledGivesTheNotice)
 {
     const QString path = Path("in.tft");
     WriteAll(path, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
-    TheApp().m_bResponderEnabled = 1;
-    TheApp().m_bUcsEnabled = 1;
-    CTransmitView view;
-    AnswerNext(path);
-    view.OnOpen();
-    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63441});
-    EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
-    EXPECT_EQ(TheApp().m_bUcsEnabled, 0u);
+    struct Case {
+        uint32_t responder, ucs;
+        bool notice;
+    };
+    const Case cases[] = {{1, 1, true}, {1, 0, true}, {0, 1, true}, {0, 0, false}};
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        TheApp().m_bResponderEnabled = c.responder;
+        TheApp().m_bUcsEnabled = c.ucs;
+        TheApp().m_bResponderAvailable = 1;
+        CTransmitView view;
+        AnswerNext(path);
+        view.OnOpen();
+        EXPECT_EQ(testing_support::Messages().Ids(), c.notice ? QList<unsigned>{63441} : QList<unsigned>{})
+            << c.responder << c.ucs;
+        EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
+        EXPECT_EQ(TheApp().m_bUcsEnabled, 0u);
+        EXPECT_EQ(TheApp().m_bResponderAvailable, c.notice ? 0u : 1u) << c.responder << c.ucs;
+    }
+}
+
+// The first Save names the table after its file, without the table file's extension only.
+TEST_F(TransmitTableFilesTest, TheFirstSaveNamesTheTable)
+{
+    const struct {
+        const char *file, *title;
+    } cases[] = {{"Table1.tft", "TABLE1"}, {"plan.Tft", "PLAN"}, {"bus.tft.bak", "BUS.TFT.BAK"}};
+    for (const auto &c : cases) {
+        TheAppTransmit().m_strTftTitle.clear();
+        CTransmitView view;
+        view.SetViewRows({kRow});
+        AnswerNext(Path(c.file));
+        view.OnSave();
+        EXPECT_EQ(TheAppTransmit().m_strTftTitle, QString::fromLatin1(c.title)) << c.file;
+    }
 }
 
 TEST_F(TransmitTableFilesTest, VersionLessFileReplacesTheRowsAndClearsAssociations)

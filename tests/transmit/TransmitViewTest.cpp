@@ -100,6 +100,31 @@ TEST_F(TransmitViewTest, ListRowsFollowTheRowRules)
     EXPECT_NE(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead, nullptr);
 }
 
+// Every column of a view row lands in its own field of the node: the frame responder, the scheduler and the
+// in-place monitor read the ones that no transmission shows.
+TEST_F(TransmitViewTest, ListNodeTakesEveryColumnOfItsRow)
+{
+    const tft::RowTexts row = Row({"9", "18FEF1A5", "PGN:FEF1 SA:A5", "J1939", "EngineTemp", "0A 0B 0C", "CH#E",
+                                   "Ctrl J", "One Shot", "250", "32833", "3", "1", "0"});
+    tft::RebuildList({row});
+    ASSERT_EQ(tft::ListRowCount(), 1);
+    const TftFrameNode &n = *COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    EXPECT_EQ(n.nLineNo, 9);
+    EXPECT_EQ(n.strFrameId, QStringLiteral("18FEF1A5"));
+    EXPECT_EQ(n.strHeaderDetails, QStringLiteral("PGN:FEF1 SA:A5"));
+    EXPECT_EQ(n.strProtocol, QStringLiteral("J1939"));
+    EXPECT_EQ(n.strAcronym, QStringLiteral("EngineTemp"));
+    EXPECT_EQ(n.strData, QStringLiteral("0A 0B 0C"));
+    EXPECT_EQ(n.nChannel, 5);
+    EXPECT_EQ(n.strHotKey, QStringLiteral("Ctrl J"));
+    EXPECT_EQ(n.strType, QStringLiteral("One Shot"));
+    EXPECT_EQ(n.nIntervalMs, 250);
+    EXPECT_EQ(n.nFlags, 0x8041);
+    EXPECT_EQ(n.nDataCount, 3);
+    EXPECT_EQ(n.nEditedManually, 1);
+    EXPECT_EQ(n.nAssociate, 0);
+}
+
 TEST_F(TransmitViewTest, RowsReadIntoTheListByAConfigurationAreShownNotDropped)
 {
     tft::RebuildList({kRowCh7});
@@ -171,6 +196,17 @@ TEST_F(TransmitViewTest, ClickStatesFollowMonitoringAndSelection)
     EXPECT_EQ(view.m_bTransmitEnabled, 1u);
     EXPECT_EQ(view.m_bDeleteEnabled, 0u);
     EXPECT_EQ(view.m_bOpenEnabled, 0u);
+    // A click on no row while monitoring runs leaves every command off, Save too although rows exist.
+    view.List()->selectionModel()->clearSelection();
+    view.List()->setCurrentIndex(QModelIndex());
+    g_bOffline = 1;
+    view.OnClickList();
+    ASSERT_EQ(view.m_bSaveEnabled, 1u);
+    g_bOffline = 0;
+    view.OnClickList();
+    for (uint32_t w : {view.m_bSelectEnabled, view.m_bRefreshEnabled, view.m_bOpenEnabled, view.m_bSaveEnabled,
+                       view.m_bEditManuallyEnabled, view.m_bTransmitEnabled})
+        EXPECT_EQ(w, 0u);
 }
 
 TEST_F(TransmitViewTest, MonitoringStartAndStopSwitchTheRunTimeWordsAndSelection)
