@@ -16,6 +16,7 @@
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST_F(OfflineDetailsTest, SecondOccurrenceShowsThePeriodAndTheOtherSign)
     view->List()->selectRow(3);
     view->ShowSelectedDetails();
     EXPECT_EQ(Cell(0, kColDirection), "Tx");
+}
+
+// A click on the list itself: each clicked row shows its own moment, also after another row's was shown.
+TEST_F(OfflineDetailsTest, EachClickOnTheListShowsTheClickedRowsMoment)
+{
+    view->resize(900, 500);
+    view->show();
+    CColorList *list = view->List();
+    list->doItemsLayout();
+    auto click = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    };
+    click(2); // line 3: the transmitted 0x100, its second occurrence
+    EXPECT_EQ(g_strSelectedLineNo, QStringLiteral("3"));
+    EXPECT_EQ(Cell(0, kColDirection), "Tx");
+    EXPECT_EQ(Cell(0, kColLiving), "\\");
+    EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(200));
+    click(3); // line 4: the received 0x100 400 ticks later, its third occurrence
+    EXPECT_EQ(g_strSelectedLineNo, QStringLiteral("4"));
+    EXPECT_EQ(list->m_nClickedRow, 4u);
+    EXPECT_EQ(Cell(0, kColDirection), "Rx");
+    EXPECT_EQ(Cell(0, kColLiving), "/");
+    EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(400));
 }
 
 TEST_F(OfflineDetailsTest, KeysStandOnTheRowTheSelectionMovesTo)
