@@ -4,9 +4,13 @@
 #include "framework/ui/controls/ColorButton.h"
 #include "framework/ui/controls/ColorComboBox.h"
 #include "monitor/ui/ColorConfigDialog.h"
+#include "monitor/ui/ColorList.h"
 #include "monitor/ui/DataViewConfigDlg.h"
 #include "platform/ResString.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -39,6 +43,80 @@ TEST(ColorConfigDialog, OkWritesTheEightColoursCancelNone)
     EXPECT_EQ(views->m_aFrameColors[6], 0x0A0B0Cu);
     EXPECT_EQ(views->m_aFrameColors[0], before[0]);
     EXPECT_EQ(views->m_aFrameColors[8], before[8]);
+}
+
+// Each button stands in its group beside its own label (transmit on top), and OK writes each button's colour to its
+// own entry; entry 8 is never touched.
+TEST(ColorConfigDialog, EachButtonBesideItsLabelWritesItsOwnEntry)
+{
+    struct Case {
+        int entry;
+        const char *group, *label;
+        platform::ColorRef colour;
+    } cases[] = {
+        {0, "Normal Frame", "Normal Transmit", 0x112233},  {1, "Normal Frame", "Normal Receive", 0x223344},
+        {2, "Wakeup Frame", "Wakeup Transmit", 0x334455},  {3, "Wakeup Frame", "Wakeup Receive", 0x445566},
+        {4, "Trigger Frame", "TriggerTransmit", 0x556677}, {5, "Trigger Frame", "Trigger Receive", 0x667788},
+        {6, "Remote Frame", "Remote Transmit", 0x778899},  {7, "Remote Frame", "Remote Receive", 0x8899AA},
+    };
+    CViewMgr *views = CViewMgr::GetInstance();
+    const platform::ColorRef inputs = views->m_aFrameColors[8];
+    CColorConfigDialog dlg;
+    for (const Case &c : cases) {
+        CColorButton *button = dlg.Button(c.entry);
+        auto *box = qobject_cast<QGroupBox *>(button->parentWidget());
+        ASSERT_NE(box, nullptr) << c.entry;
+        EXPECT_EQ(box->title(), QLatin1String(c.group)) << c.entry;
+        auto *grid = qobject_cast<QGridLayout *>(box->layout());
+        ASSERT_NE(grid, nullptr) << c.entry;
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(button), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, c.entry % 2) << c.entry;
+        QLayoutItem *beside = grid->itemAtPosition(row, column - 1);
+        auto *label = beside != nullptr ? qobject_cast<QLabel *>(beside->widget()) : nullptr;
+        ASSERT_NE(label, nullptr) << c.entry;
+        EXPECT_EQ(label->text(), QLatin1String(c.label)) << c.entry;
+        button->SetColor(c.colour);
+    }
+    dlg.accept();
+    for (const Case &c : cases)
+        EXPECT_EQ(views->m_aFrameColors[c.entry], c.colour) << c.entry;
+    EXPECT_EQ(views->m_aFrameColors[8], inputs);
+}
+
+namespace {
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+} // namespace
+
+// OK repaints the frame list at once while the offline buffer view is open, and not while it is closed.
+TEST(ColorConfigDialog, OkRedrawsTheFrameListOnlyWhileTheOfflineViewIsOpen)
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    CColorList list;
+    list.resize(200, 100);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    PaintCounter counter;
+    list.viewport()->installEventFilter(&counter);
+    for (uint32_t open : {0u, 1u}) {
+        views->m_bOfflineViewOpen = open;
+        counter.paints = 0;
+        CColorConfigDialog dlg;
+        dlg.Button(1)->SetColor(0x135790 + open);
+        dlg.accept();
+        EXPECT_EQ(views->m_aFrameColors[1], 0x135790u + open);
+        EXPECT_EQ(counter.paints > 0, open == 1) << open;
+    }
+    views->m_bOfflineViewOpen = 0;
 }
 
 namespace {
