@@ -3,13 +3,13 @@
 #include "ViewsTestSupport.h"
 
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/ViewMgr.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/ScrollingMonitorList.h"
-#include "app/MonitoringFlags.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -231,7 +231,8 @@ TEST(ColorList, HiddenColumnsClickAndWheel)
         QPoint delta;
         int value;
         bool up;
-    } wheels[] = {{QPoint(0, -120), 10 + page, false}, {QPoint(0, 120), 10 - page, true}, {QPoint(120, 0), 10 + page, false}};
+    } wheels[] = {
+        {QPoint(0, -120), 10 + page, false}, {QPoint(0, 120), 10 - page, true}, {QPoint(120, 0), 10 + page, false}};
     for (const Wheel &w : wheels) {
         bar->setValue(10);
         QWheelEvent e(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), w.delta, Qt::NoButton,

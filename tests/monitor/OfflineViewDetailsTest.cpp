@@ -4,7 +4,10 @@
 #include "ViewsTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/CaptureTimeBase.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameRowText.h"
@@ -12,9 +15,6 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/TavorlinView.h"
-#include "app/CaptureTimeBase.h"
-#include "app/MonitoringFlags.h"
-#include "app/TavorlinApp.h"
 #include <QLineEdit>
 #include <QTest>
 
@@ -122,7 +122,8 @@ TEST_F(OfflineDetailsTest, EachClickOnTheListShowsTheClickedRowsMoment)
     CColorList *list = view->List();
     list->doItemsLayout();
     auto click = [&](int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
     };
     click(2); // line 3: the transmitted 0x100, its second occurrence
     EXPECT_EQ(g_strSelectedLineNo, QStringLiteral("3"));
@@ -200,10 +201,10 @@ TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)
 
 #include "SignalRowsFake.h"
 
-#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
-#include "monitor/SignalDetails.h"
 #include "app/TavorlinAppSignals.h"
+#include "monitor/SignalDetails.h"
+#include "signals/SignalDefinitions.h"
 
 namespace {
 

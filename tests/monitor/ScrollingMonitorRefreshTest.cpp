@@ -3,15 +3,15 @@
 #include "SignalCacheLists.h"
 #include "ViewsTestSupport.h"
 
+#include "app/CaptureTimeBase.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "signals/SignalDatabaseCaches.h"
 #include "monitor/ScrollingMonitorRefresh.h"
-#include "app/CaptureTimeBase.h"
-#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
+#include "signals/SignalDatabaseCaches.h"
 
 #include <gtest/gtest.h>
 
