@@ -144,6 +144,36 @@ TEST(DataViewConfigDlg, OpensWithTheDefaults)
     EXPECT_EQ(d.ComboOf(D::kLowerColour)->GetSelectedColor(), 0xDDA0DDu);
 }
 
+// Each colour combo opens on its own stored colour and OK writes it back to its own field.
+TEST(DataViewConfigDlg, EachColourComboReadsAndWritesItsOwnField)
+{
+    DataViewSettings &s = COzmGlobalsMgr::GetInstance()->m_DataViewSettings;
+    // The fields of the fast, medium and slow band colours are crSlow, crMedium and crFast, in that order.
+    ColorRef *fields[D::kColourCount] = {&s.crSlow,       &s.crMedium,           &s.crFast,
+                                         &s.crUpperRange, &s.crMiddleUpperRange, &s.crMiddleLowerRange,
+                                         &s.crLowerRange};
+    ColorRef picks[D::kColourCount] = {};
+    {
+        D probe;
+        for (int c = 0; c < D::kColourCount; ++c) {
+            CColorComboBox *combo = probe.ComboOf(D::Colour(c));
+            ASSERT_GT(combo->count(), 2 * D::kColourCount + 1);
+            picks[c] = ColorRef(combo->itemData(2 * c + 1).toUInt());
+        }
+        probe.reject();
+    }
+    for (int c = 0; c < D::kColourCount; ++c)
+        *fields[c] = picks[c];
+    D d;
+    for (int c = 0; c < D::kColourCount; ++c) {
+        EXPECT_EQ(d.ComboOf(D::Colour(c))->GetSelectedColor(), picks[c]) << c;
+        d.ComboOf(D::Colour(c))->setCurrentIndex(2 * c + 2);
+    }
+    d.accept();
+    for (int c = 0; c < D::kColourCount; ++c)
+        EXPECT_EQ(*fields[c], ColorRef(d.ComboOf(D::Colour(c))->itemData(2 * c + 2).toUInt())) << c;
+}
+
 TEST(DataViewConfigDlg, BandEndsAreCheckedAndStoredAtFocusLoss)
 {
     DataViewSettings &s = COzmGlobalsMgr::GetInstance()->m_DataViewSettings;
@@ -177,6 +207,10 @@ TEST(DataViewConfigDlg, RangesHexAndDec)
 {
     DataViewSettings &s = COzmGlobalsMgr::GetInstance()->m_DataViewSettings;
     D d;
+    Enter(d, D::kLowerEnd, QStringLiteral("26")); // equal to the middle-lower start: refused
+    d.OnKillFocusLowerRange();
+    EXPECT_EQ(T(d, D::kLowerEnd), QStringLiteral("25"));
+    EXPECT_EQ(T(d, D::kMiddleLowerStart), QStringLiteral("26"));
     Enter(d, D::kLowerEnd, QStringLiteral("20"));
     d.OnKillFocusLowerRange();
     EXPECT_EQ(T(d, D::kMiddleLowerStart), QStringLiteral("21"));
