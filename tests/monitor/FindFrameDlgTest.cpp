@@ -4,12 +4,12 @@
 
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/OzmLedBtn.h"
 #include "monitor/ui/FindFrameDlg.h"
-#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QComboBox>
@@ -69,6 +69,8 @@ TEST(FindFrameDlg, OkKeepsChannelProtocolAndBitsCancelDoesNot)
     d.m_pIdEdit->setText(QStringLiteral("2A"));
     d.accept();
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_EQ(g_FindFrameSettings.nProtocol, 8u); // the code the search compares with the record's
+    EXPECT_EQ(g_FindFrameSettings.nChannel, FindFrameSettings::kAnyChannel);
     d.OpenFor(true, 0, nullptr);
     EXPECT_EQ(d.m_pChannel->currentText(), QStringLiteral("Any"));
     EXPECT_EQ(d.m_pProtocol->currentText(), QStringLiteral("LIN_2x"));
@@ -81,7 +83,10 @@ TEST(FindFrameDlg, OkKeepsChannelProtocolAndBitsCancelDoesNot)
     EXPECT_EQ(d.m_pIdEdit->text(), QStringLiteral("2A"));
 
     d.m_pChannel->setCurrentIndex(6);
+    SelectProtocol(d, "LIN_1x");
     d.accept();
+    EXPECT_EQ(g_FindFrameSettings.nProtocol, 7u);
+    EXPECT_EQ(g_FindFrameSettings.nChannel, 6);
     d.OpenFor(false, 0, nullptr);
     EXPECT_EQ(d.m_pChannel->currentIndex(), 6);
     d.reject();
@@ -116,6 +121,9 @@ TEST(FindFrameDlg, IdTextAndBitsInBothDirections)
 
     // A data bit click rewrites its nibble's bit-level text.
     d.OnClearFields();
+    d.m_aDataBitButtons[3]->OnClicked(); // the last bit of byte 0's high nibble
+    EXPECT_EQ(d.m_aBitLevelEdits[0]->text(), QStringLiteral("Y"));
+    EXPECT_EQ(d.m_aBitLevelEdits[1]->text(), QStringLiteral("X"));
     d.m_aDataBitButtons[12]->OnClicked();
     EXPECT_EQ(d.m_aBitLevelEdits[3]->text(), QStringLiteral("Y"));
     d.m_aBitLevelEdits[3]->setText(QStringLiteral("A"));
