@@ -84,11 +84,14 @@ TEST(FindFrameDlg, OkKeepsChannelProtocolAndBitsCancelDoesNot)
 
     d.m_pChannel->setCurrentIndex(6);
     SelectProtocol(d, "LIN_1x");
+    d.m_pNibbleLevel->click();
     d.accept();
     EXPECT_EQ(g_FindFrameSettings.nProtocol, 7u);
     EXPECT_EQ(g_FindFrameSettings.nChannel, 6);
     d.OpenFor(false, 0, nullptr);
     EXPECT_EQ(d.m_pChannel->currentIndex(), 6);
+    EXPECT_TRUE(d.m_pNibbleLevel->isChecked()); // the layout of the last OK
+    EXPECT_EQ(d.m_bBitLevel, 0u);
     d.reject();
 }
 
@@ -170,6 +173,20 @@ TEST(FindFrameDlg, ProtocolEnablesFindNextAndClearFieldsWritesX)
     EXPECT_TRUE(d.m_pAdvanced->isEnabled());
     SelectProtocol(d, "CAN - STD");
     EXPECT_FALSE(d.m_pAdvanced->isEnabled());
+    // "&Advanced" by protocol: CAN - EXT only in GM mode.
+    struct Case {
+        const char *protocol;
+        uint32_t gmMode;
+        bool advanced;
+    } cases[] = {{"CAN - EXT", 0, false},        {"CAN - EXT", 1, true},        {"J1939", 0, true},
+                 {"J1850 - 3H (VPWM)", 0, true}, {"J1850 - 3H (PWM)", 0, true}, {"J1850 - 1H (VPWM)", 1, false},
+                 {"LIN_2x", 1, false},           {"CAN - STD", 1, false}};
+    for (const Case &c : cases) {
+        COzmGlobalsMgr::GetInstance()->m_bGmMode = c.gmMode;
+        SelectProtocol(d, c.protocol);
+        EXPECT_EQ(d.m_pAdvanced->isEnabled(), c.advanced) << c.protocol << " " << c.gmMode;
+    }
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 0;
 
     d.m_pNibbleLevel->click();
     d.m_aNibbleLevelEdits[5]->setText(QStringLiteral("3"));
