@@ -4,9 +4,13 @@
 #include "framework/ui/controls/ColorButton.h"
 #include "framework/ui/controls/ColorComboBox.h"
 #include "monitor/ui/ColorConfigDialog.h"
+#include "monitor/ui/ColorList.h"
 #include "monitor/ui/DataViewConfigDlg.h"
 #include "platform/ResString.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -41,6 +45,80 @@ TEST(ColorConfigDialog, OkWritesTheEightColoursCancelNone)
     EXPECT_EQ(views->m_aFrameColors[8], before[8]);
 }
 
+// Each button stands in its group beside its own label (transmit on top), and OK writes each button's colour to its
+// own entry; entry 8 is never touched.
+TEST(ColorConfigDialog, EachButtonBesideItsLabelWritesItsOwnEntry)
+{
+    struct Case {
+        int entry;
+        const char *group, *label;
+        platform::ColorRef colour;
+    } cases[] = {
+        {0, "Normal Frame", "Normal Transmit", 0x112233},  {1, "Normal Frame", "Normal Receive", 0x223344},
+        {2, "Wakeup Frame", "Wakeup Transmit", 0x334455},  {3, "Wakeup Frame", "Wakeup Receive", 0x445566},
+        {4, "Trigger Frame", "TriggerTransmit", 0x556677}, {5, "Trigger Frame", "Trigger Receive", 0x667788},
+        {6, "Remote Frame", "Remote Transmit", 0x778899},  {7, "Remote Frame", "Remote Receive", 0x8899AA},
+    };
+    CViewMgr *views = CViewMgr::GetInstance();
+    const platform::ColorRef inputs = views->m_aFrameColors[8];
+    CColorConfigDialog dlg;
+    for (const Case &c : cases) {
+        CColorButton *button = dlg.Button(c.entry);
+        auto *box = qobject_cast<QGroupBox *>(button->parentWidget());
+        ASSERT_NE(box, nullptr) << c.entry;
+        EXPECT_EQ(box->title(), QLatin1String(c.group)) << c.entry;
+        auto *grid = qobject_cast<QGridLayout *>(box->layout());
+        ASSERT_NE(grid, nullptr) << c.entry;
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(button), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, c.entry % 2) << c.entry;
+        QLayoutItem *beside = grid->itemAtPosition(row, column - 1);
+        auto *label = beside != nullptr ? qobject_cast<QLabel *>(beside->widget()) : nullptr;
+        ASSERT_NE(label, nullptr) << c.entry;
+        EXPECT_EQ(label->text(), QLatin1String(c.label)) << c.entry;
+        button->SetColor(c.colour);
+    }
+    dlg.accept();
+    for (const Case &c : cases)
+        EXPECT_EQ(views->m_aFrameColors[c.entry], c.colour) << c.entry;
+    EXPECT_EQ(views->m_aFrameColors[8], inputs);
+}
+
+namespace {
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+} // namespace
+
+// OK repaints the frame list at once while the offline buffer view is open, and not while it is closed.
+TEST(ColorConfigDialog, OkRedrawsTheFrameListOnlyWhileTheOfflineViewIsOpen)
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    CColorList list;
+    list.resize(200, 100);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    PaintCounter counter;
+    list.viewport()->installEventFilter(&counter);
+    for (uint32_t open : {0u, 1u}) {
+        views->m_bOfflineViewOpen = open;
+        counter.paints = 0;
+        CColorConfigDialog dlg;
+        dlg.Button(1)->SetColor(0x135790 + open);
+        dlg.accept();
+        EXPECT_EQ(views->m_aFrameColors[1], 0x135790u + open);
+        EXPECT_EQ(counter.paints > 0, open == 1) << open;
+    }
+    views->m_bOfflineViewOpen = 0;
+}
+
 namespace {
 using D = CDataViewConfigDlg;
 QString T(const D &d, D::Edit e)
@@ -64,6 +142,36 @@ TEST(DataViewConfigDlg, OpensWithTheDefaults)
     EXPECT_EQ(d.ComboOf(D::kFastColour)->GetSelectedColor(), 0xA9A9A9u);
     EXPECT_EQ(d.ComboOf(D::kSlowColour)->GetSelectedColor(), 0xEE687Bu);
     EXPECT_EQ(d.ComboOf(D::kLowerColour)->GetSelectedColor(), 0xDDA0DDu);
+}
+
+// Each colour combo opens on its own stored colour and OK writes it back to its own field.
+TEST(DataViewConfigDlg, EachColourComboReadsAndWritesItsOwnField)
+{
+    DataViewSettings &s = COzmGlobalsMgr::GetInstance()->m_DataViewSettings;
+    // The fields of the fast, medium and slow band colours are crSlow, crMedium and crFast, in that order.
+    ColorRef *fields[D::kColourCount] = {&s.crSlow,       &s.crMedium,           &s.crFast,
+                                         &s.crUpperRange, &s.crMiddleUpperRange, &s.crMiddleLowerRange,
+                                         &s.crLowerRange};
+    ColorRef picks[D::kColourCount] = {};
+    {
+        D probe;
+        for (int c = 0; c < D::kColourCount; ++c) {
+            CColorComboBox *combo = probe.ComboOf(D::Colour(c));
+            ASSERT_GT(combo->count(), 2 * D::kColourCount + 1);
+            picks[c] = ColorRef(combo->itemData(2 * c + 1).toUInt());
+        }
+        probe.reject();
+    }
+    for (int c = 0; c < D::kColourCount; ++c)
+        *fields[c] = picks[c];
+    D d;
+    for (int c = 0; c < D::kColourCount; ++c) {
+        EXPECT_EQ(d.ComboOf(D::Colour(c))->GetSelectedColor(), picks[c]) << c;
+        d.ComboOf(D::Colour(c))->setCurrentIndex(2 * c + 2);
+    }
+    d.accept();
+    for (int c = 0; c < D::kColourCount; ++c)
+        EXPECT_EQ(*fields[c], ColorRef(d.ComboOf(D::Colour(c))->itemData(2 * c + 2).toUInt())) << c;
 }
 
 TEST(DataViewConfigDlg, BandEndsAreCheckedAndStoredAtFocusLoss)
@@ -99,6 +207,10 @@ TEST(DataViewConfigDlg, RangesHexAndDec)
 {
     DataViewSettings &s = COzmGlobalsMgr::GetInstance()->m_DataViewSettings;
     D d;
+    Enter(d, D::kLowerEnd, QStringLiteral("26")); // equal to the middle-lower start: refused
+    d.OnKillFocusLowerRange();
+    EXPECT_EQ(T(d, D::kLowerEnd), QStringLiteral("25"));
+    EXPECT_EQ(T(d, D::kMiddleLowerStart), QStringLiteral("26"));
     Enter(d, D::kLowerEnd, QStringLiteral("20"));
     d.OnKillFocusLowerRange();
     EXPECT_EQ(T(d, D::kMiddleLowerStart), QStringLiteral("21"));

@@ -4,12 +4,12 @@
 
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/OzmLedBtn.h"
 #include "monitor/ui/FindFrameDlg.h"
-#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QComboBox>
@@ -69,6 +69,8 @@ TEST(FindFrameDlg, OkKeepsChannelProtocolAndBitsCancelDoesNot)
     d.m_pIdEdit->setText(QStringLiteral("2A"));
     d.accept();
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_EQ(g_FindFrameSettings.nProtocol, 8u); // the code the search compares with the record's
+    EXPECT_EQ(g_FindFrameSettings.nChannel, FindFrameSettings::kAnyChannel);
     d.OpenFor(true, 0, nullptr);
     EXPECT_EQ(d.m_pChannel->currentText(), QStringLiteral("Any"));
     EXPECT_EQ(d.m_pProtocol->currentText(), QStringLiteral("LIN_2x"));
@@ -81,9 +83,15 @@ TEST(FindFrameDlg, OkKeepsChannelProtocolAndBitsCancelDoesNot)
     EXPECT_EQ(d.m_pIdEdit->text(), QStringLiteral("2A"));
 
     d.m_pChannel->setCurrentIndex(6);
+    SelectProtocol(d, "LIN_1x");
+    d.m_pNibbleLevel->click();
     d.accept();
+    EXPECT_EQ(g_FindFrameSettings.nProtocol, 7u);
+    EXPECT_EQ(g_FindFrameSettings.nChannel, 6);
     d.OpenFor(false, 0, nullptr);
     EXPECT_EQ(d.m_pChannel->currentIndex(), 6);
+    EXPECT_TRUE(d.m_pNibbleLevel->isChecked()); // the layout of the last OK
+    EXPECT_EQ(d.m_bBitLevel, 0u);
     d.reject();
 }
 
@@ -116,6 +124,9 @@ TEST(FindFrameDlg, IdTextAndBitsInBothDirections)
 
     // A data bit click rewrites its nibble's bit-level text.
     d.OnClearFields();
+    d.m_aDataBitButtons[3]->OnClicked(); // the last bit of byte 0's high nibble
+    EXPECT_EQ(d.m_aBitLevelEdits[0]->text(), QStringLiteral("Y"));
+    EXPECT_EQ(d.m_aBitLevelEdits[1]->text(), QStringLiteral("X"));
     d.m_aDataBitButtons[12]->OnClicked();
     EXPECT_EQ(d.m_aBitLevelEdits[3]->text(), QStringLiteral("Y"));
     d.m_aBitLevelEdits[3]->setText(QStringLiteral("A"));
@@ -162,6 +173,20 @@ TEST(FindFrameDlg, ProtocolEnablesFindNextAndClearFieldsWritesX)
     EXPECT_TRUE(d.m_pAdvanced->isEnabled());
     SelectProtocol(d, "CAN - STD");
     EXPECT_FALSE(d.m_pAdvanced->isEnabled());
+    // "&Advanced" by protocol: CAN - EXT only in GM mode.
+    struct Case {
+        const char *protocol;
+        uint32_t gmMode;
+        bool advanced;
+    } cases[] = {{"CAN - EXT", 0, false},        {"CAN - EXT", 1, true},        {"J1939", 0, true},
+                 {"J1850 - 3H (VPWM)", 0, true}, {"J1850 - 3H (PWM)", 0, true}, {"J1850 - 1H (VPWM)", 1, false},
+                 {"LIN_2x", 1, false},           {"CAN - STD", 1, false}};
+    for (const Case &c : cases) {
+        COzmGlobalsMgr::GetInstance()->m_bGmMode = c.gmMode;
+        SelectProtocol(d, c.protocol);
+        EXPECT_EQ(d.m_pAdvanced->isEnabled(), c.advanced) << c.protocol << " " << c.gmMode;
+    }
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 0;
 
     d.m_pNibbleLevel->click();
     d.m_aNibbleLevelEdits[5]->setText(QStringLiteral("3"));

@@ -35,6 +35,13 @@ TEST(FindFramePattern, IdTextFromBits)
     // Bits 0 and 1 don't care and bits 2 and 3 = 1: the right character is mixed.
     p.idBits[2] = p.idBits[3] = I;
     EXPECT_EQ(IdTextFromBits(p.idBits, 11), QStringLiteral("01Y"));
+    // The top group of 11 bits is bits 8 to 10: mixed while one of them is don't care, a digit of three bits once
+    // none is.
+    Pattern top;
+    top.idBits[10] = I;
+    EXPECT_EQ(IdTextFromBits(top.idBits, 11), QStringLiteral("YXX"));
+    top.idBits[8] = top.idBits[9] = O;
+    EXPECT_EQ(IdTextFromBits(top.idBits, 11), QStringLiteral("4XX"));
     // The top group of 29 bits is bit 28 alone.
     Pattern q;
     q.idBits[28] = I;

@@ -3,15 +3,16 @@
 #include "ViewsTestSupport.h"
 
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/ViewMgr.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/ScrollingMonitorList.h"
-#include "app/MonitoringFlags.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -218,15 +219,29 @@ TEST(ColorList, HiddenColumnsClickAndWheel)
 
     list.setModel(&model);
     QSignalSpy pages(&list, &CColorList::pageRequested);
-    QWheelEvent down(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(list.viewport(), &down);
-    QWheelEvent up(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(list.viewport(), &up);
-    ASSERT_EQ(pages.count(), 2);
-    EXPECT_FALSE(pages.at(0).at(0).toBool());
-    EXPECT_TRUE(pages.at(1).at(0).toBool());
+    // The wheel pages the list: towards the user one page down, away from the user one page up.
+    list.doItemsLayout();
+    QScrollBar *bar = list.verticalScrollBar();
+    bar->setValue(10);
+    const int page = bar->pageStep();
+    ASSERT_GT(page, 1);
+    ASSERT_GT(bar->maximum(), 10 + page);
+    // A wheel without a vertical turn counts as towards the user.
+    struct Wheel {
+        QPoint delta;
+        int value;
+        bool up;
+    } wheels[] = {
+        {QPoint(0, -120), 10 + page, false}, {QPoint(0, 120), 10 - page, true}, {QPoint(120, 0), 10 + page, false}};
+    for (const Wheel &w : wheels) {
+        bar->setValue(10);
+        QWheelEvent e(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), w.delta, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list.viewport(), &e);
+        EXPECT_EQ(bar->value(), w.value) << w.delta.x() << " " << w.delta.y();
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_EQ(pages.takeLast().at(0).toBool(), w.up) << w.delta.x() << " " << w.delta.y();
+    }
 }
 
 TEST(ScrollingMonitorList, PublishedListTakesTheRefreshRowsAndKeepsAPage)

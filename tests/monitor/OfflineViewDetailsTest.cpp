@@ -4,7 +4,10 @@
 #include "ViewsTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/CaptureTimeBase.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameRowText.h"
@@ -12,9 +15,6 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/TavorlinView.h"
-#include "app/CaptureTimeBase.h"
-#include "app/MonitoringFlags.h"
-#include "app/TavorlinApp.h"
 #include <QLineEdit>
 #include <QTest>
 
@@ -114,6 +114,30 @@ TEST_F(OfflineDetailsTest, SecondOccurrenceShowsThePeriodAndTheOtherSign)
     EXPECT_EQ(Cell(0, kColDirection), "Tx");
 }
 
+// A click on the list itself: each clicked row shows its own moment, also after another row's was shown.
+TEST_F(OfflineDetailsTest, EachClickOnTheListShowsTheClickedRowsMoment)
+{
+    view->resize(900, 500);
+    view->show();
+    CColorList *list = view->List();
+    list->doItemsLayout();
+    auto click = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    };
+    click(2); // line 3: the transmitted 0x100, its second occurrence
+    EXPECT_EQ(g_strSelectedLineNo, QStringLiteral("3"));
+    EXPECT_EQ(Cell(0, kColDirection), "Tx");
+    EXPECT_EQ(Cell(0, kColLiving), "\\");
+    EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(200));
+    click(3); // line 4: the received 0x100 400 ticks later, its third occurrence
+    EXPECT_EQ(g_strSelectedLineNo, QStringLiteral("4"));
+    EXPECT_EQ(list->m_nClickedRow, 4u);
+    EXPECT_EQ(Cell(0, kColDirection), "Rx");
+    EXPECT_EQ(Cell(0, kColLiving), "/");
+    EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(400));
+}
+
 TEST_F(OfflineDetailsTest, KeysStandOnTheRowTheSelectionMovesTo)
 {
     // Down on line 2: the replay runs to line 3.
@@ -177,10 +201,10 @@ TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)
 
 #include "SignalRowsFake.h"
 
-#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
-#include "monitor/SignalDetails.h"
 #include "app/TavorlinAppSignals.h"
+#include "monitor/SignalDetails.h"
+#include "signals/SignalDefinitions.h"
 
 namespace {
 

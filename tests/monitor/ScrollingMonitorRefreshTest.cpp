@@ -1,15 +1,17 @@
 // The 60 ms refresh of the scrolling monitor: which record a tick shows, line numbers, the catch-up jump, the
 // page, relative times and the Fill Once stop; the row cells of the refresh.
+#include "SignalCacheLists.h"
 #include "ViewsTestSupport.h"
 
+#include "app/CaptureTimeBase.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/ScrollingMonitorRefresh.h"
-#include "app/CaptureTimeBase.h"
-#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
+#include "signals/SignalDatabaseCaches.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +289,11 @@ TEST_F(RefreshTest, RowCellsByKind)
         {0x12, 0x1, 1, {}, 0, "CAN - STD", "001", "", "Rx TF-KT", "18", "CH#A"},
         {0xE, 0x1, 1, {}, 0, "CAN - STD", "001", "", "Tx TF HVTx", "14", "CH#A"},
         {0xC, 0x1, 1, {}, 0, "CAN - STD", "001", "", "Rx TF HVRx", "12", "CH#A"},
+        {0xA, 0x2, 1, {}, 0, "CAN - STD", "002", "", "Tx TF", "10", "CH#A"},
+        {0x8, 0x3, 1, {}, 0, "CAN - STD", "003", "", "Rx TF", "8", "CH#A"},
+        {0x6, 0x4, 1, {}, 0, "CAN - STD", "004", "", "Tx HVTx", "6", "CH#A"},
+        {0x4, 0x5, 1, {}, 0, "CAN - STD", "005", "", "Rx HVRx", "4", "CH#A"},
+        {0x2, 0x6, 1, {}, 0, "CAN - STD", "006", "", "Tx", "2", "CH#A"},
         {0x300, 0x5, 1, {3}, 1, "I/O", "05", "03 ", "Rx", "0", "CH#A"},
         {0x700, 0x5, 1, {3}, 1, "", "", "03 ", "Rx", "0", "CH#A"},
         // J1850 PWM on the HBCC card (channel 3): data 11 22, count 3, response bytes every second byte of the
@@ -385,6 +392,18 @@ TEST_F(RefreshTest, RowCellsByKind)
          "0",
          "CH#E"},
         {0x100, 0x6A, 5, {0x11, 1, 0xE1}, 1, "J1850 - 1H (VPWM)", "6A", "11 ", "Rx", "0", "CH#E"},
+        // Count 22 holds eleven response bytes: the text keeps the first ten.
+        {0x180,
+         0x123457,
+         5,
+         {0x11, 22, 0, 0xC1, 0, 0xC2, 0, 0xC3, 0, 0xC4, 0, 0xC5, 0, 0xC6, 0, 0xC7, 0, 0xC8, 0, 0xC9, 0, 0xCA, 0, 0xCB},
+         1,
+         "J1850 - 3H (VPWM)",
+         "123457",
+         "11  : IFR Data   (  C1 C2 C3 C4 C5 C6 C7 C8 C9 CA   )  ",
+         "Rx",
+         "0",
+         "CH#E"},
     };
     MakeStore(1000, 0);
     rows.perPage = 100;
@@ -405,4 +424,106 @@ TEST_F(RefreshTest, RowCellsByKind)
         // No database: the acronym cell shows the identifier text.
         EXPECT_EQ(r.cells[scroll_monitor::kColAcronym], QLatin1String(c.frameId)) << i;
     }
+}
+
+// The header details cell by protocol (GMLAN fields only for CAN - EXT in GM mode, the pin change from the first
+// data byte) and the frame name of the channel's own list, matched with the record's remote bit.
+TEST_F(RefreshTest, HeaderDetailsAndFrameNamesOfTheRecord)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_nJ1939ChannelMask = 0x2; // channel 2 carries J1939
+    IdFieldLayout &j1939 = g->m_J1939IdLayout;
+    IdFieldLayout &gm = g->m_GmlanIdLayout;
+    const uint32_t start[4] = {29, 26, 16, 8};
+    const uint32_t length[4] = {3, 8, 8, 8};
+    const char *names[4] = {"Pri", "PGN", "DA", "SA"};
+    for (int k = 0; k < 4; ++k) {
+        j1939.anStartBit[k] = start[k];
+        j1939.anLength[k] = length[k];
+        j1939.anMask[k] = (1u << length[k]) - 1;
+        j1939.astrName[k] = QString::fromLatin1(names[k]);
+    }
+    j1939.nFieldCount = 4;
+    j1939.nType = 1;
+    gm.nFieldCount = 2;
+    gm.nType = 1;
+    gm.anStartBit[0] = 29;
+    gm.anLength[0] = 3;
+    gm.anMask[0] = 0x7;
+    gm.astrName[0] = QStringLiteral("Pri");
+    gm.anStartBit[1] = 26;
+    gm.anLength[1] = 13;
+    gm.anMask[1] = 0x1FFF;
+    gm.astrName[1] = QStringLiteral("Arb");
+    J1850IdLayout &j1850 = g->m_J1850IdLayout;
+    j1850.nFieldCount = 3;
+    j1850.nType = 1;
+    j1850.astrName[0] = QStringLiteral("P / T ");
+    j1850.astrName[1] = QStringLiteral("Trg");
+    j1850.astrName[2] = QStringLiteral("Src");
+    TheApp().m_bDigPin1Reported = 1;
+    TheApp().m_bDigPin2Reported = 1;
+    TheApp().m_wLastDigitalPins = 0x02;
+    using testing_support::SetCacheList;
+    auto frame = [](uint32_t id, uint32_t protocol, const char *acronym, uint32_t remote) {
+        FrameIdNode n;
+        n.nMsgId = id;
+        n.nProtocolId = protocol;
+        n.strAcronym = QString::fromLatin1(acronym);
+        n.bRtrBit = remote;
+        return n;
+    };
+    SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 0,
+                 {frame(0x12, 1, "PLAIN", 0), frame(0x12, 1, "ASKED", 1), frame(0x15579FFF, 2, "EXT_NAME", 0)});
+    SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 1,
+                 {frame(0x18FEF1F9, 6, "EEC_F9", 0), frame(0x12, 1, "CH2_PLAIN", 0)});
+
+    struct Case {
+        uint32_t flags, id, channel, gmMode;
+        std::vector<uint8_t> data;
+        const char *header, *acronym;
+    } cases[] = {
+        {0x1, 0x15579FFF, 1, 1, {}, "Pri = 5 : Arb = 0ABC", "EXT_NAME"},
+        {0x1, 0x15579FFF, 1, 0, {}, "", "EXT_NAME"},
+        {0x1, 0x18FEF1F9, 2, 1, {}, "Pri =  6 : PGN =  00FEF1 :  SA =  F9", "EEC_F9"},
+        {0x1, 0x15579FFF, 9, 1, {}, "", "15579FFF"}, // no message channel: neither protocol nor fields
+        {0x180, 0x6C10F1, 1, 1, {}, "P / T  = 6C : Trg = 10 : Src = F1", "6C10F1"},
+        {0x100, 0x6C, 1, 1, {}, "", "6C"},
+        {0x300, 0x07, 1, 1, {0x01, 0x02}, "DigPin#1 low to high, DigPin#2 high to low", "07"},
+        {0x0, 0x12, 1, 1, {}, "", "PLAIN"},
+        {0x40, 0x12, 1, 1, {}, "", "ASKED"},
+        {0x0, 0x12, 2, 1, {}, "", "CH2_PLAIN"},
+    };
+    MakeStore(1000, 0);
+    rows.perPage = 100;
+    uint32_t i = 0;
+    for (const Case &c : cases) {
+        g->m_bGmMode = c.gmMode;
+        PutRecord(store->A(), i, 0, c.id, c.flags, c.data, c.channel);
+        store->A().SetWriteIndex(++i);
+        CScrollingMonitorRefresh::Tick();
+        ASSERT_EQ(rows.rows.size(), int(i));
+        EXPECT_EQ(rows.rows.last().cells[scroll_monitor::kColHeader], QLatin1String(c.header)) << i;
+        EXPECT_EQ(rows.rows.last().cells[scroll_monitor::kColAcronym], QLatin1String(c.acronym)) << i;
+    }
+    SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 0, {});
+    SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 1, {});
+}
+
+// Both time modes: the relative time is the one shown, measured between time stamps already reduced by the base.
+TEST_F(RefreshTest, AbsoluteAndRelativeTogetherShowTheRelativeTimeOfReducedStamps)
+{
+    TheApp().m_bAbsoluteTime = 1;
+    TheApp().m_bRelativeTime = 1;
+    g_dwMonitorStartTime = 300;
+    MakeStore(1000, 0);
+    PutRecord(store->A(), 0, 2300, 1, 0, {});
+    PutRecord(store->A(), 1, 4700, 2, 0, {});
+    store->A().SetWriteIndex(2);
+    CScrollingMonitorRefresh::Tick(); // reduced 2000, from the base 300: 1700 ticks
+    CScrollingMonitorRefresh::Tick(); // reduced 4400 after 2000: 2400 ticks
+    ASSERT_EQ(rows.rows.size(), 2);
+    EXPECT_EQ(rows.rows[0].cells[1], QStringLiteral("00:00:00:017:000"));
+    EXPECT_EQ(rows.rows[1].cells[1], QStringLiteral("00:00:00:024:000"));
+    EXPECT_EQ(g_dwPrevTimeStamp, 4400u);
 }

@@ -1,9 +1,9 @@
 // The value cell texts of the signal monitor: ASCII, BCD, grouped hex, scaled numbers with their sign and
 // limits, float, state-encoded; the living sign and the DF cell. Bits come from the one frame decoder.
 #include "monitor/SignalCellFormat.h"
-#include "signals/SignalDecoder.h"
-#include "signals/SignalDatabaseCaches.h"
 #include "app/SignalMonitorRows.h"
+#include "signals/SignalDatabaseCaches.h"
+#include "signals/SignalDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,11 @@ TEST(SignalCellFormat, ScaledNumericTable)
     const Cells noUnit = Numeric(kEngineering, Bits({1}), 1, 8, t, nullptr, 1);
     EXPECT_FALSE(noUnit.bData);
     EXPECT_TRUE(noUnit.bValid);
+    // The engineering text is upper-cased: a value beyond the range of numbers reads "INF", not "inf".
+    ScaledTypeNode huge = t;
+    huge.dResolution = 1e308;
+    huge.dOffset = 1e308;
+    EXPECT_EQ(Numeric(kEngineering, Bits({0xFF}), 255, 8, huge, &unit, 1).strData, QStringLiteral("INF  km/h"));
     // Unsigned 32-bit raw in decimal: "%d" of the low 32 bits.
     EXPECT_EQ(Numeric(kDecimal, QString(32, QLatin1Char('1')), 0xFFFFFFFFu, 32, t, &unit, 1).strData,
               QStringLiteral("-1"));

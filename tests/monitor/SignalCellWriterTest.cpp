@@ -4,11 +4,11 @@
 
 #include "SignalCacheLists.h"
 #include "app/AppCoreGlobals.h"
-#include "signals/SignalDefinitions.h"
+#include "app/SignalMonitorRows.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalCellWriter.h"
-#include "app/SignalMonitorRows.h"
+#include "signals/SignalDefinitions.h"
 
 #include <QFile>
 #include <QStringList>
@@ -277,6 +277,41 @@ TEST_F(WriterTest, TheSignalLogTakesALineOnlyForAFrameThatCarriesASignal)
     FreeAddedSignals();
 }
 
+// The log's layout by its file's extension: "txt" in any case gives the fixed-width line, any other extension CSV.
+TEST_F(WriterTest, TheSignalLogLayoutFollowsTheExtensionInAnyCase)
+{
+    Define(0, 7, 8);
+    rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("1:6"));
+    QTemporaryDir dir;
+    SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
+    struct Case {
+        const char *name;
+        bool text;
+    } cases[] = {{"run.txt", true},  {"run.TXT", true},      {"run.Txt", true}, {"run.old.txt", true},
+                 {"run.csv", false}, {"run.txt.csv", false}, {"run.log", false}};
+    for (const Case &c : cases) {
+        log.strFileName = dir.filePath(QLatin1String(c.name));
+        log.bEnable = 1;
+        TheApp().OpenSignalLogFile();
+        Decode({0x47});
+        TheApp().CloseSignalLogFile();
+        QFile f(log.strFileName);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        ASSERT_GE(lines.size(), 2) << c.name;
+        const QByteArray last = lines.at(lines.size() - 2) + '\n';
+        const QByteArray data = rows.cells[0][ISignalMonitorRows::Data].toLatin1();
+        if (c.text) {
+            EXPECT_EQ(last.size(), 18 + 30 + 2) << c.name;
+            EXPECT_TRUE(last.endsWith(data.rightJustified(30, ' ') + "\r\n")) << c.name << " " << last.constData();
+        } else {
+            EXPECT_TRUE(last.endsWith("," + data + ",\r\n")) << c.name << " " << last.constData();
+        }
+    }
+    log.bEnable = 0;
+    log.strFileName.clear();
+}
+
 // A bit-mapped signal's row turns its living sign at every live update, joins the texts of its parts with ", "
 // and a blank, and shows the low 32 bits of a longer value.
 TEST_F(WriterTest, BitMappedRowsTurnTheirLivingSignAtEveryLiveUpdate)
@@ -322,7 +357,8 @@ TEST_F(WriterTest, AStateEncodedSignalWithoutInterpretationsShowsItsRawValue)
     g_apSignalDefHead[0]->nDataType = 6;
     g_apSignalDefHead[0]->nInterpListId = 5;
     using testing_support::SetCacheList;
-    SetCacheList(g_apInterpretationHead, g_apInterpretationCursor, 0, {InterpretationNode{6, 9, QStringLiteral("Nine")}});
+    SetCacheList(g_apInterpretationHead, g_apInterpretationCursor, 0,
+                 {InterpretationNode{6, 9, QStringLiteral("Nine")}});
     rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("5:6"));
     Decode({0x09});
     EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("9"));
@@ -330,7 +366,8 @@ TEST_F(WriterTest, AStateEncodedSignalWithoutInterpretationsShowsItsRawValue)
     Decode({0x0C});
     EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("12"));
     // Its own list with another value: the value it does not name is a blank.
-    SetCacheList(g_apInterpretationHead, g_apInterpretationCursor, 0, {InterpretationNode{5, 9, QStringLiteral("Nine")}});
+    SetCacheList(g_apInterpretationHead, g_apInterpretationCursor, 0,
+                 {InterpretationNode{5, 9, QStringLiteral("Nine")}});
     Decode({0x09});
     EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("Nine"));
     Decode({0x0C});
