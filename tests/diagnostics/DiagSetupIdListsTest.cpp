@@ -597,12 +597,15 @@ TEST_F(DiagSetupIdListsTest, TheComboLetsOnlyIdentifierDigitsThrough)
     } cases[] = {
         {true, "G", "1A"}, {true, "-", "1A"}, {true, " ", "1A"}, {true, "A", "A0"},  {true, "a", "A0"},
         {true, "7", "7E0"}, {false, "A", "1A"}, {false, "f", "1A"}, {false, "7", "7E0"},
+        // The ends of each range: 0 and 9, a/A and f/F.
+        {true, "F", "F1"},  {true, "f", "F1"}, {true, "0", "05"},   {false, "9", "90"}, {false, "0", "05"},
+        {false, "F", "1A"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " hex " << c.hex);
         COzmGlobalsMgr::GetInstance()->m_bHexIdEntry = c.hex ? 1 : 0;
         CDiagSetupComboBox combo;
-        combo.addItems({"1A", " 9", "-5", "7E0", "A0", "G0"});
+        combo.addItems({"1A", " 9", "-5", "7E0", "A0", "G0", "F1", "90", "05"});
         combo.setCurrentIndex(0);
         QTest::keyClicks(&combo, QString::fromLatin1(c.key));
         EXPECT_EQ(combo.currentText(), QString::fromLatin1(c.selected));
