@@ -194,6 +194,20 @@ TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntr
     const uint32_t can = 1;
     UpdateSignalGraphValues(&id, data, &len, &can, &ch, 2.0);
     EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
+
+    // Only the two three-byte-header protocols mask the first byte to its low six bits.
+    struct Case {
+        uint32_t protocol;
+        bool matches;
+    } cases[] = {{4, true}, {5, true}, {3, false}, {2, false}};
+    for (const Case &c : cases) {
+        def->nProtocol = c.protocol;
+        app.m_aSignalGraphRows[0].nProtocolCode = c.protocol;
+        app.m_aSignalGraphRows[0].dLastValue = 0.0;
+        KeyGraphRows();
+        UpdateSignalGraphValues(&id, data, &len, &c.protocol, &ch, 2.5);
+        EXPECT_EQ(app.m_aSignalGraphRows[0].dLastValue, c.matches ? 66.0 : 0.0) << c.protocol;
+    }
 }
 
 } // namespace
@@ -247,6 +261,11 @@ TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType
     const uint8_t high[1] = {0xFF};
     UpdateSignalGraphValues(&id, high, &len, &proto, &ch, 0.1);
     EXPECT_DOUBLE_EQ(TheApp().m_aSignalGraphRows[0].dLastValue, 126.5);
+    // Type 8 is scaled the same way.
+    def->nDataType = 8;
+    const uint8_t below[1] = {0xFE};
+    UpdateSignalGraphValues(&id, below, &len, &proto, &ch, 0.15);
+    EXPECT_DOUBLE_EQ(TheApp().m_aSignalGraphRows[0].dLastValue, 126.0);
     FreeSignalDatabaseCaches();
 }
 
@@ -325,7 +344,9 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandOutsideCanTakeTheProtocolsByteOr
         double value;
     } cases[] = {
         {6, 0, 0x1234}, // J1939: Intel
+        {7, 0, 0x1234}, // LIN_1x: Intel
         {8, 0, 0x1234}, // LIN_2x: Intel
+        {3, 7, 0x3412}, // J1850 - 1H (VPWM): DU-Vavezar
         {4, 7, 0x3412}, // J1850 - 3H (VPWM): DU-Vavezar
         {2, 0, 0x3412}, // CAN - EXT: the signal's own Motorola order
     };

@@ -95,6 +95,40 @@ TEST_F(SignalLogTest, CsvLayoutAndOtherExtensions)
     EXPECT_EQ(Run(m_dir.filePath("noextension"), {}), kHead + "00:00:01:000:000,\r\n");
 }
 
+// The first and last channel and protocol get their cells in both layouts; a channel or protocol outside them adds
+// no cell to its line, while the signal's name is still written.
+TEST_F(SignalLogTest, HeaderCellsAtTheEndsOfTheChannelAndProtocolRanges)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nSignalRows = 4;
+    app.m_aSignalGraphRows[0] = SignalGraphRow{QStringLiteral("Alpha"), 8, 12};
+    app.m_aSignalGraphRows[1] = SignalGraphRow{QStringLiteral("Beta"), 1, 1};
+    app.m_aSignalGraphRows[2] = SignalGraphRow{QStringLiteral("Gamma"), 9, 0};
+    app.m_aSignalGraphRows[3] = SignalGraphRow{QStringLiteral("Delta"), 0, 13};
+    auto cells = [](std::initializer_list<const char *> texts) {
+        QByteArray line;
+        for (const char *t : texts)
+            line += QByteArray(30 - int(qstrlen(t)), ' ') + t;
+        return line;
+    };
+    struct Case {
+        const char *file;
+        QByteArray header;
+    } cases[] = {
+        {"ends.csv",
+         "Channel,CH#12,CH#1,\r\nProtocol,LIN_2x,CAN - STD,\r\nFrame_Signal,Alpha,Beta,Gamma,Delta,\r\n\r\n"},
+        {"ends.txt", "Channel         " + cells({"CH#12", "CH#1"}) + "\r\nProtocol         " +
+                         cells({"LIN_2x", "CAN - STD"}) + "\r\nFrame_Signal    " +
+                         cells({"Alpha", "Beta", "Gamma", "Delta"}) + "\r\n\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Start(m_dir.filePath(QString::fromLatin1(c.file)));
+        TheApp().CloseSignalLogFile();
+        EXPECT_EQ(Contents(m_dir.filePath(QString::fromLatin1(c.file))), kHead + c.header);
+    }
+}
+
 TEST_F(SignalLogTest, NoSignalsGiveLabelsOnly)
 {
     TheApp().m_nSignalRows = 0;

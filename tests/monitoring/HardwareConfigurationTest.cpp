@@ -107,7 +107,8 @@ TEST(HardwareConfiguration, J1850BusRatesFromTheirIndexes)
         double after;
     };
     const Case cases[] = {
-        {0x31, 0, 1.0, 10.4}, {0x31, 3, 1.0, 83.2}, {0x31, 4, 1.0, 0.0}, {0x32, 1, 1.0, 41.6},
+        {0x31, 0, 1.0, 10.4}, {0x31, 1, 1.0, 20.8}, {0x31, 2, 1.0, 41.6}, {0x31, 3, 1.0, 83.2},
+        {0x31, 4, 1.0, 0.0},  {0x32, 1, 1.0, 41.6},
         {0x32, 2, 1.0, 1.0},  {0x34, 0, 1.0, 10.4}, {0x34, 5, 1.0, 1.0}, {0x33, 1, 1.0, 41.6},
     };
     COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes.nCardCode1 = 0x33;
