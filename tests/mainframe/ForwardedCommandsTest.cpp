@@ -28,10 +28,15 @@ TEST_F(ForwardedCommandsTest, MergeMenuReachesTheDialogOnlyWhileNoMergeRuns)
     dlg.show();
     frame->Trigger(33099);
     EXPECT_EQ(m_chooser.Asked(), 1);
-    g_bMergeRunning = 1;
-    frame->UpdateCommandStates();
-    EXPECT_FALSE(frame->Action(33099)->isEnabled());
-    EXPECT_TRUE(frame->Action(33103)->isEnabled());
+    // While a merge runs only Cancel is usable; Deselect needs a row besides, so it is left to its own test.
+    for (const uint32_t running : {1u, 0u, 1u}) {
+        g_bMergeRunning = running;
+        frame->UpdateCommandStates();
+        for (const uint32_t id : {33099u, 33101u, 33102u})
+            EXPECT_EQ(frame->Action(id)->isEnabled(), running == 0) << id << " running " << running;
+        EXPECT_FALSE(running != 0 && frame->Action(33100)->isEnabled());
+        EXPECT_TRUE(frame->Action(33103)->isEnabled());
+    }
     frame->Trigger(33099);
     EXPECT_EQ(m_chooser.Asked(), 1);
     // Cancel reaches the dialog while merging: it raises the request the worker asks about, and the dialog stays.

@@ -10,6 +10,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/FolderDialog.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/PrivateProfile.h"
 #include "shell/GlobalOptions.h"
@@ -25,6 +26,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QDir>
+#include <QApplication>
 
 namespace {
 
@@ -402,6 +407,69 @@ TEST_F(GlobalOptionsTest, OkRebuildsAnOpenLaunchViewAndAProtocolChangeClearsItsR
         EXPECT_EQ(LaunchFrames(frame), c.framesAfter);
         EXPECT_EQ(diag->m_nProtocolMode, c.chooseUds ? 1u : 0u);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each box reaches its own field: the rows give every pair of boxes different states, so two fields swapped or
+// one read from its neighbour's box shows in some row.
+TEST_F(GlobalOptionsTest, OkStoresEachFeatureBoxInItsOwnField)
+{
+    g_bOffline = 1;
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    struct Row {
+        bool autoJump, auto4X, blocks, responder;
+    };
+    const Row rows[] = {{true, false, true, false}, {false, true, false, true}, {true, true, false, false}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.autoJump << r.auto4X << r.blocks << r.responder);
+        app.m_bResponderAvailable = 1;
+        app.m_bProgramBlocksAvailable = 1;
+        CGlobalOptions *dlg = Open();
+        ASSERT_NE(dlg, nullptr);
+        dlg->m_pAutoJump->setChecked(r.autoJump);
+        dlg->m_pAuto4X->setChecked(r.auto4X);
+        dlg->m_pProgramBlocks->setChecked(r.blocks);
+        dlg->m_pResponder->setChecked(r.responder);
+        ASSERT_TRUE(dlg->OnOK());
+        EXPECT_EQ(s.m_bAutoJumpHighSpeed, r.autoJump ? 1u : 0u);
+        EXPECT_EQ(s.m_bJ1850HighSpeed4X, r.auto4X ? 1u : 0u);
+        EXPECT_EQ(app.m_bProgramBlocksEnabled, r.blocks ? 1u : 0u);
+        EXPECT_EQ(g_bProgramBlocksOn, r.blocks ? 1u : 0u);
+        EXPECT_EQ(app.m_bResponderEnabled, r.responder ? 1u : 0u);
+        EXPECT_EQ(g_bFrameResponderOn, r.responder ? 1u : 0u);
+    }
+}
+
+// The chosen folder becomes the application's last folder and the default folder of configuration files.
+TEST_F(GlobalOptionsTest, TheBrowsedFolderIsShownAndStoredInBothPlaces)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString chosen = QDir(dir.path()).canonicalPath();
+    TheApp().m_strLastFolder = QStringLiteral("/last/before");
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = QStringLiteral("/default/before");
+    CGlobalOptions *dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto *folders = qobject_cast<CFolderDialog *>(QApplication::activeModalWidget());
+        if (folders == nullptr)
+            return;
+        opened = true;
+        folders->setDirectory(chosen);
+        folders->accept();
+        if (folders->isVisible())
+            folders->reject();
+    });
+    dlg->OnBrowseFolder();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(QDir(TheApp().m_strLastFolder).canonicalPath(), chosen);
+    EXPECT_EQ(QDir(COzmGlobalsMgr::GetInstance()->m_strDefaultFolder).canonicalPath(), chosen);
+    EXPECT_EQ(dlg->m_pFolder->text(), TheApp().m_strLastFolder);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/ui/Scrollist.h"
@@ -320,11 +321,46 @@ TEST_F(MenusAndKeysTest, RightClickMenuGreysNewAndLoadWhileMonitoringRuns)
                 }
             }
             EXPECT_EQ(seen, 2);
+            // Save Configuration is usable only while monitoring is stopped.
+            EXPECT_EQ(frame->Action(32798)->isEnabled(), offline != 0);
             // Other items keep their own states: the Information view command is always usable.
             EXPECT_TRUE(frame->Action(32790)->isEnabled());
             delete menu;
         }
     }
+}
+
+TEST_F(MenusAndKeysTest, AnyOneOpenViewSwitchesTheRightClickMenuToTheWindowPopup)
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    uint32_t *const closedFlags[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed,
+                                     &g_bOfflineViewClosed,   &g_bStatusViewClosed,  &g_bStatisticsViewClosed,
+                                     &g_bTransmitViewClosed,  &g_bPlaybackViewClosed};
+    uint32_t *const openFlags[] = {&views->m_bRespViewOpen, &views->m_bLinInfoViewOpen};
+    auto allClosed = [&] {
+        for (uint32_t *f : closedFlags)
+            *f = 1;
+        for (uint32_t *f : openFlags)
+            *f = 0;
+    };
+    auto menuName = [this] {
+        QMenu *menu = frame->BuildContextMenu();
+        const QString name = menu->objectName();
+        delete menu;
+        return name;
+    };
+    allClosed();
+    EXPECT_EQ(menuName(), QStringLiteral("menu184"));
+    for (size_t i = 0; i < std::size(closedFlags) + std::size(openFlags); ++i) {
+        SCOPED_TRACE(i);
+        allClosed();
+        if (i < std::size(closedFlags))
+            *closedFlags[i] = 0;
+        else
+            *openFlags[i - std::size(closedFlags)] = 1;
+        EXPECT_EQ(menuName(), QStringLiteral("menu195"));
+    }
+    allClosed();
 }
 
 } // namespace

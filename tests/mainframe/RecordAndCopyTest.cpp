@@ -118,11 +118,26 @@ TEST_F(RecordTest, CopyPutsTheSelectedResponseLinesOnTheClipboard)
     // Without the response view Copy changes nothing.
     frame->OnEditCopy();
     EXPECT_EQ(frame->m_bCopiedLinesHeld, 0u);
+    // Copy follows the list's selection, Paste the lines held: before any Copy only Copy is usable.
+    frame->m_bCopyEnabled = 1;
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(frame->Action(32998)->isEnabled());
+    EXPECT_FALSE(frame->Action(33000)->isEnabled());
     TheApp().OnDiagnosticView();
     frame->OnEditCopy();
     EXPECT_EQ(frame->m_astrCopiedLines, (QStringList{QStringLiteral("62 F1 90"), QStringLiteral("7F 22 31")}));
     EXPECT_EQ(frame->m_bCopiedLinesHeld, 1u);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("62 F1 90\n7F 22 31"));
+    // A Copy with no line selected empties the lines and still holds them; Paste stays usable, Copy does not.
+    frame->findChild<QListWidget *>(QStringLiteral("list1009"))->clearSelection();
+    frame->m_bCopyEnabled = 0;
+    frame->m_bCopiedLinesHeld = 0;
+    frame->OnEditCopy();
+    EXPECT_EQ(frame->m_astrCopiedLines, QStringList());
+    EXPECT_EQ(frame->m_bCopiedLinesHeld, 1u);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->Action(32998)->isEnabled());
+    EXPECT_TRUE(frame->Action(33000)->isEnabled());
     RegisterViewFactory(QStringLiteral("DiagnosticView"), nullptr);
 
     // Paste reads the clipboard into the request-data field whose context menu was opened last, by that field's

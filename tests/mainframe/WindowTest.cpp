@@ -325,12 +325,18 @@ TEST_F(WindowTest, TranslationThatFailsToLoadLeavesEnglishAndSaysSo)
 
 TEST_F(WindowTest, WindowArrangementMarksTheConfigurationChanged)
 {
-    TheApp().m_bConfigSaved = 1;
     TheApp().OnSignalMonitor();
-    EXPECT_TRUE(frame->OnWindowArrange(57650));
-    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
-    EXPECT_EQ(g_bConfigModified, 1u);
-    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_ConfigModified.bGlobalOptions, 1u);
+    // Arrange Icons, Cascade, Tile and Tile Vertically are each handled and each marks the configuration.
+    for (const uint32_t id : {57649u, 57650u, 57651u, 57652u}) {
+        SCOPED_TRACE(id);
+        TheApp().m_bConfigSaved = 1;
+        g_bConfigModified = 0;
+        COzmGlobalsMgr::GetInstance()->m_ConfigModified.bGlobalOptions = 0;
+        EXPECT_TRUE(frame->OnWindowArrange(id));
+        EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+        EXPECT_EQ(g_bConfigModified, 1u);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_ConfigModified.bGlobalOptions, 1u);
+    }
 }
 
 TEST_F(WindowTest, ContextMenuShowsLanguageWithNoViewAndWindowWithOne)
