@@ -113,3 +113,41 @@ TEST(InPlaceRefresh, CellTextIsNeverPartOfTheQuery)
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
 }
 } // namespace
+
+namespace {
+// Only a row with a record of its own counts as found; any other row makes the caller key and save the rows again.
+TEST(InPlaceRefresh, ARowWithoutARecordOfItsOwnIsNotFound)
+{
+    QTemporaryDir dir;
+    UseDatabaseOnChannelThree(dir);
+    for (int k = 0; k < 12; ++k)
+        g_astrChannelNames[k] = QStringLiteral("C%1").arg(k + 1);
+    TheApp().m_nChannelMask = 1u << 2;
+    struct Case {
+        const char *hex;
+        const char *protocol;
+        bool notFound;
+        const char *acronym;
+    };
+    const Case cases[] = {
+        {"7E8", "CAN - STD", false, "DIAG"},
+        {"18FEF190", "J1939", false, "SA90"},
+        {"18FEF100", "J1939", true, "SA10"}, // named by its parameter group only
+        {"18FE0000", "J1939", true, "18FE0000"},
+        {"123", "CAN - STD", true, "kept"},
+    };
+    for (const Case &c : cases) {
+        inplace::CInPlaceRowList rows;
+        inplace::ListRow r;
+        r.cells[inplace::kColChannel] = "C3";
+        r.cells[inplace::kColFrameId] = c.hex;
+        r.cells[inplace::kColProtocol] = c.protocol;
+        r.cells[inplace::kColAcronym] = "kept";
+        rows.m_aRows.push_back(r);
+        EXPECT_EQ(inplace::RefreshRowsFromDatabases(rows), c.notFound) << c.hex;
+        EXPECT_EQ(rows.Cell(0, inplace::kColAcronym), QString::fromLatin1(c.acronym)) << c.hex;
+    }
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
+    TheApp().m_nChannelMask = 0;
+}
+} // namespace
