@@ -127,6 +127,9 @@ bool RefreshRowsFromDatabases(CInPlaceRowList &rows)
             rows.SetCell(r, kColAcronym, acronym);
             continue;
         }
+        // Without a record of its own the row is not found, whatever name it ends up showing: its texts may have
+        // changed, so the rows are keyed and saved again.
+        notFound = true;
         if (protocol == 6) {
             const QString name = FindJ1939NameInDatabase(set, id, 6, 1);
             rows.SetCell(r, kColAcronym, name.isEmpty() ? idText : name);

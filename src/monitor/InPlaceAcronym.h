@@ -31,8 +31,8 @@ class CInPlaceRowList;
 // again from the identifier (GMLAN fields for "CAN - EXT" in GM mode, J1939 and three-byte J1850 fields), and the
 // acronym from the database of the row's channel (the first channel of that name, else channel 1) when that
 // channel has a database and is enabled; otherwise the identifier text. A record that is not found keeps the
-// acronym (J1939: the parameter group's name, else the identifier text). Returns true when some row was not
-// found in a usable database.
+// acronym (J1939: the parameter group's name, else the identifier text). Returns true when some row has no
+// record of its own: its channel is not usable or its database does not hold it.
 bool RefreshRowsFromDatabases(CInPlaceRowList &rows);
 
 // Renews the record sets of every channel with an associated database (the view does so before it restores).

@@ -4,6 +4,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 
 #include <QTemporaryDir>
 
@@ -111,5 +112,95 @@ TEST(InPlaceRefresh, CellTextIsNeverPartOfTheQuery)
     EXPECT_EQ(rows.Cell(0, inplace::kColAcronym), QStringLiteral("kept"));
     EXPECT_EQ(inplace::AcronymOf(0, "7E8 OR 1=1", 3, 1), QStringLiteral("7E8 OR 1=1"));
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
+}
+} // namespace
+
+namespace {
+// Only a row with a record of its own counts as found; any other row makes the caller key and save the rows again.
+TEST(InPlaceRefresh, ARowWithoutARecordOfItsOwnIsNotFound)
+{
+    QTemporaryDir dir;
+    UseDatabaseOnChannelThree(dir);
+    for (int k = 0; k < 12; ++k)
+        g_astrChannelNames[k] = QStringLiteral("C%1").arg(k + 1);
+    TheApp().m_nChannelMask = 1u << 2;
+    struct Case {
+        const char *hex;
+        const char *protocol;
+        bool notFound;
+        const char *acronym;
+    };
+    const Case cases[] = {
+        {"7E8", "CAN - STD", false, "DIAG"},
+        {"18FEF190", "J1939", false, "SA90"},
+        {"18FEF100", "J1939", true, "SA10"}, // named by its parameter group only
+        {"18FE0000", "J1939", true, "18FE0000"},
+        {"123", "CAN - STD", true, "kept"},
+    };
+    for (const Case &c : cases) {
+        inplace::CInPlaceRowList rows;
+        inplace::ListRow r;
+        r.cells[inplace::kColChannel] = "C3";
+        r.cells[inplace::kColFrameId] = c.hex;
+        r.cells[inplace::kColProtocol] = c.protocol;
+        r.cells[inplace::kColAcronym] = "kept";
+        rows.m_aRows.push_back(r);
+        EXPECT_EQ(inplace::RefreshRowsFromDatabases(rows), c.notFound) << c.hex;
+        EXPECT_EQ(rows.Cell(0, inplace::kColAcronym), QString::fromLatin1(c.acronym)) << c.hex;
+    }
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
+    TheApp().m_nChannelMask = 0;
+}
+} // namespace
+
+namespace {
+// Header details are written again only for the protocols whose identifier carries fields: "CAN - EXT" only in GM
+// mode, J1939 and the three-byte J1850 headers; every other row keeps its text.
+TEST(InPlaceRefresh, HeaderDetailsAreRewrittenPerProtocol)
+{
+    for (int k = 0; k < 12; ++k)
+        g_astrChannelNames[k] = QStringLiteral("C%1").arg(k + 1);
+    TheApp().m_nChannelMask = 0;
+    const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
+    IdFieldLayout &gmlan = COzmGlobalsMgr::GetInstance()->m_GmlanIdLayout;
+    const IdFieldLayout givenLayout = gmlan;
+    gmlan.nFieldCount = 1;
+    gmlan.anStartBit[0] = 29;
+    gmlan.anLength[0] = 11;
+    gmlan.anMask[0] = 0x7FF;
+    gmlan.astrName[0] = QStringLiteral("Arbitration");
+    gmlan.nType = 1;
+    enum Kind { Keep, Gmlan, J1939, J1850 };
+    struct Case {
+        const char *protocol;
+        uint32_t gm;
+        uint32_t id;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"CAN - STD", 1, 0x6A1, Keep},          {"CAN - EXT", 0, 0x10ABCDE, Keep},
+        {"CAN - EXT", 1, 0x10DEFA5, Gmlan},     {"J1850 - 1H (VPWM)", 1, 0x3C, Keep},
+        {"J1850 - 3H (VPWM)", 0, 0x6829F1, J1850}, {"J1850 - 3H (PWM)", 0, 0x61A4F0, J1850},
+        {"J1939", 0, 0x18FEF117, J1939},        {"LIN_1x", 1, 0x2B, Keep},
+    };
+    for (const Case &c : cases) {
+        COzmGlobalsMgr::GetInstance()->m_bGmMode = c.gm;
+        inplace::CInPlaceRowList rows;
+        inplace::ListRow r;
+        r.cells[inplace::kColChannel] = "C5";
+        r.cells[inplace::kColFrameId] = QString::number(c.id, 16).toUpper();
+        r.cells[inplace::kColProtocol] = c.protocol;
+        r.cells[inplace::kColHeader] = "given";
+        rows.m_aRows.push_back(r);
+        inplace::RefreshRowsFromDatabases(rows);
+        const QString expected = c.kind == Gmlan   ? sfp->FormatGmlanIdFields(c.id)
+                                 : c.kind == J1939 ? sfp->FormatJ1939IdFields(c.id)
+                                 : c.kind == J1850 ? sfp->FormatJ1850IdFields(c.id)
+                                                   : QStringLiteral("given");
+        ASSERT_NE(expected, QString()) << c.protocol;
+        EXPECT_EQ(rows.Cell(0, inplace::kColHeader), expected) << c.protocol << " gm " << c.gm;
+    }
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 0;
+    gmlan = givenLayout;
 }
 } // namespace

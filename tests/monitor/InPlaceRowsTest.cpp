@@ -149,6 +149,14 @@ TEST_F(InPlaceRowsTest, LiveTickShowsFirstFrameThenPeriodAgeAndAlternatingMark)
     rows.LiveTick(rx, tx, 2100);
     EXPECT_EQ(rows.Cell(0, kColLiving), QStringLiteral("\\"));
     EXPECT_EQ(TxLength(tx[0]), 72u);
+
+    // Texts cleared while the row's first frame is already shown: the next frame shows its period, not a zero time.
+    rows.ClearRowCells();
+    rx[0].bUpdated = 1;
+    rx[0].nDelta = 7;
+    rows.LiveTick(rx, tx, 2200);
+    EXPECT_EQ(rows.Cell(0, kColTime), QStringLiteral("00:00:00:000:070"));
+    EXPECT_EQ(rows.Cell(0, kColLiving), QStringLiteral("\\"));
 }
 
 TEST_F(InPlaceRowsTest, ReplayCountsOccurrencesAndKeepsTheStoreIndexes)

@@ -427,6 +427,37 @@ TEST_F(InPlaceViewTest, ARowPickedFromTheTransmitTableStartsInTimeMarking)
     EXPECT_EQ(g_bInPlaceRowsChanged, 1u);
     SetInPlaceTransmitPicker(nullptr);
 }
+
+// After a pick Delete Frame is offered exactly when the list holds rows, whatever a click or an earlier pick left.
+TEST_F(InPlaceViewTest, APickOffersDeleteExactlyWhenTheListHoldsRows)
+{
+    g_bOffline = 1;
+    g_astrInPlaceRows.clear();
+    CInPlaceView view;
+    ASSERT_EQ(view.Rows().Count(), 0);
+    int picks = 1;
+    SetInPlaceDatabasePicker([&picks](CInPlaceView &v) {
+        for (; picks > 0; --picks) {
+            ListRow r;
+            r.cells[kColKey] = "2024";
+            r.cells[kColChannel] = "CH1";
+            r.cells[kColFrameId] = "7E8";
+            r.cells[kColProtocol] = "CAN - STD";
+            v.AppendPickedRow(r);
+        }
+        return true;
+    });
+    view.OnSelectFrameFromDatabase();
+    ASSERT_EQ(view.Rows().Count(), 1);
+    EXPECT_TRUE(view.CanDeleteFrame());
+
+    view.List()->selectRow(0);
+    view.OnDeleteFrame();
+    ASSERT_EQ(view.Rows().Count(), 0);
+    view.OnSelectFrameFromDatabase(); // confirmed with nothing chosen
+    EXPECT_FALSE(view.CanDeleteFrame());
+    SetInPlaceDatabasePicker(nullptr);
+}
 } // namespace
 
 #include <QMenu>

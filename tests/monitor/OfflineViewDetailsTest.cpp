@@ -12,6 +12,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/InPlaceRows.h"
+#include "monitor/SelectedFrameDetails.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/TavorlinView.h"
@@ -301,4 +302,23 @@ TEST_F(OfflineSignalDetailsTest, CountingStartsWhereTheCallerSaysAndNoRowMeansNo
     EXPECT_TRUE(Data().isEmpty());
 }
 
+} // namespace
+
+namespace {
+// The line a selection lands on, at both ends of the store: a click keeps the line, Up goes back but not below
+// the first line, any other key goes on but not past the last record.
+TEST(SelectedFrameLanding, ClickKeepsUpGoesBackOtherKeysGoOnWithinTheStore)
+{
+    const struct {
+        uint32_t line;
+        bool exact, up;
+        uint32_t count, landing;
+    } cases[] = {
+        {7, true, true, 9, 7},   {2, false, true, 9, 1},  {1, false, true, 9, 1},
+        {8, false, false, 9, 9}, {9, false, false, 9, 9}, {5, false, false, 9, 6},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(frame_details::LandingLine(c.line, c.exact, c.up, c.count), c.landing)
+            << c.line << " exact " << c.exact << " up " << c.up;
+}
 } // namespace
