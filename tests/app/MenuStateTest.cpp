@@ -49,7 +49,7 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
          {true, false, false, false, true, true}},
         {"Program Blocks", &CTavorlinAppCore::OnUpdateProgramBlocks, {true, true, false, true, true, true}},
         {"Start Playback", &CTavorlinAppCore::OnUpdateStartPlayback, {true, false, false, false, true, true}},
-        {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {true, true, false, true, true, true}},
+        {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {false, false, false, false, false, false}},
         {"Import DBC File", &CTavorlinAppCore::OnUpdateImportDbcFile, {true, true, false, true, true, true}},
         {"Save Diagnostic Configuration",
          &CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration,
@@ -122,6 +122,7 @@ TEST(MenuStates, MainWindowItemsFollowTheRules)
         {32794, true, false}, {32771, true, false}, {32777, true, false}, {32778, true, false}, {32779, true, false},
         {32948, true, false}, {32949, true, false}, {32950, true, false}, {32799, true, false}, {33172, true, false},
         {32955, true, true},  {32985, true, true},  {32986, true, false}, {32987, true, false}, {32988, true, false},
+        {33093, true, false}, {33094, true, false}, {33162, true, false},
     };
     for (int running = 0; running < 2; ++running) {
         g_bOffline = running == 0 ? 1 : 0;
