@@ -242,6 +242,16 @@ TEST(FeatureToggles, ResponderUcsAndProgramBlocks)
     app.OnToggleProgramBlocks();
     EXPECT_EQ(g_bProgramBlocksOn, 1u);
     EXPECT_EQ(app.m_bConfigSaved, 1);
+    // The running flag follows the program blocks choice, not the responder's (still on here).
+    app.OnToggleProgramBlocks();
+    EXPECT_EQ(app.m_bProgramBlocksEnabled, 0u);
+    EXPECT_EQ(g_bProgramBlocksOn, 0u);
+    // Without a block on the device only the choice flips.
+    app.m_bProgramBlocksAvailable = 0;
+    app.OnToggleProgramBlocks();
+    EXPECT_EQ(app.m_bProgramBlocksEnabled, 1u);
+    EXPECT_EQ(g_bProgramBlocksOn, 0u);
+    app.m_bProgramBlocksAvailable = 1;
     g_bProgramBlockStale = 1;
     CCmdUI pb;
     app.OnUpdateToggleProgramBlocks(&pb);
