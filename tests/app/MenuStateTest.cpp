@@ -183,6 +183,13 @@ TEST(MenuCommands, RefusalsWithoutChannels)
     EXPECT_EQ(testing_support::Messages().Count(), 3);
     EXPECT_EQ(responderRuns, 0);
     EXPECT_EQ(setupRuns, 1);
+    // With a channel, no IO combination and no IO card the frame responder opens without a message.
+    app.m_bIoCombination = 0;
+    app.m_bIoCard = 0;
+    app.OnFrameResponder();
+    EXPECT_EQ(testing_support::Messages().Count(), 3);
+    EXPECT_EQ(responderRuns, 1);
+    app.m_nChannelMask = 0;
     SetDialogRunner(AppDialog::FrameResponder, nullptr);
     SetDialogRunner(AppDialog::DiagSetup, nullptr);
 }
