@@ -247,13 +247,13 @@ void CMainFrame::BuildMenus()
     database->addSeparator();
     QMenu *importDb = addMenu(database, QT_TRANSLATE_NOOP("CMainFrame", "Import Database"));
     AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"),
-               Handler([&app] { app.OnImportUefFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
+               Handler([&app] { app.OnImportUefFile(); }), offline);
     AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"),
-               Handler([&app] { app.OnImportVectorTxt(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
+               Handler([&app] { app.OnImportVectorTxt(); }), offline);
     AddCommand(importDb, 33095, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (DBC)"),
                Handler([&app] { app.OnImportDbcFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDbcFile));
     AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"),
-               Handler([&app] { app.OnImportLdfFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
+               Handler([&app] { app.OnImportLdfFile(); }), offline);
     AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);
     database->addSeparator();
     AddCommand(database, 32777, QT_TRANSLATE_NOOP("CMainFrame", "Non-Diag. Frame Data"), db(32777), offline);

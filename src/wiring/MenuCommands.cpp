@@ -82,7 +82,8 @@ void CTavorlinAppCore::OnUpdateStartPlayback(CCmdUI *cmd) const
 
 void CTavorlinAppCore::OnUpdateImportDatabase(CCmdUI *cmd) const
 {
-    cmd->Enable(g_bOffline == 1);
+    // The import formats are the sub-menu's own items; the bare command has nothing to run.
+    cmd->Enable(false);
 }
 
 void CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration(CCmdUI *cmd) const

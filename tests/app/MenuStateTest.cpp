@@ -49,7 +49,7 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
          {true, false, false, false, true, true}},
         {"Program Blocks", &CTavorlinAppCore::OnUpdateProgramBlocks, {true, true, false, true, true, true}},
         {"Start Playback", &CTavorlinAppCore::OnUpdateStartPlayback, {true, false, false, false, true, true}},
-        {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {true, true, false, true, true, true}},
+        {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {false, false, false, false, false, false}},
         {"Import DBC File", &CTavorlinAppCore::OnUpdateImportDbcFile, {true, true, false, true, true, true}},
         {"Save Diagnostic Configuration",
          &CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration,
@@ -122,6 +122,7 @@ TEST(MenuStates, MainWindowItemsFollowTheRules)
         {32794, true, false}, {32771, true, false}, {32777, true, false}, {32778, true, false}, {32779, true, false},
         {32948, true, false}, {32949, true, false}, {32950, true, false}, {32799, true, false}, {33172, true, false},
         {32955, true, true},  {32985, true, true},  {32986, true, false}, {32987, true, false}, {32988, true, false},
+        {33093, true, false}, {33094, true, false}, {33162, true, false},
     };
     for (int running = 0; running < 2; ++running) {
         g_bOffline = running == 0 ? 1 : 0;
@@ -182,6 +183,13 @@ TEST(MenuCommands, RefusalsWithoutChannels)
     EXPECT_EQ(testing_support::Messages().Count(), 3);
     EXPECT_EQ(responderRuns, 0);
     EXPECT_EQ(setupRuns, 1);
+    // With a channel, no IO combination and no IO card the frame responder opens without a message.
+    app.m_bIoCombination = 0;
+    app.m_bIoCard = 0;
+    app.OnFrameResponder();
+    EXPECT_EQ(testing_support::Messages().Count(), 3);
+    EXPECT_EQ(responderRuns, 1);
+    app.m_nChannelMask = 0;
     SetDialogRunner(AppDialog::FrameResponder, nullptr);
     SetDialogRunner(AppDialog::DiagSetup, nullptr);
 }
@@ -241,6 +249,16 @@ TEST(FeatureToggles, ResponderUcsAndProgramBlocks)
     app.OnToggleProgramBlocks();
     EXPECT_EQ(g_bProgramBlocksOn, 1u);
     EXPECT_EQ(app.m_bConfigSaved, 1);
+    // The running flag follows the program blocks choice, not the responder's (still on here).
+    app.OnToggleProgramBlocks();
+    EXPECT_EQ(app.m_bProgramBlocksEnabled, 0u);
+    EXPECT_EQ(g_bProgramBlocksOn, 0u);
+    // Without a block on the device only the choice flips.
+    app.m_bProgramBlocksAvailable = 0;
+    app.OnToggleProgramBlocks();
+    EXPECT_EQ(app.m_bProgramBlocksEnabled, 1u);
+    EXPECT_EQ(g_bProgramBlocksOn, 0u);
+    app.m_bProgramBlocksAvailable = 1;
     g_bProgramBlockStale = 1;
     CCmdUI pb;
     app.OnUpdateToggleProgramBlocks(&pb);

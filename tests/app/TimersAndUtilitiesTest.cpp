@@ -336,10 +336,23 @@ TEST_F(TransmitRows, ATruncatedBlockIsReportedAndLeavesAListEndingInItsSpare)
 
 TEST(AboutBox, FirmwareLine)
 {
-    QString none[4];
-    EXPECT_EQ(CAboutDlg::FirmwareLine(none), QStringLiteral("Firmware Version     :  Not Found"));
-    QString texts[4] = {QStringLiteral("1234"), QString(), QStringLiteral("R1"), QStringLiteral("V2")};
-    EXPECT_EQ(CAboutDlg::FirmwareLine(texts), QStringLiteral("Firmware Version     :  V2 R1_1234"));
+    struct Case {
+        const char *texts[4];
+        const char *line;
+    } cases[] = {
+        {{"", "", "", ""}, "Firmware Version     :  Not Found"},
+        // Only the first text decides whether a version was reported.
+        {{"", "B7", "R1", "V2"}, "Firmware Version     :  Not Found"},
+        // The second text is not part of the line.
+        {{"1234", "B7", "R1", "V2"}, "Firmware Version     :  V2 R1_1234"},
+        {{"1234", "", "", ""}, "Firmware Version     :   _1234"},
+    };
+    for (const Case &c : cases) {
+        QString texts[4];
+        for (int i = 0; i < 4; ++i)
+            texts[i] = QString::fromLatin1(c.texts[i]);
+        EXPECT_EQ(CAboutDlg::FirmwareLine(texts), QString::fromLatin1(c.line)) << c.texts[0] << "/" << c.texts[3];
+    }
 }
 
 TEST(AboutBox, ASecondCommandReplacesTheBox)
@@ -351,8 +364,17 @@ TEST(AboutBox, ASecondCommandReplacesTheBox)
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(first->FirmwareText(), QStringLiteral("Firmware Version     :  Not Found"));
+    // The fresh box reads the version the device has reported since.
+    QString *info = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.astrDeviceInfo;
+    const QString reported[4] = {QStringLiteral("1234"), QStringLiteral("B7"), QStringLiteral("R1"),
+                                 QStringLiteral("V2")};
+    for (int i = 0; i < 4; ++i)
+        info[i] = reported[i];
     TheApp().OnAppAbout();
-    EXPECT_NE(g_pAboutDlg, nullptr);
+    for (int i = 0; i < 4; ++i)
+        info[i].clear();
+    ASSERT_NE(g_pAboutDlg, nullptr);
+    EXPECT_EQ(g_pAboutDlg->FirmwareText(), QStringLiteral("Firmware Version     :  V2 R1_1234"));
     EXPECT_FALSE(main.isEnabled());
     g_pAboutDlg->accept();
     EXPECT_TRUE(main.isEnabled());

@@ -140,7 +140,10 @@ TEST_F(PlaybackFilter, DecisionTable)
     Add("Block", "0", "0", "0", "12 00 00 00 00 00 00 00", "FF 00 00 00 00 00 00 00", 1); // channel 2
     Add("Block", "1", "1ABCDEF0", "1FFFFFFF", kAnyData, kAnyData, 2);                     // channel 3, 29 bits
     Add("Pass", "0", "0", "0", "00 00 00 00", "00 00 00 FF", 3);                          // channel 4: short texts
-    TheApp().m_bFilterBlock[0] = 1; // channel 1 blocks what no entry passed
+    Add("Pass", "0", "22", "7FF", "00 00 00 00 00 00 00 5A", "00 00 00 00 00 00 00 FF", 9); // channel 10: byte 7
+    Add("Block", "1", "1234567", "1FFFFFFF", kAnyData, kAnyData, 11);                      // channel 12, the last
+    TheApp().m_bFilterBlock[0] = 1;  // channel 1 blocks what no entry passed
+    TheApp().m_bFilterPass[11] = 1;  // channel 12 passes what no entry passed
     struct Case {
         uint32_t id;
         std::initializer_list<uint8_t> data;
@@ -156,9 +159,14 @@ TEST_F(PlaybackFilter, DecisionTable)
         {0x7FF, {9}, 5, 1},        // no entry for the channel
         {0x1, {1, 2}, 4, 1},       // 2 bytes tested against byte 3 = 00: missing bytes read as 00
         {0x1, {1, 2, 3, 4}, 4, 0}, // byte 3 = 04 fails
+        {0x22, {1, 2, 3, 4, 5, 6, 7, 0x5A}, 10, 1}, // the last byte matches
+        {0x22, {1, 2, 3, 4, 5, 6, 7, 0x5B}, 10, 0}, // the last byte fails
+        {0x7654321, {}, 12, 1},                     // the last channel's Pass action
+        {0x1234567, {}, 12, 0},                     // the last channel's Block entry matches
     };
     for (const Case &c : cases)
         EXPECT_EQ(Check(c.id, c.data, c.channel), c.result) << std::hex << c.id << " ch " << c.channel;
+    TheApp().m_bFilterPass[11] = 0;
     TheApp().m_bFilterBlock[0] = 0;
     TheApp().m_bFilterPass[0] = 1;
     EXPECT_EQ(Check(0x200, {1, 2}, 1), 1u);
