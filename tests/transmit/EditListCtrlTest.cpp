@@ -252,13 +252,16 @@ TEST_F(EditListTest, OneShotBlanksTheIntervalPeriodicTakesTheDatabaseRate)
     AttachDatabase(0);
     struct Case {
         const char *id, *channel, *flag, *interval, *expected;
+        bool edited; // a filled-in period marks the table edited; a kept interval does not
     };
     const Case cases[] = {
-        {"7FF", "CH#A", "0", "", "120"}, {"7FF", "CH#A", "64", " ", "77"},   {"7FE", "CH#A", "0", "", "500"},
-        {"7FF", "CH#B", "0", "", "500"}, {"7FF", "CH#A", "0", "250", "250"},
+        {"7FF", "CH#A", "0", "", "120", true},   {"7FF", "CH#A", "64", " ", "77", true},
+        {"7FE", "CH#A", "0", "", "500", true},   {"7FF", "CH#B", "0", "", "500", true},
+        {"7FF", "CH#A", "0", "250", "250", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.id) + c.channel + c.flag + c.interval);
+        TheApp().m_bTftEdited = 0;
         auto host = TransmitHost(1);
         host->Set(0, tft::kColFrameId, QLatin1String(c.id));
         host->Set(0, tft::kColChannel, QLatin1String(c.channel));
@@ -267,6 +270,7 @@ TEST_F(EditListTest, OneShotBlanksTheIntervalPeriodicTakesTheDatabaseRate)
         host->End(0, tft::kColType, QStringLiteral("Periodic"));
         EXPECT_EQ(host->Text(0, tft::kColInterval), c.expected);
         EXPECT_EQ(host->Text(0, tft::kColType), "Periodic");
+        EXPECT_EQ(TheApp().m_bTftEdited, c.edited ? 1u : 0u);
     }
     auto host = TransmitHost(1);
     host->Set(0, tft::kColInterval, QStringLiteral("250"));
@@ -524,6 +528,36 @@ TEST_F(EditListTest, TheNumberEditorWritesTheIntervalAsItIsTyped)
     QCoreApplication::processEvents();
     EXPECT_EQ(host->notices, 1);
     EXPECT_EQ(tft::FindRowByLineNo(2)->nIntervalMs, 75);
+}
+
+TEST_F(EditListTest, AChannelEditWhileMonitoringRewritesEveryFieldOfTheRowsNode)
+{
+    auto host = TransmitHost(2);
+    tft::RebuildList(ViewRowsOf(*host));
+    g_bOffline = 0;
+    // The row's other cells changed since the list was built; the node takes them all from the view.
+    host->Set(1, tft::kColFrameId, QStringLiteral("1A3"));
+    host->Set(1, tft::kColAcronym, QStringLiteral("BRAKE_ST"));
+    host->Set(1, tft::kColData, QStringLiteral("11 22 33 "));
+    host->Set(1, tft::kColHotKey, QStringLiteral("Ctrl G"));
+    host->Set(1, tft::kColType, QStringLiteral("Periodic"));
+    host->Set(1, tft::kColInterval, QStringLiteral("275"));
+    host->Set(1, tft::kColFlag, QStringLiteral("64"));
+    host->Set(1, tft::kColDataCount, QStringLiteral("3"));
+    host->End(1, tft::kColChannel, QStringLiteral("CH#D"));
+    const TftFrameNode *node = tft::FindRowByLineNo(2);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->nLineNo, 2);
+    EXPECT_EQ(node->strFrameId, "1A3");
+    EXPECT_EQ(node->strAcronym, "BRAKE_ST");
+    EXPECT_EQ(node->strData, "11 22 33");
+    EXPECT_EQ(node->nChannel, 4);
+    EXPECT_EQ(node->strHotKey, "Ctrl G");
+    EXPECT_EQ(node->strType, "Periodic");
+    EXPECT_EQ(node->nIntervalMs, 275);
+    EXPECT_EQ(node->nFlags, 64);
+    EXPECT_EQ(node->nDataCount, 3);
+    EXPECT_EQ(tft::FindRowByLineNo(1)->strFrameId, "7FF"); // the row beside it keeps its node
 }
 
 TEST_F(EditListTest, TheRowNodeOfARunningSchedulerIsLeftAlone)

@@ -129,6 +129,8 @@ TEST_F(RawEditFieldsTest, BitButtonsAndIdentifierTextFollowEachOther)
     d.m_rbHex->click();
     EXPECT_EQ(d.m_editFrameId->text(), "123");
     // A typed identifier sets the buttons; one beyond the protocol's range leaves them.
+    d.m_editFrameId->setText("7FF"); // the highest identifier still sets every button
+    EXPECT_EQ(GreenBits(d), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     d.m_editFrameId->setText("7F0");
     EXPECT_EQ(GreenBits(d), (QList<int>{4, 5, 6, 7, 8, 9, 10}));
     d.m_editFrameId->setText("800");

@@ -252,7 +252,7 @@ TEST_F(RawEditTest, BaseSwitchConvertsIdentifierAndData)
     CRawEdit d(&view);
     Choose(d.m_cbProtocol, "CAN - STD");
     d.m_editFrameId->setText("123");
-    Choose(d.m_cbDataCount, "03");
+    Choose(d.m_cbDataCount, "04");
     d.m_editData[0]->setText("0A");
     d.m_editData[1]->setText("FF");
     d.m_rbDec->click();
@@ -260,11 +260,14 @@ TEST_F(RawEditTest, BaseSwitchConvertsIdentifierAndData)
     EXPECT_EQ(d.m_editData[0]->text(), "010");
     EXPECT_EQ(d.m_editData[1]->text(), "255");
     d.m_editData[2]->setText("300");
-    d.m_editData[1]->setText("999");
+    d.m_editData[1]->setText("256"); // the first value beyond a byte
+    d.m_editData[3]->setText("255");
     d.m_rbHex->click();
     EXPECT_EQ(d.m_editFrameId->text(), "123");
     EXPECT_EQ(d.m_editData[0]->text(), "0A");
+    EXPECT_EQ(d.m_editData[1]->text(), " ");
     EXPECT_EQ(d.m_editData[2]->text(), " ");
+    EXPECT_EQ(d.m_editData[3]->text(), "FF");
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63360}); // once per click
     Choose(d.m_cbDataCount, "01");
     EXPECT_TRUE(d.m_editData[1]->text().isEmpty());
