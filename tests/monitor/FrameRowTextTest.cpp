@@ -122,32 +122,51 @@ TEST(FrameRowText, ColourKeyAndRawTime)
 }
 
 // The protocol code alone is the code of the full texts, and the header cell belongs to the protocols that have
-// header fields: J1939, three-byte J1850 and the pin change of an I/O record.
+// header fields: J1939, three-byte J1850 and the pin change of an I/O record, and in GM mode the GMLAN fields of
+// an extended CAN frame (only those: a J1939 channel keeps its J1939 fields).
 TEST(FrameRowText, ProtocolCodesAndHeaderFieldsByFlags)
 {
     COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 1;
-    COzmGlobalsMgr::GetInstance()->m_bGmMode = 0;
     TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-LIN-08");
     TheApp().m_astrCardTypeName[2] = QStringLiteral("VX-LIN-02");
     COzmSFPMgr *util = COzmSFPMgr::GetInstance();
+    // A GMLAN layout of two fields, so that its text is not empty.
+    IdFieldLayout &gmlan = COzmGlobalsMgr::GetInstance()->m_GmlanIdLayout;
+    const IdFieldLayout savedGmlan = gmlan;
+    gmlan.nFieldCount = 2;
+    gmlan.anStartBit[0] = 29;
+    gmlan.anLength[0] = 3;
+    gmlan.anMask[0] = 0x7;
+    gmlan.astrName[0] = QStringLiteral("Priority");
+    gmlan.anStartBit[1] = 26;
+    gmlan.anLength[1] = 13;
+    gmlan.anMask[1] = 0x1FFF;
+    gmlan.astrName[1] = QStringLiteral("ArbId");
+    gmlan.nType = 1;
     const struct {
         uint32_t channel, id, flags;
         int code;
-        const char *header; // "j1939", "j1850", "io" or "" for none
+        const char *header; // "gmlan", "j1939", "j1850", "io" or "" for none
+        bool gm;
     } cases[] = {
-        {1, 0x7DF, 0x0, 1, ""},
-        {1, 0x1234, 0x1, 2, ""},
-        {2, 0x18FEF100, 0x1, 6, "j1939"},
-        {1, 0x21, 0x100, 3, ""},
-        {1, 0x6A6BF1, 0x180, 4, "j1850"},
-        {1, 0x6A6BF1, 0x180 | 0x40000, 5, "j1850"},
-        {1, 0x3C, 0x200, 7, ""},
-        {3, 0x3C, 0x200, 8, ""},
-        {1, 0x05, 0x300, 9, "io"},
-        {1, 0x05, 0x500, 0, ""},
+        {1, 0x7DF, 0x0, 1, "", false},
+        {1, 0x1234, 0x1, 2, "", false},
+        {2, 0x18FEF100, 0x1, 6, "j1939", false},
+        {1, 0x21, 0x100, 3, "", false},
+        {1, 0x6A6BF1, 0x180, 4, "j1850", false},
+        {1, 0x6A6BF1, 0x180 | 0x40000, 5, "j1850", false},
+        {1, 0x3C, 0x200, 7, "", false},
+        {3, 0x3C, 0x200, 8, "", false},
+        {1, 0x05, 0x300, 9, "io", false},
+        {1, 0x05, 0x500, 0, "", false},
+        {1, 0x10ABC0E7, 0x1, 2, "gmlan", true},
+        {1, 0x6E5, 0x0, 1, "", true},
+        {2, 0x0CF00417, 0x1, 6, "j1939", true},
+        {1, 0x6C8BF4, 0x180, 4, "j1850", true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(testing::Message() << c.code << (c.gm ? " gm" : ""));
+        COzmGlobalsMgr::GetInstance()->m_bGmMode = c.gm ? 1 : 0;
         EXPECT_EQ(ProtocolCodeOf(c.flags, c.channel), c.code);
         EXPECT_EQ(ProtocolOf(c.flags, c.id, c.channel).nCode, c.code);
         Rec r;
@@ -159,17 +178,21 @@ TEST(FrameRowText, ProtocolCodesAndHeaderFieldsByFlags)
         const QString header = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColHeader];
         const QString kind = QLatin1String(c.header);
         QString expected;
-        if (kind == QLatin1String("j1939"))
+        if (kind == QLatin1String("gmlan"))
+            expected = util->FormatGmlanIdFields(c.id);
+        else if (kind == QLatin1String("j1939"))
             expected = util->FormatJ1939IdFields(c.id);
         else if (kind == QLatin1String("j1850"))
             expected = util->FormatJ1850IdFields(c.id);
         else if (kind == QLatin1String("io"))
             expected = util->FormatDigitalPinChange(0x5A);
         EXPECT_EQ(header, expected);
-        if (kind == QLatin1String("j1939") || kind == QLatin1String("j1850")) {
+        if (kind == QLatin1String("gmlan") || kind == QLatin1String("j1939") || kind == QLatin1String("j1850")) {
             EXPECT_FALSE(header.isEmpty());
         }
     }
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 0;
+    gmlan = savedGmlan;
 }
 
 // A record of no logical channel (0, or above 12) has no channel name and no card: its LIN frames are "LIN_2x".
@@ -268,6 +291,11 @@ TEST(FrameRowText, DataWithInFrameResponseBytes)
     r.flags = 0x100;
     EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData],
               QStringLiteral("01 02 03  : IFR Data   (  B2 C3   )  "));
+    r.flags = 0x180; // three-byte VPWM header on the VPWM card: the same label
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData],
+              QStringLiteral("01 02 03  : IFR Data   (  B2 C3   )  "));
+    r.flags = 0x180 | 0x40000; // a PWM frame on the VPWM card: the data alone
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData], QStringLiteral("01 02 03 "));
     r.channel = 3; // another card: the data alone
     EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData], QStringLiteral("01 02 03 "));
     r.length = 0;
