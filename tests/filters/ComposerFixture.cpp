@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -91,6 +92,24 @@ void Type(QWidget *target, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(target, &release);
     }
+}
+
+void ExpectHeaderBeforeBase(QWidget &dialog, QWidget *computedId, std::initializer_list<QWidget *> radixButtons)
+{
+    QGroupBox *header = nullptr, *base = nullptr;
+    for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+        if (box->title() == QStringLiteral("Header"))
+            header = box;
+        else if (box->title() == QStringLiteral("Base"))
+            base = box;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(header->isAncestorOf(computedId));
+    for (QWidget *button : radixButtons)
+        EXPECT_TRUE(base->isAncestorOf(button));
+    EXPECT_LT(header->geometry().right(), base->geometry().left());
+    EXPECT_EQ(header->geometry().top(), base->geometry().top());
 }
 
 } // namespace composer_test

@@ -54,5 +54,8 @@ protected:
 void Pick(QComboBox *list, int i);
 // Types text into a widget key by key, as the keyboard delivers it.
 void Type(QWidget *target, const QString &text);
+// The shown dialog's "Header" group holds the computed identifier and stands to the left of its "Base" group, on
+// the same line, which holds each of the radix buttons.
+void ExpectHeaderBeforeBase(QWidget &dialog, QWidget *computedId, std::initializer_list<QWidget *> radixButtons);
 
 } // namespace composer_test

@@ -193,19 +193,7 @@ TEST(GmlanComposer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBase
     AdvancedConfigGMLAN dlg;
     Open(dlg, QStringLiteral("175780FF"), 1);
     dlg.show();
-    QGroupBox *header = nullptr, *base = nullptr;
-    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
-        if (box->title() == QStringLiteral("Header"))
-            header = box;
-        else if (box->title() == QStringLiteral("Base"))
-            base = box;
-    }
-    ASSERT_NE(header, nullptr);
-    ASSERT_NE(base, nullptr);
-    EXPECT_TRUE(header->isAncestorOf(dlg.m_edtComputedId));
-    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
-    EXPECT_LT(header->geometry().right(), base->geometry().left());
-    EXPECT_EQ(header->geometry().top(), base->geometry().top());
+    composer_test::ExpectHeaderBeforeBase(dlg, dlg.m_edtComputedId, {dlg.m_rdoHex});
     // Without a database the fields are plain boxes: no value or description lists.
     for (int k = 1; k < 3; ++k) {
         EXPECT_FALSE(dlg.m_aedtValue[k]->isHidden()) << k;

@@ -204,20 +204,7 @@ TEST(J1850Composer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBase
     CAdvancedConfigJ1850 dlg;
     Open(dlg, QStringLiteral("A66AF1"), 1);
     dlg.show();
-    QGroupBox *header = nullptr, *base = nullptr;
-    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
-        if (box->title() == QStringLiteral("Header"))
-            header = box;
-        else if (box->title() == QStringLiteral("Base"))
-            base = box;
-    }
-    ASSERT_NE(header, nullptr);
-    ASSERT_NE(base, nullptr);
-    EXPECT_TRUE(header->isAncestorOf(dlg.m_edtComputedId));
-    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
-    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoDec));
-    EXPECT_LT(header->geometry().right(), base->geometry().left());
-    EXPECT_EQ(header->geometry().top(), base->geometry().top());
+    composer_test::ExpectHeaderBeforeBase(dlg, dlg.m_edtComputedId, {dlg.m_rdoHex, dlg.m_rdoDec});
 
     auto *buttons = dlg.findChild<QDialogButtonBox *>();
     ASSERT_NE(buttons, nullptr);

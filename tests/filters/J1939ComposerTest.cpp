@@ -222,20 +222,7 @@ TEST_F(J1939Composer, TheOkButtonReturnsTheIdentifierAndTheHeaderSitsBeforeTheBa
     AdvancedConfigJ1939 dlg;
     Open(dlg, QStringLiteral("0CEF0A05"), 1);
     dlg.show();
-    QGroupBox *header = nullptr, *base = nullptr;
-    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
-        if (box->title() == QStringLiteral("Header"))
-            header = box;
-        else if (box->title() == QStringLiteral("Base"))
-            base = box;
-    }
-    ASSERT_NE(header, nullptr);
-    ASSERT_NE(base, nullptr);
-    EXPECT_TRUE(header->isAncestorOf(dlg.m_edtComputedId));
-    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoHex));
-    EXPECT_TRUE(base->isAncestorOf(dlg.m_rdoDec));
-    EXPECT_LT(header->geometry().right(), base->geometry().left());
-    EXPECT_EQ(header->geometry().top(), base->geometry().top());
+    composer_test::ExpectHeaderBeforeBase(dlg, dlg.m_edtComputedId, {dlg.m_rdoHex, dlg.m_rdoDec});
 
     auto *buttons = dlg.findChild<QDialogButtonBox *>();
     ASSERT_NE(buttons, nullptr);
