@@ -177,6 +177,83 @@ TEST_F(RawEditTest, RemoteRequestWritesNoDataAndBothRemoteBits)
     EXPECT_EQ(view.ViewRows()[0][tft::kColData], "");
 }
 
+// Each frame type and LIN node role sets its own bits of the flag and reads its own data fields.
+TEST_F(RawEditTest, AddedFramesCarryTheFlagAndDataOfTheirKind)
+{
+    struct Case {
+        const char *protocol, *type, *id, *count;
+        QStringList bytes;
+        int role; // LIN node role button: 0 none, 1 master data, 2 slave
+        const char *idText, *data, *flag, *dataCount, *channel;
+    };
+    const Case cases[] = {
+        {"CAN - STD", "Remote Response", "2B4", "02", {"c3", "D4"}, 0, "2B4", "C3 D4", "64", "2", "CH#A"},
+        {"CAN - EXT", "Normal", "1234567", "01", {"e"}, 0, "01234567", "0E", "1", "1", "CH#A"},
+        {"LIN_1x", "Normal", "2A", nullptr, {"11", "22", "3", "44"}, 2, "2A", "11 22 03 44", "512", "4", "CH#B"},
+        {"LIN_1x", "Normal", "05", nullptr, {"6", "7a"}, 1, "05", "06 7A", "256", "2", "CH#B"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        CTransmitView view;
+        SetRawEditRunner([&](CRawEdit &d) {
+            Choose(d.m_cbProtocol, c.protocol);
+            Choose(d.m_cbFrameType, c.type);
+            if (c.role == 1)
+                d.m_rbMasterData->click();
+            else if (c.role == 2)
+                d.m_rbSlave->click();
+            d.m_editFrameId->setText(c.id);
+            if (c.count != nullptr)
+                Choose(d.m_cbDataCount, c.count);
+            TypeData(d, c.bytes);
+            d.OnOK();
+            return d.result();
+        });
+        const int before = view.RowCount();
+        view.OnAddNewFrame();
+        ASSERT_EQ(view.RowCount(), before + 1);
+        const tft::RowTexts r = view.ViewRows().back();
+        EXPECT_EQ(r[tft::kColFrameId], c.idText);
+        EXPECT_EQ(r[tft::kColData], c.data);
+        EXPECT_EQ(r[tft::kColFlag], c.flag);
+        EXPECT_EQ(r[tft::kColDataCount], c.dataCount);
+        EXPECT_EQ(r[tft::kColChannel], c.channel);
+    }
+}
+
+// A LIN frame edited into node role Master sends no data and counts none; the edit awaits the Update command when
+// the dialog was opened for it.
+TEST_F(RawEditTest, EditedLinMasterRowHasNoDataAndAwaitsTheUpdate)
+{
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows = NumberedRows(2);
+    rows[1][tft::kColChannel] = QStringLiteral("CH#B");
+    rows[1][tft::kColProtocol] = QStringLiteral("LIN_1x");
+    rows[1][tft::kColFrameId] = QStringLiteral("12");
+    rows[1][tft::kColData] = QStringLiteral("0A 0B");
+    rows[1][tft::kColDataCount] = QStringLiteral("2");
+    rows[1][tft::kColFlag] = QStringLiteral("256");
+    view.SetViewRows(rows);
+    view.RebuildRowList();
+    SelectRows(view, {1});
+    g_bRawEditForUpdate = 1;
+    g_bTftUpdatePending = 0;
+    SetRawEditRunner([](CRawEdit &d) {
+        d.m_rbMaster->click();
+        d.m_editFrameId->setText("21");
+        d.OnOK();
+        return d.result();
+    });
+    view.OnEditDataManually();
+    g_bRawEditForUpdate = 0;
+    const tft::RowTexts r = view.ViewRows()[1];
+    EXPECT_EQ(r[tft::kColFrameId], "21");
+    EXPECT_EQ(r[tft::kColData], "");
+    EXPECT_EQ(r[tft::kColDataCount], "0");
+    EXPECT_EQ(r[tft::kColFlag], "0");
+    EXPECT_EQ(g_bTftUpdatePending, 1u);
+}
+
 // Each refused entry shows its message and leaves the dialog open with nothing written.
 TEST_F(RawEditTest, RefusedEntriesKeepTheDialogOpen)
 {
