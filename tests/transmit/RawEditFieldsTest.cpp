@@ -659,3 +659,24 @@ TEST_F(RawEditFieldsTest, EditModeOpensALinRowOnItsNodeRole)
         EXPECT_EQ(d.m_rbSlave->isChecked(), c.role == 2);
     }
 }
+
+TEST_F(RawEditFieldsTest, ProtocolsAreListedOnceAndAnUnofferedRowProtocolIsNotSelected)
+{
+    TheApp().m_nChannelMask = 0x3F; // two CAN cards (A and F) and two LIN cards (B and E)
+    {
+        CRawEdit d(Adding());
+        EXPECT_EQ(Items(d.m_cbProtocol), (QStringList{"CAN - STD", "CAN - EXT", "J1939", "LIN_1x", "J1850 - 3H (PWM)",
+                                                      "J1850 - 1H (VPWM)", "LIN_2x"}));
+    }
+    std::vector<tft::RowTexts> rows = NumberedRows(1);
+    rows[0][tft::kColFrameId] = QStringLiteral("1B");
+    rows[0][tft::kColProtocol] = QStringLiteral("LIN_2x");
+    rows[0][tft::kColChannel] = QStringLiteral("CH#A");
+    m_view.SetViewRows(rows);
+    SelectRows(m_view, {0});
+    m_view.m_bAddingFrame = 0;
+    m_view.m_strRowCardName = QStringLiteral("VX-CAN-SJA1000SW");
+    CRawEdit d(&m_view);
+    EXPECT_EQ(Items(d.m_cbProtocol), (QStringList{"CAN - STD", "CAN - EXT", "J1939"}));
+    EXPECT_EQ(d.m_cbProtocol->currentIndex(), -1);
+}
