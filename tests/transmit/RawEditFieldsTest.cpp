@@ -81,6 +81,14 @@ int VisibleDataFields(const CRawEdit &d)
     return n;
 }
 
+int VisibleByteLabels(const CRawEdit &d)
+{
+    int n = 0;
+    for (const QLabel *l : d.m_stByteNo)
+        n += l->isVisibleTo(&d) ? 1 : 0;
+    return n;
+}
+
 // Channels: A SJA1000SW, B LIN-08, C HBCC, D DLC in one-byte mode, E LIN-02, F 82527.
 class RawEditFieldsTest : public OfflineTableTest {
 protected:
@@ -311,14 +319,16 @@ TEST_F(RawEditFieldsTest, EditModeOpensOnTheRowsFrame)
 {
     struct Case {
         const char *flag, *data, *type, *count;
-        int fields;
+        int fields, labels;
     };
     const Case cases[] = {
-        {"0", "01 02 03", "Normal", "03", 3},
-        {"0", "FF", "Normal", "01", 1},
-        {"32832", "", "Remote Request", "05", 0},
-        {"64", "", "Remote Response", "00", 0},
-        {"68", "", "WakeUp", "00", 0},
+        {"0", "01 02 03", "Normal", "03", 3, 3},
+        {"0", "FF", "Normal", "01", 1, 1},
+        // Eleven bytes: a count the list does not hold, so the fields show without their numbers.
+        {"0", "A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB", "Normal", "", 11, 0},
+        {"32832", "", "Remote Request", "05", 0, 0},
+        {"64", "", "Remote Response", "00", 0, 0},
+        {"68", "", "WakeUp", "00", 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.flag);
@@ -339,6 +349,7 @@ TEST_F(RawEditFieldsTest, EditModeOpensOnTheRowsFrame)
         EXPECT_EQ(d.m_cbFrameType->currentText(), c.type);
         EXPECT_EQ(d.m_cbDataCount->currentText(), c.count);
         EXPECT_EQ(VisibleDataFields(d), c.fields);
+        EXPECT_EQ(VisibleByteLabels(d), c.labels);
         EXPECT_EQ(d.m_editFrameId->text(), "123");
         EXPECT_EQ(GreenBits(d), (QList<int>{0, 1, 5, 8}));
         EXPECT_EQ(g_strTftEditFrameId, "291");
@@ -616,4 +627,56 @@ TEST_F(RawEditFieldsTest, EditsThatChangeTheFrameGiveTheNotice)
         EXPECT_EQ(TheApp().m_bResponderEnabled, c.notice ? 0u : c.responder);
         EXPECT_EQ(TheApp().m_bUcsEnabled, c.notice ? 0u : c.ucs);
     }
+}
+
+TEST_F(RawEditFieldsTest, EditModeOpensALinRowOnItsNodeRole)
+{
+    struct Case {
+        const char *flag;
+        int role;
+    };
+    // Bits beside the role (remote request, wake-up) must not move it.
+    const Case cases[] = {{"32772", 0}, {"256", 1}, {"33280", 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flag);
+        std::vector<tft::RowTexts> rows = NumberedRows(1);
+        rows[0][tft::kColFrameId] = QStringLiteral("2A");
+        rows[0][tft::kColProtocol] = QStringLiteral("LIN_1x");
+        rows[0][tft::kColChannel] = QStringLiteral("CH#B");
+        rows[0][tft::kColFlag] = QLatin1String(c.flag);
+        rows[0][tft::kColData] = QStringLiteral("11 22 33 44");
+        m_view.SetViewRows(rows);
+        SelectRows(m_view, {0});
+        m_view.m_bAddingFrame = 0;
+        m_view.m_strRowCardName = QStringLiteral("VX-LIN-08");
+        g_strTftEditChannel = QStringLiteral("CH#B");
+        g_strTftEditFrameId = QStringLiteral("2A");
+        CRawEdit d(&m_view);
+        EXPECT_EQ(d.m_cbProtocol->currentText(), "LIN_1x");
+        EXPECT_EQ(d.m_nLinNodeRole, uint32_t(c.role));
+        EXPECT_EQ(d.m_rbMaster->isChecked(), c.role == 0);
+        EXPECT_EQ(d.m_rbMasterData->isChecked(), c.role == 1);
+        EXPECT_EQ(d.m_rbSlave->isChecked(), c.role == 2);
+    }
+}
+
+TEST_F(RawEditFieldsTest, ProtocolsAreListedOnceAndAnUnofferedRowProtocolIsNotSelected)
+{
+    TheApp().m_nChannelMask = 0x3F; // two CAN cards (A and F) and two LIN cards (B and E)
+    {
+        CRawEdit d(Adding());
+        EXPECT_EQ(Items(d.m_cbProtocol), (QStringList{"CAN - STD", "CAN - EXT", "J1939", "LIN_1x", "J1850 - 3H (PWM)",
+                                                      "J1850 - 1H (VPWM)", "LIN_2x"}));
+    }
+    std::vector<tft::RowTexts> rows = NumberedRows(1);
+    rows[0][tft::kColFrameId] = QStringLiteral("1B");
+    rows[0][tft::kColProtocol] = QStringLiteral("LIN_2x");
+    rows[0][tft::kColChannel] = QStringLiteral("CH#A");
+    m_view.SetViewRows(rows);
+    SelectRows(m_view, {0});
+    m_view.m_bAddingFrame = 0;
+    m_view.m_strRowCardName = QStringLiteral("VX-CAN-SJA1000SW");
+    CRawEdit d(&m_view);
+    EXPECT_EQ(Items(d.m_cbProtocol), (QStringList{"CAN - STD", "CAN - EXT", "J1939"}));
+    EXPECT_EQ(d.m_cbProtocol->currentIndex(), -1);
 }
