@@ -14,6 +14,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -340,6 +341,19 @@ TEST_F(InPlaceViewTest, CommandsAreEnabledOnlyWhileStopped)
     view.m_bHasSelection = 1;
     EXPECT_FALSE(view.CanRefresh());
     EXPECT_FALSE(view.CanDeleteFrame());
+}
+
+TEST_F(InPlaceViewTest, TakingTheFocusNamesTheViewKindAndTitlesItsFrame)
+{
+    g_bOffline = 1;
+    g_nActiveViewKind = 5;
+    QWidget frame;
+    frame.setWindowTitle(QStringLiteral("Earlier"));
+    auto *view = new CInPlaceView(&frame);
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(view, &in);
+    EXPECT_EQ(g_nActiveViewKind, 2u);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("InPlace Monitor"));
 }
 
 TEST_F(InPlaceViewTest, ARightClickOnEmptySpaceDisablesDeleteUntilOneHitsARow)
