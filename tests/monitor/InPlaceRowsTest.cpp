@@ -65,6 +65,7 @@ TEST(InPlaceProtocols, NamesAndIdsPairUp)
 TEST_F(InPlaceRowsTest, RestoreNamesChannelsDropsTheRestAndSavesNumbersBack)
 {
     QStringList saved = SavedRow("2024", "3", "7E8", "CAN - STD") + SavedRow("5", "Bus?", "5", "LIN_1x");
+    saved[11 + kColHeader] = QStringLiteral("PRI 3");
     saved << QStringLiteral("stray") << QStringLiteral("cells");
     QList<uint32_t> asked;
     CInPlaceRowList rows;
@@ -78,6 +79,11 @@ TEST_F(InPlaceRowsTest, RestoreNamesChannelsDropsTheRestAndSavesNumbersBack)
     EXPECT_EQ(rows.Cell(1, kColChannel), QStringLiteral("Bus?")); // not a channel number: shown as saved
     EXPECT_EQ(asked, (QList<uint32_t>{0x7E8, 3, 1, 5, 1, 7}));    // unknown channel text asks for channel 1
     EXPECT_TRUE(rows.Cell(0, kColTime).isEmpty());
+    // The texts saved for the identifier, header and protocol come back as they were.
+    EXPECT_EQ(rows.Cell(0, kColHeader), QStringLiteral("hdr"));
+    EXPECT_EQ(rows.Cell(1, kColHeader), QStringLiteral("PRI 3"));
+    EXPECT_EQ(rows.Cell(0, kColFrameId), QStringLiteral("7E8"));
+    EXPECT_EQ(rows.Cell(1, kColProtocol), QStringLiteral("LIN_1x"));
 
     const QStringList back = rows.SavedForm();
     ASSERT_EQ(back.size(), 22);

@@ -12,7 +12,9 @@
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -339,6 +341,39 @@ TEST_F(InPlaceViewTest, CommandsAreEnabledOnlyWhileStopped)
     view.m_bHasSelection = 1;
     EXPECT_FALSE(view.CanRefresh());
     EXPECT_FALSE(view.CanDeleteFrame());
+}
+
+TEST_F(InPlaceViewTest, TakingTheFocusNamesTheViewKindAndTitlesItsFrame)
+{
+    g_bOffline = 1;
+    g_nActiveViewKind = 5;
+    QWidget frame;
+    frame.setWindowTitle(QStringLiteral("Earlier"));
+    auto *view = new CInPlaceView(&frame);
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(view, &in);
+    EXPECT_EQ(g_nActiveViewKind, 2u);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("InPlace Monitor"));
+}
+
+TEST_F(InPlaceViewTest, ARightClickOnEmptySpaceDisablesDeleteUntilOneHitsARow)
+{
+    g_bOffline = 1;
+    CInPlaceView view;
+    view.resize(400, 300);
+    view.show();
+    ASSERT_EQ(view.List()->model()->rowCount(), 2);
+    QWidget *viewport = view.List()->viewport();
+    const QPoint onRow = viewport->mapTo(&view, view.List()->visualRect(view.List()->model()->index(1, 2)).center());
+    const QPoint below = viewport->mapTo(&view, QPoint(10, viewport->height() - 4));
+    ASSERT_FALSE(view.List()->indexAt(viewport->mapFrom(&view, below)).isValid());
+
+    QContextMenuEvent onEmpty(QContextMenuEvent::Mouse, below, view.mapToGlobal(below));
+    QCoreApplication::sendEvent(&view, &onEmpty);
+    EXPECT_FALSE(view.CanDeleteFrame());
+    QContextMenuEvent onSecond(QContextMenuEvent::Mouse, onRow, view.mapToGlobal(onRow));
+    QCoreApplication::sendEvent(&view, &onSecond);
+    EXPECT_TRUE(view.CanDeleteFrame());
 }
 } // namespace
 
