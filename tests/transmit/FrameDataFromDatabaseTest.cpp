@@ -126,6 +126,10 @@ TEST(FrameData, EmbeddedIdentifierPicksItsSubFrameAndStandsInByteZero)
     EXPECT_EQ(tft::ComputeDataFromDatabase(can, 0x200, "07 AA", "CAN - STD", 0, tft::kIntel), "07 00 ");
     EXPECT_EQ(tft::ComputeDataFromDatabase(can, 0x200, "09 AA", "CAN - STD", 0, tft::kIntel), "05 AA ");
     EXPECT_EQ(tft::ComputeDataFromDatabase(can, 0x200, "", "CAN - STD", 0, tft::kIntel), "00 00 ");
+    // A sub-frame row of the same identifier under another protocol belongs to another frame, even listed first.
+    SlotSignalTables mixed = EmbeddedFrame(1);
+    mixed.embedded.insert(mixed.embedded.begin(), {0x200, 4, 9, 90});
+    EXPECT_EQ(tft::ComputeDataFromDatabase(mixed, 0x200, "09 AA", "CAN - STD", 0, tft::kIntel), "05 AA ");
     const SlotSignalTables pwm = EmbeddedFrame(5);
     EXPECT_EQ(tft::ComputeDataFromDatabase(pwm, 0x200, "C9 AA", "J1850 - 3H (PWM)", 0, tft::kIntel), "C5 AA ");
 }
