@@ -94,6 +94,45 @@ TEST(FrameData, ScaledAndSfpNeedTheirTypeRows)
     EXPECT_EQ(tft::ComputeDataFromDatabase(t, 0x100, "AB CD", "CAN - STD", 0, tft::kIntel), "AB CD ");
 }
 
+// Which type descriptions keep a signal's bits, and which type rows they need (compared case included).
+struct TypeCase {
+    const char *name;
+    const char *description;
+    bool scaledRow, sfpRow;
+    const char *data;
+    const char *result;
+};
+
+class FrameDataTypes : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(FrameDataTypes, KeepBitsAsTheirCopierTakesThem)
+{
+    const TypeCase &c = GetParam();
+    SlotSignalTables t = FrameWith(1, {{0, 0, 8, 9}});
+    t.dataTypes.insert(9, QString::fromLatin1(c.description));
+    if (c.scaledRow)
+        t.scaledParams.insert(1);
+    if (c.sfpRow)
+        t.sfpParams.insert(1);
+    EXPECT_EQ(tft::ComputeDataFromDatabase(t, 0x100, QString::fromLatin1(c.data), "CAN - STD", 0, tft::kIntel),
+              QString::fromLatin1(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, FrameDataTypes,
+    ::testing::Values(TypeCase{"Bln", "BLN", false, false, "A1", "A1 "},
+                      TypeCase{"Enumerated", "Enumerated", false, false, "B2", "B2 "},
+                      TypeCase{"FixedLengthAscii", "Fixed Length ASCII", false, false, "C3", "C3 "},
+                      TypeCase{"Asc", "ASC", false, false, "D4", "D4 "},
+                      TypeCase{"Bcd", "BCD", false, false, "E5", "E5 "},
+                      TypeCase{"SnmWithItsRow", "SNM", true, false, "F6", "F6 "},
+                      TypeCase{"SnmWithAnSfpRowOnly", "SNM", false, true, "17", "00 "},
+                      TypeCase{"UnmWithItsRow", "UNM", true, false, "28", "28 "},
+                      TypeCase{"UnmWithAnSfpRowOnly", "UNM", false, true, "39", "00 "},
+                      TypeCase{"BitMappedKeepsNothing", "BMP", true, true, "4A", "00 "},
+                      TypeCase{"LowerCaseDescription", "enm", true, true, "5B", "00 "}),
+    [](const ::testing::TestParamInfo<TypeCase> &i) { return std::string(i.param.name); });
+
 TEST(FrameData, TheRemoteBitChoosesTheDefinition)
 {
     SlotSignalTables t = FrameWith(1, {{0, 0, 8, kEnm}});
@@ -126,8 +165,20 @@ TEST(FrameData, EmbeddedIdentifierPicksItsSubFrameAndStandsInByteZero)
     EXPECT_EQ(tft::ComputeDataFromDatabase(can, 0x200, "07 AA", "CAN - STD", 0, tft::kIntel), "07 00 ");
     EXPECT_EQ(tft::ComputeDataFromDatabase(can, 0x200, "09 AA", "CAN - STD", 0, tft::kIntel), "05 AA ");
     EXPECT_EQ(tft::ComputeDataFromDatabase(can, 0x200, "", "CAN - STD", 0, tft::kIntel), "00 00 ");
+    // A sub-frame row of the same identifier under another protocol belongs to another frame, even listed first.
+    SlotSignalTables mixed = EmbeddedFrame(1);
+    mixed.embedded.insert(mixed.embedded.begin(), {0x200, 4, 0xB6, 90});
+    mixed.embedded.push_back({0x200, 1, 0xB6, 50});
+    EXPECT_EQ(tft::ComputeDataFromDatabase(mixed, 0x200, "09 AA", "CAN - STD", 0, tft::kIntel), "05 AA ");
+    EXPECT_EQ(tft::ComputeDataFromDatabase(mixed, 0x200, "B6 3C", "CAN - STD", 0, tft::kIntel), "B6 3C ");
     const SlotSignalTables pwm = EmbeddedFrame(5);
     EXPECT_EQ(tft::ComputeDataFromDatabase(pwm, 0x200, "C9 AA", "J1850 - 3H (PWM)", 0, tft::kIntel), "C5 AA ");
+    // Both three-byte headers keep the two top bits of the row's byte 0; the one-byte header does not.
+    const SlotSignalTables vpwm = EmbeddedFrame(4);
+    EXPECT_EQ(tft::ComputeDataFromDatabase(vpwm, 0x200, "87 5D", "J1850 - 3H (VPWM)", 0, tft::kIntel), "85 5D ");
+    const SlotSignalTables oneHeader = EmbeddedFrame(3);
+    EXPECT_EQ(tft::ComputeDataFromDatabase(oneHeader, 0x200, "C7 E2", "J1850 - 1H (VPWM)", 0, tft::kIntel),
+              "05 E2 ");
 }
 
 TEST(FrameData, ByteOrderOfProtocols)
