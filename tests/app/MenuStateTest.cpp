@@ -326,10 +326,12 @@ TEST(FilterTableCommand, CarriesTheBankAcrossRuns)
 {
     CTavorlinApp &app = TheApp();
     app.m_nChannelMask = 1;
-    // Channel 3 holds two rows, channel 5 only its radio memory.
+    // Channel 3 holds two rows, channel 5 only its radio memory, the last channel one row of its own.
     for (int col = 0; col < 38; ++col) {
         app.m_arrFilterColumns[2][col] << QStringLiteral("r0c%1").arg(col) << QStringLiteral("r1c%1").arg(col);
+        app.m_arrFilterColumns[11][col] << QStringLiteral("last%1").arg(col);
     }
+    app.m_bPassRadio[11] = 1;
     app.m_bBlockRadio[4] = 1;
     app.m_bPassRadio[2] = 1;
     std::function<void(FakeFilterTable &)> edit;
@@ -347,6 +349,9 @@ TEST(FilterTableCommand, CarriesTheBankAcrossRuns)
                       (QStringList{QStringLiteral("r0c%1").arg(col), QStringLiteral("r1c%1").arg(col)}));
         EXPECT_EQ(app.m_bBlockRadio[4], 1u);
         EXPECT_EQ(app.m_bPassRadio[2], 1u);
+        for (int col = 0; col < 38; ++col)
+            ASSERT_EQ(app.m_arrFilterColumns[11][col], QStringList{QStringLiteral("last%1").arg(col)});
+        EXPECT_EQ(app.m_bPassRadio[11], 1u);
     }
     // Cancel keeps the table as the dialog received it: the row deleted and the radio changed in the dialog
     // come back only with OK.
@@ -365,6 +370,12 @@ TEST(FilterTableCommand, CarriesTheBankAcrossRuns)
     EXPECT_EQ(app.m_arrFilterColumns[2][0], QStringList{QStringLiteral("r1c0")});
     EXPECT_EQ(app.m_bBlockRadio[4], 0u);
     SetFilterTableDialogFactory(nullptr);
+    for (int col = 0; col < 38; ++col) {
+        app.m_arrFilterColumns[2][col].clear();
+        app.m_arrFilterColumns[11][col].clear();
+    }
+    app.m_bPassRadio[2] = 0;
+    app.m_bPassRadio[11] = 0;
 }
 
 TEST(FilterTableCommand, NoChannelShowsOnlyTheMessage)

@@ -28,7 +28,7 @@ TEST(LinSignalDefinitions, OneNodePerSelectedSignalFromTheDescription)
     ASSERT_TRUE(LdfParserOfChannel(1).Parse(QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__lin22.ldf")));
     g_astrChannelNames[1] = QStringLiteral("LIN B");
     TheApp().m_aLinEmulation[1].EmulationConfigured = 1;
-    Select(1, {{"InternalLightsRequest", "CEM_Frm1"}, {"LeftIntLightsSwitch", "LSM_Frm1"}, {"Nowhere", "NoFrame"}});
+    Select(1, {{"InternalLightsRequest", "CEM_Frm1"}, {"LeftIntLightsSwitch", "LSM_Frm1"}, {"IntTest", "LSM_Frm2"}, {"Nowhere", "NoFrame"}});
     TheApp().LoadDatabaseCaches();
 
     const SignalDefNode *n = g_apSignalDefHead[1];
@@ -52,6 +52,12 @@ TEST(LinSignalDefinitions, OneNodePerSelectedSignalFromTheDescription)
     EXPECT_EQ(n->nFrameId, 2u);
     EXPECT_EQ(n->nStartByte, 1u);
     EXPECT_EQ(n->nLength, 8u);
+
+    n = n->pNext; // a signal that starts inside its first byte
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->nFrameId, 3u);
+    EXPECT_EQ(n->nStartByte, 0u);
+    EXPECT_EQ(n->nStartBit, 1u);
 
     n = n->pNext;
     ASSERT_NE(n, nullptr);
