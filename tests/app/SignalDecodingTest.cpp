@@ -192,15 +192,31 @@ TEST_F(DecodeTest, RowsOfTheSignalReceiveTheValue)
     EXPECT_TRUE(rows.calls.isEmpty());
 }
 
+// Both three-byte-header protocols, VPWM and PWM, compare the embedded id with the first byte's low 6 bits.
 TEST_F(DecodeTest, EmbeddedIdsOfJ1850ThreeByteHeaders)
 {
-    AddDef(0, QStringLiteral("A<>B"), 0x6AF1, 4, 2, 1, 7, 8, 5); // J1850 counts Motorola forward
-    rows.AddRow(QStringLiteral("A<>B"), QStringLiteral("CH#A"), QStringLiteral("J1850 - 3H (VPWM)"),
-                QStringLiteral("1:0"));
-    Decode(0x6AF1, {0x45, 0xC3}, 4, 0); // 0x45 & 0x3F = 5
-    Decode(0x6AF1, {0x46, 0xC3}, 4, 0);
-    ASSERT_EQ(rows.calls.size(), 1);
-    EXPECT_EQ(rows.calls.first(), QStringLiteral("hex 1 11000011 0"));
+    struct Case {
+        uint32_t protocol;
+        const char *protocolName, *key;
+        uint32_t frameId, embedded;
+        uint8_t matching, other, value;
+        const char *call;
+    } cases[] = {
+        {4, "J1850 - 3H (VPWM)", "A<>B", 0x6AF1, 5, 0x45, 0x46, 0xC3, "hex 1 11000011 0"}, // 0x45 & 0x3F = 5
+        {5, "J1850 - 3H (PWM)", "C<>D", 0x7BE2, 9, 0xC9, 0xCA, 0x5A, "hex 3 01011010 1"},  // 0xC9 & 0x3F = 9
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.protocolName);
+        rows.calls.clear();
+        // J1850 counts Motorola forward
+        AddDef(0, QLatin1String(c.key), c.frameId, c.protocol, 2, 1, 7, 8, c.embedded);
+        rows.AddRow(QLatin1String(c.key), QStringLiteral("CH#A"), QLatin1String(c.protocolName),
+                    QStringLiteral("%1:0").arg(c.protocol == 4 ? 1 : 3));
+        Decode(c.frameId, {c.matching, c.value}, c.protocol, 0);
+        Decode(c.frameId, {c.other, c.value}, c.protocol, 0);
+        ASSERT_EQ(rows.calls.size(), 1);
+        EXPECT_EQ(rows.calls.first(), QLatin1String(c.call));
+    }
 }
 
 TEST_F(DecodeTest, NothingWhileTheSignalViewIsClosed)
