@@ -6,6 +6,9 @@
 #include "lin/LdfParser.h"
 #include "signals/SignalStore.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +68,33 @@ TEST(LinSignalDefinitions, OneNodePerSelectedSignalFromTheDescription)
     ASSERT_NE(n->pNext, nullptr);
     EXPECT_EQ(n->pNext->pNext, nullptr); // the list ends in one empty node
     EXPECT_TRUE(n->pNext->strName.isEmpty());
+    FreeDbSignalLists();
+    FreeSignalDefinitions(1);
+}
+
+// A start bit is the offset within its byte: offset 5 of the frame's first byte is bit 5 (never offset modulo 4).
+TEST(LinSignalDefinitions, TheStartBitIsTheOffsetWithinItsByte)
+{
+    QFile source(QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__lin22.ldf"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    ASSERT_TRUE(text.contains("IntTest, 1;"));
+    text.replace("IntTest, 1;", "IntTest, 5;");
+    QTemporaryDir dir;
+    QFile moved(dir.filePath(QStringLiteral("moved.ldf")));
+    ASSERT_TRUE(moved.open(QIODevice::WriteOnly));
+    moved.write(text);
+    moved.close();
+    ASSERT_TRUE(LdfParserOfChannel(1).Parse(moved.fileName()));
+    TheApp().m_aLinEmulation[1].EmulationConfigured = 1;
+    Select(1, {{"IntTest", "LSM_Frm2"}});
+    TheApp().LoadDatabaseCaches();
+    const SignalDefNode *n = g_apSignalDefHead[1];
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->strName, "IntTest");
+    EXPECT_EQ(n->nFrameId, 3u);
+    EXPECT_EQ(n->nStartByte, 0u);
+    EXPECT_EQ(n->nStartBit, 5u);
     FreeDbSignalLists();
     FreeSignalDefinitions(1);
 }
