@@ -326,6 +326,15 @@ TEST_F(DecodeTest, SignalsAddedWithoutTheDatabase)
     Decode(0x300, {0xAB, 0xC0}, 2, 0);
     // Only the row of the frame's channel: the same name added on channel 2 keeps its cells.
     EXPECT_EQ(rows.calls, QStringList{QStringLiteral("scaled 2 %1 1 3").arg(0xABC)});
+    // Each data type of an added signal goes to its own formatter.
+    const std::pair<int, const char *> kinds[] = {{8, "scaled"}, {4, "float"}, {5, "float"}, {6, "flag"}, {9, "flag"}};
+    for (const auto &[type, formatter] : kinds) {
+        SCOPED_TRACE(type);
+        e->nDataType = type;
+        rows.calls.clear();
+        Decode(0x300, {0xAB, 0xC0}, 2, 0);
+        EXPECT_EQ(rows.calls, QStringList{QStringLiteral("%1 2 %2 1 3").arg(QLatin1String(formatter)).arg(0xABC)});
+    }
 }
 
 } // namespace
