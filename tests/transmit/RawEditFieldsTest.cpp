@@ -600,6 +600,8 @@ TEST_F(RawEditFieldsTest, EditsThatChangeTheFrameGiveTheNotice)
         {"identifier, scheduler on", "CH#A", "CAN - STD", "123", "1AC", "CAN - STD", 0, 1, true},
         {"nothing changed", "CH#A", "CAN - STD", "123", "123", "CAN - STD", 1, 1, false},
         {"identifier, both off", "CH#A", "CAN - STD", "123", "1AD", "CAN - STD", 0, 0, false},
+        // CAN - EXT and J1939 write the same identifier text: only the protocol changes.
+        {"protocol only, responder on", "CH#A", "CAN - EXT", "18FEF1A2", "18FEF1A2", "J1939", 1, 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
