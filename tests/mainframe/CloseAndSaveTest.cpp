@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -360,6 +361,56 @@ TEST_F(CloseTest, TwoSavesInARowBothWriteTheOpenViews)
         EXPECT_TRUE(xml.contains(QStringLiteral("StatusView"))) << path.toStdString();
         EXPECT_TRUE(xml.contains(QStringLiteral("TransmitView"))) << path.toStdString();
     }
+}
+
+// Views minimised when the save begins are written as minimised, each View element carrying the minimised views
+// recorded so far, and stay minimised on the screen; the view in front is neither. Once they are restored, the
+// next save writes none of them minimised.
+TEST_F(CloseTest, MinimisedViewsAreSavedMinimisedAndStayMinimised)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnSignalMonitor();
+    app.OnInformationView();
+    app.OnTransmitFrameTable();
+    g_pSignalFrame->showMinimized();
+    g_pTransmitFrame->showMinimized();
+    frame->ActivateChildFrame(g_pStatusFrame);
+    // The masks of the View elements of a save, by view name, and the mask of the last element (the one the
+    // load takes).
+    auto save = [&](const QString &name, QMap<QString, uint32_t> &maskOf, uint32_t &last) {
+        const QString path = TempPath(name);
+        QueueFile(path);
+        frame->OnSaveConfiguration();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString xml = QString::fromUtf8(file.readAll());
+        const QRegularExpression viewRe(QStringLiteral("<View [^>]*>"));
+        const QRegularExpression nameRe(QStringLiteral("DocumentName=\"([^\"]*)\""));
+        const QRegularExpression maskRe(QStringLiteral("WindowMinimize=\"([^\"]*)\""));
+        for (auto it = viewRe.globalMatch(xml); it.hasNext();) {
+            const QString element = it.next().captured(0);
+            last = maskRe.match(element).captured(1).toUInt();
+            maskOf.insert(nameRe.match(element).captured(1), last);
+        }
+        ASSERT_EQ(maskOf.size(), 3) << xml.toStdString();
+    };
+    QMap<QString, uint32_t> first;
+    uint32_t firstLast = 99;
+    save(QStringLiteral("minimised.xml"), first, firstLast);
+    EXPECT_EQ(first.value(QStringLiteral("SignalView")) & 0x04u, 0x04u);
+    EXPECT_EQ(first.value(QStringLiteral("TransmitView")) & 0x40u, 0x40u);
+    EXPECT_EQ(first.value(QStringLiteral("StatusView")) & 0x10u, 0u);
+    EXPECT_EQ(firstLast, 0x44u);
+    EXPECT_TRUE(g_pSignalFrame->isMinimized());
+    EXPECT_TRUE(g_pTransmitFrame->isMinimized());
+    EXPECT_FALSE(g_pStatusFrame->isMinimized());
+
+    g_pSignalFrame->showNormal();
+    g_pTransmitFrame->showNormal();
+    QMap<QString, uint32_t> second;
+    uint32_t secondLast = 99;
+    save(QStringLiteral("restored.xml"), second, secondLast);
+    EXPECT_EQ(secondLast, 0u);
 }
 
 TEST_F(CloseTest, ReservedFileNameMessageJoinsItsParts)
