@@ -10,6 +10,7 @@
 #include "shell/MainFrame.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMutex>
 #include <QTranslator>
 
@@ -93,7 +95,7 @@ QString InRunningLanguage(const CRecordingTranslator *earlier, const QString &te
     return QCoreApplication::translate(context.constData(), source.constData());
 }
 
-// Every label, button, group box and window title of the open windows, in the running language.
+// Every label, button, group box, menu and window title of the open windows, in the running language.
 void RetranslateOpenWindows(const CRecordingTranslator *earlier)
 {
     if (earlier == nullptr)
@@ -105,6 +107,13 @@ void RetranslateOpenWindows(const CRecordingTranslator *earlier)
             button->setText(InRunningLanguage(earlier, button->text()));
         else if (auto *group = qobject_cast<QGroupBox *>(w))
             group->setTitle(InRunningLanguage(earlier, group->title()));
+        else if (auto *menu = qobject_cast<QMenu *>(w)) {
+            // A menu a window made once and keeps (its context menu) would otherwise stay in the earlier language.
+            menu->setTitle(InRunningLanguage(earlier, menu->title()));
+            for (QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    a->setText(InRunningLanguage(earlier, a->text()));
+        }
         if (w->isWindow())
             w->setWindowTitle(InRunningLanguage(earlier, w->windowTitle()));
     }

@@ -10,6 +10,7 @@
 #include "monitor/ui/StatusView.h"
 #include "monitor/ui/TavorlinView.h"
 #include "signals/ui/SignalView.h"
+#include "stats/ui/StatisticsViewForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -153,6 +154,28 @@ TEST_F(LanguageViewsTest, EveryOpenViewAndEveryLaterOneFollowsTheSwitch)
     EXPECT_TRUE(Headings(g_pOfflineFrame).contains(QStringLiteral("Protokoll")));
     EXPECT_TRUE(Labels(g_pStatusFrame).contains(QStringLiteral("Aktueller Status")));
     frame->OnLanguageEnglish();
+}
+
+// A view that keeps its context menu from its opening shows that menu in the language switched to later.
+TEST_F(LanguageViewsTest, AnOpenViewsKeptContextMenuFollowsTheSwitch)
+{
+    RegisterStatisticsView();
+    TheApp().OnStatisticsView();
+    auto *view = dynamic_cast<CStatisticsViewForm *>(g_pStatisticsView);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->ContextMenu(), nullptr);
+    const auto texts = [view] {
+        QStringList out;
+        for (QAction *a : view->ContextMenu()->actions())
+            out << a->text();
+        return out;
+    };
+    EXPECT_EQ(texts(), (QStringList{"Log File", "Reset"}));
+    frame->OnLanguageGerman();
+    EXPECT_EQ(texts(), (QStringList{"Protokolldatei", "Zurücksetzen"}));
+    EXPECT_EQ(view->ContextMenu()->title(), QStringLiteral("Statistikmenü"));
+    frame->OnLanguageEnglish();
+    EXPECT_EQ(texts(), (QStringList{"Log File", "Reset"}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "app/MonitoringFlags.h"
 #include "shell/DocTemplate.h"
 #include "signals/ui/SignalView.h"
+#include "transmit/ui/TransmitView.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>
@@ -386,6 +387,47 @@ TEST_F(MainFrameTest, TheSignalMonitorMenuIsThereWhileItsViewIsActive)
         texts << a->text();
     EXPECT_EQ(texts, (QStringList{"Display Format", "Select Signal", "Delete Signal", "Add New Signal", "Edit Signal",
                                   "Refresh     (F5)", "Cut", "Copy", "Paste"}));
+    // Opened after a switch, the menu holds only the new language's commands: none of the earlier ones stay.
+    frame->OnLanguageGerman();
+    emit menu->aboutToShow();
+    texts.clear();
+    for (QAction *a : menu->actions())
+        texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Anzeigeformat", "Signal auswählen", "Signal löschen", "Neues Signal hinzufügen",
+                                  "Signal bearbeiten", "Aktualisieren     (F5)", "Ausschneiden", "Kopieren",
+                                  "Einfügen"}));
+    frame->OnLanguageEnglish();
     mdi->setActiveSubWindow(order[0]);
     EXPECT_FALSE(menu->menuAction()->isVisible());
+}
+
+TEST_F(MainFrameTest, TheTransmitFrameTableMenuHoldsOnlyTheRunningLanguagesCommands)
+{
+    QMenu *menu = frame->TransmitMenu();
+    ASSERT_NE(menu, nullptr);
+    RegisterTransmitView();
+    TheApp().OnTransmitFrameTable();
+    RegisterViewFactory(QStringLiteral("TransmitView"), nullptr);
+    CViewMgr *views = CViewMgr::GetInstance();
+    ASSERT_EQ(views->m_bTransmitViewOpen, 1u);
+    ASSERT_NE(views->m_pTransmitView, nullptr);
+    const auto shown = [menu] {
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+        return texts;
+    };
+    const QStringList english = shown();
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_EQ(english.first(), QStringLiteral("Add New Frame"));
+    EXPECT_EQ(shown(), english); // opened again, nothing is added twice
+    frame->OnLanguageGerman();
+    const QStringList german = shown();
+    EXPECT_EQ(german.size(), english.size());
+    ASSERT_FALSE(german.isEmpty());
+    EXPECT_EQ(german.first(), QStringLiteral("Neuen Frame hinzufügen"));
+    EXPECT_FALSE(german.contains(english.first()));
+    frame->OnLanguageEnglish();
 }
