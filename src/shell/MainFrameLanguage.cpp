@@ -10,8 +10,8 @@
 #include "shell/MainFrame.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
