@@ -43,6 +43,12 @@ bool IsKind(const ucs::ScriptLine &line, ucs::LineKind kind)
 
 bool IsOutputWithAssoc(const ucs::ScriptLine &line);
 
+// A line that is no comment and whose stored form is blank: the command list skips it without a number.
+bool IsBlankCommand(const ucs::ScriptLine &line)
+{
+    return !IsComment(line) && !IsKind(line, ucs::LineKind::Jump) && ucs::ToStoredForm(line).trimmed().isEmpty();
+}
+
 // J1850 three-byte headers go out with their bytes reversed.
 QString DeviceIdentifier(const QString &id, const QString &protocol)
 {
@@ -248,8 +254,14 @@ public:
     }
 
 private:
-    // An Output line whose frame has an associated frame takes two numbers more than any other line.
-    static int NumbersTaken(const ucs::ScriptLine &line) { return 1 + (IsOutputWithAssoc(line) ? 2 : 0); }
+    // An Output line whose frame has an associated frame takes two numbers more than any other line; a line the
+    // command list skips (one that holds nothing but its label) takes none, or every jump over it lands one late.
+    static int NumbersTaken(const ucs::ScriptLine &line)
+    {
+        if (IsBlankCommand(line))
+            return 0;
+        return 1 + (IsOutputWithAssoc(line) ? 2 : 0);
+    }
 
     const ucs::Script &m_script;
     const QStringList m_lines;

@@ -337,3 +337,14 @@ TEST_F(UcsCompiler, AForwardJumpLandsOnItsDestination)
     EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 0}, {3, 5}}));
     EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
 }
+
+TEST_F(UcsCompiler, ABlankLineAboveTheDestinationLeavesTheJumpOnIt)
+{
+    // A file line holding only its label is no command and takes no number: the jump must not count it either.
+    const QStringList s = {"[__] ", Out(2, "L1", 2), "[__] wait x100", Out(4, "__", 1), "[__] wait x7",
+                           "[__] Jump to [L1]", "[__] end"};
+    EXPECT_EQ(Jump(s, 5), "jump 1");
+    ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{2, 0}, {1, 100}}));
+    EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{2, 7}, {1, 100}}));
+}
