@@ -348,3 +348,34 @@ TEST_F(UcsCompiler, ABlankLineAboveTheDestinationLeavesTheJumpOnIt)
     EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{2, 0}, {1, 100}}));
     EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{2, 7}, {1, 100}}));
 }
+
+TEST_F(UcsCompiler, AStepCarriesEveryFieldOfItsRow)
+{
+    // The step keeps its own copy of the frame: it is what goes out when its row is gone by the next start.
+    struct Case {
+        const char *protocol;
+        int flags;
+        uint32_t sent;
+    } cases[] = {{"CAN - EXT", 0x305, 0x305}, {"LIN_1x", 0x104, 0x10000}, {"LIN_2x", 0x206, 0x20000},
+                 {"LIN_2x", 0x307, 0}, {"LIN_1x", 0x008, 0}};
+    for (const Case &c : cases) {
+        TftFrameNode *row = ucs::TableRow(2);
+        ASSERT_NE(row, nullptr);
+        row->strProtocol = QLatin1String(c.protocol);
+        row->strData = QStringLiteral("A5 5A 3C");
+        row->nDataCount = 3;
+        row->nChannel = 7;
+        row->nFlags = c.flags;
+        ASSERT_EQ(Compile({Out(1, "__", 2, 4, 25), "[__] end"}), CompileOutcome::Compiled) << c.protocol;
+        const UcsCommandNode *s = UcsSequences().m_pSeqHead;
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->nTableLine, 2) << c.protocol;
+        EXPECT_EQ(s->Frame.strId, "200") << c.protocol;
+        EXPECT_EQ(s->Frame.strData, "A5 5A 3C") << c.protocol;
+        EXPECT_EQ(s->Frame.nDataCount, 3) << c.protocol;
+        EXPECT_EQ(s->Frame.nChannel, 7) << c.protocol;
+        EXPECT_EQ(s->Frame.dwFlags, c.sent) << c.protocol << " " << c.flags;
+        EXPECT_EQ(s->nRepeat, 4u) << c.protocol;
+        EXPECT_EQ(s->nIntervalMs, 25u) << c.protocol;
+    }
+}
