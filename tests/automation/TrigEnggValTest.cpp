@@ -123,9 +123,30 @@ TEST_F(TrigEnggValTest, EditingAFilterKeepsItsFormatAndPlaceFixed)
     x.uchSigLen = 8;
     x.uchStrtByte = 3;
     x.uchDataFmt = 2;
+    // Every value of the row its own, so that one shown in another's edit shows.
+    x.bFiltOnSingleVal = 1;
+    x.fOffset = 1.5f;
+    x.fResolution = 0.25f;
+    x.fSigLowLmt = -3.0f;
+    x.fSigUppLmt = 250.0f;
+    x.fRngLowVal = 7.0f;
+    x.fRngUppVal = 9.0f;
+    x.fSigValue = 42.0f;
+    x.uchStrtBit = 5;
+    std::strcpy(x.uchSigAcr, "SPD");
+    std::strcpy(x.uchSigName, "Speed");
+    std::strcpy(x.uchUnitDesc, "km/h");
     CTrigEnggVal dlg;
     dlg.m_nFilterChannelPos = 1; // CH02
     ASSERT_TRUE(dlg.OnInitDialog());
+    const std::pair<QLineEdit *, const char *> shown[] = {
+        {dlg.OffsetEdit(), "1.500000"},   {dlg.ResolutionEdit(), "0.250000"}, {dlg.SigLowEdit(), "-3.000000"},
+        {dlg.SigHighEdit(), "250.000000"}, {dlg.RangeLowEdit(), "7.000000"},   {dlg.RangeHighEdit(), "9.000000"},
+        {dlg.SingleValueEdit(), "42.000000"}, {dlg.StartBitEdit(), "5"},        {dlg.LengthEdit(), "8"},
+        {dlg.AcronymEdit(), "SPD"},         {dlg.SignalNameEdit(), "Speed"},       {dlg.UnitEdit(), "km/h"}};
+    for (const auto &[edit, text] : shown)
+        EXPECT_EQ(edit->text(), QString::fromLatin1(text)) << edit->objectName().toStdString();
+    EXPECT_TRUE(dlg.RangeRadio()->isChecked());
     EXPECT_EQ(dlg.NameEdit()->text(), QStringLiteral("Speed filter"));
     EXPECT_EQ(dlg.ProtocolList()->currentText(), QStringLiteral("CAN - EXT"));
     EXPECT_EQ(dlg.FrameIdEdit()->text(), QStringLiteral("000001A0"));
@@ -288,6 +309,12 @@ TEST_F(TrigEnggValTest, InFilterModeTheSingleValueRadioResetsTheOperatorOfScaled
     Set(dlg.LengthEdit(), "4");
     dlg.SingleRadio()->click();
     EXPECT_FALSE(dlg.SingleValueEdit()->isEnabled());
+    Set(dlg.LengthEdit(), "72");
+    dlg.SingleRadio()->click();
+    EXPECT_FALSE(dlg.SingleValueEdit()->isEnabled());
+    Set(dlg.LengthEdit(), "64");
+    dlg.SingleRadio()->click();
+    EXPECT_TRUE(dlg.SingleValueEdit()->isEnabled());
     // ENM: the Range radio stays as the filter table's rules leave it.
     Choose(dlg.DataTypeList(), QStringLiteral("UNM"));
     Choose(dlg.DataTypeList(), QStringLiteral("ENM"));
@@ -401,13 +428,43 @@ TEST_F(TrigEnggValTest, TheChecksOfOkInTheirOrder)
             EXPECT_EQ(dlg.focusWidget(), c.focus(dlg));
         }
     }
-    // The unchanged description passes.
-    CTrigEnggVal dlg;
-    TypedTrigger(dlg);
-    Messages().Clear();
-    dlg.OnOK();
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(Messages().Texts(), QStringList());
+    // The unchanged description passes, and so does each limit itself.
+    const std::pair<const char *, std::function<void(CTrigEnggVal &)>> accepted[] = {
+        {"unchanged", [](CTrigEnggVal &) {}},
+        {"BCD 32 bits",
+         [](CTrigEnggVal &d) {
+             Choose(d.DataTypeList(), QStringLiteral("BCD"));
+             d.LengthEdit()->setText(QStringLiteral("32"));
+         }},
+        {"BCD 8 bits",
+         [](CTrigEnggVal &d) {
+             Choose(d.DataTypeList(), QStringLiteral("BCD"));
+             d.LengthEdit()->setText(QStringLiteral("8"));
+         }},
+        {"ASC 64 bits",
+         [](CTrigEnggVal &d) {
+             Choose(d.DataTypeList(), QStringLiteral("ASC"));
+             d.LengthEdit()->setText(QStringLiteral("64"));
+             d.SingleValueEdit()->setText(QStringLiteral("AB"));
+         }},
+        {"start byte and bit 7",
+         [](CTrigEnggVal &d) {
+             d.StartByteEdit()->setText(QStringLiteral("7"));
+             d.StartBitEdit()->setText(QStringLiteral("7"));
+         }},
+        {"upper at the highest", [](CTrigEnggVal &d) { d.SigHighEdit()->setText(QStringLiteral("127.5")); }},
+    };
+    for (const auto &[name, change] : accepted) {
+        SCOPED_TRACE(name);
+        Rec(0) = TriggerRecord();
+        CTrigEnggVal dlg;
+        TypedTrigger(dlg);
+        change(dlg);
+        Messages().Clear();
+        dlg.OnOK();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(Messages().Texts(), QStringList());
+    }
 }
 
 TEST_F(TrigEnggValTest, TheHighestSignedValueIsNamedInTheRefusal)
@@ -505,6 +562,12 @@ TEST_F(TrigEnggValTest, OkStoresTheTypedTriggerWithItsCodes)
     Set(dlg.UnitEdit(), "km/h");
     Set(dlg.NameEdit(), "  Fast  ");
     Set(dlg.StartBitEdit(), "3");
+    // Every value its own, so that one stored into or shown from another's field shows.
+    Set(dlg.OffsetEdit(), "2");
+    Set(dlg.SigLowEdit(), "4");
+    Set(dlg.StartByteEdit(), "6");
+    Set(dlg.RangeLowEdit(), "11");
+    Set(dlg.RangeHighEdit(), "13");
     dlg.OnOK();
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     const TriggerRecord &r = Rec(3);
@@ -520,6 +583,11 @@ TEST_F(TrigEnggValTest, OkStoresTheTypedTriggerWithItsCodes)
     EXPECT_EQ(r.EngVal.EngValTrigger_DatabaseUsed, 0u);
     EXPECT_EQ(r.EngVal.EmbeddedIdUsed, 0u);
     EXPECT_FLOAT_EQ(r.EngVal.Resolution, 0.5f);
+    EXPECT_FLOAT_EQ(r.EngVal.Offset, 2.0f);
+    EXPECT_FLOAT_EQ(r.EngVal.LowerLimit, 4.0f);
+    EXPECT_FLOAT_EQ(r.EngVal.TriggerOnRangeLowerLimit, 11.0f);
+    EXPECT_FLOAT_EQ(r.EngVal.TriggerOnRangeUpperLimit, 13.0f);
+    EXPECT_EQ(r.EngVal.StartByte, 6);
     EXPECT_FLOAT_EQ(r.EngVal.UpperLimit, 100.0f);
     EXPECT_FLOAT_EQ(r.EngVal.TriggerSingleValue, 64.0f);
     EXPECT_EQ(r.EngVal.Length, 8);
@@ -537,6 +605,15 @@ TEST_F(TrigEnggValTest, OkStoresTheTypedTriggerWithItsCodes)
     EXPECT_EQ(again.SingleValueEdit()->text(), QStringLiteral("64.000000"));
     EXPECT_EQ(again.FrameIdEdit()->text(), QStringLiteral("1A0"));
     EXPECT_EQ(again.AcronymEdit()->text(), QStringLiteral("SPD"));
+    const std::pair<QLineEdit *, const char *> shown[] = {
+        {again.ResolutionEdit(), "0.500000"}, {again.OffsetEdit(), "2.000000"},   {again.SigLowEdit(), "4.000000"},
+        {again.SigHighEdit(), "100.000000"},  {again.RangeLowEdit(), "11.000000"}, {again.RangeHighEdit(), "13.000000"},
+        {again.StartByteEdit(), "6"},         {again.StartBitEdit(), "3"},         {again.LengthEdit(), "8"},
+        {again.SignalNameEdit(), "Speed"},    {again.UnitEdit(), "km/h"}};
+    for (const auto &[edit, text] : shown)
+        EXPECT_EQ(edit->text(), QString::fromLatin1(text)) << edit->objectName().toStdString();
+    EXPECT_EQ(again.DataFormatList()->currentText(), QStringLiteral("Motorola (backward)"));
+    EXPECT_EQ(again.DataTypeList()->currentText(), QStringLiteral("UNM"));
 }
 
 TEST_F(TrigEnggValTest, AsciiTextUpToEightCharacters)
