@@ -112,6 +112,18 @@ TEST_F(FrameResponder, IncompleteAndRepeatedLinesKeepTheOldList)
     dlg.OnOK();
     EXPECT_NE(g_pFrRespLineHead, nullptr);
     EXPECT_EQ(g_pFrRespLineHead->pNext->nChannel, 1u);
+
+    // The same identifier text over other bit states (a mixed nibble shows as one text) is another line.
+    QStringList otherStates = Line("2", "100", "CH#A");
+    otherStates[9][28] = u'2';
+    testing_support::Messages().Clear();
+    dlg.SetRows({Line("1", "100", "CH#A"), otherStates});
+    dlg.OnOK();
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    ASSERT_NE(g_pFrRespLineHead, nullptr);
+    ASSERT_NE(g_pFrRespLineHead->pNext, nullptr);
+    EXPECT_EQ(g_pFrRespLineHead->pNext->anIdBitState[28], 2u);
+    EXPECT_EQ(g_pFrRespLineHead->anIdBitState[28], 0u);
 }
 
 TEST_F(FrameResponder, DeletingRenumbersAndTheLastDeleteDisablesTheSwitch)
