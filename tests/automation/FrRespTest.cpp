@@ -168,3 +168,21 @@ TEST_F(FrameResponder, FrameNameComesFromTheChannelDatabase)
     EXPECT_EQ(dlg.m_pList->item(0, 5)->text(), "CH#A");
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
 }
+
+TEST_F(FrameResponder, OnlyALineNumberWithinTheTableMakesTheResponderAvailable)
+{
+    // The table holds one row: a link to it counts, one past it or a hot key does not.
+    struct Case {
+        const char *kind;
+        const char *ref;
+        uint32_t available;
+    } cases[] = {{"Line#", "1", 1}, {"Line#", "2", 0}, {"HotKey", "1", 0}};
+    for (const Case &c : cases) {
+        TheApp().m_bResponderAvailable = 0;
+        g_astrFrRespImage = Line("1", "100", "1", c.kind, c.ref);
+        CFrResp dlg;
+        dlg.OnInitDialog();
+        EXPECT_EQ(TheApp().m_bResponderAvailable, c.available) << c.kind << " " << c.ref;
+        dlg.OnCancel();
+    }
+}
