@@ -186,3 +186,22 @@ TEST_F(FrameResponder, OnlyALineNumberWithinTheTableMakesTheResponderAvailable)
         dlg.OnCancel();
     }
 }
+
+TEST_F(FrameResponder, OkMarksTheResponderUnsavedAndCancelTakesOnlyThatMarkBack)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_wChangeMask = 0x41;
+    app.m_bConfigSaved = 1;
+    {
+        CFrResp dlg;
+        dlg.OnInitDialog();
+        dlg.SetRows({Line("1", "100", "CH#A")});
+        dlg.OnOK();
+    }
+    EXPECT_EQ(app.m_wChangeMask, 0xC1);
+    EXPECT_EQ(app.m_bConfigSaved, 0);
+    CFrResp dlg;
+    dlg.OnInitDialog();
+    dlg.OnCancel();
+    EXPECT_EQ(app.m_wChangeMask, 0x41);
+}
