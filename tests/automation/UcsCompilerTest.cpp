@@ -129,6 +129,11 @@ TEST_F(UcsCompiler, RefusalsAndTheirMessages)
         {"interval beyond its field", {Out(1, "__", 1, 2, 30001), "[__] end"}, "Syntax error at line1."},
         {"wait with a leading zero", {"[__] wait x010", "[__] end"}, "Syntax error at line1."},
         {"wait beyond its field", {"[__] wait x30001", "[__] end"}, "Syntax error at line1."},
+        // A file line of the stored form names its node number itself.
+        {"jump to node 0", {"[__] wait x1", "[__] jump 0", "[__] end"}, "Jump to non-existant line not permitted."},
+        {"jump past the last node", {"[__] wait x1", "[__] jump 9", "[__] end"},
+         "Jump to non-existant line not permitted."},
+        {"jump to its own node", {"[__] wait x1", "[__] jump 2", "[__] end"}, "Jump to same line not permitted."},
         {"table line that wraps",
          {"[__] output frame4294967297 r1 x1", "[__] end"},
          "Frame specified at line1is not present in Transmit Frame Table."},
