@@ -92,10 +92,15 @@ void StopDiagChannelsOnDevice()
         const uint32_t idCount = std::min<uint32_t>(diag->m_nFunctionalIdCount, CDiagGlobalsMgr::kMaxFunctionalIds);
         const ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
         const uint32_t enabled = TheApp().m_nChannelMask;
-        for (uint32_t k = 0; k < 12; ++k)
-            if ((enabled & (1u << k)) != 0)
-                g_pVXDevice->UsdtRegister(0, diag->m_nTransmitOptions, 2, uint8_t(idCount), diag->m_anFunctionalIds,
-                                          hw.abChannelMap[k]);
+        for (uint32_t k = 0; k < 12; ++k) {
+            if ((enabled & (1u << k)) == 0)
+                continue;
+            // The withdrawal form of the command: the device answers it as an unregistration.
+            diag->m_bUnregistering = 1;
+            g_pVXDevice->UsdtRegister(0, diag->m_nTransmitOptions, 2, uint8_t(idCount), diag->m_anFunctionalIds,
+                                      hw.abChannelMap[k]);
+            diag->m_bUnregistering = 0;
+        }
     }
     diag->m_bHotKeyUsdtRegSent = 0;
     for (uint32_t &registered : diag->m_abUsdtRegistered)

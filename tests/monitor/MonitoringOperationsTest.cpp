@@ -51,6 +51,13 @@ void EmulateOn(int index, const char *schedule, uint32_t onDevice)
 struct LinIoctl {
     uint32_t code;
     int channel;
+    ksim::Bytes params;
+    // Whether the command's parameters carry the name (a schedule's).
+    bool Names(const char *name) const
+    {
+        const std::string n(name);
+        return std::search(params.begin(), params.end(), n.begin(), n.end()) != params.end();
+    }
 };
 
 class MonitoringOperationsTest : public MonitoringTest {
@@ -61,7 +68,7 @@ protected:
         std::vector<LinIoctl> out;
         for (const ksim::ReceivedMessage &m : sim->received())
             if (m.isIoctl && (m.ioctl == kFrameTable || m.ioctl == kStartSchedule || m.ioctl == kStopSchedule))
-                out.push_back({m.ioctl, int(m.header.dstCh)});
+                out.push_back({m.ioctl, int(m.header.dstCh), m.params});
         return out;
     }
     static int Count(const std::vector<LinIoctl> &v, uint32_t code, int channel)
@@ -74,8 +81,8 @@ protected:
 TEST_F(MonitoringOperationsTest, BothLinChannelsStartBeforeTheFirstScheduleAndEachGetsOneSchedule)
 {
     StartDevice(kTwoLinChannels, 0x7);
-    EmulateOn(1, "T1", 1);
-    EmulateOn(2, "T2", 1);
+    EmulateOn(1, "SchedOfLinA", 1);
+    EmulateOn(2, "SchedOfLinB", 1);
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u);
     const std::vector<LinIoctl> got = LinIoctls();
@@ -87,7 +94,13 @@ TEST_F(MonitoringOperationsTest, BothLinChannelsStartBeforeTheFirstScheduleAndEa
     EXPECT_EQ(Count(before, kFrameTable, 3), 1);
     EXPECT_EQ(Count(got, kStartSchedule, 2), 1);
     EXPECT_EQ(Count(got, kStartSchedule, 3), 1);
-    EXPECT_EQ(g_strLinRunningSchedule, QStringLiteral("T2"));
+    // Each channel runs its own emulation's schedule.
+    for (const LinIoctl &i : got) {
+        if (i.code != kStartSchedule)
+            continue;
+        EXPECT_TRUE(i.Names(i.channel == 2 ? "SchedOfLinA" : "SchedOfLinB")) << i.channel;
+    }
+    EXPECT_EQ(g_strLinRunningSchedule, QStringLiteral("SchedOfLinB"));
 
     // The operation on its own: one wait of 200 ms for both channels, between the starts and the schedules.
     sim->clearReceived();
@@ -152,6 +165,11 @@ TEST_F(MonitoringOperationsTest, TheWithdrawalCoversTheEnabledChannelsOnly)
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     for (uint32_t &r : diag->m_abUsdtRegistered)
         r = 1;
+    // The registration's own values go with the withdrawal, each its own so that a swap shows.
+    diag->m_nTransmitOptions = 0x5A;
+    diag->m_nFunctionalIdCount = 2;
+    diag->m_anFunctionalIds[0] = 0x7DF;
+    diag->m_anFunctionalIds[1] = 0x101;
     ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     sim->clearReceived();
     RunMonitoringStopCommand();
@@ -160,9 +178,17 @@ TEST_F(MonitoringOperationsTest, TheWithdrawalCoversTheEnabledChannelsOnly)
     for (const ksim::ReceivedMessage &m : sim->received())
         if (m.code == 0xB0) {
             withdrawn.push_back(int(m.header.dstCh));
-            EXPECT_EQ(m.params[0], 0); // withdraw
+            EXPECT_EQ(m.ctx, 0xF7); // the withdrawal form, which the device answers as an unregistration
+            ASSERT_EQ(m.params.size(), 12u);
+            EXPECT_EQ(m.params[0], 0);    // withdraw
+            EXPECT_EQ(m.params[1], 0x5A); // the request flags
+            EXPECT_EQ(m.params[2], 2);    // the option byte
+            EXPECT_EQ(m.params[3], 2);    // the identifiers, big-endian
+            EXPECT_EQ(ksim::Bytes(m.params.begin() + 4, m.params.end()),
+                      (ksim::Bytes{0, 0, 0x07, 0xDF, 0, 0, 0x01, 0x01}));
         }
     EXPECT_EQ(withdrawn, std::vector<int>{3});
+    EXPECT_EQ(diag->m_bUnregistering, 0u); // back to the registration form for the next start
     for (uint32_t r : diag->m_abUsdtRegistered)
         EXPECT_EQ(r, 0u);
 }
