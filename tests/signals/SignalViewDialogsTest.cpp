@@ -288,6 +288,32 @@ TEST_F(SignalViewDialogsTest, EditSignalChangesLabelAndProtocolButKeepsTheFormat
     EXPECT_FALSE(view->CanEditSignal());
 }
 
+// Two signals of one channel with the same acronyms on two protocols: Edit changes the one its row shows.
+TEST_F(SignalViewDialogsTest, EditSignalTakesTheRecordOfTheRowsProtocol)
+{
+    ManualSignalRecord standard;
+    standard.strSignalAcronym = QStringLiteral("m");
+    standard.strFrameAcronym = QStringLiteral("M");
+    standard.nFrameId = 0x111;
+    standard.nProtocol = 1;
+    standard.nDataType = 8;
+    standard.nRowNo = 0;
+    AppendManualSignal(1, standard);
+    view->InsertRow(0, Cells(QStringLiteral("m<>M"), 1, QStringLiteral("4:6"), QStringLiteral("1")));
+    AddManual(1, QStringLiteral("m")); // row 1, CAN - EXT
+    view->RebuildRowTables();
+    Pick(1);
+    dialogs.answer = Answer(2, 8);
+    view->OnEditSignal();
+    const ManualSignalRecord *first = TheApp().m_apManualSignalHead[1];
+    ASSERT_NE(first->pNext, nullptr);
+    EXPECT_EQ(first->nFrameId, 0x111u);
+    EXPECT_EQ(first->strSignalAcronym, QStringLiteral("m"));
+    ExpectAnswered(*first->pNext);
+    EXPECT_EQ(view->Cell(0, V::Signal), QStringLiteral("m<>M"));
+    EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("NEW<>FR"));
+}
+
 TEST_F(SignalViewDialogsTest, DisplayFormatWritesTheRecordAndEmptiesValid)
 {
     AddDb(0, QStringLiteral("a"), 7);
