@@ -238,6 +238,8 @@ TEST_F(SignalViewCommandsTest, CutRowsOneAndThreeThenPasteTwiceAtTheEnd)
     EXPECT_EQ(view->Cell(4, V::Manual), QStringLiteral("1"));
     EXPECT_EQ(view->Cell(4, V::Channel), QStringLiteral("CH#B"));
     EXPECT_EQ(view->Cell(4, V::Protocol), QStringLiteral("CAN - EXT"));
+    EXPECT_EQ(view->Cell(3, V::Protocol), QStringLiteral("CAN - STD")); // the pasted database row's own protocol
+    EXPECT_EQ(view->Cell(3, V::DF), QStringLiteral("4:6"));
     // The pasted manual signal carries its interpretations.
     const ManualSignalRecord *m = TheApp().m_apManualSignalHead[1];
     ASSERT_NE(m, nullptr);
