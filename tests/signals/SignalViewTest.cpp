@@ -2,6 +2,7 @@
 // decoding, the cells of signals added by hand and Refresh against the channel databases.
 #include "signals/ui/SignalView.h"
 #include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "signals/SignalDefinitions.h"
@@ -439,6 +440,25 @@ TEST_F(SignalRefreshDbTest, EqualTextsOnTwoProtocolsAndMapZeroOfAnEmbeddedIdFram
     EXPECT_EQ(first->pNext->nParamId, 50u);
     EXPECT_EQ(first->pNext->nRowNo, 1);
     EXPECT_EQ(DbSignalCount(0), 2);
+}
+
+// A query that fails ends Refresh with the database's own message; the row it was checking stays as it was.
+TEST_F(SignalRefreshDbTest, AFailingQueryEndsRefreshWithItsMessageAndKeepsTheRow)
+{
+    const QString broken = dir.filePath(QStringLiteral("broken.db"));
+    { testing_support::SignalDatabaseBuilder db(broken, {QStringLiteral("CommandId")}); }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), broken);
+    AppendDbSignal(0, Record(0x100, QStringLiteral("A"), QStringLiteral("ENG"), 0));
+    TheApp().m_astrSignalViewTexts =
+        Row(QStringLiteral("A<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6"));
+    view = std::make_unique<CSignalView>();
+    testing_support::Messages().Clear();
+    view->OnRefresh();
+    ASSERT_EQ(view->RowCount(), 1);
+    EXPECT_EQ(view->Cell(0, V::Signal), QStringLiteral("A<>ENG"));
+    EXPECT_EQ(DbSignalCount(0), 1);
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_FALSE(testing_support::Messages().LastText().isEmpty());
 }
 
 } // namespace
