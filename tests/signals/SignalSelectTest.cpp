@@ -108,8 +108,7 @@ protected:
         testing_support::SignalDatabaseBuilder db(own);
         db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag PrmMapID",
                 {{0x100, 1, "EngineData", "ENG", 0, 1}, {0x18FEF100, 6, "CruiseData", "CCV", 0, 2}});
-        db.Rows("ParameterMapDetails", "PrmMapId ParamId",
-                {{1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {2, 15}});
+        db.Rows("ParameterMapDetails", "PrmMapId ParamId", {{1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {2, 15}});
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId",
                 {{10, "Speed_name", "Speed", 3},
                  {11, "Mode_name", "Mode", 6},

@@ -5,14 +5,14 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "signals/SignalDefinitions.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
+#include "app/TavorlinAppSignals.h"
 #include "database/DataSourceRegistry.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "app/MonitoringFlags.h"
+#include "signals/SignalDefinitions.h"
 #include "signals/SignalStore.h"
-#include "app/TavorlinAppSignals.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -446,7 +446,9 @@ TEST_F(SignalRefreshDbTest, EqualTextsOnTwoProtocolsAndMapZeroOfAnEmbeddedIdFram
 TEST_F(SignalRefreshDbTest, AFailingQueryEndsRefreshWithItsMessageAndKeepsTheRow)
 {
     const QString broken = dir.filePath(QStringLiteral("broken.db"));
-    { testing_support::SignalDatabaseBuilder db(broken, {QStringLiteral("CommandId")}); }
+    {
+        testing_support::SignalDatabaseBuilder db(broken, {QStringLiteral("CommandId")});
+    }
     CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), broken);
     AppendDbSignal(0, Record(0x100, QStringLiteral("A"), QStringLiteral("ENG"), 0));
     TheApp().m_astrSignalViewTexts =
