@@ -115,6 +115,8 @@ TEST_F(ConfigureSignalGraphTest, MoreThanFiveAreRefusedWithTheMessageAndNothingI
 
 TEST_F(ConfigureSignalGraphTest, ADuplicateIsSkippedSilentlyTheSameNameOnAnotherChannelIsAdded)
 {
+    // The same name once more on channel 1, under CAN - EXT.
+    TheApp().m_aSignalGraphRows[TheApp().m_nSignalRows++] = {QStringLiteral("A<>F1"), 2, 1, 0, 0.0};
     CConfigureSignalGraph dlg;
     dlg.Fill(entries, 0, 0);
     ASSERT_TRUE(dlg.InitDialog());
@@ -133,6 +135,27 @@ TEST_F(ConfigureSignalGraphTest, ADuplicateIsSkippedSilentlyTheSameNameOnAnother
     EXPECT_EQ(last.nChannel, 3u);
     EXPECT_EQ(last.nProtocol, 1u);
     EXPECT_EQ(last.nPosition, 3);
+    // Removing the second "A<>F1" takes its own node, not the first one of that name.
+    dlg.SelectedList()->clearSelection();
+    dlg.SelectedList()->item(3)->setSelected(true);
+    dlg.OnRemove();
+    ASSERT_EQ(dlg.SelectedNodes().size(), 3u);
+    EXPECT_EQ(dlg.SelectedNodes().front().strName, QStringLiteral("A<>F1"));
+    EXPECT_EQ(dlg.SelectedNodes().front().nChannel, 1u);
+    EXPECT_EQ(dlg.SelectedNodes().back().strName, QStringLiteral("C<>F1"));
+    // The same name on the same channel under another protocol is another signal.
+    Choose(dlg.ChannelCombo(), QStringLiteral("CH1"));
+    dlg.OnSelchangeChannel();
+    Choose(dlg.ProtocolCombo(), QStringLiteral("CAN - EXT"));
+    dlg.RefillSourceList();
+    ASSERT_EQ(dlg.SourceList()->count(), 2);
+    ASSERT_EQ(dlg.SourceList()->item(1)->text(), QStringLiteral("A<>F1"));
+    SelectSource(dlg, {1});
+    dlg.OnAdd();
+    EXPECT_EQ(Selected(dlg), (QStringList{"A<>F1", "B<>F1", "C<>F1", "A<>F1"}));
+    EXPECT_EQ(dlg.SelectedNodes().back().nChannel, 1u);
+    EXPECT_EQ(dlg.SelectedNodes().back().nProtocol, 2u);
+    EXPECT_TRUE(Messages().Texts().isEmpty());
 }
 
 TEST_F(ConfigureSignalGraphTest, RemovingTheMiddleOfThreeRenumbersAndOkWritesTheNewOrder)

@@ -133,11 +133,21 @@ TEST_F(SignalRedecodeTest, AWrappedStoreIsScannedToItsCapacityAndItsIndexesComeB
     store.SetReadIndex(1);
     view->RedecodeBufferedFrames();
     EXPECT_EQ(Match(0).nCounter, 3u); // unwrapped: records 0 to 2 only
-    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
-    view->RedecodeBufferedFrames();
-    EXPECT_EQ(Match(0).nCounter, 8u);
-    EXPECT_EQ(store.GetWriteIndex(), 3u);
-    EXPECT_EQ(store.GetReadIndex(), 1u);
+    // Each of the three signs of a wrapped store alone scans the whole capacity.
+    FrameBufferSettings &fb = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
+    struct Sign {
+        uint32_t wraps, wrapped, endReached;
+    } const signs[] = {{2, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const Sign &sign : signs) {
+        g_nBufferWraps = sign.wraps;
+        fb.bBufferWrapped = sign.wrapped;
+        fb.bBufferEndReached = sign.endReached;
+        view->RedecodeBufferedFrames();
+        EXPECT_EQ(Match(0).nCounter, 8u) << sign.wraps << sign.wrapped << sign.endReached;
+        EXPECT_EQ(store.GetWriteIndex(), 3u);
+        EXPECT_EQ(store.GetReadIndex(), 1u);
+    }
+    g_nBufferWraps = 0;
 }
 
 TEST(SignalExtendedCanProtocol, ByChannelSetting)

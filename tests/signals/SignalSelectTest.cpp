@@ -107,14 +107,15 @@ protected:
         const QString own = dir.filePath(QStringLiteral("own.db"));
         testing_support::SignalDatabaseBuilder db(own);
         db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag PrmMapID",
-                {{0x100, 1, "EngineData", "ENG", 0, 1}});
-        db.Rows("ParameterMapDetails", "PrmMapId ParamId", {{1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}});
+                {{0x100, 1, "EngineData", "ENG", 0, 1}, {0x18FEF100, 6, "CruiseData", "CCV", 0, 2}});
+        db.Rows("ParameterMapDetails", "PrmMapId ParamId", {{1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {2, 15}});
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId",
                 {{10, "Speed_name", "Speed", 3},
                  {11, "Mode_name", "Mode", 6},
                  {12, "Temp_name", "Temp", 4},
                  {13, "Bits_name", "Bits", 5},
-                 {14, "Text_name", "Text", 2}});
+                 {14, "Text_name", "Text", 2},
+                 {15, "Cruise_name", "Cruise", 8}});
         db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{13, 0, 11}, {13, 1, 11}, {13, 2, 99}});
         CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanTwo"), own);
         SetSignalMonitorDialogs(&dialogs);
@@ -198,6 +199,7 @@ protected:
 
 TEST_F(SignalSelectTest, ThreeSignalsOnTwoChannelsBecomeRowsAndRecordsWithTheManualRowsBelow)
 {
+    TheApp().m_nChannelCount = 2; // the manual row stands on the last channel there is
     AddManual(QStringLiteral("hand"));
     view->RebuildRowTables();
     const Chosen first = Mux("BIT_L");
@@ -288,6 +290,27 @@ TEST_F(SignalSelectTest, CarriedFormatsWinAndNewSignalsTakeTheirTypeDefault)
     dialogs.chosen = {Own(10, "Speed_name", "Speed")};
     view->OnSelectSignal();
     EXPECT_EQ(view->Cell(0, V::DF), QStringLiteral("4:6"));
+}
+
+// A frame of another protocol than the first is found under the protocol the signal was chosen with.
+TEST_F(SignalSelectTest, AJ1939FrameResolvesUnderTheChosenProtocol)
+{
+    Chosen cruise = Own(15, "Cruise_name", "Cruise");
+    cruise.protocol = 6;
+    dialogs.chosen = {cruise};
+    view->OnSelectSignal();
+    ASSERT_EQ(view->RowCount(), 1);
+    EXPECT_EQ(view->Cell(0, V::Signal), QStringLiteral("Cruise<>CCV"));
+    EXPECT_EQ(view->Cell(0, V::Protocol), QStringLiteral("J1939"));
+    EXPECT_EQ(view->Cell(0, V::DF), QStringLiteral("4:6"));
+    const DbSignalRecord *r = g_apDbSignalHead[1];
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->nFrameId, 0x18FEF100u);
+    EXPECT_EQ(r->nProtocol, 6u);
+    EXPECT_EQ(r->strFrameName, QStringLiteral("CruiseData"));
+    EXPECT_EQ(r->bEmbeddedIdPresent, 0u);
+    EXPECT_EQ(g_aSignalRowFrames[0].nIdentifier, 0x18FEF100u);
+    EXPECT_EQ(g_aSignalRowFrames[0].nProtocol, 6u);
 }
 
 TEST_F(SignalSelectTest, AMissingSignalIsSkippedAndBitMappedSignalsNoteTheirStateParameters)

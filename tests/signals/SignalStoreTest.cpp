@@ -9,11 +9,11 @@
 
 namespace {
 
-DbSignalRecord Db(uint32_t frameId, const char *label, int row, uint32_t embedded = 0)
+DbSignalRecord Db(uint32_t frameId, const char *label, int row, uint32_t embedded = 0, uint32_t protocol = 1)
 {
     DbSignalRecord r;
     r.nFrameId = frameId;
-    r.nProtocol = 1;
+    r.nProtocol = protocol;
     r.strFrameSignalAcronym = QString::fromLatin1(label);
     r.nRowNo = row;
     r.bEmbeddedIdPresent = embedded != 0 ? 1 : 0;
@@ -21,11 +21,11 @@ DbSignalRecord Db(uint32_t frameId, const char *label, int row, uint32_t embedde
     return r;
 }
 
-ManualSignalRecord Manual(uint32_t frameId, const char *acronym, int row)
+ManualSignalRecord Manual(uint32_t frameId, const char *acronym, int row, uint32_t protocol = 2)
 {
     ManualSignalRecord r;
     r.nFrameId = frameId;
-    r.nProtocol = 2;
+    r.nProtocol = protocol;
     r.strSignalAcronym = QString::fromLatin1(acronym);
     r.strFrameAcronym = QStringLiteral("MAN");
     r.nRowNo = row;
@@ -60,12 +60,13 @@ protected:
 TEST_F(SignalStoreTest, RebuildPairsRowsWithRecordsPerChannelAndKind)
 {
     // Rows: A db, B manual, B db, A manual, A db, B db, and one row whose channel names no channel.
-    AppendDbSignal(0, Db(0x100, "a1<>F", 0));
-    AppendDbSignal(0, Db(0x101, "a2<>F", 4));
-    AppendDbSignal(1, Db(0x200, "b1<>F", 2, 7));
-    AppendDbSignal(1, Db(0x201, "b2<>F", 5));
-    AppendManualSignal(1, Manual(0x300, "m1", 1));
-    AppendManualSignal(0, Manual(0x301, "m2", 3));
+    // Every protocol differs from every channel number, so that a protocol taken for a channel shows.
+    AppendDbSignal(0, Db(0x100, "a1<>F", 0, 0, 6));
+    AppendDbSignal(0, Db(0x101, "a2<>F", 4, 0, 3));
+    AppendDbSignal(1, Db(0x200, "b1<>F", 2, 7, 8));
+    AppendDbSignal(1, Db(0x201, "b2<>F", 5, 0, 5));
+    AppendManualSignal(1, Manual(0x300, "m1", 1, 7));
+    AppendManualSignal(0, Manual(0x301, "m2", 3, 4));
     const std::vector<SignalRowKey> rows = {
         {"a1<>F", "CH#A", false}, {"m1<>MAN", "CH#B", true}, {"b1<>F", "CH#B", false},  {"m2<>MAN", "CH#A", true},
         {"a2<>F", "CH#A", false}, {"b2<>F", "CH#B", false},  {"x<>F", "nowhere", false}};
@@ -76,9 +77,9 @@ TEST_F(SignalStoreTest, RebuildPairsRowsWithRecordsPerChannelAndKind)
         int rowNo;
         const char *label;
     };
-    const Want want[] = {{0x100, 1, 1, 0, 0, 0, "a1<>F"}, {0x300, 2, 2, 0, 0, 1, "m1<>MAN"},
-                         {0x200, 2, 1, 1, 7, 2, "b1<>F"}, {0x301, 1, 2, 0, 0, 3, "m2<>MAN"},
-                         {0x101, 1, 1, 0, 0, 4, "a2<>F"}, {0x201, 2, 1, 0, 0, 5, "b2<>F"}};
+    const Want want[] = {{0x100, 1, 6, 0, 0, 0, "a1<>F"}, {0x300, 2, 7, 0, 0, 1, "m1<>MAN"},
+                         {0x200, 2, 8, 1, 7, 2, "b1<>F"}, {0x301, 1, 4, 0, 0, 3, "m2<>MAN"},
+                         {0x101, 1, 3, 0, 0, 4, "a2<>F"}, {0x201, 2, 5, 0, 0, 5, "b2<>F"}};
     const CTavorlinApp &app = TheApp();
     EXPECT_EQ(app.m_nSignalRows, 7u);
     for (int r = 0; r < 6; ++r) {
@@ -90,10 +91,14 @@ TEST_F(SignalStoreTest, RebuildPairsRowsWithRecordsPerChannelAndKind)
         EXPECT_EQ(g_aSignalRowFrames[r].nFirstByteValue, want[r].emb);
         EXPECT_EQ(g_aSignalRowFrames[r].bUpdated, 0u);
         EXPECT_EQ(app.m_aSignalRowMatch[r].nIdentifier, want[r].id);
+        EXPECT_EQ(app.m_aSignalRowMatch[r].nChannel, want[r].channel);
+        EXPECT_EQ(app.m_aSignalRowMatch[r].nProtocol, want[r].protocol);
         EXPECT_EQ(app.m_aSignalRowMatch[r].nRowNo, want[r].rowNo);
         EXPECT_EQ(app.m_aSignalRowMatch[r].nEmbeddedId, want[r].emb);
         EXPECT_EQ(app.m_aSignalGraphRows[r].strName, QLatin1String(want[r].label));
         EXPECT_EQ(app.m_aSignalGraphRows[r].nChannel, want[r].channel);
+        EXPECT_EQ(app.m_aSignalGraphRows[r].nProtocolCode, want[r].protocol);
+        EXPECT_EQ(app.m_aSignalNameRows[r].nChannel, want[r].channel);
         EXPECT_EQ(app.m_aSignalNameRows[r].strName, QLatin1String(want[r].label));
         EXPECT_EQ(app.m_aSignalNameRows[r].nProtocolCode, want[r].protocol);
     }

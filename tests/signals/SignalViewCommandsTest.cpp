@@ -238,6 +238,8 @@ TEST_F(SignalViewCommandsTest, CutRowsOneAndThreeThenPasteTwiceAtTheEnd)
     EXPECT_EQ(view->Cell(4, V::Manual), QStringLiteral("1"));
     EXPECT_EQ(view->Cell(4, V::Channel), QStringLiteral("CH#B"));
     EXPECT_EQ(view->Cell(4, V::Protocol), QStringLiteral("CAN - EXT"));
+    EXPECT_EQ(view->Cell(3, V::Protocol), QStringLiteral("CAN - STD")); // the pasted database row's own protocol
+    EXPECT_EQ(view->Cell(3, V::DF), QStringLiteral("4:6"));
     // The pasted manual signal carries its interpretations.
     const ManualSignalRecord *m = TheApp().m_apManualSignalHead[1];
     ASSERT_NE(m, nullptr);
@@ -247,6 +249,15 @@ TEST_F(SignalViewCommandsTest, CutRowsOneAndThreeThenPasteTwiceAtTheEnd)
     EXPECT_EQ(TheApp().m_nSignalRows, 7u);
     EXPECT_EQ(g_aSignalRowFrames[5].nIdentifier, 0x203u);
     EXPECT_EQ(g_aSignalRowFrames[6].nIdentifier, 0x201u);
+    // Cutting the row above the last selects the row that moved into its place; cutting the last row selects
+    // the new last one.
+    Select({5});
+    view->OnCut();
+    EXPECT_EQ(Selected(), (std::vector<int>{5}));
+    Select({5});
+    view->OnCut();
+    EXPECT_EQ(Selected(), (std::vector<int>{4}));
+    ExpectRecordsMatchRows();
 }
 
 TEST_F(SignalViewCommandsTest, PasteInsertsAfterTheSelectedRowAndStartsAnEmptyChannelList)
@@ -255,8 +266,11 @@ TEST_F(SignalViewCommandsTest, PasteInsertsAfterTheSelectedRowAndStartsAnEmptyCh
     Select({3}); // b3, the only database signal of channel B
     view->OnCopy();
     EXPECT_EQ(TheApp().m_bSignalListChanged, 0u); // Copy does not mark the configuration
+    TheApp().m_bConfigSaved = 1;
     Select({3});
     view->OnCut();
+    EXPECT_EQ(TheApp().m_bSignalListChanged, 1u); // Cut does
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     ASSERT_EQ(g_apDbSignalHead[1], g_apDbSignalSpare[1]); // only the spare is left
     Select({0});
     view->OnPaste();
@@ -299,6 +313,12 @@ TEST_F(SignalViewCommandsTest, PasteStopsAtFiftyRowsWithTheMessage)
               QStringList{QStringLiteral("More than 50 signals cannot be added for Signal Monitor.")});
     ExpectRecordsMatchRows();
     EXPECT_EQ(TheApp().m_nSignalRows, 50u);
+    // A full list refuses the database entry and stops there: the manual entry adds no second message.
+    testing_support::Messages().Clear();
+    view->OnPaste();
+    EXPECT_EQ(view->RowCount(), 50);
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("More than 50 signals cannot be added for Signal Monitor.")});
 }
 
 TEST_F(SignalViewCommandsTest, KeysReachTheCommandsOnlyWhileMonitoringIsStopped)
@@ -482,10 +502,14 @@ TEST_F(SignalViewCommandsTest, LivingSignAndTheHiddenColumnsKeepTheirWidths)
         EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed) << c;
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive) << c;
-    // A hidden column that gets a width is set back to 0 by the next header change.
-    view->List()->setColumnWidth(6, 40);
+    // A hidden column that gets a width is set back to 0 by the next header change; Data keeps its own.
+    const std::pair<int, int> given[] = {{5, 35}, {6, 40}, {7, 45}, {3, 150}};
+    for (const auto &[column, width] : given)
+        view->List()->setColumnWidth(column, width);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view->List()->columnWidth(6), 0);
+    for (int c = 5; c < 8; ++c)
+        EXPECT_EQ(view->List()->columnWidth(c), 0) << c;
+    EXPECT_EQ(view->List()->columnWidth(3), 150);
 }
 
 } // namespace

@@ -145,7 +145,7 @@ protected:
         m.m_nProtocol = 1;
         m.m_nDataType = type;
         m.m_nByteOrder = 2;
-        m.m_nStartByte = 1;
+        m.m_nStartByte = 5;
         m.m_nStartBit = 3;
         m.m_nLength = 4;
         m.m_dResolution = 0.5;
@@ -157,6 +157,23 @@ protected:
         m.m_strFrameAcronym = QStringLiteral("FR");
         m.m_strUnit = QStringLiteral("km/h");
         return m;
+    }
+    // Every definition field of the answer above reached the record, each its own value.
+    static void ExpectAnswered(const ManualSignalRecord &r)
+    {
+        EXPECT_EQ(r.nFrameId, 0x321u);
+        EXPECT_EQ(r.strSignalAcronym, QStringLiteral("NEW"));
+        EXPECT_EQ(r.strFrameAcronym, QStringLiteral("FR"));
+        EXPECT_EQ(r.nProtocol, 1u);
+        EXPECT_EQ(r.nByteOrder, 2u);
+        EXPECT_EQ(r.nStartByte, 5u);
+        EXPECT_EQ(r.nStartBit, 3u);
+        EXPECT_EQ(r.nLength, 4u);
+        EXPECT_FLOAT_EQ(r.fResolution, 0.5f);
+        EXPECT_FLOAT_EQ(r.fUpperLimit, 10.0f);
+        EXPECT_FLOAT_EQ(r.fLowerLimit, -1.0f);
+        EXPECT_FLOAT_EQ(r.fOffset, 2.0f);
+        EXPECT_EQ(r.strUnit, QStringLiteral("km/h"));
     }
 
     ScriptedDialogs dialogs;
@@ -195,9 +212,7 @@ TEST_F(SignalViewDialogsTest, AddNewSignalTakesTheDialogsResultAndTheTypesDefaul
         EXPECT_EQ(r->aInterpretations.size(), c.interpretations) << c.type;
         EXPECT_EQ(r->nDataFormat, uint32_t(QString::fromLatin1(c.df).left(1).toUInt()));
         EXPECT_EQ(r->strFractDisplay, QStringLiteral("6"));
-        EXPECT_FLOAT_EQ(r->fResolution, 0.5f);
-        EXPECT_EQ(r->nStartBit, 3u);
-        EXPECT_EQ(r->strUnit, QStringLiteral("km/h"));
+        ExpectAnswered(*r);
         // The new row's entries of the per-row tables.
         EXPECT_EQ(g_aSignalRowFrames[row].nIdentifier, 0x321u);
         EXPECT_EQ(g_aSignalRowFrames[row].nChannel, 2u);
@@ -253,7 +268,7 @@ TEST_F(SignalViewDialogsTest, EditSignalChangesLabelAndProtocolButKeepsTheFormat
     EXPECT_EQ(view->Cell(1, V::Protocol), QStringLiteral("CAN - STD"));
     EXPECT_EQ(view->Cell(1, V::DF), QStringLiteral("2:3"));
     const ManualSignalRecord *r = TheApp().m_apManualSignalHead[1];
-    EXPECT_EQ(r->nFrameId, 0x321u);
+    ExpectAnswered(*r);
     EXPECT_EQ(r->nDataType, 8u); // kept
     EXPECT_EQ(r->nDataFormat, 4u);
     EXPECT_EQ(r->nRowNo, 1);
@@ -271,6 +286,32 @@ TEST_F(SignalViewDialogsTest, EditSignalChangesLabelAndProtocolButKeepsTheFormat
     // Two rows selected: disabled.
     view->List()->selectAll();
     EXPECT_FALSE(view->CanEditSignal());
+}
+
+// Two signals of one channel with the same acronyms on two protocols: Edit changes the one its row shows.
+TEST_F(SignalViewDialogsTest, EditSignalTakesTheRecordOfTheRowsProtocol)
+{
+    ManualSignalRecord standard;
+    standard.strSignalAcronym = QStringLiteral("m");
+    standard.strFrameAcronym = QStringLiteral("M");
+    standard.nFrameId = 0x111;
+    standard.nProtocol = 1;
+    standard.nDataType = 8;
+    standard.nRowNo = 0;
+    AppendManualSignal(1, standard);
+    view->InsertRow(0, Cells(QStringLiteral("m<>M"), 1, QStringLiteral("4:6"), QStringLiteral("1")));
+    AddManual(1, QStringLiteral("m")); // row 1, CAN - EXT
+    view->RebuildRowTables();
+    Pick(1);
+    dialogs.answer = Answer(2, 8);
+    view->OnEditSignal();
+    const ManualSignalRecord *first = TheApp().m_apManualSignalHead[1];
+    ASSERT_NE(first->pNext, nullptr);
+    EXPECT_EQ(first->nFrameId, 0x111u);
+    EXPECT_EQ(first->strSignalAcronym, QStringLiteral("m"));
+    ExpectAnswered(*first->pNext);
+    EXPECT_EQ(view->Cell(0, V::Signal), QStringLiteral("m<>M"));
+    EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("NEW<>FR"));
 }
 
 TEST_F(SignalViewDialogsTest, DisplayFormatWritesTheRecordAndEmptiesValid)

@@ -2,16 +2,17 @@
 // decoding, the cells of signals added by hand and Refresh against the channel databases.
 #include "signals/ui/SignalView.h"
 #include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "signals/SignalDefinitions.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
+#include "app/TavorlinAppSignals.h"
 #include "database/DataSourceRegistry.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "app/MonitoringFlags.h"
+#include "signals/SignalDefinitions.h"
 #include "signals/SignalStore.h"
-#include "app/TavorlinAppSignals.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -111,13 +112,17 @@ TEST_F(SignalViewTest, OpenInstallsTheRowsAndCloseKeepsThemForTheNextOpening)
     EXPECT_EQ(view->Cell(1, V::Valid), QStringLiteral("1"));
 
     view->SetCell(1, V::Valid, QStringLiteral("0"));
-    view->List()->setColumnWidth(0, 300);
+    // Columns 0 to 4 keep their widths over the closing, each its own.
+    const int widths[5] = {300, 111, 122, 193, 74};
+    for (int c = 0; c < 5; ++c)
+        view->List()->setColumnWidth(c, widths[c]);
     view.reset();
     EXPECT_EQ(g_bSignalViewOpen, 0u);
     EXPECT_EQ(g_bSignalViewClosed, 1u);
     EXPECT_EQ(g_pSignalView, nullptr);
     EXPECT_EQ(GetSignalMonitorRows(), nullptr);
-    EXPECT_EQ(g_anSignalColumnWidths[0], 300);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g_anSignalColumnWidths[c], widths[c]) << c;
     EXPECT_EQ(TheApp().m_bSignalColumnsSaved, 1u);
     ASSERT_EQ(TheApp().m_astrSignalViewTexts.size(), 16);
     EXPECT_EQ(TheApp().m_astrSignalViewTexts[1], QStringLiteral("2")); // saved as the channel number
@@ -127,7 +132,10 @@ TEST_F(SignalViewTest, OpenInstallsTheRowsAndCloseKeepsThemForTheNextOpening)
     view = std::make_unique<CSignalView>();
     EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("RPM<>ENG"));
     EXPECT_EQ(view->Cell(1, V::Valid), QStringLiteral("0"));
-    EXPECT_EQ(view->List()->columnWidth(0), 300);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(view->List()->columnWidth(c), widths[c]) << c;
+    for (int c = 5; c < 8; ++c)
+        EXPECT_EQ(view->List()->columnWidth(c), 0) << c;
 }
 
 TEST_F(SignalViewTest, TheRefreshTimerRunsOnlyOnlineWithoutTheInPlaceMonitor)
@@ -339,12 +347,15 @@ protected:
         db.Rows("CommandId", "MsgId ProtocolId Acronym EmbeddedIDFlag PrmMapID",
                 {{256, 1, "ENG2", 0, 1}, {1024, 1, "EMB", 1, 0}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{1024, 1, 7, 2}});
-        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 10}, {2, 0, 0, 40}});
+        // Map 0 holds E: what a record without an embedded id of an embedded-id frame is looked up in.
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 0, 10}, {2, 0, 0, 40}, {0, 0, 0, 50}});
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
                 {{10, "A_name", "AA", 8, 3},
                  {20, "B_name", "B", 8, 3},
                  {30, "C_name", "C", 8, 3},
-                 {40, "D_name", "DD", 8, 3}});
+                 {40, "D_name", "DD", 8, 3},
+                 {50, "E_name", "EE", 8, 3}});
         CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
         TheApp().m_nChannelMask = 1;
@@ -394,6 +405,62 @@ TEST_F(SignalRefreshDbTest, RowsFollowTheDatabaseAndVanishWithTheirFrameOrSignal
     EXPECT_EQ(TheApp().m_astrSignalViewTexts[1], QStringLiteral("1"));
     EXPECT_EQ(g_aSignalRowFrames[1].nIdentifier, 0x400u);
     EXPECT_EQ(g_aSignalRowFrames[2].nIdentifier, 0x500u);
+}
+
+// Rows of equal Signal text on two protocols are each checked with their own record, and a record without an
+// embedded id of a frame that has them is looked up in map 0. Refresh is offered only with rows, offline.
+TEST_F(SignalRefreshDbTest, EqualTextsOnTwoProtocolsAndMapZeroOfAnEmbeddedIdFrame)
+{
+    view = std::make_unique<CSignalView>();
+    EXPECT_FALSE(view->CanRefresh());
+    view.reset();
+    AppendDbSignal(0, Record(0x100, QStringLiteral("A"), QStringLiteral("ENG"), 0, 1));
+    AppendDbSignal(0, Record(0x100, QStringLiteral("A"), QStringLiteral("ENG"), 1, 2)); // no such frame on CAN - EXT
+    AppendDbSignal(0, Record(0x400, QStringLiteral("E"), QStringLiteral("EMB"), 2, 1));
+    TheApp().m_astrSignalViewTexts =
+        Row(QStringLiteral("A<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("A<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - EXT"), QStringLiteral("4:5")) +
+        Row(QStringLiteral("E<>EMB"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:4"));
+    view = std::make_unique<CSignalView>();
+    g_bOffline = 0;
+    EXPECT_FALSE(view->CanRefresh());
+    g_bOffline = 1;
+    ASSERT_TRUE(view->CanRefresh());
+    view->OnRefresh();
+    ASSERT_EQ(view->RowCount(), 2);
+    EXPECT_EQ(view->Cell(0, V::Signal), QStringLiteral("AA<>ENG2"));
+    EXPECT_EQ(view->Cell(0, V::Protocol), QStringLiteral("CAN - STD"));
+    EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("EE<>EMB"));
+    EXPECT_EQ(view->Cell(1, V::DF), QStringLiteral("4:4"));
+    const DbSignalRecord *first = g_apDbSignalHead[0];
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->nProtocol, 1u);
+    EXPECT_EQ(first->nRowNo, 0);
+    ASSERT_NE(first->pNext, nullptr);
+    EXPECT_EQ(first->pNext->nParamId, 50u);
+    EXPECT_EQ(first->pNext->nRowNo, 1);
+    EXPECT_EQ(DbSignalCount(0), 2);
+}
+
+// A query that fails ends Refresh with the database's own message; the row it was checking stays as it was.
+TEST_F(SignalRefreshDbTest, AFailingQueryEndsRefreshWithItsMessageAndKeepsTheRow)
+{
+    const QString broken = dir.filePath(QStringLiteral("broken.db"));
+    {
+        testing_support::SignalDatabaseBuilder db(broken, {QStringLiteral("CommandId")});
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), broken);
+    AppendDbSignal(0, Record(0x100, QStringLiteral("A"), QStringLiteral("ENG"), 0));
+    TheApp().m_astrSignalViewTexts =
+        Row(QStringLiteral("A<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6"));
+    view = std::make_unique<CSignalView>();
+    testing_support::Messages().Clear();
+    view->OnRefresh();
+    ASSERT_EQ(view->RowCount(), 1);
+    EXPECT_EQ(view->Cell(0, V::Signal), QStringLiteral("A<>ENG"));
+    EXPECT_EQ(DbSignalCount(0), 1);
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_FALSE(testing_support::Messages().LastText().isEmpty());
 }
 
 } // namespace
