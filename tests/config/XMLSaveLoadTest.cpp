@@ -771,7 +771,19 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     std::strcpy(value.EngVal.SignalName, "EngineSpeed");
     value.EngVal.TriggerSingleValue = 1500.5f;
     value.EngVal.ChannelId = 4;
+    TriggerRecord &event = store->m_aTriggers[2];
+    event.TriggerType = 3;
+    std::strcpy(event.TriggerName, "Bus off");
+    event.EventId = 0x41;
+    event.ChannelId = 5;
+    event.AnyEvent = 1;
+    event.OtherEventId = 0x3C;
+    t.nConfiguredTriggerCount = 3;
     const QByteArray saved = Save();
+    // An event trigger carries only its own group, each field under its name.
+    EXPECT_TRUE(saved.contains("TriggerName=\"Bus off\" TriggerType=\"3\" EventId=\"65\" ChannelId=\"5\" "
+                               "AnyEvent=\"true\" OtherEvent=\"false\" OtherEventId=\"60\"/>"))
+        << saved.constData();
     EXPECT_TRUE(saved.contains("CommandNo=\"0xa5\""));
     EXPECT_TRUE(saved.contains("SendCmdData=\"1a_0_ff\""));
     ResetProgramGlobalsForTest();
@@ -781,7 +793,7 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     EXPECT_EQ(t.nPreTriggerVal, 20u);
     EXPECT_EQ(t.nCommandNo, 0xA5u);
     EXPECT_EQ(t.abSendCmdData[2], 0xFFu);
-    EXPECT_EQ(t.nConfiguredTriggerCount, 2u);
+    EXPECT_EQ(t.nConfiguredTriggerCount, 3u);
     EXPECT_EQ(frame.TriggerType, 2u);
     EXPECT_STREQ(frame.TriggerName, "Brake on");
     EXPECT_EQ(frame.FrameCondition.FrameId, 0x7E8u);
@@ -796,12 +808,20 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     EXPECT_STREQ(value.EngVal.SignalName, "EngineSpeed");
     EXPECT_EQ(value.EngVal.TriggerSingleValue, 1500.5f);
     EXPECT_EQ(value.EngVal.ChannelId, 4u);
+    EXPECT_EQ(event.TriggerType, 3u);
+    EXPECT_STREQ(event.TriggerName, "Bus off");
+    EXPECT_EQ(event.EventId, 0x41u);
+    EXPECT_EQ(event.ChannelId, 5u);
+    EXPECT_EQ(event.AnyEvent, 1u);
+    EXPECT_EQ(event.OtherEvent, 0u);
+    EXPECT_EQ(event.OtherEventId, 0x3Cu);
     EXPECT_EQ(Save(), saved);
 }
 
 TEST_F(Config, TriggerElementsOutsideTheTenRecordsAreNotRead)
 {
     const QByteArray triggers("<ConfiguredTrigger><Trigger index=\"12\" TriggerName=\"far\" TriggerType=\"3\"/>"
+                              "<Trigger index=\"10\" TriggerName=\"far\" TriggerType=\"3\"/>"
                               "<Trigger index=\"1\" TriggerName=\"near\" TriggerType=\"3\" EventId=\"7\" "
                               "FrameBits=\"1_0_1\"/></ConfiguredTrigger>");
     ASSERT_EQ(LoadBytes(Replace(Replace(kTemplate, "<ConfiguredTrigger />", triggers.constData()),
