@@ -244,6 +244,20 @@ TEST_F(MultiTrigListTest, PasteAppendsOnesUntilNoEntryBeginsWithTheName)
     EXPECT_EQ(Names(other), (QStringList{"TRIG1", "trigger2", "TRIG"}));
     EXPECT_STREQ(Records()[0].TriggerName, "TRIG1");
     EXPECT_STREQ(Records()[1].TriggerName, "trigger2");
+
+    // After a Cut the source has left the list: only the case-blind clash with "trigger2" renames it.
+    SetUp();
+    Fill(2);
+    Name(0, "trigger2");
+    Name(1, "TRIG");
+    CMultiTrigConfig moved;
+    moved.TriggerList()->setCurrentRow(1);
+    moved.TriggerList()->OnCut();
+    moved.TriggerList()->clearSelection();
+    moved.TriggerList()->setCurrentRow(-1);
+    moved.TriggerList()->OnPaste();
+    EXPECT_EQ(Names(moved), (QStringList{"trigger2", "TRIG1"}));
+    EXPECT_STREQ(Records()[1].TriggerName, "TRIG1");
 }
 
 TEST_F(MultiTrigListTest, CutThenPasteMovesTheRecordOnce)

@@ -420,7 +420,8 @@ TEST(PgmBlockEditorPath, OnlyTheFilesOwnSuffixIsReplaced)
     } cases[] = {
         {"/prog/demo.out", "/prog/demo.psf"},         {"/data/rel.2/demo.out", "/data/rel.2/demo.psf"},
         {"/data/rel.2/demo", "/data/rel.2/demo.psf"}, {"/p/demo.v2.out", "/p/demo.v2.psf"},
-        {"/my blocks/a b.out", "/my blocks/a b.psf"}, {"", ""},
+        {"/my blocks/a b.out", "/my blocks/a b.psf"}, {"/p/.hidden", "/p/.hidden.psf"},
+        {"", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PgmBlockSourcePath(QString::fromLatin1(c.path)), QString::fromLatin1(c.source)) << c.path;

@@ -104,14 +104,16 @@ TEST_F(RespTransmitTest, ListsTheTableAndAppendsThePickedRowsNotYetShown)
 {
     SetTable({{1, "7E8", 1, "CAN - STD"},
               {2, "18DAF110", 2, "CAN - EXT", "Periodic", 100, 0x40, 1},
-              {3, "21", 0, "LIN_2x"}});
+              {3, "21", 0, "LIN_2x"},
+              {4, "3C", 12, "CAN - STD"},
+              {5, "3D", 13, "CAN - STD"}});
     CInPlaceView view;
     view.AppendPickedRow(Row(0x7E8, "CH1"));
     CRespTransmit dlg(view);
     ASSERT_TRUE(dlg.OnInitDialog());
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Select Frame"));
     EXPECT_FALSE(dlg.OkButton()->isEnabled());
-    ASSERT_EQ(dlg.List()->rowCount(), 3);
+    ASSERT_EQ(dlg.List()->rowCount(), 5);
     EXPECT_EQ(dlg.List()->horizontalHeaderItem(1)->text(), QStringLiteral("Line. No."));
     EXPECT_EQ(dlg.List()->horizontalHeaderItem(2)->text(), QStringLiteral("Frame ID"));
     for (int c = 11; c <= 14; ++c)
@@ -128,6 +130,8 @@ TEST_F(RespTransmitTest, ListsTheTableAndAppendsThePickedRowsNotYetShown)
     EXPECT_FALSE(dlg.List()->item(1, 0)->icon().isNull()); // remote and associated
     EXPECT_TRUE(dlg.List()->item(0, 0)->icon().isNull());
     EXPECT_EQ(Text(dlg, 2, 7), QString());  // every enabled channel names no channel here
+    EXPECT_EQ(Text(dlg, 3, 7), QStringLiteral("CH12"));
+    EXPECT_EQ(Text(dlg, 4, 7), QString()); // no channel 13
     EXPECT_EQ(Text(dlg, 2, 10), QString()); // a one-shot row has no interval
 
     SelectRows(dlg, {0, 1});

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -232,10 +233,21 @@ TEST_F(TrigOnFrmTest, FromCanExtToCanStdTheUpperBitsGoAndBecomeDontCare)
     Rec(0).FrameCondition.ChannelId = 1;
     StoreId(Rec(0), 0x1ABCDEF0, 29);
     auto d = Open(0);
+    // The bit labels over the identifier buttons: one per nibble in use, a part-used last nibble included.
+    const auto labelShown = [&d](const char *text) {
+        for (const QLabel *l : d->FrameIdEdit()->parentWidget()->findChildren<QLabel *>())
+            if (l->text() == QLatin1String(text))
+                return !l->isHidden();
+        ADD_FAILURE() << "no bit label " << text;
+        return false;
+    };
     EXPECT_EQ(d->FrameIdEdit()->text(), QStringLiteral("1ABCDEF0"));
     EXPECT_FALSE(d->IdBitButton(28)->isHidden());
     EXPECT_TRUE(d->IdBitButton(29)->isHidden());
+    EXPECT_TRUE(labelShown("28"));
     Choose(d->ProtocolList(), QStringLiteral("CAN - STD"));
+    EXPECT_TRUE(labelShown("8"));
+    EXPECT_FALSE(labelShown("12"));
     EXPECT_EQ(d->FrameIdEdit()->text(), QStringLiteral("6F0")); // bits 0 to 10 of 1ABCDEF0
     EXPECT_EQ(d->FrameIdEdit()->maxLength(), 3);
     EXPECT_FALSE(d->IdBitButton(10)->isHidden());
@@ -455,6 +467,34 @@ TEST_F(TrigOnFrmTest, TheFrameNameListFollowsTheBaseAndTheIdentifier)
     // The protocol decides which frames are offered.
     Choose(d->ProtocolList(), QStringLiteral("CAN - EXT"));
     EXPECT_EQ(Items(d->FrameNameList()), (QStringList{"18DAF110 - Diag"}));
+}
+
+// An identifier with don't-care bits shows "Z" in decimal and "Y" in hexadecimal for a part-known nibble; the frame
+// list of the channel's database, which holds no such entry, must not read it as a number.
+TEST_F(TrigOnFrmTest, AnIdentifierWithDontCareBitsSurvivesTheFrameList)
+{
+    Database(0, {{0x7E8, 1, "Speed"}});
+    const struct {
+        uint32_t base;
+        const char *shown;
+    } cases[] = {{1, "Z"}, {0, "YYY"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        Rec(0) = TriggerRecord();
+        Rec(0).FrameCondition.ProtocolId = 1;
+        Rec(0).FrameCondition.ChannelId = 1;
+        Rec(0).FrameCondition.BaseTypeHex = c.base;
+        Rec(0).FrameCondition.FrameBits[0] = 2;
+        Rec(0).FrameCondition.FrameBits[5] = 1;
+        Rec(0).FrameCondition.FrameBits[9] = 2;
+        auto d = Open(0);
+        EXPECT_EQ(d->FrameIdEdit()->text(), QLatin1String(c.shown));
+        EXPECT_EQ(d->FrameNameList()->currentIndex(), -1);
+        EXPECT_EQ(d->IdBitButton(0)->m_nState, 2);
+        EXPECT_EQ(d->IdBitButton(5)->m_nState, 1);
+        EXPECT_EQ(d->IdBitButton(9)->m_nState, 2);
+        EXPECT_EQ(d->IdBitButton(1)->m_nState, 0);
+    }
 }
 
 TEST_F(TrigOnFrmTest, ChannelsSevenToTwelveListTheirOwnFrames)

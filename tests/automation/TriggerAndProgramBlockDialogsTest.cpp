@@ -104,6 +104,25 @@ TEST_F(TriggerConfigTest, OkStoresTheConfirmedSettingsAndTheCommandNumberOfItsEn
     }
 }
 
+// The command's channel on opening: the entry of the stored channel, of channel 1 when none is stored, and the
+// first entry when the stored channel is not in the list.
+TEST_F(TriggerConfigTest, OpeningSelectsTheStoredCommandChannel)
+{
+    for (int c = 0; c < 12; ++c)
+        g_astrChannelNames[c] = QStringLiteral("CH#%1").arg(QChar(u'A' + c));
+    const struct {
+        uint32_t mask, stored;
+        const char *shown;
+    } cases[] = {{0x00E, 3, "CH#C"}, {0x00E, 4, "CH#D"}, {0x00E, 7, "CH#B"}, {0x003, 0, "CH#A"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        TheApp().m_nChannelMask = c.mask;
+        Settings().nSendCmdChnlNo = c.stored;
+        CMultiTrigConfig dlg;
+        EXPECT_EQ(dlg.findChild<QComboBox *>(QStringLiteral("combo1026"))->currentText(), QLatin1String(c.shown));
+    }
+}
+
 TEST_F(TriggerConfigTest, OkStoresTheCommandChannelAndTheDataBytesUpToTheCount)
 {
     for (int c = 0; c < 12; ++c)

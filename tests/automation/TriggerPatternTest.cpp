@@ -168,6 +168,14 @@ TEST(TriggerPattern, DataTextsSetTheStatesByTheirRules)
     EXPECT_EQ(p.ByteTextDec(1), QStringLiteral("12"));
     p.SetByteFromText(1, QStringLiteral("300"), true);
     EXPECT_EQ(p.ByteTextHex(1), QStringLiteral("0C"));
+    // Decimal "Z" and "X" are no numbers: "Z" keeps the byte's mixed states, "X" as one character makes the low
+    // nibble don't care.
+    SetByte(p, 5, 0x6D);
+    p.data[8 * 5 + 6] = 0;
+    p.SetByteFromText(5, QStringLiteral("Z"), true);
+    EXPECT_EQ(ByteStates(p, 5), States({1, 2, 2, 1, 2, 2, 0, 2}));
+    p.SetByteFromText(5, QStringLiteral("X"), true);
+    EXPECT_EQ(ByteStates(p, 5), States({1, 2, 2, 1, 0, 0, 0, 0}));
     // Hexadecimal empty text: both nibbles don't care; "3Y" keeps the low nibble.
     p.SetByteFromText(1, QString(), false);
     EXPECT_EQ(p.ByteTextHex(1), QStringLiteral("XX"));

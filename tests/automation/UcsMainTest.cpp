@@ -946,15 +946,20 @@ TEST_F(UcsMainDialog_, TheNextCommandOpensOnTheDefaultsAgain)
         d.OnInitDialog();
         if (d.m_pComment)
             d.m_pComment->setText("first note");
-        if (d.m_pTarget)
+        if (d.m_pTarget) {
             d.m_pTarget->setText("L7");
+            d.m_pLabel->setText("J2");
+        }
+        if (d.CommandKind() == CUcsCommandDialog::End)
+            d.m_pLabel->setText("E1");
         return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
-    for (const int kind : {int(CUcsCommandDialog::Comment), int(CUcsCommandDialog::Jump)}) {
+    for (const int kind :
+         {int(CUcsCommandDialog::Comment), int(CUcsCommandDialog::Jump), int(CUcsCommandDialog::End)}) {
         dlg.m_pKinds->setCurrentRow(kind);
         dlg.OnAddCommand();
     }
-    ASSERT_EQ(dlg.Lines(), (QStringList{"1 [__] ; first note", "2 [__] Jump to [L7]"}));
+    ASSERT_EQ(dlg.Lines(), (QStringList{"1 [__] ; first note", "2 [J2] Jump to [L7]", "3 [E1] End"}));
     Shown shown;
     dlg.m_runCommand = [&](CUcsCommandDialog &d) { return RecordAndAccept(d, &shown); };
     dlg.m_pKinds->setCurrentRow(CUcsCommandDialog::Comment);
@@ -963,6 +968,11 @@ TEST_F(UcsMainDialog_, TheNextCommandOpensOnTheDefaultsAgain)
     dlg.m_pKinds->setCurrentRow(CUcsCommandDialog::Jump);
     dlg.OnAddCommand();
     EXPECT_EQ(shown.target, "00");
+    EXPECT_EQ(shown.label, "__");
+    // Only the End dialog keeps its last label.
+    dlg.m_pKinds->setCurrentRow(CUcsCommandDialog::End);
+    dlg.OnAddCommand();
+    EXPECT_EQ(shown.label, "E1");
 }
 
 // A row's name is only shown: whatever separators it holds, Edit opens on the line's own count and interval, OK

@@ -757,6 +757,9 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     t.abSendCmdData[0] = 0x1A;
     t.abSendCmdData[2] = 0xFF;
     t.nConfiguredTriggerCount = 2;
+    t.nCommandIndex = 3;
+    t.bCommandInitialize = 0; // beside SendCommand 1: the two flags differ
+    t.nSendCmdChnlNo = 7;
     TriggerRecord &frame = store->m_aTriggers[0];
     frame.TriggerType = 2;
     std::strcpy(frame.TriggerName, "Brake on");
@@ -766,22 +769,79 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     frame.FrameCondition.ByteOperator[80] = 5;
     frame.FrameCondition.FrameBits[31] = 1;
     frame.FrameCondition.DataBits[79] = 1;
+    frame.FrameCondition.ChannelId = 3;
+    frame.FrameCondition.ProtocolId = 2;
+    frame.FrameCondition.BaseTypeHex = 1;
+    frame.FrameCondition.TriggerValueType = 2;
+    frame.FrameCondition.FrameNibbles[1] = 0xE;
+    frame.FrameCondition.FrameNibblesMask[2] = 0x7;
+    frame.FrameCondition.DataNibblesMask[5] = 0xC;
+    frame.FrameCondition.NibbleOperator[19] = 4;
     TriggerRecord &value = store->m_aTriggers[1];
     value.TriggerType = 1;
     std::strcpy(value.EngVal.SignalName, "EngineSpeed");
     value.EngVal.TriggerSingleValue = 1500.5f;
     value.EngVal.ChannelId = 4;
+    // Every field of the engineering-value group its own value, so that one field written or read as another shows.
+    value.EngVal.ProtocolId = 2;
+    value.EngVal.FrameId = 0x18FEF100;
+    value.EngVal.EmbeddedId = 0x3B;
+    value.EngVal.ValueType = 1;
+    value.EngVal.DataFormat = 3;
+    value.EngVal.TriggerOnSingleValueOperator = 5;
+    value.EngVal.TriggerOnRangeLowerLimit = -12.25f;
+    value.EngVal.TriggerOnRangeUpperLimit = 99.75f;
+    value.EngVal.EngValTrigger_DatabaseUsed = 0; // beside ValueType 1: the two flags differ
+    std::strcpy(value.EngVal.SignalAcronym, "ESPD");
+    std::strcpy(value.EngVal.AsciiData, "AB12");
+    value.EngVal.Resolution = 0.125f;
+    value.EngVal.Offset = -40.5f;
+    value.EngVal.LowerLimit = -50.25f;
+    value.EngVal.UpperLimit = 8031.875f;
+    value.EngVal.StartBit = 6;
+    value.EngVal.StartByte = 7;
+    value.EngVal.Length = 16;
+    value.EngVal.DataType = 9;
+    std::strcpy(value.EngVal.Unit, "rpm");
+    TriggerRecord &event = store->m_aTriggers[2];
+    event.TriggerType = 3;
+    std::strcpy(event.TriggerName, "Bus off");
+    event.EventId = 0x41;
+    event.ChannelId = 5;
+    event.AnyEvent = 1;
+    event.OtherEventId = 0x3C;
+    t.nConfiguredTriggerCount = 3;
     const QByteArray saved = Save();
-    EXPECT_TRUE(saved.contains("CommandNo=\"0xa5\""));
+    // An event trigger carries only its own group, each field under its name.
+    EXPECT_TRUE(saved.contains("TriggerName=\"Bus off\" TriggerType=\"3\" EventId=\"65\" ChannelId=\"5\" "
+                               "AnyEvent=\"true\" OtherEvent=\"false\" OtherEventId=\"60\"/>"))
+        << saved.constData();
+    EXPECT_TRUE(saved.contains(
+        "TriggerType=\"1\" ChannelId=\"4\" ProtocolId=\"2\" FrameId=\"419361024\" EmbeddedId=\"59\" "
+        "ValueType=\"true\" TriggerOnSingleValueOperator=\"5\" TriggerSingleValue=\"1500.500000\" "
+        "TriggerOnRangeLowerLimit=\"-12.250000\" TriggerOnRangeUpperLimit=\"99.750000\" SignalAcronym=\"ESPD\" "
+        "SignalName=\"EngineSpeed\" Resolution=\"0.125000\" Offset=\"-40.500000\" LowerLimit=\"-50.250000\" "
+        "UpperLimit=\"8031.875000\" StartBit=\"6\" StartByte=\"7\" Length=\"16\" DataType=\"9\" "
+        "DataFormat=\"3\" Unit=\"rpm\" AsciiData=\"AB12\" EngValTrigger_DatabaseUsed=\"false\"/>"))
+        << saved.constData();
+    EXPECT_TRUE(saved.contains("SendCommand=\"true\" CommandIndex=\"3\" CommandNo=\"0xa5\" "
+                               "CommandInitialize=\"false\" SendCmdChnlNo=\"7\""));
     EXPECT_TRUE(saved.contains("SendCmdData=\"1a_0_ff\""));
     ResetProgramGlobalsForTest();
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
     EXPECT_EQ(t.nTriggerType, 3u);
     EXPECT_EQ(t.nTriggerSequence, 2u);
     EXPECT_EQ(t.nPreTriggerVal, 20u);
+    EXPECT_EQ(t.nPostTriggerVal, 80u);
+    EXPECT_EQ(t.bSendCommand, 1u);
+    EXPECT_EQ(t.nCommandIndex, 3u);
+    EXPECT_EQ(t.bCommandInitialize, 0u);
+    EXPECT_EQ(t.nSendCmdChnlNo, 7u);
+    EXPECT_EQ(t.nSendCmdDataLength, 3u);
+    EXPECT_EQ(t.abSendCmdData[0], 0x1Au);
     EXPECT_EQ(t.nCommandNo, 0xA5u);
     EXPECT_EQ(t.abSendCmdData[2], 0xFFu);
-    EXPECT_EQ(t.nConfiguredTriggerCount, 2u);
+    EXPECT_EQ(t.nConfiguredTriggerCount, 3u);
     EXPECT_EQ(frame.TriggerType, 2u);
     EXPECT_STREQ(frame.TriggerName, "Brake on");
     EXPECT_EQ(frame.FrameCondition.FrameId, 0x7E8u);
@@ -792,16 +852,54 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     EXPECT_EQ(frame.FrameCondition.FrameBits[31], 1u);
     EXPECT_EQ(frame.FrameCondition.DataBits[79], 1u);
     EXPECT_EQ(frame.FrameCondition.DataBits[78], 0u);
+    EXPECT_EQ(frame.FrameCondition.ChannelId, 3u);
+    EXPECT_EQ(frame.FrameCondition.ProtocolId, 2u);
+    EXPECT_EQ(frame.FrameCondition.BaseTypeHex, 1u);
+    EXPECT_EQ(frame.FrameCondition.TriggerValueType, 2u);
+    EXPECT_EQ(frame.FrameCondition.FrameNibbles[1], 0xEu);
+    EXPECT_EQ(frame.FrameCondition.FrameNibblesMask[2], 0x7u);
+    EXPECT_EQ(frame.FrameCondition.DataNibblesMask[5], 0xCu);
+    EXPECT_EQ(frame.FrameCondition.NibbleOperator[19], 4u);
+    EXPECT_EQ(frame.FrameCondition.ByteOperator[19], 0u);
     EXPECT_EQ(value.TriggerType, 1u);
     EXPECT_STREQ(value.EngVal.SignalName, "EngineSpeed");
     EXPECT_EQ(value.EngVal.TriggerSingleValue, 1500.5f);
     EXPECT_EQ(value.EngVal.ChannelId, 4u);
+    const EngValCondition &v = value.EngVal;
+    EXPECT_EQ(v.ProtocolId, 2u);
+    EXPECT_EQ(v.FrameId, 0x18FEF100u);
+    EXPECT_EQ(v.EmbeddedId, 0x3Bu);
+    EXPECT_EQ(v.ValueType, 1u);
+    EXPECT_EQ(v.DataFormat, 3u);
+    EXPECT_EQ(v.TriggerOnSingleValueOperator, 5u);
+    EXPECT_EQ(v.TriggerOnRangeLowerLimit, -12.25f);
+    EXPECT_EQ(v.TriggerOnRangeUpperLimit, 99.75f);
+    EXPECT_EQ(v.EngValTrigger_DatabaseUsed, 0u);
+    EXPECT_STREQ(v.SignalAcronym, "ESPD");
+    EXPECT_STREQ(v.AsciiData, "AB12");
+    EXPECT_EQ(v.Resolution, 0.125f);
+    EXPECT_EQ(v.Offset, -40.5f);
+    EXPECT_EQ(v.LowerLimit, -50.25f);
+    EXPECT_EQ(v.UpperLimit, 8031.875f);
+    EXPECT_EQ(v.StartBit, 6u);
+    EXPECT_EQ(v.StartByte, 7u);
+    EXPECT_EQ(v.Length, 16u);
+    EXPECT_EQ(v.DataType, 9u);
+    EXPECT_STREQ(v.Unit, "rpm");
+    EXPECT_EQ(event.TriggerType, 3u);
+    EXPECT_STREQ(event.TriggerName, "Bus off");
+    EXPECT_EQ(event.EventId, 0x41u);
+    EXPECT_EQ(event.ChannelId, 5u);
+    EXPECT_EQ(event.AnyEvent, 1u);
+    EXPECT_EQ(event.OtherEvent, 0u);
+    EXPECT_EQ(event.OtherEventId, 0x3Cu);
     EXPECT_EQ(Save(), saved);
 }
 
 TEST_F(Config, TriggerElementsOutsideTheTenRecordsAreNotRead)
 {
     const QByteArray triggers("<ConfiguredTrigger><Trigger index=\"12\" TriggerName=\"far\" TriggerType=\"3\"/>"
+                              "<Trigger index=\"10\" TriggerName=\"far\" TriggerType=\"3\"/>"
                               "<Trigger index=\"1\" TriggerName=\"near\" TriggerType=\"3\" EventId=\"7\" "
                               "FrameBits=\"1_0_1\"/></ConfiguredTrigger>");
     ASSERT_EQ(LoadBytes(Replace(Replace(kTemplate, "<ConfiguredTrigger />", triggers.constData()),
