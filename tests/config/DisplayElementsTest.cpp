@@ -21,6 +21,8 @@
 #include "lin/LinNodeEmulation.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/InPlaceRows.h"
+#include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorState.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalStore.h"
@@ -793,6 +795,104 @@ TEST_F(DisplayElements, AScrollingViewWithTwoWidthsKeepsTheOtherEight)
     EXPECT_EQ(g_anScrollColumnWidths[1], 80);
     for (int c = 2; c < 10; ++c)
         EXPECT_EQ(g_anScrollColumnWidths[c], 33) << c;
+}
+
+// Each view kind takes exactly its own count of widths into its own table and clears its own closed flag; the
+// file gives 16 distinct widths, so a count moved by one or a table of another kind shows.
+TEST_F(DisplayElements, EachViewKindReadsItsOwnWidthsFlagAndPlacement)
+{
+    struct Row {
+        int kind;
+        const char *name;
+        int count;
+        int64_t (*width)(int);
+        void (*fill)(int);
+        uint32_t *closed;
+    };
+    const Row rows[] = {
+        {0, "ScrollingView", 10, [](int i) -> int64_t { return g_anScrollColumnWidths[i]; },
+         [](int v) { std::fill(std::begin(g_anScrollColumnWidths), std::end(g_anScrollColumnWidths), v); },
+         &g_bScrollingViewClosed},
+        {1, "InPlaceView", 11, [](int i) -> int64_t { return inplace::g_anInPlaceColWidths[i]; },
+         [](int v) { std::fill(std::begin(inplace::g_anInPlaceColWidths), std::end(inplace::g_anInPlaceColWidths), v); },
+         &g_bInPlaceViewClosed},
+        {2, "SignalView", 8, [](int i) -> int64_t { return g_anSignalColumnWidths[i]; },
+         [](int v) { std::fill(std::begin(g_anSignalColumnWidths), std::end(g_anSignalColumnWidths), v); },
+         &g_bSignalViewClosed},
+        {3, "OfflineBufferView", 11, [](int i) -> int64_t { return g_anOfflineColumnWidths[i]; },
+         [](int v) { std::fill(std::begin(g_anOfflineColumnWidths), std::end(g_anOfflineColumnWidths), v); },
+         &g_bOfflineViewClosed},
+        {4, "StatusView", 0, nullptr, nullptr, &g_bStatusViewClosed},
+        {6, "TransmitView", 15,
+         [](int i) -> int64_t { return CViewMgr::GetInstance()->m_anTftColumnWidths[i]; },
+         [](int v) {
+             std::fill(std::begin(CViewMgr::GetInstance()->m_anTftColumnWidths),
+                       std::end(CViewMgr::GetInstance()->m_anTftColumnWidths), uint32_t(v));
+         },
+         &g_bTransmitViewClosed},
+        {7, "Playback", 0, nullptr, nullptr, &g_bPlaybackViewClosed},
+    };
+    uint32_t *const allClosed[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed,
+                                   &g_bOfflineViewClosed,   &g_bStatusViewClosed,  &g_bTransmitViewClosed,
+                                   &g_bPlaybackViewClosed};
+    for (const Row &r : rows) {
+        for (const Row &other : rows)
+            if (other.fill != nullptr)
+                other.fill(7);
+        for (uint32_t *closed : allClosed)
+            *closed = 1;
+        g_nCurrentViewKind = 99;
+        const QByteArray text =
+            QByteArray("<Tavorlin Version=\"5.0\"><OpenedViews><View DocumentName=\"") + r.name +
+            "\" DocumentFlag=\"" + QByteArray::number(r.kind) +
+            "\" ColumnWidths=\"11_12_13_14_15_16_17_18_19_20_21_22_23_24_25_26\" WindowMinimize=\"" +
+            QByteArray::number(0x81 + r.kind) +
+            "\"><WindowPlacements Flags=\"0\" Length=\"44\" MaxPosition=\"x = 4294967295,y = 4294967295\" "
+            "MinPosition=\"x = 0,y = 0\" NormalPosition=\"bottom = 570,left = 220,top = 248,right = 800\" "
+            "ShowCmd=\"1\"/></View></OpenedViews></Tavorlin>";
+        CXMLSaveLoad xml;
+        ASSERT_TRUE(xml.m_XmlUtility.LoadText(text)) << r.name;
+        xml.m_pRootNode = xml.m_XmlUtility.GetRootNode();
+        ASSERT_EQ(xml.CountOpenedViews(), 1);
+        xml.ReadOpenedView(0);
+        EXPECT_EQ(xml.PendingDocName(), QString::fromLatin1(r.name));
+        EXPECT_EQ(g_nCurrentViewKind, uint32_t(r.kind)) << r.name;
+        EXPECT_EQ(xml.MinimizedViewsMask(), uint32_t(0x81 + r.kind)) << r.name;
+        EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0220 0248 0800 0570")) << r.name;
+        for (int i = 0; i < r.count; ++i)
+            EXPECT_EQ(r.width(i), 11 + i) << r.name << " column " << i;
+        for (const Row &other : rows) {
+            if (other.kind != r.kind && other.width != nullptr) {
+                EXPECT_EQ(other.width(0), 7) << r.name << " wrote the widths of " << other.name;
+            }
+        }
+        for (uint32_t *closed : allClosed)
+            EXPECT_EQ(*closed, closed == r.closed ? 0u : 1u) << r.name;
+    }
+}
+
+// The show command of the placement gives the pending minimized and maximized flags; another value leaves them.
+TEST_F(DisplayElements, TheViewsShowCommandGivesItsPendingState)
+{
+    struct Row {
+        int show;
+        uint32_t minimized;
+        uint32_t maximized;
+    };
+    for (const Row &r : {Row{1, 0, 0}, Row{2, 1, 0}, Row{3, 0, 1}, Row{5, 1, 1}}) {
+        g_bPendingMinimized = 1;
+        g_bPendingMaximized = 1;
+        const QByteArray text = "<Tavorlin><OpenedViews><View DocumentName=\"StatusView\" DocumentFlag=\"4\">"
+                                "<WindowPlacements NormalPosition=\"bottom = 4,left = 1,top = 2,right = 3\" ShowCmd=\"" +
+                                QByteArray::number(r.show) + "\"/></View></OpenedViews></Tavorlin>";
+        CXMLSaveLoad xml;
+        ASSERT_TRUE(xml.m_XmlUtility.LoadText(text));
+        xml.m_pRootNode = xml.m_XmlUtility.GetRootNode();
+        xml.ReadOpenedView(0);
+        EXPECT_EQ(g_bPendingMinimized, r.minimized) << r.show;
+        EXPECT_EQ(g_bPendingMaximized, r.maximized) << r.show;
+        EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0001 0002 0003 0004")) << r.show;
+    }
 }
 
 // ---- Bounds: an index or count from the file outside its table
