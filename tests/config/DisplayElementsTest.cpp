@@ -321,6 +321,9 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     EXPECT_TRUE(app.m_astrSignalViewTexts[4].isEmpty());
     EXPECT_EQ(app.m_astrSignalViewTexts[8 + 6], QStringLiteral("1"));
     EXPECT_EQ(app.m_astrSignalViewTexts[39], QStringLiteral("1"));
+    // The Valid cell the monitor shows when it opens again comes from the row's kept number.
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(app.m_anSignalValid[r], r % 2) << r;
     ASSERT_EQ(DbSignalCount(1), 3);
     int i = 0;
     for (const DbSignalRecord *r = g_apDbSignalHead[1]; r->pNext != nullptr; r = r->pNext, ++i) {
