@@ -174,7 +174,7 @@ DbSignalRecord DbSignal(int i)
     r.nEmbeddedId = 7 + i;
     r.nDataTypeId = 3 + i;
     r.nRowNo = i;
-    r.nProtocol = 2;
+    r.nProtocol = 6; // J1939, 29-bit identifiers; a number no other field of the record holds
     return r;
 }
 
