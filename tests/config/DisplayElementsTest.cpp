@@ -12,6 +12,7 @@
 #include "config/ConfigWindows.h"
 #include "config/SignalMonitorReopen.h"
 #include "config/XMLSaveLoad.h"
+#include "device/sinks/InPlaceRxRows.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -896,6 +897,56 @@ TEST_F(DisplayElements, TheViewsShowCommandGivesItsPendingState)
         EXPECT_EQ(g_bPendingMaximized, r.maximized) << r.show;
         EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0001 0002 0003 0004")) << r.show;
     }
+}
+
+// The loaded rows go to both row tables of the in-place monitor, each with its own id, channel and protocol; the
+// rows beyond them are cleared, whatever NoOfFrames says once it is not 0.
+TEST_F(DisplayElements, InPlaceRowsFillBothRowTablesAndClearTheRest)
+{
+    for (int r = 0; r < 4; ++r) {
+        g_aInPlaceRxRows[r].nIdentifier = 0x555;
+        g_aInPlaceRxRows[r].nFlags = 9;
+        g_aInPlaceRxRows[r].nChannel = 9;
+        g_aInPlaceRxRows[r].nProtocol = 9;
+        inplace::g_aInPlaceSummary[r].m_dwId = 0x555;
+        inplace::g_aInPlaceSummary[r].m_nChannel = 9;
+        inplace::g_aInPlaceSummary[r].m_wProtocol = 9;
+    }
+    const QByteArray file = Replace(
+        BuiltInTemplateBytes(), "<InplaceMonitor NoOfFrames=\"0\">",
+        "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames>"
+        "<Frame Channel=\"3\" FrameId=\"1A3\" HeaderDetails=\"h1\" FrameAcronym=\"EngA\" Protocol=\"CAN - STD\"/>"
+        "<Frame Channel=\"7\" FrameId=\"0x18FEF100\" HeaderDetails=\"h2\" FrameAcronym=\"EngB\" Protocol=\"J1939\"/>"
+        "<Frame Channel=\"11\" FrameId=\"2C\" HeaderDetails=\"h3\" FrameAcronym=\"EngC\" Protocol=\"Odd\"/>"
+        "</ConfiguredFrames>");
+    ASSERT_EQ(LoadBytes(file), kConfigLoaded);
+    struct Row {
+        uint32_t id;
+        uint32_t channel;
+        uint16_t protocol;
+        const char *decimal;
+    };
+    const Row rows[] = {{0x1A3, 3, 1, "419"}, {0x18FEF100, 7, 6, "419361024"}, {0x2C, 11, 0xFFFF, "44"}};
+    const QStringList &cells = inplace::g_astrInPlaceRows;
+    ASSERT_EQ(cells.size(), 33);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(g_aInPlaceRxRows[r].nIdentifier, rows[r].id) << r;
+        EXPECT_EQ(g_aInPlaceRxRows[r].nChannel, rows[r].channel) << r;
+        EXPECT_EQ(uint16_t(g_aInPlaceRxRows[r].nProtocol), rows[r].protocol) << r;
+        EXPECT_EQ(inplace::g_aInPlaceSummary[r].m_dwId, rows[r].id) << r;
+        EXPECT_EQ(inplace::g_aInPlaceSummary[r].m_nChannel, rows[r].channel) << r;
+        EXPECT_EQ(inplace::g_aInPlaceSummary[r].m_wProtocol, rows[r].protocol) << r;
+        EXPECT_EQ(cells[11 * r], QString::fromLatin1(rows[r].decimal)) << r;
+    }
+    EXPECT_EQ(cells[11 + 3], QStringLiteral("0x18FEF100"));
+    EXPECT_EQ(cells[22 + 4], QStringLiteral("h3"));
+    EXPECT_EQ(cells[22 + 5], QStringLiteral("EngC"));
+    EXPECT_EQ(cells[22 + 6], QStringLiteral("Odd"));
+    EXPECT_EQ(g_aInPlaceRxRows[3].nIdentifier, 0u);
+    EXPECT_EQ(g_aInPlaceRxRows[3].nFlags, 0u);
+    EXPECT_EQ(g_aInPlaceRxRows[3].nChannel, 0u);
+    EXPECT_EQ(inplace::g_aInPlaceSummary[3].m_dwId, 0u);
+    EXPECT_EQ(inplace::g_aInPlaceSummary[3].m_nChannel, 0u);
 }
 
 // ---- Bounds: an index or count from the file outside its table
