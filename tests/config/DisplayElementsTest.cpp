@@ -280,6 +280,15 @@ void SetDisplayState(FakeWindows &windows)
     node.anChannels[2] = 5;
     LinNodeEmulationList(3).append(node);
     g_anLinNodeChannelCount[3][0] = 3;
+    // A second node with its own count and channels: each count goes to its own node position.
+    LinNodeEmulation second;
+    second.NodeName = QStringLiteral("Seat");
+    second.IPAddress = QStringLiteral("192.168.0.10");
+    second.SelectedChannel = QStringLiteral("6");
+    second.anChannels[0] = 7;
+    second.anChannels[1] = 9;
+    LinNodeEmulationList(3).append(second);
+    g_anLinNodeChannelCount[3][1] = 2;
     views->m_bLinInfoViewOpen = 1;
     windows.SetOpen(Frame::LinInformation, 0, QRect(70, 80, 500, 300), platform::ShowState::Minimized);
 
@@ -420,7 +429,12 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     EXPECT_EQ(g_bLinEmulationConfigured, 1u);
     EXPECT_EQ(g_aLinSelectedNodes[3],
               (QStringList{QStringLiteral("Master"), QStringLiteral("Door"), QStringLiteral("日本")}));
-    ASSERT_EQ(LinNodeEmulationList(3).size(), 1);
+    ASSERT_EQ(LinNodeEmulationList(3).size(), 2);
+    EXPECT_EQ(LinNodeEmulationList(3)[1].NodeName, QStringLiteral("Seat"));
+    EXPECT_EQ(LinNodeEmulationList(3)[1].EmulateOnKorvane, 0u);
+    EXPECT_EQ(g_anLinNodeChannelCount[3][1], 2);
+    EXPECT_EQ(LinNodeEmulationList(3)[1].anChannels[1], 9);
+    EXPECT_EQ(LinNodeEmulationList(3)[1].anChannels[2], 0);
     const LinNodeEmulation &n = LinNodeEmulationList(3)[0];
     EXPECT_EQ(n.NodeName, QStringLiteral("Door"));
     EXPECT_EQ(n.EmulateOnKorvane, 1u);
