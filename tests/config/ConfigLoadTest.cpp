@@ -142,6 +142,43 @@ TEST_F(ConfigLoadTest, SavedViewsReopenWhereTheyStood)
     EXPECT_EQ(g_bOffline, 1u);
 }
 
+// The statistics view is saved among the open views but never reopened by a load; the last view kind, the
+// playback view, reopens minimized like any other.
+TEST_F(ConfigLoadTest, TheStatisticsViewStaysClosedAndThePlaybackViewReopensMinimized)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnStatisticsView();
+    app.OnStartPlayback();
+    ASSERT_EQ(Frames(), 2);
+    ASSERT_NE(g_pStatisticsFrame, nullptr);
+    ASSERT_NE(g_pPlaybackFrame, nullptr);
+    g_pPlaybackFrame->showMinimized();
+    const QString path = SaveTo("playback.xml");
+    ASSERT_TRUE(ConfigLoadTestText(path).contains("DocumentName=\"StatisticsView\""));
+
+    frame->MdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Frames(), 0);
+    Messages().Clear();
+    EXPECT_EQ(app.LoadXmlConfiguration(path), kConfigLoaded);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(Frames(), 1);
+    EXPECT_EQ(g_pStatisticsFrame, nullptr);
+    ASSERT_NE(g_pPlaybackFrame, nullptr);
+    EXPECT_TRUE(g_pPlaybackFrame->isMinimized());
+
+    // The minimized-views mask alone minimizes the view too, when its placement says it stood normal.
+    QByteArray text = ConfigLoadTestText(path);
+    ASSERT_TRUE(text.contains("ShowCmd=\"2\""));
+    text.replace("ShowCmd=\"2\"", "ShowCmd=\"1\"");
+    const QString normal = WriteFile("normal.xml", text);
+    frame->MdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.LoadXmlConfiguration(normal), kConfigLoaded);
+    ASSERT_NE(g_pPlaybackFrame, nullptr);
+    EXPECT_TRUE(g_pPlaybackFrame->isMinimized());
+}
+
 TEST_F(ConfigLoadTest, TheLoadedStorageModeIsTheOneInForce)
 {
     CTavorlinApp &app = TheApp();

@@ -12,6 +12,7 @@
 #include "config/ConfigWindows.h"
 #include "config/SignalMonitorReopen.h"
 #include "config/XMLSaveLoad.h"
+#include "device/sinks/InPlaceRxRows.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -21,6 +22,8 @@
 #include "lin/LinNodeEmulation.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/InPlaceRows.h"
+#include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorState.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalStore.h"
@@ -172,7 +175,7 @@ DbSignalRecord DbSignal(int i)
     r.nEmbeddedId = 7 + i;
     r.nDataTypeId = 3 + i;
     r.nRowNo = i;
-    r.nProtocol = 2;
+    r.nProtocol = 6; // J1939, 29-bit identifiers; a number no other field of the record holds
     return r;
 }
 
@@ -277,6 +280,15 @@ void SetDisplayState(FakeWindows &windows)
     node.anChannels[2] = 5;
     LinNodeEmulationList(3).append(node);
     g_anLinNodeChannelCount[3][0] = 3;
+    // A second node with its own count and channels: each count goes to its own node position.
+    LinNodeEmulation second;
+    second.NodeName = QStringLiteral("Seat");
+    second.IPAddress = QStringLiteral("192.168.0.10");
+    second.SelectedChannel = QStringLiteral("6");
+    second.anChannels[0] = 7;
+    second.anChannels[1] = 9;
+    LinNodeEmulationList(3).append(second);
+    g_anLinNodeChannelCount[3][1] = 2;
     views->m_bLinInfoViewOpen = 1;
     windows.SetOpen(Frame::LinInformation, 0, QRect(70, 80, 500, 300), platform::ShowState::Minimized);
 
@@ -319,6 +331,9 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     EXPECT_TRUE(app.m_astrSignalViewTexts[4].isEmpty());
     EXPECT_EQ(app.m_astrSignalViewTexts[8 + 6], QStringLiteral("1"));
     EXPECT_EQ(app.m_astrSignalViewTexts[39], QStringLiteral("1"));
+    // The Valid cell the monitor shows when it opens again comes from the row's kept number.
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(app.m_anSignalValid[r], r % 2) << r;
     ASSERT_EQ(DbSignalCount(1), 3);
     int i = 0;
     for (const DbSignalRecord *r = g_apDbSignalHead[1]; r->pNext != nullptr; r = r->pNext, ++i) {
@@ -414,7 +429,12 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     EXPECT_EQ(g_bLinEmulationConfigured, 1u);
     EXPECT_EQ(g_aLinSelectedNodes[3],
               (QStringList{QStringLiteral("Master"), QStringLiteral("Door"), QStringLiteral("日本")}));
-    ASSERT_EQ(LinNodeEmulationList(3).size(), 1);
+    ASSERT_EQ(LinNodeEmulationList(3).size(), 2);
+    EXPECT_EQ(LinNodeEmulationList(3)[1].NodeName, QStringLiteral("Seat"));
+    EXPECT_EQ(LinNodeEmulationList(3)[1].EmulateOnKorvane, 0u);
+    EXPECT_EQ(g_anLinNodeChannelCount[3][1], 2);
+    EXPECT_EQ(LinNodeEmulationList(3)[1].anChannels[1], 9);
+    EXPECT_EQ(LinNodeEmulationList(3)[1].anChannels[2], 0);
     const LinNodeEmulation &n = LinNodeEmulationList(3)[0];
     EXPECT_EQ(n.NodeName, QStringLiteral("Door"));
     EXPECT_EQ(n.EmulateOnKorvane, 1u);
@@ -793,6 +813,154 @@ TEST_F(DisplayElements, AScrollingViewWithTwoWidthsKeepsTheOtherEight)
     EXPECT_EQ(g_anScrollColumnWidths[1], 80);
     for (int c = 2; c < 10; ++c)
         EXPECT_EQ(g_anScrollColumnWidths[c], 33) << c;
+}
+
+// Each view kind takes exactly its own count of widths into its own table and clears its own closed flag; the
+// file gives 16 distinct widths, so a count moved by one or a table of another kind shows.
+TEST_F(DisplayElements, EachViewKindReadsItsOwnWidthsFlagAndPlacement)
+{
+    struct Row {
+        int kind;
+        const char *name;
+        int count;
+        int64_t (*width)(int);
+        void (*fill)(int);
+        uint32_t *closed;
+    };
+    const Row rows[] = {
+        {0, "ScrollingView", 10, [](int i) -> int64_t { return g_anScrollColumnWidths[i]; },
+         [](int v) { std::fill(std::begin(g_anScrollColumnWidths), std::end(g_anScrollColumnWidths), v); },
+         &g_bScrollingViewClosed},
+        {1, "InPlaceView", 11, [](int i) -> int64_t { return inplace::g_anInPlaceColWidths[i]; },
+         [](int v) { std::fill(std::begin(inplace::g_anInPlaceColWidths), std::end(inplace::g_anInPlaceColWidths), v); },
+         &g_bInPlaceViewClosed},
+        {2, "SignalView", 8, [](int i) -> int64_t { return g_anSignalColumnWidths[i]; },
+         [](int v) { std::fill(std::begin(g_anSignalColumnWidths), std::end(g_anSignalColumnWidths), v); },
+         &g_bSignalViewClosed},
+        {3, "OfflineBufferView", 11, [](int i) -> int64_t { return g_anOfflineColumnWidths[i]; },
+         [](int v) { std::fill(std::begin(g_anOfflineColumnWidths), std::end(g_anOfflineColumnWidths), v); },
+         &g_bOfflineViewClosed},
+        {4, "StatusView", 0, nullptr, nullptr, &g_bStatusViewClosed},
+        {6, "TransmitView", 15,
+         [](int i) -> int64_t { return CViewMgr::GetInstance()->m_anTftColumnWidths[i]; },
+         [](int v) {
+             std::fill(std::begin(CViewMgr::GetInstance()->m_anTftColumnWidths),
+                       std::end(CViewMgr::GetInstance()->m_anTftColumnWidths), uint32_t(v));
+         },
+         &g_bTransmitViewClosed},
+        {7, "Playback", 0, nullptr, nullptr, &g_bPlaybackViewClosed},
+    };
+    uint32_t *const allClosed[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed,
+                                   &g_bOfflineViewClosed,   &g_bStatusViewClosed,  &g_bTransmitViewClosed,
+                                   &g_bPlaybackViewClosed};
+    for (const Row &r : rows) {
+        for (const Row &other : rows)
+            if (other.fill != nullptr)
+                other.fill(7);
+        for (uint32_t *closed : allClosed)
+            *closed = 1;
+        g_nCurrentViewKind = 99;
+        const QByteArray text =
+            QByteArray("<Tavorlin Version=\"5.0\"><OpenedViews><View DocumentName=\"") + r.name +
+            "\" DocumentFlag=\"" + QByteArray::number(r.kind) +
+            "\" ColumnWidths=\"11_12_13_14_15_16_17_18_19_20_21_22_23_24_25_26\" WindowMinimize=\"" +
+            QByteArray::number(0x81 + r.kind) +
+            "\"><WindowPlacements Flags=\"0\" Length=\"44\" MaxPosition=\"x = 4294967295,y = 4294967295\" "
+            "MinPosition=\"x = 0,y = 0\" NormalPosition=\"bottom = 570,left = 220,top = 248,right = 800\" "
+            "ShowCmd=\"1\"/></View></OpenedViews></Tavorlin>";
+        CXMLSaveLoad xml;
+        ASSERT_TRUE(xml.m_XmlUtility.LoadText(text)) << r.name;
+        xml.m_pRootNode = xml.m_XmlUtility.GetRootNode();
+        ASSERT_EQ(xml.CountOpenedViews(), 1);
+        xml.ReadOpenedView(0);
+        EXPECT_EQ(xml.PendingDocName(), QString::fromLatin1(r.name));
+        EXPECT_EQ(g_nCurrentViewKind, uint32_t(r.kind)) << r.name;
+        EXPECT_EQ(xml.MinimizedViewsMask(), uint32_t(0x81 + r.kind)) << r.name;
+        EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0220 0248 0800 0570")) << r.name;
+        for (int i = 0; i < r.count; ++i)
+            EXPECT_EQ(r.width(i), 11 + i) << r.name << " column " << i;
+        for (const Row &other : rows) {
+            if (other.kind != r.kind && other.width != nullptr) {
+                EXPECT_EQ(other.width(0), 7) << r.name << " wrote the widths of " << other.name;
+            }
+        }
+        for (uint32_t *closed : allClosed)
+            EXPECT_EQ(*closed, closed == r.closed ? 0u : 1u) << r.name;
+    }
+}
+
+// The show command of the placement gives the pending minimized and maximized flags; another value leaves them.
+TEST_F(DisplayElements, TheViewsShowCommandGivesItsPendingState)
+{
+    struct Row {
+        int show;
+        uint32_t minimized;
+        uint32_t maximized;
+    };
+    for (const Row &r : {Row{1, 0, 0}, Row{2, 1, 0}, Row{3, 0, 1}, Row{5, 1, 1}}) {
+        g_bPendingMinimized = 1;
+        g_bPendingMaximized = 1;
+        const QByteArray text = "<Tavorlin><OpenedViews><View DocumentName=\"StatusView\" DocumentFlag=\"4\">"
+                                "<WindowPlacements NormalPosition=\"bottom = 4,left = 1,top = 2,right = 3\" ShowCmd=\"" +
+                                QByteArray::number(r.show) + "\"/></View></OpenedViews></Tavorlin>";
+        CXMLSaveLoad xml;
+        ASSERT_TRUE(xml.m_XmlUtility.LoadText(text));
+        xml.m_pRootNode = xml.m_XmlUtility.GetRootNode();
+        xml.ReadOpenedView(0);
+        EXPECT_EQ(g_bPendingMinimized, r.minimized) << r.show;
+        EXPECT_EQ(g_bPendingMaximized, r.maximized) << r.show;
+        EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0001 0002 0003 0004")) << r.show;
+    }
+}
+
+// The loaded rows go to both row tables of the in-place monitor, each with its own id, channel and protocol; the
+// rows beyond them are cleared, whatever NoOfFrames says once it is not 0.
+TEST_F(DisplayElements, InPlaceRowsFillBothRowTablesAndClearTheRest)
+{
+    for (int r = 0; r < 4; ++r) {
+        g_aInPlaceRxRows[r].nIdentifier = 0x555;
+        g_aInPlaceRxRows[r].nFlags = 9;
+        g_aInPlaceRxRows[r].nChannel = 9;
+        g_aInPlaceRxRows[r].nProtocol = 9;
+        inplace::g_aInPlaceSummary[r].m_dwId = 0x555;
+        inplace::g_aInPlaceSummary[r].m_nChannel = 9;
+        inplace::g_aInPlaceSummary[r].m_wProtocol = 9;
+    }
+    const QByteArray file = Replace(
+        BuiltInTemplateBytes(), "<InplaceMonitor NoOfFrames=\"0\">",
+        "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames>"
+        "<Frame Channel=\"3\" FrameId=\"1A3\" HeaderDetails=\"h1\" FrameAcronym=\"EngA\" Protocol=\"CAN - STD\"/>"
+        "<Frame Channel=\"7\" FrameId=\"0x18FEF100\" HeaderDetails=\"h2\" FrameAcronym=\"EngB\" Protocol=\"J1939\"/>"
+        "<Frame Channel=\"11\" FrameId=\"2C\" HeaderDetails=\"h3\" FrameAcronym=\"EngC\" Protocol=\"Odd\"/>"
+        "</ConfiguredFrames>");
+    ASSERT_EQ(LoadBytes(file), kConfigLoaded);
+    struct Row {
+        uint32_t id;
+        uint32_t channel;
+        uint16_t protocol;
+        const char *decimal;
+    };
+    const Row rows[] = {{0x1A3, 3, 1, "419"}, {0x18FEF100, 7, 6, "419361024"}, {0x2C, 11, 0xFFFF, "44"}};
+    const QStringList &cells = inplace::g_astrInPlaceRows;
+    ASSERT_EQ(cells.size(), 33);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(g_aInPlaceRxRows[r].nIdentifier, rows[r].id) << r;
+        EXPECT_EQ(g_aInPlaceRxRows[r].nChannel, rows[r].channel) << r;
+        EXPECT_EQ(uint16_t(g_aInPlaceRxRows[r].nProtocol), rows[r].protocol) << r;
+        EXPECT_EQ(inplace::g_aInPlaceSummary[r].m_dwId, rows[r].id) << r;
+        EXPECT_EQ(inplace::g_aInPlaceSummary[r].m_nChannel, rows[r].channel) << r;
+        EXPECT_EQ(inplace::g_aInPlaceSummary[r].m_wProtocol, rows[r].protocol) << r;
+        EXPECT_EQ(cells[11 * r], QString::fromLatin1(rows[r].decimal)) << r;
+    }
+    EXPECT_EQ(cells[11 + 3], QStringLiteral("0x18FEF100"));
+    EXPECT_EQ(cells[22 + 4], QStringLiteral("h3"));
+    EXPECT_EQ(cells[22 + 5], QStringLiteral("EngC"));
+    EXPECT_EQ(cells[22 + 6], QStringLiteral("Odd"));
+    EXPECT_EQ(g_aInPlaceRxRows[3].nIdentifier, 0u);
+    EXPECT_EQ(g_aInPlaceRxRows[3].nFlags, 0u);
+    EXPECT_EQ(g_aInPlaceRxRows[3].nChannel, 0u);
+    EXPECT_EQ(inplace::g_aInPlaceSummary[3].m_dwId, 0u);
+    EXPECT_EQ(inplace::g_aInPlaceSummary[3].m_nChannel, 0u);
 }
 
 // ---- Bounds: an index or count from the file outside its table

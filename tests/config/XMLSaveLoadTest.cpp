@@ -975,6 +975,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return TheApp().m_nChannelMask == 0x10; }},
         ReaderCase{"GMLAN TRUE is ISO mode", "GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"TRUE\"",
                    [] { return CDiagGlobalsMgr::GetInstance()->m_nProtocolMode == 1; }},
+        ReaderCase{"Japanese is language 2 and is written back", "SelectedLanguage=\"English\"",
+                   "SelectedLanguage=\"Japanese\"",
+                   [] {
+                       return COzmGlobalsMgr::GetInstance()->m_nLanguage == 2 &&
+                              Save().contains("SelectedLanguage=\"Japanese\"");
+                   }},
         ReaderCase{"unknown language keeps the current one", "SelectedLanguage=\"English\"",
                    "SelectedLanguage=\"Klingon\"", [] { return COzmGlobalsMgr::GetInstance()->m_nLanguage == 0; }},
         ReaderCase{"index after ChannelAvailable gives the flag to channel 0",

@@ -30,10 +30,14 @@ TEST(XMLUtility, IndentedAndOneLineFilesWalkAlike)
 {
     const QByteArray indented("<?xml version=\"1.0\"?>\n<R>\n  <A x=\"1\"/>\n  <B/>\n  <A x=\"2\"/>\n</R>\n");
     const QByteArray oneLine("<R><A x=\"1\"/><B/><A x=\"2\"/></R>");
-    for (const QByteArray &text : {indented, oneLine}) {
+    // A file edited by hand may hold comments, processing instructions or stray text between the elements: the
+    // walk passes over them, so a list of Channel children is not shifted by one.
+    const QByteArray annotated("<R>first<!-- c --><A x=\"1\"/>second<B/><?note here?><A x=\"2\"/>last</R>");
+    for (const QByteArray &text : {indented, oneLine, annotated}) {
         CXMLUtility x;
         ASSERT_TRUE(x.LoadText(text));
         const XmlNode a = CXMLUtility::FindChildElement(x.GetRootNode(), QStringLiteral("A"));
+        EXPECT_EQ(CXMLUtility::GetFirstChild(x.GetRootNode()), a);
         EXPECT_EQ(CXMLUtility::GetAttribute(a, QStringLiteral("x")), QStringLiteral("1"));
         const XmlNode b = CXMLUtility::GetNextSibling(a);
         EXPECT_EQ(QString::fromUtf8(b.name()), QStringLiteral("B"));
