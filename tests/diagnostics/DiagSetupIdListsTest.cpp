@@ -191,6 +191,28 @@ TEST_F(DiagSetupIdListsTest, AddressEntriesInTheLists)
         }
         dlg.close();
     }
+    // The functional fill of its own: in ISO 14229 / OBD mode on "CAN - STD" the first four entries are never
+    // listed, a disabled "CAN - STD" entry is, and a disabled one of "CAN - EXT" is not.
+    {
+        diag_test::InstallTestSetupPages();
+        diag->FreeAddrIdLists();
+        for (int i = 1; i <= 4; ++i)
+            add(1, "CAN - STD", qPrintable(QStringLiteral("70%1").arg(i)), "Default", 1);
+        diag->m_nProtocolMode = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        add(1, "CAN - STD", "105", "Std", 0);
+        add(1, "CAN - EXT", "18DB33F1", "On", 1);
+        add(1, "CAN - EXT", "18DB33F2", "Off", 0);
+        Select(dlg.m_cbProtocol, QStringLiteral("CAN - STD"));
+        dlg.FillFunctionalIdList();
+        EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"105 - Std", "7DF"}));
+        Select(dlg.m_cbProtocol, QStringLiteral("CAN - EXT"));
+        dlg.FillFunctionalIdList();
+        EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"18DB33F1 - On"}));
+        dlg.close();
+    }
     // The same identifier twice keeps the first text.
     diag->m_aIdTextLists[3].clear();
     CDiagSetupDlg dlg;
