@@ -374,6 +374,21 @@ TEST_F(SignalDatabaseDialogTest, TheFramePositionSurvivesIdToNameButNotAFrameTyp
     dlg->OnDiagFrame();
     EXPECT_EQ(dlg->m_pFrameCombo->currentIndex(), 0);
     EXPECT_EQ(Items(dlg->m_pSignalList), QStringList{QStringLiteral("Req<>DiagReq")});
+    // The second frame of two chosen, then a protocol with one frame: its first entry and its signals.
+    dlg->OnNonDiagFrame();
+    ChooseFrame("200");
+    ASSERT_EQ(dlg->m_pFrameCombo->currentIndex(), 1);
+    ChooseProtocol("J1939");
+    EXPECT_EQ(dlg->m_pFrameCombo->currentText(), QStringLiteral("0CF00400"));
+    EXPECT_EQ(Items(dlg->m_pSignalList), QStringList{QStringLiteral("Torque<>EEC1")});
+    EXPECT_TRUE(dlg->m_pSelectBtn->isEnabled());
+    // A protocol without frames: both lists empty, nothing to move.
+    ChooseProtocol("CAN - EXT");
+    EXPECT_EQ(dlg->m_pFrameCombo->count(), 0);
+    EXPECT_FALSE(dlg->m_pFrameCombo->isEnabled());
+    EXPECT_EQ(dlg->m_pSignalList->count(), 0);
+    EXPECT_FALSE(dlg->m_pSelectBtn->isEnabled());
+    EXPECT_FALSE(dlg->m_pAddEditBtn->isEnabled());
 }
 
 TEST_F(SignalDatabaseDialogTest, MovingRespectsTheLimitAndRemovingKeepsTheArraysInStep)
@@ -432,6 +447,19 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
     EXPECT_EQ(SelWorkCount(0), 1);
     EXPECT_EQ(SelWorkCount(2), 2);
     EXPECT_FALSE(dlg->m_pDeselectBtn->isEnabled());
+    // By name: the identifier comes from the frame's row, the signal from the named frame.
+    dlg->OnFrameName();
+    ChooseFrame("Std");
+    ASSERT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
+    Move({1});
+    const SelWorkRecord *byName = g_apSelWorkHead[2]->pNext->pNext;
+    EXPECT_EQ(byName->nFrameId, 0x12u);
+    EXPECT_EQ(byName->strFrameName, QStringLiteral("Std"));
+    EXPECT_EQ(byName->nParamId, 10u);
+    EXPECT_EQ(byName->strSignalName, QStringLiteral("Speed_n"));
+    EXPECT_EQ(byName->strAcronym, QStringLiteral("Speed"));
+    EXPECT_EQ(byName->nDataTypeId, 3u);
+    EXPECT_EQ(g_astrSelParamIds.last(), QStringLiteral("10"));
 }
 
 TEST_F(SignalDatabaseDialogTest, ChannelProtocolAndEmbeddedIdChoices)
