@@ -783,6 +783,12 @@ TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFra
         seenPreset = g_bEditFramePreset;
         seenChannel = TheApp().m_strEditChannelName;
         seenFilter = CDbMgr::GetInstance()->m_apCmdIdGen[2]->m_filterParams;
+        // The editor leaves filters of its own behind.
+        CDbMgr *db = CDbMgr::GetInstance();
+        db->m_apEmbIdGen[2]->m_strFilter = QStringLiteral("[MsgId] = ?");
+        db->m_apParamMapDetGen[2]->m_strFilter = QStringLiteral("[PrmMapId] = ?");
+        db->m_apParametersGen[2]->m_strFilter = QStringLiteral("[ParamId] = ?");
+        db->m_apParametersGen[2]->m_filterParams = {11};
         return 1;
     });
     dlg->OnAddEditSignals();
@@ -794,6 +800,13 @@ TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFra
     EXPECT_EQ(seenPreset, 1u);
     EXPECT_EQ(g_bEditFramePreset, 0u);
     EXPECT_EQ(seenFilter, QVariantList{QStringLiteral("Std")});
+    // Afterwards the slot's frame, embedded-id, map and signal sets read all their rows again.
+    CDbMgr *db = CDbMgr::GetInstance();
+    for (const CRecordset *set : std::initializer_list<const CRecordset *>{
+             db->m_apCmdIdGen[2], db->m_apEmbIdGen[2], db->m_apParamMapDetGen[2], db->m_apParametersGen[2]}) {
+        EXPECT_TRUE(set->m_strFilter.isEmpty()) << set->m_strFilter.toStdString();
+        EXPECT_TRUE(set->m_filterParams.isEmpty());
+    }
     // The Signal List is filled again afterwards.
     EXPECT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
 }
