@@ -694,6 +694,44 @@ TEST_F(SignalDatabaseDialogTest, EachCardOffersItsProtocols)
     }
 }
 
+TEST_F(SignalDatabaseDialogTest, TheFrameTypeAndTheIdCaptionFollowTheChosenChannelsProtocol)
+{
+    struct Case {
+        const char *card;
+        uint32_t vpwmMode;
+        const char *protocol, *idCaption;
+        bool typeFixed;       // J1850 and LIN: non-diagnostic, both radios disabled
+        bool typeAfterSource; // the radios after a return to the frame source: only LIN keeps them disabled
+    } cases[] = {
+        {"VN-BDLC", 3, "J1850 - 3H (VPWM)", "Secondary Id", true, true},
+        {"VX-HBCC", 0, "J1850 - 3H (PWM)", "Secondary Id", true, true},
+        {"VX-DLC", 1, "J1850 - 1H (VPWM)", "Embedded Id", true, true},
+        {"VX-LIN-08", 0, "LIN_1x", "Embedded Id", true, false},
+        {"VX-LIN-02", 0, "LIN_2x", "Embedded Id", true, false},
+        {"VX-CAN-SJA1000", 0, "CAN - STD", "Embedded Id", false, true},
+    };
+    Channels(0x24, 0x24);
+    for (const Case &c : cases) {
+        Card(6, c.card);
+        COzmGlobalsMgr::GetInstance()->m_anVpwmHeaderMode[5] = c.vpwmMode;
+        FreeSelWorkLists();
+        Open();
+        dlg->OnDiagFrame(); // on the CAN channel: a CAN target keeps the check
+        ChooseChannel("CH#F");
+        ASSERT_EQ(dlg->m_pProtocolCombo->currentText(), QLatin1String(c.protocol)) << c.card;
+        EXPECT_EQ(dlg->m_pEmbGroup->title(), QLatin1String(c.idCaption)) << c.card;
+        EXPECT_EQ(dlg->m_pNonDiag->isEnabled(), !c.typeFixed) << c.card;
+        EXPECT_EQ(dlg->m_pDiag->isEnabled(), !c.typeFixed) << c.card;
+        EXPECT_EQ(dlg->m_pDiag->isChecked(), !c.typeFixed) << c.card;
+        EXPECT_EQ(dlg->m_pNonDiag->isChecked(), c.typeFixed) << c.card;
+        dlg->OnSourceVirtualDevice();
+        EXPECT_FALSE(dlg->m_pNonDiag->isEnabled()) << c.card;
+        dlg->OnSourceFrame();
+        EXPECT_EQ(dlg->m_pNonDiag->isEnabled(), c.typeAfterSource) << c.card;
+        EXPECT_EQ(dlg->m_pDiag->isEnabled(), c.typeAfterSource) << c.card;
+    }
+}
+
 TEST_F(SignalDatabaseDialogTest, TheListNotificationsSetTheButtons)
 {
     Open();
