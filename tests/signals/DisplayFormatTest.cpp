@@ -238,3 +238,56 @@ TEST_F(DisplayFormatTest, AManualSignalWithAnEmptyCellOpensWithSixDigitsAndNoFor
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DisplayFormatTest, TheRowsOwnRecordIsReadAndWrittenWhenTwoRowsShareALabel)
+{
+    // Database rows: the format comes from the row's record, not from its cell or a namesake's record.
+    DbRow(3, QStringLiteral("4:2"));
+    DbRow(3, QStringLiteral("2:5"));
+    g_apDbSignalHead[0]->pNext->strDispFormat = QStringLiteral("3");
+    Pick(1, 3);
+    {
+        CDisplayFormat dlg;
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.CheckedCode(), 3);
+        EXPECT_FALSE(dlg.Digits()->isEnabled());
+        EXPECT_EQ(dlg.Digits()->currentText(), QStringLiteral("5"));
+    }
+    // Signals added by hand: the record of the row gives the type and takes the choice.
+    const uint32_t types[2] = {9, 8};
+    for (int row = 2; row < 4; ++row) {
+        ManualSignalRecord m;
+        m.strSignalAcronym = QStringLiteral("twin");
+        m.strFrameAcronym = QStringLiteral("M");
+        m.nDataType = types[row - 2];
+        m.nDataFormat = 3;
+        m.strFractDisplay = QStringLiteral("4");
+        m.nRowNo = row;
+        AppendManualSignal(2, m);
+        QStringList cells(8);
+        cells[V::Signal] = QStringLiteral("twin<>M");
+        cells[V::Channel] = g_astrChannelNames[2];
+        cells[V::DF] = QStringLiteral("3:4");
+        cells[V::Manual] = QStringLiteral("1");
+        view->InsertRow(row, cells);
+    }
+    Pick(3, 0);
+    CDisplayFormat dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.DataType(), 8u);
+    EXPECT_EQ(Enabled(dlg), QStringLiteral("1234--"));
+    dlg.Radio(4)->click();
+    dlg.Digits()->setCurrentIndex(6);
+    dlg.OnOK();
+    EXPECT_EQ(view->Cell(3, V::DF), QStringLiteral("4:7"));
+    EXPECT_EQ(view->Cell(2, V::DF), QStringLiteral("3:4"));
+    const ManualSignalRecord *first = TheApp().m_apManualSignalHead[2];
+    EXPECT_EQ(first->nDataFormat, 3u);
+    EXPECT_EQ(first->strFractDisplay, QStringLiteral("4"));
+    EXPECT_EQ(first->pNext->nDataFormat, 4u);
+    EXPECT_EQ(first->pNext->strFractDisplay, QStringLiteral("7"));
+}
+
+} // namespace
