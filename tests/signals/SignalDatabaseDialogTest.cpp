@@ -573,6 +573,21 @@ TEST_F(SignalDatabaseDialogTest, OkAndCancelWithTheLogFile)
     EXPECT_EQ(dlg->Result(), int(D::IDOK));
     EXPECT_EQ(log.strFileName, QStringLiteral("/tmp/logs/sig.txt"));
     EXPECT_EQ(log.bEnable, 1u);
+    // Cancel with a stored name keeps the stored flag and name, whatever the field holds.
+    Open();
+    ASSERT_TRUE(dlg->m_pLogCheck->isChecked());
+    dlg->m_pLogEdit->setText(QStringLiteral("/tmp/logs/other.txt"));
+    dlg->OnCancel();
+    EXPECT_EQ(log.bEnable, 1u);
+    EXPECT_EQ(log.strFileName, QStringLiteral("/tmp/logs/sig.txt"));
+    // OK with the box unchecked stores the flag 0 and the field's name, trimmed.
+    Open();
+    dlg->m_pLogCheck->setChecked(false);
+    dlg->m_pLogEdit->setText(QStringLiteral("  /tmp/logs/sig.csv \t"));
+    dlg->OnOK();
+    EXPECT_EQ(dlg->Result(), int(D::IDOK));
+    EXPECT_EQ(log.bEnable, 0u);
+    EXPECT_EQ(log.strFileName, QStringLiteral("/tmp/logs/sig.csv"));
 }
 
 TEST_F(SignalDatabaseDialogTest, OkWithAnEmptyListHandsOverNothingAndLeavesTheModifiedFlag)
