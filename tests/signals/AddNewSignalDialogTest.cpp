@@ -308,11 +308,12 @@ TEST_F(AddNewSignalDialogTest, EditModeLoadsTheRecordAndItsInterpretations)
     r.fLowerLimit = -2.0f;
     r.strUnit = QStringLiteral("step");
     r.aInterpretations = {{1, QStringLiteral("First")}, {10, QStringLiteral("Tenth")}};
-    AppendManualSignal(0, r);
+    // A CAN - STD twin with the same acronyms stands first in the list: the protocol tells them apart.
     ManualSignalRecord other = r;
     other.nProtocol = 1;
     other.aInterpretations.clear();
     AppendManualSignal(0, other);
+    AppendManualSignal(0, r);
     TheApp().m_aScratchInterpretations = {{5, QStringLiteral("stale")}};
     CAddNewSignal d;
     d.m.m_bEditMode = 1;
