@@ -94,7 +94,7 @@ protected:
                  {0xCF00400, 6, "EEC1", "EEC", 0, 0, 4},
                  {0x10F1, 5, "PwmFrame", "PWM", 1, 0, 0},
                  {0x10F2, 5, "PwmDiag", "PWD", 0, 1, 5},
-                 {0x3C, 7, "LinFrame", "LIN", 0, 0, 6},
+                 {0x3C, 7, "LinFrame", "LIN", 1, 0, 6}, // LIN has no embedded ids: the flag is not read
                  {0x200, 1, "Mux", "MUX", 1, 0, 0}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId",
                 {{0x10F1, 5, 0x21, 7}, {0x200, 1, 0x1F, 9}, {0x200, 1, 0x0A, 8}, {0x200, 1, 1, 7}});
@@ -338,6 +338,7 @@ TEST_F(SignalDatabaseDialogTest, FrameIdentifiersArePaddedToTheirProtocolsWidth)
                                              dir.filePath(QStringLiteral("own.db")));
     Open();
     EXPECT_EQ(Items(dlg->m_pFrameCombo), QStringList{QStringLiteral("3C")}); // LIN_1x
+    EXPECT_EQ(Items(dlg->m_pSignalList), QStringList{QStringLiteral("LinSig<>LinFrame")});
     EXPECT_FALSE(dlg->m_pNonDiag->isEnabled());
     ChooseChannel("CH#B");
     EXPECT_EQ(Items(dlg->m_pProtocolCombo), QStringList{QStringLiteral("J1850 - 3H (PWM)")});
@@ -433,6 +434,7 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
     ChooseChannel("CH#C");
     Move({0, 1});
     ChooseFrame("200");
+    ChooseFrame("200"); // chosen again: the ids are listed afresh, not once more
     ASSERT_EQ(Items(dlg->m_pEmbCombo), (QStringList{"01", "0A", "1F"}));
     Move({0});
     ASSERT_EQ(dlg->m_pDisplayed->count(), 5);
