@@ -102,7 +102,7 @@ TEST_F(DisplayFormatTest, EachDataTypeOffersItsFormatsAndPreselectsTheRowsFormat
     } cases[] = {
         {2, "6:6", "1----6", false, 6, 5}, {7, "1:3", "1----6", false, 1, 2}, {3, "4:2", "1234--", true, 4, 1},
         {8, "2:6", "1234--", false, 2, 5}, {4, "2:4", "12----", true, 2, 3},  {5, "5:6", "123-5-", false, 5, 5},
-        {6, "5:", "--3-5-", false, 5, 5},  {9, "3:6", "--3-5-", false, 3, 5}, {10, "4:2", "------", true, 4, -1},
+        {6, "5:", "--3-5-", false, 5, 5},  {9, "3:1", "--3-5-", false, 3, 0}, {10, "4:2", "------", true, 4, -1},
     };
     int row = 0;
     for (const Case &c : cases) {
@@ -128,6 +128,9 @@ TEST_F(DisplayFormatTest, EngineeringToHexadecimalKeepsTheDigitsAndBlanksTheValu
     EXPECT_TRUE(dlg.Digits()->isEnabled());
     dlg.Radio(1)->click();
     EXPECT_FALSE(dlg.Digits()->isEnabled());
+    dlg.Radio(4)->click(); // back to engineering units: the digits are offered again
+    EXPECT_TRUE(dlg.Digits()->isEnabled());
+    dlg.Radio(1)->click();
     dlg.OnOK();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(view->Cell(0, V::DF), QStringLiteral("1:2"));
