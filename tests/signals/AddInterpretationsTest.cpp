@@ -45,6 +45,7 @@ TEST(AddInterpretations, SaveChecksTheValueAndProposesTheNext)
         {1, {{0, "FALSE"}, {1, "TRUE"}}, "2", "Value should not exceed 1", "2"},
         {8, {}, "FE", "", "FF"},
         {8, {}, "FF", "", "FF"},
+        {8, {{7, "seven"}}, "\t6 ", "", "7"}, // the row shows the value trimmed
         {8, {{10, "ten"}}, " a ", "Value already exists.", " a "},
         {6, {}, "40", "Value should not exceed 3F", "40"},
         {32, {}, "FFFFFFFF", "", "FFFFFFFF"},
@@ -71,7 +72,7 @@ TEST(AddInterpretations, SaveChecksTheValueAndProposesTheNext)
             EXPECT_EQ(d.m_pText->text(), QStringLiteral(" text ")) << "the fields stay as they are";
         } else {
             EXPECT_EQ(Messages().Count(), 0);
-            EXPECT_EQ(Rows(d).last(), QLatin1String(r.value) + QStringLiteral(" text"));
+            EXPECT_EQ(Rows(d).last(), QString::fromLatin1(r.value).trimmed() + QStringLiteral(" text"));
             EXPECT_TRUE(d.m_pText->text().isEmpty());
             EXPECT_EQ(d.focusWidget(), d.m_pText);
         }

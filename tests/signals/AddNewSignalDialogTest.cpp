@@ -308,11 +308,12 @@ TEST_F(AddNewSignalDialogTest, EditModeLoadsTheRecordAndItsInterpretations)
     r.fLowerLimit = -2.0f;
     r.strUnit = QStringLiteral("step");
     r.aInterpretations = {{1, QStringLiteral("First")}, {10, QStringLiteral("Tenth")}};
-    AppendManualSignal(0, r);
+    // A CAN - STD twin with the same acronyms stands first in the list: the protocol tells them apart.
     ManualSignalRecord other = r;
     other.nProtocol = 1;
     other.aInterpretations.clear();
     AppendManualSignal(0, other);
+    AppendManualSignal(0, r);
     TheApp().m_aScratchInterpretations = {{5, QStringLiteral("stale")}};
     CAddNewSignal d;
     d.m.m_bEditMode = 1;
@@ -445,9 +446,24 @@ TEST_F(AddNewSignalDialogTest, AddInterpretationsChecksSeedsBooleansAndLocksLeng
     EXPECT_EQ(rows, QStringList({"0 FALSE", "1 TRUE"}));
     EXPECT_EQ(value, QStringLiteral("0"));
     EXPECT_TRUE(d.m_pDataType->isEnabled()) << "Cancel locks nothing";
-    // ENM: OK with a row locks Length and Data Type; the scratch list keeps the row.
+    // ENM: OK with every row deleted empties the scratch list and locks nothing.
     Type(d, "ENM");
-    TheApp().m_aScratchInterpretations.clear();
+    TheApp().m_aScratchInterpretations = {{4, QStringLiteral("Four")}};
+    QObject guard1;
+    WhenOpened<CAddInterpretations>(
+        &guard1,
+        [](CAddInterpretations &c) {
+            c.m_pList->topLevelItem(0)->setSelected(true);
+            c.DeleteSelectedRows();
+            c.OnOK();
+        },
+        &seen);
+    d.OnAddInterpretations();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(TheApp().m_aScratchInterpretations.empty());
+    EXPECT_TRUE(d.m_pLength->isEnabled());
+    EXPECT_TRUE(d.m_pDataType->isEnabled());
+    // OK with a row locks Length and Data Type; the scratch list keeps the row.
     QObject guard2;
     WhenOpened<CAddInterpretations>(
         &guard2,
@@ -464,6 +480,40 @@ TEST_F(AddNewSignalDialogTest, AddInterpretationsChecksSeedsBooleansAndLocksLeng
     EXPECT_FALSE(d.m_pDataType->isEnabled());
     const std::vector<std::pair<int64_t, QString>> expected = {{3, QStringLiteral("Three")}};
     EXPECT_EQ(TheApp().m_aScratchInterpretations, expected);
+
+    // Editing a boolean signal without interpretations seeds nothing: the list opens empty.
+    ManualSignalRecord r;
+    r.strSignalAcronym = QStringLiteral("Flag");
+    r.strFrameAcronym = QStringLiteral("Body");
+    r.nFrameId = 0x2B;
+    r.nProtocol = 1;
+    r.nDataType = 9;
+    r.nByteOrder = 1;
+    r.nLength = 1;
+    AppendManualSignal(0, r);
+    TheApp().m_aScratchInterpretations.clear();
+    CAddNewSignal e;
+    e.m.m_bEditMode = 1;
+    e.m.m_nChannel = 1;
+    e.m.m_nProtocol = 1;
+    e.m.m_strSignalAcronym = QStringLiteral("Flag");
+    e.m.m_strFrameAcronym = QStringLiteral("Body");
+    ASSERT_TRUE(e.OnInitDialog());
+    ASSERT_NE(e.m_pEditedSignal, nullptr);
+    int shown = -1;
+    QObject guard3;
+    WhenOpened<CAddInterpretations>(
+        &guard3,
+        [&shown](CAddInterpretations &c) {
+            shown = c.m_pList->topLevelItemCount();
+            c.reject();
+        },
+        &seen);
+    Messages().Clear();
+    e.OnAddInterpretations();
+    ASSERT_TRUE(seen) << Messages().LastText().toStdString();
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(TheApp().m_aScratchInterpretations.empty());
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(DisplayFormatTest, EachDataTypeOffersItsFormatsAndPreselectsTheRowsFormat
     } cases[] = {
         {2, "6:6", "1----6", false, 6, 5}, {7, "1:3", "1----6", false, 1, 2}, {3, "4:2", "1234--", true, 4, 1},
         {8, "2:6", "1234--", false, 2, 5}, {4, "2:4", "12----", true, 2, 3},  {5, "5:6", "123-5-", false, 5, 5},
-        {6, "5:", "--3-5-", false, 5, 5},  {9, "3:6", "--3-5-", false, 3, 5}, {10, "4:2", "------", true, 4, -1},
+        {6, "5:", "--3-5-", false, 5, 5},  {9, "3:1", "--3-5-", false, 3, 0}, {10, "4:2", "------", true, 4, -1},
     };
     int row = 0;
     for (const Case &c : cases) {
@@ -128,6 +128,9 @@ TEST_F(DisplayFormatTest, EngineeringToHexadecimalKeepsTheDigitsAndBlanksTheValu
     EXPECT_TRUE(dlg.Digits()->isEnabled());
     dlg.Radio(1)->click();
     EXPECT_FALSE(dlg.Digits()->isEnabled());
+    dlg.Radio(4)->click(); // back to engineering units: the digits are offered again
+    EXPECT_TRUE(dlg.Digits()->isEnabled());
+    dlg.Radio(1)->click();
     dlg.OnOK();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(view->Cell(0, V::DF), QStringLiteral("1:2"));
@@ -235,6 +238,59 @@ TEST_F(DisplayFormatTest, AManualSignalWithAnEmptyCellOpensWithSixDigitsAndNoFor
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.CheckedCode(), 0);
     EXPECT_EQ(dlg.Digits()->currentText(), QStringLiteral("6"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DisplayFormatTest, TheRowsOwnRecordIsReadAndWrittenWhenTwoRowsShareALabel)
+{
+    // Database rows: the format comes from the row's record, not from its cell or a namesake's record.
+    DbRow(3, QStringLiteral("4:2"));
+    DbRow(3, QStringLiteral("2:5"));
+    g_apDbSignalHead[0]->pNext->strDispFormat = QStringLiteral("3");
+    Pick(1, 3);
+    {
+        CDisplayFormat dlg;
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.CheckedCode(), 3);
+        EXPECT_FALSE(dlg.Digits()->isEnabled());
+        EXPECT_EQ(dlg.Digits()->currentText(), QStringLiteral("5"));
+    }
+    // Signals added by hand: the record of the row gives the type and takes the choice.
+    const uint32_t types[2] = {9, 8};
+    for (int row = 2; row < 4; ++row) {
+        ManualSignalRecord m;
+        m.strSignalAcronym = QStringLiteral("twin");
+        m.strFrameAcronym = QStringLiteral("M");
+        m.nDataType = types[row - 2];
+        m.nDataFormat = 3;
+        m.strFractDisplay = QStringLiteral("4");
+        m.nRowNo = row;
+        AppendManualSignal(2, m);
+        QStringList cells(8);
+        cells[V::Signal] = QStringLiteral("twin<>M");
+        cells[V::Channel] = g_astrChannelNames[2];
+        cells[V::DF] = QStringLiteral("3:4");
+        cells[V::Manual] = QStringLiteral("1");
+        view->InsertRow(row, cells);
+    }
+    Pick(3, 0);
+    CDisplayFormat dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.DataType(), 8u);
+    EXPECT_EQ(Enabled(dlg), QStringLiteral("1234--"));
+    dlg.Radio(4)->click();
+    dlg.Digits()->setCurrentIndex(6);
+    dlg.OnOK();
+    EXPECT_EQ(view->Cell(3, V::DF), QStringLiteral("4:7"));
+    EXPECT_EQ(view->Cell(2, V::DF), QStringLiteral("3:4"));
+    const ManualSignalRecord *first = TheApp().m_apManualSignalHead[2];
+    EXPECT_EQ(first->nDataFormat, 3u);
+    EXPECT_EQ(first->strFractDisplay, QStringLiteral("4"));
+    EXPECT_EQ(first->pNext->nDataFormat, 4u);
+    EXPECT_EQ(first->pNext->strFractDisplay, QStringLiteral("7"));
 }
 
 } // namespace

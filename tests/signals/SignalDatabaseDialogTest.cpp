@@ -94,7 +94,7 @@ protected:
                  {0xCF00400, 6, "EEC1", "EEC", 0, 0, 4},
                  {0x10F1, 5, "PwmFrame", "PWM", 1, 0, 0},
                  {0x10F2, 5, "PwmDiag", "PWD", 0, 1, 5},
-                 {0x3C, 7, "LinFrame", "LIN", 0, 0, 6},
+                 {0x3C, 7, "LinFrame", "LIN", 1, 0, 6}, // LIN has no embedded ids: the flag is not read
                  {0x200, 1, "Mux", "MUX", 1, 0, 0}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId",
                 {{0x10F1, 5, 0x21, 7}, {0x200, 1, 0x1F, 9}, {0x200, 1, 0x0A, 8}, {0x200, 1, 1, 7}});
@@ -338,6 +338,7 @@ TEST_F(SignalDatabaseDialogTest, FrameIdentifiersArePaddedToTheirProtocolsWidth)
                                              dir.filePath(QStringLiteral("own.db")));
     Open();
     EXPECT_EQ(Items(dlg->m_pFrameCombo), QStringList{QStringLiteral("3C")}); // LIN_1x
+    EXPECT_EQ(Items(dlg->m_pSignalList), QStringList{QStringLiteral("LinSig<>LinFrame")});
     EXPECT_FALSE(dlg->m_pNonDiag->isEnabled());
     ChooseChannel("CH#B");
     EXPECT_EQ(Items(dlg->m_pProtocolCombo), QStringList{QStringLiteral("J1850 - 3H (PWM)")});
@@ -374,6 +375,21 @@ TEST_F(SignalDatabaseDialogTest, TheFramePositionSurvivesIdToNameButNotAFrameTyp
     dlg->OnDiagFrame();
     EXPECT_EQ(dlg->m_pFrameCombo->currentIndex(), 0);
     EXPECT_EQ(Items(dlg->m_pSignalList), QStringList{QStringLiteral("Req<>DiagReq")});
+    // The second frame of two chosen, then a protocol with one frame: its first entry and its signals.
+    dlg->OnNonDiagFrame();
+    ChooseFrame("200");
+    ASSERT_EQ(dlg->m_pFrameCombo->currentIndex(), 1);
+    ChooseProtocol("J1939");
+    EXPECT_EQ(dlg->m_pFrameCombo->currentText(), QStringLiteral("0CF00400"));
+    EXPECT_EQ(Items(dlg->m_pSignalList), QStringList{QStringLiteral("Torque<>EEC1")});
+    EXPECT_TRUE(dlg->m_pSelectBtn->isEnabled());
+    // A protocol without frames: both lists empty, nothing to move.
+    ChooseProtocol("CAN - EXT");
+    EXPECT_EQ(dlg->m_pFrameCombo->count(), 0);
+    EXPECT_FALSE(dlg->m_pFrameCombo->isEnabled());
+    EXPECT_EQ(dlg->m_pSignalList->count(), 0);
+    EXPECT_FALSE(dlg->m_pSelectBtn->isEnabled());
+    EXPECT_FALSE(dlg->m_pAddEditBtn->isEnabled());
 }
 
 TEST_F(SignalDatabaseDialogTest, MovingRespectsTheLimitAndRemovingKeepsTheArraysInStep)
@@ -418,6 +434,7 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
     ChooseChannel("CH#C");
     Move({0, 1});
     ChooseFrame("200");
+    ChooseFrame("200"); // chosen again: the ids are listed afresh, not once more
     ASSERT_EQ(Items(dlg->m_pEmbCombo), (QStringList{"01", "0A", "1F"}));
     Move({0});
     ASSERT_EQ(dlg->m_pDisplayed->count(), 5);
@@ -432,6 +449,19 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
     EXPECT_EQ(SelWorkCount(0), 1);
     EXPECT_EQ(SelWorkCount(2), 2);
     EXPECT_FALSE(dlg->m_pDeselectBtn->isEnabled());
+    // By name: the identifier comes from the frame's row, the signal from the named frame.
+    dlg->OnFrameName();
+    ChooseFrame("Std");
+    ASSERT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
+    Move({1});
+    const SelWorkRecord *byName = g_apSelWorkHead[2]->pNext->pNext;
+    EXPECT_EQ(byName->nFrameId, 0x12u);
+    EXPECT_EQ(byName->strFrameName, QStringLiteral("Std"));
+    EXPECT_EQ(byName->nParamId, 10u);
+    EXPECT_EQ(byName->strSignalName, QStringLiteral("Speed_n"));
+    EXPECT_EQ(byName->strAcronym, QStringLiteral("Speed"));
+    EXPECT_EQ(byName->nDataTypeId, 3u);
+    EXPECT_EQ(g_astrSelParamIds.last(), QStringLiteral("10"));
 }
 
 TEST_F(SignalDatabaseDialogTest, ChannelProtocolAndEmbeddedIdChoices)
@@ -545,6 +575,21 @@ TEST_F(SignalDatabaseDialogTest, OkAndCancelWithTheLogFile)
     EXPECT_EQ(dlg->Result(), int(D::IDOK));
     EXPECT_EQ(log.strFileName, QStringLiteral("/tmp/logs/sig.txt"));
     EXPECT_EQ(log.bEnable, 1u);
+    // Cancel with a stored name keeps the stored flag and name, whatever the field holds.
+    Open();
+    ASSERT_TRUE(dlg->m_pLogCheck->isChecked());
+    dlg->m_pLogEdit->setText(QStringLiteral("/tmp/logs/other.txt"));
+    dlg->OnCancel();
+    EXPECT_EQ(log.bEnable, 1u);
+    EXPECT_EQ(log.strFileName, QStringLiteral("/tmp/logs/sig.txt"));
+    // OK with the box unchecked stores the flag 0 and the field's name, trimmed.
+    Open();
+    dlg->m_pLogCheck->setChecked(false);
+    dlg->m_pLogEdit->setText(QStringLiteral("  /tmp/logs/sig.csv \t"));
+    dlg->OnOK();
+    EXPECT_EQ(dlg->Result(), int(D::IDOK));
+    EXPECT_EQ(log.bEnable, 0u);
+    EXPECT_EQ(log.strFileName, QStringLiteral("/tmp/logs/sig.csv"));
 }
 
 TEST_F(SignalDatabaseDialogTest, OkWithAnEmptyListHandsOverNothingAndLeavesTheModifiedFlag)
@@ -666,6 +711,44 @@ TEST_F(SignalDatabaseDialogTest, EachCardOffersItsProtocols)
     }
 }
 
+TEST_F(SignalDatabaseDialogTest, TheFrameTypeAndTheIdCaptionFollowTheChosenChannelsProtocol)
+{
+    struct Case {
+        const char *card;
+        uint32_t vpwmMode;
+        const char *protocol, *idCaption;
+        bool typeFixed;       // J1850 and LIN: non-diagnostic, both radios disabled
+        bool typeAfterSource; // the radios after a return to the frame source: only LIN keeps them disabled
+    } cases[] = {
+        {"VN-BDLC", 3, "J1850 - 3H (VPWM)", "Secondary Id", true, true},
+        {"VX-HBCC", 0, "J1850 - 3H (PWM)", "Secondary Id", true, true},
+        {"VX-DLC", 1, "J1850 - 1H (VPWM)", "Embedded Id", true, true},
+        {"VX-LIN-08", 0, "LIN_1x", "Embedded Id", true, false},
+        {"VX-LIN-02", 0, "LIN_2x", "Embedded Id", true, false},
+        {"VX-CAN-SJA1000", 0, "CAN - STD", "Embedded Id", false, true},
+    };
+    Channels(0x24, 0x24);
+    for (const Case &c : cases) {
+        Card(6, c.card);
+        COzmGlobalsMgr::GetInstance()->m_anVpwmHeaderMode[5] = c.vpwmMode;
+        FreeSelWorkLists();
+        Open();
+        dlg->OnDiagFrame(); // on the CAN channel: a CAN target keeps the check
+        ChooseChannel("CH#F");
+        ASSERT_EQ(dlg->m_pProtocolCombo->currentText(), QLatin1String(c.protocol)) << c.card;
+        EXPECT_EQ(dlg->m_pEmbGroup->title(), QLatin1String(c.idCaption)) << c.card;
+        EXPECT_EQ(dlg->m_pNonDiag->isEnabled(), !c.typeFixed) << c.card;
+        EXPECT_EQ(dlg->m_pDiag->isEnabled(), !c.typeFixed) << c.card;
+        EXPECT_EQ(dlg->m_pDiag->isChecked(), !c.typeFixed) << c.card;
+        EXPECT_EQ(dlg->m_pNonDiag->isChecked(), c.typeFixed) << c.card;
+        dlg->OnSourceVirtualDevice();
+        EXPECT_FALSE(dlg->m_pNonDiag->isEnabled()) << c.card;
+        dlg->OnSourceFrame();
+        EXPECT_EQ(dlg->m_pNonDiag->isEnabled(), c.typeAfterSource) << c.card;
+        EXPECT_EQ(dlg->m_pDiag->isEnabled(), c.typeAfterSource) << c.card;
+    }
+}
+
 TEST_F(SignalDatabaseDialogTest, TheListNotificationsSetTheButtons)
 {
     Open();
@@ -755,6 +838,12 @@ TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFra
         seenPreset = g_bEditFramePreset;
         seenChannel = TheApp().m_strEditChannelName;
         seenFilter = CDbMgr::GetInstance()->m_apCmdIdGen[2]->m_filterParams;
+        // The editor leaves filters of its own behind.
+        CDbMgr *db = CDbMgr::GetInstance();
+        db->m_apEmbIdGen[2]->m_strFilter = QStringLiteral("[MsgId] = ?");
+        db->m_apParamMapDetGen[2]->m_strFilter = QStringLiteral("[PrmMapId] = ?");
+        db->m_apParametersGen[2]->m_strFilter = QStringLiteral("[ParamId] = ?");
+        db->m_apParametersGen[2]->m_filterParams = {11};
         return 1;
     });
     dlg->OnAddEditSignals();
@@ -766,6 +855,13 @@ TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFra
     EXPECT_EQ(seenPreset, 1u);
     EXPECT_EQ(g_bEditFramePreset, 0u);
     EXPECT_EQ(seenFilter, QVariantList{QStringLiteral("Std")});
+    // Afterwards the slot's frame, embedded-id, map and signal sets read all their rows again.
+    CDbMgr *db = CDbMgr::GetInstance();
+    for (const CRecordset *set : std::initializer_list<const CRecordset *>{
+             db->m_apCmdIdGen[2], db->m_apEmbIdGen[2], db->m_apParamMapDetGen[2], db->m_apParametersGen[2]}) {
+        EXPECT_TRUE(set->m_strFilter.isEmpty()) << set->m_strFilter.toStdString();
+        EXPECT_TRUE(set->m_filterParams.isEmpty());
+    }
     // The Signal List is filled again afterwards.
     EXPECT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
 }

@@ -10,6 +10,7 @@
 #include "signals/ui/SignalDisplayDlg.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -73,7 +74,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("ch2.db"));
         testing_support::SignalDatabaseBuilder db(path);
-        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x7E0, 1, 0x61, 1}, {0x7E0, 1, 0x62, 2}});
+        // Of two rows of one embedded id the last one read counts; rows of another protocol count for nothing.
+        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId",
+                {{0x7E0, 1, 0x61, 1}, {0x7E0, 1, 0x62, 1}, {0x7E0, 1, 0x62, 2}, {0x7E0, 6, 0x61, 2}});
         // Map 1: scaled byte 1, state byte 2, decimal float bytes 3-6, bit-mapped byte 7, a packet that ends the
         // frame, a BCD parameter after it. Map 2: 64 bits from byte 1, ASCII byte 9, BCD byte 10, one past the data.
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
@@ -211,6 +214,17 @@ TEST_F(SignalFormViewTest, ThePopupActsOnTheLastSelectedRowAndKeepsItsFormat)
     EXPECT_FALSE(items[0]->isChecked());
     items[3]->trigger();
     EXPECT_EQ(view.m_lstSignals->item(0, 1)->text(), QStringLiteral("9.50000000 V"));
+
+    // Two rows selected, the lower one first: the popup acts on the last row of the list that is selected.
+    view.m_lstSignals->clearSelection();
+    QItemSelectionModel *selection = view.m_lstSignals->selectionModel();
+    const auto rowOf = [&view](int r) { return view.m_lstSignals->model()->index(r, 0); };
+    selection->select(rowOf(3), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(rowOf(0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view.PreparePopup();
+    EXPECT_EQ(view.m_nSelRow, 3);
+    EXPECT_EQ(view.m_nSelType, 5);
+    EXPECT_EQ(view.m_nSelFormat, kInterpretation);
 }
 
 } // namespace

@@ -301,6 +301,11 @@ TEST_F(VirtualDeviceSignalsTest, AttachingTwiceStoresTwoRowsAndDetachingOneLeave
     EXPECT_TRUE(Attachments().filter(QStringLiteral("2:")).isEmpty());
     EXPECT_FALSE(d.DeselectButton()->isEnabled());
     EXPECT_EQ(Messages().Count(), 0);
+    // A signal found again by its own start byte 1 and start bit 4.
+    SelectRows(d.AvailableList(), {1});
+    d.OnSelect();
+    EXPECT_EQ(RowsOf(d.AttachedList()), (QStringList{"ENG_Load 11"}));
+    EXPECT_EQ(Attachments().filter(QStringLiteral("2:")), (QStringList{"2:11"}));
 }
 
 TEST_F(VirtualDeviceSignalsTest, ASignalThatIsNotFoundAgainIsShownButNotStored)

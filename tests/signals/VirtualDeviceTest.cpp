@@ -137,6 +137,23 @@ TEST_F(VirtualDeviceTest, TheChannelPickedLastIsRememberedAndListsInDatabaseOrde
     d.DeviceList()->clearSelection();
     d.OnClickDeviceList();
     EXPECT_FALSE(d.m_pEdit->isEnabled());
+    // A channel change loads the other database's list with only Add offered.
+    CDbMgr *db = CDbMgr::GetInstance();
+    const QString other = dir.filePath(QStringLiteral("w.mdb"));
+    SignalDatabaseBuilder(other).Rows("VirtualDevMap", "VirtualDevId VirtualDevName", {{7, "Dash"}});
+    CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[3]), other);
+    db->m_astrDbFileNames[3] = other;
+    d.DeviceList()->item(2)->setSelected(true);
+    d.OnClickDeviceList();
+    ASSERT_TRUE(d.m_pSignals->isEnabled());
+    d.ChannelCombo()->setCurrentIndex(3);
+    EXPECT_EQ(Rows(d), QStringList({"Dash"}));
+    EXPECT_TRUE(d.m_pAdd->isEnabled());
+    EXPECT_FALSE(d.m_pEdit->isEnabled());
+    EXPECT_FALSE(d.m_pDelete->isEnabled());
+    EXPECT_FALSE(d.m_pSignals->isEnabled());
+    CDataSourceRegistry::Instance().Remove(QString::fromLatin1(CDbMgr::kSlotDsnNames[3]));
+    db->m_astrDbFileNames[3].clear();
 }
 
 TEST_F(VirtualDeviceTest, NamesFollowTheRuleAndAreUniqueWithoutRegardToCase)
@@ -299,7 +316,11 @@ TEST_F(VirtualDeviceTest, AddRenameAndDeleteWriteAtOnce)
     // Two selected: Edit refuses, Delete takes both with their attachments.
     d.DeviceList()->item(2)->setSelected(true);
     Messages().Clear();
+    QObject guard3;
+    WhenOpened(
+        &guard3, [](CAddVirtualDevice &a) { a.reject(); }, &seen);
     d.OnEditVirtualDevice();
+    EXPECT_FALSE(seen) << "no edit dialog for two rows";
     EXPECT_EQ(Messages().Texts(), QStringList({"More than one item cannot be selected for editing."}));
     EXPECT_FALSE(d.m_pEdit->isEnabled());
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);

@@ -556,6 +556,17 @@ void CSignalDatabase::OnAddEditSignals()
     g_bEditFramePreset = 1;
     RunAppDialog(AppDialog::EdtParam);
     g_bEditFramePreset = 0;
+    // The frame's filter was for the editor alone: the slot's sets go back to all their rows for whoever reads next.
+    if (channel >= 1 && channel <= 12) {
+        CDbMgr *db = CDbMgr::GetInstance();
+        for (CRecordset *set : std::initializer_list<CRecordset *>{
+                 db->m_apCmdIdGen[channel - 1], db->m_apEmbIdGen[channel - 1], db->m_apParamMapDetGen[channel - 1],
+                 db->m_apParametersGen[channel - 1]})
+            if (set != nullptr) {
+                set->m_strFilter.clear();
+                set->m_filterParams.clear();
+            }
+    }
     OnSelchangeFrameCombo();
 }
 

@@ -104,9 +104,13 @@ void CSignalDisplayDlg::InsertRows(const std::vector<SignalFormRow> &rows)
 
 QMenu *CSignalDisplayDlg::PreparePopup()
 {
+    // The last selected row in list order; the selection's own order is the order of the user's clicks.
     const QList<QTableWidgetItem *> picked = m_lstSignals->selectedItems();
-    if (!picked.isEmpty())
-        m_nSelRow = picked.last()->row();
+    if (!picked.isEmpty()) {
+        m_nSelRow = picked.first()->row();
+        for (const QTableWidgetItem *item : picked)
+            m_nSelRow = std::max(m_nSelRow, item->row());
+    }
     if (m_nSelRow < 0 || m_nSelRow >= m_lstSignals->rowCount())
         return m_pAdvancedPopup; // no such row: the items stay as they were
     const QTableWidgetItem *type = m_lstSignals->item(m_nSelRow, 2);
