@@ -62,8 +62,8 @@ TEST_F(DiagSetupSwitchTest, TheProtocolsOfEachCard)
     };
     for (uint8_t mode : {0, 1}) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(testing::Message() << "channel " << c.channel << " mode " << int(mode) << " vpwm " << c.vpwm
-                                            << " dcx " << c.dcx);
+            SCOPED_TRACE(testing::Message()
+                         << "channel " << c.channel << " mode " << int(mode) << " vpwm " << c.vpwm << " dcx " << c.dcx);
             diag_test::InstallTestSetupPages();
             diag->m_nProtocolMode = mode;
             diag->m_nDiagChannel = 1;
@@ -162,7 +162,10 @@ TEST_F(DiagSetupSwitchTest, TheOldPagesAreStoredBeforeTheNewListExists)
         char oldList;
         int oldRows, newRows;
     } cases[] = {
-        {0, 1, 3, 'G', 27, 10}, {0, 3, 2, 'J', 10, 27}, {1, 1, 2, 'I', 34, 34}, {1, 3, 1, 'J', 10, 34},
+        {0, 1, 3, 'G', 27, 10},
+        {0, 3, 2, 'J', 10, 27},
+        {1, 1, 2, 'I', 34, 34},
+        {1, 3, 1, 'J', 10, 34},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " from " << c.from);
@@ -176,7 +179,8 @@ TEST_F(DiagSetupSwitchTest, TheOldPagesAreStoredBeforeTheNewListExists)
         PickChannel(dlg, QStringLiteral("Channel %1").arg(c.to));
         QStringList expected;
         for (int r = 0; r < c.oldRows; ++r)
-            expected << QStringLiteral("S:%1%2").arg(c.oldList).arg(r) << QStringLiteral("D:%1%2").arg(c.oldList).arg(r);
+            expected << QStringLiteral("S:%1%2").arg(c.oldList).arg(r)
+                     << QStringLiteral("D:%1%2").arg(c.oldList).arg(r);
         for (int r = 0; r < c.newRows; ++r)
             expected << QStringLiteral("M");
         EXPECT_EQ(TestSetupPage::s_log, expected);
@@ -383,10 +387,10 @@ TEST_F(DiagSetupSwitchTest, TitleNamesTheChannelsDatabase)
         dlg.m_lbServices->setCurrentRow(13);
         const QString row = QStringLiteral("22 - ReadDataByIdentifier");
         const QString shown = c.shown != nullptr ? QString::fromLatin1(c.shown) : c.path;
-        const QString expected = c.path.isEmpty()
-                                     ? QStringLiteral("Setup Diagnostic Configuration - [DB = None] : ") + row
-                                     : QStringLiteral("Setup Diagnostic Configuration - [DB = ") + shown +
-                                           QStringLiteral("] : ") + row;
+        const QString expected =
+            c.path.isEmpty()
+                ? QStringLiteral("Setup Diagnostic Configuration - [DB = None] : ") + row
+                : QStringLiteral("Setup Diagnostic Configuration - [DB = ") + shown + QStringLiteral("] : ") + row;
         EXPECT_EQ(dlg.windowTitle(), expected);
         // No selected row: the title stays.
         dlg.m_lbServices->setCurrentRow(-1);
@@ -469,3 +473,33 @@ TEST_F(DiagSetupSwitchTest, GmlanRow25RebuildsItsPacketIdentifiersBeforeItIsStor
 }
 
 } // namespace
+
+TEST_F(DiagSetupSwitchTest, AKeptListGivesTheObdRowsThePhysicalRequestIdentifier)
+{
+    // A card without a diagnostic protocol of its own keeps the GMLAN list and its selected row: the rows of the
+    // OBD modes 01, 02, 06, 08 and 09 hand the physical request identifier to those modes, the others do not.
+    SetCards({kCan, kCan, kCan, kCan, "VX-DCX"});
+    COzmGlobalsMgr *ozm = COzmGlobalsMgr::GetInstance();
+    CCanDiagServs *obd[] = {diag->m_pISODiagSID1, diag->m_pISODiagSID2, diag->m_pISODiagSID6, diag->m_pISODiagSID8,
+                            diag->m_pISODiagSID9};
+    for (const auto &[row, handed] :
+         {std::pair{7, true}, std::pair{8, false}, std::pair{4, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(row);
+        diag_test::InstallTestSetupPages();
+        diag->m_nProtocolMode = 0;
+        diag->m_nDiagChannel = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        ozm->m_anDcxHeaderMode[4] = 1;
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        dlg.m_lbServices->setCurrentRow(row);
+        for (CCanDiagServs *s : obd)
+            s->m_PhysicalRequest.nId = 0x111;
+        diag->m_nPhysicalReqId = 0x7E3;
+        ForceChannel(dlg, 5);
+        ASSERT_EQ(diag->m_strDiagProtocol, QStringLiteral("J1850 - 1H (VPWM)"));
+        for (CCanDiagServs *s : obd)
+            EXPECT_EQ(s->m_PhysicalRequest.nId, handed ? 0x7E3u : 0x111u);
+        dlg.close();
+    }
+}
