@@ -62,8 +62,8 @@ TEST_F(DiagSetupSwitchTest, TheProtocolsOfEachCard)
     };
     for (uint8_t mode : {0, 1}) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << "channel " << c.channel << " mode " << int(mode) << " vpwm " << c.vpwm << " dcx " << c.dcx);
+            SCOPED_TRACE(testing::Message() << "channel " << c.channel << " mode " << int(mode) << " vpwm " << c.vpwm
+                                            << " dcx " << c.dcx);
             diag_test::InstallTestSetupPages();
             diag->m_nProtocolMode = mode;
             diag->m_nDiagChannel = 1;
@@ -162,10 +162,7 @@ TEST_F(DiagSetupSwitchTest, TheOldPagesAreStoredBeforeTheNewListExists)
         char oldList;
         int oldRows, newRows;
     } cases[] = {
-        {0, 1, 3, 'G', 27, 10},
-        {0, 3, 2, 'J', 10, 27},
-        {1, 1, 2, 'I', 34, 34},
-        {1, 3, 1, 'J', 10, 34},
+        {0, 1, 3, 'G', 27, 10}, {0, 3, 2, 'J', 10, 27}, {1, 1, 2, 'I', 34, 34}, {1, 3, 1, 'J', 10, 34},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " from " << c.from);
@@ -179,8 +176,7 @@ TEST_F(DiagSetupSwitchTest, TheOldPagesAreStoredBeforeTheNewListExists)
         PickChannel(dlg, QStringLiteral("Channel %1").arg(c.to));
         QStringList expected;
         for (int r = 0; r < c.oldRows; ++r)
-            expected << QStringLiteral("S:%1%2").arg(c.oldList).arg(r)
-                     << QStringLiteral("D:%1%2").arg(c.oldList).arg(r);
+            expected << QStringLiteral("S:%1%2").arg(c.oldList).arg(r) << QStringLiteral("D:%1%2").arg(c.oldList).arg(r);
         for (int r = 0; r < c.newRows; ++r)
             expected << QStringLiteral("M");
         EXPECT_EQ(TestSetupPage::s_log, expected);
@@ -387,10 +383,10 @@ TEST_F(DiagSetupSwitchTest, TitleNamesTheChannelsDatabase)
         dlg.m_lbServices->setCurrentRow(13);
         const QString row = QStringLiteral("22 - ReadDataByIdentifier");
         const QString shown = c.shown != nullptr ? QString::fromLatin1(c.shown) : c.path;
-        const QString expected =
-            c.path.isEmpty()
-                ? QStringLiteral("Setup Diagnostic Configuration - [DB = None] : ") + row
-                : QStringLiteral("Setup Diagnostic Configuration - [DB = ") + shown + QStringLiteral("] : ") + row;
+        const QString expected = c.path.isEmpty()
+                                     ? QStringLiteral("Setup Diagnostic Configuration - [DB = None] : ") + row
+                                     : QStringLiteral("Setup Diagnostic Configuration - [DB = ") + shown +
+                                           QStringLiteral("] : ") + row;
         EXPECT_EQ(dlg.windowTitle(), expected);
         // No selected row: the title stays.
         dlg.m_lbServices->setCurrentRow(-1);
