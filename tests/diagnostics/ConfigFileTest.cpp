@@ -72,6 +72,51 @@ TEST_F(ConfigFileTest, GlobalSettingsRoundTrip)
     EXPECT_EQ(TheAppFrame().m_bAutoJumpHighSpeed, 1u);
 }
 
+TEST_F(ConfigFileTest, EveryGlobalKeyKeepsItsOwnValue)
+{
+    // Each key its own value, and the two high-speed options each set alone, so that a key written from or read
+    // into another member shows.
+    struct Case {
+        uint32_t fourX, jump;
+    };
+    for (const Case &c : {Case{1, 0}, Case{0, 1}}) {
+        const QString path = FilePath(QStringLiteral("keys%1.cfg").arg(c.fourX));
+        d->m_nPhyslAddr = 0x7E1;
+        d->m_nFunctAddr = 0x7DF;
+        d->m_nExtAddr = 0xF1;
+        d->m_nTstrPrstAddr = 0x102;
+        d->m_nTstrPrstTime = 2500;
+        d->m_nRespTimeOut = 4321;
+        d->m_nDiagChannel = 3;
+        TheAppFrame().m_bJ1850HighSpeed4X = c.fourX;
+        TheAppFrame().m_bAutoJumpHighSpeed = c.jump;
+        d->m_pBaseService->SaveGlobalSettings(path);
+        const struct {
+            const char *key, *text;
+        } written[] = {{"PhyslAddr", "7E1"},     {"FunctAddr", "7DF"},    {"ExtAddr", "F1"},   {"TstrPrstAddr", "102"},
+                       {"TstrPrstTime", "2500"}, {"RespTimeOut", "4321"}, {"DiagChannel", "3"}};
+        for (const auto &w : written)
+            EXPECT_EQ(Value(path, "GlobalDiagSettings", w.key), QString::fromLatin1(w.text)) << w.key;
+        EXPECT_EQ(Value(path, "GlobalDiagSettings", "J1850HighSpeed4X"), QString::number(c.fourX));
+        EXPECT_EQ(Value(path, "GlobalDiagSettings", "AutoJumpToHighSpeed"), QString::number(c.jump));
+
+        d->m_nPhyslAddr = d->m_nFunctAddr = d->m_nTstrPrstAddr = d->m_nTstrPrstTime = d->m_nRespTimeOut = 0;
+        d->m_nExtAddr = 0;
+        d->m_nDiagChannel = 1;
+        TheAppFrame().m_bJ1850HighSpeed4X = TheAppFrame().m_bAutoJumpHighSpeed = 7;
+        d->m_pBaseService->LoadGlobalSettings(path);
+        EXPECT_EQ(d->m_nPhyslAddr, 0x7E1u);
+        EXPECT_EQ(d->m_nFunctAddr, 0x7DFu);
+        EXPECT_EQ(d->m_nExtAddr, 0xF1);
+        EXPECT_EQ(d->m_nTstrPrstAddr, 0x102u);
+        EXPECT_EQ(d->m_nTstrPrstTime, 2500u);
+        EXPECT_EQ(d->m_nRespTimeOut, 4321u);
+        EXPECT_EQ(d->m_nDiagChannel, 3);
+        EXPECT_EQ(TheAppFrame().m_bJ1850HighSpeed4X, c.fourX);
+        EXPECT_EQ(TheAppFrame().m_bAutoJumpHighSpeed, c.jump);
+    }
+}
+
 TEST_F(ConfigFileTest, AMissingFileGivesTheDefaults)
 {
     d->m_strDiagProtocol = QStringLiteral("CAN - EXT");

@@ -16,6 +16,33 @@ TEST(DiagGlobals, StartValuesAndTheSecondNamesShareTheirMembers)
     for (DiagAddrEntry *head : d->m_apAddrEntries) {
         EXPECT_EQ(head, nullptr);
     }
+    // The identifiers the setup dialog and the registration start from, each its own value.
+    const struct {
+        const char *name;
+        uint32_t value, expected;
+    } starts[] = {
+        {"block 0 USDT response", d->m_aIdBlock[0][2], 0},
+        {"block 0 UUDT response", d->m_aIdBlock[0][3], 0},
+        {"block 1 size", d->m_aIdBlock[1][0], 8},
+        {"block 1 USDT response", d->m_aIdBlock[1][2], 0x7E8},
+        {"block 1 UUDT response", d->m_aIdBlock[1][3], 0x5E8},
+        {"response range last", d->m_nRespIdRangeLast, 0},
+        {"physical address", d->m_nPhyslAddr, 0x243},
+        {"USDT response", d->m_nUsdtRespId, 0x643},
+        {"UUDT response", d->m_nUudtRespId, 0x543},
+        {"functional request", d->m_nFunctionalReqId, 0x7DF},
+        {"OBD physical request", d->m_nObdPhysicalReqId, 0x7E0},
+        {"response tolerance", d->m_nRespIdTolerance, 0x7F},
+        {"current physical", d->m_nCurPhysId, 0x243},
+        {"current functional", d->m_nCurFuncId, 0x101},
+        {"current USDT response", d->m_nCurUsdtRespId, 0x643},
+        {"current UUDT response", d->m_nCurUudtRespId, 0x543},
+        {"functional id count", d->m_nFunctionalIdCount, 2},
+        {"launch physical", d->m_bLaunchPhysical, 1},
+        {"diagnostic type", d->m_nDiagType, 1},
+    };
+    for (const auto &s : starts)
+        EXPECT_EQ(s.value, s.expected) << s.name;
 
     d->m_nTstrPrstPadding = 2;
     EXPECT_EQ(d->m_nTransmitOptions, 2);

@@ -691,14 +691,26 @@ TEST_F(DiagSetupDlgTest, IsoAndJ1850BuildersAddTheTemplatePhysicalIdentifiersAga
 
 TEST_F(DiagSetupDlgTest, PageAreaSitsOneUnitFurtherRightInJapanese)
 {
-    for (uint32_t language : {0u, 2u}) {
-        COzmGlobalsMgr::GetInstance()->m_nLanguage = language;
-        diag->m_nProtocolMode = 1;
+    // By mode, language and list: channel 1 is a CAN channel, channel 3 a J1850 one.
+    const struct {
+        uint8_t mode;
+        uint32_t language;
+        uint8_t channel;
+        int x, y;
+    } cases[] = {{1, 0, 1, 225, 113}, {1, 2, 1, 226, 115}, {0, 0, 1, 225, 115},
+                 {0, 2, 1, 226, 115}, {0, 0, 3, 225, 115}, {0, 2, 3, 226, 113}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " language " << c.language << " channel "
+                                        << int(c.channel));
+        diag_test::InstallTestSetupPages();
+        COzmGlobalsMgr::GetInstance()->m_nLanguage = c.language;
+        diag->m_nProtocolMode = c.mode;
+        diag->m_nDiagChannel = c.channel;
         CDiagSetupDlg dlg;
         Open(dlg);
         Select(dlg, 4);
-        EXPECT_EQ(dlg.m_pPageStack->x(), dlg.DluToPixelX(language == 2 ? 226 : 225)) << language;
-        EXPECT_EQ(dlg.m_pPageStack->y(), dlg.DluToPixelY(language == 2 ? 115 : 113)) << language;
+        EXPECT_EQ(dlg.m_pPageStack->x(), dlg.DluToPixelX(c.x));
+        EXPECT_EQ(dlg.m_pPageStack->y(), dlg.DluToPixelY(c.y));
         dlg.close();
     }
     COzmGlobalsMgr::GetInstance()->m_nLanguage = 0;

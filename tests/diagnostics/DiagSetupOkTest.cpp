@@ -221,6 +221,26 @@ TEST_F(DiagSetupOkTest, IsoAddressesResponseIdsAndTheSet)
     }
 }
 
+TEST_F(DiagSetupOkTest, IsoPhysicalTextWithoutANumberKeepsTheRequestIdentifiers)
+{
+    diag_test::InstallTestSetupPages();
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    // No physical selection and a kept text that names no identifier: the physical request identifier stays the
+    // one the registration uses, whatever the physical address holds.
+    dlg.m_cbPhysicalId->setCurrentIndex(-1);
+    diag->m_strExtTargetAddr = QStringLiteral("none");
+    diag->m_nObdPhysicalReqId = 0x7E5;
+    diag->m_nPhysicalReqId = 0x7E6;
+    diag->m_nPhyslAddr = 0x243;
+    PressOk(dlg);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(diag->m_nObdPhysicalReqId, 0x7E5u);
+    EXPECT_EQ(diag->m_nPhysicalReqId, 0x7E5u);
+}
+
 TEST_F(DiagSetupOkTest, ExtendedAddressChannelAndRegistrationWords)
 {
     for (bool online : {false, true}) {

@@ -469,3 +469,33 @@ TEST_F(DiagSetupSwitchTest, GmlanRow25RebuildsItsPacketIdentifiersBeforeItIsStor
 }
 
 } // namespace
+
+TEST_F(DiagSetupSwitchTest, AKeptListGivesTheObdRowsThePhysicalRequestIdentifier)
+{
+    // A card without a diagnostic protocol of its own keeps the GMLAN list and its selected row: the rows of the
+    // OBD modes 01, 02, 06, 08 and 09 hand the physical request identifier to those modes, the others do not.
+    SetCards({kCan, kCan, kCan, kCan, "VX-DCX"});
+    COzmGlobalsMgr *ozm = COzmGlobalsMgr::GetInstance();
+    CCanDiagServs *obd[] = {diag->m_pISODiagSID1, diag->m_pISODiagSID2, diag->m_pISODiagSID6, diag->m_pISODiagSID8,
+                            diag->m_pISODiagSID9};
+    for (const auto &[row, handed] :
+         {std::pair{7, true}, std::pair{8, false}, std::pair{4, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(row);
+        diag_test::InstallTestSetupPages();
+        diag->m_nProtocolMode = 0;
+        diag->m_nDiagChannel = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        ozm->m_anDcxHeaderMode[4] = 1;
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        dlg.m_lbServices->setCurrentRow(row);
+        for (CCanDiagServs *s : obd)
+            s->m_PhysicalRequest.nId = 0x111;
+        diag->m_nPhysicalReqId = 0x7E3;
+        ForceChannel(dlg, 5);
+        ASSERT_EQ(diag->m_strDiagProtocol, QStringLiteral("J1850 - 1H (VPWM)"));
+        for (CCanDiagServs *s : obd)
+            EXPECT_EQ(s->m_PhysicalRequest.nId, handed ? 0x7E3u : 0x111u);
+        dlg.close();
+    }
+}

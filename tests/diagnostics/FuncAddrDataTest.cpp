@@ -272,6 +272,10 @@ TEST_F(FuncAddrDataTest, DeletingTheLastRowAndClosing)
         db.Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description", {{0x101, "FE", "Body"}});
     });
     auto d = Open();
+    // A click on the one row counts as a click on the last row.
+    d->m_lstIds->selectRow(0);
+    d->OnListClick();
+    EXPECT_EQ(Nav(*d), (std::vector<bool>{true, true, false, false}));
     d->OnDelete();
     EXPECT_TRUE(Table().empty());
     EXPECT_EQ(d->m_lstIds->rowCount(), 0);
@@ -316,4 +320,24 @@ TEST_F(FuncAddrDataTest, TheExtendedIdBoxTakesHexadecimalDigitsOnly)
     }
     EXPECT_EQ(box.text(), QStringLiteral("a1"));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Not a valid hexadecimal digit.")});
+}
+
+TEST_F(FuncAddrDataTest, LeavingTheIdentifierBoxChecksItsDigitsWhileAChangeIsPending)
+{
+    ThreeRows();
+    auto d = Open();
+    struct Case {
+        bool pending;
+        const char *text;
+        bool refused;
+    };
+    // Browsing first, then one Add that stays pending for the later rows.
+    for (const Case &c : {Case{false, "7g1", false}, Case{true, "7dF", false}, Case{true, "7g1", true}}) {
+        if (c.pending)
+            d->OnAdd();
+        d->m_editFunctionalId->setText(QString::fromLatin1(c.text));
+        testing_support::Messages().Clear();
+        d->OnKillFocusFunctionalId();
+        EXPECT_EQ(Texts(), c.refused ? QStringList{QStringLiteral("Invalid HEX")} : QStringList()) << c.text;
+    }
 }

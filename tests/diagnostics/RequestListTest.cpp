@@ -47,6 +47,20 @@ TEST_F(RequestListTest, AnObdModeStopsOnlyTheNewestRequestOtherServicesStopAll)
     EXPECT_EQ(list.GetCurrent(), list.GetLast());
     EXPECT_EQ(list.m_pCollecting, a);
     EXPECT_EQ(c->nSequence, 3u);
+
+    // The OBD modes end at 0x09: mode 09 leaves an older request waiting, 0x0A (also a mode) too, 0x10 does not.
+    struct Case {
+        uint8_t sid;
+        bool olderWaits;
+    };
+    for (const Case &k : {Case{0x09, true}, Case{0x0A, false}, Case{0x10, false}}) {
+        list.RemoveAll();
+        DiagRequestNode *older = list.AddRequest(0x22, 1);
+        list.AddRequest(0x02, 1);
+        older->bAwaitResponse = 1; // as if still waiting
+        list.AddRequest(k.sid, 1);
+        EXPECT_EQ(Waiting(older), k.olderWaits) << int(k.sid);
+    }
 }
 
 TEST_F(RequestListTest, MultiResponseServicesStartTheTimerAndANewRequestCancelsIt)
@@ -121,6 +135,11 @@ TEST_F(RequestListTest, PagingCountsOnlyRequestsWhoseEchoWasSeen)
     list.MoveFirst();
     list.MoveNext();
     EXPECT_EQ(list.MovePrev(), a);
+    // A request whose first request record was never filled is not shown, though paging still stops at it.
+    DiagRequestNode *unfilled = list.AddRequest(0x22, 1);
+    ASSERT_NE(list.AddFrameRecord(0x22, 1), nullptr);
+    EXPECT_EQ(list.CountShown(), 2u);
+    EXPECT_EQ(list.IndexOf(unfilled), 2u);
 
     list.RemoveAll();
     EXPECT_EQ(list.GetLast(), nullptr);
