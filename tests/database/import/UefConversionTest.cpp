@@ -344,6 +344,36 @@ TEST_F(UefConversionTest, ContainerMembersDependOnTheKindOfFrame)
     EXPECT_EQ(Query("HS", "SELECT MsgId, DataCount FROM CommandId ORDER BY 1"), (Rows{{"256", "3"}, {"261", "8"}}));
 }
 
+TEST_F(UefConversionTest, APlainContainerTakesTheMembersThatFillItExactly)
+{
+    UefText uef;
+    uef.Signal(1, "Block", "PKT", 16)
+        .Signal(2, "Low", "UNM", 6, "SignalEncapsulated = Y\n")
+        .Signal(3, "High", "UNM", 10, "SignalEncapsulated = Y\n")
+        .Signal(4, "Beyond", "UNM", 1, "SignalEncapsulated = Y\n")
+        .Message(1, "HS", "100", "Plain", {{8, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    // 6 + 10 is the container's 16 bits: both are members; the next bit is beyond it.
+    EXPECT_EQ(Query("HS", "SELECT p.ParameterName, d.StartByte, d.StartBit FROM Parameters p "
+                          "JOIN ParameterMapDetails d USING (ParamId) ORDER BY p.ParamId"),
+              (Rows{{"Low_100_01", "1", "7"}, {"High_100_02", "1", "1"}}));
+}
+
+TEST_F(UefConversionTest, ABooleanOfAnEmbeddedIdentifierFrameTakesFalseAndTrueOverItsStates)
+{
+    UefText uef;
+    uef.Signal(1, "Lamp", "BLN", 1, "SignalState($2) = Dim\nSignalState($5) = Bright\n")
+        .Message(1, "HS", "100", "Plain", {{0, 1}})
+        .Message(2, "HS", "105", "Embedded", {{8, 1}}, "MessageEmbeddedID = $7\n");
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT l.Description, printf('%.1f', i.Value), i.Interpretation FROM Interpretations i "
+                          "JOIN InterpList l USING (InterpListId) ORDER BY i.rowid"),
+              (Rows{{"Lamp_100_01", "2.0", "Dim"},
+                    {"Lamp_100_01", "5.0", "Bright"},
+                    {"Lamp_105_01", "0.0", "FALSE"},
+                    {"Lamp_105_01", "1.0", "TRUE"}}));
+}
+
 TEST_F(UefConversionTest, SignalsOfTheOtherByteOrderAreRejectedWhenTheFileMixesThem)
 {
     const QString log = m_dir.filePath(QStringLiteral("log.txt"));
