@@ -289,6 +289,8 @@ TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
     UefText uef;
     uef.Signal(1, "A", "UNM", 8, "TxSignalPeriodicInterval = 20\n")
         .Signal(2, "B", "UNM", 9)
+        .Signal(3, "Block", "PKT", 16)
+        .Signal(4, "Loose", "UNM", 8)
         .Line("TxSignalID = 1\nTxSignalPeriodicInterval = 20\nTxSignalID = 2\nTxSignalPeriodicInterval = 50")
         .Message(1, "HS", "620", "Rate fixed", {{0, 1}})
         .Message(2, "HS", "700", "Rate of last", {{0, 1}, {8, 2}})
@@ -296,7 +298,9 @@ TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
         .Message(4, "HS", "18FF0000", "Extended", {{0, 1}})
         .Message(5, "HS", "5FF", "Below the fixed rates", {{0, 1}})
         .Message(6, "HS", "600", "First fixed rate", {{0, 1}})
-        .Message(7, "HS", "63F", "Last fixed rate", {{0, 1}});
+        .Message(7, "HS", "63F", "Last fixed rate", {{0, 1}})
+        // A container that ends before an earlier signal does not shorten the frame.
+        .Message(8, "HS", "702", "Container last", {{40, 1}, {0, 3}});
     ASSERT_EQ(Import(uef), 1);
     EXPECT_EQ(Query("HS", "SELECT MsgId, DataCount, RepetationRate, ProtocolId FROM CommandId ORDER BY rowid"),
               (Rows{{"1568", "1", "3000", "1"},
@@ -305,7 +309,8 @@ TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
                     {"419364864", "1", "20", "2"},
                     {"1535", "1", "20", "1"},
                     {"1536", "1", "3000", "1"},
-                    {"1599", "1", "3000", "1"}}));
+                    {"1599", "1", "3000", "1"},
+                    {"1794", "6", "20", "1"}}));
 }
 
 TEST_F(UefConversionTest, ASecondSignalOfTheSameShortNameIsADuplicate)
