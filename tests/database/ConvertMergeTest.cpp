@@ -308,7 +308,8 @@ TEST_F(ConvertTest, EveryColumnOfAnOlderFrameReachesItsNode)
                 "MsgId ChannelNo ECANFLAG MsgName Acronym EmbeddedIdFlag DiagFlag RTR_bit RepetitionRate Comment "
                 "PrmMapId DataCount",
                 {{0x2A5, 2, 1, "Brake", "BRK", 0, 1, 0, 250, "pedal", 9, 6},
-                 {0x2A6, 2, 0, "Gear", "GR", 1, 1, 0, 40, "lever", 11, 3}});
+                 {0x2A6, 2, 0, "Gear", "GR", 1, 1, 0, 40, "lever", 11, 3},
+                 {0x2A7, 12, 0, "Horn", "HN", 0, 0, 0, 10, "last channel", 13, 2}});
         db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}});
     }
     m_dialogs.m_bConvert = false;
@@ -342,7 +343,12 @@ TEST_F(ConvertTest, EveryColumnOfAnOlderFrameReachesItsNode)
     EXPECT_TRUE(b->bDiagFrame);
     EXPECT_FALSE(a->bRtr);
     EXPECT_FALSE(b->bRtr);
-    EXPECT_EQ(TheApp().m_nLegacyFrameCount, 2);
+    // The last channel is read too.
+    const LegacyFrameNode *last = TheApp().m_apLegacyFrames[11];
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->lMsgId, 0x2A7);
+    EXPECT_EQ(last->lChannelNo, 12);
+    EXPECT_EQ(TheApp().m_nLegacyFrameCount, 3);
 }
 
 // An older database whose bit-mapped entries lead back (one signal its own entry, two signals each other's)
