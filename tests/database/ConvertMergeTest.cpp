@@ -298,6 +298,59 @@ TEST_F(ConvertTest, FramesOnChannelsOneAndThreeMakeTwoListsAndTwoDatabases)
     EXPECT_EQ(app.m_strLastDatabasePath, Path("ch3.mdb"));
 }
 
+TEST_F(ConvertTest, EveryColumnOfAnOlderFrameReachesItsNode)
+{
+    const QString path = Path("columns.mdb");
+    {
+        SignalDatabaseBuilder db(path, {}, DatabaseSchema::AllChannel);
+        // Each flag has its own pair of values over the two frames, so that any two of them swapped show.
+        db.Rows("CommandId",
+                "MsgId ChannelNo ECANFLAG MsgName Acronym EmbeddedIdFlag DiagFlag RTR_bit RepetitionRate Comment "
+                "PrmMapId DataCount",
+                {{0x2A5, 2, 1, "Brake", "BRK", 0, 1, 0, 250, "pedal", 9, 6},
+                 {0x2A6, 2, 0, "Gear", "GR", 1, 1, 0, 40, "lever", 11, 3},
+                 {0x2A7, 12, 0, "Horn", "HN", 0, 0, 0, 10, "last channel", 13, 2}});
+        db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}});
+    }
+    m_dialogs.m_bConvert = false;
+    RunConvert(path);
+    const LegacyFrameNode *a = TheApp().m_apLegacyFrames[1];
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->lMsgId, 0x2A5);
+    EXPECT_EQ(a->lChannelNo, 2);
+    EXPECT_EQ(a->strMsgName, QStringLiteral("Brake"));
+    EXPECT_EQ(a->strAcronym, QStringLiteral("BRK"));
+    EXPECT_EQ(a->lRepetitionRate, 250);
+    EXPECT_EQ(a->strComment, QStringLiteral("pedal"));
+    EXPECT_EQ(a->lPrmMapId, 9);
+    EXPECT_EQ(a->lDataCount, 6);
+    const LegacyFrameNode *b = a->pNext;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->lMsgId, 0x2A6);
+    EXPECT_EQ(b->strMsgName, QStringLiteral("Gear"));
+    EXPECT_EQ(b->strAcronym, QStringLiteral("GR"));
+    EXPECT_EQ(b->lRepetitionRate, 40);
+    EXPECT_EQ(b->strComment, QStringLiteral("lever"));
+    EXPECT_EQ(b->lPrmMapId, 11);
+    EXPECT_EQ(b->lDataCount, 3);
+    EXPECT_EQ(b->pNext, nullptr);
+    // The flags over the two frames: extended (1, 0), embedded identifiers (0, 1), diagnostic (1, 1), remote (0, 0).
+    EXPECT_TRUE(a->bExtendedId);
+    EXPECT_FALSE(b->bExtendedId);
+    EXPECT_FALSE(a->bEmbeddedIds);
+    EXPECT_TRUE(b->bEmbeddedIds);
+    EXPECT_TRUE(a->bDiagFrame);
+    EXPECT_TRUE(b->bDiagFrame);
+    EXPECT_FALSE(a->bRtr);
+    EXPECT_FALSE(b->bRtr);
+    // The last channel is read too.
+    const LegacyFrameNode *last = TheApp().m_apLegacyFrames[11];
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->lMsgId, 0x2A7);
+    EXPECT_EQ(last->lChannelNo, 12);
+    EXPECT_EQ(TheApp().m_nLegacyFrameCount, 3);
+}
+
 // An older database whose bit-mapped entries lead back (one signal its own entry, two signals each other's)
 // converts to its end: each bit row once, the frames' other signals with their scaling.
 TEST_F(ConvertTest, BitEntriesThatLeadBackAreConvertedOnce)
@@ -418,6 +471,26 @@ TEST_F(MergeSourceTest, AnotherFormatAfterTheFirstSourceIsRefused)
     EXPECT_EQ(Messages().LastText(),
               platform::ResString(63821) + QLatin1Char(' ') + gm + QLatin1Char(' ') + platform::ResString(63820));
     EXPECT_EQ(app.m_strMergeFormat, QStringLiteral("Intel"));
+}
+
+TEST_F(MergeSourceTest, ACancelledSelectionKeepsTheRecordedFormatForTenDataTypesOnly)
+{
+    // The dialog's cancel clears only the flag: ten data types compare with the format recorded before, eleven
+    // record their own.
+    CTavorlinApp &app = TheApp();
+    EXPECT_TRUE(app.ValidateMergeSource(WithDataTypes("intel.mdb", 11, "Intel")));
+    app.m_bMergeFormatSet = 0;
+    const QString gm = WithDataTypes("gm.mdb", 10, "");
+    Messages().Clear();
+    EXPECT_FALSE(app.ValidateMergeSource(gm));
+    EXPECT_EQ(Messages().Texts(), QStringList{platform::ResString(63821) + QLatin1Char(' ') + gm + QLatin1Char(' ') +
+                                              platform::ResString(63820)});
+    EXPECT_EQ(app.m_strMergeFormat, QStringLiteral("Intel"));
+    EXPECT_EQ(app.m_bMergeFormatSet, 1u);
+    app.m_bMergeFormatSet = 0;
+    EXPECT_TRUE(app.ValidateMergeSource(WithDataTypes("motorola.mdb", 11, "Motorola")));
+    EXPECT_EQ(app.m_strMergeFormat, QStringLiteral("Motorola"));
+    EXPECT_EQ(app.m_bMergeFormatSet, 1u);
 }
 
 TEST_F(MergeSourceTest, TwelveDataTypesAreAcceptedOnlyBeforeAFormatIsRecorded)

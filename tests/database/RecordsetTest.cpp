@@ -505,6 +505,31 @@ TEST_F(RecordsetTest, ParamIdAndParamIDNameOneColumn)
     EXPECT_EQ(set->m_InterpListId, 3);
 }
 
+TEST_F(RecordsetTest, AFlagIsTrueForEveryValueButZeroAndNull)
+{
+    // Files of the older program hold -1 for a true flag.
+    SignalDatabaseBuilder(m_path).Rows("CommandId", "MsgId EmbeddedIDFlag DiagFlag RTR_bit",
+                                       {{0x101, -1, 0, 2}, {0x202, QVariant(), 1, 0}});
+    for (const auto kind : {CRecordset::dynaset, CRecordset::snapshot}) {
+        SCOPED_TRACE(int(kind));
+        auto frames = Set<CCmdIdGen>();
+        frames->m_nOpenType = kind;
+        frames->m_strSort = QStringLiteral("[MsgId]");
+        frames->Open();
+        ASSERT_FALSE(frames->IsEOF());
+        EXPECT_EQ(frames->m_MsgId, 0x101);
+        EXPECT_TRUE(frames->m_EmbeddedIDFlag);
+        EXPECT_FALSE(frames->m_DiagFlag);
+        EXPECT_TRUE(frames->m_RTR_bit);
+        frames->MoveNext();
+        ASSERT_FALSE(frames->IsEOF());
+        EXPECT_EQ(frames->m_MsgId, 0x202);
+        EXPECT_FALSE(frames->m_EmbeddedIDFlag);
+        EXPECT_TRUE(frames->m_DiagFlag);
+        EXPECT_FALSE(frames->m_RTR_bit);
+    }
+}
+
 TEST_F(RecordsetTest, ATextOf300CharactersReadsAs255)
 {
     const QString longName(300, QLatin1Char('x'));
@@ -598,10 +623,17 @@ TEST_F(RecordsetTest, UpdateRecordCancelsARefusedRowAndSaysSo)
     params.m_ParamId = 7;
     params.m_ParameterName = QStringLiteral("first");
     EXPECT_TRUE(params.UpdateRecord());
+    // As the writers do: reopen and stand on the last row to read its key.
+    params.Close();
+    params.Open();
+    params.MoveLast();
     params.AddNew();
     params.m_ParamId = 7; // the key is taken
     params.m_ParameterName = QStringLiteral("duplicate");
     EXPECT_FALSE(params.UpdateRecord());
+    // Cancelled, not left pending: the members show the row the set stands on again.
+    EXPECT_EQ(params.m_ParamId, 7);
+    EXPECT_EQ(params.m_ParameterName, QStringLiteral("first"));
     // The refused row is cancelled: the next row goes in.
     params.AddNew();
     params.m_ParameterName = QStringLiteral("next");

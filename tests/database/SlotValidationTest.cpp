@@ -120,6 +120,32 @@ TEST_F(SlotValidationTest, TablesThatAreNotPlainOrAreMissingAreRefusedAsNotOfThi
     }
 }
 
+TEST_F(SlotValidationTest, TheFirstVersionRowAloneTellsTheCurrentForm)
+{
+    const struct {
+        const char *what;
+        QStringList versions; // the rows of TvlVersion, in order
+        bool current;
+    } cases[] = {
+        {"1.0 then another", {"1.0", "1.1"}, true},
+        {"another then 1.0", {"1.1", "1.0"}, false},
+        {"an empty version", {""}, false},
+        {"no row", {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = m_dir.filePath(QStringLiteral("slot.mdb"));
+        {
+            SignalDatabaseBuilder b(path);
+            b.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}});
+            for (const QString &v : c.versions)
+                b.Rows("TvlVersion", "TvlVersion", {{v}});
+        }
+        EXPECT_EQ(Validate(path), c.current);
+        EXPECT_EQ(Messages().Texts(), c.current ? QStringList() : QStringList{QString::fromLatin1(kOldFormat)});
+    }
+}
+
 TEST_F(SlotValidationTest, AViewOfATableTheProgramDoesNotReadIsNoReasonToRefuse)
 {
     EXPECT_TRUE(Validate(Database({}, "CREATE VIEW Frames AS SELECT * FROM CommandId")));

@@ -289,6 +289,8 @@ TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
     UefText uef;
     uef.Signal(1, "A", "UNM", 8, "TxSignalPeriodicInterval = 20\n")
         .Signal(2, "B", "UNM", 9)
+        .Signal(3, "Block", "PKT", 16)
+        .Signal(4, "Loose", "UNM", 8)
         .Line("TxSignalID = 1\nTxSignalPeriodicInterval = 20\nTxSignalID = 2\nTxSignalPeriodicInterval = 50")
         .Message(1, "HS", "620", "Rate fixed", {{0, 1}})
         .Message(2, "HS", "700", "Rate of last", {{0, 1}, {8, 2}})
@@ -296,7 +298,9 @@ TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
         .Message(4, "HS", "18FF0000", "Extended", {{0, 1}})
         .Message(5, "HS", "5FF", "Below the fixed rates", {{0, 1}})
         .Message(6, "HS", "600", "First fixed rate", {{0, 1}})
-        .Message(7, "HS", "63F", "Last fixed rate", {{0, 1}});
+        .Message(7, "HS", "63F", "Last fixed rate", {{0, 1}})
+        // A container that ends before an earlier signal does not shorten the frame.
+        .Message(8, "HS", "702", "Container last", {{40, 1}, {0, 3}});
     ASSERT_EQ(Import(uef), 1);
     EXPECT_EQ(Query("HS", "SELECT MsgId, DataCount, RepetationRate, ProtocolId FROM CommandId ORDER BY rowid"),
               (Rows{{"1568", "1", "3000", "1"},
@@ -305,7 +309,8 @@ TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
                     {"419364864", "1", "20", "2"},
                     {"1535", "1", "20", "1"},
                     {"1536", "1", "3000", "1"},
-                    {"1599", "1", "3000", "1"}}));
+                    {"1599", "1", "3000", "1"},
+                    {"1794", "6", "20", "1"}}));
 }
 
 TEST_F(UefConversionTest, ASecondSignalOfTheSameShortNameIsADuplicate)
@@ -342,6 +347,36 @@ TEST_F(UefConversionTest, ContainerMembersDependOnTheKindOfFrame)
                     {"NULL", "First_105_02", "1", "0"},
                     {"NULL", "Second_105_03", "2", "2"}}));
     EXPECT_EQ(Query("HS", "SELECT MsgId, DataCount FROM CommandId ORDER BY 1"), (Rows{{"256", "3"}, {"261", "8"}}));
+}
+
+TEST_F(UefConversionTest, APlainContainerTakesTheMembersThatFillItExactly)
+{
+    UefText uef;
+    uef.Signal(1, "Block", "PKT", 16)
+        .Signal(2, "Low", "UNM", 6, "SignalEncapsulated = Y\n")
+        .Signal(3, "High", "UNM", 10, "SignalEncapsulated = Y\n")
+        .Signal(4, "Beyond", "UNM", 1, "SignalEncapsulated = Y\n")
+        .Message(1, "HS", "100", "Plain", {{8, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    // 6 + 10 is the container's 16 bits: both are members; the next bit is beyond it.
+    EXPECT_EQ(Query("HS", "SELECT p.ParameterName, d.StartByte, d.StartBit FROM Parameters p "
+                          "JOIN ParameterMapDetails d USING (ParamId) ORDER BY p.ParamId"),
+              (Rows{{"Low_100_01", "1", "7"}, {"High_100_02", "1", "1"}}));
+}
+
+TEST_F(UefConversionTest, ABooleanOfAnEmbeddedIdentifierFrameTakesFalseAndTrueOverItsStates)
+{
+    UefText uef;
+    uef.Signal(1, "Lamp", "BLN", 1, "SignalState($2) = Dim\nSignalState($5) = Bright\n")
+        .Message(1, "HS", "100", "Plain", {{0, 1}})
+        .Message(2, "HS", "105", "Embedded", {{8, 1}}, "MessageEmbeddedID = $7\n");
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT l.Description, printf('%.1f', i.Value), i.Interpretation FROM Interpretations i "
+                          "JOIN InterpList l USING (InterpListId) ORDER BY i.rowid"),
+              (Rows{{"Lamp_100_01", "2.0", "Dim"},
+                    {"Lamp_100_01", "5.0", "Bright"},
+                    {"Lamp_105_01", "0.0", "FALSE"},
+                    {"Lamp_105_01", "1.0", "TRUE"}}));
 }
 
 TEST_F(UefConversionTest, SignalsOfTheOtherByteOrderAreRejectedWhenTheFileMixesThem)

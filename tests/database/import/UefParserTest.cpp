@@ -5,6 +5,7 @@
 #include "database/import/UefImport.h"
 #include "framework/OzmGlobalsMgr.h"
 
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -208,6 +209,94 @@ TEST_F(UefParserTest, MessagesTakeNamesIdentifiersSubnetsAndPositions)
     EXPECT_EQ(m_uef.m_aMessages[3].ulSubnet, 0u);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_astrSubnetNames, (QStringList{"HS", "LS"}));
     EXPECT_EQ(m_uef.m_nStepCount, 5);
+}
+
+TEST_F(UefParserTest, EveryPositionOfAMessageGoesUnderItsFirstEmbeddedIdentifier)
+{
+    ASSERT_EQ(Parse(kHead + "SignalID = 4\nSignalLongName = Four\n"
+                            "MessageID = 6\nMessageCANID = $2A0\n"
+                            "MessageEmbeddedID = $21\nMessageStartBitPos(9) = 3\n"
+                            "MessageEmbeddedID = $43\nMessageStartBitPos(17) = 4\n"
+                            "DeviceName = Ecu\nTxSignalID = 4\nTxSignalMessage = 6\n"),
+              1);
+    ASSERT_EQ(m_uef.m_aMessages.size(), 1u);
+    const MessagesInfo &m = m_uef.m_aMessages[0];
+    ASSERT_EQ(m.aEmbeddedIds.size(), 2u);
+    EXPECT_EQ(m.aEmbeddedIds[1].ulValue, 0x43u);
+    EXPECT_TRUE(m.aEmbeddedIds[1].aSignalPos.empty());
+    const std::vector<SignalPosInfo> &under = m.aEmbeddedIds[0].aSignalPos;
+    ASSERT_EQ(under.size(), 2u);
+    EXPECT_EQ(under[0].lStartBitPos, 9);
+    EXPECT_EQ(under[1].lStartBitPos, 17);
+    EXPECT_EQ(under[1].ulSignalId, 4u);
+    EXPECT_TRUE(m.aSignalPos.empty());
+    // The device finds the signal under that identifier.
+    ASSERT_EQ(m_uef.m_aVirtDevs.size(), 1u);
+    ASSERT_EQ(m_uef.m_aVirtDevs[0].aSignals.size(), 1u);
+    const VirtDevSignalInfo &d = m_uef.m_aVirtDevs[0].aSignals[0];
+    EXPECT_EQ(d.bEmbedded, 1u);
+    EXPECT_EQ(d.ulEmbeddedId, 0x21u);
+    EXPECT_EQ(d.ulBitPos, 17u);
+    EXPECT_EQ(d.ulStartByte, 2u);
+    EXPECT_EQ(d.ulStartBit, 6u);
+}
+
+// Records what the parse shows of its progress, in order.
+class RecordingProgress : public IImportProgress {
+public:
+    void SetRange(int lower, int upper) override { m_events << QStringLiteral("range %1 %2").arg(lower).arg(upper); }
+    void SetStep(int step) override { m_events << QStringLiteral("step size %1").arg(step); }
+    void SetPos(int position) override { m_events << QStringLiteral("pos %1").arg(position); }
+    int Pos() const override { return 0; }
+    void StepIt() override { m_events << QStringLiteral("step"); }
+    void SetCaption(const QString &caption) override { m_events << caption; }
+    void SetStatus(const QString &status) override { m_events << status; }
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+    QStringList m_events;
+};
+
+TEST_F(UefParserTest, TheSignalAndFramePhasesFillBarsOfTheirOwnLength)
+{
+    // 6000 bytes: a signal phase of 6000 / 1500 = 4 steps and a frame phase of 6000 / 1000 = 6.
+    QByteArray text = kHead + "SignalID = 1\nMessageID = 2\nMessageCANID = $100\n";
+    while (text.size() < 6000)
+        text += "//" + QByteArray(std::min<qsizetype>(300, 6000 - text.size() - 3), 'x') + "\n";
+    ASSERT_EQ(text.size(), 6000);
+    RecordingProgress progress;
+    m_uef.m_pProgress = &progress;
+    ASSERT_EQ(Parse(text), 1);
+    m_uef.m_pProgress = nullptr;
+    const QString step = QStringLiteral("step");
+    QStringList expected{"range 0 4", "step size 1", "pos 0", "Parsing Signal Information...",
+                         "UEF File Conversion..."};
+    expected << step;                                     // the signal
+    expected << step << step << step;                     // filled at the first message
+    expected << "range 0 6" << "step size 1" << "pos 0" << "Parsing Frame Information...";
+    expected << step;                                     // the CAN identifier
+    expected << step << step << step << step << step;     // filled at the end
+    expected << "Building Tavorlin database...";
+    EXPECT_EQ(progress.m_events, expected);
+}
+
+TEST_F(UefParserTest, TheConversionBarHasOneStepPerFrameAndDeviceName)
+{
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalLongName = One\nSignalLength = 8\nSignalDataType = UNM\n"
+                            "MessageID = 2\nMessageSubnet = HS\nMessageCANID = $100\nMessageName = A\n"
+                            "MessageStartBitPos(0) = 1\n"
+                            "MessageID = 3\nMessageSubnet = HS\nMessageCANID = $200\nMessageName = B\n"
+                            "DeviceName = Ecu\n"),
+              1);
+    ASSERT_EQ(m_uef.m_nStepCount, 4);
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    RecordingProgress progress;
+    m_uef.m_pProgress = &progress;
+    m_uef.RunImport(m_dir.filePath(QStringLiteral("car.mdb")));
+    m_uef.m_pProgress = nullptr;
+    // The bar runs from 0 to the step count less one.
+    ASSERT_GE(progress.m_events.size(), 5);
+    EXPECT_EQ(progress.m_events.mid(0, 5), (QStringList{"range 0 3", "step size 1", "pos 0", "UEF File Conversion...",
+                                                        "Building Tavorlin database..."}));
 }
 
 TEST_F(UefParserTest, DiagnosticIdentifiersAreTheirRanges)
