@@ -193,11 +193,13 @@ TEST_F(DiagSetupIdListsTest, AddressEntriesInTheLists)
     }
     // The functional fill of its own: in ISO 14229 / OBD mode on "CAN - STD" the first four entries are never
     // listed, a disabled "CAN - STD" entry is, and a disabled one of "CAN - EXT" is not.
-    {
+    // The response fill skips them too: the fourth default of the second pass is a response entry.
+    for (const int fourthKind : {1, 2}) {
+        SCOPED_TRACE(fourthKind);
         diag_test::InstallTestSetupPages();
         diag->FreeAddrIdLists();
         for (int i = 1; i <= 4; ++i)
-            add(1, "CAN - STD", qPrintable(QStringLiteral("70%1").arg(i)), "Default", 1);
+            add(i == 4 ? fourthKind : 1, "CAN - STD", qPrintable(QStringLiteral("70%1").arg(i)), "Default", 1);
         diag->m_nProtocolMode = 1;
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
         CDiagSetupDlg dlg;
@@ -208,6 +210,9 @@ TEST_F(DiagSetupIdListsTest, AddressEntriesInTheLists)
         Select(dlg.m_cbProtocol, QStringLiteral("CAN - STD"));
         dlg.FillFunctionalIdList();
         EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"105 - Std", "7DF"}));
+        dlg.FillResponseIdLists();
+        EXPECT_EQ(Items(dlg.m_cbUsdtRespId),
+                  QStringList({"7E8", "7E9", "7EA", "7EB", "7EC", "7ED", "7EE", "7EF"}));
         Select(dlg.m_cbProtocol, QStringLiteral("CAN - EXT"));
         dlg.FillFunctionalIdList();
         EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"18DB33F1 - On"}));
