@@ -27,6 +27,7 @@ ViewSection Section(int kind, const char *doc)
     v.nKind = kind;
     v.strDocName = QString::fromLatin1(doc);
     v.strPlacement = QStringLiteral("0010 0020 0300 0400");
+    v.bMaximized = 1; // and not minimised: the two flags each in its own place
     return v;
 }
 
@@ -59,6 +60,8 @@ TEST_P(Sections, EachKindKeepsItsSettingsAndOpensItsView)
         << testing_support::Messages().Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(MessageIds().isEmpty());
     EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0010 0020 0300 0400"));
+    EXPECT_EQ(g_bPendingMaximized, 1u);
+    EXPECT_EQ(g_bPendingMinimized, 0u);
     c.check(windows, folder);
 }
 
