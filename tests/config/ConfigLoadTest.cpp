@@ -403,11 +403,17 @@ TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
     const QString path = SaveTo("bench.xml");
     app.m_nBufferSizeK = 65;
     app.m_bConfigSaved = 1;
+    app.m_nPendingConfigParts = 0;
+    app.m_bQuietConnect = 0;
     m_chooser.Answer(path);
     Messages().Clear();
     app.OnLoadConfiguration();
     EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("*.tvl"));
     EXPECT_EQ(app.m_nBufferSizeK, 300u);
+    // The dialogs take the loaded settings at their next opening; the scheduler's was taken by the load itself.
+    EXPECT_EQ(app.m_nPendingConfigParts, 0x1Fu);
+    // The reconnection after the load tells nothing when the device cannot be reached.
+    EXPECT_EQ(app.m_bQuietConnect, 1u);
     EXPECT_EQ(g_pszConfigFilePath, path);
     EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
     EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("bench"));
