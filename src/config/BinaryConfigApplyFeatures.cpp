@@ -245,7 +245,7 @@ void ApplyFeatures(const Image &image, const QString &configPath)
     }
 }
 
-void ApplyDbList(int channel, bool hasList, const std::vector<DbSignalRecord> &records)
+void ApplyDbList(int channel, bool hasList, const std::vector<DbSignalRecord> &records, bool renameOlder)
 {
     if (!hasList) {
         DbSignalRecord *r = g_apDbSignalHead[channel];
@@ -258,7 +258,8 @@ void ApplyDbList(int channel, bool hasList, const std::vector<DbSignalRecord> &r
         return;
     }
     for (DbSignalRecord r : records) {
-        CXMLSaveLoad::RenameOlderSignalNames(r, channel);
+        if (renameOlder)
+            CXMLSaveLoad::RenameOlderSignalNames(r, channel);
         // The key of the record is always made from its acronyms, whatever the file says.
         r.strFrameSignalAcronym = r.strSignalAcronym + QStringLiteral("<>") + r.strFrameAcronym;
         r.pNext = nullptr;

@@ -49,7 +49,7 @@ void ApplySignalView(const ViewSection &v)
     app.FreeManualSignalLists();
     if (v.bNewestLists) {
         for (int c = 0; c < kChannels; ++c)
-            ApplyDbList(c, true, v.lists.aDb[c]);
+            ApplyDbList(c, true, v.lists.aDb[c], v.bRenameOlderNames);
         for (int c = 0; c < kChannels; ++c)
             ApplyManualList(c, v.lists.aManual[c]);
     }

@@ -285,6 +285,7 @@ struct ViewSection {
     int32_t nRowCount = 0;
     QStringList astrRows; // five cells a row, converted
     bool bNewestLists = false;
+    bool bRenameOlderNames = false; // the two newest versions' sections still carry signals under older names
     SignalLists lists;
     std::vector<std::array<int32_t, 5>> aRowMatch;
     std::vector<std::array<int32_t, 3>> aRowInfo;

@@ -28,6 +28,7 @@ void ReadSignalViewSection(Stream &s, const Image &image, bool newest, ViewSecti
 {
     v.bNewestRows = newest && !Is(image, "ver3.5");
     v.bNewestLists = newest;
+    v.bRenameOlderNames = Is(image, "ver3.6.8") || Is(image, "ver3.6.9");
     const int32_t n = s.Count(v.bNewestRows ? 5 : 3);
     // The monitor list holds 50 rows: further rows are read and dropped.
     const int32_t kept = std::min<int32_t>(n, kSignalRows);

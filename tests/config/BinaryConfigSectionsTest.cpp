@@ -27,6 +27,7 @@ ViewSection Section(int kind, const char *doc)
     v.nKind = kind;
     v.strDocName = QString::fromLatin1(doc);
     v.strPlacement = QStringLiteral("0010 0020 0300 0400");
+    v.bMaximized = 1; // and not minimised: the two flags each in its own place
     return v;
 }
 
@@ -59,6 +60,8 @@ TEST_P(Sections, EachKindKeepsItsSettingsAndOpensItsView)
         << testing_support::Messages().Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(MessageIds().isEmpty());
     EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0010 0020 0300 0400"));
+    EXPECT_EQ(g_bPendingMaximized, 1u);
+    EXPECT_EQ(g_bPendingMinimized, 0u);
     c.check(windows, folder);
 }
 
@@ -175,6 +178,43 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_EQ(DbSignalCount(0), 1);
                         EXPECT_EQ(g_apDbSignalHead[0]->strFrameSignalAcronym, QStringLiteral("RPM<>ENG"));
                         EXPECT_EQ(g_bSignalViewClosed, 0u);
+                    }},
+        SectionCase{"SignalView of ver3.6.7 keeps its names as they stand", "ver3.6.7",
+                    [](const QString &) {
+                        ViewSection v = Section(2, "SignalView");
+                        v.nRowCount = 1;
+                        v.astrRows = {QStringLiteral("SPD_VEH"), QStringLiteral("2"), QStringLiteral("CAN - STD"),
+                                      QStringLiteral("Dec"), QStringLiteral("0")};
+                        v.anWidths = Run(60, 8);
+                        v.aRowMatch.assign(1, {1, 2, 3, 4, 5});
+                        v.aRowInfo.assign(1, {6, 7, 8});
+                        v.lists.aDb[1] = {Record("SPD", "VEH")};
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &, const QString &) {
+                        // Only the sections of the two newest versions rename the older names.
+                        ASSERT_FALSE(g_astrSignalMonitorCells.isEmpty());
+                        EXPECT_EQ(g_astrSignalMonitorCells[0], QStringLiteral("SPD_VEH"));
+                        ASSERT_EQ(DbSignalCount(1), 1);
+                        EXPECT_EQ(g_apDbSignalHead[1]->strFrameSignalAcronym, QStringLiteral("VEH<>SPD"));
+                    }},
+        SectionCase{"SignalView of ver3.6.8 renames the older row names", "ver3.6.8",
+                    [](const QString &) {
+                        ViewSection v = Section(2, "SignalView");
+                        v.nRowCount = 1;
+                        v.astrRows = {QStringLiteral("SPD_VEH"), QStringLiteral("2"), QStringLiteral("CAN - STD"),
+                                      QStringLiteral("Dec"), QStringLiteral("0")};
+                        v.anWidths = Run(60, 8);
+                        v.aRowMatch.assign(1, {1, 2, 3, 4, 5});
+                        v.aRowInfo.assign(1, {6, 7, 8});
+                        v.lists.aDb[1] = {Record("SPD", "VEH")};
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &, const QString &) {
+                        ASSERT_FALSE(g_astrSignalMonitorCells.isEmpty());
+                        EXPECT_EQ(g_astrSignalMonitorCells[0], QStringLiteral("VEH<>SPD"));
                     }},
         SectionCase{"TransmitView relocated beside the configuration", "ver3.6.9",
                     [](const QString &) {

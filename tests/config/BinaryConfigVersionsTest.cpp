@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "automation/ProgramBlocksState.h"
+#include "channels/ChannelConfigState.h"
 #include "database/DbMgr.h"
 #include "device/sinks/InPlaceRxRows.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -300,10 +301,23 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_EQ(e.EmulationConfigured, 0u);
                         }
                     }},
-        VersionCase{"ver3.6.7 IO combination", "ver3.6.7", nullptr, [] { TheApp().m_bIoCombination = 0; },
+        VersionCase{"ver3.6.7 IO combination, the single form's emulation is not kept", "ver3.6.7",
+                    [](Image &im) {
+                        // Without lists, and with the emulation switched off by the load, the block ends here.
+                        im.lin.bConfigured = 1;
+                        im.lin.bSignalsWithMonitorClosed = 0;
+                    },
+                    [] {
+                        TheApp().m_bIoCombination = 0;
+                        TheApp().m_aLinEmulation[4].MasterChannel = 2;
+                        TheApp().m_aLinEmulation[4].EmulationConfigured = 1;
+                    },
                     [] {
                         EXPECT_EQ(TheApp().m_bIoCombination, 1u);
                         EXPECT_EQ(Hw().abBtr0_Lin[0], 0xB1u);
+                        EXPECT_EQ(g_bLinEmulationConfigured, 0u);
+                        EXPECT_EQ(TheApp().m_aLinEmulation[4].MasterChannel, uint32_t(-1));
+                        EXPECT_EQ(TheApp().m_aLinEmulation[4].EmulationConfigured, 0u);
                     }},
         VersionCase{
             "ver3.6.8 twelve LIN entries, seventeen nodes read none", "ver3.6.8",
@@ -311,10 +325,20 @@ INSTANTIATE_TEST_SUITE_P(
                 im.lin.aChannels[5].nNodeRecordCount = 17;
                 im.lin.aChannels[5].anNodeChannelCounts[0] = 3;
                 im.lin.aChannels[6].strSchedule = QStringLiteral("After");
+                // Sixteen records, as many as the table of counts holds, are all read.
+                LinChannel &full = im.lin.aChannels[8];
+                full.nNodeRecordCount = 16;
+                full.aNodes.clear();
+                for (int k = 0; k < 16; ++k) {
+                    full.anNodeChannelCounts[k] = 1;
+                    full.aNodes.push_back(EmulNode{1, QStringLiteral("10.0.0.%1").arg(k), 0, QStringLiteral("N%1").arg(k),
+                                                   {k + 1}, QString::number(k + 1)});
+                }
             },
             [] {
                 MarkTables();
                 LinNodeEmulationList(5).append(LinNodeEmulation());
+                g_abLinLdfChanged[7] = 1;
             },
             [] {
                 const LinEmulationEntry &e = TheApp().m_aLinEmulation[3];
@@ -327,6 +351,10 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(LinNodeEmulationList(5).isEmpty());
                 EXPECT_EQ(g_anLinNodeChannelCount[5][0], 3);
                 EXPECT_EQ(TheApp().m_aLinEmulation[6].SelectedSchedule, QStringLiteral("After"));
+                ASSERT_EQ(LinNodeEmulationList(8).size(), 16);
+                EXPECT_EQ(LinNodeEmulationList(8)[15].anChannels[0], 16);
+                EXPECT_EQ(LinNodeEmulationList(8)[15].NodeName, QStringLiteral("N15"));
+                EXPECT_EQ(g_abLinLdfChanged[7], 0u); // the loaded file is the channel's own again
                 EXPECT_EQ(g_LinViewPlacement.nRight, 490);
                 EXPECT_EQ(Hw().abBtr0_Lin[0], 0x40u);
             }},

@@ -7,6 +7,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
+#include "app/CmdUI.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "automation/ui/UcsMain.h"
@@ -440,11 +441,17 @@ TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
     const QString path = SaveTo("bench.xml");
     app.m_nBufferSizeK = 65;
     app.m_bConfigSaved = 1;
+    app.m_nPendingConfigParts = 0;
+    app.m_bQuietConnect = 0;
     m_chooser.Answer(path);
     Messages().Clear();
     app.OnLoadConfiguration();
     EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("*.tvl"));
     EXPECT_EQ(app.m_nBufferSizeK, 300u);
+    // The dialogs take the loaded settings at their next opening; the scheduler's was taken by the load itself.
+    EXPECT_EQ(app.m_nPendingConfigParts, 0x1Fu);
+    // The reconnection after the load tells nothing when the device cannot be reached.
+    EXPECT_EQ(app.m_bQuietConnect, 1u);
     EXPECT_EQ(g_pszConfigFilePath, path);
     EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
     EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("bench"));
@@ -538,6 +545,37 @@ TEST_F(ConfigLoadTest, NewConfigurationAsksFirstWhenThereAreChanges)
     EXPECT_EQ(table[4].SubType(), 0);
     EXPECT_EQ(app.m_bGlobalOptionsChanged, 0u);
     EXPECT_EQ(g_pszConfigFilePath, Path("new.xml"));
+}
+
+// A new configuration starts afresh: the change bits of the settings areas, the channels in use and the
+// reconnection's messages; the header detail choice goes to the settings file first, as the choice stands.
+TEST_F(ConfigLoadTest, NewConfigurationStartsFromAFreshStateAndRecordsTheHeaderDetail)
+{
+    CTavorlinApp &app = TheApp();
+    for (const uint32_t gm : {1u, 0u}) {
+        SCOPED_TRACE(gm);
+        app.m_bConfigSaved = 1;
+        g_bBufferUnsaved = 0;
+        app.m_bGmModeNextStart = gm;
+        app.m_wChangeMask = 0x1FF; // bit 8 is no settings area's
+        app.m_nChannelMask = 0x5;
+        app.m_bQuietConnect = 0;
+        Messages().Clear();
+        app.OnNewConfiguration();
+        EXPECT_TRUE(Messages().Ids().isEmpty());
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("GMNONGM"), QStringLiteral("GM"), QStringLiteral("x")),
+                  gm != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(app.m_wChangeMask, 0x100u);
+        EXPECT_EQ(app.m_nChannelMask, 0u);
+        EXPECT_EQ(app.m_bQuietConnect, 1u);
+    }
+    // Only while monitoring is stopped.
+    for (const uint32_t offline : {1u, 0u}) {
+        g_bOffline = offline;
+        CCmdUI cmd;
+        app.OnUpdateNewConfiguration(&cmd);
+        EXPECT_EQ(cmd.enabled, std::optional<bool>(offline != 0));
+    }
 }
 
 TEST_F(ConfigLoadTest, TheSaveQuestionCountsChangeBitsZeroOneAndThreeToSeven)

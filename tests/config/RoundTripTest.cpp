@@ -325,6 +325,7 @@ const RoundTripCase kCases[] = {
          Hw().abHbccMode[8] = 1;
          Hw().abHbccNodeId[8] = 0x5C;
          Hw().abHbccBusRateIndex[8] = 3;
+         Hw().adBitRate[8] = 83.2;
      },
      [](const QByteArray &s) {
          const QString adv = AdvancedOf(s, 8);
@@ -339,6 +340,7 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(Hw().abHbccMode[8], 1u);
          EXPECT_EQ(Hw().abHbccNodeId[8], 0x5Cu);
          EXPECT_EQ(Hw().abHbccBusRateIndex[8], 3u);
+         EXPECT_EQ(Hw().adHbccBusRate[8], double(83.2f)); // the channel rate, as the reader takes it
      }},
     {{"HBCC reads sixteen functional identifiers and reads, no seventeenth"}, SixteenHbccRecords,
      SixteenHbccRecordsChecks, SeventeenthHbccRecords},
@@ -368,6 +370,43 @@ const RoundTripCase kCases[] = {
          EXPECT_EQ(Store().m_anDcxHeaderMode[9], 1u);
          EXPECT_EQ(Hw().abDcxBusRateIndex[9], 0u);
      }},
+    {{"DCX: each IFR list with its own length, every field its own value"},
+     [] {
+         Card(9, "VX-DCX");
+         Hw().adBitRate[9] = 41.6;
+         Hw().abDcxBusRateIndex[9] = 1;
+         Store().m_anDcxHeaderMode[9] = 3;
+         Hw().abIfrConfigured[9] = 0;
+         Hw().awNormalisationBit[9] = 1;
+         Hw().awMessageLength[9] = 11;
+         Hw().awIfrFilterDataLength[9] = 3;
+         Hw().awIfrFilterMaskLength[9] = 2;
+         Hw().awIfrDataLength[9] = 4;
+         const uint8_t data[3] = {21, 22, 23}, mask[2] = {31, 32}, ifr[4] = {41, 42, 43, 44};
+         std::memcpy(Hw().aabIfrFilterData[9], data, 3);
+         std::memcpy(Hw().aabIfrFilterMask[9], mask, 2);
+         std::memcpy(Hw().aabIfrData[9], ifr, 4);
+     },
+     [](const QByteArray &s) {
+         const QString adv = AdvancedOf(s, 9);
+         EXPECT_TRUE(adv.contains(QStringLiteral("IFRFilterMaskLength=\"2\" IFRFilterMask=\"31_32\"")))
+             << adv.toStdString();
+         EXPECT_EQ(Hw().adDcxBusRate[9], double(41.6f)); // the channel rate, as the reader takes it
+         EXPECT_EQ(Hw().abDcxBusRateIndex[9], 1u);
+         EXPECT_EQ(Store().m_anDcxHeaderMode[9], 3u);
+         EXPECT_EQ(Hw().abIfrConfigured[9], 0u);
+         EXPECT_EQ(Hw().awNormalisationBit[9], 1u);
+         EXPECT_EQ(Hw().awMessageLength[9], 11u);
+         EXPECT_EQ(Hw().awIfrFilterDataLength[9], 3u);
+         EXPECT_EQ(Hw().awIfrFilterMaskLength[9], 2u);
+         EXPECT_EQ(Hw().awIfrDataLength[9], 4u);
+         const uint8_t data[4] = {21, 22, 23, 0}, mask[3] = {31, 32, 0}, ifr[5] = {41, 42, 43, 44, 0};
+         EXPECT_EQ(std::memcmp(Hw().aabIfrFilterData[9], data, 4), 0);
+         EXPECT_EQ(std::memcmp(Hw().aabIfrFilterMask[9], mask, 3), 0);
+         EXPECT_EQ(std::memcmp(Hw().aabIfrData[9], ifr, 5), 0);
+     },
+     // A list takes as many numbers as its own length says, not as the text holds.
+     [](QByteArray text) { return text.replace("IFRFilterMask=\"31_32\"", "IFRFilterMask=\"31_32_33_34\""); }},
     {{"VX-LIN-08 bit timing only, LIN with monitor mode, file and schedule"},
      [] {
          Card(10, "VX-LIN-08");

@@ -713,6 +713,10 @@ TEST_F(Config, ResponderLinesReadBackWithTheirDataLevel)
     EXPECT_EQ(g_astrFrRespImage[25], QStringLiteral("F0"));
     EXPECT_EQ(g_astrFrRespImage[26], QStringLiteral("0"));
     EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
+    // A save takes the lines as no longer freshly loaded, though the list still holds them.
+    Save();
+    EXPECT_EQ(TheApp().m_bResponderAvailable, 0u);
+    EXPECT_EQ(g_astrFrRespImage.size(), 28);
 }
 
 // After a load the frame responder answers only when the configuration switches it on and carries its lines;
