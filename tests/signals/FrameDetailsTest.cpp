@@ -258,6 +258,34 @@ TEST_F(FrameDetailsTest, EachProtocolReadsItsFieldsInItsOwnByteOrder)
     }
 }
 
+// An Intel frame: its text shows the characters in the order of the frame's bytes, a floating field whose unit has
+// no row gets no text, and of two interpretations of one value the later one is shown.
+TEST_F(FrameDetailsTest, IntelTextFloatWithoutUnitAndTheLastInterpretation)
+{
+    const QString path = dir.filePath(QStringLiteral("intel.db"));
+    testing_support::SignalDatabaseBuilder db(path);
+    db.Rows("DataTypes", "DataTypeId Description", {{2, "ASC"}, {4, "SFP"}, {6, "ENM"}});
+    db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag RTR_bit PrmMapID",
+            {{64, 6, "Pgn", "PGN", 0, 0, 6}});
+    db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{6, 0, 0, 30}, {6, 3, 0, 31}, {6, 7, 0, 32}});
+    db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
+            {{30, "Text", "TX", 24, 2}, {31, "Real", "RL", 32, 4}, {32, "State", "ST", 8, 6}});
+    db.Rows("TypeSFP", "ParamId UnitId", {{31, 99}});
+    db.Rows("Units", "UnitID UnitDescript", {{7, "degC"}});
+    db.Rows("TypeStateEncoded", "ParamID InterpListId", {{32, 40}});
+    db.Rows("Interpretations", "InterpListId Value Interpretation",
+            {{40, 5.0, "first"}, {40, 4.0, "other"}, {40, 5.0, "last"}});
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("J1939", "40", "41 2E 42 00 00 80 3F 05"));
+    ASSERT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+    const std::vector<std::pair<QString, QString>> want = {
+        {QStringLiteral("Text"), QStringLiteral("A#B")},
+        {QStringLiteral("Real"), QString()},
+        {QStringLiteral("State"), QStringLiteral("last")},
+    };
+    EXPECT_EQ(r.aRows, want);
+}
+
 // A bit-mapped member without a parameter row has no name and no length: it reads no bit of the data.
 TEST_F(FrameDetailsTest, ABitMappedMemberWithoutItsParameterRowReadsNoBit)
 {
