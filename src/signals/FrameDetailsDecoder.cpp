@@ -317,8 +317,11 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
         out.strFrameType = frame[3].toLongLong() != 0 ? S("Remote") : S("Normal");
 
         std::vector<Param> params;
+        // The first 64 rows of the map are the frame's parameters; one of them without its own row is dropped
+        // after, so that the rows beyond the 64th never take its place.
+        size_t mapRows = 0;
         for (const QVariantList &d : db.Rows("ParameterMapDetails", {S("ParamId")}, "[PrmMapId] = ?", {map})) {
-            if (params.size() >= 64)
+            if (++mapRows > 64)
                 break;
             const QVariantList p =
                 db.First("Parameters", {S("ParameterName"), S("DataTypeId")}, "[ParamId] = ?", {d[0].toLongLong()});

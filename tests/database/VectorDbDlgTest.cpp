@@ -395,6 +395,60 @@ TEST_F(VectorDbDlgTest, LeavingANumericSignalNeedsAUnit)
     EXPECT_EQ(dlg.UnitEdit()->text(), QStringLiteral("V"));
 }
 
+// Next writes the page into the model: the frame's rate and comment, the signal's comment, unit and each scaling
+// field from its own edit.
+TEST_F(VectorDbDlgTest, NextStoresEveryFieldOfThePage)
+{
+    VectorFrameNode *f = AddFrame(0x100, "A");
+    VectorSignalNode *s = AddSignal(f, "Volt", 12, "V");
+    s->dFactor = 0.5;
+    s->dOffset = 2;
+    s->dMinimum = 3;
+    s->dMaximum = 40;
+    AddFrame(0x200, "B");
+    CVectorDbDlg dlg(m_model);
+    ASSERT_EQ(dlg.DataTypeList()->currentText(), QStringLiteral("UNM"));
+    SetRate(dlg, QStringLiteral("250"));
+    dlg.FrameCommentEdit()->setText(QStringLiteral("frame note"));
+    dlg.SignalCommentEdit()->setText(QStringLiteral("signal note"));
+    dlg.UnitEdit()->setText(QStringLiteral(" mV "));
+    dlg.OnNext();
+    ASSERT_EQ(dlg.FrameNumber(), 2);
+    EXPECT_EQ(f->uiRepetitionRate, 250u);
+    EXPECT_EQ(f->szComment.Text(), QStringLiteral("frame note"));
+    EXPECT_EQ(s->szComment.Text(), QStringLiteral("signal note"));
+    EXPECT_EQ(s->szUnit.Text(), QStringLiteral("mV"));
+    EXPECT_EQ(s->iDataType, kTypeUnm);
+    EXPECT_DOUBLE_EQ(s->dFactor, 0.5);
+    EXPECT_DOUBLE_EQ(s->dOffset, 2.0);
+    EXPECT_DOUBLE_EQ(s->dMinimum, 3.0);
+    EXPECT_DOUBLE_EQ(s->dMaximum, 40.0);
+    EXPECT_DOUBLE_EQ(s->dDefaultValue, 21.5);
+}
+
+// A floating signal needs its unit as a scaled one does; its scaling fields are not read.
+TEST_F(VectorDbDlgTest, LeavingAFloatingSignalNeedsAUnit)
+{
+    VectorFrameNode *f = AddFrame(0x100, "A");
+    VectorSignalNode *real = AddSignal(f, "Real", 32, "");
+    real->bSigned = 1;
+    real->dOffset = 6;
+    AddSignal(f, "Other", 8, "V");
+    CVectorDbDlg dlg(m_model);
+    Pick(dlg, QStringLiteral("SFP"));
+    EXPECT_TRUE(dlg.UnitEdit()->isEnabled());
+    dlg.SignalList()->setCurrentRow(1);
+    EXPECT_EQ(Messages().Ids(), (QList<unsigned>{63897}));
+    EXPECT_EQ(m_model.pCurSignal, real);
+    dlg.UnitEdit()->setText(QStringLiteral(" bar "));
+    dlg.SignalList()->setCurrentRow(1);
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(m_model.pCurSignal, real->pNext);
+    EXPECT_EQ(real->iDataType, 4);
+    EXPECT_EQ(real->szUnit.Text(), QStringLiteral("bar"));
+    EXPECT_DOUBLE_EQ(real->dOffset, 6.0);
+}
+
 TEST_F(VectorDbDlgTest, ScalingIsStoredWithTheEightDecimalsShown)
 {
     VectorFrameNode *f = AddFrame(0x100, "A");

@@ -87,3 +87,45 @@ TEST_F(DtcNamesTest, StartUpDefaultsFillEveryChannel)
     SetUpDiagnosticDefaults();
     EXPECT_EQ(d->m_nMultiRespTimeout, 10000u);
 }
+
+// Each protocol's set takes the identifiers of the current set that the protocol uses, the others 0; the sets of
+// a channel follow one another in the order they were made and are found by their exact names.
+TEST_F(DtcNamesTest, ProtocolSetsTakeTheIdentifiersOfTheirProtocol)
+{
+    SetUpDiagnosticDefaults();
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->m_nCurPhysId = 0x7E0;
+    d->m_nCurFuncId = 0x101;
+    d->m_nCurUsdtRespId = 0x7E8;
+    d->m_nCurUudtRespId = 0x5E8;
+    struct Case {
+        const char *protocol;
+        uint32_t physical, functional, usdt, uudt;
+    };
+    const Case cases[] = {
+        {"CAN - STD", 0x7E0, 0x101, 0x7E8, 0x5E8},
+        {"CAN - EXT", 0x7E0, 0x101, 0, 0},
+        {"J1850 - 3H (PWM)", 0, 0x101, 0, 0},
+        {"J1850 - 3H (VPWM)", 0, 0x101, 0, 0},
+        {"J1939", 0, 0, 0, 0},
+    };
+    DiagChannelIdNode *node = d->m_apChannelIdNodes[4];
+    ASSERT_NE(node, nullptr);
+    for (const Case &c : cases)
+        ASSERT_NE(d->AppendProtocolIdSet(node, QLatin1String(c.protocol)), nullptr) << c.protocol;
+    const DiagProtocolIdSet *set = node->head;
+    for (const Case &c : cases) {
+        ASSERT_NE(set, nullptr) << c.protocol;
+        EXPECT_EQ(set->protocol, QLatin1String(c.protocol));
+        EXPECT_EQ(set->physicalId, c.physical) << c.protocol;
+        EXPECT_EQ(set->functionalId, c.functional) << c.protocol;
+        EXPECT_EQ(set->usdtRespId, c.usdt) << c.protocol;
+        EXPECT_EQ(set->uudtRespId, c.uudt) << c.protocol;
+        EXPECT_EQ(d->FindProtocolIdSet(node, QLatin1String(c.protocol)), set) << c.protocol;
+        set = set->next;
+    }
+    EXPECT_EQ(set, nullptr);
+    EXPECT_EQ(d->FindProtocolIdSet(node, QStringLiteral("can - std")), nullptr);
+    EXPECT_EQ(d->FindProtocolIdSet(d->m_apChannelIdNodes[5], QStringLiteral("CAN - STD")), nullptr);
+    EXPECT_EQ(d->FindProtocolIdSet(nullptr, QStringLiteral("CAN - STD")), nullptr);
+}

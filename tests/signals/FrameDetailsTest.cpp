@@ -10,6 +10,7 @@
 #include "framework/SignalBits.h"
 #include "signals/ui/FrameDetailsDlg.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -66,13 +67,14 @@ protected:
                  {512, 1, "Remote", "RMT", 0, 1, 9},
                  {768, 1, "Emb", "EMB", 1, 0, 0},
                  {1024, 4, "J18", "J18", 1, 0, 0},
+                 {1024, 5, "P3h", "P3H", 1, 0, 0},
                  {16, 2, "Ext", "EXT", 0, 0, 3},
                  {16, 3, "J1H", "J1H", 0, 0, 3},
                  {16, 5, "Pwm", "PWM", 0, 0, 3},
                  {16, 6, "Pgn", "PGN", 0, 0, 4},
                  {16, 7, "Lin", "LIN", 0, 0, 4},
                  {32, 1, "Panel", "PNL", 0, 0, 5}});
-        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 1, 26, 2}, {1024, 4, 5, 2}});
+        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 1, 26, 2}, {1024, 4, 5, 2}, {1024, 5, 5, 2}});
         // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
         // a packet field, a parameter without a row, the bit-mapped byte 6. Map 3 holds a 16-bit word from the
         // first bit of byte 0 as the Motorola orders count it, map 4 one as Intel counts it; map 5 a bit-mapped
@@ -174,11 +176,13 @@ TEST_F(FrameDetailsTest, RemoteEmbeddedAndRefusedFrames)
     ASSERT_EQ(r.aRows.size(), 1u);
     EXPECT_EQ(r.aRows[0].second, QStringLiteral("1.00 V")); // 3F800000, the bits of 1.0
 
-    // J1850 3H: the low six bits of 0x85 give 5, shown in decimal, under "Secondary Id".
-    r = DecodeFrameDetails(Texts("J1850 - 3H (VPWM)", "400", "85 00"));
-    ASSERT_TRUE(r.strMessage.isEmpty());
-    EXPECT_EQ(r.strEmbeddedId, QStringLiteral("5"));
-    EXPECT_EQ(r.strEmbeddedLabel, QStringLiteral("Secondary Id"));
+    // J1850 3H, either kind: the low six bits of 0x85 give 5, shown in decimal, under "Secondary Id".
+    for (const char *protocol : {"J1850 - 3H (VPWM)", "J1850 - 3H (PWM)"}) {
+        r = DecodeFrameDetails(Texts(protocol, "400", "85 00"));
+        ASSERT_TRUE(r.strMessage.isEmpty()) << protocol;
+        EXPECT_EQ(r.strEmbeddedId, QStringLiteral("5")) << protocol;
+        EXPECT_EQ(r.strEmbeddedLabel, QStringLiteral("Secondary Id")) << protocol;
+    }
 
     const QString notFound = QStringLiteral("Frame does not exist in the database.");
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "300", "1B")).strMessage, notFound); // no embedded row
@@ -225,7 +229,14 @@ TEST_F(FrameDetailsTest, TheDialogShowsTheResult)
     const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02"));
     CFrameDetails dlg(r);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Signal Info"));
+    EXPECT_EQ(dlg.m_edtProtocol->text(), QStringLiteral("CAN - STD"));
+    EXPECT_EQ(dlg.m_edtFrameId->text(), QStringLiteral("100"));
+    EXPECT_EQ(dlg.m_edtChannel->text(), QStringLiteral("CH#A"));
     EXPECT_EQ(dlg.m_edtFrameName->text(), QStringLiteral("Engine"));
+    EXPECT_EQ(dlg.m_edtFrameAcronym->text(), QStringLiteral("ENG"));
+    EXPECT_EQ(dlg.m_edtFrameType->text(), QStringLiteral("Normal"));
+    EXPECT_EQ(dlg.m_stcEmbeddedIdLabel->text(), QStringLiteral("Embedded Id"));
+    EXPECT_TRUE(dlg.m_edtEmbeddedId->text().isEmpty());
     EXPECT_TRUE(dlg.m_edtFrameName->isReadOnly());
     ASSERT_EQ(dlg.m_lstSignals->rowCount(), 6);
     EXPECT_EQ(dlg.m_lstSignals->item(1, 1)->text(), QStringLiteral("Second"));
@@ -256,6 +267,58 @@ TEST_F(FrameDetailsTest, EachProtocolReadsItsFieldsInItsOwnByteOrder)
         ASSERT_EQ(r.aRows.size(), 1u);
         EXPECT_EQ(r.aRows[0].second, QLatin1String(c.value)) << c.channelOrder;
     }
+}
+
+// An Intel frame: its text shows the characters in the order of the frame's bytes, a floating field whose unit has
+// no row gets no text, and of two interpretations of one value the later one is shown.
+TEST_F(FrameDetailsTest, IntelTextFloatWithoutUnitAndTheLastInterpretation)
+{
+    const QString path = dir.filePath(QStringLiteral("intel.db"));
+    testing_support::SignalDatabaseBuilder db(path);
+    db.Rows("DataTypes", "DataTypeId Description", {{2, "ASC"}, {4, "SFP"}, {6, "ENM"}});
+    db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag RTR_bit PrmMapID",
+            {{64, 6, "Pgn", "PGN", 0, 0, 6}});
+    db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{6, 0, 0, 30}, {6, 3, 0, 31}, {6, 7, 0, 32}});
+    db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
+            {{30, "Text", "TX", 24, 2}, {31, "Real", "RL", 32, 4}, {32, "State", "ST", 8, 6}});
+    db.Rows("TypeSFP", "ParamId UnitId", {{31, 99}});
+    db.Rows("Units", "UnitID UnitDescript", {{7, "degC"}});
+    db.Rows("TypeStateEncoded", "ParamID InterpListId", {{32, 40}});
+    db.Rows("Interpretations", "InterpListId Value Interpretation",
+            {{40, 5.0, "first"}, {40, 4.0, "other"}, {40, 5.0, "last"}});
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("J1939", "40", "41 2E 42 00 00 80 3F 05"));
+    ASSERT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+    const std::vector<std::pair<QString, QString>> want = {
+        {QStringLiteral("Text"), QStringLiteral("A#B")},
+        {QStringLiteral("Real"), QString()},
+        {QStringLiteral("State"), QStringLiteral("last")},
+    };
+    EXPECT_EQ(r.aRows, want);
+}
+
+// The first 64 rows of a parameter map make the list; one of them without its parameter row is dropped, and the
+// rows after the 64th stay out.
+TEST_F(FrameDetailsTest, AtMost64RowsOfTheMapAreListed)
+{
+    const QString path = dir.filePath(QStringLiteral("many.db"));
+    testing_support::SignalDatabaseBuilder db(path);
+    db.Rows("DataTypes", "DataTypeId Description", {{10, "PKT"}});
+    db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag RTR_bit PrmMapID",
+            {{80, 1, "Many", "MNY", 0, 0, 7}});
+    for (int i = 0; i < 66; ++i) {
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{7, 0, 7, 500 + i}});
+        if (i != 1)
+            db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
+                    {{500 + i, QStringLiteral("P%1").arg(i), QStringLiteral("A%1").arg(i), 8, 10}});
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "50", "00"));
+    ASSERT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+    ASSERT_EQ(r.aRows.size(), 63u);
+    EXPECT_EQ(r.aRows[0].first, QStringLiteral("P0"));
+    EXPECT_EQ(r.aRows[1].first, QStringLiteral("P2"));
+    EXPECT_EQ(r.aRows[62].first, QStringLiteral("P63"));
 }
 
 // A bit-mapped member without a parameter row has no name and no length: it reads no bit of the data.

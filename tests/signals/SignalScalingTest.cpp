@@ -14,6 +14,7 @@
 #include "signals/FrameDetailsDecoder.h"
 #include "framework/SignalBits.h"
 #include "app/SignalMonitorRows.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 #include <QTemporaryDir>
 
@@ -172,6 +173,101 @@ TEST(SignalScaling, TheValidCheckTestsTheShownValue)
     TheApp().FormatSignalCellScaled(4, Bits(0xF5, 8), rows, 0, 1, manual, 0xF5, 2); // -11 + 10 = -1: below
     EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QStringLiteral("-1.00  "));
     EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), QStringLiteral("2"));
+}
+
+// The ends of a hand-made signal's limits are valid on both sides; a value just outside either end is not.
+TEST(SignalScaling, BothLimitsOfAHandMadeSignalAreValid)
+{
+    g_bSignalViewOpen = 1;
+    ManualSignalRecord manual;
+    manual.nDataType = 8;
+    manual.nLength = 8;
+    manual.fResolution = 1;
+    manual.fOffset = 0;
+    manual.fLowerLimit = 20;
+    manual.fUpperLimit = 30;
+    const struct {
+        uint64_t raw;
+        const char *valid;
+    } cases[] = {{20, "1"}, {19, "2"}, {30, "1"}, {31, "2"}};
+    Rows rows;
+    for (const auto &c : cases) {
+        TheApp().FormatSignalCellScaled(4, Bits(c.raw, 8), rows, 0, 1, manual, c.raw, 2);
+        EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), QLatin1String(c.valid)) << c.raw;
+    }
+}
+
+// A floating signal: format 1 shows the pattern's digits without leading zeros; the living sign turns in the formats
+// 1 and 2, and in any other it starts again from "\" with the value left as it was.
+TEST(SignalScaling, FloatingCellsOfAHandMadeSignal)
+{
+    g_bSignalViewOpen = 1;
+    ManualSignalRecord manual;
+    manual.nDataType = 4;
+    manual.nLength = 32;
+    manual.strUnit = QStringLiteral("bar");
+    Rows rows;
+    using C = ISignalMonitorRows::Column;
+    TheApp().FormatSignalCellFloat(1, rows, 0, 1, manual, 0x5, 3);
+    EXPECT_EQ(rows.Cell(0, C::Data), QStringLiteral("5"));
+    EXPECT_EQ(rows.Cell(0, C::LivingSign), QStringLiteral("\\"));
+    EXPECT_EQ(rows.Cell(0, C::Valid), QStringLiteral("1"));
+    TheApp().FormatSignalCellFloat(2, rows, 0, 1, manual, 0x40000000, 3);
+    EXPECT_EQ(rows.Cell(0, C::Data), QStringLiteral("2.000  bar"));
+    EXPECT_EQ(rows.Cell(0, C::LivingSign), QStringLiteral("/"));
+    TheApp().FormatSignalCellFloat(2, rows, 0, 1, manual, 0x40000000, 3);
+    EXPECT_EQ(rows.Cell(0, C::LivingSign), QStringLiteral("\\"));
+    TheApp().FormatSignalCellFloat(2, rows, 0, 1, manual, 0x40000000, 3);
+    EXPECT_EQ(rows.Cell(0, C::LivingSign), QStringLiteral("/"));
+    TheApp().FormatSignalCellFloat(4, rows, 0, 1, manual, 0x3F800000, 3);
+    EXPECT_EQ(rows.Cell(0, C::Data), QStringLiteral("2.000  bar"));
+    EXPECT_EQ(rows.Cell(0, C::LivingSign), QStringLiteral("\\"));
+}
+
+// A state-encoded signal in a format that writes no value is marked "0", a boolean one "1"; the value stays.
+TEST(SignalScaling, FlagSignalsInAnotherFormatKeepTheirValue)
+{
+    g_bSignalViewOpen = 1;
+    ManualSignalRecord manual;
+    manual.nLength = 2;
+    manual.aInterpretations = {{1, QStringLiteral("On")}};
+    for (const int type : {6, 9}) {
+        Rows rows;
+        rows.SetCell(0, ISignalMonitorRows::Data, QStringLiteral("kept"));
+        rows.SetCell(0, ISignalMonitorRows::Valid, QStringLiteral("2"));
+        manual.nDataType = uint32_t(type);
+        TheApp().FormatSignalCellFlag(1, Bits(1, 2), rows, 0, 1, manual, 1, type);
+        EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QStringLiteral("kept")) << type;
+        EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), type == 6 ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_TRUE(rows.Cell(0, ISignalMonitorRows::LivingSign).isEmpty()) << type;
+    }
+}
+
+// Each formatter takes the row's frame as decoded, also while the signal monitor is closed; closed, it writes no
+// cell.
+TEST(SignalScaling, TheFormattersClearThePendingFrameWhetherTheViewIsOpenOrNot)
+{
+    ManualSignalRecord manual;
+    manual.nLength = 8;
+    manual.fUpperLimit = 1000;
+    for (const int open : {0, 1}) {
+        for (const int kind : {0, 1, 2}) {
+            g_bSignalViewOpen = open;
+            g_aSignalRowFrames[3].bUpdated = 1;
+            Rows rows;
+            rows.cells.append(QList<QStringList>(3, QStringList(8)));
+            if (kind == 0)
+                TheApp().FormatSignalCellFloat(1, rows, 3, 1, manual, 7, 2);
+            else if (kind == 1)
+                TheApp().FormatSignalCellScaled(1, Bits(7, 8), rows, 3, 1, manual, 7, 2);
+            else
+                TheApp().FormatSignalCellFlag(3, Bits(7, 8), rows, 3, 1, manual, 7, 9);
+            EXPECT_EQ(g_aSignalRowFrames[3].bUpdated, 0u) << open << ' ' << kind;
+            EXPECT_EQ(rows.Cell(3, ISignalMonitorRows::Valid).isEmpty(), open == 0) << open << ' ' << kind;
+            EXPECT_EQ(rows.Cell(3, ISignalMonitorRows::Data).isEmpty(), open == 0) << open << ' ' << kind;
+        }
+    }
+    g_bSignalViewOpen = 1;
 }
 
 // The frame details scale by the same rule: each case a parameter of one 64-byte Intel frame, at byte 8 x i.

@@ -423,6 +423,9 @@ void CVectorTxtImporter::LeaveOutLastFrame(const QString &why)
     m_frameIds.remove(frame->uiFrameId);
     pFrameTail = frame->pPrev;
     (pFrameTail ? pFrameTail->pNext : pFrameHead) = nullptr;
+    // The numbered acronym belongs to the first frame of the model: the frame taken next gets it.
+    if (!pFrameHead)
+        --iAcronymCounter;
     frame->pPrev = nullptr;
     FreeFrameChain(frame);
     m_skipFrame = true;

@@ -9,6 +9,7 @@
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -274,6 +275,63 @@ TEST_F(VectorConversionTest, ModeGroupsBecomeEmbeddedIdentifiers)
     EXPECT_EQ(m_im.m_aMixedFormatFrames[0].aSignals[0].strName, "Refused");
 }
 
+// Every field of a signal reaches its import signal, a plain one and one of a mode group alike; the texts are cut
+// to 50 characters.
+TEST_F(VectorConversionTest, TheFieldsOfASignalAreCarriedOver)
+{
+    g_strDbByteOrder = QStringLiteral("Intel");
+    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
+    const auto make = [] {
+        VectorSignalNode *s = Sig("Volts", 19, 12, "INTEL", kTypeUnm);
+        s->szAcronym = QString(60, QLatin1Char('a'));
+        s->szUnit = QStringLiteral("mV");
+        s->szComment = QString(55, QLatin1Char('k'));
+        s->dFactor = 0.25;
+        s->dOffset = 3.0;
+        s->dMinimum = 4.0;
+        s->dMaximum = 500.0;
+        s->pValues = new ValueTextNode;
+        s->pValues->lValue = 7;
+        s->pValues->strText = QStringLiteral("seven");
+        return s;
+    };
+    const auto check = [](const ImportSignalNode &out) {
+        EXPECT_EQ(out.nDataType, kTypeUnm);
+        EXPECT_EQ(out.nStartByte, 2);
+        EXPECT_EQ(out.nStartBit, 3);
+        EXPECT_EQ(out.nLengthInBits, 12);
+        EXPECT_DOUBLE_EQ(out.dResolution, 0.25);
+        EXPECT_DOUBLE_EQ(out.dOffset, 3.0);
+        EXPECT_DOUBLE_EQ(out.dLowerLimit, 4.0);
+        EXPECT_DOUBLE_EQ(out.dUpperLimit, 500.0);
+        EXPECT_EQ(out.strUnit, QStringLiteral("mV"));
+        EXPECT_EQ(out.strComment, QString(50, QLatin1Char('k')));
+        ASSERT_EQ(out.aValues.size(), 1u);
+        EXPECT_EQ(out.aValues[0].dValue, 7.0);
+        EXPECT_EQ(out.aValues[0].strText, QStringLiteral("seven"));
+    };
+    VectorSignalNode *plain = make();
+    ASSERT_EQ(m_im.ConvertVectorSignals(0, plain), 1);
+    FreeSignalChain(plain);
+    ASSERT_EQ(m_im.m_aFrames[0].aSignals.size(), 1u);
+    const ImportSignalNode &p = m_im.m_aFrames[0].aSignals[0];
+    EXPECT_EQ(p.strName, QStringLiteral("Volts_123_01"));
+    EXPECT_EQ(p.strAcronym, QString(50, QLatin1Char('a')));
+    check(p);
+
+    auto *group = new VectorModeGroup;
+    group->uiModeValue = 2;
+    group->pSignals = make();
+    ASSERT_EQ(m_im.ConvertVectorModeGroups(0, group), 1);
+    FreeModeGroupChain(group);
+    ASSERT_EQ(m_im.m_aFrames[0].aEmbeddedIds.size(), 1u);
+    ASSERT_EQ(m_im.m_aFrames[0].aEmbeddedIds[0].aSignals.size(), 1u);
+    const ImportSignalNode &m = m_im.m_aFrames[0].aEmbeddedIds[0].aSignals[0];
+    EXPECT_EQ(m.strName, QStringLiteral("Volts"));
+    EXPECT_EQ(m.strAcronym, QStringLiteral("Volts_123_01"));
+    check(m);
+}
+
 TEST(VectorConversionNames, ShortSignalNames)
 {
     struct Case {
@@ -357,6 +415,28 @@ TEST_F(VectorConversionDbTest, FramesNamesByteCountsAndFunctionalIdentifiers)
               (Rows{{"257", "FE", "Fun_101"}, {"2015", "FE", "Obd_7df"}}));
     EXPECT_EQ(QueryRows(m_target, "SELECT ParameterName, ParameterAcronym, LengthInBits, DataTypeId FROM Parameters"),
               (Rows{{"Open_1A5_01", "Open", "1", "9"}}));
+}
+
+// Each import makes a new database: one already at the target is replaced, not added to, and a model without
+// frames still gives one.
+TEST_F(VectorConversionDbTest, TheTargetIsMadeAnewEvenWithoutFrames)
+{
+    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
+    g_strDbByteOrder = QStringLiteral("Intel");
+    CDbImporter empty;
+    ASSERT_EQ(empty.ConvertVectorDatabase(m_target, nullptr, nullptr), 1);
+    ASSERT_TRUE(QFileInfo::exists(m_target));
+    EXPECT_EQ(RowCount(m_target, "CommandId"), 0);
+    AddFrame(0x10, "Old", kIdTypeStandard, 2);
+    CDbImporter first;
+    ASSERT_EQ(first.ConvertVectorDatabase(m_target, m_frames, nullptr), 1);
+    FreeFrameChain(m_frames);
+    m_frames = nullptr;
+    AddFrame(0x20, "New", kIdTypeStandard, 3);
+    CDbImporter second;
+    ASSERT_EQ(second.ConvertVectorDatabase(m_target, m_frames, nullptr), 1);
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgName, DataCount FROM CommandId"), (Rows{{"New_020", "3"}}));
+    g_strDbByteOrder.clear();
 }
 
 } // namespace

@@ -294,6 +294,84 @@ TEST(VectorTxtReaders, DataTypeTable)
     }
 }
 
+// Comments run over several lines and are cut to 50 characters; both kinds of mode signal of one frame are
+// listed under it in order, the standard signals around them kept.
+TEST_F(VectorTxtImporterTest, LongCommentsAndTheModeSignalsOfAFrame)
+{
+    ASSERT_EQ(Parse("1 Messages\n"
+                    "Body\n"
+                    "  \"Frame comment one, twenty-six\"\n"
+                    "  frame comment two is longer than that\n"
+                    "Standard Id: 300\n"
+                    "Byte count: 8\n"
+                    "4 Signals\n"
+                    "   Lamp (Standard signal)\n"
+                    "   \"first line\"\n"
+                    "   second \"line\"\n"
+                    "   third line makes it longer than fifty characters\n"
+                    "   Start bit: 0 Bit count: 2 Format: INTEL unsigned\n"
+                    "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 3\n"
+                    "   Values::\n"
+                    "   1 = on\n"
+                    "   Mux (Mode signal)\n"
+                    "   c\n"
+                    "   Start bit: 8 Bit count: 4 Format: INTEL unsigned\n"
+                    "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 15\n"
+                    "   Values::\n"
+                    "   2 = two\n"
+                    "   Wiper (Mode-dependent signal)\n"
+                    "   c\n"
+                    "   Start bit: 12 Bit count: 4 Format: INTEL unsigned\n"
+                    "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 15\n"
+                    "   Values::\n"
+                    "   3 = three\n"
+                    "   Horn (Standard signal)\n"
+                    "   h\n"
+                    "   Start bit: 16 Bit count: 1 Format: INTEL unsigned\n"
+                    "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 1\n"
+                    "   Values::\n"
+                    "   0 = quiet\n"
+                    "Environment variables\n"),
+              1);
+    const VectorFrameNode *body = m_txt.pFrameHead;
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->szComment.Text(), "Frame comment one, twenty-sixframe comment two is ");
+    const VectorSignalNode *lamp = body->pSignals;
+    EXPECT_EQ(Names(lamp), QStringList({"Lamp", "Horn"}));
+    EXPECT_EQ(lamp->szComment.Text(), "first linesecond linethird line makes it longer th");
+    EXPECT_EQ(lamp->iDataType, 6); // unsigned 2-bit with a value table
+    EXPECT_EQ(Values(lamp->pValues), QStringList({"1=on"}));
+    EXPECT_EQ(lamp->pNext->iBitInByte, 0);
+    EXPECT_EQ(lamp->pNext->iByteIndex, 2);
+    EXPECT_EQ(Values(lamp->pNext->pValues), QStringList({"0=quiet"}));
+    ASSERT_NE(m_txt.pModeFrameHead, nullptr);
+    EXPECT_EQ(m_txt.pModeFrameHead->uiFrameId, 300u);
+    EXPECT_EQ(Names(m_txt.pModeFrameHead->pSignals), QStringList({"Mux", "Wiper"}));
+    EXPECT_EQ(m_txt.pModeFrameHead->pNext, nullptr);
+}
+
+// A first frame left out for a count that does not read leaves the acronym of the first frame to the frame that
+// comes first in the model.
+TEST_F(VectorTxtImporterTest, TheFirstFrameTakenGetsTheFirstAcronym)
+{
+    const char *const leftOut[] = {"Byte count: 65\n0 Signals\n", "Byte count: 2\n1x Signals\n   S (Standard signal)\n   c\n"
+                                   "   Start bit: 0 Bit count: 8 Format: INTEL unsigned\n"
+                                   "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 1\n   Values::\n"};
+    for (const char *lines : leftOut) {
+        SCOPED_TRACE(lines);
+        ASSERT_EQ(Parse(QByteArray("3 Messages\nBad\nStandard Id: 17\n") + lines +
+                        "Good\nStandard Id: 18\nByte count: 3\n0 Signals\n"
+                        "Later\nStandard Id: 19\nByte count: 4\n0 Signals\nEnvironment variables\n"),
+                  1);
+        const VectorFrameNode *good = m_txt.pFrameHead;
+        ASSERT_NE(good, nullptr);
+        EXPECT_EQ(good->szFrameName.Text(), "Good");
+        EXPECT_EQ(good->szAcronym.Text(), "00001");
+        ASSERT_NE(good->pNext, nullptr);
+        EXPECT_EQ(good->pNext->szAcronym.Text(), "Later");
+    }
+}
+
 TEST_F(VectorTxtImporterTest, RefusedIdentifierSkipsItsFrame)
 {
     ASSERT_EQ(Parse("2 Messages\n"
