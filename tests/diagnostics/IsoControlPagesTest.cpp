@@ -277,9 +277,16 @@ TEST_F(IsoControlPagesTest, SecurityAccessPage)
     page->m_cbAccessType->setCurrentIndex(2);
     ASSERT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_bySubFunction, 0x81);
+    // A refused record: the type picked is stored, the record, its bytes and the tester-present option stay.
+    d->m_bEnableTesterPresent = 1;
+    page->m_chkTesterPresent->setChecked(false);
+    page->m_cbAccessType->setCurrentIndex(1);
     page->m_edData->setPlainText(QStringLiteral(" 12"));
     EXPECT_FALSE(page->StoreToService());
     EXPECT_EQ(Selected(page->m_edData), QStringLiteral(" "));
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x27, 0x82, 0x12, 0x34, 0x56}));
+    EXPECT_EQ(s->Settings().Find("SecurityAccessData")->text, QStringLiteral("12 34\r\n56"));
+    EXPECT_EQ(d->m_bEnableTesterPresent, 1u);
 }
 
 TEST_F(IsoControlPagesTest, CommunicationControlPage)

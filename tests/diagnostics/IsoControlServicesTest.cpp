@@ -347,6 +347,7 @@ TEST_F(IsoControlServices, CommunicationControlTakesSingleFrameAnswers)
     DiagRequestNode *n = Request(0x28);
     Echo(0x7E0, {0x03, 0x28, 0x00, 0x01});
     EXPECT_EQ(n->bWaitingForEcho, 0u);
+    EXPECT_EQ(n->bActive, 0u); // the echo of a single frame ends the transfer
     Rx(0x7E8, {0x02, 0x68, 0x01});
     Rx(0x7E9, {0x02, 0x68, 0x00}); // not the response identifier
     Rx(0x7E8, {0x21, 0x68, 0x00}); // a consecutive frame
@@ -366,6 +367,16 @@ TEST_F(IsoControlServices, CommunicationControlTakesSingleFrameAnswers)
     Rx(d->m_nRespIdRangeLast + 1, {0x02, 0x68, 0x00});
     EXPECT_EQ(Count(f->pResponseFrames), 2u);
     EXPECT_EQ(f->bAwaitResponse, 1u);
+
+    // The answer repeats the control type as sent, bit 7 included.
+    Load(s, "[ISOCommunicationControl]\r\nResponceRequired=0\r\nControlType=05\r\nCommunicationType=04\r\n");
+    DiagRequestNode *q = Request(0x28);
+    Echo(0x7E0, {0x03, 0x28, 0x85, 0x04});
+    Rx(0x7E8, {0x02, 0x68, 0x05});
+    EXPECT_EQ(q->pResponseFrames, nullptr);
+    Rx(0x7E8, {0x02, 0x68, 0x85});
+    ASSERT_EQ(Count(q->pResponseFrames), 1u);
+    EXPECT_EQ(q->bAwaitResponse, 0u);
 
     // 29 bits: a frame not addressed to the request returns 0.
     d->m_strDiagProtocol = QStringLiteral("CAN - EXT");

@@ -100,4 +100,15 @@ TEST_F(IsoEventAnswersTest, AnswersOfEveryEventStayUnderTheOneRequest)
     EXPECT_EQ(IsoRecords(m->pResponseFrames).size(), 1u);
     EXPECT_EQ(m->bAwaitResponse, 1u);
     EXPECT_EQ(n->bAwaitResponse, 0u); // the newer request ended the older one's wait
+    // A record to respond to that begins with 00 names no service: 0x40 is no answer, only C6 counts.
+    s->LoadConfig([&] {
+        WriteFile(QStringLiteral("g.cfg"), "[ISOResponceOnEvent]\nServiceToRespondToRecord=00 F1\n");
+        return FilePath(QStringLiteral("g.cfg"));
+    }());
+    DiagRequestNode *z = Request(0x86);
+    Echo(0x7E0, {0x05, 0x86, 0x01, 0x02, 0x00, 0xF1});
+    Rx(0x7E8, {0x03, 0x40, 0xF1, 0x33});
+    Rx(0x7E8, {0x02, 0xC6, 0x04});
+    ASSERT_EQ(IsoRecords(z->pResponseFrames).size(), 1u);
+    EXPECT_EQ(z->pResponseFrames->abData[1], 0xC6);
 }
