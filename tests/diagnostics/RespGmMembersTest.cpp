@@ -209,3 +209,18 @@ TEST_F(RespGmMembers, NoResponseRowAndLine)
         EXPECT_TRUE(Log(node).contains(QStringLiteral("-\r\nNo response received\r\n\r\n===")));
     }
 }
+
+TEST_F(RespGmMembers, OnlyTheFirstRequestRowIsLabelledWhileEveryRequestLineOfTheLogIs)
+{
+    DiagRequestNode *node = Store({0x04,
+                                   {Req(0x7E0, {0x10, 0x09, 0x04, 0x11, 0x22, 0x33, 0x44, 0x55}),
+                                    Req(0x7E0, {0x21, 0x66, 0x77})},
+                                   {Sf(0x7E8, {0x01, 0x44})}});
+    const RespDisplay d = Draw(node);
+    ASSERT_EQ(d.aRows.size(), 3);
+    EXPECT_EQ(d.aRows[0].strDescription, QStringLiteral("Clear Diagnostic Information"));
+    EXPECT_EQ(d.aRows[1], (RespRow{QStringLiteral("7E0"), QStringLiteral("21 66 77 "), QString()}));
+    const QString log = Log(node);
+    EXPECT_TRUE(log.contains(QStringLiteral("7E0 10 09 04 11 22 33 44 55  Clear Diagnostic Information\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("7E0 21 66 77 ") + Blanks(15) + " Clear Diagnostic Information\r\n"));
+}

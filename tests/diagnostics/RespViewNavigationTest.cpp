@@ -74,6 +74,8 @@ TEST_F(RespViewNavigation, ButtonsFollowThePositionAmongTheShownRequests)
     CRespView view;
     EXPECT_EQ(view.m_pCounter->text(), QStringLiteral("Response : 1 / 3"));
     EXPECT_EQ(Of(view), (Buttons{true, false, true, false}));
+    for (DiagRequestNode *node = list->m_pHead; node != nullptr; node = node->pNext)
+        node->bDone = 0; // every request drawn before: paging must draw the one it reaches again
     QTest::mouseClick(view.m_pNext, Qt::LeftButton);
     EXPECT_EQ(view.m_pCounter->text(), QStringLiteral("Response : 2 / 3"));
     EXPECT_EQ(view.m_stServiceNumber->text(), QStringLiteral("10"));
