@@ -64,9 +64,12 @@ TEST_F(IsoMemoryPagesTest, TheProvisionalRequestsOfStartUp)
     Remake("[ISOReadMemoryByAddress]\nAddressAndLengthFormatIdentifier=24\nMemoryAddress=12 34 56 78\nMemorySize=05\n",
            "[ISORequestDownload]\nDataFormatIdentifier=11\nMemoryAddressLength=4\nMemorySizeLength=3\n"
            "MemoryAddress=00 08\nMemorySize=09\n"
+           "[ISORequestUpload]\nDataFormatIdentifier=22\nMemoryAddressLength=2\nMemorySizeLength=5\n"
+           "MemoryAddress=77\nMemorySize=06\n"
            "[ISOWriteMemoryByAddress]\nMemoryAddressLength=2\nMemoryAddress=44\nMemorySize=01\nData=99 98\n");
     EXPECT_EQ(d->m_pISODiagSID23->m_abPhysReqBytes, (Bytes{0x23, 0x24, 0x12, 0x00}));
     EXPECT_EQ(d->m_pISODiagSID34->m_abPhysReqBytes, (Bytes{0x34, 0x11, 0x34, 0x00, 0x00}));
+    EXPECT_EQ(d->m_pISODiagSID35->m_abPhysReqBytes, (Bytes{0x35, 0x22, 0x52, 0x77, 0x00}));
     EXPECT_EQ(d->m_pISODiagSID3D->m_abPhysReqBytes, (Bytes{0x3D, 0x12, 0x44, 0x00}));
 }
 
