@@ -289,3 +289,17 @@ TEST(LdfErrorLogPath, TheLdfPathUpToTheLastDotOfItsNameThenLog)
     for (const auto &c : cases)
         EXPECT_EQ(LdfErrorLogPath(QString::fromLatin1(c.ldf)), QLatin1String(c.log)) << c.ldf;
 }
+
+// A J2602 file gives no protocol number: the one of the file parsed before does not stay.
+TEST_F(LdfParseDriver, AJ2602FileKeepsNoProtocolNumberOfTheFileBefore)
+{
+    ASSERT_TRUE(Parse({{"0header", "LIN_description_file;\nLIN_protocol_version = \"2.1\";\n"
+                                   "LIN_language_version = \"2.1\";\nLIN_speed = 19.2 kbps;\n"}}))
+        << Problems();
+    EXPECT_FLOAT_EQ(g_fLdfProtocolVersion, 2.1f);
+    ASSERT_TRUE(Parse({{"0header", "LIN_description_file;\nLIN_protocol_version = \"J2602_1_1.0\";\n"
+                                   "LIN_language_version = \"J2602_3_1.0\";\nLIN_speed = 10.417 kbps;\n"}}))
+        << Problems();
+    EXPECT_EQ(g_bLdfJ2602, 1);
+    EXPECT_FLOAT_EQ(g_fLdfProtocolVersion, -1.0f);
+}

@@ -346,6 +346,29 @@ TEST_F(LdfSections, TheDiagnosticFramesTakeTheFirstConfiguredNadInRange)
     }
 }
 
+// With two nodes configured, the first in node order whose NAD lies in 1 to 127 gives the diagnostic frames' NAD.
+TEST_F(LdfSections, TheDiagnosticFramesTakeTheNadOfTheFirstNodeThatHasOne)
+{
+    const struct {
+        const char *nadA;
+        const char *nadB;
+        uint8_t taken;
+    } cases[] = {{"0x21", "0x42", 0x21}, {"0x80", "0x42", 0x42}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nadA);
+        const QString attrs = QString::fromLatin1("Node_attributes {\n  A {\n    LIN_protocol = \"2.1\";\n"
+                                                  "    configured_NAD = %1;\n    product_id = 0x1E, 0x1, 0;\n  }\n"
+                                                  "  B {\n    LIN_protocol = \"2.1\";\n    configured_NAD = %2;\n"
+                                                  "    product_id = 0x1F, 0x2, 0;\n  }\n}\n")
+                                  .arg(QLatin1String(c.nadA), QLatin1String(c.nadB));
+        ASSERT_TRUE(Parse({{"7diagframes", "Diagnostic_frames {\n  MasterReq: 0x3C {\n  }\n}\n"}, {"8attributes", attrs}}))
+            << Problems();
+        ASSERT_EQ(p.diagnosticFrames.size(), 1);
+        EXPECT_EQ(p.diagnosticFrames[0].data[0], c.taken);
+        EXPECT_EQ(p.diagnosticFrames[0].nadData[0], c.taken);
+    }
+}
+
 TEST_F(LdfSections, WithoutDiagnosticFramesThereAreNoMasterReqOrSlaveRespEntries)
 {
     ASSERT_TRUE(Parse()) << Problems();

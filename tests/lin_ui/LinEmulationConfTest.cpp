@@ -231,6 +231,33 @@ TEST_F(LinEmulationConfTest, RestoredRowsAndTheirChannelTextFoundExactly)
     EXPECT_EQ(again.m_apChannels[0]->currentText(), "1");
 }
 
+// Of two unscanned rows only the first is asked about: Yes unchecks it and OK closes without asking again.
+TEST_F(LinEmulationConfTest, YesForTheFirstUnscannedRowAsksNoFurtherRow)
+{
+    Channel(0, {"1", "4"});
+    Ldf({"S1", "S2"});
+    LinNodeEmulation master;
+    master.EmulateOnKorvane = 1;
+    master.bScanned = 1;
+    master.SelectedChannel = QStringLiteral("4");
+    LinNodeEmulation unscanned;
+    unscanned.EmulateOnKorvane = 1;
+    Entries() = {master, unscanned, unscanned};
+    CLinEmulationConf dlg;
+    dlg.OnInitDialog();
+    dlg.show();
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerYes);
+    dlg.accept();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(Messages().Texts(),
+              QStringList{"Node \"S1\"  is not scanned for channels,Do you still want to continue?"});
+    EXPECT_FALSE(dlg.m_apEmulate[1]->isChecked());
+    EXPECT_TRUE(dlg.m_apEmulate[2]->isChecked());
+    EXPECT_EQ(Entries()[0].SelectedChannel, "4");
+    EXPECT_EQ(TheApp().m_aLinEmulation[0].MasterChannel, 4u);
+}
+
 TEST_F(LinEmulationConfTest, ARowWithoutASelectionIsSavedEmulatedWithoutChannel)
 {
     Channel(4, {"1", "3"}); // the own channel 5 is not offered
