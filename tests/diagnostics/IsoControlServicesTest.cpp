@@ -537,14 +537,19 @@ TEST_F(IsoControlServices, RefusedSendsShowTheServicesFailureText)
 {
     // No device: every send is refused.
     g_pVXDevice = nullptr;
+    const char *plain = "Diagnostic service request could not be sent due to communication problem";
+    const char *stop = "Diagnostic service request could not be sent due to communication problem.";
     struct Case {
         CIsoDiagService *service;
-        const char *text;
+        const char *physicalText;
+        const char *functionalText;
     };
     const Case cases[] = {
-        {d->m_pISODiagSID83, "Diagnostic service request could not be sent due to communication problem"},
-        {d->m_pISODiagSID84, "Diagnostic service request could not be sent due to communication problem"},
-        {d->m_pISODiagSID87, "Diagnostic service request could not be sent due to communication problem."},
+        {d->m_pISODiagSID83, plain, plain},
+        {d->m_pISODiagSID84, plain, plain},
+        {d->m_pISODiagSID87, stop, stop},
+        // ControlDTCSetting tells a refused functional request with the full stop only.
+        {d->m_pISODiagSID85, plain, stop},
     };
     for (const Case &c : cases) {
         for (uint32_t physical : {1u, 0u}) {
@@ -552,7 +557,9 @@ TEST_F(IsoControlServices, RefusedSendsShowTheServicesFailureText)
             c.service->m_bPhysicalAddressing = physical;
             EXPECT_EQ(c.service->SendRequest(), 0u);
             ASSERT_EQ(testing_support::Messages().Count(), 1);
-            EXPECT_EQ(testing_support::Messages().LastText(), QString::fromLatin1(c.text));
+            EXPECT_EQ(testing_support::Messages().LastText(),
+                      QString::fromLatin1(physical == 1 ? c.physicalText : c.functionalText))
+                << std::hex << int(c.service->Info().sid) << " physical " << physical;
         }
     }
     EXPECT_EQ(d->m_pRequestList->GetLast(), nullptr);

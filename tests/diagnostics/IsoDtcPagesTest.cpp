@@ -24,6 +24,7 @@ const QByteArray kDtcIni = "[ISOReadDTCInformation]\nSubFunction=02\n"
                            "SubFunctionCount04=2\nSubFunctionParameterName0400=DTC\n"
                            "SubFunctionParameterName0401=Record\nSubFunctionParameterValue0400=11\n"
                            "SubFunctionParameterValue0401=22\n"
+                           "SubFunctionCount10=1\nSubFunctionParameterValue1000=44\n"
                            "SubFunctionCount11=3\nSubFunctionParameterValue1100=33\n"
                            "[ISO19-SubFunction]\n04=04:reportDTCSnapshotRecordByDTCNumber\n"
                            "02=02:reportDTCByStatusMask\n01=01:reportNumberOfDTCByStatusMask\n11=11:beyond\n";
@@ -88,6 +89,15 @@ TEST_F(IsoDtcPagesTest, ParametersOfTheReportTypeAfterAStoreOrALoadNotAtStartUp)
     Remake({}, kDtcIni);
     d->m_pISODiagSID19->LoadConfig(Cfg("[ISOReadDTCInformation]\nSubFunction=2\nSubFunctionParameterValue0200=FF\n"));
     EXPECT_EQ(d->m_pISODiagSID19->m_abPhysReqBytes, (Bytes{0x19, 0x02, 0xFF}));
+    // 0x10 is the last report type with a parameter set; 0x11 has none, whatever the INI file holds.
+    struct Case {
+        const char *type;
+        Bytes sent;
+    };
+    for (const Case &c : {Case{"10", {0x19, 0x10, 0x44}}, Case{"11", {0x19, 0x11}}}) {
+        d->m_pISODiagSID19->LoadConfig(Cfg(QByteArray("[ISOReadDTCInformation]\nSubFunction=") + c.type + "\n"));
+        EXPECT_EQ(d->m_pISODiagSID19->m_abPhysReqBytes, c.sent) << c.type;
+    }
 }
 
 TEST_F(IsoDtcPagesTest, SuppressedAnswerSetsBitSevenAndTheConfigurationKeepsTheTypeWithout)

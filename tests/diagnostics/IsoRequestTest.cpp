@@ -52,15 +52,20 @@ TEST_F(IsoConstructionTest, WithoutIniFilesEveryServiceHasItsDefaults)
 TEST_F(IsoConstructionTest, IniListsServiceIdsAndTheSuppressBit)
 {
     Remake("[ISODiagnosticSessionControl]\nServiceID=ZZ\nResponceRequired=0\nDiagnosticSessionType=03\n"
-           "[ISO10-DiagnosticSessionType]\n01=01:Default\n02=02:Programming\n03=0\n7F=7F:Other\n"
-           "[ISOECUReset]\nResetType=81\n");
+           "[ISO10-DiagnosticSessionType]\n01=01:Default\n02=02:Programming\n03=0\n7F=7F:Other\nFF=FF:Last\n"
+           "[ISOECUReset]\nResetType=81\n"
+           "[ISO85-DTCSetType]\n02=02:Off\nFE=FE:Last\nFF=FF:Never read\n");
     CISODiagSID10 *s = d->m_pISODiagSID10;
     // A present ServiceID that is not hexadecimal gives 0x00 in the arrays; the session type carries bit 7.
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x00, 0x83}));
     EXPECT_EQ(s->m_abFuncReqBytes, (Bytes{d->m_nExtAddr, 0x00, 0x83}));
     EXPECT_EQ(s->m_bySubFunction, 0x83);
     EXPECT_EQ(s->m_astrSubFunctions,
-              (QStringList{QStringLiteral("01:Default"), QStringLiteral("02:Programming"), QStringLiteral("7F:Other")}));
+              (QStringList{QStringLiteral("01:Default"), QStringLiteral("02:Programming"), QStringLiteral("7F:Other"),
+                           QStringLiteral("FF:Last")}));
+    // The setting-type list ends at key FE.
+    EXPECT_EQ(d->m_pISODiagSID85->m_astrSubFunctions,
+              (QStringList{QStringLiteral("02:Off"), QStringLiteral("FE:Last")}));
     // The reset type goes as written, bit 7 included.
     EXPECT_EQ(d->m_pISODiagSID11->m_abPhysReqBytes, (Bytes{0x11, 0x81}));
     // A load puts the service's own identifier back and recomputes bit 7.

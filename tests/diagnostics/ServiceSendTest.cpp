@@ -114,6 +114,17 @@ TEST_F(ServiceSendTest, TheIsoTesterPresentPeriodicFormGoesToTheTesterPresentAdd
     ASSERT_NE(d->m_pRequestList->GetLast(), nullptr);
     EXPECT_EQ(d->m_pRequestList->GetLast()->nChannel, 2);
     EXPECT_EQ(d->m_pRequestList->GetLast()->nSid, 0x3E);
+    // Launched functionally: registered on the channel it was given, which both records keep.
+    sim->clearReceived();
+    tp->m_bPhysicalAddressing = 0;
+    ASSERT_EQ(tp->SendTesterPresent(uint8_t(4), 1), 1u);
+    EXPECT_EQ(UsdtData(), (std::vector<Usdt>{{4, 0x101, {0xFE, 0x3E, 0x80}}}));
+    ASSERT_NE(d->m_pRequestList->GetLast(), nullptr);
+    EXPECT_EQ(d->m_pRequestList->GetLast()->nChannel, 4);
+    EXPECT_EQ(d->m_pRequestList->GetLast()->nRequestId, 0x101u);
+    EXPECT_EQ(d->m_pRequestList->GetLast()->bPhysical, 0u);
+    EXPECT_EQ(tp->m_PhysicalRequest.nChannel, 4);
+    EXPECT_EQ(tp->m_FunctionalRequest.nChannel, 4);
     // Its slot-0 send sends nothing.
     sim->clearReceived();
     EXPECT_EQ(tp->SendRequest(), 1u);
