@@ -200,6 +200,25 @@ TEST_F(GmlanTesterPresentTest, OneMessagePerChannelInTheOrderStarted)
     ExpectAllOff();
 }
 
+// Monitoring Stop ends tester present on every channel at once: the one scheduler goes and is no longer counted.
+TEST_F(GmlanTesterPresentTest, StoppingAllEndsTheOneSchedulerAndFreesEveryEntry)
+{
+    COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse = 3; // two schedulers of the user's besides
+    U()->StartTesterPresent(2);
+    U()->StartTesterPresent(5);
+    EXPECT_EQ(inUse(), 4u);
+    EXPECT_NE(d->m_pTesterPresentList, nullptr);
+    device->calls.clear();
+    U()->StopTesterPresent(0);
+    EXPECT_EQ(device->calls, QStringList({"end 8", "destroy 8"}));
+    COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse -= 3;
+    ExpectAllOff();
+    // With nothing running a further stop touches no scheduler.
+    device->calls.clear();
+    U()->StopTesterPresent(0);
+    EXPECT_TRUE(device->calls.isEmpty());
+}
+
 TEST_F(GmlanTesterPresentTest, ThePaddingIsTakenAnewAtEveryStartAndStop)
 {
     U()->StartTesterPresent(1);
