@@ -182,3 +182,19 @@ TEST_F(RespGmParameterIds, TheLogDecodesEveryShownFrameAndNamesOnlyTheFirstReque
     // The view's store is handed back after the record.
     EXPECT_EQ(CViewMgr::GetInstance()->m_pObdEcuList, view->m_pObdEcuList);
 }
+
+TEST_F(RespGmParameterIds, TheDisplayDecodesAllButSequenceErrorAndFlowControlFrames)
+{
+    std::vector<uint32_t> decoded;
+    respobd::ModeHooks h;
+    h.decodeCan = [&decoded](DiagRequestNode *, const DiagFrameRecord &r) { decoded.push_back(r.nIdentifier); };
+    respobd::SetModeHooks(0x22, h);
+    Pid({WithUsdt(Sf(0x641, {0x05, 0x62, 0x12, 0x34, 0x56, 0x78}), 1), Neg(0x642, 0x22, 0x31),
+         WithUsdt(Sf(0x643, {0x04, 0x62, 0x56, 0x78, 0x2A}), 2), Fc(0x244), Sf(0x645, {0x04, 0x62, 0x9A, 0xBC, 0x07})});
+    Refresh();
+    // A time-out error still decodes; a sequence error is shown and listed but not decoded.
+    EXPECT_EQ(decoded, (std::vector<uint32_t>{0x641, 0x645}));
+    EXPECT_EQ(Column(view->m_lstFrames, 2),
+              (QStringList{name, name + " Successful With USDT Timeout Error", "Out Of Range",
+                           name + " Successful With USDT Sequence Error", QString(), name + " Successful"}));
+}

@@ -197,6 +197,9 @@ TEST_F(RespObdLog, MonitorResultsOverJ1850)
          "Component ID :01\r\nTest Value :261\r\nTest Limit :16\r\n"
          "Test fails, test value is greater than maximum test limit\r\n\r\n\r\n"},
         {{0x46, 0x01, 0x81, 0x00, 0x05}, "Component ID :81\r\n\r\n\r\n"},
+        // A value equal to its limit passes either kind of limit.
+        {{0x46, 0x01, 0x02, 0x01, 0x23, 0x01, 0x23}, "Component ID :02\r\nTest Value :291\r\nTest Limit :291\r\n\r\n\r\n"},
+        {{0x46, 0x01, 0x83, 0x00, 0x45, 0x00, 0x45}, "Component ID :83\r\nTest Value :69\r\nTest Limit :69\r\n\r\n\r\n"},
     };
     for (const Case &c : cases) {
         DiagRequestNode *node = Obd(0x06, 1, {Req(0x686AF1, {0x06, 0x01})}, {Sf(0x486B10, c.bytes)}, 4);
