@@ -304,11 +304,15 @@ TEST_F(FrameStoreTest, UpdateRefusesTakenValuesButNotACaseChange)
         const char *what;
         std::function<void(FrameUpdate &)> change;
         unsigned refusal;
+        const char *stored; // the frame's row after an accepted update
     } cases[] = {
-        {"name of another frame", [](FrameUpdate &u) { u.name = QStringLiteral("remote"), u.otherEdited = true; }, 63333},
-        {"acronym of another", [](FrameUpdate &u) { u.acronym = QStringLiteral("rmt"), u.otherEdited = true; }, 63334},
-        {"identifier of another", [](FrameUpdate &u) { u.idEdited = true, u.newId = 300; }, 63712},
-        {"the name's case only", [](FrameUpdate &u) { u.name = QStringLiteral("ENGINEDATA"), u.otherEdited = true; }, 0},
+        {"name of another frame", [](FrameUpdate &u) { u.name = QStringLiteral("remote"), u.otherEdited = true; }, 63333, nullptr},
+        {"acronym of another", [](FrameUpdate &u) { u.acronym = QStringLiteral("rmt"), u.otherEdited = true; }, 63334, nullptr},
+        {"identifier of another", [](FrameUpdate &u) { u.idEdited = true, u.newId = 300; }, 63712, nullptr},
+        {"the name's case only", [](FrameUpdate &u) { u.name = QStringLiteral("ENGINEDATA"), u.otherEdited = true; }, 0,
+         "CommandId: 200 | 1 | 'ENGINEDATA' | 'ENG' | 0 | 0 | 0 | 100 | 'c' | 1 | 8"},
+        {"the acronym's case only", [](FrameUpdate &u) { u.acronym = QStringLiteral("eNg"), u.otherEdited = true; }, 0,
+         "CommandId: 200 | 1 | 'EngineData' | 'eNg' | 0 | 0 | 0 | 100 | 'c' | 1 | 8"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -327,7 +331,7 @@ TEST_F(FrameStoreTest, UpdateRefusesTakenValuesButNotACaseChange)
         if (c.refusal != 0) {
             EXPECT_EQ(DumpTables(path), before);
         } else {
-            EXPECT_EQ(Frames().first(), "CommandId: 200 | 1 | 'ENGINEDATA' | 'ENG' | 0 | 0 | 0 | 100 | 'c' | 1 | 8");
+            EXPECT_EQ(Frames().first(), c.stored);
         }
     }
 }
