@@ -93,6 +93,20 @@ ViewSection SignalSection(int rows, int cells)
     return v;
 }
 
+// One signal monitor row under the older name form "SPD_VEH", with its database record of channel 2.
+ViewSection OlderNamedSignalSection()
+{
+    ViewSection v = Section(2, "SignalView");
+    v.nRowCount = 1;
+    v.astrRows = {QStringLiteral("SPD_VEH"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("Dec"),
+                  QStringLiteral("0")};
+    v.anWidths = Run(60, 8);
+    v.aRowMatch.assign(1, {1, 2, 3, 4, 5});
+    v.aRowInfo.assign(1, {6, 7, 8});
+    v.lists.aDb[1] = {Record("SPD", "VEH")};
+    return v;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Sections,
     ::testing::Values(
@@ -180,17 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(g_bSignalViewClosed, 0u);
                     }},
         SectionCase{"SignalView of ver3.6.7 keeps its names as they stand", "ver3.6.7",
-                    [](const QString &) {
-                        ViewSection v = Section(2, "SignalView");
-                        v.nRowCount = 1;
-                        v.astrRows = {QStringLiteral("SPD_VEH"), QStringLiteral("2"), QStringLiteral("CAN - STD"),
-                                      QStringLiteral("Dec"), QStringLiteral("0")};
-                        v.anWidths = Run(60, 8);
-                        v.aRowMatch.assign(1, {1, 2, 3, 4, 5});
-                        v.aRowInfo.assign(1, {6, 7, 8});
-                        v.lists.aDb[1] = {Record("SPD", "VEH")};
-                        return v;
-                    },
+                    [](const QString &) { return OlderNamedSignalSection(); },
                     nullptr,
                     [](const RecordingWindows &, const QString &) {
                         // Only the sections of the two newest versions rename the older names.
@@ -200,17 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(g_apDbSignalHead[1]->strFrameSignalAcronym, QStringLiteral("VEH<>SPD"));
                     }},
         SectionCase{"SignalView of ver3.6.8 renames the older row names", "ver3.6.8",
-                    [](const QString &) {
-                        ViewSection v = Section(2, "SignalView");
-                        v.nRowCount = 1;
-                        v.astrRows = {QStringLiteral("SPD_VEH"), QStringLiteral("2"), QStringLiteral("CAN - STD"),
-                                      QStringLiteral("Dec"), QStringLiteral("0")};
-                        v.anWidths = Run(60, 8);
-                        v.aRowMatch.assign(1, {1, 2, 3, 4, 5});
-                        v.aRowInfo.assign(1, {6, 7, 8});
-                        v.lists.aDb[1] = {Record("SPD", "VEH")};
-                        return v;
-                    },
+                    [](const QString &) { return OlderNamedSignalSection(); },
                     nullptr,
                     [](const RecordingWindows &, const QString &) {
                         ASSERT_FALSE(g_astrSignalMonitorCells.isEmpty());
