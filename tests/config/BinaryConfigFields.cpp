@@ -670,4 +670,21 @@ void ExpectSameFields(const Image &expected, const Image &actual)
     WalkImage(written, actual, compare);
 }
 
+Image LoadableDistinctImage(const char *version)
+{
+    Image im = DistinctImage(version);
+    im.features.nBufferSizeK = 321;
+    im.features.bBufferClear = 1;
+    for (int p = 0; p < 4; ++p)
+        im.device.anAddress[p] = 10 + p;
+    im.device.anAddress[4] = 7123;
+    for (int c = 0; c < 12; ++c) {
+        im.database.abAssociated[c] = 0;
+        im.database.astrPaths[c].clear();
+        im.lin.aChannels[c].strLdfFile.clear();
+    }
+    im.lin.strLdfFile.clear();
+    return im;
+}
+
 } // namespace binary_config_test

@@ -33,6 +33,10 @@ void WalkImage(Image &a, const Image &b, FieldVisitor &v);
 // "t<number>"); dataBitMode chooses the frame trigger's data-bit form (else its pattern form).
 Image DistinctImage(const char *version, bool dataBitMode = false);
 
+// The distinct image made loadable: the two checks a file must pass before anything is applied (a buffer size the
+// program takes, a device address), and no file the load would look for (no database, no LIN description file).
+Image LoadableDistinctImage(const char *version);
+
 // Fails the test once per field of actual that differs from expected, naming it.
 void ExpectSameFields(const Image &expected, const Image &actual);
 

@@ -105,20 +105,7 @@ namespace {
 TEST_F(BinaryConfigTest, TheDistinctFileSavesAsItsGoldenXml)
 {
     ASSERT_EQ(config_test::LoadBytes(BuiltInTemplateBytes()), kConfigLoaded);
-    Image im = DistinctImage("ver3.6.9");
-    // The two checks a file must pass before anything is applied: a buffer size the program takes, an address.
-    im.features.nBufferSizeK = 321;
-    im.features.bBufferClear = 1;
-    for (int p = 0; p < 4; ++p)
-        im.device.anAddress[p] = 10 + p;
-    im.device.anAddress[4] = 7123;
-    // Files the load looks for are not there: no database, no LIN description file.
-    for (int c = 0; c < 12; ++c) {
-        im.database.abAssociated[c] = 0;
-        im.database.astrPaths[c].clear();
-        im.lin.aChannels[c].strLdfFile.clear();
-    }
-    im.lin.strLdfFile.clear();
+    Image im = LoadableDistinctImage("ver3.6.9");
     ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
     EXPECT_EQ(MessageIds(), QList<unsigned>()) << testing_support::Messages().Texts().join(" | ").toStdString();
     // Files that are not where the configuration names them are looked for in its folder, a temporary one here.

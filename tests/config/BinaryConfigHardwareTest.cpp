@@ -17,19 +17,7 @@ using BinaryHardware = BinaryConfigTest;
 
 TEST_F(BinaryHardware, EachChannelsTimingAndControllerSettingsStandInTheirOwnTables)
 {
-    Image im = DistinctImage("ver3.6.9");
-    // What a file must hold to be taken at all: a buffer size the program takes, an address; no named files.
-    im.features.nBufferSizeK = 321;
-    im.features.bBufferClear = 1;
-    for (int p = 0; p < 4; ++p)
-        im.device.anAddress[p] = 10 + p;
-    im.device.anAddress[4] = 7123;
-    for (int c = 0; c < 12; ++c) {
-        im.database.abAssociated[c] = 0;
-        im.database.astrPaths[c].clear();
-        im.lin.aChannels[c].strLdfFile.clear();
-    }
-    im.lin.strLdfFile.clear();
+    Image im = LoadableDistinctImage("ver3.6.9");
     ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
 
     const COzmGlobalsMgr &store = *COzmGlobalsMgr::GetInstance();
