@@ -117,6 +117,22 @@ TEST_F(FrameStoreTest, DeletionRemovesWhatTheFrameOwnsAndNothingElse)
     }
 }
 
+TEST_F(FrameStoreTest, AFrameOfAnotherProtocolTakesItsOwnEmbeddedIdentifiersOnly)
+{
+    // Identifier 500 stands under two protocols; each has embedded identifiers with an ASC signal of their own.
+    builder->Exec("INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, "
+                  "RepetationRate, Comment, PrmMapID, DataCount) VALUES (500, 2, 'BodyExt', 'BDX', 1, 0, 0, 0, '', 0, 8)");
+    builder->Exec("INSERT INTO ParameterMapDetails (PrmMapId, StartByte, StartBit, ParamId) VALUES (9, 0, 7, 16)");
+    builder->Exec("INSERT INTO Parameters (ParamId, ParameterName, ParameterAcronym, LengthInBits, DataTypeId) "
+                  "VALUES (16, 'A4', 'A4', 8, 2)");
+    builder->Exec("INSERT INTO TypeAsciiDelimited (ParamID, Delimeter) VALUES (16, '!')");
+    const QStringList before = DumpTables(path);
+    EXPECT_TRUE(DeleteFrame(kSlot, QStringLiteral("BodyExt"), 500, 2));
+    EXPECT_EQ(DumpTables(path), Without(before, {"CommandId: 500 | 2 | 'BodyExt' | 'BDX' | 1 | 0 | 0 | 0 | '' | 0 | 8",
+                                                 "EmbeddedId: 500 | 2 | 1 | 9 | 'other'",
+                                                 "TypeAsciiDelimited: 16 | '!'"}));
+}
+
 TEST_F(FrameStoreTest, AFrameChangedBehindTheListDeletesNothing)
 {
     builder->Exec("UPDATE CommandId SET MsgName = 'Renamed' WHERE MsgId = 200 AND ProtocolId = 1");
