@@ -170,6 +170,7 @@ TEST_F(MonitoringOperationsTest, TheWithdrawalCoversTheEnabledChannelsOnly)
     diag->m_nFunctionalIdCount = 2;
     diag->m_anFunctionalIds[0] = 0x7DF;
     diag->m_anFunctionalIds[1] = 0x101;
+    diag->m_bHotKeyUsdtRegSent = 1; // the run's registration: the next run registers again
     ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     sim->clearReceived();
     RunMonitoringStopCommand();
@@ -189,6 +190,7 @@ TEST_F(MonitoringOperationsTest, TheWithdrawalCoversTheEnabledChannelsOnly)
         }
     EXPECT_EQ(withdrawn, std::vector<int>{3});
     EXPECT_EQ(diag->m_bUnregistering, 0u); // back to the registration form for the next start
+    EXPECT_EQ(diag->m_bHotKeyUsdtRegSent, 0u);
     for (uint32_t r : diag->m_abUsdtRegistered)
         EXPECT_EQ(r, 0u);
 }
