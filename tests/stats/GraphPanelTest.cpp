@@ -131,6 +131,41 @@ TEST_F(GraphPanelTest, EachAxisNamesItsOwnRuler)
     EXPECT_EQ(c->VerticalRuler()->TooltipText(), QStringLiteral("Load, ABL (%)"));
 }
 
+// A frame option repaints the rulers its bits name: bit 8 the horizontal, bit 16 the vertical, bit 4 both.
+TEST_F(GraphPanelTest, AFrameOptionRepaintsTheRulersItsBitsName)
+{
+    CGraphContainer *c = g->GetGraphFrame()->Container();
+    ASSERT_TRUE(c->HorizontalRuler()->isVisible());
+    ASSERT_TRUE(c->VerticalRuler()->isVisible());
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } horizontal, vertical;
+    c->HorizontalRuler()->installEventFilter(&horizontal);
+    c->VerticalRuler()->installEventFilter(&vertical);
+    struct Case {
+        int bits;
+        bool horizontalPainted;
+        bool verticalPainted;
+    };
+    const Case cases[] = {{8, true, false}, {16, false, true}, {4, true, true}, {1 | 2, false, false}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.bits);
+        QCoreApplication::processEvents();
+        horizontal.paints = vertical.paints = 0;
+        g->SetFrameOption(k.bits);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(horizontal.paints > 0, k.horizontalPainted);
+        EXPECT_EQ(vertical.paints > 0, k.verticalPainted);
+    }
+    c->HorizontalRuler()->removeEventFilter(&horizontal);
+    c->VerticalRuler()->removeEventFilter(&vertical);
+}
+
 TEST_F(GraphPanelTest, AnAxisWithEqualEndsIsShownAsTheValuePlusMinusOne)
 {
     const int a = g->AddGraph(kRed, QStringLiteral("flat"));
