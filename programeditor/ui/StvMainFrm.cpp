@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QTextOption>
@@ -79,7 +80,17 @@ StvMainFrm::StvMainFrm(QWidget *parent)
     qApp->installEventFilter(m_hotKeys);
 }
 
-StvMainFrm::~StvMainFrm() = default;
+StvMainFrm::~StvMainFrm()
+{
+    // A batch still running ends with the window. What it reports on ending must not reach the window: by the
+    // time the children go, its panels and prompts are gone.
+    for (QProcess *batch : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+        batch->disconnect(this);
+        batch->kill();
+        batch->waitForFinished();
+        delete batch;
+    }
+}
 
 void StvMainFrm::SetMessageBoxes(StvMessageBoxes *boxes)
 {

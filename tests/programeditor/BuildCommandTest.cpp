@@ -262,4 +262,22 @@ TEST_F(Build, TheOutputWindowShowsBothStreamsInOrderAndGoesWhenClosed)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->LastBuildOutput() == nullptr; }, 5000));
 }
 
+// Closing the editor while its batch still runs: the batch ends with the window, and what it reports on ending
+// reaches no part of the window being taken apart.
+TEST_F(Build, TheWindowGoesWhileItsBatchStillRuns)
+{
+    batch = dir.filePath(QStringLiteral("long.sh"));
+    const QString started = dir.filePath(QStringLiteral("started.txt"));
+    ASSERT_TRUE(WriteBytes(batch, "#!/bin/sh\necho $$ > '" + started.toLocal8Bit() + "'\nexec sleep 600\n"));
+    QFile::setPermissions(batch, QFile::permissions(batch) | QFileDevice::ExeOwner);
+    Named();
+    window->mnuBuildExe_Click();
+    ASSERT_NE(window->LastBuildOutput(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadBytes(started).endsWith('\n'); }, 20000));
+    EXPECT_TRUE(window->StatusPanel2.isEmpty()); // still running
+    window.reset();
+    const QByteArray pid = ReadBytes(started).trimmed();
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)));
+}
+
 } // namespace
