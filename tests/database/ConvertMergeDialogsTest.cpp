@@ -7,6 +7,7 @@
 #include "database/convert/ui/MergListCtrl.h"
 #include "database/convert/ui/MergeDbDlg.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/DesktopServices.h"
 #include "signals/ui/VirtualDevice.h"
 
 #include "ScriptedFileChooser.h"
@@ -18,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,22 @@ TEST(ConvertDialogTest, EveryChannelWithFramesNeedsATarget)
     EXPECT_EQ(targets[4], QStringLiteral("/t/five.mdb"));
     EXPECT_TRUE(targets[0].isEmpty());
     app.FreeLegacyFrames();
+}
+
+TEST(ConvertDialogTest, TheHelpKeyOpensTheManualAndKeepsTheDialogOpen)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manual/Tavorlin.pdf");
+    CConvertDatabaseName dlg;
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("file:///manual/Tavorlin.pdf"))});
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 TEST(MergeDialogTest, TheFormatIsForgottenOnOpeningAndWhenTheListEmpties)

@@ -372,6 +372,28 @@ TEST_F(EditorWindow, DoubleSizeDoublesTheScaledControlsAndBackRestoresThem)
     EXPECT_NEAR(w.FuncLabel->x(), label.x(), 1);
 }
 
+// Widths and left edges follow the width alone, heights the height alone.
+TEST_F(EditorWindow, TwiceAsWideAndHalfAgainAsHighScalesEachSideByItsOwnRatio)
+{
+    StvMainFrm &w = Load();
+    w.show();
+    QWidget *client = w.centralWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect tree = w.CodeTree->geometry();
+    const QRect box = w.FuncBody->geometry();
+    const QRect label = w.FuncLabel->geometry();
+    const QSize size = client->size();
+    w.resize(w.width() + size.width(), w.height() + size.height() / 2);
+    ASSERT_EQ(client->size(), QSize(size.width() * 2, size.height() + size.height() / 2));
+    EXPECT_NEAR(w.CodeTree->width(), tree.width() * 2, 1);
+    EXPECT_NEAR(w.CodeTree->height(), tree.height() * 1.5, 1);
+    EXPECT_NEAR(w.FuncBody->x(), box.x() * 2, 1);
+    EXPECT_NEAR(w.FuncBody->width(), box.width() * 2, 1);
+    EXPECT_NEAR(w.FuncBody->height(), box.height() * 1.5, 1);
+    EXPECT_NEAR(w.FuncLabel->x(), label.x() * 2, 1);
+    EXPECT_EQ(w.FuncLabel->size(), label.size());
+}
+
 TEST_F(EditorWindow, ResizingStoresTheCodeBoxFirst)
 {
     StvMainFrm &w = Load();

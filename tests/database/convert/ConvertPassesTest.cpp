@@ -305,6 +305,37 @@ TEST_F(ConvertPassesTest, EveryRowOfAChannelIsWrittenAsTheFramesHoldIt)
     EXPECT_TRUE(Leftovers().isEmpty());
 }
 
+// Every text and number of a frame row and of a signal row comes through the read and the write pass into the
+// channel's database, each into its own column (every value distinct, so that a column filled from another shows).
+TEST_F(ConvertPassesTest, EveryColumnOfAFrameAndOfItsSignalsReachesItsOwnColumn)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId",
+                "MsgId ChannelNo ECANFLAG MsgName Acronym PrmMapId DataCount EmbeddedIdFlag DiagFlag RTR_bit "
+                "RepetitionRate Comment",
+                {{0x123, 4, 0, "Doors", "DR", 3, 6, 0, 1, 0, 250, "front doors"},
+                 {0x1ABCDE, 4, 1, "Seats", "ST", 0, 7, 1, 0, 0, 40, "rear seats"}});
+        db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID", {{0x1ABCDE, 1, 4, 11, 5}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{3, 2, 5, 9}, {5, 1, 3, 10}});
+        db.Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId LengthInBits ParameterComment",
+                {{9, "Lock", "LK", 2, 12, "lock state"}, {10, "Belt", "BT", 7, 4, "belt code"}});
+    });
+    Target(4, "four.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    const QString db = Path("four.mdb");
+    EXPECT_EQ(Rows(db, "SELECT MsgId, ProtocolId, MsgName, Acronym, DiagFlag, RepetationRate, Comment, DataCount FROM "
+                       "CommandId ORDER BY rowid"),
+              (std::vector<QStringList>{{"291", "1", "Doors", "DR", "1", "250", "front doors", "6"},
+                                        {"1752286", "2", "Seats", "ST", "0", "40", "rear seats", "7"}}));
+    EXPECT_EQ(Rows(db, "SELECT p.ParameterName, p.ParameterAcronym, p.DataTypeId, p.LengthInBits, p.ParameterComment, "
+                       "d.StartByte, d.StartBit FROM Parameters p JOIN ParameterMapDetails d ON d.ParamId = p.ParamId "
+                       "ORDER BY p.ParamId"),
+              (std::vector<QStringList>{{"Lock", "LK", "2", "12", "lock state", "2", "5"},
+                                        {"Belt", "BT", "7", "4", "belt code", "1", "3"}}));
+}
+
 // Raises the cancel request when the write pass steps its bar at a frame (after that frame's checkpoint).
 struct RaisingProgress : IImportProgress {
     void SetRange(int, int) override {}
