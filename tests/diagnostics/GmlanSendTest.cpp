@@ -133,6 +133,7 @@ TEST_F(GmlanSendTest, ARefusedSendShowsItsTextAndRegistersNothing)
         {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pInitDiagOprn; }, kTextA}, {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pDisNormComm; }, kTextA},
         {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pClearDiagInfo; }, kTextB}, {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pRetNormMode; }, kTextB},
         {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pRprtPgmSt; }, kTextB},
+        {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pWrtDtById; }, kTextB},
     };
     dev->ClearLinkFlags();
     for (const auto &c : cases) {
