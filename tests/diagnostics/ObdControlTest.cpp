@@ -118,9 +118,15 @@ TEST_F(ObdControlTest, TwoGroupsFeedTheTablesOfBothModes)
         EXPECT_EQ(Bytes(out, out + 2), (Bytes{2, 0}));
         s->GetSupportedList(out, 0x7E1, 0x00, 0);
         EXPECT_EQ(out[0], 0);
+        // The last 11-bit ECU: 7EF's bitmap is listed for 7E7; 7E8 is no physical request identifier.
+        Rx(0x7EF, {0x06, positive, 0x00, 0x00, 0x00, 0x00, 0x01});
+        s->GetSupportedList(out, 0x7E7, 0x00, s->Info().mode);
+        EXPECT_EQ(Bytes(out, out + 2), (Bytes{32, 0}));
+        s->GetSupportedList(out, 0x7E8, 0x00, s->Info().mode);
+        EXPECT_EQ(out[0], 0);
         // An answer the table has no record for is filed all the same.
         Rx(0x6F0, {0x06, positive, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
-        EXPECT_EQ(Count(n->pResponseFrames), 4u);
+        EXPECT_EQ(Count(n->pResponseFrames), 5u);
         for (int i = 2; i < obdsupport::kEcuStates; ++i)
             EXPECT_EQ(s->m_aEcuState[i].aEntries[0].abData[0], 0) << i;
     }
