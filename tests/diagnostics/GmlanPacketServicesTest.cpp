@@ -428,7 +428,8 @@ TEST_F(GmlanPacketTest, ALongDynamicMessageIsEchoedInThreeFrames)
     EXPECT_EQ(n->nExpectedFrames, 3u);
     Feed(0, 0x643, {0x30, 0x00, 0x00});
     EXPECT_EQ(n->bActive, 0u);
-    // A frame 20 is never an echo of this request.
+    // A frame 20 is never an echo of this request, not even after an earlier request's sequence wrapped.
+    d->m_bEchoSeqWrapped = 1;
     Feed(kEcho, 0x243, {0x20, 0x05});
     Feed(kEcho, 0x243, {0x21, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B});
     EXPECT_EQ(n->bWaitingForEcho, 1u);
@@ -583,6 +584,8 @@ TEST_F(GmlanPacketTest, APidDefinitionEndsOnlyWithAnAnswerOfItsPid)
     EXPECT_EQ(n->pResponseFrames->bFlowControl, 1u);
     EXPECT_EQ(n->pResponseFrames->bMessageStart, 0u);
     EXPECT_EQ(List(n->pRequestFrames).size(), 1u);
+    // A frame 20 is no echo of this request, whatever an earlier request's sequence did.
+    d->m_bEchoSeqWrapped = 1;
     Feed(kEcho, 0x243, {0x20, 0xA4, 0x03});
     EXPECT_EQ(n->bWaitingForEcho, 1u);
     Feed(kEcho, 0x243, {0x21, 0xA4, 0x03});

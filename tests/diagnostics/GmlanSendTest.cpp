@@ -133,6 +133,7 @@ TEST_F(GmlanSendTest, ARefusedSendShowsItsTextAndRegistersNothing)
         {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pInitDiagOprn; }, kTextA}, {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pDisNormComm; }, kTextA},
         {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pClearDiagInfo; }, kTextB}, {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pRetNormMode; }, kTextB},
         {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pRprtPgmSt; }, kTextB},
+        {[]() -> CGmlanDiagService * { return CDiagGlobalsMgr::GetInstance()->m_pWrtDtById; }, kTextB},
     };
     dev->ClearLinkFlags();
     for (const auto &c : cases) {
@@ -168,4 +169,28 @@ TEST_F(GmlanSendTest, TesterPresentStartsAfterASendAndReturnToNormalModeStopsIt)
     d->m_pInitDiagOprn->m_bTesterPresent = 0;
     ASSERT_EQ(d->m_pInitDiagOprn->SendRequest(), 1u);
     EXPECT_EQ(d->m_abTesterPresentOn[0], 0u);
+}
+
+// An earlier answer's sequence wrap is no wrap of the next read: its answer takes no frame 20 before its own 2F.
+TEST_F(GmlanSendTest, AReadByIdentifierStartsItsAnswerSequenceAfresh)
+{
+    CReadDtById *s = d->m_pReadDtById;
+    s->RebuildRequest();
+    s->m_bPhysicalAddressing = 1;
+    d->m_bRespSeqWrapped = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    EXPECT_EQ(d->m_bRespSeqWrapped, 0u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_NE(n, nullptr);
+    auto feed = [&](uint32_t flags, uint32_t id, std::vector<uint8_t> data) {
+        d->m_pRequestList->OnDiagFrame(1, 100, id, uint8_t(data.size()), data.data(), flags);
+    };
+    feed(0, 0x643, {0x10, 0x14, 0x5A, 0x90, 1, 2, 3, 4});
+    feed(2, 0x243, {0x30, 0x00, 0x00});
+    feed(0, 0x643, {0x20, 9, 9, 9, 9, 9, 9, 9});
+    int records = 0;
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext)
+        ++records;
+    EXPECT_EQ(records, 2);
+    d->m_bRespSeqWrapped = 0;
 }

@@ -462,6 +462,27 @@ TEST_F(GmlanWriteByIdTest, AnOverflowFlowControlEndsTheRequest)
     EXPECT_FALSE(respdisplay::Build(*n, {respdispatch::Family::Gm, 0x3B}).aRows[0].strDescription.contains(refused));
 }
 
+// A write of 112 bytes goes out in 17 frames: its echo runs 21 to 2F and wraps to 20, which counts only after
+// the 2F (before it, a frame 20 belongs to no frame of this request).
+TEST_F(GmlanWriteByIdTest, ALongWriteIsEchoedAcrossTheSequenceWrap)
+{
+    DiagRequestNode *n = Node(true, 0x243);
+    Feed(2, 0x243, {0x10, 0x70, 0x3B, 0xA1, 1, 2, 3, 4});
+    EXPECT_EQ(n->nExpectedFrames, 17u);
+    Feed(0, 0x643, {0x30, 0x00, 0x00});
+    Feed(2, 0x243, {0x20, 0xEE});
+    EXPECT_EQ(Count(n->pRequestFrames), 2);
+    for (uint8_t seq = 0x21; seq <= 0x2F; ++seq)
+        Feed(2, 0x243, {seq, seq});
+    EXPECT_EQ(d->m_bEchoSeqWrapped, 1u);
+    EXPECT_EQ(n->nFrameCount, 16u);
+    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    Feed(2, 0x243, {0x20, 0x5A});
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    EXPECT_EQ(Count(n->pRequestFrames), 18);
+    EXPECT_EQ(n->pRequestFramesTail->abData[1], 0x5A);
+}
+
 TEST_F(GmlanWriteByIdTest, TheRequestEchoAndTheAnswersAreFiled)
 {
     // A single-frame physical request: its echo, then the positive answer.

@@ -118,9 +118,15 @@ TEST_F(ObdControlTest, TwoGroupsFeedTheTablesOfBothModes)
         EXPECT_EQ(Bytes(out, out + 2), (Bytes{2, 0}));
         s->GetSupportedList(out, 0x7E1, 0x00, 0);
         EXPECT_EQ(out[0], 0);
+        // The last 11-bit ECU: 7EF's bitmap is listed for 7E7; 7E8 is no physical request identifier.
+        Rx(0x7EF, {0x06, positive, 0x00, 0x00, 0x00, 0x00, 0x01});
+        s->GetSupportedList(out, 0x7E7, 0x00, s->Info().mode);
+        EXPECT_EQ(Bytes(out, out + 2), (Bytes{32, 0}));
+        s->GetSupportedList(out, 0x7E8, 0x00, s->Info().mode);
+        EXPECT_EQ(out[0], 0);
         // An answer the table has no record for is filed all the same.
         Rx(0x6F0, {0x06, positive, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
-        EXPECT_EQ(Count(n->pResponseFrames), 4u);
+        EXPECT_EQ(Count(n->pResponseFrames), 5u);
         for (int i = 2; i < obdsupport::kEcuStates; ++i)
             EXPECT_EQ(s->m_aEcuState[i].aEntries[0].abData[0], 0) << i;
     }
@@ -197,6 +203,10 @@ TEST_F(ObdControlTest, TheViewDecodersOfModeEight)
     EXPECT_EQ(r->m_aEntries[0].nId, 0x00);
     EXPECT_EQ(r->m_aEntries[1].nId, 0x20);
     EXPECT_EQ(r->m_aEntries[1].abData[0], 0x80);
+    // A new first frame of the same ECU starts its record afresh: the group 20 of the last answer is gone.
+    view({0x10, 0x0B, 0x48, 0x00, 0x11, 0x22, 0x33, 0x44}, 0x10);
+    ASSERT_EQ(r->m_nEntryCount, 1u);
+    EXPECT_EQ(Bytes(r->m_aEntries[0].abData, r->m_aEntries[0].abData + 4), (Bytes{0x11, 0x22, 0x33, 0x44}));
     // A TID that is no query marks the record; a step-2 answer leaves the record as the reset left it.
     view({0x06, 0x48, 0x05, 1, 2, 3, 4}, 0x00);
     EXPECT_EQ(r->m_bInvalid, 1u);
@@ -206,7 +216,11 @@ TEST_F(ObdControlTest, TheViewDecodersOfModeEight)
     EXPECT_EQ(r->m_nEntryCount, 0u);
     // J1850: the bitmap after the TID and one more byte; never cleared.
     list->GetCurrent()->nObdStep = 0;
+    // A TID that is no query marks the record, and the next whole group clears the mark.
+    m8->DecodeJ1850Response(Stored({0x48, 0x05, 0x00, 0xC0, 0, 0, 1}).data(), 0x486B10, 0, 7, 0);
+    EXPECT_EQ(ecus.FindEcu(0x486B10)->m_bInvalid, 1u);
     m8->DecodeJ1850Response(Stored({0x48, 0x00, 0x00, 0xC0, 0, 0, 1}).data(), 0x486B10, 0, 7, 0);
+    EXPECT_EQ(ecus.FindEcu(0x486B10)->m_bInvalid, 0u);
     m8->DecodeJ1850Response(Stored({0x48, 0x20, 0x00, 0x80, 0, 0, 0}).data(), 0x486B10, 0, 7, 0);
     EXPECT_EQ(ecus.FindEcu(0x486B10)->m_nEntryCount, 2u);
 }

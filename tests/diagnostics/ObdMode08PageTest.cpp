@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +265,33 @@ TEST_F(ObdMode08PageTest, AStoredInfoTypeIsNamedFromItsOwnGroup)
     m9->m_nRequestKind = 1;
     Open9();
     EXPECT_EQ(p9->m_astrValueTexts, QStringList{QStringLiteral("32 - Group twenty item")});
+}
+
+// Counts the Escape presses that reach the page from its controls: a control that ignores the key hands it on
+// to the page and from there to the dialog, which would close.
+class EscapeCounter : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST_F(ObdMode08PageTest, EscapeOnAControlGoesNowhere)
+{
+    d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    Open8();
+    EscapeCounter counter;
+    p8->installEventFilter(&counter);
+    for (QWidget *w : std::initializer_list<QWidget *>{p8->m_rbStep1, p8->m_lbSupported, p8->m_cbTid,
+                                                       p8->m_chkTesterPresent, p8->m_aedData[0]})
+        QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(counter.count, 0);
+    EXPECT_EQ(host.ok, 0);
+    EXPECT_EQ(host.close, 0);
 }
 
 TEST_F(ObdMode08PageTest, KeyboardAndRows)
