@@ -221,6 +221,8 @@ TEST_F(LinViewTest, SendButtonsStayOffForANodeSelectedAfterAFrame)
 TEST_F(LinViewTest, AFramesTextsComeFromItsChannelsParser)
 {
     Lin22();
+    // Later entries of the same nodes do not count: the first entry of a name gives its flag.
+    LinNodeEmulationList(kIndex) << Node("LSM", 0) << Node("CEM (Master)", 0);
     Open();
     Select(QStringLiteral("CH10/LSM/LSM_Frm2"));
     EXPECT_EQ(g_strLinFrameId, QStringLiteral("3"));
