@@ -342,6 +342,11 @@ TEST_F(LinFrameInfoTest, ASignalEditRewritesTheBytesButNotTheOtherRows)
     // A text no entry has encodes nothing.
     Edit("LSMerror", QStringLiteral("broken"));
     EXPECT_EQ(Frame("LSM_Frm2")->data[0], 0x07);
+    // The edited cell keeps the typed number; the rewritten bytes do not decode the row again.
+    Edit("IntTest", QStringLiteral("2.5"));
+    EXPECT_EQ(Frame("LSM_Frm2")->data[0], 0x05);
+    EXPECT_EQ(Byte(0), QStringLiteral("5"));
+    EXPECT_EQ(Cell("IntTest", 2), QStringLiteral("2.500000"));
 }
 
 TEST_F(LinFrameInfoTest, TheDropDownListsTheRowsEntriesOnlyWithTheFocusInTheList)
