@@ -196,6 +196,17 @@ TEST_F(LinViewDeviceTest, AnEditedFrameIsSentAndTheNextHeaderCarriesIt)
             carried = s.data == std::vector<uint8_t>{0x01};
     EXPECT_TRUE(carried);
 
+    // "&Send ID" of the slave's frame sends its identifier 3, not its length 1.
+    ASSERT_TRUE(view->m_pSendId->isEnabled());
+    sim->clearReceived();
+    view->m_pSendId->click();
+    ASSERT_TRUE(Settle());
+    texts.clear();
+    for (const ksim::ReceivedMessage &m : Received())
+        if (!m.text.empty())
+            texts.push_back(m.text);
+    EXPECT_EQ(texts, std::vector<std::string>{" 3 Frame ID 03 sent via Edit window"});
+
     Select(QStringLiteral("CH10/CEM  (Master)/CEM_Frm1"));
     ASSERT_TRUE(view->m_pSendId->isEnabled());
     sim->clearReceived();
