@@ -145,11 +145,15 @@ TEST_F(LinViewDeviceTest, NoneIsSentAsItIsAndTheRefusalShowsNothing)
 TEST_F(LinViewDeviceTest, AMasterWithoutAChannelOrAnEntryWithoutOneSendsNoStop)
 {
     LinNodeEmulationList(kIndex)[2].SelectedChannel.clear(); // RSM has no channel
+    // LSM sits on logical channel 4, which the device knows as its channel 7.
+    LinNodeEmulationList(kIndex)[1].SelectedChannel = QStringLiteral("4");
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[3] = 7;
     Choose(QStringLiteral("MRF_schedule"));
-    int stops = 0;
+    std::vector<int> stops;
     for (const ksim::ReceivedMessage &m : Received())
-        stops += m.isIoctl && m.ioctl == kStopSchedule ? 1 : 0;
-    EXPECT_EQ(stops, 2);
+        if (m.isIoctl && m.ioctl == kStopSchedule)
+            stops.push_back(int(m.header.dstCh));
+    EXPECT_EQ(stops, (std::vector<int>{10, 7}));
     sim->clearReceived();
     TheApp().m_aLinEmulation[kIndex].MasterChannel = 0; // emulated without a chosen channel
     Choose(QStringLiteral("Normal_Schedule"));
