@@ -23,6 +23,7 @@
 
 namespace {
 
+using testing_support::DumpTable;
 using testing_support::DumpTables;
 using testing_support::Messages;
 using testing_support::SignalDatabaseBuilder;
@@ -99,9 +100,12 @@ TEST_F(EmbeddedIdEditorTest, AddChecksTheValueAndStoresTheEntry)
     }
     EXPECT_EQ(Messages().Ids(), QList<unsigned>({63143, 63143}));
     s->m_edtId->setText(QStringLiteral("3F"));
-    s->m_edtDescription->setText(QStringLiteral("top"));
+    s->m_edtDescription->setText(QStringLiteral(" top  "));
     s->OnSave();
     EXPECT_EQ(s->Entries(), QStringList({"3F - top"}));
+    // Stored as typed, blanks and all; only the list trims it.
+    EXPECT_EQ(DumpTable(path, QStringLiteral("EmbeddedId")).filter(QStringLiteral("| 63 |")),
+              QStringList({"EmbeddedId: 6356992 | 5 | 63 | 2 | ' top  '"}));
     EXPECT_EQ(s->m_btnOk->text(), QStringLiteral("Ok"));
     EXPECT_TRUE(s->m_btnAdd->isEnabled() && s->m_lstIds->isEnabled());
     EXPECT_EQ(DumpTables(path).filter(QStringLiteral("Parameters: ")).size(), 2);
@@ -195,6 +199,8 @@ TEST_F(EmbeddedIdEditorTest, EditAndDeleteASelectedEntry)
     e->m_edtId->setText(QStringLiteral("0C"));
     e->OnSave();
     EXPECT_EQ(e->Entries(), QStringList({"0A", "0C - Door"}));
+    EXPECT_EQ(DumpTable(path, QStringLiteral("EmbeddedId")).filter(QStringLiteral("| 12 |")),
+              QStringList({"EmbeddedId: 256 | 1 | 12 | 1 | ' Door '"}));
     ASSERT_TRUE(e->SelectEntry(QStringLiteral("0A")));
     EXPECT_TRUE(e->m_btnDelete->isEnabled() && e->m_btnEdit->isEnabled());
     e->OnDelete();
