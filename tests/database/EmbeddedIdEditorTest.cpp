@@ -23,6 +23,7 @@
 
 namespace {
 
+using testing_support::DumpTable;
 using testing_support::DumpTables;
 using testing_support::Messages;
 using testing_support::SignalDatabaseBuilder;
@@ -71,6 +72,7 @@ TEST_F(EmbeddedIdEditorTest, CaptionsAndLabelsPerMode)
     EXPECT_EQ(e->m_lblList->text(), QStringLiteral("Embedded Id - Description List"));
     EXPECT_EQ(e->Entries(), QStringList({"0A", "0B - Door"}));
     EXPECT_FALSE(e->m_edtId->isEnabled() || e->m_btnEdit->isEnabled() || e->m_btnSave->isEnabled());
+    EXPECT_FALSE(e->m_btnDelete->isEnabled() || e->m_edtDescription->isEnabled());
     CDbMgr::GetInstance()->m_astrDbFileNames[kSlot] = QStringLiteral("C:\\data\\dbs\\Bodys.mdb"); // 21
     COzmGlobalsMgr::GetInstance()->m_bDpidEditMode = 1;
     auto d = Open(0x100, 1, "CAN - STD");
@@ -98,9 +100,12 @@ TEST_F(EmbeddedIdEditorTest, AddChecksTheValueAndStoresTheEntry)
     }
     EXPECT_EQ(Messages().Ids(), QList<unsigned>({63143, 63143}));
     s->m_edtId->setText(QStringLiteral("3F"));
-    s->m_edtDescription->setText(QStringLiteral("top"));
+    s->m_edtDescription->setText(QStringLiteral(" top  "));
     s->OnSave();
     EXPECT_EQ(s->Entries(), QStringList({"3F - top"}));
+    // Stored as typed, blanks and all; only the list trims it.
+    EXPECT_EQ(DumpTable(path, QStringLiteral("EmbeddedId")).filter(QStringLiteral("| 63 |")),
+              QStringList({"EmbeddedId: 6356992 | 5 | 63 | 2 | ' top  '"}));
     EXPECT_EQ(s->m_btnOk->text(), QStringLiteral("Ok"));
     EXPECT_TRUE(s->m_btnAdd->isEnabled() && s->m_lstIds->isEnabled());
     EXPECT_EQ(DumpTables(path).filter(QStringLiteral("Parameters: ")).size(), 2);
@@ -194,9 +199,15 @@ TEST_F(EmbeddedIdEditorTest, EditAndDeleteASelectedEntry)
     e->m_edtId->setText(QStringLiteral("0C"));
     e->OnSave();
     EXPECT_EQ(e->Entries(), QStringList({"0A", "0C - Door"}));
+    EXPECT_EQ(DumpTable(path, QStringLiteral("EmbeddedId")).filter(QStringLiteral("| 12 |")),
+              QStringList({"EmbeddedId: 256 | 1 | 12 | 1 | ' Door '"}));
     ASSERT_TRUE(e->SelectEntry(QStringLiteral("0A")));
+    EXPECT_TRUE(e->m_btnDelete->isEnabled() && e->m_btnEdit->isEnabled());
     e->OnDelete();
     EXPECT_EQ(e->Entries(), QStringList({"0C - Door"}));
+    // Nothing is selected any more: neither Delete nor Edit, both boxes empty.
+    EXPECT_FALSE(e->m_btnDelete->isEnabled() || e->m_btnEdit->isEnabled());
+    EXPECT_TRUE(e->m_edtId->text().isEmpty() && e->m_edtDescription->text().isEmpty());
     EXPECT_EQ(Messages().Count(), 0);
     // An entry removed behind the list is reported and the list read again.
     ASSERT_TRUE(e->SelectEntry(QStringLiteral("0C - Door")));
@@ -206,6 +217,41 @@ TEST_F(EmbeddedIdEditorTest, EditAndDeleteASelectedEntry)
     EXPECT_EQ(Messages().Count(), 1);
     EXPECT_TRUE(e->Entries().isEmpty()) << Messages().LastText().toStdString() << " | "
                                         << e->Entries().join(',').toStdString();
+}
+
+// A stored entry outside the mode's range (a database made elsewhere) cannot be edited: the range message of the
+// mode, nothing written, the edit goes on.
+TEST_F(EmbeddedIdEditorTest, AnEntryStoredOutsideItsRangeIsNotEdited)
+{
+    builder->Exec("INSERT INTO EmbeddedId (MsgId, ProtocolId, EmbeddedId, PrmMapId, EmbeddedDesc) "
+                  "VALUES (256, 1, 0, 1, 'zero'), (6356992, 5, 69, 1, 'high')");
+    const struct {
+        const char *what;
+        uint32_t dpid, id;
+        int code;
+        const char *protocol, *entry;
+        unsigned message;
+    } cases[] = {
+        {"embedded", 0, 0x100, 1, "CAN - STD", "00 - zero", 113},
+        {"packet identifier", 1, 0x100, 1, "CAN - STD", "00 - zero", 112},
+        {"secondary", 0, 0x610000, 5, "J1850 - 3H (PWM)", "45 - high", 63143},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        COzmGlobalsMgr::GetInstance()->m_bDpidEditMode = c.dpid;
+        auto e = Open(c.id, c.code, c.protocol);
+        ASSERT_TRUE(e->SelectEntry(QString::fromLatin1(c.entry)));
+        e->OnEdit();
+        e->m_edtId->setText(QStringLiteral("12"));
+        const QStringList before = DumpTables(path);
+        Messages().Clear();
+        e->OnSave();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>({c.message}));
+        EXPECT_EQ(DumpTables(path), before);
+        EXPECT_EQ(e->m_bEditing, 1);
+        EXPECT_EQ(e->m_btnOk->text(), QStringLiteral("Cancel"));
+    }
+    COzmGlobalsMgr::GetInstance()->m_bDpidEditMode = 0;
 }
 
 TEST_F(EmbeddedIdEditorTest, TheFrameDialogEnablesSignalsByTheCountHandedBack)

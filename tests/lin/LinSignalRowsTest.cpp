@@ -102,6 +102,19 @@ TEST(LinSignalRows, TheTypeComesFromTheEncodingTheRepresentationOrTheLength)
     c.Represent("Bcd", "Digits");
     c.Encoding("Nothing");
     c.Represent("Nothing", "Empty");
+    // The representation's encoding before one named like the signal; logical values before texts, characters
+    // before digits.
+    c.Signal("Both", 4, 5).Signal("Mixed", 8, 6).Signal("TextBcd", 8, 24);
+    c.Encoding("Both").asciiTexts << QStringLiteral("x");
+    c.Represent("OnOff", "Both");
+    LdfEncodingType &mixed = c.Encoding("Mixed");
+    mixed.logicalValues.Append(LdfLogicalValue{2, QStringLiteral("Two")});
+    mixed.asciiTexts << QStringLiteral("x");
+    mixed.bcdTexts << QStringLiteral("x");
+    c.Represent("Mixed", "Mixed");
+    LdfEncodingType &textBcd = c.Encoding("TextBcd");
+    textBcd.asciiTexts << QStringLiteral("x");
+    textBcd.bcdTexts << QStringLiteral("x");
     struct Case {
         const char *name, *type;
         float upper;
@@ -111,6 +124,7 @@ TEST(LinSignalRows, TheTypeComesFromTheEncodingTheRepresentationOrTheLength)
         {"Named", "ENM", 0, 4},     {"Listed", "ENM", 0, 4},        {"Text", "ASC", 0, 16},
         {"Digits", "BCD", 0, 8},    {"Bare12", "UNM", 4095, 12},    {"Bare16", "ASC", 65535, 16},
         {"Bare8", "ASC", 255, 8},   {"Empty", "UNM", 0, 3},         {"Missing", "UNM", 0, 0},
+        {"Both", "ENM", 0, 5},      {"Mixed", "ENM", 0, 6},         {"TextBcd", "ASC", 0, 24},
     };
     for (const Case &k : cases) {
         const LinSignalRow r = c.Row(k.name);
@@ -122,6 +136,8 @@ TEST(LinSignalRows, TheTypeComesFromTheEncodingTheRepresentationOrTheLength)
     }
     EXPECT_EQ(c.Row("Listed").values.size(), 1);
     EXPECT_EQ(c.Row("Listed").values[0].text, QStringLiteral("On"));
+    EXPECT_EQ(c.Row("Both").values.size(), 1);
+    EXPECT_EQ(c.Row("Mixed").values.value(0).text, QStringLiteral("Two"));
 }
 
 TEST(LinSignalRows, DataTextsByType)
@@ -184,6 +200,8 @@ TEST(LinSignalRows, TypedTextsAreEncodedByType)
     };
     const Case cases[] = {
         {"above the upper limit", "UNM", 0, 17, 65535, "70000.000000", true, "65535.000000", true, {0xFF, 0xFF, 0x00}, false},
+        {"one above the limit", "UNM", 0, 17, 65535, "65536", true, "65535.000000", true, {0xFF, 0xFF, 0x00}, false},
+        {"at the limit", "UNM", 0, 17, 65535, "65535", true, "65535.000000", false, {0xFF, 0xFF, 0x00}, false},
         {"a number in range", "UNM", 0, 12, 4095, "2748.000000", true, "2748.000000", false, {0xBC, 0x0A}, false},
         {"a fraction is cut", "UNM", 0, 8, 255, "12.9", true, "12.900000", false, {0x0C}, false},
         {"BCD digits", "BCD", 4, 8, 0, "25", true, "25", false, {0x50, 0x02}, false},

@@ -4,6 +4,7 @@
 
 #include "../harness/TestMain.h"
 #include "framework/ui/controls/LinComboListCtrl.h"
+#include "framework/ui/controls/LinInPlaceEditors.h"
 #include "platform/ResString.h"
 
 #include <QHeaderView>
@@ -342,6 +343,32 @@ TEST_F(LinFrameInfoTest, ASignalEditRewritesTheBytesButNotTheOtherRows)
     // A text no entry has encodes nothing.
     Edit("LSMerror", QStringLiteral("broken"));
     EXPECT_EQ(Frame("LSM_Frm2")->data[0], 0x07);
+    // The edited cell keeps the typed number; the rewritten bytes do not decode the row again.
+    Edit("IntTest", QStringLiteral("2.5"));
+    EXPECT_EQ(Frame("LSM_Frm2")->data[0], 0x05);
+    EXPECT_EQ(Byte(0), QStringLiteral("5"));
+    EXPECT_EQ(Cell("IntTest", 2), QStringLiteral("2.500000"));
+}
+
+// Typed into the cell's editor, a number above the upper limit becomes the limit in the editor and in the cell.
+TEST_F(LinFrameInfoTest, TheEditorShowsTheLimitForANumberAboveIt)
+{
+    Lin22();
+    Open();
+    view->show();
+    Select(QStringLiteral("CH10/LSM/LSM_Frm2"));
+    CLinComboListCtrl *list = Panel()->m_pList;
+    const int row = RowOf("IntTest");
+    ASSERT_GE(row, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 2)).center());
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    ASSERT_TRUE(edit->isVisible());
+    ASSERT_EQ(edit->text(), QStringLiteral("0.000000"));
+    QTest::keyClicks(edit, QStringLiteral("9"));
+    EXPECT_EQ(edit->text(), QStringLiteral("3.000000"));
+    EXPECT_EQ(Cell("IntTest", 2), QStringLiteral("3.000000"));
+    EXPECT_EQ(Frame("LSM_Frm2")->data[0], 0x06);
+    EXPECT_EQ(Byte(0), QStringLiteral("6"));
 }
 
 TEST_F(LinFrameInfoTest, TheDropDownListsTheRowsEntriesOnlyWithTheFocusInTheList)

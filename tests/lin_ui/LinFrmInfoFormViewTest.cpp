@@ -8,6 +8,7 @@
 #include "channels/ChannelConfigApply.h"
 #include "framework/ViewMgr.h"
 #include "lin/LinFrmInfoFormView.h"
+#include "lin/LinViewTree.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitorCommandStates.h"
 #include "monitor/MonitoringOperations.h"
@@ -83,15 +84,26 @@ TEST_F(LinViewTest, AChannelShowsItsClusterOnlyInEmulationOnAConfiguredLinCard)
     }
 }
 
-TEST_F(LinViewTest, ChannelsAreListedInChannelOrderUnderTheirViewNames)
+// As after a configuration load: the channels' names are known, the channel configuration's OK has not run.
+TEST_F(LinViewTest, ChannelsAreListedInChannelOrderUnderTheirChannelNames)
 {
     Lin22();
     Emulate(2, "ecubus__2.1.ldf", {Node("SeatECU      (Master)", 1)}, 3);
-    g_astrLinViewChannelNames[2] = QStringLiteral("Seats");
+    TheApp().m_nChannelCount = 12;
+    for (QString &name : g_astrLinViewChannelNames)
+        name.clear();
+    g_astrChannelNames[2] = QStringLiteral("Seats");
+    g_astrChannelNames[kIndex] = QStringLiteral("Body");
     Open();
     ASSERT_EQ(view->m_pTree->topLevelItemCount(), 2);
     EXPECT_EQ(view->m_pTree->topLevelItem(0)->text(0), QStringLiteral("Seats"));
-    EXPECT_EQ(view->m_pTree->topLevelItem(1)->text(0), QStringLiteral("CH10"));
+    EXPECT_EQ(view->m_pTree->topLevelItem(1)->text(0), QStringLiteral("Body"));
+    // "&Update" and "&Send ID" find the channel number of the selected item's root by its name.
+    Select(QStringLiteral("Body/LSM/LSM_Frm1"));
+    EXPECT_EQ(view->m_pFrameInfo->m_Fields.channel->text(), QStringLiteral("Body"));
+    EXPECT_EQ(lin_view::ChannelNumberOfName(g_strLinRootText), kIndex + 1);
+    Select(QStringLiteral("Seats/Motor1/Motor1State_Cycl"));
+    EXPECT_EQ(lin_view::ChannelNumberOfName(g_strLinRootText), 3);
 }
 
 TEST_F(LinViewTest, ChannelAndMasterItemsDisableEveryButton)
@@ -209,6 +221,8 @@ TEST_F(LinViewTest, SendButtonsStayOffForANodeSelectedAfterAFrame)
 TEST_F(LinViewTest, AFramesTextsComeFromItsChannelsParser)
 {
     Lin22();
+    // Later entries of the same nodes do not count: the first entry of a name gives its flag.
+    LinNodeEmulationList(kIndex) << Node("LSM", 0) << Node("CEM (Master)", 0);
     Open();
     Select(QStringLiteral("CH10/LSM/LSM_Frm2"));
     EXPECT_EQ(g_strLinFrameId, QStringLiteral("3"));

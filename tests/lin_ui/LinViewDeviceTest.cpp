@@ -145,11 +145,15 @@ TEST_F(LinViewDeviceTest, NoneIsSentAsItIsAndTheRefusalShowsNothing)
 TEST_F(LinViewDeviceTest, AMasterWithoutAChannelOrAnEntryWithoutOneSendsNoStop)
 {
     LinNodeEmulationList(kIndex)[2].SelectedChannel.clear(); // RSM has no channel
+    // LSM sits on logical channel 4, which the device knows as its channel 7.
+    LinNodeEmulationList(kIndex)[1].SelectedChannel = QStringLiteral("4");
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[3] = 7;
     Choose(QStringLiteral("MRF_schedule"));
-    int stops = 0;
+    std::vector<int> stops;
     for (const ksim::ReceivedMessage &m : Received())
-        stops += m.isIoctl && m.ioctl == kStopSchedule ? 1 : 0;
-    EXPECT_EQ(stops, 2);
+        if (m.isIoctl && m.ioctl == kStopSchedule)
+            stops.push_back(int(m.header.dstCh));
+    EXPECT_EQ(stops, (std::vector<int>{10, 7}));
     sim->clearReceived();
     TheApp().m_aLinEmulation[kIndex].MasterChannel = 0; // emulated without a chosen channel
     Choose(QStringLiteral("Normal_Schedule"));
@@ -195,6 +199,17 @@ TEST_F(LinViewDeviceTest, AnEditedFrameIsSentAndTheNextHeaderCarriesIt)
         if (s.id == 3)
             carried = s.data == std::vector<uint8_t>{0x01};
     EXPECT_TRUE(carried);
+
+    // "&Send ID" of the slave's frame sends its identifier 3, not its length 1.
+    ASSERT_TRUE(view->m_pSendId->isEnabled());
+    sim->clearReceived();
+    view->m_pSendId->click();
+    ASSERT_TRUE(Settle());
+    texts.clear();
+    for (const ksim::ReceivedMessage &m : Received())
+        if (!m.text.empty())
+            texts.push_back(m.text);
+    EXPECT_EQ(texts, std::vector<std::string>{" 3 Frame ID 03 sent via Edit window"});
 
     Select(QStringLiteral("CH10/CEM  (Master)/CEM_Frm1"));
     ASSERT_TRUE(view->m_pSendId->isEnabled());

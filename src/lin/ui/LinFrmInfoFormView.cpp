@@ -124,7 +124,9 @@ void CLinFrmInfoFormView::OnInitialUpdate()
     QWidget *panels[] = {m_pChannelInfo, m_pMasterInfo, m_pSlaveInfo, m_pFrameInfo};
     for (QWidget *p : panels)
         p->hide();
-    for (const lin_view::TreeItem &root : lin_view::BuildTree(g_astrLinViewChannelNames)) {
+    // The roots carry the channels' own names: "&Update" and "&Send ID" find their channel number by them,
+    // also after a configuration was loaded without the channel configuration's OK.
+    for (const lin_view::TreeItem &root : lin_view::BuildTree(g_astrChannelNames)) {
         QTreeWidgetItem *item = MakeItem(root);
         QFont bold = item->font(0);
         bold.setBold(true);
