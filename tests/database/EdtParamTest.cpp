@@ -9,6 +9,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/SignalEditorFrames.h"
+#include "database/ui/TypeEditorFrame.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "platform/DesktopServices.h"
@@ -349,6 +350,86 @@ TEST_F(EdtParamTest, TheJ1850HeaderRowsCanBeEditedButNotDeleted)
     dlg->m_btnEdit->setEnabled(false);
     dlg->OnKeydownSignalList(Qt::Key_A);
     EXPECT_TRUE(dlg->m_btnEdit->isEnabled());
+}
+
+TEST_F(EdtParamTest, TheDeleteKeyRunsDeleteAndADoubleClickRunsEditOnAChannelWithADatabase)
+{
+    QStringList editors;
+    SetTypeEditorRunner([&](CTypeEditorBase &e) {
+        editors << e.objectName();
+        return 0;
+    });
+    auto dlg = OpenFromMenu();
+    Choose(dlg->m_cmbChannel, "CH#B");
+    Choose(dlg->m_cmbFrameName, "Engine");
+    ASSERT_EQ(Column(*dlg, 4), (QStringList{"SNM", "ENM"}));
+    dlg->m_lstSignals->setCurrentCell(1, 0);
+    dlg->OnDblclkSignalList();
+    EXPECT_EQ(editors, QStringList{"CSED"});
+    // The channel shown has no database: the double click does nothing.
+    dlg->m_cmbChannel->setCurrentIndex(0);
+    dlg->OnDblclkSignalList();
+    EXPECT_EQ(editors, QStringList{"CSED"});
+    SetTypeEditorRunner(nullptr);
+
+    // Delete with no row selected says so; another key runs nothing.
+    dlg->m_lstSignals->clearSelection();
+    testing_support::Messages().Clear();
+    QTest::keyClick(dlg->m_lstSignals, Qt::Key_F5);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    QTest::keyClick(dlg->m_lstSignals, Qt::Key_Delete);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_EQ(testing_support::Messages().LastText(), "Select a Signal to delete.");
+
+    // The two header rows of a J1850 list ignore the Delete key.
+    dlg->m_cmbChannel->setCurrentIndex(kSlot);
+    ChooseProtocol(*dlg, "J1850 - 3H (VPWM)");
+    dlg->m_lstSignals->removeRow(2);
+    dlg->m_lstSignals->clearSelection();
+    testing_support::Messages().Clear();
+    QTest::keyClick(dlg->m_lstSignals, Qt::Key_Delete);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST_F(EdtParamTest, APresetFrameNamesItsEmbeddedIdComboForItsProtocol)
+{
+    const struct {
+        int code;
+        uint32_t id;
+        const char *name, *label, *signal;
+    } cases[] = {{1, 0x7E8, "Engine", "Embedded Id - Description List", "A"},
+                 {3, 0x3C, "OneHeader", "Secondary Id - Description List", "OneH"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dlg = OpenOnFrame(c.code, c.id, QLatin1String(c.name), 0);
+        EXPECT_EQ(dlg->m_stcEmbeddedIdLabel->text(), QLatin1String(c.label));
+        EXPECT_EQ(Column(*dlg, 0).value(0), QLatin1String(c.signal));
+    }
+}
+
+TEST_F(EdtParamTest, AFrameOfTheFrameDialogNotYetStoredLeavesNothingToAdd)
+{
+    // The frame dialog found no stored frame of its name, so it asks for no identifier.
+    g_nEditFrameMsgId = 0;
+    CEdtParam dlg;
+    dlg.m_bPresetFrame = 1;
+    dlg.m_nDbSlot = kSlot;
+    dlg.m_nProtocolId = 1;
+    dlg.m_nMsgId = 0x444;
+    dlg.m_bPresetRemote = dlg.m_bRemoteFrames = 1;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_bNoFrames, 1);
+    EXPECT_TRUE(dlg.m_rdoNormal->isChecked());
+    EXPECT_FALSE(dlg.m_rdoRemote->isChecked());
+    EXPECT_TRUE(dlg.m_rdoNormal->isEnabled());
+    EXPECT_TRUE(dlg.m_rdoRemote->isEnabled());
+    for (QWidget *w : std::initializer_list<QWidget *>{dlg.m_cmbEmbeddedId, dlg.m_cmbFrameName, dlg.m_cmbFrameId,
+                                                       dlg.m_btnAdd, dlg.m_btnEdit, dlg.m_btnDelete,
+                                                       dlg.m_cmbChannel})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(dlg.m_cmbFrameId->count(), 0);
+    EXPECT_EQ(dlg.m_cmbFrameName->count(), 0);
+    EXPECT_EQ(dlg.m_lstSignals->rowCount(), 0);
 }
 
 TEST_F(EdtParamTest, FramesAreListedByProtocolAndTypeAndKeptInStep)
