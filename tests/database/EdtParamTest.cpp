@@ -106,14 +106,17 @@ protected:
                  {0x210, 1, "Twin", 0, 0, 0, 11, 8},
                  {0x220, 1, "Twin", 0, 0, 0, 12, 8},
                  {0x21, 7, "Lin1x", 0, 0, 0, 13, 8},
-                 {0x22, 8, "Lin2x", 0, 0, 0, 14, 8}});
+                 {0x22, 8, "Lin2x", 0, 0, 0, 14, 8},
+                 {0x456, 2, "ExtRemote", 1, 0, 1, 0, 8},
+                 {0x51, 5, "PwmEmpty", 1, 0, 0, 0, 0}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId EmbeddedDesc",
                 {{0x300, 1, 10, 20, "  Engine  "},
                  {0x300, 1, 5, 21, ""},
                  {0x300, 1, 300, 22, " Door "},
                  {0x300, 1, 26, 23, ""},
                  {0x301, 1, 1, 24, ""},
-                 {0x6A, 4, 1, 25, ""}});
+                 {0x6A, 4, 1, 25, ""},
+                 {0x51, 5, 2, 26, ""}});
         db.Rows("Parameters", "ParamId ParameterAcronym LengthInBits DataTypeId",
                 {{1, "A", 1, 3},      {2, "C", 4, 6},    {3, "AlphaSig", 8, 8}, {4, "R", 8, 3},      {5, "RR", 8, 3},
                  {6, "X", 12, 8},     {7, "OneH", 8, 3}, {8, "Eng", 16, 8},     {9, "Dp", 8, 3},     {10, "Ob", 8, 3},
@@ -486,6 +489,58 @@ TEST_F(EdtParamTest, FramesAreListedByProtocolAndTypeAndKeptInStep)
     EXPECT_EQ(Column(*dlg, 0), QStringList{"AlphaSig"});
     EXPECT_FALSE(dlg->m_btnAdd->isEnabled());
     EXPECT_FALSE(dlg->m_btnEdit->isEnabled());
+}
+
+TEST_F(EdtParamTest, AProtocolWithoutRemoteFramesTurnsTheFrameTypeToNormal)
+{
+    const struct {
+        const char *protocol;
+        bool remote; // "&Remote" stays checked and usable
+        const char *frame;
+        bool add;
+    } cases[] = {{"J1850 - 1H (VPWM)", false, "3C", true},       {"J1850 - 3H (VPWM)", false, "00006A", true},
+                 {"J1850 - 3H (PWM)", false, "000051", false},   {"J1939", false, "18FEF100", true},
+                 {"LIN_2x", false, "22", true},                  {"LIN_1x", false, "21", true},
+                 {"CAN - EXT", true, "00000456", true}};
+    auto dlg = OpenFromMenu();
+    Choose(dlg->m_cmbChannel, "CH#B");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.protocol);
+        ChooseProtocol(*dlg, "CAN - STD");
+        dlg->m_rdoRemote->click();
+        ASSERT_EQ(dlg->m_cmbFrameId->currentText(), "7E8");
+        ChooseProtocol(*dlg, c.protocol);
+        EXPECT_EQ(dlg->m_rdoRemote->isChecked(), c.remote);
+        EXPECT_EQ(dlg->m_rdoNormal->isChecked(), !c.remote);
+        EXPECT_EQ(dlg->m_rdoRemote->isEnabled(), c.remote);
+        EXPECT_EQ(dlg->m_bRemoteFrames, c.remote ? 1 : 0);
+        EXPECT_EQ(Items(dlg->m_cmbFrameId), QStringList{QLatin1String(c.frame)});
+        // A frame without data bytes takes no signal.
+        EXPECT_EQ(dlg->m_btnAdd->isEnabled(), c.add);
+    }
+    // By name: a remote frame flagged for embedded identifiers that has none takes no signal; a normal one does.
+    Choose(dlg->m_cmbFrameName, "ExtRemote");
+    EXPECT_FALSE(dlg->m_btnAdd->isEnabled());
+    ChooseProtocol(*dlg, "CAN - STD");
+    dlg->m_rdoNormal->click();
+    Choose(dlg->m_cmbFrameName, "Flagged");
+    EXPECT_EQ(dlg->m_cmbFrameId->currentText(), "302");
+    EXPECT_TRUE(dlg->m_btnAdd->isEnabled());
+    EXPECT_EQ(dlg->m_lstSignals->rowCount(), 0);
+}
+
+TEST_F(EdtParamTest, TheDiagnosticVariantWithoutThePacketIdentifierFlagLooksNamesUpAmongDiagnosticFrames)
+{
+    auto dlg = std::make_unique<CEdtParam>();
+    dlg->m_bDiagFrames = 1;
+    dlg->OnInitDialog();
+    Choose(dlg->m_cmbChannel, "CH#B");
+    ASSERT_EQ(dlg->m_cmbFrameName->findText("Engine"), 2);
+    Choose(dlg->m_cmbFrameName, "Engine");
+    EXPECT_EQ(dlg->m_lstSignals->rowCount(), 0);
+    CCmdIdGen *frames = CDbMgr::GetInstance()->m_apCmdIdGen[kSlot];
+    // The last look-up, for the data count, takes the flag of the frames listed.
+    EXPECT_EQ(frames->m_filterParams, (QVariantList{QStringLiteral("Engine"), 1, false, false}));
 }
 
 TEST_F(EdtParamTest, EmbeddedIdentifiersAreListedInQueryOrderAndReadBackWhole)
