@@ -443,10 +443,13 @@ TEST_F(AddParamSaveTest, LengthRulesOfAscAndBcd)
 
 TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
 {
+    // The state-encoded editor leaves the in-place monitor's lock set; a new list frees it.
+    g_strInPlaceEditLock = QStringLiteral("False");
     auto dlg = Open();
     Fill(*dlg, "ENM", "Gear", "GEAR", 0, 0, 4);
     dlg->OnSave();
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(g_strInPlaceEditLock, "");
     EXPECT_EQ(Rows(m_path, "SELECT * FROM InterpList"), QStringList{"1|Gear"});
     EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeStateEncoded"), QStringList{"1|1"});
     EXPECT_EQ(g_nIntpListId, 1);
@@ -473,9 +476,12 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     auto other = Open(8, 2);
     Fill(*other, "ENM", "Gear", "GEAR", 0, 0, 4);
     other->OnSave();
+    EXPECT_EQ(g_nIntpSignalLength, 4);
+    g_strInPlaceEditLock = QStringLiteral("False");
     auto bln = Open(8, 3);
     Fill(*bln, "BLN", "On", "ON", 0, 0, 1);
     bln->OnSave();
+    EXPECT_EQ(g_nIntpSignalLength, 1);
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
     EXPECT_EQ(Rows(m_path, "SELECT * FROM InterpList"), (QStringList{"1|Gear", "2|Gear", "3|On"}));
     EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeStateEncoded"), (QStringList{"1|1", "2|2", "3|3"}));
@@ -483,6 +489,23 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_TRUE(bln->m_btnInterpretations->isEnabled());
     EXPECT_FALSE(bln->m_edtName->isEnabled());
     EXPECT_EQ(g_strInPlaceEditLock, "");
+}
+
+TEST_F(AddParamSaveTest, AnEnmThatBothOverlapsAndOverrunsIsToldItOverlaps)
+{
+    auto first = Open(1, 50);
+    Fill(*first, "ENM", "Gear", "GEAR", 0, 0, 4);
+    first->OnSave();
+    ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    const QStringList before = Dump(m_path);
+    auto second = Open(1, 50);
+    Fill(*second, "ENM", "Mode", "MODE", 0, 2, 16);
+    second->OnSave();
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().LastText(), "Signal can not be overlapped.");
+    EXPECT_EQ(Dump(m_path), before);
+    second->m_btnSave->setEnabled(false);
+    second->OnCancel();
 }
 
 TEST_F(AddParamSaveTest, TheCopyTakesEveryPairOfTheSource)
