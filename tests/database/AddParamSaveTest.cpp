@@ -500,6 +500,8 @@ TEST_F(AddParamSaveTest, AnEnmThatBothOverlapsAndOverrunsIsToldItOverlaps)
     const QStringList before = Dump(m_path);
     auto second = Open(1, 50);
     Fill(*second, "ENM", "Mode", "MODE", 0, 2, 16);
+    // A placement passed for the type chosen before does not spare the ENM its own check.
+    second->m_add.m_bPlacementChecked = 1;
     second->OnSave();
     EXPECT_EQ(Messages().Count(), 1);
     EXPECT_EQ(Messages().LastText(), "Signal can not be overlapped.");
