@@ -568,6 +568,12 @@ TEST_F(EdtParamTest, EmbeddedIdentifiersAreListedInQueryOrderAndReadBackWhole)
     EXPECT_EQ(embedded->m_EmbeddedId, 26);
     EXPECT_TRUE(CDbMgr::GetInstance()->m_apParamMapDetGen[kSlot]->m_strFilter.isEmpty());
 
+    // Picked by name, the frame shows its first embedded identifier again.
+    Choose(dlg->m_cmbFrameName, "Multi");
+    EXPECT_EQ(dlg->m_cmbEmbeddedId->currentIndex(), 0);
+    EXPECT_EQ(dlg->m_strEmbeddedId, "10");
+    EXPECT_EQ(Column(*dlg, 0), QStringList{"EmbA"});
+
     // Embedded with DataCount 1: Add and Edit disabled; flagged without identifiers: nothing shown.
     Choose(dlg->m_cmbFrameId, "301");
     EXPECT_EQ(Column(*dlg, 0), QStringList{"Sgl"});
