@@ -10,6 +10,7 @@
 #include "database/ui/AddEditInt.h"
 #include "database/ui/AddParamDlg.h"
 #include "database/ui/EdtParam.h"
+#include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "framework/ui/controls/ValidateEdit.h"
@@ -455,8 +456,16 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_EQ(g_nIntpListId, 1);
     EXPECT_EQ(g_strIntpListId, "1");
     EXPECT_EQ(g_nIntpSignalLength, 4);
-    EXPECT_FALSE(dlg->m_edtName->isEnabled());
-    EXPECT_FALSE(dlg->m_cmbDataType->isEnabled());
+    const auto mainFieldsEnabled = [](const CAddParamDlg &d) {
+        QStringList on;
+        for (QWidget *w : std::initializer_list<QWidget *>{d.m_cmbDataType, d.m_edtStartBit, d.m_edtLength,
+                                                           d.m_edtComment, d.m_edtStartByte, d.m_edtAcronym,
+                                                           d.m_edtName})
+            if (w->isEnabled())
+                on << w->objectName() + QString::number(framework::ControlId(w));
+        return on;
+    };
+    EXPECT_EQ(mainFieldsEnabled(*dlg), QStringList{});
     EXPECT_EQ(dlg->m_cmbDataType->currentText(), "ENM"); // the type stays shown while its interpretations follow
     EXPECT_FALSE(dlg->m_btnSave->isEnabled());
     EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
@@ -487,7 +496,7 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeStateEncoded"), (QStringList{"1|1", "2|2", "3|3"}));
     EXPECT_EQ(Rows(m_path, "SELECT * FROM Interpretations"), (QStringList{"3|0.0|False", "3|1.0|True"}));
     EXPECT_TRUE(bln->m_btnInterpretations->isEnabled());
-    EXPECT_FALSE(bln->m_edtName->isEnabled());
+    EXPECT_EQ(mainFieldsEnabled(*bln), QStringList{});
     EXPECT_EQ(g_strInPlaceEditLock, "");
 }
 
