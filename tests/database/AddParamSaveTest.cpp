@@ -10,6 +10,7 @@
 #include "database/ui/AddEditInt.h"
 #include "database/ui/AddParamDlg.h"
 #include "database/ui/EdtParam.h"
+#include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "framework/ui/controls/ValidateEdit.h"
@@ -443,17 +444,28 @@ TEST_F(AddParamSaveTest, LengthRulesOfAscAndBcd)
 
 TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
 {
+    // The state-encoded editor leaves the in-place monitor's lock set; a new list frees it.
+    g_strInPlaceEditLock = QStringLiteral("False");
     auto dlg = Open();
     Fill(*dlg, "ENM", "Gear", "GEAR", 0, 0, 4);
     dlg->OnSave();
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(g_strInPlaceEditLock, "");
     EXPECT_EQ(Rows(m_path, "SELECT * FROM InterpList"), QStringList{"1|Gear"});
     EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeStateEncoded"), QStringList{"1|1"});
     EXPECT_EQ(g_nIntpListId, 1);
     EXPECT_EQ(g_strIntpListId, "1");
     EXPECT_EQ(g_nIntpSignalLength, 4);
-    EXPECT_FALSE(dlg->m_edtName->isEnabled());
-    EXPECT_FALSE(dlg->m_cmbDataType->isEnabled());
+    const auto mainFieldsEnabled = [](const CAddParamDlg &d) {
+        QStringList on;
+        for (QWidget *w : std::initializer_list<QWidget *>{d.m_cmbDataType, d.m_edtStartBit, d.m_edtLength,
+                                                           d.m_edtComment, d.m_edtStartByte, d.m_edtAcronym,
+                                                           d.m_edtName})
+            if (w->isEnabled())
+                on << w->objectName() + QString::number(framework::ControlId(w));
+        return on;
+    };
+    EXPECT_EQ(mainFieldsEnabled(*dlg), QStringList{});
     EXPECT_EQ(dlg->m_cmbDataType->currentText(), "ENM"); // the type stays shown while its interpretations follow
     EXPECT_FALSE(dlg->m_btnSave->isEnabled());
     EXPECT_TRUE(dlg->m_btnInterpretations->isEnabled());
@@ -473,16 +485,38 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     auto other = Open(8, 2);
     Fill(*other, "ENM", "Gear", "GEAR", 0, 0, 4);
     other->OnSave();
+    EXPECT_EQ(g_nIntpSignalLength, 4);
+    g_strInPlaceEditLock = QStringLiteral("False");
     auto bln = Open(8, 3);
     Fill(*bln, "BLN", "On", "ON", 0, 0, 1);
     bln->OnSave();
+    EXPECT_EQ(g_nIntpSignalLength, 1);
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
     EXPECT_EQ(Rows(m_path, "SELECT * FROM InterpList"), (QStringList{"1|Gear", "2|Gear", "3|On"}));
     EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeStateEncoded"), (QStringList{"1|1", "2|2", "3|3"}));
     EXPECT_EQ(Rows(m_path, "SELECT * FROM Interpretations"), (QStringList{"3|0.0|False", "3|1.0|True"}));
     EXPECT_TRUE(bln->m_btnInterpretations->isEnabled());
-    EXPECT_FALSE(bln->m_edtName->isEnabled());
+    EXPECT_EQ(mainFieldsEnabled(*bln), QStringList{});
     EXPECT_EQ(g_strInPlaceEditLock, "");
+}
+
+TEST_F(AddParamSaveTest, AnEnmThatBothOverlapsAndOverrunsIsToldItOverlaps)
+{
+    auto first = Open(1, 50);
+    Fill(*first, "ENM", "Gear", "GEAR", 0, 0, 4);
+    first->OnSave();
+    ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    const QStringList before = Dump(m_path);
+    auto second = Open(1, 50);
+    Fill(*second, "ENM", "Mode", "MODE", 0, 2, 16);
+    // A placement passed for the type chosen before does not spare the ENM its own check.
+    second->m_add.m_bPlacementChecked = 1;
+    second->OnSave();
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().LastText(), "Signal can not be overlapped.");
+    EXPECT_EQ(Dump(m_path), before);
+    second->m_btnSave->setEnabled(false);
+    second->OnCancel();
 }
 
 TEST_F(AddParamSaveTest, TheCopyTakesEveryPairOfTheSource)

@@ -9,6 +9,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/SignalEditorFrames.h"
+#include "database/ui/TypeEditorFrame.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "platform/DesktopServices.h"
@@ -105,14 +106,17 @@ protected:
                  {0x210, 1, "Twin", 0, 0, 0, 11, 8},
                  {0x220, 1, "Twin", 0, 0, 0, 12, 8},
                  {0x21, 7, "Lin1x", 0, 0, 0, 13, 8},
-                 {0x22, 8, "Lin2x", 0, 0, 0, 14, 8}});
+                 {0x22, 8, "Lin2x", 0, 0, 0, 14, 8},
+                 {0x456, 2, "ExtRemote", 1, 0, 1, 0, 8},
+                 {0x51, 5, "PwmEmpty", 1, 0, 0, 0, 0}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId EmbeddedDesc",
                 {{0x300, 1, 10, 20, "  Engine  "},
                  {0x300, 1, 5, 21, ""},
                  {0x300, 1, 300, 22, " Door "},
                  {0x300, 1, 26, 23, ""},
                  {0x301, 1, 1, 24, ""},
-                 {0x6A, 4, 1, 25, ""}});
+                 {0x6A, 4, 1, 25, ""},
+                 {0x51, 5, 2, 26, ""}});
         db.Rows("Parameters", "ParamId ParameterAcronym LengthInBits DataTypeId",
                 {{1, "A", 1, 3},      {2, "C", 4, 6},    {3, "AlphaSig", 8, 8}, {4, "R", 8, 3},      {5, "RR", 8, 3},
                  {6, "X", 12, 8},     {7, "OneH", 8, 3}, {8, "Eng", 16, 8},     {9, "Dp", 8, 3},     {10, "Ob", 8, 3},
@@ -351,6 +355,86 @@ TEST_F(EdtParamTest, TheJ1850HeaderRowsCanBeEditedButNotDeleted)
     EXPECT_TRUE(dlg->m_btnEdit->isEnabled());
 }
 
+TEST_F(EdtParamTest, TheDeleteKeyRunsDeleteAndADoubleClickRunsEditOnAChannelWithADatabase)
+{
+    QStringList editors;
+    SetTypeEditorRunner([&](CTypeEditorBase &e) {
+        editors << e.objectName();
+        return 0;
+    });
+    auto dlg = OpenFromMenu();
+    Choose(dlg->m_cmbChannel, "CH#B");
+    Choose(dlg->m_cmbFrameName, "Engine");
+    ASSERT_EQ(Column(*dlg, 4), (QStringList{"SNM", "ENM"}));
+    dlg->m_lstSignals->setCurrentCell(1, 0);
+    dlg->OnDblclkSignalList();
+    EXPECT_EQ(editors, QStringList{"CSED"});
+    // The channel shown has no database: the double click does nothing.
+    dlg->m_cmbChannel->setCurrentIndex(0);
+    dlg->OnDblclkSignalList();
+    EXPECT_EQ(editors, QStringList{"CSED"});
+    SetTypeEditorRunner(nullptr);
+
+    // Delete with no row selected says so; another key runs nothing.
+    dlg->m_lstSignals->clearSelection();
+    testing_support::Messages().Clear();
+    QTest::keyClick(dlg->m_lstSignals, Qt::Key_F5);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    QTest::keyClick(dlg->m_lstSignals, Qt::Key_Delete);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_EQ(testing_support::Messages().LastText(), "Select a Signal to delete.");
+
+    // The two header rows of a J1850 list ignore the Delete key.
+    dlg->m_cmbChannel->setCurrentIndex(kSlot);
+    ChooseProtocol(*dlg, "J1850 - 3H (VPWM)");
+    dlg->m_lstSignals->removeRow(2);
+    dlg->m_lstSignals->clearSelection();
+    testing_support::Messages().Clear();
+    QTest::keyClick(dlg->m_lstSignals, Qt::Key_Delete);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST_F(EdtParamTest, APresetFrameNamesItsEmbeddedIdComboForItsProtocol)
+{
+    const struct {
+        int code;
+        uint32_t id;
+        const char *name, *label, *signal;
+    } cases[] = {{1, 0x7E8, "Engine", "Embedded Id - Description List", "A"},
+                 {3, 0x3C, "OneHeader", "Secondary Id - Description List", "OneH"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dlg = OpenOnFrame(c.code, c.id, QLatin1String(c.name), 0);
+        EXPECT_EQ(dlg->m_stcEmbeddedIdLabel->text(), QLatin1String(c.label));
+        EXPECT_EQ(Column(*dlg, 0).value(0), QLatin1String(c.signal));
+    }
+}
+
+TEST_F(EdtParamTest, AFrameOfTheFrameDialogNotYetStoredLeavesNothingToAdd)
+{
+    // The frame dialog found no stored frame of its name, so it asks for no identifier.
+    g_nEditFrameMsgId = 0;
+    CEdtParam dlg;
+    dlg.m_bPresetFrame = 1;
+    dlg.m_nDbSlot = kSlot;
+    dlg.m_nProtocolId = 1;
+    dlg.m_nMsgId = 0x444;
+    dlg.m_bPresetRemote = dlg.m_bRemoteFrames = 1;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_bNoFrames, 1);
+    EXPECT_TRUE(dlg.m_rdoNormal->isChecked());
+    EXPECT_FALSE(dlg.m_rdoRemote->isChecked());
+    EXPECT_TRUE(dlg.m_rdoNormal->isEnabled());
+    EXPECT_TRUE(dlg.m_rdoRemote->isEnabled());
+    for (QWidget *w : std::initializer_list<QWidget *>{dlg.m_cmbEmbeddedId, dlg.m_cmbFrameName, dlg.m_cmbFrameId,
+                                                       dlg.m_btnAdd, dlg.m_btnEdit, dlg.m_btnDelete,
+                                                       dlg.m_cmbChannel})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(dlg.m_cmbFrameId->count(), 0);
+    EXPECT_EQ(dlg.m_cmbFrameName->count(), 0);
+    EXPECT_EQ(dlg.m_lstSignals->rowCount(), 0);
+}
+
 TEST_F(EdtParamTest, FramesAreListedByProtocolAndTypeAndKeptInStep)
 {
     auto dlg = OpenFromMenu();
@@ -407,6 +491,58 @@ TEST_F(EdtParamTest, FramesAreListedByProtocolAndTypeAndKeptInStep)
     EXPECT_FALSE(dlg->m_btnEdit->isEnabled());
 }
 
+TEST_F(EdtParamTest, AProtocolWithoutRemoteFramesTurnsTheFrameTypeToNormal)
+{
+    const struct {
+        const char *protocol;
+        bool remote; // "&Remote" stays checked and usable
+        const char *frame;
+        bool add;
+    } cases[] = {{"J1850 - 1H (VPWM)", false, "3C", true},       {"J1850 - 3H (VPWM)", false, "00006A", true},
+                 {"J1850 - 3H (PWM)", false, "000051", false},   {"J1939", false, "18FEF100", true},
+                 {"LIN_2x", false, "22", true},                  {"LIN_1x", false, "21", true},
+                 {"CAN - EXT", true, "00000456", true}};
+    auto dlg = OpenFromMenu();
+    Choose(dlg->m_cmbChannel, "CH#B");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.protocol);
+        ChooseProtocol(*dlg, "CAN - STD");
+        dlg->m_rdoRemote->click();
+        ASSERT_EQ(dlg->m_cmbFrameId->currentText(), "7E8");
+        ChooseProtocol(*dlg, c.protocol);
+        EXPECT_EQ(dlg->m_rdoRemote->isChecked(), c.remote);
+        EXPECT_EQ(dlg->m_rdoNormal->isChecked(), !c.remote);
+        EXPECT_EQ(dlg->m_rdoRemote->isEnabled(), c.remote);
+        EXPECT_EQ(dlg->m_bRemoteFrames, c.remote ? 1 : 0);
+        EXPECT_EQ(Items(dlg->m_cmbFrameId), QStringList{QLatin1String(c.frame)});
+        // A frame without data bytes takes no signal.
+        EXPECT_EQ(dlg->m_btnAdd->isEnabled(), c.add);
+    }
+    // By name: a remote frame flagged for embedded identifiers that has none takes no signal; a normal one does.
+    Choose(dlg->m_cmbFrameName, "ExtRemote");
+    EXPECT_FALSE(dlg->m_btnAdd->isEnabled());
+    ChooseProtocol(*dlg, "CAN - STD");
+    dlg->m_rdoNormal->click();
+    Choose(dlg->m_cmbFrameName, "Flagged");
+    EXPECT_EQ(dlg->m_cmbFrameId->currentText(), "302");
+    EXPECT_TRUE(dlg->m_btnAdd->isEnabled());
+    EXPECT_EQ(dlg->m_lstSignals->rowCount(), 0);
+}
+
+TEST_F(EdtParamTest, TheDiagnosticVariantWithoutThePacketIdentifierFlagLooksNamesUpAmongDiagnosticFrames)
+{
+    auto dlg = std::make_unique<CEdtParam>();
+    dlg->m_bDiagFrames = 1;
+    dlg->OnInitDialog();
+    Choose(dlg->m_cmbChannel, "CH#B");
+    ASSERT_EQ(dlg->m_cmbFrameName->findText("Engine"), 2);
+    Choose(dlg->m_cmbFrameName, "Engine");
+    EXPECT_EQ(dlg->m_lstSignals->rowCount(), 0);
+    CCmdIdGen *frames = CDbMgr::GetInstance()->m_apCmdIdGen[kSlot];
+    // The last look-up, for the data count, takes the flag of the frames listed.
+    EXPECT_EQ(frames->m_filterParams, (QVariantList{QStringLiteral("Engine"), 1, false, false}));
+}
+
 TEST_F(EdtParamTest, EmbeddedIdentifiersAreListedInQueryOrderAndReadBackWhole)
 {
     auto dlg = OpenFromMenu();
@@ -431,6 +567,12 @@ TEST_F(EdtParamTest, EmbeddedIdentifiersAreListedInQueryOrderAndReadBackWhole)
     CEmbIdGen *embedded = CDbMgr::GetInstance()->m_apEmbIdGen[kSlot];
     EXPECT_EQ(embedded->m_EmbeddedId, 26);
     EXPECT_TRUE(CDbMgr::GetInstance()->m_apParamMapDetGen[kSlot]->m_strFilter.isEmpty());
+
+    // Picked by name, the frame shows its first embedded identifier again.
+    Choose(dlg->m_cmbFrameName, "Multi");
+    EXPECT_EQ(dlg->m_cmbEmbeddedId->currentIndex(), 0);
+    EXPECT_EQ(dlg->m_strEmbeddedId, "10");
+    EXPECT_EQ(Column(*dlg, 0), QStringList{"EmbA"});
 
     // Embedded with DataCount 1: Add and Edit disabled; flagged without identifiers: nothing shown.
     Choose(dlg->m_cmbFrameId, "301");
