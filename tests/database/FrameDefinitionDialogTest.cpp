@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -285,6 +287,71 @@ TEST_F(FrameDialogTest, TheButtonsAfterAnInsertFollowTheFlagsAndTheCount)
         EXPECT_FALSE(d->m_chkEmbedded->isEnabled() || d->m_chkRemote->isEnabled());
         EXPECT_EQ(d->m_chkEmbedded->isChecked(), c.embedded);
     }
+}
+
+TEST_F(FrameDialogTest, TheCheckBoxesHoldOkUntilTheFrameIsSaved)
+{
+    auto d = Open("Insert", 0);
+    d->m_chkEmbedded->click();
+    EXPECT_TRUE(d->m_btnSave->isEnabled());
+    EXPECT_FALSE(d->m_btnOk->isEnabled());
+    d->m_chkEmbedded->click();
+    EXPECT_TRUE(d->m_btnOk->isEnabled());
+    d->m_chkRemote->click();
+    EXPECT_FALSE(d->m_btnOk->isEnabled());
+    d->m_chkRemote->click();
+    EXPECT_TRUE(d->m_btnOk->isEnabled());
+}
+
+TEST_F(FrameDialogTest, AnEmptiedRateGetsTheDefaultWhenItLosesTheFocus)
+{
+    auto d = Open("Update", 0, "EngineData", "0C8");
+    for (const char *typed : {"", "250"}) {
+        Type(d->m_edtRate, typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(d->m_edtRate, &out);
+        EXPECT_EQ(d->m_edtRate->text(), QLatin1String(*typed ? typed : "5000"));
+    }
+}
+
+TEST_F(FrameDialogTest, AfterAnUpdateTheButtonsFollowTheEmbeddedIdsAndTheCount)
+{
+    builder->Exec("INSERT INTO CommandId VALUES (802, 1, 'NoIds', 'NID', 1, 0, 0, 0, '', 0, 8)");
+    builder->Exec("INSERT INTO CommandId VALUES (803, 1, 'ZeroEmb', 'ZEM', 1, 0, 0, 0, '', 0, 0)");
+    const struct {
+        const char *name, *id;
+        bool embeddedButton, signalsButton;
+    } cases[] = {{"Body", "500", true, true},
+                 {"NoIds", "322", true, false},
+                 {"EngineData", "0C8", false, true},
+                 {"ZeroEmb", "323", false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = Open("Update", 0, c.name, c.id);
+        ASSERT_TRUE(opened);
+        Type(d->m_edtComment, "changed");
+        d->m_btnOk->setEnabled(false);
+        d->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_TRUE(d->m_btnOk->isEnabled());
+        EXPECT_FALSE(d->m_btnSave->isEnabled());
+        EXPECT_EQ(d->m_btnEmbedded->isEnabled(), c.embeddedButton);
+        EXPECT_EQ(d->m_btnSignals->isEnabled(), c.signalsButton);
+    }
+}
+
+TEST_F(FrameDialogTest, ADiagnosticInsertOffersTheDpidsButNotYetTheSignals)
+{
+    g_bDiagFrameMode = 1;
+    auto d = Open("Insert", 0);
+    FillNew(*d, "7A1", "DiagNew", "DGN");
+    d->OnSave();
+    g_bDiagFrameMode = 0;
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(DumpTable(path, QStringLiteral("CommandId")).last(),
+              "CommandId: 1953 | 1 | 'DiagNew' | 'DGN' | 1 | 1 | 0 | 5000 | '' | 0 | 8");
+    EXPECT_TRUE(d->m_btnEmbedded->isEnabled() && d->m_btnOk->isEnabled());
+    EXPECT_FALSE(d->m_btnSignals->isEnabled() || d->m_btnSave->isEnabled() || d->m_btnAdvanced->isEnabled());
 }
 
 TEST_F(FrameDialogTest, ACheckRefusesWithItsMessageAndTheRateShowsZero)
