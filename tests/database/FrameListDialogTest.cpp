@@ -243,6 +243,26 @@ TEST_F(FrameListTest, DeleteFrameByButtonAndKey)
     EXPECT_EQ(DumpTables(path).filter(QStringLiteral("CommandId: ")).size(), 5);
 }
 
+TEST_F(FrameListTest, DeletingALinFrameTakesTheCodeOfItsListEntry)
+{
+    const struct {
+        int position;
+        const char *row, *gone;
+    } cases[] = {{6, "LinTwo [3C]", "CommandId: 60 | 8 | 'LinTwo'"}, {7, "LinOne [3D]", "CommandId: 61 | 7 | 'LinOne'"}};
+    CMsgData dlg;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        dlg.ProtocolCombo()->setCurrentIndex(c.position);
+        dlg.OnSelchangeProtocolCombo();
+        ASSERT_TRUE(dlg.SelectRow(QLatin1String(c.row)));
+        dlg.OnDeleteFrame();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_TRUE(dlg.Rows().isEmpty());
+        EXPECT_TRUE(DumpTables(path).filter(QLatin1String(c.gone)).isEmpty());
+    }
+    EXPECT_EQ(DumpTables(path).filter(QStringLiteral("CommandId: ")).size(), 5);
+}
+
 TEST_F(FrameListTest, AnEmptyListIgnoresTheDeleteKey)
 {
     State()[1] = 2;
