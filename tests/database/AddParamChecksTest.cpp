@@ -71,7 +71,13 @@ protected:
                  {6, "Twice", "TW1", 8, 3},
                  {7, "Twice", "TW2", 8, 3}});
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
-                {{10, 2, 0, 1}, {20, 0, 0, 2}, {21, 3, 0, 3}, {30, 12, 0, 4}, {20, 4, 0, 5}, {40, 0, 0, 7}});
+                {{10, 2, 0, 1},
+                 {20, 0, 0, 2},
+                 {21, 3, 0, 3},
+                 {30, 12, 0, 4},
+                 {20, 4, 0, 5},
+                 {40, 0, 0, 7},
+                 {20, 6, 0, 99}}); // names no stored signal
         CDbMgr *mgr = CDbMgr::GetInstance();
         mgr->InitSlotNames(12);
         CDataSourceRegistry::Instance().Register(mgr->m_astrDsnNames[kSlot], m_path);
@@ -125,6 +131,7 @@ TEST_F(AddParamChecksTest, PlacementInEachNumbering)
         {"forward map 10 overlap at 23", 1, 1, 10, 2, 7, 8, false, P::Overlaps},
         {"no numbering", 1, 0, 10, 2, 0, 8, false, P::NoNumbering},
         {"imported row at byte 12 marks nothing inside", 1, 2, 30, 7, 0, 8, false, P::Fits},
+        {"a row naming no stored signal marks nothing", 1, 2, 20, 6, 0, 8, false, P::Fits},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
