@@ -67,9 +67,17 @@ protected:
                  {2, "Other Frame", "OTH", 8, 3},
                  {3, "Under Five", "U5", 8, 3},
                  {4, "Imported Far", "FAR", 8, 3},
-                 {5, "Shared", "SHR", 4, 3}});
+                 {5, "Shared", "SHR", 4, 3},
+                 {6, "Twice", "TW1", 8, 3},
+                 {7, "Twice", "TW2", 8, 3}});
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
-                {{10, 2, 0, 1}, {20, 0, 0, 2}, {21, 3, 0, 3}, {30, 12, 0, 4}, {20, 4, 0, 5}});
+                {{10, 2, 0, 1},
+                 {20, 0, 0, 2},
+                 {21, 3, 0, 3},
+                 {30, 12, 0, 4},
+                 {20, 4, 0, 5},
+                 {40, 0, 0, 7},
+                 {20, 6, 0, 99}}); // names no stored signal
         CDbMgr *mgr = CDbMgr::GetInstance();
         mgr->InitSlotNames(12);
         CDataSourceRegistry::Instance().Register(mgr->m_astrDsnNames[kSlot], m_path);
@@ -123,6 +131,7 @@ TEST_F(AddParamChecksTest, PlacementInEachNumbering)
         {"forward map 10 overlap at 23", 1, 1, 10, 2, 7, 8, false, P::Overlaps},
         {"no numbering", 1, 0, 10, 2, 0, 8, false, P::NoNumbering},
         {"imported row at byte 12 marks nothing inside", 1, 2, 30, 7, 0, 8, false, P::Fits},
+        {"a row naming no stored signal marks nothing", 1, 2, 20, 6, 0, 8, false, P::Fits},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +172,9 @@ TEST_F(AddParamChecksTest, ANameIsUniqueWithinItsFrameAndItsEmbeddedMaps)
     EXPECT_EQ(m_add.CheckNameUnique("O'Brien", true), N::Invalid);
     EXPECT_EQ(m_add.CheckNameUnique("50%", false), N::Invalid);
     EXPECT_EQ(m_add.CheckNameUnique("", true), N::Passed);
+    // A signal of no map with the same name comes first.
+    m_add.m_nPrmMapId = 40;
+    EXPECT_EQ(m_add.CheckNameUnique("Twice", true), N::Taken);
     // Another embedded identifier's map of the frame.
     m_add.m_nPrmMapId = 20;
     EXPECT_EQ(m_add.CheckNameUnique("U5", false), N::Passed);

@@ -207,6 +207,19 @@ TEST_F(AddParamDlgTest, AFullFrameEndsTheDialogBeforeItShows)
     auto open = Open(1, 1, 4);
     EXPECT_EQ(Messages().Count(), 0);
     EXPECT_EQ(g_pAddSignalDialog, open.get());
+    // Exactly full: the embedded byte and two 4-bit signals in a frame of 2 bytes.
+    SQLite::Database(m_path.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO ParameterMapDetails (PrmMapId, StartByte, StartBit, ParamId) VALUES (30, 2, 4, 4)");
+    Messages().Clear();
+    CAddParamDlg full;
+    full.m_add.m_nDbSlot = kSlot;
+    full.m_add.m_nProtocolId = 1;
+    full.m_add.m_nPrmMapId = 30;
+    full.m_add.m_bEmbeddedId = 1;
+    full.m_add.m_nDataCount = 2;
+    full.OnInitDialog();
+    EXPECT_EQ(Messages().Texts(), QStringList{"Data count full."});
+    EXPECT_EQ(g_pAddSignalDialog, open.get());
 }
 
 TEST_F(AddParamDlgTest, StartByteStartBitAndLengthByProtocol)

@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,10 +67,12 @@ protected:
         db->m_astrDbFileNames[kSlot] = QStringLiteral("C:\\Projects\\Vehicle\\Body.mdb");
     }
     // A dialog on the slot, opened (the opener's members set as the frame list sets them).
-    std::unique_ptr<CinsMsg> Open(const char *mode, int position, const char *name = "", const char *id = "")
+    std::unique_ptr<CinsMsg> Open(const char *mode, int position, const char *name = "", const char *id = "",
+                                  int frameType = 0)
     {
         auto d = std::make_unique<CinsMsg>();
         d->m_strMode = QString::fromLatin1(mode);
+        d->m_nFrameType = frameType;
         d->m_nDbSlot = kSlot;
         d->m_nProtocol = position;
         d->m_strSourceName = QString::fromLatin1(name);
@@ -136,6 +140,61 @@ TEST_F(FrameDialogTest, UpdateLoadsTheStoredFrame)
     auto gone = Open("Update", 0, "Nothing", "123");
     EXPECT_FALSE(opened);
     EXPECT_EQ(Messages().Count(), 1);
+}
+
+TEST_F(FrameDialogTest, UpdateTakesTheCheckBoxesAndButtonsFromTheStoredRow)
+{
+    builder->Exec("INSERT INTO CommandId VALUES (19088743, 2, 'Remote', 'RMT', 0, 0, 1, 0, '', 5, 4)");
+    builder->Exec("INSERT INTO CommandId VALUES (801, 1, 'ZeroEmb', 'ZEM', 1, 0, 0, 0, '', 0, 0)");
+    const struct {
+        const char *name, *id;
+        int position;
+        bool embedded, remote, embeddedButton, signalsButton;
+        const char *count;
+    } cases[] = {{"Body", "500", 0, true, false, true, true, "8"},
+                 {"EngineData", "0C8", 0, false, false, false, true, "8"},
+                 {"Remote", "01234567", 1, false, true, false, true, "4"},
+                 {"ZeroEmb", "321", 0, true, false, false, false, "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = Open("Update", c.position, c.name, c.id);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(d->m_chkEmbedded->isChecked(), c.embedded);
+        EXPECT_EQ(d->m_chkRemote->isChecked(), c.remote);
+        EXPECT_FALSE(d->m_chkEmbedded->isEnabled() || d->m_chkRemote->isEnabled());
+        EXPECT_EQ(d->m_btnEmbedded->isEnabled(), c.embeddedButton);
+        EXPECT_EQ(d->m_btnSignals->isEnabled(), c.signalsButton);
+        EXPECT_EQ(d->m_cboDataCount->currentText(), QLatin1String(c.count));
+    }
+}
+
+TEST_F(FrameDialogTest, TheProtocolSetsTheCheckBoxesAndTheirTexts)
+{
+    // Opened for a remote frame: a box the protocol keeps enabled keeps its mark, a cleared one loses it.
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 0;
+    const struct {
+        int position;
+        bool embeddedEnabled, remoteEnabled, remoteChecked, advanced;
+        const char *boxText, *buttonText;
+    } cases[] = {{0, true, true, true, false, "&Uses Embedded Id", "&Add/Edit Embedded Id"},
+                 {1, true, true, true, false, "&Uses Embedded Id", "&Add/Edit Embedded Id"},
+                 {2, false, false, false, false, "Uses Se&condary Id", "Add / Edit Secondary &Id"},
+                 {3, true, false, false, true, "Uses Se&condary Id", "Add / Edit Secondary &Id"},
+                 {4, true, false, false, true, "Uses Se&condary Id", "Add / Edit Secondary &Id"},
+                 {5, true, false, false, true, "&Uses Embedded Id", "&Add/Edit Embedded Id"},
+                 {6, false, false, false, false, "&Uses Embedded Id", "&Add/Edit Embedded Id"},
+                 {7, false, false, false, false, "&Uses Embedded Id", "&Add/Edit Embedded Id"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        auto d = Open("Insert", c.position, "", "", 1);
+        EXPECT_EQ(d->m_chkEmbedded->isEnabled(), c.embeddedEnabled);
+        EXPECT_FALSE(d->m_chkEmbedded->isChecked());
+        EXPECT_EQ(d->m_chkRemote->isEnabled(), c.remoteEnabled);
+        EXPECT_EQ(d->m_chkRemote->isChecked(), c.remoteChecked);
+        EXPECT_EQ(d->m_btnAdvanced->isEnabled(), c.advanced);
+        EXPECT_EQ(d->m_chkEmbedded->text(), QLatin1String(c.boxText));
+        EXPECT_EQ(d->m_btnEmbedded->text(), QLatin1String(c.buttonText));
+    }
 }
 
 TEST_F(FrameDialogTest, TheProtocolSwitchRewritesTheIdentifier)
@@ -228,6 +287,71 @@ TEST_F(FrameDialogTest, TheButtonsAfterAnInsertFollowTheFlagsAndTheCount)
         EXPECT_FALSE(d->m_chkEmbedded->isEnabled() || d->m_chkRemote->isEnabled());
         EXPECT_EQ(d->m_chkEmbedded->isChecked(), c.embedded);
     }
+}
+
+TEST_F(FrameDialogTest, TheCheckBoxesHoldOkUntilTheFrameIsSaved)
+{
+    auto d = Open("Insert", 0);
+    d->m_chkEmbedded->click();
+    EXPECT_TRUE(d->m_btnSave->isEnabled());
+    EXPECT_FALSE(d->m_btnOk->isEnabled());
+    d->m_chkEmbedded->click();
+    EXPECT_TRUE(d->m_btnOk->isEnabled());
+    d->m_chkRemote->click();
+    EXPECT_FALSE(d->m_btnOk->isEnabled());
+    d->m_chkRemote->click();
+    EXPECT_TRUE(d->m_btnOk->isEnabled());
+}
+
+TEST_F(FrameDialogTest, AnEmptiedRateGetsTheDefaultWhenItLosesTheFocus)
+{
+    auto d = Open("Update", 0, "EngineData", "0C8");
+    for (const char *typed : {"", "250"}) {
+        Type(d->m_edtRate, typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(d->m_edtRate, &out);
+        EXPECT_EQ(d->m_edtRate->text(), QLatin1String(*typed ? typed : "5000"));
+    }
+}
+
+TEST_F(FrameDialogTest, AfterAnUpdateTheButtonsFollowTheEmbeddedIdsAndTheCount)
+{
+    builder->Exec("INSERT INTO CommandId VALUES (802, 1, 'NoIds', 'NID', 1, 0, 0, 0, '', 0, 8)");
+    builder->Exec("INSERT INTO CommandId VALUES (803, 1, 'ZeroEmb', 'ZEM', 1, 0, 0, 0, '', 0, 0)");
+    const struct {
+        const char *name, *id;
+        bool embeddedButton, signalsButton;
+    } cases[] = {{"Body", "500", true, true},
+                 {"NoIds", "322", true, false},
+                 {"EngineData", "0C8", false, true},
+                 {"ZeroEmb", "323", false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = Open("Update", 0, c.name, c.id);
+        ASSERT_TRUE(opened);
+        Type(d->m_edtComment, "changed");
+        d->m_btnOk->setEnabled(false);
+        d->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_TRUE(d->m_btnOk->isEnabled());
+        EXPECT_FALSE(d->m_btnSave->isEnabled());
+        EXPECT_EQ(d->m_btnEmbedded->isEnabled(), c.embeddedButton);
+        EXPECT_EQ(d->m_btnSignals->isEnabled(), c.signalsButton);
+    }
+}
+
+TEST_F(FrameDialogTest, ADiagnosticInsertOffersTheDpidsButNotYetTheSignals)
+{
+    g_bDiagFrameMode = 1;
+    auto d = Open("Insert", 0);
+    FillNew(*d, "7A1", "DiagNew", "DGN");
+    d->OnSave();
+    g_bDiagFrameMode = 0;
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(DumpTable(path, QStringLiteral("CommandId")).last(),
+              "CommandId: 1953 | 1 | 'DiagNew' | 'DGN' | 1 | 1 | 0 | 5000 | '' | 0 | 8");
+    EXPECT_TRUE(d->m_btnEmbedded->isEnabled() && d->m_btnOk->isEnabled());
+    EXPECT_FALSE(d->m_btnSignals->isEnabled() || d->m_btnSave->isEnabled() || d->m_btnAdvanced->isEnabled());
 }
 
 TEST_F(FrameDialogTest, ACheckRefusesWithItsMessageAndTheRateShowsZero)

@@ -120,11 +120,26 @@ TEST_F(FrameListTest, RemoteUnderExtendedThenJ1939TurnsNormalOnAndDisablesTheTyp
     EXPECT_TRUE(again.m_rdoNormal->isEnabled());
 }
 
+TEST_F(FrameListTest, RemoteStaysOnBetweenTheTwoCanProtocols)
+{
+    State()[2] = 1;
+    CMsgData dlg;
+    EXPECT_TRUE(dlg.Rows().isEmpty());
+    dlg.ProtocolCombo()->setCurrentIndex(1);
+    dlg.OnSelchangeProtocolCombo();
+    EXPECT_EQ(State()[2], 1u);
+    EXPECT_TRUE(dlg.m_rdoRemote->isChecked() && dlg.m_rdoRemote->isEnabled() && dlg.m_rdoNormal->isEnabled());
+    EXPECT_EQ(dlg.Rows(), QStringList({"ExtRemote [00000123]"}));
+}
+
 TEST_F(FrameListTest, TheDiagnosticVariantAfterJ1939OpensWithoutAProtocol)
 {
     State()[1] = 5;
+    State()[2] = 1;
     g_bDiagFrameMode = 1;
     CMsgData dlg;
+    EXPECT_TRUE(dlg.m_rdoNormal->isChecked());
+    EXPECT_EQ(State()[2], 0u);
     EXPECT_EQ(dlg.ProtocolCombo()->count(), 2);
     EXPECT_EQ(dlg.ProtocolCombo()->currentIndex(), -1);
     EXPECT_TRUE(dlg.Rows().isEmpty());
@@ -165,6 +180,41 @@ TEST_F(FrameListTest, TheSeventhChannelIsOfferedAndHandedToTheFrameDialog)
     EXPECT_FALSE(dlg.m_btnEdit->isEnabled() || dlg.m_btnDelete->isEnabled() || dlg.m_btnClone->isEnabled());
 }
 
+TEST_F(FrameListTest, TheFrameDialogGetsTheFrameTypeAndLeavesTheRowButtonsDisabled)
+{
+    // Leaving the frame dialog with unsaved changes enables the list's Edit and Create while it is still open.
+    State()[0] = 6;
+    State()[2] = 1;
+    CMsgData dlg;
+    for (const char *wanted : {"Insert", "Update"}) {
+        SCOPED_TRACE(wanted);
+        QString mode;
+        int slot = -1, protocol = -1, frameType = -1;
+        SetFrameDialogRunner([&](CinsMsg &d) {
+            mode = d.m_strMode, slot = d.m_nDbSlot, protocol = d.m_nProtocol, frameType = d.m_nFrameType;
+            d.m_edtName->setText(QStringLiteral("typed"));
+            Messages().QueueAnswer(platform::AnswerOk);
+            d.OnOk();
+            return 0;
+        });
+        if (QLatin1String(wanted) == QLatin1String("Insert")) {
+            dlg.OnCreateNewFrame();
+        } else {
+            State()[2] = 0;
+            dlg.OnNormalRadio();
+            ASSERT_TRUE(dlg.SelectRow(QStringLiteral("Alpha [010]")));
+            dlg.OnEditFrame();
+        }
+        SetFrameDialogRunner(nullptr);
+        EXPECT_EQ(mode, QLatin1String(wanted));
+        EXPECT_EQ(slot, 6);
+        EXPECT_EQ(protocol, 0);
+        EXPECT_EQ(frameType, *wanted == 'I' ? 1 : 0);
+        EXPECT_FALSE(dlg.m_btnEdit->isEnabled() || dlg.m_btnDelete->isEnabled() || dlg.m_btnClone->isEnabled());
+        EXPECT_TRUE(dlg.m_btnCreate->isEnabled());
+    }
+}
+
 TEST_F(FrameListTest, AChannelWithABlankPathHasNoDatabase)
 {
     State()[0] = 3;
@@ -190,6 +240,26 @@ TEST_F(FrameListTest, DeleteFrameByButtonAndKey)
     dlg.m_btnDelete->click();
     EXPECT_EQ(dlg.Rows(), QStringList({"EngineData [0C8]"}));
     EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(DumpTables(path).filter(QStringLiteral("CommandId: ")).size(), 5);
+}
+
+TEST_F(FrameListTest, DeletingALinFrameTakesTheCodeOfItsListEntry)
+{
+    const struct {
+        int position;
+        const char *row, *gone;
+    } cases[] = {{6, "LinTwo [3C]", "CommandId: 60 | 8 | 'LinTwo'"}, {7, "LinOne [3D]", "CommandId: 61 | 7 | 'LinOne'"}};
+    CMsgData dlg;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        dlg.ProtocolCombo()->setCurrentIndex(c.position);
+        dlg.OnSelchangeProtocolCombo();
+        ASSERT_TRUE(dlg.SelectRow(QLatin1String(c.row)));
+        dlg.OnDeleteFrame();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_TRUE(dlg.Rows().isEmpty());
+        EXPECT_TRUE(DumpTables(path).filter(QLatin1String(c.gone)).isEmpty());
+    }
     EXPECT_EQ(DumpTables(path).filter(QStringLiteral("CommandId: ")).size(), 5);
 }
 

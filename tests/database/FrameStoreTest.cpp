@@ -3,6 +3,7 @@
 // embedded identifiers), the uniqueness refusals, and a failing step leaving every table as it was.
 #include "DatabaseDump.h"
 #include "SignalDatabaseBuilder.h"
+#include "database/CloneTree.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/FrameStore.h"
@@ -131,6 +132,22 @@ TEST_F(FrameStoreTest, AFrameOfAnotherProtocolTakesItsOwnEmbeddedIdentifiersOnly
     EXPECT_EQ(DumpTables(path), Without(before, {"CommandId: 500 | 2 | 'BodyExt' | 'BDX' | 1 | 0 | 0 | 0 | '' | 0 | 8",
                                                  "EmbeddedId: 500 | 2 | 1 | 9 | 'other'",
                                                  "TypeAsciiDelimited: 16 | '!'"}));
+}
+
+TEST_F(FrameStoreTest, AMapNamingAParameterNoLongerStoredDeletesNoOtherSignalsRows)
+{
+    // The slot's parameter set last read another frame's ASC signal (the clone source of that frame).
+    builder->Exec("INSERT INTO ParameterMapDetails (PrmMapId, StartByte, StartBit, ParamId) VALUES (2, 0, 7, 16)");
+    builder->Exec("INSERT INTO Parameters (ParamId, ParameterName, ParameterAcronym, LengthInBits, DataTypeId) "
+                  "VALUES (16, 'A4', 'A4', 8, 2)");
+    builder->Exec("INSERT INTO TypeAsciiDelimited (ParamID, Delimeter) VALUES (16, '!')");
+    builder->Exec("INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, "
+                  "RepetationRate, Comment, PrmMapID, DataCount) VALUES (800, 1, 'Orphan', 'ORP', 0, 0, 0, 0, '', 7, 8)");
+    builder->Exec("INSERT INTO ParameterMapDetails (PrmMapId, StartByte, StartBit, ParamId) VALUES (7, 0, 7, 77)");
+    ASSERT_TRUE(LoadCloneSource(kSlot, QStringLiteral("Driver's Door"), 1));
+    const QStringList before = DumpTables(path);
+    EXPECT_TRUE(DeleteFrame(kSlot, QStringLiteral("Orphan"), 800, 1));
+    EXPECT_EQ(DumpTables(path), Without(before, {"CommandId: 800 | 1 | 'Orphan' | 'ORP' | 0 | 0 | 0 | 0 | '' | 7 | 8"}));
 }
 
 TEST_F(FrameStoreTest, AFrameChangedBehindTheListDeletesNothing)
