@@ -396,8 +396,11 @@ TEST_F(AddParamSaveTest, TheStartPlaceAndTheFieldsAfterASave)
         Fill(*dlg, "SNM", "Speed", "SPD", 2, 3, 8);
         Scaled(*dlg, "1", "0", "-10", "10", "0");
         ASSERT_EQ(g_bScaledFieldsShown, 1);
+        dlg->m_edtName->setFocus();
         dlg->OnSave();
         ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        // Ready for the next signal, or for Ok.
+        EXPECT_EQ(dlg->focusWidget(), dlg->m_btnOk);
         EXPECT_EQ(dlg->m_edtStartBit->text(), QLatin1String(c.bit));
         EXPECT_EQ(dlg->m_edtStartByte->text(), QLatin1String(c.byte));
         EXPECT_EQ(dlg->m_cmbDataType->currentText(), "ASC");
