@@ -204,6 +204,9 @@ TEST_F(IsoReadPagesTest, ScalingStartsWithIdentifierZeroWhileThePageShowsTheIniO
     EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (Bytes{0x24, 0x00, 0x00}));
     EXPECT_EQ(PageOf<CISODiagSID24DLG>("24 - ")->m_edRecordDataId->text(), QStringLiteral("0F19"));
     EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (Bytes{0x24, 0x00, 0x00}));
+    // Showing the page keeps the filled identifier in the service: a configuration saved now holds it.
+    d->m_pISODiagSID24->SaveConfig(FilePath(QStringLiteral("t.cfg")));
+    EXPECT_EQ(CfgValue("ISOReadScalingDataById", "RecordDataId"), QStringLiteral("0F19"));
 }
 
 TEST_F(IsoReadAnswersTest, ClearTakesSingleFramesAndWaitsForItsOwnAnswer)
@@ -348,6 +351,9 @@ TEST_F(IsoReadAnswersTest, ScalingTakesItsRequestAsOneSingleFrame)
         {0x7DF, false, false, {0x03, 0x24, 0xF1, 0x90}, true},
         {0x7DF, false, true, {0x04, 0xFE, 0x24, 0xF1, 0x90}, true},
         {0x7DF, false, true, {0x03, 0x24, 0xF1, 0x90}, false},
+        // The functional identifier 0x101 keeps the extended address byte without "Use Ext. Add.".
+        {0x101, false, false, {0x04, 0xFE, 0x24, 0xF1, 0x90}, true},
+        {0x101, false, false, {0x03, 0x24, 0xF1, 0x90}, false},
         {0x7E0, true, false, {0x10, 0x08, 0x24, 0xF1, 0x90, 0, 0, 0}, false},
     };
     for (const Case &c : cases) {
