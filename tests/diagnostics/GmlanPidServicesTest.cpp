@@ -443,6 +443,23 @@ TEST_F(GmlanPidTest, MemoryReadsTakeTheAddressBytesOfTheirSize)
     EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), Bytes({0x23, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01}));
 }
 
+TEST_F(GmlanPidTest, MemoryReadPageShowsALoadedConfiguration)
+{
+    WriteFile(QStringLiteral("shown.cfg"), "[ReadMemoryByAddressGM]\nTstrPrst=1\nMemAddrSize=3\nMemAddr1=A\n"
+                                           "MemAddr2=1B\nMemAddr3=2C\nMemAddr4=3D\nMemSize=513\n");
+    platform::PrivateProfile::ClearCache();
+    d->m_pReadMemByAddr->LoadConfig(FilePath(QStringLiteral("shown.cfg")));
+    CReadMemByAddrDlg page;
+    EXPECT_EQ(page.m_cbAddressSize->currentText(), QStringLiteral("3"));
+    const char *const shown[4] = {"A", "1B", "2C", "3D"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(page.m_aeditAddress[i]->text(), QLatin1String(shown[i])) << i;
+        EXPECT_EQ(page.m_aeditAddress[i]->isEnabled(), i < 3) << i;
+    }
+    EXPECT_EQ(page.m_editSize->text(), QStringLiteral("513"));
+    EXPECT_TRUE(page.m_chkTesterPresent->isChecked());
+}
+
 TEST_F(GmlanPidTest, MemoryReadEchoesAndAnswers)
 {
     DiagRequestNode *n = Node(0x23, true, 0x243);
@@ -460,6 +477,38 @@ TEST_F(GmlanPidTest, MemoryReadEchoesAndAnswers)
     Feed(0, 0x643, {0x22, 13, 14, 15, 16, 17, 18, 19});
     EXPECT_EQ(n->bAwaitResponse, 0u);
     EXPECT_EQ(Count(n->pResponseFrames), 4);
+}
+
+TEST_F(GmlanPidTest, TheEcuFlowControlToASegmentedFunctionalMemoryReadIsFiledWithTheAnswer)
+{
+    // Four address bytes make the functional request eight bytes long: the device sends it segmented.
+    DiagRequestNode *n = Node(0x23, false, 0x101);
+    Feed(2, 0x101, {0x10, 0x08, 0xFE, 0x23, 0x01, 0x02, 0x03, 0x04});
+    ASSERT_EQ(Count(n->pRequestFrames), 1);
+    Feed(0, 0x643, {0x30, 0x00, 0x05});
+    EXPECT_EQ(Count(n->pRequestFrames), 1);
+    ASSERT_EQ(Count(n->pResponseFrames), 1);
+    EXPECT_EQ(n->pResponseFrames->bFlowControl, 1u);
+    EXPECT_EQ(n->pResponseFrames->abData[2], 0x05);
+}
+
+TEST_F(GmlanPidTest, EchoedConsecutiveFramesOfMemoryReadAndDeviceControlRequests)
+{
+    // A memory read never takes an echoed frame 20, even after a sequence wrap; device control takes every
+    // echoed consecutive frame, 20 before any wrap included.
+    const struct {
+        uint8_t sid;
+        uint32_t wrapped;
+        uint8_t pci;
+        int taken;
+    } cases[] = {{0x23, 1, 0x20, 0}, {0x23, 1, 0x21, 1}, {0xAE, 0, 0x20, 1}, {0xAE, 0, 0x2F, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << int(c.sid) << " " << int(c.pci));
+        DiagRequestNode *n = Node(c.sid, true, 0x243);
+        d->m_bEchoSeqWrapped = c.wrapped;
+        Feed(2, 0x243, {c.pci, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77});
+        EXPECT_EQ(Count(n->pRequestFrames), c.taken);
+    }
 }
 
 TEST_F(GmlanPidTest, AMemoryReadOfFourThousandBytesIsFollowedToItsLastFrame)
@@ -515,6 +564,23 @@ TEST_F(GmlanPidTest, DeviceControlSendsItsCountOfControlBytes)
     platform::PrivateProfile::ClearCache();
     other.LoadConfig(FilePath(QStringLiteral("dc9.cfg")));
     EXPECT_EQ(other.m_PhysicalRequest.nLength, 7u);
+}
+
+TEST_F(GmlanPidTest, DeviceControlPageShowsALoadedConfiguration)
+{
+    WriteFile(QStringLiteral("dcshown.cfg"), "[DeviceControlGM]\nTstrPrst=1\nCPIDNo=A\nConfigNoCtrlBytes=3\n"
+                                             "CtrlByte1=C1\nCtrlByte2=2\nCtrlByte3=E3\nCtrlByte4=4\nCtrlByte5=F5\n");
+    platform::PrivateProfile::ClearCache();
+    d->m_pDeviceCtrl->LoadConfig(FilePath(QStringLiteral("dcshown.cfg")));
+    CDeviceCtrlDlg page;
+    EXPECT_EQ(page.m_editCpid->text(), QStringLiteral("0A"));
+    EXPECT_EQ(page.m_cbSize->currentIndex(), 3);
+    const char *const shown[5] = {"C1", "02", "E3", "04", "F5"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(page.m_aeditControl[i]->text(), QLatin1String(shown[i])) << i;
+        EXPECT_EQ(page.m_aeditControl[i]->isEnabled(), i < 3) << i;
+    }
+    EXPECT_TRUE(page.m_chkTesterPresent->isChecked());
 }
 
 TEST_F(GmlanPidTest, DeviceControlTakesASingleFrameAnswerOnly)

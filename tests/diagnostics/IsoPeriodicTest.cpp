@@ -299,3 +299,33 @@ TEST_F(IsoPeriodicAnswersTest, TheTestersFlowControlOfAFunctionalAnswerGoesToThe
               (std::vector<IsoRec>{{0x7E9, {0x10, 0x14, 0x6A, 0xE2, 1, 1, 1, 1}, 1, 0}, {0x7E1, {0x30, 0x00, 0x00}, 0, 0}}));
     EXPECT_EQ(n->pResponseFramesTail->bFlowControl, 1u);
 }
+
+TEST_F(IsoPeriodicAnswersTest, TwoEcusSendingTheSameIdentifierSegmentedKeepAChainEach)
+{
+    Requested("E2", 1);
+    d->m_nPhyslAddr = 0x7E0;
+    DiagRequestNode *n = Request(0x2A, 0x7DF, false);
+    Echo(0x7DF, {0x03, 0x2A, 0x01, 0xE2});
+    // Each ECU's message is answered by the tester's flow control on that ECU's physical identifier.
+    auto message = [&](uint32_t ecu, uint32_t tester, uint8_t v) {
+        Rx(ecu, {0x10, 0x14, 0x6A, 0xE2, v, v, v, v});
+        Echo(tester, {0x30, 0x00, v});
+        Rx(ecu, {0x21, v, v, v, v, v, v, v});
+        Rx(ecu, {0x22, v, v, v, v, v, v, 0x2E});
+    };
+    message(0x7E8, 0x7E0, 1);
+    message(0x7E9, 0x7E1, 2);
+    message(0x7E8, 0x7E0, 3);
+    message(0x7E9, 0x7E1, 4);
+    auto chain = [](uint32_t ecu, uint32_t tester, uint8_t v) {
+        return std::vector<IsoRec>{{ecu, {0x10, 0x14, 0x6A, 0xE2, v, v, v, v}, 1, 0},
+                                   {tester, {0x30, 0x00, v}, 0, 0},
+                                   {ecu, {0x21, v, v, v, v, v, v, v}, 0, 0},
+                                   {ecu, {0x22, v, v, v, v, v, v, 0x2E}, 0, 0}};
+    };
+    std::vector<IsoRec> expected = chain(0x7E8, 0x7E0, 3);
+    for (const IsoRec &r : chain(0x7E9, 0x7E1, 4))
+        expected.push_back(r);
+    EXPECT_EQ(IsoRecords(n->pResponseFrames), expected);
+    EXPECT_EQ(s->m_byUpdatingPid, 0xFF);
+}

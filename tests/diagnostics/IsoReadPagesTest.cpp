@@ -204,6 +204,9 @@ TEST_F(IsoReadPagesTest, ScalingStartsWithIdentifierZeroWhileThePageShowsTheIniO
     EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (Bytes{0x24, 0x00, 0x00}));
     EXPECT_EQ(PageOf<CISODiagSID24DLG>("24 - ")->m_edRecordDataId->text(), QStringLiteral("0F19"));
     EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (Bytes{0x24, 0x00, 0x00}));
+    // Showing the page keeps the filled identifier in the service: a configuration saved now holds it.
+    d->m_pISODiagSID24->SaveConfig(FilePath(QStringLiteral("t.cfg")));
+    EXPECT_EQ(CfgValue("ISOReadScalingDataById", "RecordDataId"), QStringLiteral("0F19"));
 }
 
 TEST_F(IsoReadAnswersTest, ClearTakesSingleFramesAndWaitsForItsOwnAnswer)
@@ -309,6 +312,7 @@ TEST_F(IsoReadAnswersTest, ReadDataAndScalingAnswersByTheirRules)
     const Case cases[] = {
         {0x22, {0x22, 0xF1, 0x90}, {0x05, 0x62, 0xF1, 0x90, 0x41, 0x42}, true, false},
         {0x22, {0x22, 0xF1, 0x90}, {0x05, 0x62, 0xF1, 0x8C, 0x41, 0x42}, true, false}, // other identifiers
+        {0x22, {0x22, 0xF1, 0x90}, {0x05, 0x62, 0x01, 0x0C, 0x41, 0x42}, true, false}, // no byte compared
         {0x22, {0x22, 0xF1, 0x90}, {0x03, 0x7F, 0x22, 0x31}, true, true},
         {0x24, {0x24, 0xF1, 0x90}, {0x05, 0x64, 0xF1, 0x90, 0x01, 0x02}, true, false},
         {0x24, {0x24, 0xF1, 0x90}, {0x05, 0x64, 0xF1, 0x91, 0x01, 0x02}, false, false},
@@ -347,6 +351,9 @@ TEST_F(IsoReadAnswersTest, ScalingTakesItsRequestAsOneSingleFrame)
         {0x7DF, false, false, {0x03, 0x24, 0xF1, 0x90}, true},
         {0x7DF, false, true, {0x04, 0xFE, 0x24, 0xF1, 0x90}, true},
         {0x7DF, false, true, {0x03, 0x24, 0xF1, 0x90}, false},
+        // The functional identifier 0x101 keeps the extended address byte without "Use Ext. Add.".
+        {0x101, false, false, {0x04, 0xFE, 0x24, 0xF1, 0x90}, true},
+        {0x101, false, false, {0x03, 0x24, 0xF1, 0x90}, false},
         {0x7E0, true, false, {0x10, 0x08, 0x24, 0xF1, 0x90, 0, 0, 0}, false},
     };
     for (const Case &c : cases) {
@@ -360,5 +367,44 @@ TEST_F(IsoReadAnswersTest, ScalingTakesItsRequestAsOneSingleFrame)
         Rx(0x7E8, {0x30, 0, 0});
         EXPECT_EQ(IsoRecords(n->pRequestFrames).size(), c.taken ? 1u : 0u);
         EXPECT_EQ(n->bActive, 1u); // the echo leaves the transfer state
+    }
+}
+
+TEST_F(IsoReadAnswersTest, ReadDataOnExtendedIdentifiersKeepsTheTesterFlowControlAfterASingleFrameAnswer)
+{
+    // A functional request that one ECU answers in a segmented message and, before the tester's flow control to
+    // it, another in one single frame: on 29-bit identifiers that flow control belongs to the answers of
+    // ReadDataByIdentifier, while the 11-bit identifiers and the other services ask that the latest answer began
+    // segmented.
+    struct Case {
+        uint8_t sid;
+        const char *protocol;
+        uint32_t request, single, first, flowControl;
+        bool flowControlKept;
+    };
+    const Case cases[] = {
+        {0x22, "CAN - EXT", 0x18DB33F1, 0x18DAF110, 0x18DAF118, 0, true},
+        {0x24, "CAN - EXT", 0x18DB33F1, 0x18DAF110, 0x18DAF118, 0, false},
+        {0x22, "CAN - STD", 0x7DF, 0x7E8, 0x7E9, 0x7E1, false},
+    };
+    d->m_strExtSourceAddr = QStringLiteral("18DB33F1");
+    for (const Case &c : cases) {
+        d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+        CIsoDiagService *s = c.sid == 0x22 ? static_cast<CIsoDiagService *>(d->m_pISODiagSID22) : d->m_pISODiagSID24;
+        s->m_abPhysReqBytes = {c.sid, 0xF1, 0x90};
+        s->m_bPhysicalAddressing = 0;
+        const uint8_t rsid = uint8_t(c.sid + 0x40);
+        DiagRequestNode *n = Request(c.sid, c.request, false);
+        Echo(c.request, {0x03, c.sid, 0xF1, 0x90});
+        Rx(c.first, {0x10, 0x0A, rsid, 0xF1, 0x90, 0x33, 0x44, 0x55});
+        Rx(c.single, {0x05, rsid, 0xF1, 0x90, 0x11, 0x22});
+        const uint32_t fc = c.flowControl != 0 ? c.flowControl : d->m_nExpectedRespId29;
+        Echo(fc, {0x30, 0x00, 0x05});
+        std::vector<IsoRec> expected = {{c.first, {0x10, 0x0A, rsid, 0xF1, 0x90, 0x33, 0x44, 0x55}, 1, 0},
+                                        {c.single, {0x05, rsid, 0xF1, 0x90, 0x11, 0x22}, 1, 0}};
+        if (c.flowControlKept)
+            expected.push_back({fc, {0x30, 0x00, 0x05}, 0, 0});
+        EXPECT_EQ(IsoRecords(n->pResponseFrames), expected) << std::hex << int(c.sid) << " " << c.protocol;
+        s->m_bPhysicalAddressing = 1;
     }
 }

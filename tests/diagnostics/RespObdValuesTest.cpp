@@ -71,6 +71,9 @@ TEST_F(RespObdValues, PidFieldsByType)
         {"Format0=ab,4,11,Mid,=,x,\nFormat0-DATA=hex\n", {0x1A, 0xF8}, {"Mid = AF "}},
         {"Format0=A,0,0,MIL,=,x,\nFormat0-DATA=BOOL,ON,OFF\n", {0x00}, {"MIL=OFF"}},
         {"Format0=A,0,0,MIL,=,x,\nFormat0-DATA=BOOL,ON,OFF\n", {0x01}, {"MIL=ON"}},
+        // Any field value but 0 is true; five bits (width 4) take one hexadecimal digit.
+        {"Format0=A,1,2,Lamp,=,x,\nFormat0-DATA=BOOL,ON,OFF\n", {0x04}, {"Lamp=ON"}},
+        {"Format0=A,0,4,W,=,x,\nFormat0-DATA=HEX\n", {0x25}, {"W = 5 "}},
         {"Format0=A,0,0,MIL,=,x,\nFormat0-DATA=BOOL,Lamp On,Lamp Off , \n", {0x01}, {"MIL=Lamp"}},
         {"Format0=A,0,0,MIL,=,x,\nFormat0-DATA=BOOL,Lamp On, Off\t\n", {0x00}, {"MIL=Off"}},
         {"Format0=AB,0,11,T,=,x,\nFormat0-DATA=DECIMAL,SIGNED\n", {0x08, 0x00}, {"T=-2048"}},

@@ -248,6 +248,21 @@ TEST_F(ServiceDetailsTest, DeviceControlReadsTheListedControlBytes)
     EXPECT_EQ(s->m_bTesterPresent, 1u);
 }
 
+TEST_F(ServiceDetailsTest, DeviceControlTakesTheServiceIniControlBytesUpToItsCount)
+{
+    // The service INI's count says how many control bytes it gives: those beyond it are not read and stay 0,
+    // so a larger size chosen on the page later sends zeros there.
+    WriteFile(QStringLiteral("VXDiagConfig.ini"), "[DeviceControlGM]\nCPIDNo=21\nNoOfCtrlBytes=2\nCtrlByte1=B1\n"
+                                                  "CtrlByte2=B2\nCtrlByte3=B3\nCtrlByte5=B5\n");
+    platform::PrivateProfile::ClearCache();
+    CDeviceCtrl fromIni;
+    EXPECT_EQ(Bytes(fromIni.m_abPhysicalBytes.begin(), fromIni.m_abPhysicalBytes.begin() + 4),
+              (Bytes{0xAE, 0x21, 0xB1, 0xB2}));
+    EXPECT_EQ(fromIni.ControlByteCount(), 2u);
+    EXPECT_EQ(fromIni.Settings().Value("CtrlByte3"), 0u);
+    EXPECT_EQ(fromIni.Settings().Value("CtrlByte5"), 0u);
+}
+
 TEST_F(ServiceDetailsTest, ParameterIdentifierReadSendsItsDataCountOfBytes)
 {
     WriteFile(QStringLiteral("pid.cfg"),

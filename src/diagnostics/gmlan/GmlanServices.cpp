@@ -550,6 +550,10 @@ CDeviceCtrl::CDeviceCtrl()
                          gmkeys::Number("CtrlByte4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
                          gmkeys::Number("CtrlByte5", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00")})
 {
+    // The service INI gives as many control bytes as its count says; the others stay 0.
+    static const char *const keys[5] = {"CtrlByte1", "CtrlByte2", "CtrlByte3", "CtrlByte4", "CtrlByte5"};
+    for (uint32_t i = ControlByteCount(); i < 5; ++i)
+        m_settings.SetValue(keys[i], 0);
     RebuildRequest();
 }
 

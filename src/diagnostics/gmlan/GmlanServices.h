@@ -302,6 +302,7 @@ private:
 
 class CDeviceCtrl : public CGmlanDiagService {
 public:
+    // Takes the service INI's control bytes up to its "NoOfCtrlBytes"; the others are 0.
     CDeviceCtrl();
     // Reads only the first "NoOfCtrlBytes" (default 5, at most 5) control bytes; the others are 0.
     void LoadConfig(const QString &path) override;

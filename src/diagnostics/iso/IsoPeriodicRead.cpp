@@ -85,6 +85,7 @@ std::vector<uint8_t> CISODiagSID2A::RequestedPids() const
 void CISODiagSID2A::ClearUpdate()
 {
     m_byUpdatingPid = 0xFF;
+    m_nUpdatingEcuId = 0;
     m_byUpdateFramesLeft = 0;
     m_byUpdateFramesTotal = 0;
 }
@@ -115,7 +116,9 @@ bool BeganSegmented(const DiagRequestNode &node)
 bool CISODiagSID2A::PlaceUpdateFrame(DiagRequestNode *node, uint32_t id, uint8_t length, const uint8_t *data,
                                      bool flowControl)
 {
-    DiagFrameRecord *first = UpdatedFirstFrame(node, flowControl ? nullptr : &id);
+    // With several ECUs sending the same identifier, the flow control belongs to the chain of the ECU whose
+    // message is being written over, not to the first chain of that identifier.
+    DiagFrameRecord *first = UpdatedFirstFrame(node, flowControl ? &m_nUpdatingEcuId : &id);
     if (first == nullptr)
         return false;
     DiagFrameRecord *at = first;
@@ -263,6 +266,7 @@ uint32_t CISODiagSID2A::OnResponseFrame(DiagRequestNode *node, uint8_t channel, 
             node->bDone = 1;
             RemoveOldFrames(node, older);
             m_byUpdatingPid = uint8_t(at(keyAt));
+            m_nUpdatingEcuId = id;
             m_byUpdateFramesLeft = m_byUpdateFramesTotal = frames + 1;
         } else if (DiagFrameRecord *r = NewRecord(id, length, data)) {
             r->bMessageStart = 1;

@@ -131,6 +131,9 @@ public:
     // The multi-frame message being written over its older copy (0xFF none), and its frames still to place and in
     // all. The counts hold the longest message: 585 consecutive frames and the tester's flow control.
     uint8_t m_byUpdatingPid = 0xFF;
+    // The ECU whose message is being written over: the tester's flow control to it carries the tester's
+    // identifier, so its place is found by this sender.
+    uint32_t m_nUpdatingEcuId = 0;
     uint32_t m_byUpdateFramesLeft = 0;
     uint32_t m_byUpdateFramesTotal = 0;
     // The low byte of the INI's identifier text, requested before any load or page store.
