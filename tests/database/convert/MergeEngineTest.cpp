@@ -54,6 +54,15 @@ TEST_F(MergeEngineTest, FreeAllEmptiesEverythingAndMayRunTwice)
     EXPECT_EQ(engine.m_aHeaderDetails.size(), 1u);
     ASSERT_EQ(engine.m_aVirtualDevices.size(), 1u);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 1u);
+    // A merge whose later source repeats the frame and header row of the one before takes both.
+    const QString c = Path("c.mdb");
+    Source(c)->Rows("CommandId", "MsgId ProtocolId MsgName Acronym PrmMapID", {{7, 1, "G7", "C", 0}});
+    engine.FreeAll();
+    ASSERT_EQ(engine.LoadDatabase(c, true), 1);
+    ASSERT_EQ(engine.LoadDatabase(a, false), 1);
+    EXPECT_EQ(Names(engine.m_aFrames[0]), (QStringList{"G7", "F1"}));
+    ASSERT_EQ(engine.m_aHeaderDetails.size(), 1u);
+    EXPECT_EQ(engine.m_aHeaderDetails[0].strDescription, QStringLiteral("x"));
 }
 
 TEST_F(MergeEngineTest, TheConverterWritesNoneForAnEmptyUnit)
