@@ -287,13 +287,15 @@ TEST_F(MergeEngineTest, HeaderDetailsOfALaterSourceAreKeyedWithoutTheirDescripti
 }
 
 // Each column of a header detail is read into its own field, and a later source's row that differs from a listed one
-// in any column of the key (protocol, start bit, length, value) is a row of its own.
+// in any column of the key (protocol, start bit, length, value) is a row of its own. The first source is taken whole,
+// a repeated key of its own too.
 TEST_F(MergeEngineTest, HeaderDetailsKeepEachColumnAndAnyKeyColumnMakesARowOfItsOwn)
 {
     const QString a = Path("a.mdb");
     const QString b = Path("b.mdb");
     const char *cols = "ProtocolId StartBit LengthInBits Value Description";
-    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}}).Rows("HeaderDetails", cols, {{2, 5, 3, 7, "prio"}});
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}})
+        .Rows("HeaderDetails", cols, {{2, 5, 3, 7, "prio"}, {2, 5, 3, 7, "again"}});
     Source(b)
         ->Rows("CommandId", "MsgId ProtocolId MsgName", {{2, 1, "B"}})
         .Rows("HeaderDetails", cols,
@@ -310,7 +312,7 @@ TEST_F(MergeEngineTest, HeaderDetailsKeepEachColumnAndAnyKeyColumnMakesARowOfIts
                    .arg(d.lLengthInBits)
                    .arg(d.lValue)
                    .arg(d.strDescription);
-    EXPECT_EQ(got, (QStringList{"2 5 3 7 prio", "2 6 3 7 bit", "2 5 4 7 length", "3 5 3 7 protocol", "2 5 3 8 value"}));
+    EXPECT_EQ(got, (QStringList{"2 5 3 7 prio", "2 5 3 7 again", "2 6 3 7 bit", "2 5 4 7 length", "3 5 3 7 protocol", "2 5 3 8 value"}));
 }
 
 TEST_F(MergeEngineTest, AddFrameTakesTheEmbeddedIdsOfItsProtocolAndListsTwelveProtocols)
