@@ -443,6 +443,7 @@ TEST_F(EdtParamTest, EmbeddedIdentifiersAreListedInQueryOrderAndReadBackWhole)
     Choose(dlg->m_cmbFrameId, "302");
     EXPECT_EQ(dlg->m_lstSignals->rowCount(), 0);
     EXPECT_FALSE(dlg->m_cmbEmbeddedId->isEnabled());
+    EXPECT_TRUE(dlg->m_btnAdd->isEnabled()); // the pick before had turned it off
 }
 
 // Whether Add is offered after a pick: a frame flagged for embedded identifiers that has none shows no signal of
