@@ -96,7 +96,7 @@ protected:
                  {0x7E8, 1, "EngineRemote", 0, 0, 1, 5, 8},
                  {0x300, 1, "Multi", 1, 0, 0, 0, 8},
                  {0x301, 1, "Single", 1, 0, 0, 0, 1},
-                 {0x302, 1, "Flagged", 1, 0, 0, 0, 8},
+                 {0x302, 1, "Flagged", 1, 0, 0, 15, 8},
                  {0x123, 2, "Ext", 0, 0, 0, 6, 8},
                  {0x3C, 3, "OneHeader", 0, 0, 0, 7, 8},
                  {0x6A, 4, "ThreeHeader", 1, 0, 0, 0, 8},
@@ -108,7 +108,9 @@ protected:
                  {0x21, 7, "Lin1x", 0, 0, 0, 13, 8},
                  {0x22, 8, "Lin2x", 0, 0, 0, 14, 8},
                  {0x456, 2, "ExtRemote", 1, 0, 1, 0, 8},
-                 {0x51, 5, "PwmEmpty", 1, 0, 0, 0, 0}});
+                 {0x51, 5, "PwmEmpty", 1, 0, 0, 0, 0},
+                 {0x457, 2, "ExtFlagged", 1, 0, 1, 16, 8},
+                 {0x1234, 5, "PwmOne", 0, 0, 0, 17, 1}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId EmbeddedDesc",
                 {{0x300, 1, 10, 20, "  Engine  "},
                  {0x300, 1, 5, 21, ""},
@@ -122,12 +124,13 @@ protected:
                  {6, "X", 12, 8},     {7, "OneH", 8, 3}, {8, "Eng", 16, 8},     {9, "Dp", 8, 3},     {10, "Ob", 8, 3},
                  {11, "T1", 8, 3},    {12, "T2", 8, 3},  {20, "EmbA", 8, 3},    {21, "EmbB", 8, 3},  {22, "Big", 8, 3},
                  {23, "Emb26", 8, 3}, {24, "Sgl", 8, 3}, {25, "C Bit", 1, 9},   {26, "q bit", 1, 9}, {27, "Data", 8, 3},
-                 {13, "L1", 8, 3},    {14, "L2", 8, 3}});
+                 {13, "L1", 8, 3},    {14, "L2", 8, 3},  {28, "Stray", 8, 3},    {29, "RStray", 8, 3}, {30, "Pwm", 5, 8}});
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
                 {{1, 0, 7, 1},   {1, 1, 3, 2},   {3, 0, 0, 3},   {4, 0, 0, 4},   {5, 1, 0, 5},   {6, 0, 0, 6},
                  {7, 0, 0, 7},   {8, 2, 0, 8},   {9, 1, 0, 9},   {10, 0, 0, 10}, {11, 0, 0, 11}, {12, 0, 0, 12},
                  {20, 1, 0, 20}, {21, 2, 0, 21}, {22, 3, 0, 22}, {23, 4, 0, 23}, {24, 1, 0, 24}, {25, 0, 7, 25},
-                 {25, 0, 6, 26}, {25, 2, 0, 27}, {13, 0, 0, 13}, {14, 0, 0, 14}});
+                 {25, 0, 6, 26}, {25, 2, 0, 27}, {13, 0, 0, 13}, {14, 0, 0, 14}, {15, 1, 0, 28}, {16, 2, 0, 29},
+                 {17, 3, 0, 30}});
     }
 
     // The menu's opening: no preset.
@@ -496,12 +499,15 @@ TEST_F(EdtParamTest, AProtocolWithoutRemoteFramesTurnsTheFrameTypeToNormal)
     const struct {
         const char *protocol;
         bool remote; // "&Remote" stays checked and usable
-        const char *frame;
+        QStringList frames; // the first is the current one
         bool add;
-    } cases[] = {{"J1850 - 1H (VPWM)", false, "3C", true},       {"J1850 - 3H (VPWM)", false, "00006A", true},
-                 {"J1850 - 3H (PWM)", false, "000051", false},   {"J1939", false, "18FEF100", true},
-                 {"LIN_2x", false, "22", true},                  {"LIN_1x", false, "21", true},
-                 {"CAN - EXT", true, "00000456", true}};
+    } cases[] = {{"J1850 - 1H (VPWM)", false, {"3C"}, true},
+                 {"J1850 - 3H (VPWM)", false, {"00006A"}, true},
+                 {"J1850 - 3H (PWM)", false, {"000051", "001234"}, false},
+                 {"J1939", false, {"18FEF100"}, true},
+                 {"LIN_2x", false, {"22"}, true},
+                 {"LIN_1x", false, {"21"}, true},
+                 {"CAN - EXT", true, {"00000456", "00000457"}, true}};
     auto dlg = OpenFromMenu();
     Choose(dlg->m_cmbChannel, "CH#B");
     for (const auto &c : cases) {
@@ -514,7 +520,7 @@ TEST_F(EdtParamTest, AProtocolWithoutRemoteFramesTurnsTheFrameTypeToNormal)
         EXPECT_EQ(dlg->m_rdoNormal->isChecked(), !c.remote);
         EXPECT_EQ(dlg->m_rdoRemote->isEnabled(), c.remote);
         EXPECT_EQ(dlg->m_bRemoteFrames, c.remote ? 1 : 0);
-        EXPECT_EQ(Items(dlg->m_cmbFrameId), QStringList{QLatin1String(c.frame)});
+        EXPECT_EQ(Items(dlg->m_cmbFrameId), c.frames);
         // A frame without data bytes takes no signal.
         EXPECT_EQ(dlg->m_btnAdd->isEnabled(), c.add);
     }
@@ -582,6 +588,41 @@ TEST_F(EdtParamTest, EmbeddedIdentifiersAreListedInQueryOrderAndReadBackWhole)
     Choose(dlg->m_cmbFrameId, "302");
     EXPECT_EQ(dlg->m_lstSignals->rowCount(), 0);
     EXPECT_FALSE(dlg->m_cmbEmbeddedId->isEnabled());
+    EXPECT_TRUE(dlg->m_btnAdd->isEnabled()); // the pick before had turned it off
+}
+
+// Whether Add is offered after a pick: a frame flagged for embedded identifiers that has none shows no signal of
+// its own map, and Add follows the frame type; a frame of data count 1 without embedded identifiers keeps Add.
+TEST_F(EdtParamTest, TheAddRuleFollowsTheFrameTypeAndTheDataCount)
+{
+    struct Case {
+        const char *protocol;
+        bool remote;
+        const char *frameId;
+        QStringList acronyms;
+        QStringList lengths;
+        bool add;
+    };
+    const Case cases[] = {
+        {"CAN - STD", false, "302", {}, {}, true},
+        {"CAN - EXT", true, "00000457", {}, {}, false},
+        {"J1850 - 3H (PWM)", false, "001234", {"Pwm"}, {"5"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frameId);
+        auto dlg = OpenFromMenu();
+        Choose(dlg->m_cmbChannel, "CH#B");
+        ChooseProtocol(*dlg, c.protocol);
+        if (c.remote)
+            dlg->m_rdoRemote->click();
+        Choose(dlg->m_cmbFrameId, QLatin1String(c.frameId));
+        EXPECT_EQ(Column(*dlg, 0), c.acronyms);
+        EXPECT_EQ(Column(*dlg, 3), c.lengths);
+        EXPECT_FALSE(dlg->m_cmbEmbeddedId->isEnabled());
+        EXPECT_EQ(dlg->m_btnAdd->isEnabled(), c.add);
+        EXPECT_FALSE(dlg->m_btnEdit->isEnabled());
+        EXPECT_FALSE(dlg->m_btnDelete->isEnabled());
+    }
 }
 
 TEST_F(EdtParamTest, TheFrameIdentifierLooksUpItsFrameByProtocolAndType)

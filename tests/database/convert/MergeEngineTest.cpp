@@ -54,6 +54,15 @@ TEST_F(MergeEngineTest, FreeAllEmptiesEverythingAndMayRunTwice)
     EXPECT_EQ(engine.m_aHeaderDetails.size(), 1u);
     ASSERT_EQ(engine.m_aVirtualDevices.size(), 1u);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 1u);
+    // A merge whose later source repeats the frame and header row of the one before takes both.
+    const QString c = Path("c.mdb");
+    Source(c)->Rows("CommandId", "MsgId ProtocolId MsgName Acronym PrmMapID", {{7, 1, "G7", "C", 0}});
+    engine.FreeAll();
+    ASSERT_EQ(engine.LoadDatabase(c, true), 1);
+    ASSERT_EQ(engine.LoadDatabase(a, false), 1);
+    EXPECT_EQ(Names(engine.m_aFrames[0]), (QStringList{"G7", "F1"}));
+    ASSERT_EQ(engine.m_aHeaderDetails.size(), 1u);
+    EXPECT_EQ(engine.m_aHeaderDetails[0].strDescription, QStringLiteral("x"));
 }
 
 TEST_F(MergeEngineTest, TheConverterWritesNoneForAnEmptyUnit)
@@ -278,13 +287,15 @@ TEST_F(MergeEngineTest, HeaderDetailsOfALaterSourceAreKeyedWithoutTheirDescripti
 }
 
 // Each column of a header detail is read into its own field, and a later source's row that differs from a listed one
-// in any column of the key (protocol, start bit, length, value) is a row of its own.
+// in any column of the key (protocol, start bit, length, value) is a row of its own. The first source is taken whole,
+// a repeated key of its own too.
 TEST_F(MergeEngineTest, HeaderDetailsKeepEachColumnAndAnyKeyColumnMakesARowOfItsOwn)
 {
     const QString a = Path("a.mdb");
     const QString b = Path("b.mdb");
     const char *cols = "ProtocolId StartBit LengthInBits Value Description";
-    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}}).Rows("HeaderDetails", cols, {{2, 5, 3, 7, "prio"}});
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{1, 1, "A"}})
+        .Rows("HeaderDetails", cols, {{2, 5, 3, 7, "prio"}, {2, 5, 3, 7, "again"}});
     Source(b)
         ->Rows("CommandId", "MsgId ProtocolId MsgName", {{2, 1, "B"}})
         .Rows("HeaderDetails", cols,
@@ -301,7 +312,7 @@ TEST_F(MergeEngineTest, HeaderDetailsKeepEachColumnAndAnyKeyColumnMakesARowOfIts
                    .arg(d.lLengthInBits)
                    .arg(d.lValue)
                    .arg(d.strDescription);
-    EXPECT_EQ(got, (QStringList{"2 5 3 7 prio", "2 6 3 7 bit", "2 5 4 7 length", "3 5 3 7 protocol", "2 5 3 8 value"}));
+    EXPECT_EQ(got, (QStringList{"2 5 3 7 prio", "2 5 3 7 again", "2 6 3 7 bit", "2 5 4 7 length", "3 5 3 7 protocol", "2 5 3 8 value"}));
 }
 
 TEST_F(MergeEngineTest, AddFrameTakesTheEmbeddedIdsOfItsProtocolAndListsTwelveProtocols)

@@ -111,10 +111,10 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsFrameOutNamed)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + " " + c.value.toString().toStdString());
         const QString path = Path(("src" + std::to_string(n++) + ".mdb").c_str());
-        QVariantList probe{qlonglong(0x1ABCDE), 1, "Probe", "PB", 0, 0, 0, 125, "p", 4, 6};
+        QVariantList probe{qlonglong(0x1ABCDE), 1, "Probe", "PB", 0, 0, 1, 125, "p", 4, 6};
         probe[c.column] = c.value;
         Source(path)
-            ->Rows("CommandId", kMergeFrameCols, {{100, 1, "Real", "RL", 0, 1, 1, 250, "r", 3, 5}, probe})
+            ->Rows("CommandId", kMergeFrameCols, {{100, 1, "Real", "RL", 0, 1, 0, 250, "r", 3, 5}, probe})
             .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{3, 0, 0, 1}, {4, 1, 0, 2}, {7, 2, 0, 3}})
             .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
                   {{1, "SigR", 2, 8}, {2, "SigP", 2, 8}, {3, "Wrong", 2, 8}});
@@ -127,7 +127,7 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsFrameOutNamed)
         EXPECT_EQ(real.lMsgId, 100u);
         EXPECT_EQ(real.strAcronym, QStringLiteral("RL"));
         EXPECT_EQ(real.bDiagFrame, 1);
-        EXPECT_EQ(real.bRtr, 1);
+        EXPECT_EQ(real.bRtr, 0);
         EXPECT_EQ(real.lRepetitionRate, 250);
         EXPECT_EQ(real.lDataCount, 5);
         EXPECT_EQ(real.strComment, QStringLiteral("r"));
@@ -140,6 +140,7 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsFrameOutNamed)
             EXPECT_EQ(p.strMsgName, QStringLiteral("Probe"));
             EXPECT_EQ(p.lMsgId, c.column == 0 ? 0xFFFFFFFFu : 0x1ABCDEu);
             EXPECT_EQ(p.bDiagFrame, 0);
+            EXPECT_EQ(p.bRtr, 1);
             EXPECT_EQ(p.lRepetitionRate, c.column == 7 ? 2147483647 : 125);
             EXPECT_EQ(p.lDataCount, c.column == 10 ? 0 : 6);
             ASSERT_EQ(p.aSignals.size(), 1u);
