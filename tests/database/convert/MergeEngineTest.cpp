@@ -437,9 +437,10 @@ TEST_F(MergeCopyTest, ScaledFloatStateEncodedAndBitMappedSignalsGetTheirDetails)
     const ImportFrameNode &f = Load([](testing_support::SignalDatabaseBuilder &db) {
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
                 {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}, {1, 3, 0, 4}, {1, 4, 0, 5}, {1, 5, 0, 6}})
-            .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
-                  {{1, "Speed", 3, 16}, {2, "Temp", 4, 32}, {3, "Mode", 6, 1}, {4, "Flags", 5, 8}, {5, "Mode2", 9, 1},
-                   {6, "Rpm", 8, 16}, {40, "Bit0", 6, 1}, {41, "Bit4", 9, 1}})
+            .Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId LengthInBits",
+                  {{1, "Speed", "SPD", 3, 16}, {2, "Temp", "TMP", 4, 32}, {3, "Mode", "MOD", 6, 1},
+                   {4, "Flags", "FLG", 5, 8}, {5, "Mode2", "MD2", 9, 1}, {6, "Rpm", "RPM", 8, 16},
+                   {40, "Bit0", "B0", 6, 3}, {41, "Bit4", "B4", 9, 2}})
             .Rows("TypeScaled", "ParamId Resolution Offset LowerLimit UpperLimit UserLowerLimit UserUpperLimit SignedFlag "
                                 "UnitId DefaultValue",
                   {{1, 0.5, -10.0, -20.0, 300.0, -1.0, 1.0, 1, 7, 5.0}, {6, 1.0, 0.0, 0.0, 8000.0, 0.0, 0.0, 0, 7, 0.0}})
@@ -479,11 +480,16 @@ TEST_F(MergeCopyTest, ScaledFloatStateEncodedAndBitMappedSignalsGetTheirDetails)
     EXPECT_EQ(flags.aBitFields[0].nStartBitNumber, 0);
     EXPECT_EQ(flags.aBitFields[0].signal.strName, QStringLiteral("Bit0"));
     EXPECT_EQ(flags.aBitFields[0].signal.nDataType, 6);
+    EXPECT_EQ(flags.aBitFields[0].signal.strAcronym, QStringLiteral("B0"));
+    EXPECT_EQ(flags.aBitFields[0].signal.nLengthInBits, 3);
     EXPECT_EQ(flags.aBitFields[0].signal.nStartByte, 0);
     ASSERT_EQ(flags.aBitFields[0].signal.aValues.size(), 1u);
     EXPECT_EQ(flags.aBitFields[0].signal.aValues[0].strText, QStringLiteral("Set"));
     EXPECT_EQ(flags.aBitFields[1].nStartBitNumber, 4);
     EXPECT_EQ(flags.aBitFields[1].signal.strName, QStringLiteral("Bit4"));
+    EXPECT_EQ(flags.aBitFields[1].signal.strAcronym, QStringLiteral("B4"));
+    EXPECT_EQ(flags.aBitFields[1].signal.nDataType, 9);
+    EXPECT_EQ(flags.aBitFields[1].signal.nLengthInBits, 2);
     ASSERT_EQ(flags.aBitFields[1].signal.aValues.size(), 1u);
     EXPECT_EQ(flags.aBitFields[1].signal.aValues[0].strText, QStringLiteral("Clear"));
     EXPECT_TRUE(flags.aValues.empty());
