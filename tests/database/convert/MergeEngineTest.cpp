@@ -614,7 +614,8 @@ TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFi
         .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
               {{1, "A", 2, 8}, {2, "B", 2, 8}, {3, "G", 2, 8}})
         .Rows("VirtualDevMap", "VirtualDevId VirtualDevName", {{1, "D1"}, {2, "d1"}, {3, "Lost"}})
-        .Rows("VirtualDevSig", "VirtualDevId ParamId", {{1, 1}, {1, 2}, {2, 3}, {4, 3}});
+        // B is listed twice under D1 (two signals); A also under d1, after D1 (its first row decides: D1 only).
+        .Rows("VirtualDevSig", "VirtualDevId ParamId", {{1, 1}, {1, 2}, {2, 3}, {4, 3}, {1, 2}, {2, 1}});
     Source(b)
         ->Rows("CommandId", frames, {{0x30, 1, "F2", 1, 0}})
         .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}})
@@ -625,13 +626,14 @@ TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFi
     ASSERT_EQ(engine.LoadDatabase(a, true), 1);
     ASSERT_EQ(engine.m_aVirtualDevices.size(), 2u);
     EXPECT_EQ(engine.m_aVirtualDevices[0].strName, QStringLiteral("D1"));
-    ASSERT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 2u);
+    ASSERT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 3u);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].strParameterName, QStringLiteral("A"));
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].lMsgId, 0x10);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].bEmbedded, 0);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].lEmbeddedId, 0);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].lProtocolId, 1);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[1].strParameterName, QStringLiteral("B"));
+    EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[2].strParameterName, QStringLiteral("B"));
     // Letter case makes another device; a group's signal carries its embedded id.
     EXPECT_EQ(engine.m_aVirtualDevices[1].strName, QStringLiteral("d1"));
     ASSERT_EQ(engine.m_aVirtualDevices[1].aSignals.size(), 1u);
@@ -642,7 +644,7 @@ TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFi
     ASSERT_EQ(engine.LoadDatabase(b, false), 1);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_astrMergeVirtualDevNames, (QStringList{"D1", "d1"}));
     ASSERT_EQ(engine.m_aVirtualDevices.size(), 3u);
-    EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 2u); // C joins no device that came earlier
+    EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 3u); // C joins no device that came earlier
     EXPECT_EQ(engine.m_aVirtualDevices[2].strName, QStringLiteral("D2"));
     ASSERT_EQ(engine.m_aVirtualDevices[2].aSignals.size(), 1u);
     EXPECT_EQ(engine.m_aVirtualDevices[2].aSignals[0].strParameterName, QStringLiteral("E"));
