@@ -31,13 +31,18 @@ public:
     void SetStep(int) override {}
     void SetPos(int p) override { pos = p; }
     int Pos() const override { return pos; }
-    void StepIt() override { ++steps; }
+    // A Cancel pressed during the step cancelAtStep (1-based) is raised there.
+    void StepIt() override
+    {
+        if (++steps == cancelAtStep)
+            TheApp().m_bCancelRequested = 1;
+    }
     void SetCaption(const QString &) override {}
     void SetStatus(const QString &) override {}
     bool HasWindow() const override { return true; }
     void End(bool) override {}
     QStringList ranges;
-    int pos = 0, steps = 0;
+    int pos = 0, steps = 0, cancelAtStep = 0;
 };
 
 class RecordingLink : public IMergeDialogLink {
@@ -456,23 +461,32 @@ TEST_F(MergeWorkerTest, EveryCancelLeavesTheTargetAsItWas)
     const struct {
         const char *what;
         bool reportContinues, cancelDuringReport;
+        int cancelAtStep; // of the validation's progress (one per source)
         std::vector<int> answers;
-        int questions;
+        int questions, reports;
+        QStringList marks;
     } cases[] = {
-        {"report cancelled", false, false, {}, 0},
+        {"report cancelled", false, false, 0, {}, 0, 1, {"0+", "1x"}},
         // Asked before the first protocol is written, not dropped by the writer.
-        {"cancel while the report is open, Yes", true, true, {platform::AnswerYes}, 1},
+        {"cancel while the report is open, Yes", true, true, 0, {platform::AnswerYes}, 1, 1, {"0+", "1x"}},
+        // Asked as the first source's step is taken: its row keeps its old mark and nothing more is read.
+        {"cancel while the first source loads, Yes", true, false, 1, {platform::AnswerYes}, 1, 0, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray before = ExistingTarget();
         RecordingLink link;
+        RecordingProgress progress;
+        progress.cancelAtStep = c.cancelAtStep;
+        link.progress = &progress;
         link.continueReport = c.reportContinues;
         link.cancelDuringReport = c.cancelDuringReport;
         CancelScript script(c.answers);
         EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link),
                   MergeOutcome::Cancelled);
         EXPECT_EQ(script.m_nQuestions, c.questions);
+        EXPECT_EQ(link.reports, c.reports);
+        EXPECT_EQ(link.marks, c.marks);
         EXPECT_EQ(link.closes, QStringList{"cancel"});
         EXPECT_EQ(Bytes(Path("target.mdb")), before);
         EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
