@@ -340,6 +340,13 @@ TEST_F(MergeDbDlgTest, TheTargetIsRefusedWhereItMustNotBe)
     }
     EXPECT_FALSE(m_chooser.LastRequest().bOpen);
     EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Enter Database Name"));
+    // The target taken last may not join the sources.
+    testing_support::Messages().Clear();
+    m_chooser.Answer(Path("new.mdb"));
+    dlg.OnSelectFiles();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The file") + Path("new.mdb") + "The database file is already selected."});
+    EXPECT_EQ(dlg.Sources(), QStringList{source});
 }
 
 // Two names of one file are one file to the merge: a link (also one to a file not there yet) or a ".." step is
