@@ -590,6 +590,11 @@ TEST_F(ConvertPassesTest, NoAtTheCancelQuestionGoesOnWithEveryFrame)
     progress.first = [] { TheApp().m_bCancelRequested = 1; };
     EXPECT_TRUE(c.WriteChannelDatabases(&progress));
     EXPECT_EQ(script.m_nQuestions, 1);
+    // The question as the user sees it: its caption, Yes and No, the question icon.
+    ASSERT_FALSE(script.m_requests.isEmpty());
+    EXPECT_EQ(script.m_requests[0].text, QStringLiteral("Do you want to terminate?"));
+    EXPECT_EQ(script.m_requests[0].caption, QStringLiteral("Tavorlin"));
+    EXPECT_EQ(script.m_requests[0].flags, unsigned(platform::MsgYesNo | platform::MsgIconQuestion));
     EXPECT_EQ(TheApp().m_bCancelRequested, 0) << "No withdraws the request";
     EXPECT_EQ(Rows(Path("t.mdb"), "SELECT MsgName FROM CommandId ORDER BY MsgName"),
               (std::vector<QStringList>{{"A"}, {"B"}}));

@@ -31,6 +31,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -339,6 +340,13 @@ TEST_F(MergeDbDlgTest, TheTargetIsRefusedWhereItMustNotBe)
     }
     EXPECT_FALSE(m_chooser.LastRequest().bOpen);
     EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Enter Database Name"));
+    // The target taken last may not join the sources.
+    testing_support::Messages().Clear();
+    m_chooser.Answer(Path("new.mdb"));
+    dlg.OnSelectFiles();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The file") + Path("new.mdb") + "The database file is already selected."});
+    EXPECT_EQ(dlg.Sources(), QStringList{source});
 }
 
 // Two names of one file are one file to the merge: a link (also one to a file not there yet) or a ".." step is
@@ -434,14 +442,24 @@ TEST_F(MergeDbDlgTest, CancelWithoutAMergeEndsTheDialogAndClearsTheRequest)
     EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
     EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
     EXPECT_EQ(TheApp().m_bMergeFormatSet, 0u);
-    // While a merge runs, Cancel and the close box only raise the request.
+    // While a merge runs, Cancel and the close box only raise the request, and the sources stay as they are.
     CMergeDbDlg running;
     running.show();
+    m_chooser.Answer(Db("a.mdb"));
+    running.OnSelectFiles();
+    ASSERT_EQ(running.Sources().size(), 1);
     g_bMergeRunning = 1;
     running.OnCancelMerge();
     running.close();
     EXPECT_TRUE(running.isVisible());
     EXPECT_EQ(TheApp().m_bCancelRequested, 1u);
+    testing_support::Messages().Clear();
+    running.FileList()->selectRow(0);
+    QTest::keyClick(&running, Qt::Key_Delete);
+    running.FileList()->selectRow(0);
+    running.OnDeselectFiles();
+    EXPECT_EQ(running.Sources(), QStringList{Path("a.mdb")});
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
     g_bMergeRunning = 0;
     TheApp().m_bCancelRequested = 0;
 }
@@ -475,6 +493,14 @@ TEST_F(MergeDbDlgTest, AMergeFromTheDialogMarksTheSourcesAndEndsWithOk)
     EXPECT_EQ(dlg.FileList()->item(0, 0)->data(Qt::UserRole).toInt(), 0); // tick
     EXPECT_EQ(dlg.FileList()->item(1, 0)->data(Qt::UserRole).toInt(), 1); // cross
     EXPECT_TRUE(dlg.FileList()->item(0, 0)->text().isEmpty());
+    // What the user sees of the marks: an image on the first row that is not the cross, the cross on the second.
+    const auto shows = [&](int row, QStyle::StandardPixmap image) {
+        return dlg.FileList()->item(row, 0)->icon().pixmap(16).toImage() ==
+               dlg.style()->standardIcon(image).pixmap(16).toImage();
+    };
+    EXPECT_FALSE(dlg.FileList()->item(0, 0)->icon().isNull());
+    EXPECT_FALSE(shows(0, QStyle::SP_DialogCancelButton));
+    EXPECT_TRUE(shows(1, QStyle::SP_DialogCancelButton));
     EXPECT_FALSE(dlg.MergeButton()->isEnabled());
     EXPECT_FALSE(dlg.SaveAsButton()->isEnabled());
     EXPECT_EQ(dlg.StatusEdit()->text(), QStringLiteral("Building Tavorlin database..."));

@@ -448,9 +448,10 @@ TEST_F(MergeCopyTest, ScaledFloatStateEncodedAndBitMappedSignalsGetTheirDetails)
     const ImportFrameNode &f = Load([](testing_support::SignalDatabaseBuilder &db) {
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
                 {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}, {1, 3, 0, 4}, {1, 4, 0, 5}, {1, 5, 0, 6}})
-            .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
-                  {{1, "Speed", 3, 16}, {2, "Temp", 4, 32}, {3, "Mode", 6, 1}, {4, "Flags", 5, 8}, {5, "Mode2", 9, 1},
-                   {6, "Rpm", 8, 16}, {40, "Bit0", 6, 1}, {41, "Bit4", 9, 1}})
+            .Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId LengthInBits",
+                  {{1, "Speed", "SPD", 3, 16}, {2, "Temp", "TMP", 4, 32}, {3, "Mode", "MOD", 6, 1},
+                   {4, "Flags", "FLG", 5, 8}, {5, "Mode2", "MD2", 9, 1}, {6, "Rpm", "RPM", 8, 16},
+                   {40, "Bit0", "B0", 6, 3}, {41, "Bit4", "B4", 9, 2}})
             .Rows("TypeScaled", "ParamId Resolution Offset LowerLimit UpperLimit UserLowerLimit UserUpperLimit SignedFlag "
                                 "UnitId DefaultValue",
                   {{1, 0.5, -10.0, -20.0, 300.0, -1.0, 1.0, 1, 7, 5.0}, {6, 1.0, 0.0, 0.0, 8000.0, 0.0, 0.0, 0, 7, 0.0}})
@@ -490,11 +491,16 @@ TEST_F(MergeCopyTest, ScaledFloatStateEncodedAndBitMappedSignalsGetTheirDetails)
     EXPECT_EQ(flags.aBitFields[0].nStartBitNumber, 0);
     EXPECT_EQ(flags.aBitFields[0].signal.strName, QStringLiteral("Bit0"));
     EXPECT_EQ(flags.aBitFields[0].signal.nDataType, 6);
+    EXPECT_EQ(flags.aBitFields[0].signal.strAcronym, QStringLiteral("B0"));
+    EXPECT_EQ(flags.aBitFields[0].signal.nLengthInBits, 3);
     EXPECT_EQ(flags.aBitFields[0].signal.nStartByte, 0);
     ASSERT_EQ(flags.aBitFields[0].signal.aValues.size(), 1u);
     EXPECT_EQ(flags.aBitFields[0].signal.aValues[0].strText, QStringLiteral("Set"));
     EXPECT_EQ(flags.aBitFields[1].nStartBitNumber, 4);
     EXPECT_EQ(flags.aBitFields[1].signal.strName, QStringLiteral("Bit4"));
+    EXPECT_EQ(flags.aBitFields[1].signal.strAcronym, QStringLiteral("B4"));
+    EXPECT_EQ(flags.aBitFields[1].signal.nDataType, 9);
+    EXPECT_EQ(flags.aBitFields[1].signal.nLengthInBits, 2);
     ASSERT_EQ(flags.aBitFields[1].signal.aValues.size(), 1u);
     EXPECT_EQ(flags.aBitFields[1].signal.aValues[0].strText, QStringLiteral("Clear"));
     EXPECT_TRUE(flags.aValues.empty());
@@ -619,7 +625,8 @@ TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFi
         .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
               {{1, "A", 2, 8}, {2, "B", 2, 8}, {3, "G", 2, 8}})
         .Rows("VirtualDevMap", "VirtualDevId VirtualDevName", {{1, "D1"}, {2, "d1"}, {3, "Lost"}})
-        .Rows("VirtualDevSig", "VirtualDevId ParamId", {{1, 1}, {1, 2}, {2, 3}, {4, 3}});
+        // B is listed twice under D1 (two signals); A also under d1, after D1 (its first row decides: D1 only).
+        .Rows("VirtualDevSig", "VirtualDevId ParamId", {{1, 1}, {1, 2}, {2, 3}, {4, 3}, {1, 2}, {2, 1}});
     Source(b)
         ->Rows("CommandId", frames, {{0x30, 1, "F2", 1, 0}})
         .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}})
@@ -630,13 +637,14 @@ TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFi
     ASSERT_EQ(engine.LoadDatabase(a, true), 1);
     ASSERT_EQ(engine.m_aVirtualDevices.size(), 2u);
     EXPECT_EQ(engine.m_aVirtualDevices[0].strName, QStringLiteral("D1"));
-    ASSERT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 2u);
+    ASSERT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 3u);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].strParameterName, QStringLiteral("A"));
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].lMsgId, 0x10);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].bEmbedded, 0);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].lEmbeddedId, 0);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[0].lProtocolId, 1);
     EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[1].strParameterName, QStringLiteral("B"));
+    EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals[2].strParameterName, QStringLiteral("B"));
     // Letter case makes another device; a group's signal carries its embedded id.
     EXPECT_EQ(engine.m_aVirtualDevices[1].strName, QStringLiteral("d1"));
     ASSERT_EQ(engine.m_aVirtualDevices[1].aSignals.size(), 1u);
@@ -647,7 +655,7 @@ TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFi
     ASSERT_EQ(engine.LoadDatabase(b, false), 1);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_astrMergeVirtualDevNames, (QStringList{"D1", "d1"}));
     ASSERT_EQ(engine.m_aVirtualDevices.size(), 3u);
-    EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 2u); // C joins no device that came earlier
+    EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 3u); // C joins no device that came earlier
     EXPECT_EQ(engine.m_aVirtualDevices[2].strName, QStringLiteral("D2"));
     ASSERT_EQ(engine.m_aVirtualDevices[2].aSignals.size(), 1u);
     EXPECT_EQ(engine.m_aVirtualDevices[2].aSignals[0].strParameterName, QStringLiteral("E"));

@@ -31,13 +31,18 @@ public:
     void SetStep(int) override {}
     void SetPos(int p) override { pos = p; }
     int Pos() const override { return pos; }
-    void StepIt() override { ++steps; }
+    // A Cancel pressed during the step cancelAtStep (1-based) is raised there.
+    void StepIt() override
+    {
+        if (++steps == cancelAtStep)
+            TheApp().m_bCancelRequested = 1;
+    }
     void SetCaption(const QString &) override {}
     void SetStatus(const QString &) override {}
     bool HasWindow() const override { return true; }
     void End(bool) override {}
     QStringList ranges;
-    int pos = 0, steps = 0;
+    int pos = 0, steps = 0, cancelAtStep = 0;
 };
 
 class RecordingLink : public IMergeDialogLink {
@@ -456,23 +461,32 @@ TEST_F(MergeWorkerTest, EveryCancelLeavesTheTargetAsItWas)
     const struct {
         const char *what;
         bool reportContinues, cancelDuringReport;
+        int cancelAtStep; // of the validation's progress (one per source)
         std::vector<int> answers;
-        int questions;
+        int questions, reports;
+        QStringList marks;
     } cases[] = {
-        {"report cancelled", false, false, {}, 0},
+        {"report cancelled", false, false, 0, {}, 0, 1, {"0+", "1x"}},
         // Asked before the first protocol is written, not dropped by the writer.
-        {"cancel while the report is open, Yes", true, true, {platform::AnswerYes}, 1},
+        {"cancel while the report is open, Yes", true, true, 0, {platform::AnswerYes}, 1, 1, {"0+", "1x"}},
+        // Asked as the first source's step is taken: its row keeps its old mark and nothing more is read.
+        {"cancel while the first source loads, Yes", true, false, 1, {platform::AnswerYes}, 1, 0, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray before = ExistingTarget();
         RecordingLink link;
+        RecordingProgress progress;
+        progress.cancelAtStep = c.cancelAtStep;
+        link.progress = &progress;
         link.continueReport = c.reportContinues;
         link.cancelDuringReport = c.cancelDuringReport;
         CancelScript script(c.answers);
         EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link),
                   MergeOutcome::Cancelled);
         EXPECT_EQ(script.m_nQuestions, c.questions);
+        EXPECT_EQ(link.reports, c.reports);
+        EXPECT_EQ(link.marks, c.marks);
         EXPECT_EQ(link.closes, QStringList{"cancel"});
         EXPECT_EQ(Bytes(Path("target.mdb")), before);
         EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
@@ -517,24 +531,51 @@ TEST_F(MergeWorkerTest, CancelAnsweredNoGoesOnAndClearsTheRequest)
 
 TEST_F(MergeWorkerTest, ARefusedRowLeavesTheExistingTargetByteForByte)
 {
-    // A template whose CommandId refuses the frames of J1939.
-    QTemporaryDir templates;
-    for (const char *name : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"})
-        ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QLatin1Char('/') + QLatin1String(name),
-                                templates.filePath(QLatin1String(name))));
-    {
-        SQLite::Database db(templates.filePath(QStringLiteral("VXembid_GM.mdb")).toStdString(), SQLite::OPEN_READWRITE);
-        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.ProtocolId = 6 "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const struct {
+        const char *what;
+        const char *trigger; // on the template
+        bool functionalId;   // the source has a Fun_extended_data row
+        QStringList told;    // empty: the writer's own message, not looked at here
+    } cases[] = {
+        {"a frame of J1939 refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.ProtocolId = 6 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         false, {}},
+        // Written after the frames: its failure is told, not taken for a merge.
+        {"a functional identifier refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON Fun_extended_data BEGIN SELECT RAISE(ABORT, 'refused'); END", true,
+         {QStringLiteral("Error in Creating file.")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir templates;
+        for (const char *name : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"})
+            ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QLatin1Char('/') + QLatin1String(name),
+                                    templates.filePath(QLatin1String(name))));
+        {
+            SQLite::Database db(templates.filePath(QStringLiteral("VXembid_GM.mdb")).toStdString(),
+                                SQLite::OPEN_READWRITE);
+            db.exec(c.trigger);
+        }
+        TheApp().m_strTemplateFolder = templates.path();
+        QFile::remove(Path("a.mdb"));
+        auto a = Source(Path("a.mdb"));
+        a->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}, {0x18FEF100, 6, "J1939"}});
+        if (c.functionalId)
+            a->Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description", {{0x7DF, "FE", "obd"}});
+        a.reset();
+        QFile::remove(Path("target.mdb"));
+        const QByteArray before = ExistingTarget();
+        RecordingLink link;
+        testing_support::Messages().Clear();
+        EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("target.mdb"), &link), MergeOutcome::WriteFailed);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(testing_support::Messages().Texts(), c.told);
+        }
+        EXPECT_EQ(link.closes, QStringList{"cancel"});
+        EXPECT_EQ(Bytes(Path("target.mdb")), before);
+        EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
     }
-    TheApp().m_strTemplateFolder = templates.path();
-    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}, {0x18FEF100, 6, "J1939"}});
-    const QByteArray before = ExistingTarget();
-    RecordingLink link;
-    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("target.mdb"), &link), MergeOutcome::WriteFailed);
-    EXPECT_EQ(link.closes, QStringList{"cancel"});
-    EXPECT_EQ(Bytes(Path("target.mdb")), before);
-    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
 }
 
 // The merged database of a source whose maps repeat start positions is the one of the same source without the map
