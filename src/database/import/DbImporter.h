@@ -79,11 +79,14 @@ public:
     // ---- Merge and virtual-device writers
     // Copies one protocol's frames into the importer and generates them; createAlways makes the target anew.
     int WriteMergedProtocol(int createAlways, const QString &targetPath, const std::vector<ImportFrameNode> &frames);
+    // The merged header details and virtual devices: a row the database refuses is dropped, a table that cannot
+    // be written throws (the caller fails the merge).
     void WriteHeaderDetails(const std::vector<MergedHeaderDetail> &details);
     // The merged Fun_extended_data rows; a refused row throws (the caller fails the merge).
     void WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows);
     void WriteVirtualDevices(const std::vector<MergedVirtualDevice> &devices);
-    void WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices);
+    // The same rule for the devices of a UEF file: false when a table cannot be written.
+    bool WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices);
 
     // ---- Vector conversion (text report and DBC): the model becomes the frame lists, then the database. The
     // result of the generation, or 0 when the user cancelled during the conversion.

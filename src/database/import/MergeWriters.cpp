@@ -226,21 +226,19 @@ void CDbImporter::WriteHeaderDetails(const std::vector<MergedHeaderDetail> &deta
     if (details.empty())
         return;
     CHeaderDetGen *set = EnsureSet(TheApp().m_pConvHeaderDetGen);
-    try {
-        CDbTransaction transaction(kConversionDsn);
-        OpenFiltered(*set, QString(), {});
-        for (const MergedHeaderDetail &d : details) {
-            set->m_ProtocolId = d.lProtocolId;
-            set->m_StartBit = d.lStartBit;
-            set->m_LengthInBits = d.lLengthInBits;
-            set->m_Value = d.lValue;
-            set->m_Description = d.strDescription;
-            AddRow(*set);
-        }
-        transaction.Commit();
-    } catch (const CDBException &) {
-        // The database the merge bound is gone; the merge reports its own result.
+    // A row the database refuses is dropped and the writer goes on; a table it cannot write at all (not opened,
+    // not committed) fails the merge, which tells it and keeps the target as it was.
+    CDbTransaction transaction(kConversionDsn);
+    OpenFiltered(*set, QString(), {});
+    for (const MergedHeaderDetail &d : details) {
+        set->m_ProtocolId = d.lProtocolId;
+        set->m_StartBit = d.lStartBit;
+        set->m_LengthInBits = d.lLengthInBits;
+        set->m_Value = d.lValue;
+        set->m_Description = d.strDescription;
+        AddRow(*set);
     }
+    transaction.Commit();
 }
 
 void CDbImporter::WriteMergedFunctionalIds(const std::vector<MergedFunctionalId> &rows)
@@ -266,32 +264,29 @@ void CDbImporter::WriteVirtualDevices(const std::vector<MergedVirtualDevice> &de
 {
     if (devices.empty())
         return;
-    try {
-        DeviceWriter w;
-        for (const MergedVirtualDevice &device : devices) {
-            const std::optional<int32_t> deviceId = w.NewDevice(device.strName);
-            if (!deviceId)
+    // As the header rows: a refused row is dropped, a table that cannot be written fails the merge.
+    DeviceWriter w;
+    for (const MergedVirtualDevice &device : devices) {
+        const std::optional<int32_t> deviceId = w.NewDevice(device.strName);
+        if (!deviceId)
+            continue;
+        for (const MergedDeviceSignal &signal : device.aSignals) {
+            const std::optional<int32_t> map =
+                w.FrameMap(signal.lMsgId, signal.lProtocolId, signal.bEmbedded != 0, signal.lEmbeddedId);
+            if (!map)
                 continue;
-            for (const MergedDeviceSignal &signal : device.aSignals) {
-                const std::optional<int32_t> map =
-                    w.FrameMap(signal.lMsgId, signal.lProtocolId, signal.bEmbedded != 0, signal.lEmbeddedId);
-                if (!map)
-                    continue;
-                const std::optional<int32_t> paramId = w.ByName(*map, signal.strParameterName);
-                if (paramId)
-                    w.AddSignal(*deviceId, *paramId);
-            }
+            const std::optional<int32_t> paramId = w.ByName(*map, signal.strParameterName);
+            if (paramId)
+                w.AddSignal(*deviceId, *paramId);
         }
-        w.Commit();
-    } catch (const CDBException &) {
-        // As above: nothing bound to write into.
     }
+    w.Commit();
 }
 
-void CDbImporter::WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices)
+bool CDbImporter::WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices)
 {
     if (devices.empty())
-        return;
+        return true;
     try {
         DeviceWriter w;
         for (const VirtDevsInfo &device : devices) {
@@ -313,6 +308,8 @@ void CDbImporter::WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &device
         }
         w.Commit();
     } catch (const CDBException &) {
-        // As above.
+        // A refused row is dropped as above; a table that cannot be written at all is the caller's to tell.
+        return false;
     }
+    return true;
 }

@@ -422,8 +422,17 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 m_aUefVirtualDevices.push_back(std::move(copy));
             }
             if (!m_aUefVirtualDevices.empty()) {
-                WriteUefVirtualDevices(m_aUefVirtualDevices);
+                const bool stored = WriteUefVirtualDevices(m_aUefVirtualDevices);
                 FreeUefVirtualDevices();
+                if (!stored) {
+                    // The subnet's database is written but its virtual devices are not: the run stops as
+                    // failed and names the databases it wrote.
+                    platform::MessageService::ShowId(63312);
+                    platform::MessageService::ShowRequest(
+                        {platform::ResString(64804).arg(written.join(QStringLiteral(", "))), QString(), 64804,
+                         platform::MsgOk});
+                    return 0;
+                }
             }
         }
     } catch (const Cancelled &) {

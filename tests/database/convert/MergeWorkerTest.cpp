@@ -533,17 +533,22 @@ TEST_F(MergeWorkerTest, ARefusedRowLeavesTheExistingTargetByteForByte)
 {
     const struct {
         const char *what;
-        const char *trigger; // on the template
-        bool functionalId;   // the source has a Fun_extended_data row
+        const char *change;  // made on the template
+        const char *extra;   // the source's rows of a table written after the frames, if any
         QStringList told;    // empty: the writer's own message, not looked at here
     } cases[] = {
         {"a frame of J1939 refused",
          "CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.ProtocolId = 6 "
          "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-         false, {}},
-        // Written after the frames: its failure is told, not taken for a merge.
+         "", {}},
+        // Written after the frames: their failures are told, not taken for a merge. A functional identifier is
+        // the merged database's or the merge fails; a header detail or a device signal that the database refuses
+        // is dropped and the writer goes on, but a table it cannot write at all fails the merge.
         {"a functional identifier refused",
-         "CREATE TRIGGER refuse BEFORE INSERT ON Fun_extended_data BEGIN SELECT RAISE(ABORT, 'refused'); END", true,
+         "CREATE TRIGGER refuse BEFORE INSERT ON Fun_extended_data BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         "functional", {QStringLiteral("Error in Creating file.")}},
+        {"no header details table", "DROP TABLE HeaderDetails", "header", {QStringLiteral("Error in Creating file.")}},
+        {"no virtual device signals table", "DROP TABLE VirtualDevSig", "device",
          {QStringLiteral("Error in Creating file.")}},
     };
     for (const auto &c : cases) {
@@ -555,14 +560,23 @@ TEST_F(MergeWorkerTest, ARefusedRowLeavesTheExistingTargetByteForByte)
         {
             SQLite::Database db(templates.filePath(QStringLiteral("VXembid_GM.mdb")).toStdString(),
                                 SQLite::OPEN_READWRITE);
-            db.exec(c.trigger);
+            db.exec(c.change);
         }
         TheApp().m_strTemplateFolder = templates.path();
         QFile::remove(Path("a.mdb"));
         auto a = Source(Path("a.mdb"));
         a->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}, {0x18FEF100, 6, "J1939"}});
-        if (c.functionalId)
+        const std::string extra = c.extra;
+        if (extra == "functional")
             a->Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description", {{0x7DF, "FE", "obd"}});
+        if (extra == "header")
+            a->Rows("HeaderDetails", "ProtocolId StartBit LengthInBits Value Description", {{1, 2, 3, 4, "hdr"}});
+        if (extra == "device")
+            a->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x20, 1, "Dev", 7}})
+                .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{7, 0, 0, 9}})
+                .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{9, "Sig", 2, 8}})
+                .Rows("VirtualDevMap", "VirtualDevId VirtualDevName", {{5, "Dev5"}})
+                .Rows("VirtualDevSig", "VirtualDevId ParamId", {{5, 9}});
         a.reset();
         QFile::remove(Path("target.mdb"));
         const QByteArray before = ExistingTarget();

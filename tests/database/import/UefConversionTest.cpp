@@ -605,6 +605,33 @@ TEST_F(UefConversionTest, ARunThatStopsNamesTheDatabasesWrittenBefore)
     EXPECT_TRUE(Messages().Texts().last().contains(Db("HS"))) << qPrintable(Messages().Texts().last());
 }
 
+// A database whose virtual devices cannot be written stops the run as failed: the failure is told and the databases
+// written so far are named; no later subnet is written.
+TEST_F(UefConversionTest, VirtualDevicesThatCannotBeWrittenStopTheRun)
+{
+    QTemporaryDir templates;
+    ASSERT_TRUE(templates.isValid());
+    for (const char *name : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"}) {
+        const QString copy = templates.filePath(QLatin1String(name));
+        ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QLatin1Char('/') + QLatin1String(name), copy));
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+        SQLite::Database(copy.toStdString(), SQLite::OPEN_READWRITE).exec("DROP TABLE VirtualDevSig");
+    }
+    TheApp().m_strTemplateFolder = templates.path();
+    UefText uef;
+    uef.Signal(1, "A", "UNM", 8, "SignalByteOrder = Motorola\n")
+        .Message(1, "HS", "100", "Engine", {{0, 1}}, "MessageFormat = CAN Standard\n")
+        .Message(2, "LS", "200", "Body", {{4, 1}}, "MessageFormat = CAN Standard\n")
+        .Line("DeviceName = Ecu\nTxSignalID = 1\nTxSignalMessage = 1");
+    Messages().Clear();
+    EXPECT_EQ(Import(uef, "Motorola"), 0);
+    EXPECT_TRUE(QFile::exists(Db("HS")));
+    EXPECT_FALSE(QFile::exists(Db("LS")));
+    ASSERT_GE(Messages().Ids().size(), 2);
+    EXPECT_EQ(Messages().Ids().mid(Messages().Ids().size() - 2), (QList<unsigned>{63312u, 64804u}));
+    EXPECT_TRUE(Messages().Texts().last().contains(Db("HS"))) << qPrintable(Messages().Texts().last());
+}
+
 // A run that stops at its first subnet has written nothing before: no list of databases follows its message.
 TEST_F(UefConversionTest, ARunThatStopsAtItsFirstSubnetNamesNoDatabase)
 {
