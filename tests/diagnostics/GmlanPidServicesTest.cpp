@@ -227,6 +227,11 @@ TEST_F(GmlanPidTest, ALongRequestIsFollowedAcrossItsSequenceWrap)
         Feed(0, 0x643, {0x30, 0x00, 0x00});
         for (int k = 1; k < c.frames; ++k) {
             EXPECT_EQ(n->bWaitingForEcho, 1u) << k;
+            if (k == 15) {
+                // Only the frame 0x2F itself wraps the sequence: a frame 0x20 after 0x2E is still refused.
+                Feed(2, 0x243, {0x20, 0x00, 0x0F, 0, 0, 0, 0, 0});
+                EXPECT_EQ(n->nFrameCount, 15u);
+            }
             Feed(2, 0x243, {uint8_t(0x20 | (k & 0x0F)), 0x00, 0x22, 0, 0, 0, 0, 0});
         }
         EXPECT_EQ(n->nFrameCount, uint32_t(c.frames));
