@@ -214,6 +214,34 @@ TEST_F(GmlanPacketTest, WithoutTheFlowControlTheEchoStaysOpen)
     EXPECT_EQ(List(n->pRequestFrames).size(), 1u);
 }
 
+// An echoed frame 0x20 belongs to the request only once its sequence wrapped past 0x2F.
+TEST_F(GmlanPacketTest, ALongPacketReadIsFollowedAcrossItsSequenceWrap)
+{
+    const struct {
+        const char *name;
+        uint8_t total; // message bytes
+        int frames;    // first frame and consecutive frames
+    } cases[] = {{"8 bytes", 8, 2}, {"130 bytes", 130, 19}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        d->m_bEchoSeqWrapped = 0;
+        DiagRequestNode *n = Node(0xAA, true);
+        Feed(kEcho, 0x243, {0x10, c.total, 0xAA, 0x03, 0xFE, 0xFD, 0xFC, 0xFB});
+        EXPECT_EQ(n->nExpectedFrames, uint32_t(c.frames));
+        Feed(kEcho, 0x243, {0x20, 0xAA, 0xF9});
+        EXPECT_EQ(n->nFrameCount, 1u);
+        Feed(0, 0x643, {0x30, 0x00, 0x00});
+        for (int k = 1; k < c.frames; ++k) {
+            EXPECT_EQ(n->bWaitingForEcho, 1u) << k;
+            Feed(kEcho, 0x243, {uint8_t(0x20 | (k & 0x0F)), 0xAA, 0xF8, 0xF7, 0xF6, 0xF5, 0xF4, 0xF3});
+        }
+        EXPECT_EQ(n->nFrameCount, uint32_t(c.frames));
+        EXPECT_EQ(n->bWaitingForEcho, 0u);
+        EXPECT_EQ(List(n->pRequestFrames).size(), size_t(c.frames + 1)); // with the flow control
+        EXPECT_EQ(d->m_bEchoSeqWrapped, c.frames > 16 ? 1u : 0u);
+    }
+}
+
 TEST_F(GmlanPacketTest, EachPacketIdentifierKeepsOneRecordOfItsNewestPacket)
 {
     const struct {

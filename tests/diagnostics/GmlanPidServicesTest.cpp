@@ -208,6 +208,39 @@ TEST_F(GmlanPidTest, ASegmentedRequestAndAnswerAreFollowed)
     EXPECT_EQ(n->bAwaitResponse, 1u);
 }
 
+// An echoed frame 0x20 belongs to the request only once its sequence wrapped past 0x2F.
+TEST_F(GmlanPidTest, ALongRequestIsFollowedAcrossItsSequenceWrap)
+{
+    const struct {
+        const char *name;
+        uint8_t total; // message bytes
+        int frames;    // first frame and consecutive frames
+    } cases[] = {{"20 bytes", 20, 3}, {"128 bytes", 128, 19}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        d->m_bEchoSeqWrapped = 0;
+        DiagRequestNode *n = Node(0x22, true, 0x243);
+        Feed(2, 0x243, {0x10, c.total, 0x22, 0x00, 0x0C, 0x00, 0x0D, 0x00});
+        EXPECT_EQ(n->nExpectedFrames, uint32_t(c.frames));
+        Feed(2, 0x243, {0x20, 0x00, 0x0E, 0, 0, 0, 0, 0});
+        EXPECT_EQ(n->nFrameCount, 1u);
+        Feed(0, 0x643, {0x30, 0x00, 0x00});
+        for (int k = 1; k < c.frames; ++k) {
+            EXPECT_EQ(n->bWaitingForEcho, 1u) << k;
+            if (k == 15) {
+                // Only the frame 0x2F itself wraps the sequence: a frame 0x20 after 0x2E is still refused.
+                Feed(2, 0x243, {0x20, 0x00, 0x0F, 0, 0, 0, 0, 0});
+                EXPECT_EQ(n->nFrameCount, 15u);
+            }
+            Feed(2, 0x243, {uint8_t(0x20 | (k & 0x0F)), 0x00, 0x22, 0, 0, 0, 0, 0});
+        }
+        EXPECT_EQ(n->nFrameCount, uint32_t(c.frames));
+        EXPECT_EQ(n->bWaitingForEcho, 0u);
+        EXPECT_EQ(Count(n->pRequestFrames), c.frames);
+        EXPECT_EQ(d->m_bEchoSeqWrapped, c.frames > 16 ? 1u : 0u);
+    }
+}
+
 TEST_F(GmlanPidTest, ALongAnswerWaitsForTheOwnFlowControl)
 {
     // Every frame of the answer filed marks the request updated.
