@@ -414,6 +414,9 @@ TEST_F(UefConversionTest, VirtualDevicesFindTheirSignalsByStartByteAndBit)
     EXPECT_EQ(Query("LS", "SELECT m.VirtualDevName, p.ParameterName FROM VirtualDevMap m "
                           "JOIN VirtualDevSig s USING (VirtualDevId) JOIN Parameters p USING (ParamId)"),
               (Rows{{"Bcm", "A_200_01"}}));
+    // Each subnet's database holds its own devices only.
+    EXPECT_EQ(Query("HS", "SELECT VirtualDevName FROM VirtualDevMap"), (Rows{{"Ecu"}}));
+    EXPECT_EQ(Query("LS", "SELECT VirtualDevName FROM VirtualDevMap"), (Rows{{"Bcm"}}));
 }
 
 // Chosen the other way round, the bits of each byte are counted from its top, also for the devices' signals.
