@@ -4,14 +4,21 @@
 // thousands of values.
 //   BM_DbcParseLines/N          the DBC parse of an N-line file (in memory, as the import reads it)
 //   BM_TextReportParseLines/N   the text report parse of an N-line file
+//   BM_DbcValueLine/N           the whole import (parse, data types, conversion, the database written) of a DBC
+//                               file whose one VAL_ line holds N values of one signal
 // Budget (bench/summary.py): 200,000 lines at 20 MB/s or more, and linear: the 200,000-line rate at least half the
-// 50,000-line rate.
+// 50,000-line rate; the value line of 160,000 values in less than 0.2 s, and linear (160,000 values at most 4.5
+// times the time of 40,000).
 #include "BenchSupport.h"
 
+#include "app/TavorlinApp.h"
 #include "database/import/DbcImporter.h"
+#include "database/import/VectorHeadlessImport.h"
 #include "database/import/VectorTxtImporter.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -125,8 +132,48 @@ void BM_TextReportParseLines(benchmark::State &state)
     state.counters["file_bytes"] = double(file.size());
 }
 
+// One frame, one 32-bit signal and one value line of `values` distinct values.
+QByteArray ValueLineFile(int values)
+{
+    QByteArray out = "VERSION \"1.0\"\n\nBU_: ECU\n\nBO_ 300 Gauges: 8 ECU\n"
+                     " SG_ Needle : 0|32@1+ (1,0) [0|4294967295] \"\" ECU\n\nVAL_ 300 Needle";
+    out.reserve(qsizetype(values) * 20 + 200);
+    for (int v = 0; v < values; ++v)
+        out += " " + QByteArray::number(v) + " \"pos " + QByteArray::number(v) + "\"";
+    out += " ;\n";
+    return out;
+}
+
+void BM_DbcValueLine(benchmark::State &state)
+{
+    TheApp().m_strTemplateFolder = QStringLiteral(TAVORLIN_BUILD_TEMPLATES);
+    QDir().mkpath(QStringLiteral(TAVORLIN_BENCH_DATA_DIR));
+    const QString source = QStringLiteral(TAVORLIN_BENCH_DATA_DIR "/value-line-%1.dbc").arg(state.range(0));
+    const QString target = QStringLiteral(TAVORLIN_BENCH_DATA_DIR "/value-line-%1.mdb").arg(state.range(0));
+    {
+        QFile f(source);
+        if (!f.open(QIODevice::WriteOnly) || f.write(ValueLineFile(int(state.range(0)))) < 0) {
+            state.SkipWithError("the source could not be written");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(target);
+        state.ResumeTiming();
+        QString error;
+        ImportLeftOutSignals leftOut;
+        if (!RunHeadlessImport(source, target, &error, &leftOut) || leftOut.Any()) {
+            state.SkipWithError("the value line was not imported whole");
+            return;
+        }
+    }
+    state.counters["values"] = double(state.range(0));
+}
+
 BENCHMARK(BM_DbcParseLines)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_TextReportParseLines)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_DbcValueLine)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

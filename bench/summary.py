@@ -211,6 +211,13 @@ def main():
         linear = small and large and large["bytes_per_second"] >= 0.5 * small["bytes_per_second"]
         figure(label, rate and small and f"{rate / 1e6:.0f} MB/s (50,000: {small['bytes_per_second'] / 1e6:.0f})",
                ">= 20 MB/s, linear", rate is not None and rate >= 20e6 and bool(linear))
+    # One DBC value line of 160,000 values, imported whole into a database: linear in its values.
+    small = best(every, "BM_DbcValueLine/40000")
+    large = best(every, "BM_DbcValueLine/160000")
+    linear = small and large and ms(large) <= 4.5 * ms(small)
+    figure("DBC value line of 160,000 values: import",
+           large and small and f"{ms(large):.0f} ms (40,000: {ms(small):.0f} ms)", "< 200 ms, linear",
+           large is not None and ms(large) < 200 and bool(linear))
     # The transmit frame table: 400 rows of 8-byte frames with 16 signals each.
     # A generated 200 KB LIN description file (60 frames, 800 signals, 100 encodings, one 0 to 65,535 range),
     # parsed quietly as a LIN channel's settings parse it.

@@ -126,7 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!fuzz_support::WriteBytes(source, bytes))
         return 0;
     QString error;
-    const int written = RunHeadlessImport(source, target, &error);
+    ImportLeftOutSignals leftOut;
+    int written = RunHeadlessImport(source, target, &error, &leftOut);
+    // Every frame left out writes nothing, as a refusal does, and names why.
+    if (written == kImportedNothing) {
+        Require(leftOut.Any());
+        written = 0;
+    }
     QFile in(source);
     Require(in.open(QIODevice::ReadOnly) && in.readAll() == bytes); // the source is read, never written
     const QStringList databases = folder.entryList({QStringLiteral("*.mdb")}, QDir::Files);

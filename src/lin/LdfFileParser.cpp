@@ -166,15 +166,28 @@ QStringList Words(const QString &text, const char *separators)
     return words;
 }
 
-// The body of the first section whose heading word stands at or after from, with the end of the section.
+// The places of the section headings the readers took in the parse under way (the parse runs on one thread).
+thread_local QSet<qsizetype> t_takenHeadings;
+
+// The body of the first section whose heading word stands at or after from, with the end of the section. The
+// word standing alone comes first; without it, a heading that contains the word ("Signal_representations {") is
+// read as that section, and a warning names the heading as written.
 enum class Found { Yes, Missing, BadBraces };
 Found Section(const QString &text, const char *word, qsizetype from, QString *body, qsizetype *end,
               qsizetype *headingAt = nullptr)
 {
     const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)));
-    const QRegularExpressionMatch m = re.match(text, from);
-    if (!m.hasMatch())
-        return Found::Missing;
+    QRegularExpressionMatch m = re.match(text, from);
+    if (!m.hasMatch()) {
+        const QRegularExpression containing(QStringLiteral("\\w*%1\\w*(?=\\s*\\{)").arg(QLatin1String(word)));
+        m = containing.match(text, from);
+        if (!m.hasMatch())
+            return Found::Missing;
+        if (!t_takenHeadings.contains(m.capturedStart()))
+            Warn(QStringLiteral("Section heading \"%1\" read as the \"%2\" section")
+                     .arg(m.captured(0), QLatin1String(word)));
+    }
+    t_takenHeadings.insert(m.capturedStart());
     if (headingAt)
         *headingAt = m.capturedStart();
     qsizetype i = m.capturedEnd();
@@ -356,6 +369,7 @@ bool LDFParser::ReadNodes(const QString &text, qsizetype &pos)
     qsizetype end = 0;
     QVector<Item> items;
     qsizetype at = 0;
+    t_takenHeadings.clear(); // the first reader of a parse
     const Found f = Section(text, "Nodes", pos, &body, &end, &at);
     const QRegularExpressionMatch sig = QRegularExpression(QStringLiteral("\\bSignals\\b")).match(text, pos);
     if (f == Found::Missing || (sig.hasMatch() && sig.capturedStart() < at))
@@ -427,8 +441,10 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
     items = Statements(body);
     for (const Item &it : items) {
         const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-        if (colon <= 0)
+        if (colon <= 0) {
+            LeaveOut(LdfItem::Signal, QStringLiteral("%1 (no name before a ':')").arg(it.head.left(60)));
             continue;
+        }
         LdfSignalRecord s;
         s.name = it.head.left(colon).trimmed().left(259);
         QString rest = it.head.mid(colon + 1);
@@ -510,8 +526,11 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
             if (nodeIndex.contains(names[n]))
                 s.subscribers << nodeIndex.value(names[n]);
         }
-        if (!signalTable.contains(s.name))
-            signalTable.insert(s.name, s);
+        if (signalTable.contains(s.name)) {
+            LeaveOut(LdfItem::Signal, QStringLiteral("%1 (an earlier signal has its name)").arg(s.name));
+            continue;
+        }
+        signalTable.insert(s.name, s);
     }
     pos = end;
     return true;
@@ -532,8 +551,10 @@ bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
         items = Statements(body);
         for (const Item &it : items) {
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-            if (colon <= 0)
+            if (colon <= 0) {
+                LeaveOut(LdfItem::Signal, QStringLiteral("%1 (no name before a ':')").arg(it.head.left(60)));
                 continue;
+            }
             LdfDiagSignal d;
             d.name = it.head.left(colon).trimmed();
             const QStringList parts =
@@ -556,14 +577,16 @@ bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
                          d.name);
                 }
             }
-            if (!diagnosticSignals.contains(d.name))
-                diagnosticSignals.insert(d.name, d);
+            if (signalTable.contains(d.name)) {
+                LeaveOut(LdfItem::Signal, QStringLiteral("%1 (an earlier signal has its name)").arg(d.name));
+                continue;
+            }
+            diagnosticSignals.insert(d.name, d);
             LdfSignalRecord s;
             s.name = d.name;
             s.length = d.length;
             s.publisher = 1;
-            if (!signalTable.contains(s.name))
-                signalTable.insert(s.name, s);
+            signalTable.insert(s.name, s);
         }
         // Between the signals and the frames the frames are looked for after it.
         if (at >= pos && at < framesHeading.capturedStart())
@@ -604,9 +627,12 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
                     name);
     }
     QSet<uint16_t> used;
+    QSet<QString> names;
     for (const Item &it : items) {
-        if (!it.block)
+        if (!it.block) {
+            LeaveOut(LdfItem::Frame, QStringLiteral("%1 (no signal block in braces)").arg(it.head.left(60)));
             continue;
+        }
         LdfFrame fr;
         const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
         fr.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
@@ -631,6 +657,12 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
             fr.length = Held16(size);
             if (sizeFrac)
                 Warn(QStringLiteral("Frame_size shall be an \"Integer\" value for Frame - ") + fr.name);
+            // A LIN frame holds 1 to 8 bytes: any other size describes no frame the bus carries.
+            if (size < 1 || size > 8) {
+                LeaveOut(LdfItem::Frame, QStringLiteral("%1 (its size %2 is not 1 to 8 bytes)")
+                                             .arg(fr.name, parts[2].trimmed()));
+                continue;
+            }
         } else {
             fr.length = fr.id <= 31 ? 2 : fr.id <= 47 ? 4 : 8;
             size = fr.length;
@@ -675,6 +707,12 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
                 SetBitField(data, start, length, s->initialValues[k] & 0xFFu);
             }
         }
+        // One name names one frame: the first keeps it.
+        if (names.contains(fr.name)) {
+            LeaveOut(LdfItem::Frame, QStringLiteral("%1 (an earlier frame has its name)").arg(fr.name));
+            continue;
+        }
+        names.insert(fr.name);
         used.insert(fr.id);
         InsertByName(frames, fr);
     }
@@ -731,8 +769,10 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
     items.clear();
     if (Section(text, "Diagnostic_frames", afterFrames, &part, &partEnd) == Found::Yes && SplitItems(part, &items)) {
         for (const Item &it : items) {
-            if (!it.block)
+            if (!it.block) {
+                LeaveOut(LdfItem::Frame, QStringLiteral("%1 (no signal block in braces)").arg(it.head.left(60)));
                 continue;
+            }
             LdfDiagnosticFrame d;
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
             d.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
@@ -750,6 +790,10 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
                 const auto diag = diagnosticSignals.constFind(name);
                 if (diag != diagnosticSignals.cend() && diag->initialValues.size() == 1 && offset / 8 < 8)
                     d.initialData[offset / 8] = uint8_t(diag->initialValues.first() & 0xFF);
+            }
+            if (FrameByName(d.name) != nullptr) {
+                LeaveOut(LdfItem::Frame, QStringLiteral("%1 (an earlier frame has its name)").arg(d.name));
+                continue;
             }
             diagnosticFrames << d;
             LdfFrame fr;
@@ -884,8 +928,11 @@ bool LDFParser::ReadScheduleTables(const QString &text)
     if (f == Found::BadBraces || !SplitItems(body, &items))
         return Fail(QStringLiteral(" Parsing aborted since brace mismatch in the section \"Schedule_tables\""));
     for (const Item &t : items) {
-        if (!t.block)
+        if (!t.block) {
+            LeaveOut(LdfItem::ScheduleEntry,
+                     QStringLiteral("%1 (stands in no schedule table's braces)").arg(t.head.left(60)));
             continue;
+        }
         LdfScheduleTable table;
         table.name = t.head.trimmed();
         QVector<Item> entries;
@@ -906,6 +953,16 @@ bool LDFParser::ReadScheduleTables(const QString &text)
             const qsizetype m = delay.indexOf(QLatin1Char('m'));
             if (m >= 0)
                 delay = delay.left(m);
+            // The delay is all of its text up to its unit: a number (whole, with a fraction, or hexadecimal).
+            // Anything else ("10abc") is no delay: the entry is left out rather than run at the digits' delay.
+            static const QRegularExpression number(
+                QStringLiteral("^\\s*(0[xX][0-9A-Fa-f]+|[0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\s*$"));
+            if (d >= 0 && !number.match(delay).hasMatch()) {
+                LeaveOut(LdfItem::ScheduleEntry, QStringLiteral("%1.%2 (its delay \"%3\" is not a number of ms)")
+                                                     .arg(table.name, entry.command.section(QLatin1Char(' '), 0, 0),
+                                                          delay.trimmed()));
+                continue;
+            }
             entry.delayMs = Number(delay);
             // The device takes a delay in tenths of a millisecond in 32 bits: one that is no number, negative or
             // beyond that is held at the nearest end, with a warning.
@@ -924,8 +981,13 @@ bool LDFParser::ReadScheduleTables(const QString &text)
             }
             table.entries << entry;
         }
-        if (!table.name.isEmpty() && table.name.at(0).isLetterOrNumber())
+        if (!table.name.isEmpty() && table.name.at(0).isLetterOrNumber()) {
             scheduleTables << table;
+        } else {
+            for (const LdfScheduleEntry &e : table.entries)
+                LeaveOut(LdfItem::ScheduleEntry, QStringLiteral("%1.%2 (its table has no name)")
+                                                     .arg(table.name, e.command.section(QLatin1Char(' '), 0, 0)));
+        }
     }
     return true;
 }
@@ -1060,6 +1122,52 @@ bool LDFParser::ReadRepresentations(const QString &text)
         representations << r;
     }
     return true;
+}
+
+void LDFParser::LeaveOut(LdfItem kind, const QString &entry, qsizetype at)
+{
+    leftOut.append(LdfLeftOut{kind, entry, at});
+    Warn(QStringLiteral("Left out: ") + entry);
+}
+
+int LDFParser::LeftOutCount(LdfItem kind) const
+{
+    return int(std::count_if(leftOut.cbegin(), leftOut.cend(), [kind](const LdfLeftOut &l) { return l.kind == kind; }));
+}
+
+void LDFParser::NameHeadingsNotRead(const QString &text)
+{
+    // The headings at the top level: a word followed by "{" outside every brace and quote.
+    int depth = 0;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"') {
+            inQuote = !inQuote;
+        } else if (!inQuote && c == u'}') {
+            depth = std::max(0, depth - 1);
+        } else if (!inQuote && c == u'{') {
+            if (depth++ != 0)
+                continue;
+            qsizetype wordEnd = i;
+            while (wordEnd > 0 && text[wordEnd - 1].isSpace())
+                --wordEnd;
+            qsizetype wordStart = wordEnd;
+            while (wordStart > 0 && (text[wordStart - 1].isLetterOrNumber() || text[wordStart - 1] == u'_'))
+                --wordStart;
+            if (wordStart >= wordEnd)
+                continue;
+            if (t_takenHeadings.contains(wordStart))
+                ++sectionsRead;
+            else
+                LeaveOut(LdfItem::Section,
+                         QStringLiteral("%1 (a section this reader does not read, at line %2)")
+                             .arg(text.mid(wordStart, wordEnd - wordStart))
+                             .arg(LineOf(text, wordStart)),
+                         wordStart);
+        }
+    }
+    t_takenHeadings.clear();
 }
 
 void LDFParser::InitFrameBuffers()

@@ -130,6 +130,7 @@ bool LDFParser::Parse(const QString &path, IImportProgress *progress)
     if (!ReadNodeAttributes(text) || !ReadScheduleTables(text) || !ReadEncodingTypes(text) ||
         !ReadRepresentations(text))
         return false;
+    NameHeadingsNotRead(text);
     if (!shown.Fill())
         return false; // terminated: no entry, the cancel request stays for the import to see
 

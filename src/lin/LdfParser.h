@@ -152,6 +152,15 @@ struct LdfScheduleTable {
     QVector<LdfScheduleEntry> entries;
 };
 
+// What a LIN description file holds that the parse can leave out.
+enum class LdfItem { Frame, Signal, ScheduleEntry, Section };
+// One item left out: what it is and its "name (why)".
+struct LdfLeftOut {
+    LdfItem kind = LdfItem::Frame;
+    QString entry;
+    qsizetype at = -1; // a section: where its heading stands in the file (its items are left out with it)
+};
+
 class LDFParser {
 public:
     // Reads a LIN description file into this object (emptied first), after emptying the problem lists. False when
@@ -209,8 +218,17 @@ public:
     QVector<LdfSporadicFrame> sporadicFrames;             // ordered by name, as frames
     QVector<LdfDiagnosticFrame> diagnosticFrames;         // file order
     QVector<LdfScheduleTable> scheduleTables;             // file order
+    // Every frame, signal, schedule entry and section heading of the file the parse left out, in file order; each
+    // is a warning of the problem lists as well, and the database made from the file names them all.
+    QVector<LdfLeftOut> leftOut;
+    int LeftOutCount(LdfItem kind) const;
+    int sectionsRead = 0; // the top-level sections a reader took
 
 private:
+    // The one way an item is left out: recorded with its kind and warned about.
+    void LeaveOut(LdfItem kind, const QString &entry, qsizetype at = -1);
+    // Names every heading at the top level of the file that no section reader took (run after them all).
+    void NameHeadingsNotRead(const QString &text);
     // The section readers of Parse, in file order; false when the section ends the parse (its error entry added).
     bool ReadNodes(const QString &text, qsizetype &pos);
     bool ReadSignals(const QString &text, qsizetype &pos);

@@ -2,7 +2,9 @@
 //                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
 //                               databases, with the byte order Import Options would preset and no wizard; exit
 //                               status 0 when every frame and signal was taken, 3 when the database was written
-//                               without some (the output names them and says why), 1 when nothing was written
+//                               without some or every frame was left out (the output names them and says why;
+//                               then nothing is written and a database at the target stays as it was), 1 when
+//                               the source was refused
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
 // db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
 // db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
@@ -134,9 +136,16 @@ int main(int argc, char **argv)
         return 0;
     }
     ImportLeftOutSignals leftOut;
-    if (!RunHeadlessImport(args[0], args[1], &error, &leftOut)) {
+    const int imported = RunHeadlessImport(args[0], args[1], &error, &leftOut);
+    if (imported == 0) {
         std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
         return 1;
+    }
+    if (imported == kImportedNothing) {
+        // Nothing was written: what was left out is why.
+        std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
+        std::fprintf(stderr, "db-import: %s\n", qPrintable(LeftOutSignalsText(leftOut, false)));
+        return 3;
     }
     if (leftOut.Any()) {
         // This tool writes no import error log.

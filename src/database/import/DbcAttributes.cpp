@@ -338,6 +338,27 @@ bool CDbcImporter::FitsExpansion(const VectorFrameNode *frame, qsizetype frameRe
 
 VectorFrameNode *CDbcImporter::DropFrame(VectorFrameNode *frame)
 {
+    // Left out whole, named with the frames left out: the signals of the source it holds (its own and, once, the
+    // plain signals its groups hold copies of) and their value texts go with it.
+    m_framesLeftOut.append(QString::number(frame->uiFrameId) + QLatin1Char(' ') + frame->szFrameName.Text() +
+                           QStringLiteral(" (its copies would pass the import's limits)"));
+    ++m_anParseItems[kItemFrame];
+    const auto count = [this](const VectorSignalNode *s, int skipLast) {
+        int n = 0;
+        for (const VectorSignalNode *t = s; t; t = t->pNext)
+            ++n;
+        int kept = n - skipLast;
+        for (const VectorSignalNode *t = s; t && kept > 0; t = t->pNext, --kept) {
+            ++m_anParseItems[kItemSignal];
+            for (const ValueTextNode *v = t->pValues; v; v = v->pNext)
+                ++m_anParseItems[kItemValue];
+        }
+    };
+    count(frame->pSignals, 0);
+    const int copies = PlainSignalCopies(frame);
+    bool first = true;
+    for (const VectorModeGroup *g = frame->pModeGroups; g; g = g->pNext, first = false)
+        count(g->pSignals, first ? 0 : copies);
     VectorFrameNode *next = frame->pNext;
     (frame->pPrev ? frame->pPrev->pNext : pFrameHead) = next;
     (next ? next->pPrev : pFrameTail) = frame->pPrev;

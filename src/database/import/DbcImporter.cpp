@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 using namespace dbctext;
@@ -130,6 +132,8 @@ void CDbcImporter::ResetForParse()
     m_framesLeftOut.clear();
     m_valuesLeftOut.clear();
     m_namedLeftOut.clear();
+    m_strNoFrameWhy = QStringLiteral("it comes before any frame line");
+    std::fill(std::begin(m_anParseItems), std::end(m_anParseItems), 0);
     m_leftOut = ImportLeftOutSignals();
     m_lineProblems.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
@@ -246,6 +250,7 @@ int CDbcImporter::Parse(QByteArrayView text)
         if (l.off) {
             bFrameAccepted = 0;
             m_pCurInvalidFrame = nullptr;
+            m_strNoFrameWhy = QStringLiteral("its frame line is turned off");
         } else if (StartsWith(line, "DEF_")) {
         } else if (StartsWith(line, "CM_ BO_")) {
             ParseFrameComment(line);
@@ -262,28 +267,37 @@ int CDbcImporter::Parse(QByteArrayView text)
                 // name whose number does not read is named with the frames left out.
                 if (numberProblem.isEmpty()) {
                     RecordLineProblem(l.number, line, LineProblem::FrameNotRead);
+                    // Named by its line, as it has no identifier or name to be told by; its signals go with it.
+                    m_framesLeftOut.append(Decode(line.first(std::min<qsizetype>(line.size(), 60))) +
+                                           QStringLiteral(" (no decimal identifier or no name before ':')"));
+                    ++m_anParseItems[kItemFrame];
                 } else {
                     LeaveOutFrame(line, numberProblem);
                     RecordLineProblem(l.number, line, QStringLiteral("Frame not imported: ") + numberProblem);
                 }
                 bFrameAccepted = 0;
                 m_pCurInvalidFrame = nullptr;
+                m_strNoFrameWhy.clear();
                 --iFrameCount;
                 continue;
             }
             AcceptFrameLine(line);
+            m_strNoFrameWhy.clear(); // the signals after it are its own: taken, or left out with it
             if (bFrameAccepted) {
                 AppendFrame(new VectorFrameNode);
+                pFrameTail->iSourceLine = l.number;
                 ParseFrameLine(line);
                 if (m_pProgress)
                     m_pProgress->StepIt();
             } else if (!m_bFrameRepeated) {
-                RecordInvalidFrameLine(line, 1);
+                RecordInvalidFrameLine(line, 1, l.number);
             }
         } else if (StartsWith(line, "SG_ ")) {
             ++contentLines;
             if (!bFrameAccepted) {
-                RecordInvalidFrameLine(line, 0);
+                // Left out: with its frame, or named for having none.
+                ++m_anParseItems[kItemSignal];
+                RecordInvalidFrameLine(line, 0, l.number);
             } else {
                 // The name part (between "SG_ " and the first ':') is found once for the tests and the reading.
                 const qsizetype colon = IndexOf(line, ':', 4);
@@ -474,6 +488,7 @@ void CDbcImporter::LeaveOutFrame(QByteArrayView line, const QString &why)
     const QByteArrayView idText = FrameIdToken(line, &rest);
     m_framesLeftOut.append(Decode(idText) + QLatin1Char(' ') + Decode(Trim(Before(rest, ':'))) +
                            QStringLiteral(" (") + why + QLatin1Char(')'));
+    ++m_anParseItems[kItemFrame];
 }
 
 void CDbcImporter::ParseFrameLine(QByteArrayView line)
@@ -502,7 +517,7 @@ void CDbcImporter::ParseFrameLine(QByteArrayView line)
         m_firstFrameById.insert(id, frame);
 }
 
-void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
+void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind, int lineNumber)
 {
     if (kind == 1) {
         QByteArrayView rest;
@@ -527,9 +542,17 @@ void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
         m_pCurInvalidFrame = entry;
         return;
     }
-    // A signal line of a refused frame joins that frame's entry; one before any frame line belongs to no frame.
-    if (!m_pCurInvalidFrame)
+    // A signal line of a refused frame joins that frame's entry. One of a frame left out and named goes with it;
+    // one before any frame line, or after a frame line turned off, belongs to no frame and is named itself.
+    if (!m_pCurInvalidFrame) {
+        if (!m_strNoFrameWhy.isEmpty()) {
+            QByteArrayView afterColon;
+            m_namedLeftOut.append(QStringLiteral("SG_ ") + Decode(Trim(SignalNamePart(line, &afterColon))) +
+                                  QStringLiteral(" (") + m_strNoFrameWhy + QLatin1Char(')'));
+            RecordLineProblem(lineNumber, line, QStringLiteral("Signal not imported: ") + m_strNoFrameWhy);
+        }
         return;
+    }
     auto *signal = new VectorSignalNode;
     QByteArrayView afterColon;
     signal->szSignalName = Decode(Trim(SignalNamePart(line, &afterColon)));
@@ -537,6 +560,19 @@ void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
     VectorSignalNode *&tail = m_invalidSignalTails[m_pCurInvalidFrame];
     (tail ? tail->pNext : m_pCurInvalidFrame->pSignals) = signal;
     tail = signal;
+}
+
+ImportLeftOutSignals CDbcImporter::ParseLeftOut() const
+{
+    ImportLeftOutSignals left;
+    // (The log names them in its sections of lines not read and of invalid identifiers already.)
+    for (const QString &entry : m_framesLeftOut + m_namedLeftOut)
+        left.Name(entry, true);
+    left.nFields += int(m_fieldsLeftOut.size());
+    left.nFrames += int(m_framesLeftOut.size());
+    for (int kind = 0; kind < kItemKinds; ++kind)
+        left.LeftOutWith(ImportItem(kind), m_anParseItems[kind]);
+    return left;
 }
 
 int CDbcImporter::RunImport(const QString &dbPath)
@@ -556,13 +592,9 @@ int CDbcImporter::RunImport(const QString &dbPath)
     importer.m_aLineProblems = m_lineProblems;
     // What the parse left out is named first, in file order, then what the conversion leaves out; the error log
     // the generation writes names them all.
-    // (The log names them in its sections of lines not read and of invalid identifiers already.)
-    for (const QString &entry : m_framesLeftOut + m_namedLeftOut)
-        importer.m_leftOut.Name(entry, true);
+    importer.m_leftOut = ParseLeftOut();
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
     m_leftOut = importer.m_leftOut;
-    m_leftOut.nFields += int(m_fieldsLeftOut.size());
-    m_leftOut.nFrames += int(m_framesLeftOut.size());
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);
     }

@@ -109,6 +109,8 @@ public:
     // end of the parse and its line is a problem of the list above. The signals the last import left out, by
     // cause (those of the parse included); kept until the next parse.
     const ImportLeftOutSignals &LeftOut() const { return m_leftOut; }
+    // What the last parse itself left out, as the import starts its count with it.
+    ImportLeftOutSignals ParseLeftOut() const;
     // Whether a frame line has what a frame needs: a decimal identifier after "BO_ " and a name before a ':'.
     // With both, an identifier beyond 32 bits or a DLC that is no whole number of 0 to 64 also fails, and
     // *numberProblem (when given) says which.
@@ -139,7 +141,7 @@ private:
     // signals go to the error log's list of invalid frame identifiers as well.
     void AcceptFrameLine(QByteArrayView line);
     void ParseFrameLine(QByteArrayView line);
-    void RecordInvalidFrameLine(QByteArrayView line, int kind);
+    void RecordInvalidFrameLine(QByteArrayView line, int kind, int lineNumber);
     // The signal line tests and readers take the line's name part (between "SG_ " and the first ':', trimmed)
     // and the place of that ':' in the line (-1 for none).
     static bool IsPlainSignalPart(QByteArrayView part);
@@ -200,6 +202,9 @@ private:
 
     bool m_utf8 = true;
     VectorFrameNode *m_pCurInvalidFrame = nullptr;
+    // Why a signal line here belongs to no frame (none yet, or a frame line turned off); empty after a frame line,
+    // whose signals are taken or left out with their frame.
+    QString m_strNoFrameWhy;
     QHash<uint32_t, VectorFrameNode *> m_firstFrameById;
     QHash<uint32_t, VectorFrameNode *> m_invalidById;
     struct PlainSignalIndex {
@@ -251,6 +256,7 @@ private:
     QStringList m_valuesLeftOut; // "frame.signal value" of the value descriptions the database cannot hold
     QStringList m_namedLeftOut;  // "identifier name (why)" of each signal and value description above
     ImportLeftOutSignals m_leftOut;
+    int m_anParseItems[kItemKinds] = {}; // the items the parse left out, by kind (named above or with their frame)
     QStringList m_oversizedFrames;
     QStringList m_overBudgetFrames;
 };

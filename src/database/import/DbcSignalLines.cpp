@@ -4,6 +4,8 @@
 #include "database/import/DbcText.h"
 #include "framework/OzmGlobalsMgr.h"
 
+#include <algorithm>
+
 using namespace dbctext;
 
 namespace {
@@ -79,6 +81,46 @@ QString DecodedCommentText(QByteArrayView rest, bool utf8)
     return DecodeText(CommentText(rest), utf8);
 }
 
+// The pairs of a value list as the value-table reader walks them: a value token, then a text from the character
+// after it to the next double quote that is not escaped.
+int ValuePairs(QByteArrayView pairs)
+{
+    if (pairs.endsWith(';'))
+        pairs.chop(1);
+    QByteArray copy;
+    if (IndexOf(pairs, ';') >= 0) {
+        copy = pairs.toByteArray();
+        copy.replace(';', ' ');
+        pairs = copy;
+    }
+    int count = 0;
+    QByteArrayView remainder = Trim(pairs);
+    while (!remainder.isEmpty()) {
+        const QByteArrayView token = NextToken(remainder, &remainder);
+        if (token.isEmpty() || remainder.isEmpty())
+            break;
+        remainder = TrimLeft(remainder.sliced(1));
+        qsizetype quote = IndexOf(remainder, '"');
+        while (quote > 0 && remainder[quote - 1] == '\\')
+            quote = IndexOf(remainder, '"', quote + 1);
+        ++count;
+        remainder = quote < 0 ? QByteArrayView() : TrimLeft(remainder.sliced(quote + 1));
+    }
+    return count;
+}
+
+// Whether the signal's bits lie inside a frame of byteCount bytes. Intel ("@1") counts up from its start bit;
+// Motorola ("@0") starts at its most significant bit and goes down each byte, then on to the next byte's bit 7: in
+// the frame's bits as a big-endian row, that start is (byte * 8 + 7 - bit) and the signal ends length - 1 further.
+bool LiesInFrame(const VectorSignalNode &signal, int byteCount)
+{
+    const int64_t bits = int64_t(std::max(byteCount, 0)) * 8;
+    const int64_t start = signal.iStartBit, length = signal.iLength;
+    if (signal.szByteOrder.Text() == QLatin1String("MOTOROLA"))
+        return (start / 8) * 8 + (7 - start % 8) + length <= bits;
+    return start + length <= bits;
+}
+
 } // namespace
 
 bool CDbcImporter::IsPlainSignalPart(QByteArrayView part)
@@ -132,6 +174,9 @@ const char *CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, 
             VectorSignalFieldProblem(read.length ? signal->iLength : 1, read.startBit ? signal->iStartBit : 0,
                                      signal->dFactor, signal->dOffset, signal->dMinimum, signal->dMaximum))
         return problem;
+    // A signal must lie in its frame's bytes, or no frame ever decodes it (a frame of DLC 0 holds none).
+    if (read.startBit && read.length && !LiesInFrame(*signal, pFrameTail->iByteCount))
+        return "it lies outside its frame's bytes";
     if (!signal->szByteOrder.IsEmpty()) {
         static const QString intel = QStringLiteral("Intel"), motorola = QStringLiteral("Motorola");
         const QString &dbOrder = signal->szByteOrder.Text().front() == QLatin1Char('I') ? intel : motorola;
@@ -250,6 +295,7 @@ void CDbcImporter::LeaveOutSignal(VectorSignalNode *signal, int lineNumber, QByt
     m_namedLeftOut.append(LeftOutEntry(pFrameTail->uiFrameId,
                                        pFrameTail->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text(),
                                        QLatin1String(problem)));
+    ++m_anParseItems[kItemSignal];
     RecordLineProblem(lineNumber, line, QStringLiteral("Signal not imported: ") + QLatin1String(problem));
     delete signal;
 }
@@ -335,14 +381,21 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     if (!ReadFrameId(idToken, &id))
         return;
     VectorFrameNode *frame = FindFrame(id);
-    if (!frame)
-        return;
     const QString name = Decode(nameToken);
-    VectorSignalNode *signal = FindPlainSignal(frame, name);
-    if (!signal && frame->bMultiplexed)
+    VectorSignalNode *signal = frame ? FindPlainSignal(frame, name) : nullptr;
+    if (frame && !signal && frame->bMultiplexed)
         signal = m_modeSignalsByName.value(ModeSignalKey{frame, name}).signal;
-    if (!signal)
+    if (!signal) {
+        // The value texts of a signal the database does not get (none of that name, or one left out) go with
+        // their line, named once.
+        const QString why = frame ? QStringLiteral("its frame has no signal of that name imported")
+                                  : QStringLiteral("no frame of that identifier is imported");
+        m_namedLeftOut.append(QStringLiteral("VAL_ ") + Decode(idToken) + QLatin1Char(' ') + name +
+                              QStringLiteral(" (") + why + QLatin1Char(')'));
+        m_anParseItems[kItemValue] += ValuePairs(TrimRight(rest));
+        RecordLineProblem(lineNumber, line, QStringLiteral("Value descriptions not imported: ") + why);
         return;
+    }
     // A ';' reads as a blank; the one that ends the statement is simply left off.
     QByteArray pairsCopy;
     QByteArrayView pairs = TrimRight(rest);
@@ -386,6 +439,7 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
                                                read == ValueRead::NotANumber
                                                    ? QStringLiteral("its value is not a whole number")
                                                    : QStringLiteral("its value cannot be stored exactly")));
+            ++m_anParseItems[kItemValue];
             RecordLineProblem(lineNumber, line,
                               (read == ValueRead::NotANumber
                                    ? QStringLiteral("Value description not imported: the value %1 of signal %2 is "

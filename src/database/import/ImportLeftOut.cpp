@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 const char *VectorSignalFieldProblem(int32_t length, int32_t startBit, double factor, double offset, double minimum,
                                      double maximum)
@@ -41,16 +42,20 @@ QString LeftOutEntry(uint32_t identifier, const QString &name, const QString &wh
 void KeepFirstValueTexts(std::vector<ImportValueNode> &values, uint32_t frameId, const QString &signalName,
                          ImportLeftOutSignals &leftOut)
 {
-    // A signal has a few dozen values at most: a look back over those kept is cheaper than a set.
+    // The first text of each value, by value: one look-up per value, so that a value line of many thousand pairs
+    // reads in time that grows with its pairs (a look back over those kept grows with their square). The values
+    // are whole numbers, so equal values have equal keys.
+    std::unordered_map<double, size_t> firstOf;
+    firstOf.reserve(values.size());
     size_t kept = 0;
     for (size_t i = 0; i < values.size(); ++i) {
-        const auto first = std::find_if(values.begin(), values.begin() + kept,
-                                        [&](const ImportValueNode &v) { return v.dValue == values[i].dValue; });
-        if (first != values.begin() + kept) {
+        const auto [first, isNew] = firstOf.try_emplace(values[i].dValue, kept);
+        if (!isNew) {
             leftOut.Name(LeftOutEntry(frameId,
                                       signalName + QLatin1Char(' ') + QString::number(values[i].dValue, 'f', 0) +
                                           QStringLiteral(" \"") + values[i].strText + QLatin1Char('"'),
-                                      QStringLiteral("the value has the text \"%1\" already").arg(first->strText)));
+                                      QStringLiteral("the value has the text \"%1\" already")
+                                          .arg(values[first->second].strText)));
             continue;
         }
         if (kept != i)

@@ -119,6 +119,10 @@ struct ImportLineProblem {
 // Beside the counts, each frame, signal and value text left out or kept once of two is named, as "identifier name
 // (why)", so that the end of the run can say which: a repeated signal name or value keeps the first and names the
 // second.
+// What a source holds, as its items are counted: the conservation check of every import holds, for each kind,
+// the items the reader kept plus those it left out against what the source holds.
+enum ImportItem : int { kItemFrame, kItemSignal, kItemValue, kItemKinds };
+
 struct ImportLeftOutSignals {
     int nByteOrder = 0;
     int nFields = 0;
@@ -126,6 +130,9 @@ struct ImportLeftOutSignals {
     int nFrames = 0; // whole frames left out: an identifier the database does not hold, or one an earlier frame has
     QStringList astrNamed;  // every entry left out, in the order met
     QStringList astrForLog; // those the error log names in no section of their own (its "Left Out" section)
+    // The items of the source left out, by kind: each named in astrNamed, or left out with the item that holds it
+    // (the signals of a frame left out, the value texts of a signal left out), which is named.
+    int anItems[kItemKinds] = {};
     int Total() const { return nByteOrder + nFields + nDuplicate; }
     bool Any() const { return Total() > 0 || nFrames > 0 || !astrNamed.isEmpty(); }
     // sectionInLog: the import error log names the entry in a section of its cause already.
@@ -135,6 +142,14 @@ struct ImportLeftOutSignals {
         if (!sectionInLog)
             astrForLog.append(entry);
     }
+    // An item left out and named.
+    void LeaveOut(ImportItem kind, const QString &entry, bool sectionInLog = false)
+    {
+        ++anItems[kind];
+        Name(entry, sectionInLog);
+    }
+    // Items left out with the named one that holds them.
+    void LeftOutWith(ImportItem kind, int count = 1) { anItems[kind] += count; }
 };
 // The "identifier name (why)" entry of what was left out: the identifier in hexadecimal ("0x12C").
 QString LeftOutEntry(uint32_t identifier, const QString &name, const QString &why);

@@ -12,6 +12,12 @@ int LDFParser::GenerateDatabase(const QString &targetPath, IImportProgress *prog
 {
     CDbImporter importer;
     importer.m_pProgress = progress;
+    // What the parse left out is named first, in file order, then what the conversion leaves out.
+    for (const LdfLeftOut &item : this->leftOut) {
+        importer.m_leftOut.Name(item.entry);
+        if (item.kind == LdfItem::Frame)
+            ++importer.m_leftOut.nFrames;
+    }
     if (progress != nullptr) {
         progress->SetRange(0, std::max(0, int(frames.size()) - 1));
         progress->SetStep(1);

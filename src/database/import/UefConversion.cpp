@@ -308,6 +308,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             m_nCurFrame = 0;
             // Nothing of this subnet is on disk yet: a cancel now removes no database.
             m_strTargetPath.clear();
+            QSet<uint32_t> subnetIds; // one identifier answers to one frame of the subnet's database
             for (const MessagesInfo &msg : messages) {
                 if (msg.ulSubnet != uint32_t(s))
                     continue;
@@ -329,6 +330,16 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                     m_aInvalidIdFrames.push_back(std::move(refused));
                     continue;
                 }
+                if (subnetIds.contains(msg.ulCanId)) {
+                    // The first message of an identifier keeps it, as the DBC import and the merge keep theirs.
+                    const QString entry = QString::asprintf("%X ", msg.ulCanId) + msg.szName.left(259) +
+                                          QStringLiteral(" (an earlier message of its subnet has its identifier)");
+                    m_astrFramesLeftOut.append(entry);
+                    m_leftOut.Name(entry);
+                    ++m_leftOut.nFrames;
+                    continue;
+                }
+                subnetIds.insert(msg.ulCanId);
                 if (IsFunctionalRequest(msg.ulCanId)) {
                     m_astrFunctionalIds << QString::asprintf("%x", msg.ulCanId);
                     m_astrFunctionalIdNames << msg.szShortName;

@@ -22,6 +22,22 @@ QString PresetImportByteOrder()
     return QStringLiteral("DU-Vavezar");
 }
 
+namespace {
+
+// Every frame of the source was left out: the database is not written (one already at the target stays as it
+// was), and what was left out is the run's.
+int ImportedNothing(const QString &source, const ImportLeftOutSignals &parsed, ImportLeftOutSignals &left,
+                    QString *error)
+{
+    if (&left != &parsed)
+        left = parsed;
+    *error = QStringLiteral("no frame of %1 can be imported: every one was left out, and no database was written")
+                 .arg(source);
+    return kImportedNothing;
+}
+
+} // namespace
+
 int RunHeadlessImport(const QString &source, const QString &target, QString *error, ImportLeftOutSignals *leftOut)
 {
     ImportLeftOutSignals none;
@@ -50,6 +66,10 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             *error = QStringLiteral("the DBC file %1 could not be read").arg(source);
             return 0;
         }
+        // Every frame left out: nothing is written. (A file that describes no frame at all gives its empty
+        // database, as it says.)
+        if (dbc.pFrameHead == nullptr && dbc.ParseLeftOut().Any())
+            return ImportedNothing(source, dbc.ParseLeftOut(), left, error);
         dbc.AssignDefaultDataTypes();
         g_strDbByteOrder = PresetImportByteOrder();
         const int written = dbc.RunImport(target);
@@ -66,6 +86,8 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             *error = QStringLiteral("the text report %1 could not be read").arg(source);
             return 0;
         }
+        if (txt.pFrameHead == nullptr && txt.ParseLeftOut().Any())
+            return ImportedNothing(source, txt.ParseLeftOut(), left, error);
         g_strDbByteOrder = PresetImportByteOrder();
         const int written = txt.RunImport(target);
         left = txt.m_leftOut;
@@ -90,6 +112,8 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             return 0;
         }
         if (COzmGlobalsMgr::GetInstance()->m_bDbGenerated != 1) {
+            if (left.Any())
+                return ImportedNothing(source, left, left, error);
             *error = QStringLiteral("the UEF file %1 holds no subnet with frames: no database was written").arg(source);
             return 0;
         }
@@ -103,6 +127,13 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             return 0;
         }
         if (ldf.frames.isEmpty()) {
+            ImportLeftOutSignals parsed;
+            for (const LdfLeftOut &item : ldf.leftOut) {
+                parsed.Name(item.entry);
+                parsed.nFrames += item.kind == LdfItem::Frame ? 1 : 0;
+            }
+            if (parsed.Any())
+                return ImportedNothing(source, parsed, left, error);
             *error = QStringLiteral("the LDF file %1 lists no frame a database takes: none was written").arg(source);
             return 0;
         }

@@ -113,6 +113,9 @@ struct VectorFrameNode {
     int32_t bDiagFrame = 0;
     int32_t bStandardId = 0;
     int32_t bMultiplexed = 0;
+    // The line of the source the frame was read from (the first is 1); 0 for a frame the import made itself (a
+    // node-status frame, a copy for a further transmitter).
+    int32_t iSourceLine = 0;
     VectorSignalNode *pSignals = nullptr;
     VectorModeGroup *pModeGroups = nullptr;
     VectorFrameNode *pNext = nullptr;

@@ -628,6 +628,15 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
     return 1;
 }
 
+ImportLeftOutSignals CVectorTxtImporter::ParseLeftOut() const
+{
+    ImportLeftOutSignals left;
+    for (const QString &entry : m_namedLeftOut + m_framesLeftOut)
+        left.Name(entry);
+    left.nFrames += m_nFramesLeftOut + int(m_framesLeftOut.size());
+    return left;
+}
+
 int CVectorTxtImporter::RunImport(const QString &dbPath)
 {
     CDbImporter importer;
@@ -641,11 +650,9 @@ int CVectorTxtImporter::RunImport(const QString &dbPath)
         m_pProgress->SetStatus(platform::ResString(24));
     }
     // What the parse left out is named first; the error log the generation writes names them all.
-    for (const QString &entry : m_namedLeftOut + m_framesLeftOut)
-        importer.m_leftOut.Name(entry);
+    importer.m_leftOut = ParseLeftOut();
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
     m_leftOut = importer.m_leftOut;
-    m_leftOut.nFrames += m_nFramesLeftOut + int(m_framesLeftOut.size());
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);
     }

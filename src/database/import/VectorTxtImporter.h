@@ -32,6 +32,8 @@ public:
     int RunImport(const QString &dbPath);
     // The signals the last run left out, by cause.
     ImportLeftOutSignals m_leftOut;
+    // What the last parse itself left out, as the import starts its count with it.
+    ImportLeftOutSignals ParseLeftOut() const;
     // "frame.signal value" of the value descriptions the last read left out (beyond what the database holds).
     QStringList m_valuesLeftOut;
     // "identifier name (why)" of each frame and value description the parse left out; frames counted apart.

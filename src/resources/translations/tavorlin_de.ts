@@ -807,8 +807,8 @@
     <context>
         <name>ResString</name>
         <message>
-            <source>%1 frames were not imported: a standard identifier above 0x7FF, an extended one beyond 29 bits or one an earlier frame has.</source>
-            <translation>%1 Frames wurden nicht importiert: ein Standard-Identifier über 0x7FF, ein erweiterter über 29 Bit oder einer, den schon ein früherer Frame hat.</translation>
+            <source>%1 frames were not imported; the list of what was left out names each with why.</source>
+            <translation>%1 Frames wurden nicht importiert; die Liste des Ausgelassenen nennt jeden mit dem Grund.</translation>
         </message>
         <message>
             <source>%1 frames, signals and value descriptions were left out or kept once: %2</source>

@@ -807,8 +807,8 @@
     <context>
         <name>ResString</name>
         <message>
-            <source>%1 frames were not imported: a standard identifier above 0x7FF, an extended one beyond 29 bits or one an earlier frame has.</source>
-            <translation>%1 個のフレームはインポートされませんでした: 0x7FF を超える標準識別子、29 ビットを超える拡張識別子、または前のフレームと同じ識別子です。</translation>
+            <source>%1 frames were not imported; the list of what was left out names each with why.</source>
+            <translation>%1 個のフレームはインポートされませんでした。省略された項目の一覧に、それぞれの理由が示されています。</translation>
         </message>
         <message>
             <source>%1 frames, signals and value descriptions were left out or kept once: %2</source>

@@ -1,0 +1,157 @@
+// The DBC reader keeps or names every frame, signal and value text of its source: over every DBC file of the test
+// data, and over crafted files of each branch that leaves something out (a table: each case names its item and
+// why, and holds the check).
+#include "SourceCounts.h"
+#include "TestMain.h"
+
+#include "database/import/DbcImporter.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using source_counts::Counted;
+
+// stored + named = counted, each kind on its own.
+void ExpectConserved(const CDbcImporter &dbc, const QByteArray &bytes, const QString &what)
+{
+    const Counted counted = source_counts::CountDbc(bytes);
+    const Counted kept = source_counts::DbcKept(dbc);
+    const Counted named = source_counts::DbcNamed(dbc);
+    EXPECT_EQ(kept.frames + named.frames, counted.frames) << qPrintable(what) << ": frames";
+    EXPECT_EQ(kept.sigs + named.sigs, counted.sigs) << qPrintable(what) << ": sigs";
+    EXPECT_EQ(kept.values + named.values, counted.values) << qPrintable(what) << ": value texts";
+}
+
+QStringList DbcFiles()
+{
+    QStringList files;
+    QDirIterator it(QStringLiteral(TAVORLIN_TESTDATA_DIR), {QStringLiteral("*.dbc")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+TEST(DbcConservationTest, EveryRealFileKeepsOrNamesEachFrameSignalAndValueText)
+{
+    const QStringList files = DbcFiles();
+    ASSERT_GE(files.size(), 35);
+    int items = 0;
+    for (const QString &path : files) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QByteArray bytes = f.readAll();
+        CDbcImporter dbc;
+        ASSERT_EQ(dbc.ParseBytes(bytes, path), 1) << qPrintable(path);
+        ExpectConserved(dbc, bytes, path);
+        items += source_counts::CountDbc(bytes).frames + source_counts::CountDbc(bytes).sigs;
+    }
+    // The counter sees what the files hold.
+    EXPECT_GT(items, 3000);
+}
+
+struct LeftOutCase {
+    const char *name;
+    QByteArray dbc;
+    QString named; // the entry that names what was left out
+    Counted kept;
+};
+
+class DbcLeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(DbcLeftOutTest, NamesWhatItLeavesOutAndKeepsTheRest)
+{
+    const LeftOutCase &c = GetParam();
+    // Twice: nothing of the first run carries over.
+    for (int run = 0; run < 2; ++run) {
+        testing_support::Messages().Clear();
+        CDbcImporter dbc;
+        ASSERT_EQ(dbc.ParseBytes(c.dbc, QStringLiteral("crafted.dbc")), 1);
+        const ImportLeftOutSignals left = dbc.ParseLeftOut();
+        EXPECT_TRUE(left.astrNamed.contains(c.named)) << left.astrNamed.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(left.Any());
+        const Counted kept = source_counts::DbcKept(dbc);
+        EXPECT_EQ(kept.frames, c.kept.frames);
+        EXPECT_EQ(kept.sigs, c.kept.sigs);
+        EXPECT_EQ(kept.values, c.kept.values);
+        ExpectConserved(dbc, c.dbc, QString::fromLatin1(c.name));
+    }
+}
+
+const QByteArray kHead = "VERSION \"\"\n\nBU_: Ecu\n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, DbcLeftOutTest,
+    ::testing::Values(
+        // Bit 60 of a 2-byte frame: no frame of the bus decodes it.
+        LeftOutCase{"IntelSignalBeyondItsFrame",
+                    kHead + "BO_ 300 Door: 2 Ecu\n SG_ Latch : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ Far : 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
+                            "VAL_ 300 Far 1 \"one\" 2 \"two\" ;\nVAL_ 300 Latch 0 \"open\" ;\n",
+                    QStringLiteral("0x12C Door.Far (it lies outside its frame's bytes)"),
+                    {1, 1, 1}},
+        // Motorola: bit 7 of byte 1 counts down, then on into byte 2, which a 2-byte frame does not have.
+        LeftOutCase{"MotorolaSignalBeyondItsFrame",
+                    kHead + "BO_ 301 Seat: 2 Ecu\n SG_ Tilt : 7|8@0+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ Slide : 15|9@0+ (1,0) [0|511] \"\" Ecu\n",
+                    QStringLiteral("0x12D Seat.Slide (it lies outside its frame's bytes)"),
+                    {1, 1, 0}},
+        // A frame of DLC 0 holds no signal.
+        LeftOutCase{"SignalOfAFrameWithNoBytes",
+                    kHead + "BO_ 302 Ping: 0 Ecu\n SG_ Beat : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
+                    QStringLiteral("0x12E Ping.Beat (it lies outside its frame's bytes)"),
+                    {1, 0, 0}},
+        LeftOutCase{"SignalBeforeAnyFrame",
+                    kHead + " SG_ Stray : 0|8@1+ (1,0) [0|255] \"\" Ecu\nBO_ 303 Horn: 8 Ecu\n"
+                            " SG_ Tone : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QStringLiteral("SG_ Stray (it comes before any frame line)"),
+                    {1, 1, 0}},
+        LeftOutCase{"SignalAfterAFrameTurnedOff",
+                    kHead + "BO_ 304 Wiper: 8 Ecu\n SG_ Speed : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            ";BO_ 305 Washer: 8 Ecu\n SG_ Pump : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
+                    QStringLiteral("SG_ Pump (its frame line is turned off)"),
+                    {1, 1, 0}},
+        // A frame line without its identifier: named by its text, its signal goes with it.
+        LeftOutCase{"FrameLineWithoutIdentifier",
+                    kHead + "BO_ Lamp: 8 Ecu\n SG_ Dim : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 306 Mirror: 8 Ecu\n SG_ Fold : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
+                    QStringLiteral("BO_ Lamp: 8 Ecu (no decimal identifier or no name before ':')"),
+                    {1, 1, 0}},
+        LeftOutCase{"ValueTextsOfNoFrame",
+                    kHead + "BO_ 307 Fan: 8 Ecu\n SG_ Level : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 999 Level 0 \"off\" 1 \"low\" 2 \"high\" ;\n",
+                    QStringLiteral("VAL_ 999 Level (no frame of that identifier is imported)"),
+                    {1, 1, 0}},
+        LeftOutCase{"ValueTextsOfNoSignal",
+                    kHead + "BO_ 308 Heater: 8 Ecu\n SG_ Temp : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 308 Blower 0 \"off\" 1 \"on\" ;\nVAL_ 308 Temp 0 \"cold\" ;\n",
+                    QStringLiteral("VAL_ 308 Blower (its frame has no signal of that name imported)"),
+                    {1, 1, 1}},
+        // The second frame of an identifier goes, with its signal and its value texts.
+        LeftOutCase{"RepeatedIdentifier",
+                    kHead + "BO_ 309 Gauge: 8 Ecu\n SG_ Needle : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 309 Dial: 8 Ecu\n SG_ Knob : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 309 Knob 0 \"zero\" ;\n",
+                    QStringLiteral("309 Dial (an earlier frame has its identifier)"),
+                    {1, 1, 0}}),
+    [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
+
+// A signal that just fits its frame is taken: the last bit of an Intel 2-byte frame, and a Motorola signal that
+// ends on the frame's last bit.
+TEST(DbcConservationTest, SignalsThatEndOnTheFramesLastBitAreTaken)
+{
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes(kHead + "BO_ 310 Edge: 2 Ecu\n SG_ Top : 15|1@1+ (1,0) [0|1] \"\" Ecu\n"
+                                     " SG_ Word : 7|16@0+ (1,0) [0|65535] \"\" Ecu\n",
+                             QStringLiteral("edge.dbc")),
+              1);
+    EXPECT_FALSE(dbc.ParseLeftOut().Any());
+    EXPECT_EQ(source_counts::DbcKept(dbc).sigs, 2);
+}
+
+} // namespace

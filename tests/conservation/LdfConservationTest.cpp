@@ -1,0 +1,157 @@
+// The LIN description reader keeps or names every frame, signal, schedule entry and section of its file: over every
+// LIN description file of the test data that parses, and over crafted files of each branch that leaves something
+// out (a table: each case names its item and why, and holds the check).
+#include "../lin/LdfFixture.h"
+#include "SourceCounts.h"
+#include "TestMain.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using source_counts::Counted;
+
+QString TextOf(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+    bool utf8 = false;
+    return LdfTextWithoutComments(LdfFileText(f.readAll(), &utf8));
+}
+
+void ExpectConserved(const LDFParser &ldf, const QString &path)
+{
+    const Counted counted = source_counts::CountLdf(TextOf(path), source_counts::LdfSectionsNotRead(ldf));
+    const Counted kept = source_counts::LdfKept(ldf);
+    const Counted named = source_counts::LdfNamed(ldf);
+    EXPECT_EQ(kept.frames + named.frames, counted.frames) << qPrintable(path) << ": frames";
+    EXPECT_EQ(kept.sigs + named.sigs, counted.sigs) << qPrintable(path) << ": sigs";
+    EXPECT_EQ(kept.entries + named.entries, counted.entries) << qPrintable(path) << ": schedule entries";
+    EXPECT_EQ(kept.sections + named.sections, counted.sections) << qPrintable(path) << ": sections";
+}
+
+class LdfConservationTest : public ldf_test::LdfFile {};
+
+TEST_F(LdfConservationTest, EveryRealFileKeepsOrNamesEachItem)
+{
+    QDirIterator it(QStringLiteral(TAVORLIN_TESTDATA_DIR), {QStringLiteral("*.ldf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int parsed = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        LDFParser ldf;
+        if (!ldf.Parse(path))
+            continue; // refused whole (the files of broken syntax): nothing is imported
+        ++parsed;
+        ExpectConserved(ldf, path);
+        EXPECT_GT(source_counts::CountLdf(TextOf(path)).frames, 0) << qPrintable(path);
+    }
+    EXPECT_GE(parsed, 10);
+}
+
+// The sections a LIN 1.3 file holds that this reader does not read are named, each with its line.
+TEST_F(LdfConservationTest, SectionsNotReadAreNamed)
+{
+    LDFParser ldf;
+    ASSERT_TRUE(ldf.Parse(QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__lin13.ldf")));
+    QStringList named;
+    for (const LdfLeftOut &l : ldf.leftOut)
+        named << l.entry;
+    EXPECT_EQ(named, (QStringList{QStringLiteral("Diagnostic_addresses (a section this reader does not read, at line 14)"),
+                                  QStringLiteral("Signal_groups (a section this reader does not read, at line 156)")}));
+}
+
+struct LeftOutCase {
+    const char *name;
+    QMap<QString, QString> sections; // what replaces the valid file's sections
+    QString named;                   // the entry of the item left out ("" when nothing is)
+    LdfItem kind;
+};
+
+class LdfLeftOutTest : public ldf_test::LdfFile, public ::testing::WithParamInterface<LeftOutCase> {};
+
+TEST_P(LdfLeftOutTest, NamesWhatItLeavesOutAndKeepsTheRest)
+{
+    const LeftOutCase &c = GetParam();
+    const QString path = Write(c.sections);
+    for (int run = 0; run < 2; ++run) {
+        LDFParser ldf;
+        ASSERT_TRUE(ldf.Parse(path)) << Problems();
+        ASSERT_EQ(ldf.leftOut.size(), 1) << Problems();
+        EXPECT_EQ(ldf.leftOut.first().entry, c.named);
+        EXPECT_EQ(ldf.leftOut.first().kind, c.kind);
+        // Each is a warning of the problem list too.
+        EXPECT_TRUE(HasProblem(QStringLiteral("Left out: ") + c.named)) << Problems();
+        ExpectConserved(ldf, path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, LdfLeftOutTest,
+    ::testing::Values(
+        LeftOutCase{"RepeatedFrameName",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F1: 0x12, A, 1 {\n    T4, 0;\n"
+                                 "  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("F1 (an earlier frame has its name)"),
+                    LdfItem::Frame},
+        LeftOutCase{"FrameOfNineBytes",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F2: 0x11, A, 9 {\n    T4, 10;\n"
+                                 "  }\n}\n"},
+                     {"9schedules", "Schedule_tables {\n  T1 {\n    F1 delay 10 ms;\n  }\n}\n"}},
+                    QStringLiteral("F2 (its size 9 is not 1 to 8 bytes)"),
+                    LdfItem::Frame},
+        LeftOutCase{"FrameOfNoBytes",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F2: 0x11, A, 0 {\n  }\n}\n"}},
+                    QStringLiteral("F2 (its size 0 is not 1 to 8 bytes)"),
+                    LdfItem::Frame},
+        LeftOutCase{"DelayWithLettersAfterItsDigits",
+                    {{"9schedules", "Schedule_tables {\n  T1 {\n    F1 delay 10abc ms;\n    F2 delay 20 ms;\n  }\n}\n"}},
+                    QStringLiteral("T1.F1 (its delay \"10abc\" is not a number of ms)"),
+                    LdfItem::ScheduleEntry},
+        LeftOutCase{"RepeatedSignalName",
+                    {{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  T4: 4, 0xF, A, M1;\n  S8: 4, 1, A, M1;\n}\n"}},
+                    QStringLiteral("S8 (an earlier signal has its name)"),
+                    LdfItem::Signal},
+        LeftOutCase{"SectionTheReaderDoesNotRead",
+                    {{"5sporadic", "Node_composition {\n  configuration C1 {\n    A { B }\n  }\n}\n"}},
+                    QStringLiteral("Node_composition (a section this reader does not read, at line 21)"),
+                    LdfItem::Section}),
+    [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
+
+// A heading with a letter after its keyword, as a public file writes it, is read as that section: the signals
+// get their encodings, and a warning names the heading as written. Nothing is left out.
+TEST_F(LdfConservationTest, AHeadingThatHoldsItsKeywordIsReadAsThatSection)
+{
+    const QString path = Write({{"aencodings", "Signal_encoding_types {\n  Enc {\n    logical_value, 0, \"off\";\n"
+                                               "    logical_value, 1, \"on\";\n  }\n}\n"},
+                                {"brepresentations", "Signal_representations {\n  Enc: S8, T4;\n}\n"}});
+    LDFParser ldf;
+    ASSERT_TRUE(ldf.Parse(path)) << Problems();
+    EXPECT_TRUE(ldf.leftOut.isEmpty()) << Problems();
+    ASSERT_EQ(ldf.representations.size(), 1);
+    EXPECT_EQ(ldf.representations.first().signalNames, (QStringList{QStringLiteral("S8"), QStringLiteral("T4")}));
+    EXPECT_TRUE(
+        HasProblem(QStringLiteral("Section heading \"Signal_representations\" read as the \"Signal_representation\" "
+                                  "section")))
+        << Problems();
+    ExpectConserved(ldf, path);
+}
+
+// A delay with a fraction or in hexadecimal is a number of ms, taken as before.
+TEST_F(LdfConservationTest, DelaysThatAreNumbersAreTaken)
+{
+    LDFParser ldf;
+    ASSERT_TRUE(ldf.Parse(Write({{"9schedules", "Schedule_tables {\n  T1 {\n    F1 delay 10.0 ms;\n"
+                                                "    F2 delay 0x14 ms;\n    F1 delay 15ms;\n  }\n}\n"}})))
+        << Problems();
+    EXPECT_TRUE(ldf.leftOut.isEmpty()) << Problems();
+    ASSERT_EQ(ldf.scheduleTables.size(), 1);
+    QVector<double> delays;
+    for (const LdfScheduleEntry &e : ldf.scheduleTables.first().entries)
+        delays << e.delayMs;
+    EXPECT_EQ(delays, (QVector<double>{10.0, 20.0, 15.0}));
+}
+
+} // namespace

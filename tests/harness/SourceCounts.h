@@ -1,0 +1,262 @@
+#pragma once
+// What a source file of an import holds, counted by a small reader of its own that looks at keywords only: the
+// frames, signals and value texts of a DBC file, a text report or a UEF file, and the frames, signals, schedule
+// entries and sections of a LIN description file. The conservation check of every import holds these against what
+// the reader kept and what it named: stored + named = counted, for each kind. The counters know nothing of the
+// readers' rules beyond the keywords, so a branch of a reader that drops an item without naming it shows as a
+// difference. Header only: the tests and the importers' fuzz targets use the same counts.
+#include "database/import/DbcImporter.h"
+#include "database/import/DbcText.h"
+#include "lin/LdfParser.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace source_counts {
+
+struct Counted {
+    int frames = 0;
+    int sigs = 0; // signals (the Qt keyword is taken)
+    int values = 0;
+    int entries = 0;  // LDF: schedule entries
+    int sections = 0; // LDF: top-level sections
+};
+
+// The pairs of a value list "v "text" v "text" ..." up to its end: a pair is a token and a double-quoted text.
+inline int QuotedPairs(QByteArrayView text)
+{
+    int pairs = 0;
+    qsizetype i = 0;
+    for (;;) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        if (i >= text.size() || text[i] == ';')
+            return pairs;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '"')
+            ++i;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        if (i >= text.size() || text[i] != '"')
+            return pairs;
+        ++i;
+        while (i < text.size() && !(text[i] == '"' && text[i - 1] != '\\'))
+            ++i;
+        ++pairs;
+        if (i < text.size())
+            ++i;
+    }
+}
+
+// A DBC file: a statement (as the format splits them: dbctext::StatementReader) that begins with "BO_ " is a frame,
+// "SG_ " a signal; "VAL_ " with a decimal identifier and a name gives one value text per value and text after
+// them. Statements turned off by a leading ';' hold nothing.
+inline Counted CountDbc(QByteArrayView text)
+{
+    Counted c;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    dbctext::StatementReader reader(text);
+    dbctext::Statement s;
+    while (reader.Next(&s)) {
+        if (s.turnedOff)
+            continue;
+        const QByteArrayView t = s.text;
+        if (t.startsWith("BO_ ")) {
+            ++c.frames;
+        } else if (t.startsWith("SG_ ")) {
+            ++c.sigs;
+        } else if (t.startsWith("VAL_ ")) {
+            qsizetype i = 5;
+            while (i < t.size() && t[i] == ' ')
+                ++i;
+            const qsizetype idStart = i;
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+                ++i;
+            if (i == idStart || i >= t.size() || t[i] != ' ')
+                continue; // no frame's identifier: an environment variable's values
+            while (i < t.size() && t[i] == ' ')
+                ++i;
+            while (i < t.size() && t[i] != ' ')
+                ++i; // the signal's name
+            c.values += QuotedPairs(t.sliced(i));
+        }
+    }
+    return c;
+}
+
+// The top-level sections of a LIN description file (comments removed): each heading word before a "{" outside
+// every brace, with its body.
+struct LdfSection {
+    QString heading;
+    QString body;
+    qsizetype at = 0; // where the heading stands
+};
+inline QList<LdfSection> LdfSections(const QString &text)
+{
+    QList<LdfSection> out;
+    int depth = 0;
+    bool quote = false;
+    qsizetype bodyStart = -1;
+    QString heading;
+    qsizetype headingAt = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n')
+            quote = false;
+        if (c == u'"')
+            quote = !quote;
+        if (quote)
+            continue;
+        if (c == u'{' && depth++ == 0) {
+            qsizetype e = i;
+            while (e > 0 && text[e - 1].isSpace())
+                --e;
+            qsizetype b = e;
+            while (b > 0 && (text[b - 1].isLetterOrNumber() || text[b - 1] == u'_'))
+                --b;
+            heading = text.mid(b, e - b);
+            headingAt = b;
+            bodyStart = i + 1;
+        } else if (c == u'}' && depth > 0 && --depth == 0) {
+            if (!heading.isEmpty())
+                out.append({heading, text.mid(bodyStart, i - bodyStart), headingAt});
+            heading.clear();
+        }
+    }
+    return out;
+}
+
+// The items of a section body at its own level: each ";" there ends one; with blocksEnd (frames), so does each
+// block "{ }" (a ";" right after it is its own), while a schedule entry's block is followed by its delay.
+inline QStringList LdfItems(const QString &body, bool blocksEnd)
+{
+    QStringList items;
+    int depth = 0;
+    QString current;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        current += c;
+        if (c == u'{') {
+            ++depth;
+        } else if (c == u'}' && depth > 0 && --depth == 0 && blocksEnd) {
+            qsizetype j = i + 1;
+            while (j < body.size() && body[j].isSpace())
+                ++j;
+            if (j < body.size() && body[j] == u';')
+                i = j;
+            items.append(current);
+            current.clear();
+        } else if (c == u';' && depth == 0) {
+            if (!current.chopped(1).trimmed().isEmpty() || current.contains(QLatin1Char('{')))
+                items.append(current);
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        items.append(current);
+    return items;
+}
+
+// A LIN description file: every top-level heading is a section; the items of the sections whose heading holds
+// "Frames" (and "Diagnostic_frames", whose frames join them) are frames, of "Signals" and "Diagnostic_signals"
+// signals, and the items inside each table of "Schedule_tables" schedule entries. The items of a section the
+// reader named as not read (its heading at one of notRead) are left out with it and not counted.
+inline Counted CountLdf(const QString &textWithoutComments, const QList<qsizetype> &notRead = {})
+{
+    Counted c;
+    for (const LdfSection &s : LdfSections(textWithoutComments)) {
+        ++c.sections;
+        if (notRead.contains(s.at))
+            continue;
+        if (s.heading.contains(QLatin1String("Frames")) || s.heading == QLatin1String("Diagnostic_frames"))
+            c.frames += int(LdfItems(s.body, true).size());
+        else if (s.heading.contains(QLatin1String("Signals")) || s.heading == QLatin1String("Diagnostic_signals"))
+            c.sigs += int(LdfItems(s.body, false).size()); // a byte array's initial values stand in braces
+        else if (s.heading.contains(QLatin1String("Schedule_tables"))) {
+            for (const QString &table : LdfItems(s.body, true)) {
+                const qsizetype open = table.indexOf(QLatin1Char('{'));
+                const qsizetype close = table.lastIndexOf(QLatin1Char('}'));
+                if (open >= 0 && close > open)
+                    c.entries += int(LdfItems(table.mid(open + 1, close - open - 1), false).size());
+                else
+                    ++c.entries; // a table without braces: its text is an entry of no table
+            }
+        }
+    }
+    return c;
+}
+
+// What the LIN description parse kept and named, by kind, for the check.
+inline Counted LdfKept(const LDFParser &ldf)
+{
+    Counted kept;
+    kept.frames = int(ldf.frames.size());
+    kept.sigs = int(ldf.signalTable.size());
+    for (const LdfScheduleTable &t : ldf.scheduleTables)
+        kept.entries += int(t.entries.size());
+    kept.sections = ldf.sectionsRead;
+    return kept;
+}
+
+inline Counted LdfNamed(const LDFParser &ldf)
+{
+    Counted named;
+    named.frames = ldf.LeftOutCount(LdfItem::Frame);
+    named.sigs = ldf.LeftOutCount(LdfItem::Signal);
+    named.entries = ldf.LeftOutCount(LdfItem::ScheduleEntry);
+    named.sections = ldf.LeftOutCount(LdfItem::Section);
+    return named;
+}
+
+inline QList<qsizetype> LdfSectionsNotRead(const LDFParser &ldf)
+{
+    QList<qsizetype> at;
+    for (const LdfLeftOut &l : ldf.leftOut)
+        if (l.kind == LdfItem::Section)
+            at.append(l.at);
+    return at;
+}
+
+// What the DBC parse kept of the source: the frames read from a line of it (no node-status frame, no copy for a
+// further transmitter), their signals (a multiplexed frame's groups end with copies of its plain signals: those
+// of its first group count, the copies in the others not) and those signals' value texts.
+inline Counted DbcKept(const CDbcImporter &dbc)
+{
+    Counted kept;
+    const auto take = [&kept](const VectorSignalNode *s, int skipLast) {
+        int n = 0;
+        for (const VectorSignalNode *t = s; t; t = t->pNext)
+            ++n;
+        for (int left = n - skipLast; s && left > 0; s = s->pNext, --left) {
+            ++kept.sigs;
+            for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+                ++kept.values;
+        }
+    };
+    for (const VectorFrameNode *f = dbc.pFrameHead; f; f = f->pNext) {
+        if (f->iSourceLine == 0)
+            continue;
+        ++kept.frames;
+        take(f->pSignals, 0);
+        bool first = true;
+        for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext, first = false)
+            take(g->pSignals, first ? 0 : dbc.PlainSignalCopies(f));
+    }
+    return kept;
+}
+
+inline Counted DbcNamed(const CDbcImporter &dbc)
+{
+    const ImportLeftOutSignals left = dbc.ParseLeftOut();
+    Counted named;
+    named.frames = left.anItems[kItemFrame];
+    named.sigs = left.anItems[kItemSignal];
+    named.values = left.anItems[kItemValue];
+    return named;
+}
+
+} // namespace source_counts
