@@ -1,8 +1,10 @@
 // Any bytes as a DBC file, read by the DBC import, given the default data types and dumped as JSON. What must
 // hold: the parse completes, or refuses a file without a frame, signal or value line and keeps nothing; the frame
 // list is linked both ways and ends at its tail; every text of the model fits its 259 characters; every refused
-// frame keeps only its own signals.
+// frame keeps only its own signals; and every frame, signal and value text of the source is kept or named (the
+// conservation check: what the model holds plus what the parse named equals what a keyword counter finds).
 #include "FuzzSupport.h"
+#include "SourceCounts.h"
 
 #include "database/import/DbcDump.h"
 #include "database/import/DbcImporter.h"
@@ -63,6 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (dbc.pFrameTail != prev)
         std::abort();
+    const source_counts::Counted counted = source_counts::CountDbc(bytes);
+    const source_counts::Counted kept = source_counts::DbcKept(dbc);
+    const source_counts::Counted named = source_counts::DbcNamed(dbc);
+    if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||
+        kept.values + named.values != counted.values)
+        std::abort(); // an item left out without a name
     for (const VectorFrameNode *f = dbc.pInvalidFrameHead; f; f = f->pNext)
         CheckSignals(f->pSignals);
     dbc.AssignDefaultDataTypes();

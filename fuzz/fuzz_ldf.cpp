@@ -1,6 +1,9 @@
 // Any bytes as a LIN description file, parsed as a channel's LIN settings parse it. The parse ends with one error
-// entry or none; a parse that succeeds holds a frame; every logical value of every encoding can be shown.
+// entry or none; a parse that succeeds holds a frame; every logical value of every encoding can be shown; and every
+// frame, signal, schedule entry and section of the file is kept or named (the conservation check against a
+// keyword counter).
 #include "FuzzSupport.h"
+#include "SourceCounts.h"
 
 #include "lin/LdfParser.h"
 
@@ -35,6 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         parser.frames.isEmpty() && parser.eventTriggeredFrames.isEmpty() && parser.diagnosticFrames.isEmpty();
     if (parsed && (g_bLdfErrors != 0 || noFrame))
         std::abort();
+    if (parsed) {
+        bool utf8 = false;
+        const QString text = LdfTextWithoutComments(
+            LdfFileText(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), &utf8));
+        const source_counts::Counted counted =
+            source_counts::CountLdf(text, source_counts::LdfSectionsNotRead(parser));
+        const source_counts::Counted kept = source_counts::LdfKept(parser);
+        const source_counts::Counted named = source_counts::LdfNamed(parser);
+        if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||
+            kept.entries + named.entries != counted.entries || kept.sections + named.sections != counted.sections)
+            std::abort(); // an item left out without a name
+    }
     for (const LdfEncodingType &e : parser.encodingTypes) {
         const LdfLogicalValues &values = e.logicalValues;
         if (values.size() > qsizetype(e.logicalValueCount) + qsizetype(e.physicalRangeCount) * 65536)

@@ -577,11 +577,19 @@ bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
                          d.name);
                 }
             }
-            if (signalTable.contains(d.name)) {
+            if (diagnosticSignals.contains(d.name)) {
                 LeaveOut(LdfItem::Signal, QStringLiteral("%1 (an earlier signal has its name)").arg(d.name));
                 continue;
             }
             diagnosticSignals.insert(d.name, d);
+            if (signalTable.contains(d.name)) {
+                // Kept for the diagnostic frames' data; the signal table keeps the signal of the Signals section.
+                LeaveOut(LdfItem::Signal,
+                         QStringLiteral("%1 (a signal of the Signals section has its name: the diagnostic frames "
+                                        "alone take it)")
+                             .arg(d.name));
+                continue;
+            }
             LdfSignalRecord s;
             s.name = d.name;
             s.length = d.length;
@@ -953,10 +961,13 @@ bool LDFParser::ReadScheduleTables(const QString &text)
             const qsizetype m = delay.indexOf(QLatin1Char('m'));
             if (m >= 0)
                 delay = delay.left(m);
-            // The delay is all of its text up to its unit: a number (whole, with a fraction, or hexadecimal).
-            // Anything else ("10abc") is no delay: the entry is left out rather than run at the digits' delay.
+            // The delay is all of its text up to its unit: a number (whole, with a fraction or an exponent, or
+            // hexadecimal; one out of range is held in range below). Anything else ("10abc") is no delay: the
+            // entry is left out rather than run at its first digits' delay.
             static const QRegularExpression number(
-                QStringLiteral("^\\s*(0[xX][0-9A-Fa-f]+|[0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\s*$"));
+                QStringLiteral("^\\s*[+-]?(0[xX][0-9A-Fa-f]+|([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?|inf|"
+                               "nan)\\s*$"),
+                QRegularExpression::CaseInsensitiveOption);
             if (d >= 0 && !number.match(delay).hasMatch()) {
                 LeaveOut(LdfItem::ScheduleEntry, QStringLiteral("%1.%2 (its delay \"%3\" is not a number of ms)")
                                                      .arg(table.name, entry.command.section(QLatin1Char(' '), 0, 0),

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeftOutCase{"ValueTextsOfNoSignal",
                     kHead + "BO_ 308 Heater: 8 Ecu\n SG_ Temp : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "VAL_ 308 Blower 0 \"off\" 1 \"on\" ;\nVAL_ 308 Temp 0 \"cold\" ;\n",
-                    QStringLiteral("VAL_ 308 Blower (its frame has no signal of that name imported)"),
+                    QStringLiteral("VAL_ 308 Blower (its frame has no signal of that name)"),
                     {1, 1, 1}},
         // The second frame of an identifier goes, with its signal and its value texts.
         LeftOutCase{"RepeatedIdentifier",

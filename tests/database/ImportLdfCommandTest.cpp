@@ -379,7 +379,16 @@ TEST_F(ImportLdfCommandTest, EveryRealFileThatParsesBecomesItsDatabase)
         EXPECT_EQ(QFile::exists(target), parses);
         if (!parses)
             continue;
-        EXPECT_EQ(Messages().Texts(), QStringList{ResString(63828)});
+        if (QLatin1String(name) == QLatin1String("ldfparser__lin13.ldf")) {
+            // The two sections of the LIN 1.3 file this reader does not read are named with the success.
+            ASSERT_EQ(Messages().Texts().size(), 1);
+            EXPECT_TRUE(Messages().Texts().first().startsWith(ResString(63828)));
+            EXPECT_TRUE(Messages().Texts().first().contains(
+                QStringLiteral("Diagnostic_addresses (a section this reader does not read, at line 14), "
+                               "Signal_groups (a section this reader does not read, at line 156)")));
+        } else {
+            EXPECT_EQ(Messages().Texts(), QStringList{ResString(63828)});
+        }
         const QString other = Path(QStringLiteral("direct.mdb"));
         QFile::remove(other);
         ASSERT_EQ(direct.GenerateDatabase(other, nullptr), 1);

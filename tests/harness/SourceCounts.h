@@ -7,6 +7,7 @@
 // difference. Header only: the tests and the importers' fuzz targets use the same counts.
 #include "database/import/DbcImporter.h"
 #include "database/import/DbcText.h"
+#include "database/import/VectorTxtImporter.h"
 #include "lin/LdfParser.h"
 
 #include <QByteArrayView>
@@ -86,6 +87,54 @@ inline Counted CountDbc(QByteArrayView text)
         }
     }
     return c;
+}
+
+// A text report: after its first line that holds " Messages" and before the line that holds "Environment
+// variables", each line that holds "Standard Id:" is a frame and each that holds "(Standard signal", "(Mode signal"
+// or "(Mode-dependent signal" a signal.
+inline Counted CountTextReport(QByteArrayView text)
+{
+    Counted c;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    dbctext::LineReader reader(text, 500);
+    QByteArrayView bytes;
+    bool section = false;
+    while (reader.Next(&bytes)) {
+        const QString line = dbctext::DecodeText(bytes, dbctext::IsValidUtf8(text));
+        if (!section) {
+            section = line.contains(QLatin1String(" Messages"));
+            continue;
+        }
+        if (line.contains(QLatin1String("Environment variables")))
+            break;
+        if (line.contains(QLatin1String("Standard Id:")))
+            ++c.frames;
+        if (line.contains(QLatin1String("(Standard signal")) || line.contains(QLatin1String("(Mode signal")) ||
+            line.contains(QLatin1String("(Mode-dependent signal")))
+            ++c.sigs;
+    }
+    return c;
+}
+
+inline Counted TextReportKept(const CVectorTxtImporter &txt)
+{
+    Counted kept;
+    for (const VectorFrameNode *f = txt.pFrameHead; f; f = f->pNext) {
+        ++kept.frames;
+        for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext)
+            ++kept.sigs;
+    }
+    return kept;
+}
+
+inline Counted TextReportNamed(const CVectorTxtImporter &txt)
+{
+    const ImportLeftOutSignals left = txt.ParseLeftOut();
+    Counted named;
+    named.frames = left.anItems[kItemFrame];
+    named.sigs = left.anItems[kItemSignal];
+    return named;
 }
 
 // The top-level sections of a LIN description file (comments removed): each heading word before a "{" outside

@@ -218,7 +218,8 @@ TEST_F(LdfSections, SignalsAndDiagnosticSignals)
     EXPECT_EQ(blk->publisher, 2u);
     EXPECT_EQ(blk->subscribers, (QVector<uint32_t>{1, 3}));
     EXPECT_EQ(g_LdfErrorDescriptions,
-              QStringList{"Byte Array Signal Length shall be an \"Integer\" Value for Signal - Len"});
+              (QStringList{"Byte Array Signal Length shall be an \"Integer\" Value for Signal - Len",
+                           "Left out: MasterReqB1 (an earlier signal has its name)"}));
     ASSERT_TRUE(p.diagnosticSignals.contains("MasterReqB0"));
     // A repeated diagnostic name keeps its first signal, in both tables.
     EXPECT_EQ(p.diagnosticSignals.value("MasterReqB1").initialValues, QVector<uint16_t>{0x21});
@@ -305,7 +306,8 @@ TEST_F(LdfSections, FrameSectionsDiagnosticFramesAndDuplicateNames)
     EXPECT_TRUE(p.FrameByName("SlaveResp")->initialData.isEmpty());
     EXPECT_EQ(
         g_LdfErrorDescriptions,
-        (QStringList{"Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - Ea",
+        (QStringList{"Left out: Alpha (an earlier frame has its name)",
+                     "Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - Ea",
                      "Frame Id not a Dynamic Frame - Ec", "Diagnostic Frames Definition is incorrect for - SlaveResp"}))
         << Problems();
 }
@@ -322,7 +324,10 @@ TEST_F(LdfSections, AnEventTriggeredFramesScheduleTableAndASporadicSectionBefore
     ASSERT_NE(ev, nullptr);
     EXPECT_EQ(ev->id, 0x3B);
     EXPECT_EQ(ev->frames, (QStringList{"F1", "F2"}));
-    EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
+    // The section before the frames is not read, and named.
+    EXPECT_EQ(g_LdfErrorDescriptions,
+              QStringList{"Left out: Sporadic_frames (a section this reader does not read, at line 13)"})
+        << Problems();
 }
 
 // The diagnostic frames start with the first node's configured NAD of 1 to 127 and zeros after it.
@@ -396,7 +401,9 @@ TEST_F(LdfSections, ScheduleCommandsAsWrittenAndDelays)
     EXPECT_EQ(e[3].command, "F1");
     EXPECT_DOUBLE_EQ(e[3].delayMs, 12.0);
     EXPECT_EQ(p.scheduleTables[1].name, "2T");
-    EXPECT_EQ(g_LdfErrorDescriptions, QStringList{"Delay needs to be exact multiple of Time_Base for Frame - F1"});
+    // The table whose name begins with no letter or digit is not kept: its entry is named.
+    EXPECT_EQ(g_LdfErrorDescriptions, (QStringList{"Delay needs to be exact multiple of Time_Base for Frame - F1",
+                                                   "Left out: _T2.F1 (its table has no name)"}));
 }
 
 TEST_F(LdfSections, EncodingsAndRepresentationsWithTheirWarnings)

@@ -69,12 +69,13 @@ TEST_F(LdfValuesAsRead, ValuesBeyondTheirFieldsGetTheirRangeProblems)
         {"byte array length 65540",
          {{"2signals", "Signals {\n  S8: 65540, {1, 2}, M1, A, B;\n  T4: 4, 0xF, A, M1;\n}\n"}},
          "Byte Array Signal Length needs to be a mutiple of 8 for signal - S8"},
+        // A LIN frame holds 1 to 8 bytes: a frame of size 0 is left out, named, whatever its offsets.
         {"offset in a frame of size 0",
-         {{"4frames", "Frames {\n  F1: 0x10, M1, 0 {\n    S8, 5;\n  }\n}\n"}},
-         "Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - S8"},
+         {{"4frames", "Frames {\n  F1: 0x10, M1, 0 {\n    S8, 5;\n  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+         "Left out: F1 (its size 0 is not 1 to 8 bytes)"},
         {"offset 0 in a frame of size 0",
-         {{"4frames", "Frames {\n  F1: 0x10, M1, 0 {\n    S8, 0;\n  }\n}\n"}},
-         "Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - S8"},
+         {{"4frames", "Frames {\n  F1: 0x10, M1, 0 {\n    S8, 0;\n  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+         "Left out: F1 (its size 0 is not 1 to 8 bytes)"},
         {"offset 16 in a frame of size 2",
          {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 16;\n  }\n}\n"}},
          "Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - S8"},
@@ -108,11 +109,12 @@ TEST_F(LdfValuesAsRead, EdgesPassAndLargeValuesAreNotCutToTheirLowBits)
                        {"7diagframes", "Diagnostic_frames {\n  MasterReq: 60 {\n  }\n  SlaveResp: 61 {\n  }\n}\n"}}))
         << Problems();
     EXPECT_EQ(g_LdfErrorDescriptions, (QStringList{"Scalar Signal Length out of Range (1 - 16) for signal - T4",
+                                                   "Left out: F2 (its size 65536 is not 1 to 8 bytes)",
                                                    "Frame Id out of Range [ (0-59) or 62 ] for frame - F3"}))
         << Problems();
     EXPECT_EQ(p.SignalByName("T4")->length, 65535);
-    EXPECT_EQ(p.FrameByName("F2")->length, 65535);
-    EXPECT_EQ(p.FrameByName("F2")->initialData.size(), 8);
+    // A size beyond the 8 bytes of a LIN frame leaves the frame out, named, rather than holding it at 65535.
+    EXPECT_EQ(p.FrameByName("F2"), nullptr);
     EXPECT_EQ(p.FrameByName("F3")->id, 65535);
 }
 

@@ -480,9 +480,8 @@ TEST_F(ForeignLogTest, MeasurementNumberTokenTable)
         {"12G", "2", "22", false, 0, {}},
         {"", "2", "22", false, 0, {}},
         {"1A3", "0", "22", true, 0x1A3, {}},
-        // Held to the store's 16 bytes; the bytes past the line's repeat its last.
-        {"1A4", "FFFFFFFF", "22", true, 0x1A4, {0x11, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22,
-                                                0x22, 0x22, 0x22, 0x22}},
+        // A length beyond the line's data: the bytes it does not hold are not made up, and the line is not read.
+        {"1A4", "FFFFFFFF", "22", false, 0, {}},
         {"1A5", "100000002", "22", false, 0, {}},             // 2^32 + 2 was a length of 2
         {"1A6", "-1", "22", false, 0, {}},
         {"1A7", "2x", "22", false, 0, {}},
@@ -671,3 +670,42 @@ TEST_F(ForeignLogTest, LogDates)
 }
 
 } // namespace
+
+// A measurement log line whose identifier does not fit its kind, or whose data is shorter than its length, is
+// passed over, counted and said, never stored as another frame or with bytes made up; the lines beside it read.
+TEST_F(ForeignLogTest, MeasurementKindAndShortDataTable)
+{
+    const struct {
+        const char *line;
+        bool stored;
+        uint32_t id;
+        uint32_t flags;
+        std::vector<uint8_t> data;
+    } cases[] = {
+        {",0.25,,1FFFFFFF,STD,Rx,1,11", false, 0, 0, {}},
+        {",0.25,,800,STD,Rx,1,11", false, 0, 0, {}},
+        {",0.25,,7FF,STD,Rx,1,11", true, 0x7FF, 0, {0x11}},
+        {",0.25,,1FFFFFFF,EXT,Rx,1,11", true, 0x1FFFFFFF, 1, {0x11}},
+        {",0.25,,1A3,EXT,Rx,8,11", false, 0, 0, {}},
+        {",0.25,,1A3,EXT,Rx,3,11,22", false, 0, 0, {}},
+        {",0.25,,1A3,EXT,Rx,2,11,22", true, 0x1A3, 1, {0x11, 0x22}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteAll(Path("k.csv"), "Session:,1\r\nPhysical Layer:,HS CAN\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,Rx "
+                                "Error\r\n,0.5,,7E0,STD,Tx,1,5A\r\n" +
+                                    QByteArray(c.line) + "\r\n,0.75,,7E8,STD,Rx,1,A5\r\n");
+        RecordingView view;
+        ASSERT_EQ(view.ReadMeasurementLog(Path("k.csv")), CTavorlinViewCore::LogRead::Read);
+        const std::vector<Frame> held = Held();
+        ASSERT_EQ(held.size(), c.stored ? 3u : 2u);
+        EXPECT_EQ(view.m_nSkippedLogLines, c.stored ? 0u : 1u);
+        EXPECT_EQ(held.back().nId, 0x7E8u);
+        EXPECT_EQ(held.back().nTime, 150u);
+        if (c.stored) {
+            EXPECT_EQ(held[1].nId, c.id);
+            EXPECT_EQ(held[1].nFlags, c.flags);
+            EXPECT_EQ(held[1].data, c.data);
+        }
+    }
+}

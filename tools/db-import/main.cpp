@@ -12,8 +12,8 @@
 // db-import --merge TARGET.mdb SOURCE.mdb...
 //                               merges signal databases into a new one; repeated frames are left out and
 //                               named (the duplicate report is answered with Continue Merge, every question
-//                               with No); exit status 3 when some frame was left out or a source was
-//                               refused for its byte order
+//                               with No); exit status 3 when some frame or row was left out or a source was
+//                               refused (for its byte order, or as no database of this program)
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"

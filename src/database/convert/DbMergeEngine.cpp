@@ -99,6 +99,8 @@ void CDbMergeEngine::FreeAll()
     std::vector<MergedFunctionalId>().swap(m_aFunctionalIds);
     m_functionalKeys.clear();
     m_astrSourcesRefused.clear();
+    m_astrSourcesUnread.clear();
+    m_nRowsLeftOut = 0;
     m_devicesBeforeSource.clear();
     m_embeddedRows.clear();
     m_source.Clear();
@@ -221,6 +223,12 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             f.strNumber = stored.Problem();
             if (!f.strNumber.isEmpty() && f.strIdText.isEmpty() && f.strNumber.startsWith(QLatin1String("MsgId ")))
                 f.strIdText = r[0].toString(); // the identifier that does not read, as stored
+            // A frame's identifier has 29 bits at most: one beyond (4294967295, -1 as its 32 bits, 536870912)
+            // names no frame of the bus, and is left out named rather than taken into an extended frame.
+            if (f.strNumber.isEmpty() && f.strIdText.isEmpty() && f.lMsgId > 0x1FFFFFFFu) {
+                f.strNumber = QStringLiteral("MsgId ") + r[0].toString();
+                f.strIdText = r[0].toString();
+            }
             frames.push_back(std::move(f));
         }
         // A source without frames adds nothing, not even its header details; a pending cancel request stays for
@@ -258,6 +266,11 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             if (!m_functionalKeys.contains({row.lFunctionalId, row.strExtendedId.toUpper()})) {
                 m_functionalKeys.insert({row.lFunctionalId, row.strExtendedId.toUpper()});
                 m_aFunctionalIds.push_back(std::move(row));
+            } else {
+                // The first row of a pair keeps it (identifiers compare without case); the second is named.
+                rowsLeftOut.astrRows << QStringLiteral("Fun_extended_data %1 %2 (an earlier row has the pair)")
+                                            .arg(row.lFunctionalId)
+                                            .arg(row.strExtendedId);
             }
         }
         // Only the map rows the merged database keeps are copied and counted (the first signal of each start
@@ -267,6 +280,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         return unreadable(e);
     }
     rowsLeftOut.astrRows += m_source.m_rowsLeftOut.astrRows;
+    m_nRowsLeftOut += int(rowsLeftOut.astrRows.size());
     if (!rowsLeftOut.astrRows.isEmpty()) {
         m_bSourceMerged = 0;
         rowsLeftOut.Report(path);

@@ -98,6 +98,16 @@ public:
     std::vector<MergedFunctionalId> m_aFunctionalIds;
     // The sources refused whole for a byte order other than the first source's.
     QStringList m_astrSourcesRefused;
+    // The sources refused whole for anything else (no file, not this program's database, tables that do not
+    // read, in use), and the rows of the sources read that were left out, each named when it was met.
+    QStringList m_astrSourcesUnread;
+    int m_nRowsLeftOut = 0;
+    // What the merged database is without, all causes together: the exit status of a merge comes from this one
+    // figure (any source refused whole or in part).
+    int ItemsLeftOut() const
+    {
+        return int(m_aLeftOut.size() + m_astrSourcesRefused.size() + m_astrSourcesUnread.size()) + m_nRowsLeftOut;
+    }
     std::vector<MergedVirtualDevice> m_aVirtualDevices;
     FrameIdUses m_aIdUses;
     FrameNameUses m_aNameUses;

@@ -160,6 +160,8 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
             return cancelled();
         if (result == 1)
             anyOpened = true;
+        else
+            engine.m_astrSourcesUnread << sources[i]; // its message has named it
         if (progress != nullptr)
             progress->StepIt();
         if (AskToTerminate())
@@ -176,9 +178,10 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         return MergeOutcome::NoneMerged;
     }
     engine.ReportLeftOutFrames(link == nullptr);
-    // A source refused whole for its byte order counts as left out too: the merged database is without it.
+    // A source refused whole (for its byte order or for not opening as this program's database) or in part
+    // counts as left out too: the merged database is without it.
     if (framesLeftOut != nullptr)
-        *framesLeftOut = int(engine.m_aLeftOut.size() + engine.m_astrSourcesRefused.size());
+        *framesLeftOut = engine.ItemsLeftOut();
     // Sources were read but not one frame of them was taken: a target of no frames would replace the user's
     // database, so the merge fails and the target stays as it was.
     if (!engine.HoldsAnyFrame()) {

@@ -46,8 +46,9 @@ enum class MergeOutcome {
 };
 
 // Runs one merge of sources (in list order) into target. link may be null: the frames left out as duplicates are
-// then named in the message of the frames left out. *framesLeftOut (when given) counts every frame of the sources
-// the target does not hold.
+// then named in the message of the frames left out. *framesLeftOut (when given) counts everything of the sources
+// the target does not hold, each named when it was met: frames, rows, and sources refused whole (the one figure
+// the exit status of a merge comes from).
 MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link,
                                      int *framesLeftOut = nullptr);
 

@@ -92,7 +92,8 @@ void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapR
             m_maps[prmMapId].push_back(map);
     });
     table("Parameters", [&](CStoredRow &row, const QVariantList &r) {
-        const Param param{r[1].toString(), r[2].toString(), row.Int32(3), row.Int32(4), r[5].toString()};
+        // A signal is 1 to 512 bits long (the largest frame holds 64 bytes); 0 is a row of no length.
+        const Param param{r[1].toString(), r[2].toString(), row.Int32In(3, 0, 512), row.Int32(4), r[5].toString()};
         const int32_t paramId = row.Int32(0);
         if (row.Whole())
             InsertFirst(m_params, paramId, param);

@@ -41,6 +41,12 @@ int32_t CStoredRow::Int32(int column)
                                                                                                        : 0;
 }
 
+int32_t CStoredRow::Int32In(int column, int32_t minimum, int32_t maximum)
+{
+    int64_t v = 0;
+    return Read(column, minimum, maximum, &v) ? int32_t(v) : 0;
+}
+
 uint32_t CStoredRow::Id32(int column)
 {
     int64_t v = 0;

@@ -18,6 +18,8 @@ public:
     CStoredRow(const QVariantList &row, const QStringList &columns) : m_row(row), m_columns(columns) {}
     // A 32-bit number (-2^31 to 2^31 - 1): keys, counts, rates.
     int32_t Int32(int column);
+    // A number of a narrower field, minimum to maximum (a length in bits).
+    int32_t Int32In(int column, int32_t minimum, int32_t maximum);
     // A 32-bit identifier, which the writers store either way: -2^31 to 2^32 - 1, a negative one taken as its 32
     // bits (-1 is 0xFFFFFFFF).
     uint32_t Id32(int column);

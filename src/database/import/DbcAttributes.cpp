@@ -338,11 +338,12 @@ bool CDbcImporter::FitsExpansion(const VectorFrameNode *frame, qsizetype frameRe
 
 VectorFrameNode *CDbcImporter::DropFrame(VectorFrameNode *frame)
 {
-    // Left out whole, named with the frames left out: the signals of the source it holds (its own and, once, the
-    // plain signals its groups hold copies of) and their value texts go with it.
-    m_framesLeftOut.append(QString::number(frame->uiFrameId) + QLatin1Char(' ') + frame->szFrameName.Text() +
-                           QStringLiteral(" (its copies would pass the import's limits)"));
+    // Left out whole and named (its message of the limits told of it): the signals of the source it holds (its
+    // own and, once, the plain signals its groups hold copies of) and their value texts go with it.
+    m_namedLeftOut.append(QString::number(frame->uiFrameId) + QLatin1Char(' ') + frame->szFrameName.Text() +
+                          QStringLiteral(" (its copies would pass the import's limits)"));
     ++m_anParseItems[kItemFrame];
+    ++m_nFramesNamedApart;
     const auto count = [this](const VectorSignalNode *s, int skipLast) {
         int n = 0;
         for (const VectorSignalNode *t = s; t; t = t->pNext)

@@ -134,6 +134,9 @@ void CDbcImporter::ResetForParse()
     m_namedLeftOut.clear();
     m_strNoFrameWhy = QStringLiteral("it comes before any frame line");
     std::fill(std::begin(m_anParseItems), std::end(m_anParseItems), 0);
+    m_nFramesNamedApart = 0;
+    m_leftOutSignals.clear();
+    m_leftOutFrameIds.clear();
     m_leftOut = ImportLeftOutSignals();
     m_lineProblems.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
@@ -268,9 +271,11 @@ int CDbcImporter::Parse(QByteArrayView text)
                 if (numberProblem.isEmpty()) {
                     RecordLineProblem(l.number, line, LineProblem::FrameNotRead);
                     // Named by its line, as it has no identifier or name to be told by; its signals go with it.
-                    m_framesLeftOut.append(Decode(line.first(std::min<qsizetype>(line.size(), 60))) +
-                                           QStringLiteral(" (no decimal identifier or no name before ':')"));
+                    // (The list of lines not read tells of it; no message of frames left out repeats it.)
+                    m_namedLeftOut.append(Decode(line.first(std::min<qsizetype>(line.size(), 60))) +
+                                          QStringLiteral(" (no decimal identifier or no name before ':')"));
                     ++m_anParseItems[kItemFrame];
+                    ++m_nFramesNamedApart;
                 } else {
                     LeaveOutFrame(line, numberProblem);
                     RecordLineProblem(l.number, line, QStringLiteral("Frame not imported: ") + numberProblem);
@@ -486,6 +491,9 @@ void CDbcImporter::LeaveOutFrame(QByteArrayView line, const QString &why)
 {
     QByteArrayView rest;
     const QByteArrayView idText = FrameIdToken(line, &rest);
+    uint32_t id = 0;
+    if (ReadFrameId(idText, &id) && !m_firstFrameById.contains(id))
+        m_leftOutFrameIds.insert(id);
     m_framesLeftOut.append(Decode(idText) + QLatin1Char(' ') + Decode(Trim(Before(rest, ':'))) +
                            QStringLiteral(" (") + why + QLatin1Char(')'));
     ++m_anParseItems[kItemFrame];
@@ -569,7 +577,7 @@ ImportLeftOutSignals CDbcImporter::ParseLeftOut() const
     for (const QString &entry : m_framesLeftOut + m_namedLeftOut)
         left.Name(entry, true);
     left.nFields += int(m_fieldsLeftOut.size());
-    left.nFrames += int(m_framesLeftOut.size());
+    left.nFrames += int(m_framesLeftOut.size()) + m_nFramesNamedApart;
     for (int kind = 0; kind < kItemKinds; ++kind)
         left.LeftOutWith(ImportItem(kind), m_anParseItems[kind]);
     return left;

@@ -15,6 +15,8 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -257,6 +259,10 @@ private:
     QStringList m_namedLeftOut;  // "identifier name (why)" of each signal and value description above
     ImportLeftOutSignals m_leftOut;
     int m_anParseItems[kItemKinds] = {}; // the items the parse left out, by kind (named above or with their frame)
+    int m_nFramesNamedApart = 0; // frames left out and named in m_namedLeftOut (their own message told of them)
+    // The signals and the identifiers of the frames left out and named: their value texts go with them.
+    QSet<QPair<uint32_t, QString>> m_leftOutSignals;
+    QSet<uint32_t> m_leftOutFrameIds;
     QStringList m_oversizedFrames;
     QStringList m_overBudgetFrames;
 };

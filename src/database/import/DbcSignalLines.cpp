@@ -296,6 +296,7 @@ void CDbcImporter::LeaveOutSignal(VectorSignalNode *signal, int lineNumber, QByt
                                        pFrameTail->szFrameName.Text() + QLatin1Char('.') + signal->szAcronym.Text(),
                                        QLatin1String(problem)));
     ++m_anParseItems[kItemSignal];
+    m_leftOutSignals.insert({pFrameTail->uiFrameId, signal->szAcronym.Text()});
     RecordLineProblem(lineNumber, line, QStringLiteral("Signal not imported: ") + QLatin1String(problem));
     delete signal;
 }
@@ -386,13 +387,16 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     if (frame && !signal && frame->bMultiplexed)
         signal = m_modeSignalsByName.value(ModeSignalKey{frame, name}).signal;
     if (!signal) {
-        // The value texts of a signal the database does not get (none of that name, or one left out) go with
-        // their line, named once.
-        const QString why = frame ? QStringLiteral("its frame has no signal of that name imported")
+        // The value texts of a signal left out, or of a frame left out, go with it (it is named); those of a
+        // signal or frame the file does not have go with their line, named once.
+        const int pairs = ValuePairs(TrimRight(rest));
+        m_anParseItems[kItemValue] += pairs;
+        if (pairs == 0 || m_leftOutSignals.contains({id, name}) || (!frame && m_leftOutFrameIds.contains(id)))
+            return;
+        const QString why = frame ? QStringLiteral("its frame has no signal of that name")
                                   : QStringLiteral("no frame of that identifier is imported");
         m_namedLeftOut.append(QStringLiteral("VAL_ ") + Decode(idToken) + QLatin1Char(' ') + name +
                               QStringLiteral(" (") + why + QLatin1Char(')'));
-        m_anParseItems[kItemValue] += ValuePairs(TrimRight(rest));
         RecordLineProblem(lineNumber, line, QStringLiteral("Value descriptions not imported: ") + why);
         return;
     }

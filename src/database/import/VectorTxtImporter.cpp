@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 
 using platform::MessageService;
@@ -240,6 +241,8 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
     m_valuesLeftOut.clear();
     m_namedLeftOut.clear();
     m_nFramesLeftOut = 0;
+    m_strayBlock = StrayBlock::None;
+    std::fill(std::begin(m_anParseItems), std::end(m_anParseItems), 0);
     m_frameIds.clear();
     m_framesLeftOut.clear();
     bool messagesSeen = false;
@@ -280,7 +283,11 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             m_pProgress->SetStatus(platform::ResString(25));
         }
 
-        while (iFrameIndex <= iFrameCount) {
+        // The count is a hint: every frame the report holds is read, and a count that disagrees is named.
+        m_countLine = countUnread ? QString() : line.trimmed();
+        m_nCountHint = countUnread ? -1 : iFrameCount;
+        m_nFrameLines = 0;
+        for (;;) {
             r = ReadLine(&line);
             if (r == LineResult::Cancelled)
                 return 0;
@@ -294,6 +301,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
                 return 0;
             if (bDone) {
                 countRead();
+                NameCountThatDisagrees();
                 ReportFramesLeftOut(m_framesLeftOut);
                 ReportValuesLeftOut(m_valuesLeftOut);
                 return 1;
@@ -311,9 +319,55 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
         return 0;
     }
     countRead();
+    NameCountThatDisagrees();
     ReportFramesLeftOut(m_framesLeftOut);
     ReportValuesLeftOut(m_valuesLeftOut);
     return 1;
+}
+
+void CVectorTxtImporter::NameCountThatDisagrees()
+{
+    if (m_nCountHint >= 0 && m_nCountHint != m_nFrameLines)
+        m_namedLeftOut.append(QLatin1Char('"') + m_countLine +
+                              QStringLiteral("\" (the report holds %1 frames: every one is read)").arg(m_nFrameLines));
+    m_nCountHint = -1;
+}
+
+bool CVectorTxtImporter::SignalFollows() const
+{
+    dbctext::LineReader ahead = m_reader;
+    QByteArrayView bytes;
+    while (ahead.Next(&bytes)) {
+        const QString next = dbctext::DecodeText(bytes, m_utf8);
+        if (next.trimmed().isEmpty())
+            continue;
+        return next.contains(QLatin1String("(Standard signal")) || next.contains(QLatin1String("(Mode signal")) ||
+               next.contains(QLatin1String("(Mode-dependent signal"));
+    }
+    return false;
+}
+
+bool CVectorTxtImporter::NextFrameFollows() const
+{
+    // The lines after a value table up to the next frame's identifier line are that frame's name and comments;
+    // a signal's lines first mean the line is one of the table's. A frame's comment is a few lines: the look
+    // ahead stops after 64, so that a long table of lines without '=' is read in time that grows with it.
+    dbctext::LineReader ahead = m_reader;
+    QByteArrayView bytes;
+    for (int n = 0; n < 64; ++n) {
+        if (!ahead.Next(&bytes))
+            return true;
+        const QString next = dbctext::DecodeText(bytes, m_utf8);
+        if (next.trimmed().isEmpty())
+            continue;
+        if (next.contains(QLatin1String("Standard Id:")) || next.contains(QLatin1String("Environment variables")))
+            return true;
+        if (next.contains(QLatin1Char('=')) || next.contains(QLatin1String("(Standard signal")) ||
+            next.contains(QLatin1String("(Mode signal")) || next.contains(QLatin1String("(Mode-dependent signal")) ||
+            next.contains(QLatin1String("Start bit:")) || next.contains(QLatin1String("Values::")))
+            return false;
+    }
+    return false;
 }
 
 QString CVectorTxtImporter::TakeComment()
@@ -329,13 +383,51 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
         bDone = 1;
         return;
     }
+    if (line.contains(QLatin1String("(Standard signal")) || line.contains(QLatin1String("(Mode signal")) ||
+        line.contains(QLatin1String("(Mode-dependent signal"))) {
+        // A signal block where no frame's signal list is open: it belongs to no frame.
+        m_namedLeftOut.append(line.left(line.indexOf(QLatin1Char(' '))) +
+                              QStringLiteral(" (its signal block stands outside a frame's signal list)"));
+        ++m_anParseItems[kItemSignal];
+        m_strayBlock = StrayBlock::Comment;
+        return;
+    }
+    // The lines of such a block go with it: its comment line, its fields up to "Values::" and its value lines.
+    switch (m_strayBlock) {
+    case StrayBlock::None: break;
+    case StrayBlock::Comment: m_strayBlock = StrayBlock::Fields; return;
+    case StrayBlock::Fields:
+        if (line.contains(QLatin1String("Values::")))
+            m_strayBlock = StrayBlock::Values;
+        return;
+    case StrayBlock::Values:
+        if (line.contains(QLatin1Char('=')))
+            return;
+        m_strayBlock = StrayBlock::None;
+        break;
+    }
     switch (iState) {
     case 0:
+        if (line.contains(QLatin1String("Standard Id:"))) {
+            // No name line before it: the frame has no name to be stored by, and goes with its lines.
+            ++m_nFrameLines;
+            ++m_nFramesLeftOut;
+            ++m_anParseItems[kItemFrame];
+            m_namedLeftOut.append(line.trimmed().mid(12).trimmed() +
+                                  QStringLiteral(" (no name line before its \"Standard Id:\" line)"));
+            bFrameAccepted = 0;
+            m_skipFrame = true;
+            astrComment.clear();
+            iState = 2;
+            break;
+        }
         strFrameName = TrimmedRight(line);
         m_skipFrame = false;
         iState = 1;
         break;
     case 1:
+        if (line.contains(QLatin1String("Standard Id:")))
+            ++m_nFrameLines;
         if (!line.contains(QLatin1String("Standard Id:"))) {
             QString comment = line.trimmed();
             comment.remove(QLatin1Char('"'));
@@ -399,6 +491,7 @@ int CVectorTxtImporter::AcceptFrameId(const QString &line)
     const QStringView token = FirstWord(QStringView(trimmed).mid(12));
     bFrameAccepted = ReadWholeField(token, 0, 0x1FFFFFFF, false, &m_frameId) ? 1 : 0;
     if (!bFrameAccepted) {
+        ++m_anParseItems[kItemFrame];
         m_framesLeftOut.append(token.toString() + QLatin1Char(' ') + strFrameName.left(kNameCut) +
                                QStringLiteral(" (its identifier is not a whole number from 0 to 0x1FFFFFFF)"));
         --iFrameCount;
@@ -409,6 +502,7 @@ int CVectorTxtImporter::AcceptFrameId(const QString &line)
 void CVectorTxtImporter::LeaveOutFrame(const QString &line, const QString &why)
 {
     ++m_nFramesLeftOut;
+    ++m_anParseItems[kItemFrame];
     m_namedLeftOut.append(line.trimmed().mid(12).trimmed() + QLatin1Char(' ') + TrimmedRight(strFrameName) +
                           QStringLiteral(" (") + why + QLatin1Char(')'));
 }
@@ -416,6 +510,7 @@ void CVectorTxtImporter::LeaveOutFrame(const QString &line, const QString &why)
 void CVectorTxtImporter::LeaveOutLastFrame(const QString &why)
 {
     VectorFrameNode *frame = pFrameTail;
+    ++m_anParseItems[kItemFrame];
     m_framesLeftOut.append(QString::number(frame->uiFrameId) + QLatin1Char(' ') + frame->szFrameName.Text() +
                            QStringLiteral(" (") + why + QLatin1Char(')'));
     // Its signals are still to come: the frame alone goes, and they are skipped with the frame's other lines. Its
@@ -445,6 +540,10 @@ void CVectorTxtImporter::RecordSkippedSignal(uint32_t frameId, const QString &si
         known.frame = entry;
     }
     pModeFrameCursor = known.frame;
+    ++m_anParseItems[kItemSignal];
+    // Left out: named with the rest (the error log lists it in its section of mode signals too).
+    m_namedLeftOut.append(LeftOutEntry(frameId, frameName.trimmed() + QLatin1Char('.') + signalName,
+                                       QStringLiteral("a mode signal: the database takes standard signals only")));
     auto *name = new VectorSignalNode;
     name->szSignalName = signalName;
     (known.lastSignal ? known.lastSignal->pNext : known.frame->pSignals) = name;
@@ -455,7 +554,8 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
 {
     iState = 0;
     // A count that does not read leaves its frame out: its blocks are read to the frame's end (the first line
-    // after a value table that is no value entry), so that the next frame reads as before.
+    // after a value table that begins the next frame), so that the next frame reads as before. A count that reads
+    // is a hint: the frame ends where its lines end, and a count that disagrees is named.
     int count = 0;
     const bool countKnown = ReadCount(signalLine.left(signalLine.indexOf(QLatin1String(" Signal"))), &count);
     if (!countKnown && !m_skipFrame)
@@ -463,10 +563,11 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
     const bool skip = m_skipFrame;
     if (!skip)
         ++iFrameIndex;
-    if (countKnown && count == 0)
+    // No signals announced and none follow: the next line is the next frame's name. (Signals that follow all
+    // the same are read, and the count named.)
+    if (countKnown && count == 0 && !SignalFollows())
         return 0;
     VectorFrameNode *frame = skip ? nullptr : pFrameTail;
-    int done = 0;
     int acronymCounter = 1;
     bool valueFlag = false;
     bSignalOpen = 0;
@@ -479,18 +580,45 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             lastSignal = lastSignal->pNext;
     ValueTextNode *lastValue = nullptr;
     bool firstSignal = true;
+    int blocks = 0; // the signal blocks the frame holds: the count is a hint, checked against them
+    const QString countLine = signalLine.trimmed();
+    const auto endFrame = [&](const QString &next) {
+        if (countKnown && blocks != count && frame)
+            m_namedLeftOut.append(QString::number(frame->uiFrameId) + QLatin1Char(' ') + frame->szFrameName.Text() +
+                                  QStringLiteral(" \"") + countLine +
+                                  QStringLiteral("\" (the frame holds %1 signals: every one is read)").arg(blocks));
+        iState = 0;
+        if (m_pProgress && !skip)
+            m_pProgress->StepIt();
+        m_skipFrame = false;
+        ProcessFrameLine(next.trimmed());
+    };
     auto assignPrevious = [&] {
         if (signal && bSignalOpen && valueFlag)
             AssignDataType(signal, signal->bSigned, signal->iLength);
     };
     QString line;
-    while (!countKnown || done <= count) {
+    for (;;) {
         const LineResult r = ReadLine(&line);
-        if (r != LineResult::Line)
+        if (r != LineResult::Line) {
+            if (r == LineResult::End && countKnown && blocks != count && frame)
+                endFrame(QString());
             return 0;
+        }
         line = TrimmedLeft(line);
         if (line.isEmpty())
             continue;
+        if (line.contains(QLatin1String("Environment variables"))) {
+            assignPrevious();
+            endFrame(line);
+            return 1;
+        }
+        if (line.contains(QLatin1String("(Standard signal")) || line.contains(QLatin1String("(Mode signal")) ||
+            line.contains(QLatin1String("(Mode-dependent signal"))) {
+            ++blocks;
+            if (skip)
+                ++m_anParseItems[kItemSignal]; // left out with its frame, which is named
+        }
         if (line.contains(QLatin1String("(Standard signal"))) {
             assignPrevious();
             astrComment.clear();
@@ -508,13 +636,11 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             bSignalOpen = 0;
             signal = nullptr;
             signalState = 0;
-        } else if (valueFlag && !line.contains(QLatin1Char('=')) && (!countKnown || done == count)) {
+        } else if (valueFlag && !line.contains(QLatin1Char('=')) &&
+                   (line.contains(QLatin1String("Standard Id:")) || NextFrameFollows())) {
+            // The end of the frame: the line is the next frame's name.
             assignPrevious();
-            iState = 0;
-            if (m_pProgress && !skip)
-                m_pProgress->StepIt();
-            m_skipFrame = false;
-            ProcessFrameLine(line.trimmed());
+            endFrame(line);
             return 1;
         }
         const bool standard = bSignalOpen != 0;
@@ -594,7 +720,6 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
         case 4:
             if (line.contains(QLatin1String("Values::"))) {
                 valueFlag = true;
-                ++done;
                 signalState = 5;
             }
             break;
@@ -634,6 +759,8 @@ ImportLeftOutSignals CVectorTxtImporter::ParseLeftOut() const
     for (const QString &entry : m_namedLeftOut + m_framesLeftOut)
         left.Name(entry);
     left.nFrames += m_nFramesLeftOut + int(m_framesLeftOut.size());
+    for (int kind = 0; kind < kItemKinds; ++kind)
+        left.LeftOutWith(ImportItem(kind), m_anParseItems[kind]);
     return left;
 }
 

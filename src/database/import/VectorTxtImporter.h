@@ -82,6 +82,19 @@ private:
     void LeaveOutLastFrame(const QString &why);
     void RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName);
     QString TakeComment();
+    // Names the " Messages" count when the report holds another number of frames.
+    void NameCountThatDisagrees();
+    // Whether the lines after the one just read lead to a frame's identifier line before any line of a signal.
+    bool NextFrameFollows() const;
+    // Whether the next line that is not empty begins a signal block.
+    bool SignalFollows() const;
+    QString m_countLine;     // the " Messages" line of the section read
+    int m_nCountHint = -1;   // its count (-1: none to check)
+    int m_nFrameLines = 0;   // the frames' identifier lines the section holds
+    int m_anParseItems[kItemKinds] = {}; // the items the parse left out, by kind (named, or with their frame)
+    // Where the lines of a signal block outside any frame's signal list stand: they are read but make nothing.
+    enum class StrayBlock { None, Comment, Fields, Values };
+    StrayBlock m_strayBlock = StrayBlock::None;
 
     dbctext::LineReader m_reader{QByteArrayView(), 500};
     bool m_utf8 = true;

@@ -468,7 +468,8 @@ uint8_t LogDataByte(Span field, const LogFrame &f, uint32_t index)
 }
 
 // The comma-separated fields of a measurement log frame line; false, the frame not read, when its identifier is
-// no CAN identifier or its length no 32-bit number (the delta is still taken: the next line counts from it).
+// no CAN identifier or none of its kind (a standard one beyond 11 bits), its length no 32-bit number, or its data
+// shorter than its length (the delta is still taken: the next line counts from it).
 bool ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
 {
     Span rest = Trimmed(line);
@@ -494,6 +495,9 @@ bool ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
         return false;
     f->nIdentifier = id;
     const bool standard = Equals(Trimmed(cut()), "STD");
+    // A standard frame has an 11-bit identifier: one beyond is no frame of its kind (not stored as one).
+    if (standard && id > 0x7FFu)
+        return false;
     const bool transmitted = Equals(Trimmed(cut()), "Tx");
     f->nKind = (standard ? 0 : 1) | (transmitted ? 2 : 0);
     uint32_t n = 0;
@@ -502,8 +506,13 @@ bool ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
     n = std::min(n, kMaxLogData);
     f->nLength = n;
     std::memset(f->abData, 0, sizeof f->abData);
-    for (uint32_t j = 0; j < n; ++j)
-        f->abData[j] = LogDataByte(j + 1 < n ? cut() : rest, *f, j);
+    for (uint32_t j = 0; j < n; ++j) {
+        const Span field = j + 1 < n ? cut() : rest;
+        // Data shorter than its length: the bytes the line does not hold are not made up.
+        if (Trimmed(field).empty())
+            return false;
+        f->abData[j] = LogDataByte(field, *f, j);
+    }
     return true;
 }
 

@@ -94,8 +94,11 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsFrameOutNamed)
         bool taken;
         const char *shown; // the number as named, for a row left out
     } cases[] = {
-        {0, qlonglong(0xFFFFFFFF), true, nullptr},
-        {0, qlonglong(-1), true, nullptr}, // the same 32 bits written signed
+        // A frame's identifier has 29 bits at most: one beyond names no frame of the bus.
+        {0, qlonglong(0x1FFFFFFF), true, nullptr},
+        {0, qlonglong(0x20000000), false, "MsgId 536870912"},
+        {0, qlonglong(0xFFFFFFFF), false, "MsgId 4294967295"},
+        {0, qlonglong(-1), false, "MsgId -1"}, // the same 32 bits written signed
         {0, qlonglong(4294967396), false, "MsgId 4294967396"},
         {0, qlonglong(-2147483649), false, "MsgId -2147483649"},
         {1, qlonglong(4294967297), false, "ProtocolId 4294967297"},
@@ -138,7 +141,7 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsFrameOutNamed)
         if (c.taken) {
             const ImportFrameNode &p = list[1];
             EXPECT_EQ(p.strMsgName, QStringLiteral("Probe"));
-            EXPECT_EQ(p.lMsgId, c.column == 0 ? 0xFFFFFFFFu : 0x1ABCDEu);
+            EXPECT_EQ(p.lMsgId, c.column == 0 ? 0x1FFFFFFFu : 0x1ABCDEu);
             EXPECT_EQ(p.bDiagFrame, 0);
             EXPECT_EQ(p.bRtr, 1);
             EXPECT_EQ(p.lRepetitionRate, c.column == 7 ? 2147483647 : 125);
@@ -209,7 +212,8 @@ TEST_F(MergeEngineTest, AStoredNumberBeyondItsFieldLeavesItsRowOutNamed)
               QStringList{QStringLiteral("These rows of ") + path +
                           QStringLiteral(" are not read: a stored number is no whole number of its field: EmbeddedId "
                                          "EmbeddedId 4294967301, EmbeddedId MsgId 4294967808, HeaderDetails Value "
-                                         "4294967303, Fun_extended_data Functional_ID 4294969311, ParameterMapDetails "
+                                         "4294967303, Fun_extended_data Functional_ID 4294969311, Fun_extended_data 2015 fe (an "
+                                         "earlier row has the pair), ParameterMapDetails "
                                          "ParamId 4294967297, ParameterMapDetails PrmMapId 4294967299")});
 }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -33,6 +35,8 @@ enum Allowed : unsigned {
     kUnitTrimmed = 1u << 3,
     // The frame of the signals without a frame (its identifier carries bits above the 29-bit range) is refused.
     kPseudoFrame = 1u << 4,
+    // A signal that lies outside its frame's bytes is left out (and named), as no frame ever decodes it.
+    kOutsideFrame = 1u << 5,
 };
 
 struct RefCase {
@@ -58,7 +62,7 @@ const RefCase kCases[] = {
     {"others/multiplex.dbc", kDroppedSwitch, 0, 1},
     {"others/choices.dbc", kNone, 0, 1},
     {"others/message-dlc-zero.dbc", kNone, 0, 1},
-    {"others/bad_message_length.dbc", kNone, 0, 1},
+    {"others/bad_message_length.dbc", kOutsideFrame, 0, 1},
     {"others/big_numbers.dbc", kNone, 0, 2},
     {"others/issue_199.dbc", kNone, 11, 0},
     {"others/fd_test.dbc", kNone, 0, 4},
@@ -151,7 +155,7 @@ public:
     {
         for (const QString &d : m_failures)
             ADD_FAILURE() << qPrintable(d);
-        for (unsigned kind = 1; kind <= kPseudoFrame; kind <<= 1) {
+        for (unsigned kind = 1; kind <= kOutsideFrame; kind <<= 1) {
             if ((listed & kind) && !(m_seen & kind))
                 ADD_FAILURE() << "the table lists a kind of difference that no longer occurs: " << kind;
         }
@@ -219,6 +223,8 @@ private:
             if (!found.isEmpty()) {
                 Allow(kLongSymbolNames, tag + " signal " + found + " / " + name);
                 Signal(tag + " signal " + name, byName.take(found), r);
+            } else if (std::max(r["lsb_bit"].toInt(), r["msb_bit"].toInt()) >= 8 * ref["dlc"].toInt()) {
+                Allow(kOutsideFrame, tag + " signal " + name + " outside its frame left out");
             } else {
                 Fail(tag + " signal " + name + " missing in ours");
             }

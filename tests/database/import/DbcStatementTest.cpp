@@ -266,7 +266,9 @@ TEST_F(DbcStatementTest, ALineTurnedOffWithASemicolonIsNamedAndNotRead)
     EXPECT_EQ(Problems(m_dbc),
               QStringList({"3: Line ;BO_ 146 DISABLED_FRAME: 1 Tester", "4: Line ; SG_ D : 0|8@1+ (1,0) [0|255] \"\" Y",
                            "5: Line ;BO_ 147 OFF: 8 T", "8: Line ;VAL_ 146 A 1 \"off\" ;",
-                           "10: Line ; SG_ E : 0|8@1+ (1,0) [0|255] \"\" Y"}));
+                           "10: Line ; SG_ E : 0|8@1+ (1,0) [0|255] \"\" Y",
+                           // (the lines turned off are named as they are split, the orphan as it is read)
+                           "6: Signal SG_ Orphan : 8|8@1+ (1,0) [0|255] \"\" Y"}));
     // The text the import error log lists under "Line Not Read".
     ASSERT_FALSE(m_dbc.LineProblems().empty());
     EXPECT_EQ(m_dbc.LineProblems().front().strError, "Line turned off by its leading ';': not read");

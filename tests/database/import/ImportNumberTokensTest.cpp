@@ -108,7 +108,9 @@ TEST_P(DbcNumberTokens, EachFieldTakesItsTokenWholeOrNamesWhatIsLeftOut)
     const QByteArray id = c.field == DbcField::Identifier ? c.token : QByteArray("300");
     const QByteArray dlc = c.field == DbcField::Dlc ? c.token : QByteArray("64");
     const QByteArray start = c.field == DbcField::StartBit ? c.token : QByteArray("3");
-    const QByteArray length = c.field == DbcField::Length ? c.token : QByteArray("5");
+    // A start bit as far as 511 needs a 1-bit signal to stay inside the 64-byte frame.
+    const QByteArray length =
+        c.field == DbcField::Length ? c.token : c.field == DbcField::StartBit ? QByteArray("1") : QByteArray("5");
     // The probe sits between two frames; the first has the identifier a wrapped one would take (100).
     const QByteArray text = "BO_ 100 Before: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
                             "BO_ " + id + " Probe: " + dlc + " X\n"
@@ -153,6 +155,12 @@ TEST_P(DbcNumberTokens, EachFieldTakesItsTokenWholeOrNamesWhatIsLeftOut)
     EXPECT_EQ(frames, (QStringList{"Before", "Probe", "After"}));
     EXPECT_EQ(probe->uiFrameId, c.field == DbcField::Identifier ? *c.taken : 300u);
     EXPECT_EQ(probe->iByteCount, c.field == DbcField::Dlc ? int32_t(*c.taken) : 64);
+    if (frameField && c.field == DbcField::Dlc && *c.taken == 0) {
+        // A frame of no bytes holds no signal: both are left out, named.
+        EXPECT_EQ(SignalNames(probe->pSignals), QStringList());
+        EXPECT_EQ(Messages().Texts(), QStringList{platform::ResString(64830).arg(QStringLiteral("Probe.P, Probe.Q"))});
+        return;
+    }
     if (frameField) {
         EXPECT_EQ(SignalNames(probe->pSignals), (QStringList{"P", "Q"}));
         EXPECT_EQ(Messages().Count(), 0) << Messages().Texts().join("|").toStdString();
@@ -161,7 +169,8 @@ TEST_P(DbcNumberTokens, EachFieldTakesItsTokenWholeOrNamesWhatIsLeftOut)
     if (c.taken) {
         EXPECT_EQ(SignalNames(probe->pSignals), (QStringList{"P", "Q"}));
         EXPECT_EQ(probe->pSignals->iStartBit, c.field == DbcField::StartBit ? int32_t(*c.taken) : 3);
-        EXPECT_EQ(probe->pSignals->iLength, c.field == DbcField::Length ? int32_t(*c.taken) : 5);
+        EXPECT_EQ(probe->pSignals->iLength,
+                  c.field == DbcField::Length ? int32_t(*c.taken) : c.field == DbcField::StartBit ? 1 : 5);
         EXPECT_TRUE(dbc.LineProblems().empty());
     } else {
         EXPECT_EQ(SignalNames(probe->pSignals), QStringList{"Q"});

@@ -84,7 +84,8 @@ TEST(DbcSignalsLeftOut, FieldsTheDatabaseCannotHoldLeaveTheSignalOut)
     for (const FieldCase &c : cases) {
         Messages().Clear();
         CDbcImporter dbc;
-        const QByteArray text = QByteArray("BO_ 100 F: 8 X\n SG_ G : 8|8@1+ (1,0) [0|255] \"\" Y\n SG_ S : ") +
+        // A frame of 64 bytes: every field case here lies inside it.
+        const QByteArray text = QByteArray("BO_ 100 F: 64 X\n SG_ G : 8|8@1+ (1,0) [0|255] \"\" Y\n SG_ S : ") +
                                 c.fields + " Y\nVAL_ 100 S 1 \"one\" ;\n";
         ASSERT_EQ(dbc.ParseBytes(text, QStringLiteral("f.dbc")), 1) << c.fields;
         ASSERT_NE(dbc.pFrameHead, nullptr);

@@ -210,7 +210,10 @@ TEST(SourceKeptWholeTest, TheMergeKeepsEachFunctionalIdentifierOnceAndCountsARef
     int framesLeftOut = -1;
     ASSERT_EQ(MergeDatabaseThreadProc({a, b}, target, nullptr, &framesLeftOut), MergeOutcome::Merged)
         << qPrintable(Messages().Texts().join(" | "));
-    EXPECT_EQ(framesLeftOut, 0);
+    // The second row of a pair (identifiers compared without case) is named and counted as left out.
+    EXPECT_EQ(framesLeftOut, 1);
+    EXPECT_TRUE(Messages().Texts().join(" | ").contains(QStringLiteral("Fun_extended_data 2015 fe (an earlier row has the pair)")))
+        << qPrintable(Messages().Texts().join(" | "));
     EXPECT_EQ(QueryRows(target, "SELECT Functional_ID, Extended_ID, EID_Description FROM Fun_extended_data ORDER BY "
                                 "rowid"),
               (Rows{{"2015", "FE", "Obd_7df"}, {"257", "FE", "Body_101"}, {"2015", "F1", "Other"},
@@ -262,7 +265,10 @@ TEST(SourceKeptWholeTest, TheMergeCarriesEachTextSignalsDelimitersToItsNewKey)
     int framesLeftOut = -1;
     ASSERT_EQ(MergeDatabaseThreadProc({a, b}, target, nullptr, &framesLeftOut), MergeOutcome::Merged)
         << qPrintable(Messages().Texts().join(" | "));
-    EXPECT_EQ(framesLeftOut, 0);
+    // The second row of a pair (identifiers compared without case) is named and counted as left out.
+    EXPECT_EQ(framesLeftOut, 1);
+    EXPECT_TRUE(Messages().Texts().join(" | ").contains(QStringLiteral("Fun_extended_data 2015 fe (an earlier row has the pair)")))
+        << qPrintable(Messages().Texts().join(" | "));
     const std::map<QString, QStringList> expected{
         {"Bare", {}},         {"Comma", {","}}, {"NoneB", {}},  {"PageText", {":"}},
         {"Pipe", {"|"}},      {"Semi", {";", "/"}}, {"Speed", {}}};

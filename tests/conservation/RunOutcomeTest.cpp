@@ -1,0 +1,119 @@
+// What a run tells when it leaves something out: a merge counts every source refused whole or in part in the one
+// figure its exit status comes from, and an import whose every frame is left out writes nothing, leaving the
+// database at its target byte for byte, and says why.
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include "app/TavorlinApp.h"
+#include "database/convert/MergeWorker.h"
+#include "database/import/VectorHeadlessImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class RunOutcomeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        testing_support::Messages().Clear();
+    }
+    QString Path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+    void Source(const QString &path, uint32_t id, const char *name)
+    {
+        testing_support::SignalDatabaseBuilder db(path);
+        db.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}})
+            .Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{qlonglong(id), 1, name, 0}});
+    }
+    QTemporaryDir m_dir;
+};
+
+// A source refused whole for not being this program's database (an empty file, a folder, a database of another
+// schema) counts as left out beside one that merges, as one refused for its byte order does.
+TEST_F(RunOutcomeTest, AMergeCountsASourceRefusedWholeForItsFormat)
+{
+    const QString good = Path("good.mdb");
+    Source(good, 0x120, "Good");
+    const QString empty = Path("empty.mdb");
+    WriteBytes(empty, QByteArray());
+    const QString folder = Path("folder.mdb");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString other = Path("other.mdb");
+    {
+        testing_support::SignalDatabaseBuilder db(other, {QStringLiteral("CommandId")});
+    }
+    int n = 0;
+    for (const QString &refused : {empty, folder, other}) {
+        SCOPED_TRACE(refused.toStdString());
+        testing_support::Messages().Clear();
+        int leftOut = -1;
+        const QString target = m_dir.filePath(QStringLiteral("t%1.mdb").arg(n++));
+        ASSERT_EQ(MergeDatabaseThreadProc({good, refused}, target, nullptr, &leftOut), MergeOutcome::Merged)
+            << testing_support::Messages().Texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(leftOut, 1);
+        EXPECT_FALSE(testing_support::Messages().Texts().isEmpty()); // its refusal was said
+    }
+    // Both sources read: nothing is counted.
+    const QString second = Path("second.mdb");
+    Source(second, 0x121, "Second");
+    int leftOut = -1;
+    ASSERT_EQ(MergeDatabaseThreadProc({good, second}, Path("both.mdb"), nullptr, &leftOut), MergeOutcome::Merged);
+    EXPECT_EQ(leftOut, 0);
+}
+
+// Every frame of the DBC file is left out: the database at the target stays byte for byte, the run says why and
+// names what it left out; a run that takes a frame replaces it.
+TEST_F(RunOutcomeTest, AnImportOfNothingLeavesTheTargetAsItWas)
+{
+    const QString target = Path("car.mdb");
+    QString first;
+    ASSERT_EQ(RunHeadlessImport(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/motohawk.dbc"), target, &first), 1)
+        << first.toStdString();
+    const QByteArray before = Bytes(target);
+    ASSERT_FALSE(before.isEmpty());
+    const QString source = Path("refused.dbc");
+    // Two frames, both refused: a standard identifier beyond 11 bits, and one of no identifier.
+    WriteBytes(source, "VERSION \"\"\n\nBU_: Ecu\n\nBO_ 4000 Wide: 8 Ecu\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                       "BO_ Lost: 8 Ecu\n SG_ B : 0|8@1+ (1,0) [0|255] \"\" Ecu\n");
+    for (int run = 0; run < 2; ++run) {
+        QString error;
+        ImportLeftOutSignals leftOut;
+        EXPECT_EQ(RunHeadlessImport(source, target, &error, &leftOut), kImportedNothing);
+        EXPECT_EQ(Bytes(target), before);
+        EXPECT_TRUE(error.contains(QStringLiteral("no frame of"))) << error.toStdString();
+        EXPECT_EQ(leftOut.nFrames, 2);
+        EXPECT_EQ(leftOut.anItems[kItemFrame], 2);
+        EXPECT_EQ(leftOut.anItems[kItemSignal], 2);
+        EXPECT_TRUE(leftOut.astrNamed.contains(QStringLiteral("4000 Wide (a standard identifier above 0x7FF)")))
+            << leftOut.astrNamed.join(QStringLiteral(" | ")).toStdString();
+    }
+    // A text report and a LIN description file of no frame taken decide the same way.
+    const QString report = Path("refused.txt");
+    WriteBytes(report, "Report\n 1 Messages\nWide\nStandard Id: 999999999999\nByte count: 8\n0 Signals\n");
+    QString error;
+    ImportLeftOutSignals leftOut;
+    EXPECT_EQ(RunHeadlessImport(report, target, &error, &leftOut), kImportedNothing);
+    EXPECT_EQ(Bytes(target), before);
+    EXPECT_TRUE(leftOut.Any());
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// The text report reader reads every frame and signal its report holds, whatever its counts say, and names what it
+// leaves out: a table of crafted reports, each case with the entries it names, the frames and signals it keeps,
+// and the check against the keyword counter.
+#include "SourceCounts.h"
+#include "TestMain.h"
+
+#include "database/import/VectorTxtImporter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using source_counts::Counted;
+
+QByteArray Signal(const char *name, const char *kind, int start, const QByteArray &values = {})
+{
+    return QByteArray("   ") + name + " (" + kind + ")\n   \"c\"\n   Start bit: " + QByteArray::number(start) +
+           " Bit count: 4 Format: INTEL unsigned\n   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 15\n"
+           "   Values::\n" +
+           values;
+}
+
+QByteArray Frame(const char *name, int id, const char *count, const QByteArray &signalLines)
+{
+    return QByteArray(name) + "\nStandard Id: " + QByteArray::number(id) + "\nByte count: 8\n" + count +
+           " Signals\n" + signalLines;
+}
+
+struct ReportCase {
+    const char *name;
+    QByteArray report;
+    QStringList named; // every entry the parse names, in order
+    QStringList frames; // the frames kept, each "name:signal,signal"
+};
+
+class TextReportLeftOutTest : public ::testing::TestWithParam<ReportCase> {};
+
+QStringList FramesOf(const CVectorTxtImporter &txt)
+{
+    QStringList out;
+    for (const VectorFrameNode *f = txt.pFrameHead; f; f = f->pNext) {
+        QStringList signalNames;
+        for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext)
+            signalNames << s->szSignalName.Text();
+        out << f->szFrameName.Text() + QLatin1Char(':') + signalNames.join(QLatin1Char(','));
+    }
+    return out;
+}
+
+TEST_P(TextReportLeftOutTest, ReadsEveryFrameAndSignalAndNamesTheRest)
+{
+    const ReportCase &c = GetParam();
+    for (int run = 0; run < 2; ++run) {
+        testing_support::Messages().Clear();
+        CVectorTxtImporter txt;
+        ASSERT_EQ(txt.ParseBytes(c.report, QStringLiteral("report.txt")), 1);
+        EXPECT_EQ(FramesOf(txt), c.frames);
+        const ImportLeftOutSignals left = txt.ParseLeftOut();
+        EXPECT_EQ(left.astrNamed, c.named);
+        const Counted counted = source_counts::CountTextReport(c.report);
+        const Counted kept = source_counts::TextReportKept(txt);
+        const Counted named = source_counts::TextReportNamed(txt);
+        EXPECT_EQ(kept.frames + named.frames, counted.frames);
+        EXPECT_EQ(kept.sigs + named.sigs, counted.sigs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, TextReportLeftOutTest,
+    ::testing::Values(
+        // "1 Messages" over three frames: all three are read, the count named.
+        ReportCase{"FrameCountBelowTheFrames",
+                   "Report\n 1 Messages\n" + Frame("Door", 101, "1", Signal("Lock", "Standard signal", 0)) +
+                       Frame("Seat", 102, "1", Signal("Tilt", "Standard signal", 4)) +
+                       Frame("Roof", 103, "1", Signal("Slide", "Standard signal", 8)) + "Environment variables\n",
+                   {QStringLiteral("\"1 Messages\" (the report holds 3 frames: every one is read)")},
+                   {QStringLiteral("Door:Lock"), QStringLiteral("Seat:Tilt"), QStringLiteral("Roof:Slide")}},
+        // "1 Signals" over three: S2 is kept and S3's line stays a signal, not the next frame's name.
+        ReportCase{"SignalCountBelowTheSignals",
+                   "Report\n 2 Messages\n" +
+                       Frame("Gauge", 201, "1",
+                             Signal("S1", "Standard signal", 0, "   0 = off\n") + Signal("S2", "Standard signal", 4) +
+                                 Signal("S3", "Standard signal", 8)) +
+                       Frame("Dial", 202, "1", Signal("Knob", "Standard signal", 0)),
+                   {QStringLiteral("201 Gauge \"1 Signals\" (the frame holds 3 signals: every one is read)")},
+                   {QStringLiteral("Gauge:S1,S2,S3"), QStringLiteral("Dial:Knob")}},
+        // "5 Signals" over three: the next two frames are frames, not value texts.
+        ReportCase{"SignalCountAboveTheSignals",
+                   "Report\n 3 Messages\n" +
+                       Frame("Panel", 301, "5",
+                             Signal("A", "Standard signal", 0) + Signal("B", "Standard signal", 4) +
+                                 Signal("C", "Standard signal", 8, "   1 = one\n")) +
+                       Frame("Lamp", 302, "1", Signal("Dim", "Standard signal", 0)) +
+                       Frame("Horn", 303, "1", Signal("Tone", "Standard signal", 0)),
+                   {QStringLiteral("301 Panel \"5 Signals\" (the frame holds 3 signals: every one is read)")},
+                   {QStringLiteral("Panel:A,B,C"), QStringLiteral("Lamp:Dim"), QStringLiteral("Horn:Tone")}},
+        // "0 Signals" with a signal after it: the signal is read.
+        ReportCase{"NoSignalsAnnouncedOneHeld",
+                   "Report\n 1 Messages\n" + Frame("Fan", 401, "0", Signal("Speed", "Standard signal", 0)),
+                   {QStringLiteral("401 Fan \"0 Signals\" (the frame holds 1 signals: every one is read)")},
+                   {QStringLiteral("Fan:Speed")}},
+        // A mode signal is left out, named.
+        ReportCase{"ModeSignal",
+                   "Report\n 1 Messages\n" +
+                       Frame("Mux", 501, "2",
+                             Signal("Page", "Mode signal", 0) + Signal("Level", "Standard signal", 4)),
+                   {QStringLiteral("0x1F5 Mux.Page (a mode signal: the database takes standard signals only)")},
+                   {QStringLiteral("Mux:Level")}},
+        // A signal block before any frame belongs to none.
+        ReportCase{"SignalOutsideAnyFrame",
+                   "Report\n 1 Messages\n" + Signal("Stray", "Standard signal", 0) +
+                       Frame("Wiper", 601, "1", Signal("Rate", "Standard signal", 0)),
+                   {QStringLiteral("Stray (its signal block stands outside a frame's signal list)")},
+                   {QStringLiteral("Wiper:Rate")}},
+        // The second frame of an identifier goes with its signal.
+        ReportCase{"RepeatedIdentifier",
+                   "Report\n 2 Messages\n" + Frame("Left", 701, "1", Signal("L", "Standard signal", 0)) +
+                       Frame("Right", 701, "1", Signal("R", "Standard signal", 0)),
+                   {QStringLiteral("701 Right (an earlier frame has its identifier)")},
+                   {QStringLiteral("Left:L")}}),
+    [](const ::testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+
+// Counts that agree name nothing.
+TEST(TextReportConservationTest, CountsThatAgreeNameNothing)
+{
+    const QByteArray report = "Report\n 2 Messages\n" +
+                              Frame("Door", 101, "2", Signal("Lock", "Standard signal", 0, "   0 = shut\n") +
+                                                          Signal("Ajar", "Standard signal", 4)) +
+                              Frame("Seat", 102, "1", Signal("Tilt", "Standard signal", 4));
+    CVectorTxtImporter txt;
+    ASSERT_EQ(txt.ParseBytes(report, QStringLiteral("report.txt")), 1);
+    EXPECT_FALSE(txt.ParseLeftOut().Any()) << txt.ParseLeftOut().astrNamed.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(FramesOf(txt), (QStringList{QStringLiteral("Door:Lock,Ajar"), QStringLiteral("Seat:Tilt")}));
+}
+
+} // namespace
