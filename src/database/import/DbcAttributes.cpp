@@ -273,6 +273,9 @@ void CDbcImporter::CopyFrame(const VectorFrameNode *source, VectorFrameNode *tar
     target->bDiagFrame = source->bDiagFrame;
     target->bStandardId = source->bStandardId;
     target->bMultiplexed = source->bMultiplexed;
+    target->iMuxStartBit = source->iMuxStartBit;
+    target->iMuxLength = source->iMuxLength;
+    target->bMuxMotorola = source->bMuxMotorola;
     target->pSignals = CopySignalChainOf(source->pSignals);
     target->pModeGroups = CopyModeGroupChainOf(source->pModeGroups);
     if (const int plain = PlainSignalCopies(source))

@@ -57,6 +57,7 @@ QJsonObject SignalToJson(const VectorSignalNode *s, const QJsonValue &muxValue)
         table[QString::number(value)] = text;
     o["values"] = table;
     o["mux_value"] = muxValue;
+    o["is_multiplexer"] = s->bMultiplexor != 0;
     return o;
 }
 
@@ -68,6 +69,16 @@ QJsonObject FrameToJson(const CDbcImporter &importer, const VectorFrameNode *f)
     o["extended"] = f->uiIdType == kIdTypeExtended;
     o["dlc"] = f->iByteCount;
     o["comment"] = f->szComment.Text();
+    // The place the pages are told apart by (null for a frame without pages).
+    if (f->bMultiplexed && f->iMuxLength > 0) {
+        QJsonObject mux;
+        mux["start_bit"] = f->iMuxStartBit;
+        mux["length"] = f->iMuxLength;
+        mux["byte_order"] = f->bMuxMotorola ? "big_endian" : "little_endian";
+        o["multiplexor"] = mux;
+    } else {
+        o["multiplexor"] = QJsonValue::Null;
+    }
     QList<QJsonObject> signalList;
     if (f->bMultiplexed) {
         const int plain = importer.PlainSignalCopies(f);

@@ -109,6 +109,7 @@ void CDbcImporter::FreeFrames()
     m_invalidById.clear();
     m_plainSignalsByName.clear();
     m_plainCopies.clear();
+    m_muxLines.clear();
     ForgetLastFrameGroups();
     m_invalidSignalTails.clear();
     m_valueTails.clear();
@@ -319,12 +320,20 @@ int CDbcImporter::Parse(QByteArrayView text)
                             pFrameTail->pSignals = signal;
                         pCurSignal = signal;
                     }
+                } else if (IsMultiplexorPart(part)) {
+                    ParseMultiplexorLine(line, colon, part, l.number);
                 } else if (IsMultiplexedSignalPart(part)) {
-                    // A group value that does not read drops the line and leaves the frame as it was, so that a
-                    // frame without any readable group keeps its plain signals.
-                    const uint32_t k = GetMultiplexValue(part);
-                    if (k != 0xFFFFFFFFu)
+                    // A group value that does not read leaves the line out, named, and the frame as it was, so
+                    // that a frame without any readable group keeps its plain signals.
+                    uint32_t k = 0;
+                    bool extended = false;
+                    if (GetMultiplexValue(part, &k, &extended)) {
+                        if (extended)
+                            m_muxLines[pFrameTail].extended = true;
                         ParseMultiplexedSignalLine(line, colon, part, k, l.number);
+                    } else {
+                        LeaveOutPage(line, part, l.number);
+                    }
                 }
             }
         } else if (IsAttributeLine(line) && ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
@@ -349,6 +358,7 @@ int CDbcImporter::Parse(QByteArrayView text)
         return 0;
     }
 
+    CheckMultiplexors();
     m_records = CountRecords();
     CompleteMultiplexedFrames();
     AddNodeStatusFrames();

@@ -148,7 +148,11 @@ private:
     // and the place of that ':' in the line (-1 for none).
     static bool IsPlainSignalPart(QByteArrayView part);
     static bool IsMultiplexedSignalPart(QByteArrayView part);
-    static uint32_t GetMultiplexValue(QByteArrayView part);
+    // The multiplexor's line: the indicator is M alone.
+    static bool IsMultiplexorPart(QByteArrayView part);
+    // The page value of a multiplexed signal's indicator ("m3"; "m3M", the switch of an extended multiplexor,
+    // sets *extended); false when it is no whole number from 0 to 4294967295.
+    static bool GetMultiplexValue(QByteArrayView part, uint32_t *value, bool *extended);
     // Fills the signal; null when it can be stored, else what is wrong with its fields (the signal then records
     // nothing in the data store and is for the caller to leave out).
     const char *ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal, QByteArrayView name);
@@ -162,6 +166,15 @@ private:
     // Appends the signal to the group of value of the last frame, made when it is new, unless it is left out.
     void ParseMultiplexedSignalLine(QByteArrayView line, qsizetype colon, QByteArrayView part, uint32_t value,
                                     int lineNumber);
+    // The multiplexor is a plain signal of its frame that also gives the frame its page place.
+    void ParseMultiplexorLine(QByteArrayView line, qsizetype colon, QByteArrayView part, int lineNumber);
+    // A multiplexed signal whose page value does not read is left out, named.
+    void LeaveOutPage(QByteArrayView line, QByteArrayView part, int lineNumber);
+    // After pass 3: a multiplexed frame whose multiplexor cannot be kept (none, a second one, an extended one,
+    // one longer than 32 bits or without its byte order) loses its pages, and a page whose value does not fit the
+    // multiplexor's length is left out; each signal of them is named. The frame keeps its plain signals.
+    void CheckMultiplexors();
+    void LeaveOutGroup(const VectorFrameNode *frame, const VectorModeGroup *group, const QString &why);
     // Frees a signal whose fields cannot be stored, naming it for the message and its line for the error log.
     void LeaveOutSignal(VectorSignalNode *signal, int lineNumber, QByteArrayView line, const char *problem);
     void ReportFieldsLeftOut();
@@ -223,6 +236,13 @@ private:
     QHash<LongNameKey, QString> m_longNames;
     QHash<uint32_t, uint32_t> m_cycleTimes;
     QHash<const VectorFrameNode *, int> m_plainCopies;
+    // The multiplexor lines of each frame while pass 3 reads them.
+    struct MuxLines {
+        int kept = 0;          // lines stored (the first gives the frame its place)
+        bool lost = false;     // a line whose fields cannot be stored
+        bool extended = false; // a line "mNM"
+    };
+    QHash<const VectorFrameNode *, MuxLines> m_muxLines;
 
     // Appends in constant time while pass 3 runs: the groups of the last frame by value (with their last signal
     // and their place in the frame's list), the last group, the last signal of each refused frame's entry, the

@@ -136,7 +136,12 @@ bool CDbcImporter::IsMultiplexedSignalPart(QByteArrayView part)
     return IndexOf(IndicatorOf(part), 'm') >= 0;
 }
 
-uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView part)
+bool CDbcImporter::IsMultiplexorPart(QByteArrayView part)
+{
+    return Trim(IndicatorOf(part)) == "M";
+}
+
+bool CDbcImporter::GetMultiplexValue(QByteArrayView part, uint32_t *value, bool *extended)
 {
     const QByteArray digits = Without(IndicatorOf(part), "m");
     const QByteArrayView text = TrimLeft(digits);
@@ -145,13 +150,15 @@ uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView part)
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         v = v * 10u + uint64_t(text[i] - '0');
         if (v > 0xFFFFFFFFull)
-            return 0xFFFFFFFFu;
+            return false;
     }
     // Only white space or the mark of a switch that is itself switched ("m3M") may follow the digits.
     const QByteArrayView after = Trim(text.sliced(i));
-    if (!after.isEmpty() && after != "M")
-        return 0xFFFFFFFFu;
-    return i == 0 ? 0xFFFFFFFFu : uint32_t(v);
+    if ((!after.isEmpty() && after != "M") || i == 0)
+        return false;
+    *value = uint32_t(v);
+    *extended = !after.isEmpty();
+    return true;
 }
 
 const char *CDbcImporter::ParseSignalLine(QByteArrayView line, qsizetype colon, VectorSignalNode *signal,

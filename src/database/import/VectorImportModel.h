@@ -81,7 +81,8 @@ struct VectorSignalNode {
     int32_t iByteIndex = -1;
     int32_t iDataType = kTypeNone;
     int32_t bSigned = 0;
-    VectorText szByteOrder; // "MOTOROLA" or "INTEL" as read
+    int32_t bMultiplexor = 0; // the multiplexor of its frame (a DBC line with the indicator M)
+    VectorText szByteOrder;   // "MOTOROLA" or "INTEL" as read
     VectorText szComment;
     VectorText szUnit;
     double dFactor = -1.0;
@@ -116,6 +117,11 @@ struct VectorFrameNode {
     // The line of the source the frame was read from (the first is 1); 0 for a frame the import made itself (a
     // node-status frame, a copy for a further transmitter).
     int32_t iSourceLine = 0;
+    // Where the multiplexor of a multiplexed frame lies, the bits its page value is read from: the start bit as
+    // the file writes it, the length in bits (0: the frame keeps none) and its order (1 Motorola, 0 Intel).
+    int32_t iMuxStartBit = 0;
+    int32_t iMuxLength = 0;
+    int32_t bMuxMotorola = 0;
     VectorSignalNode *pSignals = nullptr;
     VectorModeGroup *pModeGroups = nullptr;
     VectorFrameNode *pNext = nullptr;

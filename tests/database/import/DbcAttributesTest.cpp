@@ -110,9 +110,9 @@ TEST_F(DbcAttributesTest, PriorityAndSourceAddressAreComposedWithACopyPerTransmi
     ASSERT_EQ(Parse(kComposed), 1);
     const uint32_t base = 2164178944u & 0x7FFFFFFFu; // 0x00FEC000
     ASSERT_EQ(base, 0x00FEC000u);
-    EXPECT_EQ(Frames(m_dbc), QStringList({Hex(base | (6u << 26) | 0x21) + ":Status:S1,P",
-                                          Hex(base | (6u << 26) | 0x10) + ":Status:S1,P",
-                                          Hex(base | (6u << 26) | 0x22) + ":Status:S1,P", "64:Std:"}));
+    EXPECT_EQ(Frames(m_dbc), QStringList({Hex(base | (6u << 26) | 0x21) + ":Status:S1,Mode,P",
+                                          Hex(base | (6u << 26) | 0x10) + ":Status:S1,Mode,P",
+                                          Hex(base | (6u << 26) | 0x22) + ":Status:S1,Mode,P", "64:Std:"}));
     // The copies are frames of their own, with their own signals and groups.
     const VectorFrameNode *f = m_dbc.pFrameHead;
     const VectorFrameNode *c1 = f->pNext;

@@ -142,13 +142,14 @@ TEST_F(DbcHostileFileTest, KeywordsCountOnlyAtTheStartOfAStatementLine)
     EXPECT_EQ(FrameNames(), QStringList({"F", "E", "Ghost"})); // escaped quotes do not end the comment
 }
 
+// A multiplexed frame of groups pages and plain signals, the multiplexor (a plain signal of its frame) one of them.
 QByteArray MultiplexedFrame(uint32_t id, const char *name, int groups, int plain)
 {
     QByteArray file = "BO_ " + QByteArray::number(id) + " " + name + ": 8 X\n";
     file += " SG_ Mode M : 0|8@1+ (1,0) [0|255] \"\" Y\n";
     for (int g = 0; g < groups; ++g)
         file += " SG_ G" + QByteArray::number(g) + " m" + QByteArray::number(g) + " : 8|8@1+ (1,0) [0|255] \"\" Y\n";
-    for (int p = 0; p < plain; ++p)
+    for (int p = 1; p < plain; ++p)
         file += " SG_ P" + QByteArray::number(p) + " : 16|8@1+ (1,0) [0|255] \"\" Y\n";
     return file;
 }

@@ -210,7 +210,7 @@ TEST_F(DbcParserTest, ModeGroupsGetCopiesOfThePlainSignals)
                     " SG_ A m0 : 8|8@1+ (1,0) [0|255] \"\" Y\n"
                     " SG_ B m1 : 8|8@1+ (1,0) [0|255] \"\" Y\n"
                     " SG_ C : 16|8@1+ (1,0) [0|255] \"\" Y\n"
-                    " SG_ D m3M : 24|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ D m3 : 24|8@1+ (1,0) [0|255] \"\" Y\n"
                     " SG_ E m0 : 32|8@1+ (1,0) [0|255] \"\" Y\n"
                     "VAL_ 100 C 0 \"off\" 1 \"on\" ;\n"
                     "VAL_ 100 B 5 \"five\" ;\n"
@@ -223,18 +223,24 @@ TEST_F(DbcParserTest, ModeGroupsGetCopiesOfThePlainSignals)
     QStringList groups;
     for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext)
         groups.append(QString::number(g->uiModeValue) + ":" + Names(g->pSignals).join(","));
-    EXPECT_EQ(groups, QStringList({"0:A,E,C", "1:B,C", "3:D,C"}));
+    // The multiplexor is a plain signal of the frame: every group has it too.
+    EXPECT_EQ(groups, QStringList({"0:A,E,Mode,C", "1:B,Mode,C", "3:D,Mode,C"}));
+    EXPECT_EQ(f->iMuxStartBit, 0);
+    EXPECT_EQ(f->iMuxLength, 8);
+    EXPECT_EQ(f->bMuxMotorola, 0);
     const VectorModeGroup *g1 = f->pModeGroups->pNext;
     EXPECT_EQ(Values(g1->pSignals->pValues), QStringList({"5=five"}));
     EXPECT_EQ(g1->pSignals->szComment.Text(), "");
+    EXPECT_EQ(g1->pSignals->pNext->bMultiplexor, 1);
+    EXPECT_EQ(g1->pSignals->bMultiplexor, 0);
     // Each copy has its own value table and the comment read before the copy was made.
-    const VectorSignalNode *c0 = f->pModeGroups->pSignals->pNext->pNext;
-    const VectorSignalNode *c1 = g1->pSignals->pNext;
+    const VectorSignalNode *c0 = f->pModeGroups->pSignals->pNext->pNext->pNext;
+    const VectorSignalNode *c1 = g1->pSignals->pNext->pNext;
     EXPECT_NE(c0, c1);
     EXPECT_NE(c0->pValues, c1->pValues);
     EXPECT_EQ(Values(c1->pValues), QStringList({"0=off", "1=on"}));
     EXPECT_EQ(c1->szComment.Text(), "kept");
-    EXPECT_EQ(m_dbc.PlainSignalCopies(f), 1);
+    EXPECT_EQ(m_dbc.PlainSignalCopies(f), 2);
 }
 
 TEST_F(DbcParserTest, GroupValueThatDoesNotReadDropsTheLineAndKeepsPlainSignals)

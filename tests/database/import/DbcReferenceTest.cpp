@@ -25,8 +25,6 @@ namespace {
 // Kinds of difference that are the program's behaviour.
 enum Allowed : unsigned {
     kNone = 0,
-    // The multiplexer switch signal (indicator M) is not kept.
-    kDroppedSwitch = 1u << 0,
     // Frames and signals carry their DBC names; the reference takes the long-symbol attributes.
     kLongSymbolNames = 1u << 1,
     // A comment keeps its first line without double quotes and ';'.
@@ -52,14 +50,14 @@ const RefCase kCases[] = {
     {"opendbc/gm_global_a_lowspeed.dbc", kNone, 13, 0},
     {"opendbc/gm_global_a_object.dbc", kPseudoFrame, 1, 59},
     {"opendbc/honda_civic_touring_2016_can.dbc", kNone, 0, 2},
-    {"opendbc/tesla_can.dbc", kDroppedSwitch, 0, 44},
+    {"opendbc/tesla_can.dbc", kNone, 0, 44},
     {"opendbc/toyota_iQ_2009_can.dbc", kNone, 0, 26},
-    {"opendbc/vw_mqb.dbc", kDroppedSwitch | kCommentForm, 0, 113},
+    {"opendbc/vw_mqb.dbc", kCommentForm, 0, 113},
     {"opendbc/BMW E-series CAN dev.dbc", kNone, 0, 29},
     {"opendbc/honda_civic_hatchback_ex_2017_body_can.dbc", kNone, 2, 0},
     {"opendbc/honda_civic_touring_2016_can_generated.dbc", kNone, 0, 35},
     {"others/motohawk.dbc", kNone, 0, 1},
-    {"others/multiplex.dbc", kDroppedSwitch, 0, 1},
+    {"others/multiplex.dbc", kNone, 0, 1},
     {"others/choices.dbc", kNone, 0, 1},
     {"others/message-dlc-zero.dbc", kNone, 0, 1},
     {"others/bad_message_length.dbc", kOutsideFrame, 0, 1},
@@ -67,7 +65,7 @@ const RefCase kCases[] = {
     {"others/issue_199.dbc", kNone, 11, 0},
     {"others/fd_test.dbc", kNone, 0, 4},
     {"others/long_names.dbc", kLongSymbolNames, 0, 10},
-    {"others/aa.dbc", kDroppedSwitch, 0, 12},
+    {"others/aa.dbc", kNone, 0, 12},
 };
 
 QByteArray ReadAll(const QString &path)
@@ -204,8 +202,6 @@ private:
             const QString name = r["name"].toString();
             if (byName.contains(name)) {
                 Signal(tag + " signal " + name, byName.take(name), r);
-            } else if (r["multiplexer"].toObject()["is_multiplexer"].toBool()) {
-                Allow(kDroppedSwitch, tag + " switch " + name + " missing");
             } else {
                 unmatched.append(r);
             }
@@ -250,6 +246,8 @@ private:
         const QJsonValue refMux = ref["multiplexer"].toObject()["mux_value"];
         if (!Same(ours["mux_value"], refMux))
             Fail(where + ".mux_value differs");
+        if (ours["is_multiplexer"] != ref["multiplexer"].toObject()["is_multiplexer"])
+            Fail(where + ".is_multiplexer differs");
     }
 
     unsigned m_allowed;

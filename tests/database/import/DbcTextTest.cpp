@@ -218,7 +218,8 @@ TEST(DbcSignalLines, TheNamePartDecidesPlainOrModeSignal)
     ASSERT_EQ(dbc.ParseBytes("BO_ 100 F: 8 X\n"
                              " SG_ mass : 0|8@1+ (1,0) [0|255] \"kg\" Y\n"
                              " SG_ mode m3 : 8|8@1+ (2,0) [0|255] \"\" Y\n"
-                             " SG_ level m1: 16|4@0- (1,0) [0|15] \"%\" Y\n",
+                             " SG_ level m1: 16|4@0- (1,0) [0|15] \"%\" Y\n"
+                             " SG_ sel M : 24|2@1+ (1,0) [0|3] \"\" Y\n",
                              QStringLiteral("m.dbc")),
               1);
     const VectorFrameNode *f = dbc.pFrameHead;
@@ -231,7 +232,7 @@ TEST(DbcSignalLines, TheNamePartDecidesPlainOrModeSignal)
             names.append(s->szSignalName.Text() + "@" + QString::number(s->iStartBit) + "/" + s->szUnit.Text());
         groups.append(QString::number(g->uiModeValue) + ":" + names.join(","));
     }
-    ASSERT_EQ(groups, QStringList({"3:mode@8/,mass@0/kg", "1:level@16/%,mass@0/kg"}));
+    ASSERT_EQ(groups, QStringList({"3:mode@8/,mass@0/kg,sel@24/", "1:level@16/%,mass@0/kg,sel@24/"}));
     const VectorSignalNode *mode = f->pModeGroups->pSignals;
     EXPECT_EQ(mode->szAcronym.Text(), "mode");
     EXPECT_EQ(mode->dFactor, 2.0);

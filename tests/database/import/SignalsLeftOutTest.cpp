@@ -111,7 +111,7 @@ TEST(DbcSignalsLeftOut, MultiplexedSignalsAndByteOrdersOfSignalsLeftOut)
 {
     QByteArray text = "BO_ 100 F: 8 X\n SG_ Mode M : 0|8@1+ (1,0) [0|3] \"\" Y\n"
                       " SG_ A m0 : 8|0@0+ (1,0) [0|255] \"\" Y\n SG_ C : 16|8@1+ (1,0) [0|255] \"\" Y\n"
-                      "BO_ 200 G: 8 X\n SG_ B m1 : 8|8@1+ (nan,0) [0|255] \"\" Y\n"
+                      "BO_ 200 G: 8 X\n SG_ B m1 : 8|8@1+ (nan,0) [0|255] \"\" Y\n SG_ Sel M : 0|8@1+ (1,0) [0|3] \"\" Y\n"
                       " SG_ D m2 : 16|8@1+ (1,0) [0|255] \"\" Y\nBO_ 300 H: 8 X\n";
     for (int i = 0; i < 10; ++i)
         text += " SG_ X" + QByteArray::number(i) + " : 0|70@1+ (1,0) [0|1] \"\" Y\n";
@@ -122,13 +122,13 @@ TEST(DbcSignalsLeftOut, MultiplexedSignalsAndByteOrdersOfSignalsLeftOut)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->bMultiplexed, 0);
     EXPECT_EQ(f->pModeGroups, nullptr);
-    EXPECT_EQ(Names(f->pSignals), QStringList({"C"}));
+    EXPECT_EQ(Names(f->pSignals), QStringList({"Mode", "C"}));
     const VectorFrameNode *g = f->pNext;
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->bMultiplexed, 1);
     ASSERT_NE(g->pModeGroups, nullptr);
     EXPECT_EQ(g->pModeGroups->uiModeValue, 2u);
-    EXPECT_EQ(Names(g->pModeGroups->pSignals), QStringList({"D"}));
+    EXPECT_EQ(Names(g->pModeGroups->pSignals), QStringList({"D", "Sel"}));
     EXPECT_EQ(g->pModeGroups->pNext, nullptr);
     EXPECT_EQ(dbc.LineProblems().size(), 12u);
     // The Motorola signal A was left out: the file's signals are all Intel.
@@ -189,26 +189,27 @@ TEST_F(HeadlessLeftOutTest, TheImportCountsEverySignalLeftOut)
     ImportLeftOutSignals leftOut;
     leftOut.nFields = 99;
     ASSERT_EQ(RunHeadlessImport(source, target, &error, &leftOut), 1) << qPrintable(error);
-    // EngineSpeed, and the group whose first signal is Motorola (Two with Three); Broken; Twin starts at Count4's
-    // place.
-    EXPECT_EQ(leftOut.nByteOrder, 3);
+    // EngineSpeed, and the group whose first signal is Motorola (Two with Three and its copy of the multiplexor
+    // Sel); Broken; Twin starts at Count4's place.
+    EXPECT_EQ(leftOut.nByteOrder, 4);
     EXPECT_EQ(leftOut.nFields, 1);
     EXPECT_EQ(leftOut.nDuplicate, 1);
-    EXPECT_EQ(leftOut.Total(), 5);
-    const QString counts = QStringLiteral("5 signals were not imported: 3 with the byte order the database does not "
+    EXPECT_EQ(leftOut.Total(), 6);
+    const QString counts = QStringLiteral("6 signals were not imported: 4 with the byte order the database does not "
                                           "take, 1 with a length, start bit or scaling that cannot be stored, 1 at a "
                                           "place another signal of their frame takes.");
     // Each is named with its frame's identifier and why, the parse's first, then the conversion's.
     const QString named = QStringLiteral(
-        " 5 frames, signals and value descriptions were left out or kept once: 0x64 Engine.Broken (its factor or "
+        " 6 frames, signals and value descriptions were left out or kept once: 0x64 Engine.Broken (its factor or "
         "offset is not a finite number), 0x64 Engine_064.EngineSpeed (its byte order is not the database's), 0xC8 "
         "Mux_0C8.Two (its byte order is not the database's), 0xC8 Mux_0C8.Three (its byte order is not the "
-        "database's), 0x64 Engine_064.Twin_064_04 (another signal of its frame starts at its place)");
+        "database's), 0xC8 Mux_0C8.Sel (its byte order is not the database's), 0x64 Engine_064.Twin_064_04 "
+        "(another signal of its frame starts at its place)");
     EXPECT_EQ(LeftOutSignalsText(leftOut, false), counts + named);
     // Only a written log is pointed to.
     EXPECT_EQ(LeftOutSignalsText(leftOut, true), counts + named + QStringLiteral(" The import error log names them."));
     EXPECT_EQ(QueryRows(target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
-              (Rows{{"Rpm"}, {"Count4"}, {"One_0C8_01"}}));
+              (Rows{{"Rpm"}, {"Count4"}, {"One_0C8_01"}, {"Sel_0C8_01"}}));
     EXPECT_EQ(QueryRows(target, "SELECT MsgId, Comment FROM CommandId ORDER BY MsgId"),
               (Rows{{"100", "CM_ BO_ 100 is the engine"}, {"200", ""}}));
     EXPECT_EQ(QueryRows(target, "SELECT Value, Interpretation FROM Interpretations ORDER BY Value"),
