@@ -1,6 +1,7 @@
 // What a run tells when it leaves something out: a merge counts every source refused whole or in part in the one
 // figure its exit status comes from, and an import whose every frame is left out writes nothing, leaving the
 // database at its target byte for byte, and says why.
+#include "../database/import/ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
@@ -114,6 +115,37 @@ TEST_F(RunOutcomeTest, AnImportOfNothingLeavesTheTargetAsItWas)
     EXPECT_EQ(RunHeadlessImport(report, target, &error, &leftOut), kImportedNothing);
     EXPECT_EQ(Bytes(target), before);
     EXPECT_TRUE(leftOut.Any());
+}
+
+} // namespace
+
+namespace {
+
+// Two messages of one subnet with one CAN identifier: the first keeps it and the second is named, as the DBC
+// import names a second frame of an identifier; a message of the identifier in another subnet is its own.
+TEST_F(RunOutcomeTest, AUefIdentifierRepeatedInItsSubnetKeepsTheFirstMessage)
+{
+    const QString source = Path("car.uef");
+    WriteBytes(source, "GeneratedOn = 12/01/2004\n"
+                       "SignalID = 1\nSignalLongName = Rpm\nSignalShortName = Rpm\nSignalDataType = UNM\nSignalLength = 8\n"
+                       "MessageID = 1\nMessageSubnet = hs\nMessageCANID = $18FF0000\nMessageName = Engine\n"
+                       "MessageStartBitPos(0) = 1\n"
+                       "MessageID = 2\nMessageSubnet = hs\nMessageCANID = $18FF0000\nMessageName = Gearbox\n"
+                       "MessageStartBitPos(8) = 1\n"
+                       "MessageID = 3\nMessageSubnet = ls\nMessageCANID = $18FF0000\nMessageName = Body\n"
+                       "MessageStartBitPos(0) = 1\n");
+    for (int run = 0; run < 2; ++run) {
+        QString error;
+        ImportLeftOutSignals leftOut;
+        ASSERT_EQ(RunHeadlessImport(source, Path("car.mdb"), &error, &leftOut), 1) << error.toStdString();
+        EXPECT_EQ(leftOut.astrNamed,
+                  QStringList{QStringLiteral("18FF0000 Gearbox_18FF0000 (an earlier message of its subnet has its identifier)")});
+        EXPECT_EQ(leftOut.nFrames, 1);
+        EXPECT_EQ(import_test::QueryRows(Path("car_HS.mdb"), QStringLiteral("SELECT MsgId, MsgName FROM CommandId")),
+                  (std::vector<QStringList>{{QStringLiteral("419364864"), QStringLiteral("Engine_18FF0000")}}));
+        EXPECT_EQ(import_test::QueryRows(Path("car_LS.mdb"), QStringLiteral("SELECT MsgName FROM CommandId")),
+                  (std::vector<QStringList>{{QStringLiteral("Body_18FF0000")}}));
+    }
 }
 
 } // namespace
