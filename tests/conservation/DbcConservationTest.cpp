@@ -60,6 +60,7 @@ struct LeftOutCase {
     QByteArray dbc;
     QString named; // the entry that names what was left out
     Counted kept;
+    int namedCount = 1; // every entry the parse names
 };
 
 class DbcLeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
@@ -74,6 +75,15 @@ TEST_P(DbcLeftOutTest, NamesWhatItLeavesOutAndKeepsTheRest)
         ASSERT_EQ(dbc.ParseBytes(c.dbc, QStringLiteral("crafted.dbc")), 1);
         const ImportLeftOutSignals left = dbc.ParseLeftOut();
         EXPECT_TRUE(left.astrNamed.contains(c.named)) << left.astrNamed.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(left.astrNamed.size(), c.namedCount) << left.astrNamed.join(QStringLiteral(" | ")).toStdString();
+        // A signal of no frame is a line of the error log's list too, with why.
+        if (c.named.startsWith(QLatin1String("SG_ "))) {
+            const QString why = c.named.mid(c.named.indexOf(QLatin1Char('(')) + 1).chopped(1);
+            bool listed = false;
+            for (const ImportLineProblem &p : dbc.LineProblems())
+                listed = listed || p.strError == QStringLiteral("Signal not imported: ") + why;
+            EXPECT_TRUE(listed) << why.toStdString();
+        }
         EXPECT_TRUE(left.Any());
         const Counted kept = source_counts::DbcKept(dbc);
         EXPECT_EQ(kept.frames, c.kept.frames);
@@ -113,9 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 1, 0}},
         LeftOutCase{"SignalAfterAFrameTurnedOff",
                     kHead + "BO_ 304 Wiper: 8 Ecu\n SG_ Speed : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 4001 Wide: 8 Ecu\n SG_ Far : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             ";BO_ 305 Washer: 8 Ecu\n SG_ Pump : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
                     QStringLiteral("SG_ Pump (its frame line is turned off)"),
-                    {1, 1, 0}},
+                    {1, 1, 0},
+                    2},
         // A frame line without its identifier: named by its text, its signal goes with it.
         LeftOutCase{"FrameLineWithoutIdentifier",
                     kHead + "BO_ Lamp: 8 Ecu\n SG_ Dim : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
@@ -124,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 1, 0}},
         LeftOutCase{"ValueTextsOfNoFrame",
                     kHead + "BO_ 307 Fan: 8 Ecu\n SG_ Level : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
-                            "VAL_ 999 Level 0 \"off\" 1 \"low\" 2 \"high\" ;\n",
+                            "VAL_ 999 Level 0 \"off\" 1 \"low\" 2 \"high\" 3 ;\n",
                     QStringLiteral("VAL_ 999 Level (no frame of that identifier is imported)"),
                     {1, 1, 0}},
         LeftOutCase{"ValueTextsOfNoSignal",
@@ -132,13 +144,34 @@ INSTANTIATE_TEST_SUITE_P(
                             "VAL_ 308 Blower 0 \"off\" 1 \"on\" ;\nVAL_ 308 Temp 0 \"cold\" ;\n",
                     QStringLiteral("VAL_ 308 Blower (its frame has no signal of that name)"),
                     {1, 1, 1}},
+        // A frame whose DLC does not read goes with its signal.
+        LeftOutCase{"FrameWithADlcThatDoesNotRead",
+                    kHead + "BO_ 311 Lamp: x Ecu\n SG_ Dim : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 312 Bulb: 8 Ecu\n SG_ Glow : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QStringLiteral("311 Lamp (its DLC is not a whole number from 0 to 64)"),
+                    {1, 1, 0}},
+        // A multiplexed frame keeps its multiplexor in its page, and the value texts of its page signal.
+        LeftOutCase{"ValueTextsOfAPageSignal",
+                    kHead + "BO_ 320 Mux: 8 Ecu\n SG_ Sel M : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ P1 m1 : 8|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 320 P1 0 \"zero\" 1 \"one\" ;\nVAL_ 320 Nope 1 \"x\" ;\n",
+                    QStringLiteral("VAL_ 320 Nope (its frame has no signal of that name)"),
+                    {1, 2, 2}},
+        // The value texts of a frame left out for its identifier go with it, unnamed themselves.
+        LeftOutCase{"ValueTextsOfAFrameLeftOut",
+                    kHead + "BO_ 4002 Wide: 8 Ecu\n SG_ Far : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 313 Near: 8 Ecu\n SG_ Close : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 4002 Far 0 \"off\" ;\n",
+                    QStringLiteral("4002 Wide (a standard identifier above 0x7FF)"),
+                    {1, 1, 0}},
         // The second frame of an identifier goes, with its signal and its value texts.
         LeftOutCase{"RepeatedIdentifier",
                     kHead + "BO_ 309 Gauge: 8 Ecu\n SG_ Needle : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "BO_ 309 Dial: 8 Ecu\n SG_ Knob : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "VAL_ 309 Knob 0 \"zero\" ;\n",
                     QStringLiteral("309 Dial (an earlier frame has its identifier)"),
-                    {1, 1, 0}}),
+                    {1, 1, 0},
+                    2}),
     [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
 
 // A signal that just fits its frame is taken: the last bit of an Intel 2-byte frame, and a Motorola signal that
@@ -147,11 +180,12 @@ TEST(DbcConservationTest, SignalsThatEndOnTheFramesLastBitAreTaken)
 {
     CDbcImporter dbc;
     ASSERT_EQ(dbc.ParseBytes(kHead + "BO_ 310 Edge: 2 Ecu\n SG_ Top : 15|1@1+ (1,0) [0|1] \"\" Ecu\n"
-                                     " SG_ Word : 7|16@0+ (1,0) [0|65535] \"\" Ecu\n",
+                                     " SG_ Word : 7|16@0+ (1,0) [0|65535] \"\" Ecu\n"
+                                     "BO_ 314 Third: 3 Ecu\n SG_ Last : 23|8@0+ (1,0) [0|255] \"\" Ecu\n",
                              QStringLiteral("edge.dbc")),
               1);
-    EXPECT_FALSE(dbc.ParseLeftOut().Any());
-    EXPECT_EQ(source_counts::DbcKept(dbc).sigs, 2);
+    EXPECT_FALSE(dbc.ParseLeftOut().Any()) << dbc.ParseLeftOut().astrNamed.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(source_counts::DbcKept(dbc).sigs, 3);
 }
 
 } // namespace

@@ -81,6 +81,29 @@ TEST_F(RunOutcomeTest, AMergeCountsASourceRefusedWholeForItsFormat)
     EXPECT_EQ(leftOut, 0);
 }
 
+// A stored number beyond its field leaves its row out, named and counted: a signal longer than the largest frame,
+// a frame identifier beyond 29 bits.
+TEST_F(RunOutcomeTest, AMergeCountsTheRowsItLeavesOutForTheirNumbers)
+{
+    const QString source = Path("rows.mdb");
+    {
+        testing_support::SignalDatabaseBuilder db(source);
+        db.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}})
+            .Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x130, 1, "Kept", 1}, {536870912, 2, "Wide", 0}})
+            .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}})
+            .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "Fits", 8, 8}, {2, "Long", 8, 100000}});
+    }
+    int leftOut = -1;
+    ASSERT_EQ(MergeDatabaseThreadProc({source}, Path("merged.mdb"), nullptr, &leftOut), MergeOutcome::Merged)
+        << testing_support::Messages().Texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(leftOut, 2);
+    const QString said = testing_support::Messages().Texts().join(QStringLiteral(" | "));
+    EXPECT_TRUE(said.contains(QStringLiteral("Parameters LengthInBits 100000"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("536870912"))) << said.toStdString();
+    EXPECT_EQ(import_test::QueryRows(Path("merged.mdb"), QStringLiteral("SELECT MsgName FROM CommandId")),
+              (std::vector<QStringList>{{QStringLiteral("Kept")}}));
+}
+
 // Every frame of the DBC file is left out: the database at the target stays byte for byte, the run says why and
 // names what it left out; a run that takes a frame replaces it.
 TEST_F(RunOutcomeTest, AnImportOfNothingLeavesTheTargetAsItWas)

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"FrameCountBelowTheFrames",
                    "Report\n 1 Messages\n" + Frame("Door", 101, "1", Signal("Lock", "Standard signal", 0)) +
                        Frame("Seat", 102, "1", Signal("Tilt", "Standard signal", 4)) +
-                       Frame("Roof", 103, "1", Signal("Slide", "Standard signal", 8)) + "Environment variables\n",
+                       Frame("Roof", 103, "1", Signal("Slide", "Standard signal", 8)) + "Environment variables\n" +
+                       Frame("Ghost", 104, "1", Signal("Never", "Standard signal", 0)),
                    {QStringLiteral("\"1 Messages\" (the report holds 3 frames: every one is read)")},
                    {QStringLiteral("Door:Lock"), QStringLiteral("Seat:Tilt"), QStringLiteral("Roof:Slide")}},
         // "1 Signals" over three: S2 is kept and S3's line stays a signal, not the next frame's name.
@@ -112,6 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
                        Frame("Wiper", 601, "1", Signal("Rate", "Standard signal", 0)),
                    {QStringLiteral("Stray (its signal block stands outside a frame's signal list)")},
                    {QStringLiteral("Wiper:Rate")}},
+        // An identifier line where a frame's name is expected: the frame has no name, and goes with its signal.
+        ReportCase{"IdentifierLineWithoutItsName",
+                   "Report\n 3 Messages\n" + Frame("First", 801, "1", Signal("F", "Standard signal", 0, "   1 = on\n")) +
+                       "Standard Id: 802\nByte count: 8\n1 Signals\n" + Signal("G", "Standard signal", 0) +
+                       Frame("Third", 803, "1", Signal("T", "Standard signal", 0)),
+                   {QStringLiteral("802 (no name line before its \"Standard Id:\" line)")},
+                   {QStringLiteral("First:F"), QStringLiteral("Third:T")}},
+        // "0 Signals" with none after it: the next line is the next frame's name.
+        ReportCase{"NoSignalsThenTheNextFrame",
+                   "Report\n 2 Messages\n" + Frame("Empty", 902, "0", "") +
+                       Frame("Next", 903, "1", Signal("N", "Standard signal", 0)),
+                   {},
+                   {QStringLiteral("Empty:"), QStringLiteral("Next:N")}},
+        // A count above the signal blocks at the end of the report, the last block without its value table.
+        ReportCase{"CountAboveTheSignalsAtTheEnd",
+                   "Report\n 1 Messages\n" + Frame("Last", 901, "2", "   Only (Standard signal)\n   \"c\"\n"),
+                   {QStringLiteral("901 Last \"2 Signals\" (the frame holds 1 signals: every one is read)")},
+                   {QStringLiteral("Last:Only")}},
         // The second frame of an identifier goes with its signal.
         ReportCase{"RepeatedIdentifier",
                    "Report\n 2 Messages\n" + Frame("Left", 701, "1", Signal("L", "Standard signal", 0)) +
