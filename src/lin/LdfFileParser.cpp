@@ -169,6 +169,37 @@ QStringList Words(const QString &text, const char *separators)
 // The places of the section headings the readers took in the parse under way (the parse runs on one thread).
 thread_local QSet<qsizetype> t_takenHeadings;
 
+// Whether a place of the text lies inside braces (outside quotes, a quote ending at its line's end): a heading
+// there is an item of the section around it, not a section of its own. Worked out once per text.
+bool InsideBraces(const QString &text, qsizetype at)
+{
+    thread_local const QChar *s_data = nullptr;
+    thread_local qsizetype s_size = -1;
+    thread_local QVector<bool> s_inside;
+    if (s_data != text.constData() || s_size != text.size()) {
+        s_data = text.constData();
+        s_size = text.size();
+        s_inside = QVector<bool>(text.size() + 1, false);
+        int depth = 0;
+        bool quote = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            s_inside[i] = depth > 0;
+            const QChar c = text[i];
+            if (c == u'\n')
+                quote = false;
+            if (c == u'"')
+                quote = !quote;
+            if (quote)
+                continue;
+            if (c == u'{')
+                ++depth;
+            else if (c == u'}')
+                depth = std::max(0, depth - 1);
+        }
+    }
+    return at >= 0 && at < s_inside.size() && s_inside[at];
+}
+
 // The body of the first section whose heading word stands at or after from, with the end of the section. The
 // word standing alone comes first; without it, a heading that contains the word ("Signal_representations {") is
 // read as that section, and a warning names the heading as written.
@@ -176,11 +207,18 @@ enum class Found { Yes, Missing, BadBraces };
 Found Section(const QString &text, const char *word, qsizetype from, QString *body, qsizetype *end,
               qsizetype *headingAt = nullptr)
 {
+    // The first match at the top level of the file (one inside another section's braces is an item of it).
+    const auto firstOnTop = [&](const QRegularExpression &re) {
+        QRegularExpressionMatch m = re.match(text, from);
+        while (m.hasMatch() && InsideBraces(text, m.capturedStart()))
+            m = re.match(text, m.capturedEnd());
+        return m;
+    };
     const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)));
-    QRegularExpressionMatch m = re.match(text, from);
+    QRegularExpressionMatch m = firstOnTop(re);
     if (!m.hasMatch()) {
         const QRegularExpression containing(QStringLiteral("\\w*%1\\w*(?=\\s*\\{)").arg(QLatin1String(word)));
-        m = containing.match(text, from);
+        m = firstOnTop(containing);
         if (!m.hasMatch())
             return Found::Missing;
         if (!t_takenHeadings.contains(m.capturedStart()))
@@ -1153,7 +1191,9 @@ void LDFParser::NameHeadingsNotRead(const QString &text)
     bool inQuote = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'"') {
+        if (c == u'\n') {
+            inQuote = false; // a quote never spans lines
+        } else if (c == u'"') {
             inQuote = !inQuote;
         } else if (!inQuote && c == u'}') {
             depth = std::max(0, depth - 1);

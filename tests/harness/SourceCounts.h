@@ -179,6 +179,27 @@ inline QList<LdfSection> LdfSections(const QString &text)
     return out;
 }
 
+// Whether every "{" of the file (outside quotes) has its "}" and no "}" stands alone: only then are its sections
+// the ones its headings begin (in a file whose braces do not pair, a heading's section may lie inside another).
+inline bool LdfBracesPair(const QString &textWithoutComments)
+{
+    int depth = 0;
+    bool quote = false;
+    for (const QChar c : textWithoutComments) {
+        if (c == u'\n')
+            quote = false;
+        if (c == u'"')
+            quote = !quote;
+        if (quote)
+            continue;
+        if (c == u'{')
+            ++depth;
+        else if (c == u'}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 // The items of a section body at its own level: each ";" there ends one; with blocksEnd (frames), so does each
 // block "{ }" (a ";" right after it is its own), while a schedule entry's block is followed by its delay.
 inline QStringList LdfItems(const QString &body, bool blocksEnd)

@@ -334,6 +334,16 @@ int CDbcImporter::Parse(QByteArrayView text)
                     } else {
                         LeaveOutPage(line, part, l.number);
                     }
+                } else {
+                    // A mark after the name that is no multiplexing mark: the line is no signal this import reads.
+                    QByteArrayView afterColon;
+                    const QString why = QStringLiteral("what follows its name is no multiplexing mark");
+                    m_namedLeftOut.append(LeftOutEntry(pFrameTail->uiFrameId,
+                                                       pFrameTail->szFrameName.Text() + QLatin1Char('.') +
+                                                           Decode(Trim(SignalNamePart(line, &afterColon))),
+                                                       why));
+                    ++m_anParseItems[kItemSignal];
+                    RecordLineProblem(l.number, line, QStringLiteral("Signal not imported: ") + why);
                 }
             }
         } else if (IsAttributeLine(line) && ClassifyLine(line) == "BA_ \"SignalType\" SG_") {

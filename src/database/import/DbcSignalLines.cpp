@@ -386,8 +386,22 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);
     uint32_t id = 0;
-    if (!ReadFrameId(idToken, &id))
+    if (!ReadFrameId(idToken, &id)) {
+        // Digits that are no identifier (beyond 32 bits): the value texts of no frame, named. A token of no
+        // digits names an environment variable, whose values this import does not take.
+        const bool digits =
+            !idToken.isEmpty() && std::all_of(idToken.begin(), idToken.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const int pairs = digits ? ValuePairs(TrimRight(rest)) : 0;
+        if (pairs > 0) {
+            m_anParseItems[kItemValue] += pairs;
+            m_namedLeftOut.append(QStringLiteral("VAL_ ") + Decode(idToken) + QLatin1Char(' ') + Decode(nameToken) +
+                                  QStringLiteral(" (its identifier is not a whole number from 0 to 4294967295)"));
+            RecordLineProblem(lineNumber, line,
+                              QStringLiteral("Value descriptions not imported: its identifier is not a whole number "
+                                             "from 0 to 4294967295"));
+        }
         return;
+    }
     VectorFrameNode *frame = FindFrame(id);
     const QString name = Decode(nameToken);
     VectorSignalNode *signal = frame ? FindPlainSignal(frame, name) : nullptr;

@@ -242,6 +242,7 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
     m_namedLeftOut.clear();
     m_nFramesLeftOut = 0;
     m_strayBlock = StrayBlock::None;
+    m_lastFrameLine.clear();
     std::fill(std::begin(m_anParseItems), std::end(m_anParseItems), 0);
     m_frameIds.clear();
     m_framesLeftOut.clear();
@@ -392,7 +393,10 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
         m_strayBlock = StrayBlock::Comment;
         return;
     }
-    // The lines of such a block go with it: its comment line, its fields up to "Values::" and its value lines.
+    // The lines of such a block go with it: its comment line, its fields up to "Values::" and its value lines
+    // (an identifier line ends it: a frame begins there).
+    if (line.contains(QLatin1String("Standard Id:")))
+        m_strayBlock = StrayBlock::None;
     switch (m_strayBlock) {
     case StrayBlock::None: break;
     case StrayBlock::Comment: m_strayBlock = StrayBlock::Fields; return;
@@ -467,6 +471,23 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
         iState = 2;
         break;
     case 2:
+    case 3:
+        if (line.contains(QLatin1String("Standard Id:"))) {
+            // The frame before ended without its signal lines: this identifier begins the next frame, named by
+            // the line before it.
+            strFrameName = TrimmedRight(m_lastFrameLine);
+            m_skipFrame = false;
+            astrComment.clear();
+            iState = strFrameName.isEmpty() ? 0 : 1;
+            ProcessFrameLine(line);
+            return;
+        }
+        m_lastFrameLine = line;
+        if (iState == 3) {
+            if (line.contains(QLatin1String(" Signal")))
+                ParseSignals(line);
+            break;
+        }
         if (line.contains(QLatin1String("Byte count:"))) {
             if (!m_skipFrame &&
                 !ReadWholeField(FirstWord(QStringView(line).mid(11)), 0, kMaxByteCount, false,
@@ -474,10 +495,6 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
                 LeaveOutLastFrame(QStringLiteral("its byte count is not a whole number from 0 to 64"));
             iState = 3;
         }
-        break;
-    case 3:
-        if (line.contains(QLatin1String(" Signal")))
-            ParseSignals(line);
         break;
     default: break;
     }
@@ -591,6 +608,9 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
         if (m_pProgress && !skip)
             m_pProgress->StepIt();
         m_skipFrame = false;
+        // An identifier line ends the frame too: the line before it names the next frame.
+        if (next.contains(QLatin1String("Standard Id:")))
+            iState = 3;
         ProcessFrameLine(next.trimmed());
     };
     auto assignPrevious = [&] {
@@ -610,6 +630,14 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             continue;
         if (line.contains(QLatin1String("Environment variables"))) {
             assignPrevious();
+            endFrame(line);
+            return 1;
+        }
+        if (line.contains(QLatin1String("Standard Id:"))) {
+            // An identifier where a signal's lines go: the frame ends, and the next has no name line (a line
+            // that could have named it ended the frame already).
+            assignPrevious();
+            m_lastFrameLine.clear();
             endFrame(line);
             return 1;
         }

@@ -95,6 +95,7 @@ private:
     // Where the lines of a signal block outside any frame's signal list stand: they are read but make nothing.
     enum class StrayBlock { None, Comment, Fields, Values };
     StrayBlock m_strayBlock = StrayBlock::None;
+    QString m_lastFrameLine; // the last line between a frame's identifier and its signal count
 
     dbctext::LineReader m_reader{QByteArrayView(), 500};
     bool m_utf8 = true;
