@@ -27,29 +27,29 @@ struct Counted {
     int sections = 0; // LDF: top-level sections
 };
 
-// The pairs of a value list "v "text" v "text" ..." up to its end: a pair is a token and a double-quoted text.
+// The pairs of a value list "v "text" v "text" ..." as the format writes it: a value up to the next blank, then its
+// text in double quotes (a quote after a backslash is part of it); ';' reads as a blank. The list ends at a value
+// with no text after it.
 inline int QuotedPairs(QByteArrayView text)
 {
+    QByteArray copy = dbctext::TrimRight(text).toByteArray();
+    if (copy.endsWith(';'))
+        copy.chop(1);
+    copy.replace(';', ' ');
+    QByteArrayView rest = dbctext::Trim(QByteArrayView(copy));
     int pairs = 0;
-    qsizetype i = 0;
-    for (;;) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        if (i >= text.size() || text[i] == ';')
+    while (!rest.isEmpty()) {
+        const QByteArrayView value = dbctext::NextToken(rest, &rest);
+        if (value.isEmpty() || rest.isEmpty() || rest[0] != '"')
             return pairs;
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '"')
-            ++i;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        if (i >= text.size() || text[i] != '"')
-            return pairs;
-        ++i;
-        while (i < text.size() && !(text[i] == '"' && text[i - 1] != '\\'))
-            ++i;
+        rest = rest.sliced(1);
+        qsizetype quote = rest.indexOf('"');
+        while (quote > 0 && rest[quote - 1] == '\\')
+            quote = rest.indexOf('"', quote + 1);
         ++pairs;
-        if (i < text.size())
-            ++i;
+        rest = quote < 0 ? QByteArrayView() : dbctext::TrimLeft(rest.sliced(quote + 1));
     }
+    return pairs;
 }
 
 // A DBC file: a statement (as the format splits them: dbctext::StatementReader) that begins with "BO_ " is a frame,
@@ -65,7 +65,7 @@ inline Counted CountDbc(QByteArrayView text)
     while (reader.Next(&s)) {
         if (s.turnedOff)
             continue;
-        const QByteArrayView t = s.text;
+        const QByteArrayView t = dbctext::TrimRight(s.text); // a keyword alone on its line begins nothing
         if (t.startsWith("BO_ ")) {
             ++c.frames;
         } else if (t.startsWith("SG_ ")) {
@@ -81,9 +81,9 @@ inline Counted CountDbc(QByteArrayView text)
                 continue; // no frame's identifier: an environment variable's values
             while (i < t.size() && t[i] == ' ')
                 ++i;
-            while (i < t.size() && t[i] != ' ')
-                ++i; // the signal's name
-            c.values += QuotedPairs(t.sliced(i));
+            QByteArrayView rest;
+            dbctext::NextToken(t.sliced(i), &rest); // the signal's name
+            c.values += QuotedPairs(rest);
         }
     }
     return c;
@@ -244,9 +244,11 @@ inline Counted CountLdf(const QString &textWithoutComments, const QList<qsizetyp
             continue;
         if (s.heading.contains(QLatin1String("Frames")) || s.heading == QLatin1String("Diagnostic_frames"))
             c.frames += int(LdfItems(s.body, true).size());
-        else if (s.heading.contains(QLatin1String("Signals")) || s.heading == QLatin1String("Diagnostic_signals"))
-            c.sigs += int(LdfItems(s.body, false).size()); // a byte array's initial values stand in braces
-        else if (s.heading.contains(QLatin1String("Schedule_tables"))) {
+        else if (s.heading.contains(QLatin1String("Signals")) || s.heading == QLatin1String("Diagnostic_signals")) {
+            // Signal statements end at each ';' (a byte array's initial values in braces hold none).
+            for (const QString &part : s.body.split(QLatin1Char(';')))
+                c.sigs += part.trimmed().isEmpty() ? 0 : 1;
+        } else if (s.heading.contains(QLatin1String("Schedule_tables"))) {
             for (const QString &table : LdfItems(s.body, true)) {
                 const qsizetype open = table.indexOf(QLatin1Char('{'));
                 const qsizetype close = table.lastIndexOf(QLatin1Char('}'));

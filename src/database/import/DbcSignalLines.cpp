@@ -97,9 +97,10 @@ int ValuePairs(QByteArrayView pairs)
     QByteArrayView remainder = Trim(pairs);
     while (!remainder.isEmpty()) {
         const QByteArrayView token = NextToken(remainder, &remainder);
-        if (token.isEmpty() || remainder.isEmpty())
+        // A value without its text ends the list.
+        if (token.isEmpty() || remainder.isEmpty() || remainder[0] != '"')
             break;
-        remainder = TrimLeft(remainder.sliced(1));
+        remainder = remainder.sliced(1);
         qsizetype quote = IndexOf(remainder, '"');
         while (quote > 0 && remainder[quote - 1] == '\\')
             quote = IndexOf(remainder, '"', quote + 1);
@@ -440,10 +441,17 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
         const QByteArrayView token = NextToken(remainder, &remainder);
         if (token.isEmpty() || remainder.isEmpty())
             break;
+        if (remainder[0] != '"') {
+            // A value without its text: the list ends there, and what follows is not read as value texts.
+            RecordLineProblem(lineNumber, line,
+                              QStringLiteral("Value descriptions not read: the value %1 of signal %2 has no text")
+                                  .arg(Decode(token), signal->szAcronym.Text()));
+            break;
+        }
         // The value as written: taken only when the whole token is a decimal whole number the Value column holds.
         int64_t value = 0;
         const ValueRead read = ReadValueNumber(token, 10, &value);
-        remainder = remainder.isEmpty() ? remainder : TrimLeft(remainder.sliced(1)); // the opening double quote
+        remainder = remainder.sliced(1); // the opening double quote
         // The text ends at the next double quote that is not escaped; an escaped one (\") is part of the text.
         qsizetype quote = IndexOf(remainder, '"');
         while (quote > 0 && remainder[quote - 1] == '\\')

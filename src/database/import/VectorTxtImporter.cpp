@@ -378,20 +378,25 @@ QString CVectorTxtImporter::TakeComment()
     return joined.left(kNameCut);
 }
 
-void CVectorTxtImporter::ProcessFrameLine(const QString &line)
+void CVectorTxtImporter::ProcessFrameLine(const QString &line, bool again)
 {
     if (line.contains(QLatin1String("Environment variables"))) {
         bDone = 1;
         return;
     }
-    if (line.contains(QLatin1String("(Standard signal")) || line.contains(QLatin1String("(Mode signal")) ||
-        line.contains(QLatin1String("(Mode-dependent signal"))) {
-        // A signal block where no frame's signal list is open: it belongs to no frame.
+    if (!again && (line.contains(QLatin1String("(Standard signal")) || line.contains(QLatin1String("(Mode signal")) ||
+                   line.contains(QLatin1String("(Mode-dependent signal")))) {
+        // A signal block where no frame's signal list is open: it belongs to no frame. On a frame's identifier
+        // line, the line is the identifier's.
+        const bool identifier = line.contains(QLatin1String("Standard Id:"));
         m_namedLeftOut.append(line.left(line.indexOf(QLatin1Char(' '))) +
-                              QStringLiteral(" (its signal block stands outside a frame's signal list)"));
+                              (identifier ? QStringLiteral(" (its signal block stands on a frame's identifier line)")
+                                          : QStringLiteral(" (its signal block stands outside a frame's signal list)")));
         ++m_anParseItems[kItemSignal];
-        m_strayBlock = StrayBlock::Comment;
-        return;
+        if (!identifier) {
+            m_strayBlock = StrayBlock::Comment;
+            return;
+        }
     }
     // The lines of such a block go with it: its comment line, its fields up to "Values::" and its value lines
     // (an identifier line ends it: a frame begins there).
@@ -479,7 +484,7 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line)
             m_skipFrame = false;
             astrComment.clear();
             iState = strFrameName.isEmpty() ? 0 : 1;
-            ProcessFrameLine(line);
+            ProcessFrameLine(line, true);
             return;
         }
         m_lastFrameLine = line;

@@ -75,7 +75,8 @@ private:
     enum class LineResult { Line, End, Cancelled };
     LineResult ReadLine(QString *line);
     int Parse(QByteArrayView text);
-    void ProcessFrameLine(const QString &line);
+    // again: the same line once more, in the state it moved to (what it names is named already).
+    void ProcessFrameLine(const QString &line, bool again = false);
     int ParseSignals(const QString &line);
     int AcceptFrameId(const QString &line);
     // Takes the last frame off the list, named with why, and skips its lines up to the next frame.
