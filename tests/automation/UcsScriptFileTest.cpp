@@ -304,3 +304,57 @@ TEST_F(UcsScriptFile, DamagedAndForeignFilesGiveNothing)
         EXPECT_EQ(content.lines, held) << c.what;
     }
 }
+
+// Every label of up to two characters the editor could once store, "]" and the line form's other characters among
+// them, before every kind of command: the line reads back into the same fields. A label that holds "]" ends at the
+// first "] " that leaves a valid command; a comment or a jump target that holds "] ;" or "] end" keeps it.
+TEST_F(UcsScriptFile, EveryTwoCharacterLabelReadsBackBeforeEveryCommand)
+{
+    const QString characters = QStringLiteral("]A[ ;_0x");
+    QStringList labels{QString()};
+    for (const QChar a : characters) {
+        labels << QString(a);
+        for (const QChar b : characters)
+            labels << QString(a) + b;
+    }
+    int lines = 0;
+    for (const QString &label : labels) {
+        const Script commands = {OutputCommand(label, 2, 5, 100), WaitCommand(label, 25), EndCommand(label),
+                                 JumpCommand(label, QStringLiteral("AB")), JumpCommand(label, QStringLiteral("X] end")),
+                                 JumpCommand(label, QStringLiteral("] ;")), JumpCommand(label, QStringLiteral("]"))};
+        for (const ScriptLine &line : commands) {
+            const QString stored = ToFileLine(line);
+            EXPECT_EQ(FromFileLine(stored), line) << stored.toStdString();
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 73 * 7);
+    for (const char *comment : {"a] ;b", "] ;", "x] end", "[AB] wait x5", "]"}) {
+        const ScriptLine line = CommentCommand(QLatin1String(comment));
+        EXPECT_EQ(FromFileLine(ToFileLine(line)), line) << comment;
+    }
+    // The issue's own lines: labels A], ]A and "] " of an Output.
+    const ScriptLine a = FromFileLine(QStringLiteral("[A]] output frame1 r5 x100"));
+    EXPECT_EQ(a.kind, LineKind::Output);
+    EXPECT_EQ(a.label, QStringLiteral("A]"));
+    EXPECT_EQ(a.count, 5);
+    EXPECT_EQ(FromFileLine(QStringLiteral("[]A] output frame1 r5 x100")).label, QStringLiteral("]A"));
+    EXPECT_EQ(FromFileLine(QStringLiteral("[] ] output frame1 r5 x100")).label, QStringLiteral("] "));
+    EXPECT_EQ(FromFileLine(QStringLiteral("[AB] ;x] ;y")).comment, QStringLiteral("x] ;y"));
+    EXPECT_EQ(FromFileLine(QStringLiteral("[AB] ;x] ;y")).label, QStringLiteral("AB"));
+    // A line whose every "]" leaves no valid command stays whole.
+    EXPECT_EQ(FromFileLine(QStringLiteral("[A]] output frame1 r5")).kind, LineKind::Unknown);
+}
+
+TEST_F(UcsScriptFile, ALabelTheLineFormCouldNotReadBackIsRefusedNamingTheCharacter)
+{
+    for (const char *fine : {"AB", "__", "[A", " ;", "", "_ "})
+        EXPECT_EQ(LabelRefusal(QLatin1String(fine)), QString()) << fine;
+    EXPECT_EQ(LabelRefusal(QStringLiteral("A]")),
+              QStringLiteral("The label \"A]\" cannot hold \"]\": the saved script could not read it back."));
+    EXPECT_EQ(LabelRefusal(QStringLiteral("]")),
+              QStringLiteral("The label \"]\" cannot hold \"]\": the saved script could not read it back."));
+    for (const QString &lineEnd : {QStringLiteral("A\n"), QStringLiteral("\rA")})
+        EXPECT_EQ(LabelRefusal(lineEnd),
+                  QStringLiteral("The label cannot hold a line end: the saved script could not read it back."));
+}
