@@ -3,6 +3,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Archive.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/Windows1252.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QCoreApplication>
@@ -276,16 +277,32 @@ bool ReadLabelledLine(const QString &fileLine, qsizetype close, ScriptLine *line
 
 QString LabelRefusal(const QString &label)
 {
-    for (const QChar c : label) {
-        if (c == u']')
-            return QCoreApplication::translate("CUcsCommandDialog",
-                                               "The label \"%1\" cannot hold \"]\": the saved script could not read "
-                                               "it back.")
-                .arg(label);
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        const QChar c = label[i];
         if (c == u'\n' || c == u'\r')
             return QCoreApplication::translate("CUcsCommandDialog",
                                                "The label cannot hold a line end: the saved script could not read it "
                                                "back.");
+        // The file keeps its texts in the Western code page: another character would come back as "?".
+        const qsizetype n = c.isHighSurrogate() && i + 1 < label.size() ? 2 : 1;
+        if (c == u']' || !platform::FitsWindows1252(QStringView(label).mid(i, n)))
+            return QCoreApplication::translate("CUcsCommandDialog",
+                                               "The label \"%1\" cannot hold \"%2\": the saved script could not read "
+                                               "it back.")
+                .arg(label, label.mid(i, n));
+    }
+    return QString();
+}
+
+QString CommentRefusal(const QString &comment)
+{
+    for (qsizetype i = 0; i < comment.size(); ++i) {
+        const qsizetype n = comment[i].isHighSurrogate() && i + 1 < comment.size() ? 2 : 1;
+        if (!platform::FitsWindows1252(QStringView(comment).mid(i, n)))
+            return QCoreApplication::translate("CUcsCommandDialog",
+                                               "The comment cannot hold \"%1\": the saved script could not read it "
+                                               "back.")
+                .arg(comment.mid(i, n));
     }
     return QString();
 }

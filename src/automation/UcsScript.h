@@ -72,8 +72,11 @@ QString ToFileLine(const ScriptLine &line);
 ScriptLine FromFileLine(const QString &fileLine);
 
 // Why a label or a jump's target, as typed, could not be read back from the line form "[label] command": it holds
-// the "]" that ends a label, or a line end; the message names the character. Empty when it can be.
+// the "]" that ends a label, a line end, or a character the file's Western code page cannot hold; the message
+// names the character. Empty when it can be.
 QString LabelRefusal(const QString &label);
+// The same for a comment line's text, which may hold any character of the code page.
+QString CommentRefusal(const QString &comment);
 
 // A decimal number as the script's numbers are written ("%d" of a value): digits only, no sign, no leading zero,
 // within low..high. False, leaving *value alone, for anything else.

@@ -1073,4 +1073,10 @@ TEST_F(UcsMainDialog_, ALabelOrTargetHoldingTheLabelEndIsRefusedAtOk)
     comment.m_pComment->setText(QStringLiteral("a] ;b"));
     EXPECT_TRUE(comment.OnOK());
     EXPECT_EQ(comment.m_strComment, QStringLiteral("a] ;b"));
+    testing_support::Messages().Clear();
+    comment.m_pComment->setText(QStringLiteral("x\u03a9"));
+    EXPECT_FALSE(comment.OnOK());
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The comment cannot hold \"\u03a9\": the saved script could not read it back.")});
+    EXPECT_EQ(comment.m_strComment, QStringLiteral("a] ;b"));
 }

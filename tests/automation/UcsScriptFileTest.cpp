@@ -354,6 +354,22 @@ TEST_F(UcsScriptFile, ALabelTheLineFormCouldNotReadBackIsRefusedNamingTheCharact
               QStringLiteral("The label \"A]\" cannot hold \"]\": the saved script could not read it back."));
     EXPECT_EQ(LabelRefusal(QStringLiteral("]")),
               QStringLiteral("The label \"]\" cannot hold \"]\": the saved script could not read it back."));
+    // The file's code page holds "\u00e9" and "\u20ac"; not "\u03a9", nor a character beyond the first plane.
+    EXPECT_EQ(LabelRefusal(QStringLiteral("\u00e9\u20ac")), QString());
+    EXPECT_EQ(LabelRefusal(QStringLiteral("A\u03a9")),
+              QStringLiteral("The label \"A\u03a9\" cannot hold \"\u03a9\": the saved script could not read it back."));
+    EXPECT_EQ(LabelRefusal(QStringLiteral("\U0001F600")),
+              QStringLiteral("The label \"\U0001F600\" cannot hold \"\U0001F600\": the saved script could not read "
+                             "it back."));
+    EXPECT_EQ(CommentRefusal(QStringLiteral("a] ;b \u00e9\n")), QString());
+    EXPECT_EQ(CommentRefusal(QStringLiteral("x\u4e00y")),
+              QStringLiteral("The comment cannot hold \"\u4e00\": the saved script could not read it back."));
+    // What the checks let through reads back as typed from the saved file.
+    const Script typed = {WaitCommand(QStringLiteral("\u00e9\u20ac"), 5), CommentCommand(QStringLiteral("a] ;b \u00e9")),
+                          EndCommand(QStringLiteral("[ "))};
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(EncodeScriptFile(QStringLiteral("c"), typed), &read, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(read.lines, typed);
     for (const QString &lineEnd : {QStringLiteral("A\n"), QStringLiteral("\rA")})
         EXPECT_EQ(LabelRefusal(lineEnd),
                   QStringLiteral("The label cannot hold a line end: the saved script could not read it back."));

@@ -229,8 +229,9 @@ bool CUcsCommandDialog::OnOK()
 {
     unsigned message = 0;
     const QString label = ucs::NormaliseLabel(m_pLabel->text());
-    // A label the saved script could not read back is refused here, where it is typed (a comment keeps "__").
-    QString refusal = m_kind == Comment ? QString() : ucs::LabelRefusal(label);
+    // A label or comment the saved script could not read back is refused here, where it is typed (a comment keeps
+    // the label "__").
+    QString refusal = m_kind == Comment ? ucs::CommentRefusal(m_pComment->text()) : ucs::LabelRefusal(label);
     if (refusal.isEmpty() && m_kind == Jump)
         refusal = ucs::LabelRefusal(m_pTarget->text());
     if (!refusal.isEmpty()) {
