@@ -158,6 +158,15 @@ TEST(DiagSettingTest, ATextSettingReadsBackAsTyped)
                  {"'single'", "DIDDesc=\"'single'\""},   {"\"half", "DIDDesc=\"half"},
                  {"", "DIDDesc="},                       {"a = b ; c", "DIDDesc=a = b ; c"},
                  {"\"", "DIDDesc=\""}};
+    // A line end cannot stand in a profile value: it is written as a blank.
+    {
+        DiagSetting s = gmkeys::TypedText("DIDDesc");
+        s.text = QStringLiteral("two\r\nlines\n");
+        s.Save(ini, QStringLiteral("L"));
+        DiagSetting back{"DIDDesc", DiagKeyFormat::Text, DiagKeyFormat::Text, "x"};
+        back.Load(ini, QStringLiteral("L"));
+        EXPECT_EQ(back.text, QStringLiteral("two lines "));
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         DiagSetting s = gmkeys::TypedText("DIDDesc");

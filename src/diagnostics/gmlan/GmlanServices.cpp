@@ -167,7 +167,7 @@ void CRetNormMode::AfterSend()
 CReadDataByParameterIdentifier::CReadDataByParameterIdentifier()
     : CGmlanDiagService({0x22, "ReadDataByParameterIdentifierGM", "Read Data By Parameter Identifier", true},
                         {gmkeys::TstrPrst(), gmkeys::Number("DataCount", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Text("RawData", ""), gmkeys::Text("Data", "")})
+                         gmkeys::TypedText("RawData"), gmkeys::Text("Data", "")})
 {
     m_abData = BytesOfDataText(T("Data"), V("DataCount"));
     RebuildRequest();
