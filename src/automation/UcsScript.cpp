@@ -3,7 +3,10 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Archive.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/Windows1252.h"
 #include "transmit/TftFrameNode.h"
+
+#include <QCoreApplication>
 
 #include <climits>
 
@@ -253,23 +256,74 @@ QString ToFileLine(const ScriptLine &line)
     return line.kind == LineKind::Unknown ? line.text : Prefix(line) + StoredCommand(line);
 }
 
+namespace {
+
+// The line read with its label ending at the "]" at close; false when that leaves no command the file form gives
+// back exactly.
+bool ReadLabelledLine(const QString &fileLine, qsizetype close, ScriptLine *line)
+{
+    const QStringView view(fileLine);
+    if (!view.mid(close + 1).startsWith(u' '))
+        return false;
+    ScriptLine read;
+    read.label = view.mid(1, close - 1).toString();
+    if (!ReadCommand(view.mid(close + 2), &read) || ToFileLine(read) != fileLine)
+        return false;
+    *line = std::move(read);
+    return true;
+}
+
+} // namespace
+
+QString LabelRefusal(const QString &label)
+{
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        const QChar c = label[i];
+        if (c == u'\n' || c == u'\r')
+            return QCoreApplication::translate("CUcsCommandDialog",
+                                               "The label cannot hold a line end: the saved script could not read it "
+                                               "back.");
+        // The file keeps its texts in the Western code page: another character would come back as "?".
+        const qsizetype n = c.isHighSurrogate() && i + 1 < label.size() ? 2 : 1;
+        if (c == u']' || !platform::FitsWindows1252(QStringView(label).mid(i, n)))
+            return QCoreApplication::translate("CUcsCommandDialog",
+                                               "The label \"%1\" cannot hold \"%2\": the saved script could not read "
+                                               "it back.")
+                .arg(label, label.mid(i, n));
+    }
+    return QString();
+}
+
+QString CommentRefusal(const QString &comment)
+{
+    for (qsizetype i = 0; i < comment.size(); ++i) {
+        const qsizetype n = comment[i].isHighSurrogate() && i + 1 < comment.size() ? 2 : 1;
+        if (!platform::FitsWindows1252(QStringView(comment).mid(i, n)))
+            return QCoreApplication::translate("CUcsCommandDialog",
+                                               "The comment cannot hold \"%1\": the saved script could not read it "
+                                               "back.")
+                .arg(comment.mid(i, n));
+    }
+    return QString();
+}
+
 ScriptLine FromFileLine(const QString &fileLine)
 {
     ScriptLine line;
-    QStringView rest(fileLine);
-    if (rest.startsWith(u'[')) {
-        const qsizetype close = rest.indexOf(u']');
-        if (close > 0 && rest.mid(close + 1).startsWith(u' ')) {
-            line.label = rest.mid(1, close - 1).toString();
-            rest = rest.mid(close + 2);
-        } else {
-            rest = QStringView();
-        }
+    bool read = false;
+    if (fileLine.startsWith(QLatin1Char('['))) {
+        // The first "]" ends every label the editor makes now; an older label that holds "]" itself ends at a
+        // later one, the first that leaves a valid command (never at a "] " inside a comment or a jump's
+        // target, which the first reading takes whole).
+        for (qsizetype close = fileLine.indexOf(QLatin1Char(']')); close > 0 && !read;
+             close = fileLine.indexOf(QLatin1Char(']'), close + 1))
+            read = ReadLabelledLine(fileLine, close, &line);
     } else {
         line.labelled = false;
+        read = ReadCommand(fileLine, &line) && ToFileLine(line) == fileLine;
     }
     // Only a line that the file form gives back exactly is taken into fields: any other is kept as it was read.
-    if (rest.isNull() || !ReadCommand(rest, &line) || ToFileLine(line) != fileLine) {
+    if (!read) {
         ScriptLine kept;
         kept.text = fileLine;
         return kept;

@@ -65,10 +65,18 @@ bool IsCommandLine(const ScriptLine &line);
 QString ToStoredForm(const ScriptLine &line);
 // The line as the file holds it.
 QString ToFileLine(const ScriptLine &line);
-// A file line into its fields, resolved against the table. A line that is not exactly of one of the stored forms
-// (a number with letters, a sign or a leading zero, a value beyond its field, a stray blank...) is kept whole as
-// an Unknown line: it shows and saves as it was read.
+// A file line into its fields, resolved against the table. A label that holds "]" (the editor once took one) is
+// ended at the first "] " that leaves a valid command behind it. A line that is not exactly of one of the stored
+// forms (a number with letters, a sign or a leading zero, a value beyond its field, a stray blank...) is kept whole
+// as an Unknown line: it shows and saves as it was read.
 ScriptLine FromFileLine(const QString &fileLine);
+
+// Why a label or a jump's target, as typed, could not be read back from the line form "[label] command": it holds
+// the "]" that ends a label, a line end, or a character the file's Western code page cannot hold; the message
+// names the character. Empty when it can be.
+QString LabelRefusal(const QString &label);
+// The same for a comment line's text, which may hold any character of the code page.
+QString CommentRefusal(const QString &comment);
 
 // A decimal number as the script's numbers are written ("%d" of a value): digits only, no sign, no leading zero,
 // within low..high. False, leaving *value alone, for anything else.

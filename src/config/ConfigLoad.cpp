@@ -67,6 +67,22 @@ QString kOverwriteQuestion()
                                        "File with this name already exists. Do you want to overwrite existing file?");
 }
 
+// Why the last XML load refused its document (empty when it did not, or the file was no XML document).
+QString s_strLastRefusal;
+
+// The damaged-file message; with the reason of a refused document after it, so the user learns which element
+// and value to mend.
+void ShowInvalidConfiguration(const QString &reason)
+{
+    platform::MessageRequest request;
+    request.stringId = kMsgInvalidConfig;
+    request.text = ResString(kMsgInvalidConfig);
+    if (!reason.isEmpty())
+        request.text += QStringLiteral("\n\n") + reason;
+    request.flags = platform::MsgOk;
+    MessageService::ShowRequest(request);
+}
+
 void CloseAllViews()
 {
     if (IConfigWindows *windows = GetConfigWindows())
@@ -219,6 +235,7 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
     CXMLSaveLoad::s_pfnCloseAllViews = &CloseAllViews;
     CXMLSaveLoad xml;
     int r = xml.ReadConfigurationDocument(fileName);
+    s_strLastRefusal = xml.RefusalReason();
     if (r == kConfigLoaded)
         r = xml.ApplyConfigurationDocument();
     if (r == kConfigLoaded) {
@@ -295,9 +312,10 @@ bool LoadStartupConfigurationFile()
         if (b == BinaryLoadResult::Refused)
             return false;
     }
-    // Not a valid configuration, or no file: the user is told and the program goes on with the built-in
-    // template. The settings file keeps naming the user's file, so a repaired file is loaded at the next start.
-    MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
+    // Not a valid configuration, or no file: the user is told (with what the check refused) and the program goes
+    // on with the built-in template. The settings file keeps naming the user's file, so a repaired file is loaded
+    // at the next start.
+    ShowInvalidConfiguration(r == kConfigInvalid ? s_strLastRefusal : QString());
     MakeTemplateConfiguration(app, TemplateUse::StartupFallback);
     return false;
 }
@@ -478,7 +496,7 @@ void CTavorlinAppCore::OnLoadConfiguration()
                 g_pszConfigFilePath = previous;
                 m_strConfigBaseName = previousBaseName;
                 m_nPendingConfigParts = pendingParts;
-                MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
+                ShowInvalidConfiguration(r == kConfigInvalid ? s_strLastRefusal : QString());
                 return;
             }
             // The loaded scheduler script takes effect as at start-up, without the dialog being shown.

@@ -122,6 +122,7 @@ int CXMLSaveLoad::LoadConfiguration(const QString &fileName)
 
 int CXMLSaveLoad::LoadConfigurationBytes(const QByteArray &bytes)
 {
+    m_strRefusal.clear();
     if (!m_XmlUtility.LoadText(bytes))
         return kConfigNotXml;
     const int r = CheckLoadedDocument();
@@ -130,6 +131,7 @@ int CXMLSaveLoad::LoadConfigurationBytes(const QByteArray &bytes)
 
 int CXMLSaveLoad::ReadConfigurationDocument(const QString &fileName)
 {
+    m_strRefusal.clear();
     if (!m_XmlUtility.LoadDocument(fileName))
         return kConfigNotXml;
     return CheckLoadedDocument();
@@ -138,7 +140,8 @@ int CXMLSaveLoad::ReadConfigurationDocument(const QString &fileName)
 int CXMLSaveLoad::CheckLoadedDocument()
 {
     FindSections();
-    m_bChecked = ValidateDocument().isEmpty();
+    m_strRefusal = ValidateDocument();
+    m_bChecked = m_strRefusal.isEmpty();
     return m_bChecked ? kConfigLoaded : kConfigInvalid;
 }
 

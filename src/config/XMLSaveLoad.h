@@ -48,6 +48,8 @@ public:
     // Why the loaded document cannot be used (empty when it can): wrong root or version, a missing section, or a
     // number outside the range the program can hold.
     QString ValidateDocument() const;
+    // Why the last document read was refused by its check (empty when it was not read, or passed).
+    QString RefusalReason() const { return m_strRefusal; }
     // keepTransmitTable: the binary load reads the transmit frame table's rows later, or keeps them.
     void ResetBeforeLoad(bool keepTransmitTable = false);
     // The saved placements, the signal monitor's closing state and the lists kept for dialogs, emptied.
@@ -179,6 +181,7 @@ private:
 
     static QString s_strUcsEnabledByFile;
     QString m_strPendingDocName;
+    QString m_strRefusal;
     bool m_bChecked = false; // the loaded document passed ValidateDocument
     uint32_t m_nMinimizedViewsMask = 0;
 };

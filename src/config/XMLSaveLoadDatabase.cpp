@@ -1,6 +1,7 @@
 // The AssociateDatabase element: per channel whether a signal database is associated and the database file, which
 // the load attaches to the channel's database slot (found beside the configuration when it was moved with it).
 #include "config/XMLSaveLoad.h"
+#include "config/XmlElementKeys.h"
 #include "config/XmlValues.h"
 
 #include "app/DeviceAndChannelState.h"
@@ -109,17 +110,14 @@ void CXMLSaveLoad::ReadAssociateDatabase()
     paths = QStringList(12);
     QStringList names, values;
     for (XmlNode ch = U::GetFirstChild(e); !ch.empty(); ch = U::GetNextSibling(ch)) {
+        // The index first, wherever it stands. The slots are twelve: an element for another one is not read.
         int c = 0;
-        bool skip = false;
+        if (ReadElementKey(ch, "index", 12, &c) != KeyRead::Slot)
+            continue;
         U::GetAllAttributes(ch, names, values);
-        for (int k = 0; k < names.size() && !skip; ++k) {
+        for (int k = 0; k < names.size(); ++k) {
             const QString v = values[k].trimmed();
-            if (names[k] == QLatin1String("index")) {
-                const uint32_t index = ParseXmlValue(v, XVT_INT);
-                // The slots are twelve: an element for another one is not read.
-                skip = index >= 12;
-                c = int(index % 12);
-            } else if (names[k] == QLatin1String("DBAssociatedChk")) {
+            if (names[k] == QLatin1String("DBAssociatedChk")) {
                 store->m_abChannelDbAssociated[c] = ParseXmlValue(v, XVT_BOOL);
             } else if (names[k] == QLatin1String("DBFileName")) {
                 QString path = v;

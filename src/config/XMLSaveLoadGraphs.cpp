@@ -3,6 +3,7 @@
 #include "config/ConfigPlacements.h"
 #include "config/ConfigWindows.h"
 #include "config/XMLSaveLoad.h"
+#include "config/XmlElementKeys.h"
 #include "config/XmlValues.h"
 
 #include "app/TavorlinApp.h"
@@ -114,8 +115,8 @@ void CXMLSaveLoad::ReadStatisticsGraph()
     const XmlNode settings = U::FindChildElement(e, S("ChannelSettings"));
     for (XmlNode c = U::GetFirstChild(settings); !c.empty(); c = U::GetNextSibling(c)) {
         // The curves are the twelve channels': another index is not read.
-        const uint32_t i = ParseXmlValue(U::GetAttribute(c, S("index")), XVT_INT);
-        if (i >= 12)
+        int i = 0;
+        if (ReadElementKey(c, "index", 12, &i) != KeyRead::Slot)
             continue;
         g.acrColor[i] = ParseXmlValue(U::GetAttribute(c, S("Color")), XVT_ULONG);
         g.abVisible[i] = Flag(c, "Visibility") ? 1 : 0;
@@ -172,8 +173,8 @@ void CXMLSaveLoad::ReadSignalGraph()
     const XmlNode e = U::FindChildElement(m_pDisplayNode, S("SignalGraph"));
     for (XmlNode graph = U::GetFirstChild(e); !graph.empty(); graph = U::GetNextSibling(graph)) {
         // Four graphs: a Graph of another index is not read.
-        const uint32_t g = ParseXmlValue(U::GetAttribute(graph, S("index")), XVT_INT);
-        if (g >= uint32_t(kSignalGraphCount))
+        int g = 0;
+        if (ReadElementKey(graph, "index", kSignalGraphCount, &g) != KeyRead::Slot)
             continue;
         app.m_abSignalGraphOpen[g] = Flag(graph, "SignalGraphOpened") ? 1 : 0;
         // An open graph is carried by its opened flag alone; reopening it sets the other flag again.
@@ -190,20 +191,16 @@ void CXMLSaveLoad::ReadSignalGraph()
         const int32_t count = int32_t(ParseXmlValue(U::GetAttribute(list, S("NoOfSignals")), XVT_INT));
         graphSignals.nSignalCount = std::clamp<int32_t>(count, 0, kSignalGraphSlots);
         for (XmlNode sig = U::GetFirstChild(list); !sig.empty(); sig = U::GetNextSibling(sig)) {
+            // The slot first, wherever its index stands among the attributes; a Signal of a slot outside the
+            // five is not read.
+            int s = 0;
+            if (ReadElementKey(sig, "index", kSignalGraphSlots, &s) != KeyRead::Slot)
+                continue;
             QStringList names, values;
             U::GetAllAttributes(sig, names, values);
-            // Each attribute applies to the slot of the last index before it; a slot outside the five makes
-            // the attributes after it unread until an index names a slot again.
-            uint32_t s = 0;
             for (int a = 0; a < names.size(); ++a) {
                 const QString &name = names[a];
                 const QString &value = values[a];
-                if (name == QLatin1String("index")) {
-                    s = ParseXmlValue(value, XVT_INT);
-                    continue;
-                }
-                if (s >= uint32_t(kSignalGraphSlots))
-                    continue;
                 if (name == QLatin1String("SignalName"))
                     graphSignals.aSlots[s].strSignalName = value;
                 else if (name == QLatin1String("ChannelNo"))

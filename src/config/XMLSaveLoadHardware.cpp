@@ -2,6 +2,7 @@
 // user name and bit rate, with the AdvancedConfiguration child of the channel's module (CAN bit timing and
 // controller settings, J1850 DLC, HBCC and DCX controllers, LIN bit timing and emulation files, the IO card).
 #include "config/XMLSaveLoad.h"
+#include "config/XmlElementKeys.h"
 #include "config/XmlValues.h"
 
 #include "app/DeviceAndChannelState.h"
@@ -153,20 +154,18 @@ void CXMLSaveLoad::ReadHardwareConfiguration()
         return;
     uint32_t present = 0;
     for (XmlNode c = U::GetFirstChild(channels); !c.empty(); c = U::GetNextSibling(c)) {
-        // The document check refuses a repeated attribute and an index beyond the twelve channels; an element
+        // The index is taken first, wherever it stands among the attributes. The document check refuses a
+        // repeated attribute and an index that is no whole number or lies beyond the twelve channels; an element
         // whose index is still outside them is not read.
-        const uint32_t index32 = ParseXmlValue(U::GetAttribute(c, S("index")), XVT_INT);
-        if (index32 > 11)
-            continue;
         int index = 0;
+        if (ReadElementKey(c, "index", 12, &index) != KeyRead::Slot)
+            continue;
         QStringList names, values;
         U::GetAllAttributes(c, names, values);
         for (int k = 0; k < names.size(); ++k) {
             const QString &n = names[k];
             const QString &v = values[k];
-            if (n == QLatin1String("index"))
-                index = int(index32);
-            else if (n == QLatin1String("ChannelAvailable")) {
+            if (n == QLatin1String("ChannelAvailable")) {
                 if (v == QLatin1String("true"))
                     present |= 1u << index;
             } else if (n == QLatin1String("ChannelSelected"))

@@ -3,6 +3,7 @@
 #include "config/ConfigPlacements.h"
 #include "config/ConfigWindows.h"
 #include "config/XMLSaveLoad.h"
+#include "config/XmlElementKeys.h"
 #include "config/XmlValues.h"
 
 #include "app/AppCoreGlobals.h"
@@ -115,8 +116,8 @@ void CXMLSaveLoad::ReadEmulationInfo(XmlNode linEmulationView)
     g_bLinEmulationConfigured = 0;
     for (XmlNode channel = U::GetFirstChild(info); !channel.empty(); channel = U::GetNextSibling(channel)) {
         // Twelve channels: a Channel of another index is not read.
-        const uint32_t c = ParseXmlValue(U::GetAttribute(channel, S("index")), XVT_INT);
-        if (c >= uint32_t(kLinEmulationChannels))
+        int c = 0;
+        if (ReadElementKey(channel, "index", kLinEmulationChannels, &c) != KeyRead::Slot)
             continue;
         LinEmulationEntry &l = app.m_aLinEmulation[c];
         l.EmulationConfigured = Flag(channel, "EmulationConfigured") ? 1 : 0;
@@ -143,8 +144,9 @@ void CXMLSaveLoad::ReadEmulationInfo(XmlNode linEmulationView)
         for (XmlNode node = U::GetFirstChild(nodes); !node.empty(); node = U::GetNextSibling(node)) {
             // Sixteen node positions of twelve channel entries each: a node of another position is not read,
             // a larger channel count is cut to the entries.
-            const uint32_t k = ParseXmlValue(U::GetAttribute(node, S("index")), XVT_INT);
-            if (k >= uint32_t(kLinEmulatedNodes) || list.size() >= kLinEmulatedNodes)
+            int k = 0;
+            if (ReadElementKey(node, "index", kLinEmulatedNodes, &k) != KeyRead::Slot ||
+                list.size() >= kLinEmulatedNodes)
                 continue;
             LinNodeEmulation n;
             n.NodeName = U::GetAttribute(node, S("NodeName"));

@@ -1,6 +1,7 @@
 // The BufferConfiguration and GlobalOptions elements, and the check of a loaded document before anything of the
 // working configuration changes.
 #include "config/XMLSaveLoad.h"
+#include "config/XmlElementKeys.h"
 #include "config/XmlValues.h"
 
 #include "app/AppCoreGlobals.h"
@@ -308,13 +309,8 @@ QString CXMLSaveLoad::ValidateDocument() const
         if (port > 65535)
             return Tr("The device address is out of range.");
     }
-    // Channel settings live in tables of twelve entries.
-    const XmlNode channels = U::FindChildElement(U::FindChildElement(m_pConfigurationNode, S("HardwareConfiguration")),
-                                                 S("ChannelConfiguration"));
-    for (XmlNode c = U::GetFirstChild(channels); !c.empty(); c = U::GetNextSibling(c)) {
-        const QString index = U::GetAttribute(c, S("index"));
-        if (!index.isEmpty() && ParseXmlValue(index, XVT_INT) > 11)
-            return Tr("A channel index is out of range.");
-    }
+    // Every element of a list is read into the slot its key names: a key that is no whole number names none.
+    if (const QString keys = CheckElementKeys(m_pRootNode); !keys.isEmpty())
+        return keys;
     return QString();
 }

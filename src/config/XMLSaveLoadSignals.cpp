@@ -3,6 +3,7 @@
 // added by hand behind the rows.
 #include "config/SignalMonitorReopen.h"
 #include "config/XMLSaveLoad.h"
+#include "config/XmlElementKeys.h"
 #include "config/XmlValues.h"
 
 #include "app/TavorlinApp.h"
@@ -37,9 +38,8 @@ QString Text(XmlNode e, const char *name)
 // The channel index of a Channel element, or -1 when it names none of the twelve lists.
 int ChannelIndex(XmlNode channel)
 {
-    const QString text = U::GetAttribute(channel, S("index"));
-    const uint32_t index = ParseXmlValue(text, XVT_INT);
-    return index < 12 ? int(index) : -1;
+    int index = 0;
+    return ReadElementKey(channel, "index", 12, &index) == KeyRead::Slot ? index : -1;
 }
 
 // Eight cells a row (Signal, Channel, Protocol, Data, Living Sign, DF, Valid, Manual Added); the run-time cells

@@ -2,6 +2,7 @@
 // ConfiguredTrigger child, one Trigger element per configured trigger record with the attributes of its kind
 // (frame and time-out triggers, event triggers, engineering-value triggers).
 #include "config/XMLSaveLoad.h"
+#include "config/XmlElementKeys.h"
 #include "config/XmlValues.h"
 
 #include "framework/OzmGlobalsMgr.h"
@@ -238,28 +239,26 @@ void CXMLSaveLoad::ReadTriggerConfiguration()
     for (XmlNode x = U::GetFirstChild(list); !x.empty(); x = U::GetNextSibling(x)) {
         if (QString::fromUtf8(x.name()) != QLatin1String("Trigger"))
             continue;
+        // The index first and then the kind, wherever they stand among the attributes: the kind says which
+        // group the other attributes belong to. Only ten records exist: an element for another slot is not read
+        // (the document check has refused an index that is no whole number).
         int slot = 0;
-        bool skip = false;
+        if (ReadElementKey(x, "index", 10, &slot) != KeyRead::Slot)
+            continue;
+        TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[slot];
+        if (const pugi::xml_attribute kind = x.attribute("TriggerType"); !kind.empty())
+            r.TriggerType = uint8_t(ParseXmlValue(QString::fromUtf8(kind.value()), XVT_UCHAR));
+        const std::vector<Field> *group = GroupOf(r.TriggerType);
         U::GetAllAttributes(x, names, values);
-        for (int k = 0; k < names.size() && !skip; ++k) {
+        for (int k = 0; k < names.size(); ++k) {
             const QString &n = names[k];
             const QString &v = values[k];
-            if (n == QLatin1String("index")) {
-                const uint32_t index = ParseXmlValue(v, XVT_INT);
-                // Only ten records exist: an element for another slot is not read.
-                skip = index >= 10;
-                slot = int(index % 10);
-                continue;
-            }
-            TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[slot];
             if (n == QLatin1String("TriggerName")) {
                 const QByteArray bytes = v.toUtf8();
                 const size_t len = std::min<size_t>(size_t(bytes.size()), sizeof r.TriggerName - 1);
                 std::memcpy(r.TriggerName, bytes.constData(), len);
                 r.TriggerName[len] = '\0';
-            } else if (n == QLatin1String("TriggerType")) {
-                r.TriggerType = uint8_t(ParseXmlValue(v, XVT_UCHAR));
-            } else if (const std::vector<Field> *group = GroupOf(r.TriggerType)) {
+            } else if (group != nullptr && n != QLatin1String("index") && n != QLatin1String("TriggerType")) {
                 for (const Field &f : *group)
                     if (n == QLatin1String(f.name)) {
                         f.read(r, slot, v);

@@ -19,6 +19,20 @@ uint32_t Scan(const QString &text, DiagKeyFormat read)
     platform::ScanHexX(text, &v);
     return v;
 }
+// The profile read drops the blanks around a value and one pair of equal quotes wrapped round it: a text that
+// starts or ends with a blank, or stands in such quotes itself, is written inside a pair of quotes, so that it
+// reads back as it was typed. A profile value holds no line end (the write would refuse the whole value and keep
+// the older one): each line end is written as a blank, which the one typed text that may hold them, the list of
+// parameter identifiers, reads as the same separator.
+QString ProfileText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const bool blanks = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const bool quoted = text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front();
+    return blanks || quoted ? QLatin1Char('"') + text + QLatin1Char('"') : text;
+}
 } // namespace
 
 void DiagSetting::SetDefault()
@@ -46,7 +60,7 @@ void DiagSetting::Save(const platform::PrivateProfile &ini, const QString &secti
     case DiagKeyFormat::Dec: out = QString::asprintf("%d", int(value)); break;
     case DiagKeyFormat::Hex: out = QString::asprintf("%X", value); break;
     case DiagKeyFormat::Hex02: out = QString::asprintf("%02X", value); break;
-    case DiagKeyFormat::Text: out = text; break;
+    case DiagKeyFormat::Text: out = typed ? ProfileText(text) : text; break;
     case DiagKeyFormat::Record:
         out = text;
         out.replace(QLatin1Char('\r'), QLatin1Char(' '));

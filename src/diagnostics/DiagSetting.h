@@ -30,6 +30,7 @@ struct DiagSetting {
     const char *defaultValue;
     int bufferLength;             // characters read, the terminating one included
     const char *iniKey = nullptr; // the key in the service INI file when it is not the same
+    bool typed = false;           // a text the user types: saved so that it reads back as typed
     uint32_t value = 0;           // numbers
     QString text;                 // texts and records
 

@@ -188,11 +188,15 @@ TEST_F(UcsCompiler, JumpChecksSeeEveryLabelOnItsLine)
         const char *message; // nullptr: compiles
     } cases[] = {
         {"label after another bracket",
-         {"[x] [L1] wait x1", Out(2, "__", 1), "[__] Jump to [L1]", "[__] end"},
+         {"[x] [L1]  wait x1", Out(2, "__", 1), "[__] Jump to [L1]", "[__] end"},
          "There must be atleast one wait command between jump statement and destination command."},
         {"label after another bracket, a wait on the way",
-         {"[x] [L1] wait x1", "[__] wait x3", "[__] Jump to [L1]", "[__] end"},
+         {"[x] [L1]  wait x1", "[__] wait x3", "[__] Jump to [L1]", "[__] end"},
          "Syntax error at line1."},
+        // Read as the label "x] [L1" of a Wait: the first "] " that leaves a valid command ends the label.
+        {"two bracketed texts before a wait",
+         {"[x] [L1] wait x1", Out(2, "__", 1), "[__] Jump to [L1]", "[__] end"},
+         nullptr},
         {"label used twice by text",
          {"[L1] wait x1", "[__] wait x2 [L1]", "[__] wait x3", "[__] Jump to [L1]", "[__] end"},
          "Jump Label L1: is defined more than once in the UCS Script."},
@@ -206,8 +210,12 @@ TEST_F(UcsCompiler, JumpChecksSeeEveryLabelOnItsLine)
          {"[Z] wait x1", "[__] Jump to [Z]", "[__] end"},
          "Jump command specified at line no 2 does not have a destination command."},
         {"label text that ends in a bracket",
-         {"[Z]] wait x1", "[__] wait x2", "[__] Jump to [Z]", "[__] end"},
+         {"[Z]] wait x1 ", "[__] wait x2", "[__] Jump to [Z]", "[__] end"},
          "Syntax error at line1."},
+        // A label of the editor that holds "]" is read back as it was made, and its jump finds it.
+        {"a stored label that holds the bracket",
+         {"[Z]] wait x1", "[__] wait x2", "[__] Jump to [Z]]", "[__] end"},
+         nullptr},
         {"long label without its short form",
          {Out(1, "__", 1), "[ABC] wait x1", "[__] Jump to [ABC]", "[__] end"},
          "Jump command specified at line no 3 does not have a destination command."},

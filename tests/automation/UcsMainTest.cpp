@@ -1026,3 +1026,57 @@ TEST_F(UcsMainDialog_, LinesOnRowsWhoseNamesHoldSeparatorsEditAndSaveTheirOwnFie
         EXPECT_EQ(ucs::EncodeScriptFile(QString(), third.Script()), saved);
     }
 }
+
+// A label or jump target the saved script could not read back is refused at OK with the message naming the
+// character; nothing of the dialog's fields is taken.
+TEST_F(UcsMainDialog_, ALabelOrTargetHoldingTheLabelEndIsRefusedAtOk)
+{
+    struct Case {
+        CUcsCommandDialog::Kind kind;
+        const char *label, *target;
+        const char *message; // null: accepted
+    } cases[] = {
+        {CUcsCommandDialog::Wait, "A]", nullptr,
+         "The label \"A]\" cannot hold \"]\": the saved script could not read it back."},
+        {CUcsCommandDialog::End, "]", nullptr,
+         "The label \"_]\" cannot hold \"]\": the saved script could not read it back."},
+        {CUcsCommandDialog::Jump, "AB", "]A",
+         "The label \"]A\" cannot hold \"]\": the saved script could not read it back."},
+        {CUcsCommandDialog::Jump, "] ", "CD",
+         "The label \"] \" cannot hold \"]\": the saved script could not read it back."},
+        {CUcsCommandDialog::Wait, "A\n", nullptr,
+         "The label cannot hold a line end: the saved script could not read it back."},
+        {CUcsCommandDialog::Wait, "[A", nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "; ", "[ ", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        testing_support::Messages().Clear();
+        CUcsCommandDialog d(c.kind);
+        ASSERT_TRUE(d.OnInitDialog());
+        d.m_pLabel->setText(QString::fromLatin1(c.label));
+        if (c.target != nullptr)
+            d.m_pTarget->setText(QString::fromLatin1(c.target));
+        EXPECT_EQ(d.OnOK(), c.message == nullptr);
+        if (c.message == nullptr) {
+            EXPECT_EQ(testing_support::Messages().Count(), 0);
+            EXPECT_EQ(d.m_strLabel, QString::fromLatin1(c.label));
+            continue;
+        }
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(d.m_strLabel, QStringLiteral("__"));
+        EXPECT_EQ(d.m_strTarget, QStringLiteral("00"));
+    }
+    // A comment keeps its label "__" and any text.
+    CUcsCommandDialog comment(CUcsCommandDialog::Comment);
+    ASSERT_TRUE(comment.OnInitDialog());
+    comment.m_pComment->setText(QStringLiteral("a] ;b"));
+    EXPECT_TRUE(comment.OnOK());
+    EXPECT_EQ(comment.m_strComment, QStringLiteral("a] ;b"));
+    testing_support::Messages().Clear();
+    comment.m_pComment->setText(QStringLiteral("x\u03a9"));
+    EXPECT_FALSE(comment.OnOK());
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The comment cannot hold \"\u03a9\": the saved script could not read it back.")});
+    EXPECT_EQ(comment.m_strComment, QStringLiteral("a] ;b"));
+}

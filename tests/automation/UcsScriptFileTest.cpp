@@ -304,3 +304,73 @@ TEST_F(UcsScriptFile, DamagedAndForeignFilesGiveNothing)
         EXPECT_EQ(content.lines, held) << c.what;
     }
 }
+
+// Every label of up to two characters the editor could once store, "]" and the line form's other characters among
+// them, before every kind of command: the line reads back into the same fields. A label that holds "]" ends at the
+// first "] " that leaves a valid command; a comment or a jump target that holds "] ;" or "] end" keeps it.
+TEST_F(UcsScriptFile, EveryTwoCharacterLabelReadsBackBeforeEveryCommand)
+{
+    const QString characters = QStringLiteral("]A[ ;_0x");
+    QStringList labels{QString()};
+    for (const QChar a : characters) {
+        labels << QString(a);
+        for (const QChar b : characters)
+            labels << QString(a) + b;
+    }
+    int lines = 0;
+    for (const QString &label : labels) {
+        const Script commands = {OutputCommand(label, 2, 5, 100), WaitCommand(label, 25), EndCommand(label),
+                                 JumpCommand(label, QStringLiteral("AB")), JumpCommand(label, QStringLiteral("X] end")),
+                                 JumpCommand(label, QStringLiteral("] ;")), JumpCommand(label, QStringLiteral("]"))};
+        for (const ScriptLine &line : commands) {
+            const QString stored = ToFileLine(line);
+            EXPECT_EQ(FromFileLine(stored), line) << stored.toStdString();
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 73 * 7);
+    for (const char *comment : {"a] ;b", "] ;", "x] end", "[AB] wait x5", "]"}) {
+        const ScriptLine line = CommentCommand(QLatin1String(comment));
+        EXPECT_EQ(FromFileLine(ToFileLine(line)), line) << comment;
+    }
+    // The issue's own lines: labels A], ]A and "] " of an Output.
+    const ScriptLine a = FromFileLine(QStringLiteral("[A]] output frame1 r5 x100"));
+    EXPECT_EQ(a.kind, LineKind::Output);
+    EXPECT_EQ(a.label, QStringLiteral("A]"));
+    EXPECT_EQ(a.count, 5);
+    EXPECT_EQ(FromFileLine(QStringLiteral("[]A] output frame1 r5 x100")).label, QStringLiteral("]A"));
+    EXPECT_EQ(FromFileLine(QStringLiteral("[] ] output frame1 r5 x100")).label, QStringLiteral("] "));
+    EXPECT_EQ(FromFileLine(QStringLiteral("[AB] ;x] ;y")).comment, QStringLiteral("x] ;y"));
+    EXPECT_EQ(FromFileLine(QStringLiteral("[AB] ;x] ;y")).label, QStringLiteral("AB"));
+    // A line whose every "]" leaves no valid command stays whole.
+    EXPECT_EQ(FromFileLine(QStringLiteral("[A]] output frame1 r5")).kind, LineKind::Unknown);
+}
+
+TEST_F(UcsScriptFile, ALabelTheLineFormCouldNotReadBackIsRefusedNamingTheCharacter)
+{
+    for (const char *fine : {"AB", "__", "[A", " ;", "", "_ "})
+        EXPECT_EQ(LabelRefusal(QLatin1String(fine)), QString()) << fine;
+    EXPECT_EQ(LabelRefusal(QStringLiteral("A]")),
+              QStringLiteral("The label \"A]\" cannot hold \"]\": the saved script could not read it back."));
+    EXPECT_EQ(LabelRefusal(QStringLiteral("]")),
+              QStringLiteral("The label \"]\" cannot hold \"]\": the saved script could not read it back."));
+    // The file's code page holds "\u00e9" and "\u20ac"; not "\u03a9", nor a character beyond the first plane.
+    EXPECT_EQ(LabelRefusal(QStringLiteral("\u00e9\u20ac")), QString());
+    EXPECT_EQ(LabelRefusal(QStringLiteral("A\u03a9")),
+              QStringLiteral("The label \"A\u03a9\" cannot hold \"\u03a9\": the saved script could not read it back."));
+    EXPECT_EQ(LabelRefusal(QStringLiteral("\U0001F600")),
+              QStringLiteral("The label \"\U0001F600\" cannot hold \"\U0001F600\": the saved script could not read "
+                             "it back."));
+    EXPECT_EQ(CommentRefusal(QStringLiteral("a] ;b \u00e9\n")), QString());
+    EXPECT_EQ(CommentRefusal(QStringLiteral("x\u4e00y")),
+              QStringLiteral("The comment cannot hold \"\u4e00\": the saved script could not read it back."));
+    // What the checks let through reads back as typed from the saved file.
+    const Script typed = {WaitCommand(QStringLiteral("\u00e9\u20ac"), 5), CommentCommand(QStringLiteral("a] ;b \u00e9")),
+                          EndCommand(QStringLiteral("[ "))};
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(EncodeScriptFile(QStringLiteral("c"), typed), &read, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(read.lines, typed);
+    for (const QString &lineEnd : {QStringLiteral("A\n"), QStringLiteral("\rA")})
+        EXPECT_EQ(LabelRefusal(lineEnd),
+                  QStringLiteral("The label cannot hold a line end: the saved script could not read it back."));
+}

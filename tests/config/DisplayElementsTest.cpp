@@ -719,13 +719,13 @@ const char *kGraph0 =
 INSTANTIATE_TEST_SUITE_P(
     Table, DisplayReaderRules,
     ::testing::Values(
-        DisplayCase{"Color before index goes to slot 0", kGraph0,
+        DisplayCase{"Color before index goes to the slot of the index", kGraph0,
                     "<Graph index=\"0\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"false\" "
                     "SignalGraphFlags=\"1\"><ConfiguredSignals NoOfSignals=\"3\"><Signal Color=\"77\" index=\"2\" "
                     "SignalName=\"late\"/></ConfiguredSignals></Graph>",
                     [] {
                         const SignalGraphSettings &c = COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings;
-                        return c.m_aclrGraphCurve[0][0] == 77 && c.m_aclrGraphCurve[0][2] == 0xFF0000 &&
+                        return c.m_aclrGraphCurve[0][2] == 77 && c.m_aclrGraphCurve[0][0] == 0xFF &&
                                TheApp().m_aSignalGraphConfig[0].aSlots[2].strSignalName == QLatin1String("late") &&
                                TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName.isEmpty() &&
                                TheApp().m_aSignalGraphConfig[0].nSignalCount == 3 &&

@@ -987,9 +987,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ReaderCase{"unknown language keeps the current one", "SelectedLanguage=\"English\"",
                    "SelectedLanguage=\"Klingon\"", [] { return COzmGlobalsMgr::GetInstance()->m_nLanguage == 0; }},
-        ReaderCase{"index after ChannelAvailable gives the flag to channel 0",
+        ReaderCase{"index after ChannelAvailable still gives the flag to its channel",
                    "<Channel index=\"4\" ChannelAvailable=\"false\"", "<Channel ChannelAvailable=\"true\" index=\"4\"",
-                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask == 0x1; }},
+                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask == 0x10; }},
         ReaderCase{"a channel without index is channel 0",
                    "<Channel index=\"6\" ChannelAvailable=\"false\" ChannelSelected=\"false\" ModuleName=\"\" "
                    "ChannelName=\"CH#G\"",
@@ -1083,12 +1083,12 @@ INSTANTIATE_TEST_SUITE_P(
                        const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[0];
                        return std::strcmp(r.TriggerName, "zero") == 0 && r.TriggerType == 3 && r.EventId == 5;
                    }},
-        ReaderCase{"group attributes before TriggerType go to the kind the record held", "<ConfiguredTrigger />",
+        ReaderCase{"group attributes before TriggerType go to the kind the element names", "<ConfiguredTrigger />",
                    "<ConfiguredTrigger><Trigger index=\"2\" FrameId=\"77\" EventId=\"9\" TriggerType=\"3\"/>"
                    "</ConfiguredTrigger>",
                    [] {
                        const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[2];
-                       return r.TriggerType == 3 && r.FrameCondition.FrameId == 77 && r.EventId == 0;
+                       return r.TriggerType == 3 && r.FrameCondition.FrameId == 0 && r.EventId == 9;
                    }},
         ReaderCase{"other children are skipped; the same index twice: the later wins where both set",
                    "<ConfiguredTrigger />",

@@ -172,6 +172,30 @@ TEST_F(GmlanPidTest, AConfigurationRoundTripKeepsZeroBytes)
     EXPECT_EQ(s->m_abPhysicalBytes[1], 'A');
 }
 
+// Identifiers typed on several lines are saved and read back as the same request: the file holds no line end, so
+// the write used to refuse the value and keep the one before.
+TEST_F(GmlanPidTest, IdentifiersTypedOnSeveralLinesSurviveTheConfigurationFile)
+{
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    const QString path = FilePath(QStringLiteral("lines.cfg"));
+    s->Settings().Find("RawData")->text = QStringLiteral("00 01");
+    s->SaveConfig(path);
+    {
+        CReadDataByParameterIdentifierDlg page;
+        page.m_editIdentifiers->setPlainText(QStringLiteral("00 0C\n00 0D"));
+        ASSERT_TRUE(page.StoreToService());
+    }
+    s->SaveConfig(path);
+    EXPECT_EQ(platform::PrivateProfile(path).GetString(QStringLiteral("ReadDataByParameterIdentifierGM"),
+                                                       QStringLiteral("RawData")),
+              QStringLiteral("00 0C 00 0D"));
+    s->SetDataBytes({});
+    s->Settings().Find("RawData")->text.clear();
+    s->LoadConfig(path);
+    EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), Bytes({0x22, 0x00, 0x0C, 0x00, 0x0D}));
+    EXPECT_EQ(s->Settings().Find("RawData")->text, QStringLiteral("00 0C 00 0D"));
+}
+
 TEST_F(GmlanPidTest, ASegmentedRequestAndAnswerAreFollowed)
 {
     // An echoed first frame of 20 bytes expects three frames, done after the ECU's flow control.

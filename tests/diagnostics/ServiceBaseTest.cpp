@@ -5,7 +5,12 @@
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
+#include "diagnostics/DiagSetting.h"
+#include "diagnostics/gmlan/GmlanDiagService.h"
 #include "platform/PrivateProfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +142,48 @@ TEST(DiagRequestRecordTest, AResetClearsTheBytesAndSetsTheAddressing)
     EXPECT_EQ(r->nLength, 2u);
     for (uint8_t b : r->abData)
         ASSERT_EQ(b, 0);
+}
+
+// A text setting of the diagnostic configuration (a description, a file name) reads back from the saved file as it
+// was typed: blanks around it and quotes round it too.
+TEST(DiagSettingTest, ATextSettingReadsBackAsTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const platform::PrivateProfile ini(dir.filePath(QStringLiteral("service.cfg")));
+    const struct {
+        const char *typed, *line;
+    } cases[] = {{"plain text", "DIDDesc=plain text"},     {" lead", "DIDDesc=\" lead\""},
+                 {"trail\t", "DIDDesc=\"trail\t\""},     {"\"quoted\"", "DIDDesc=\"\"quoted\"\""},
+                 {"'single'", "DIDDesc=\"'single'\""},   {"\"half", "DIDDesc=\"half"},
+                 {"", "DIDDesc="},                       {"a = b ; c", "DIDDesc=a = b ; c"},
+                 {"\"", "DIDDesc=\""}};
+    // A line end cannot stand in a profile value: it is written as a blank.
+    {
+        DiagSetting s = gmkeys::TypedText("DIDDesc");
+        s.text = QStringLiteral("two\r\nlines\n");
+        s.Save(ini, QStringLiteral("L"));
+        DiagSetting back{"DIDDesc", DiagKeyFormat::Text, DiagKeyFormat::Text, "x"};
+        back.Load(ini, QStringLiteral("L"));
+        EXPECT_EQ(back.text, QStringLiteral("two lines "));
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        DiagSetting s = gmkeys::TypedText("DIDDesc");
+        s.text = QString::fromLatin1(c.typed);
+        s.Save(ini, QStringLiteral("S"));
+        QFile f(ini.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(QByteArray(c.line) + "\r\n"));
+        DiagSetting back{"DIDDesc", DiagKeyFormat::Text, DiagKeyFormat::Text, "x"};
+        back.Load(ini, QStringLiteral("S"));
+        EXPECT_EQ(back.text, QString::fromLatin1(c.typed));
+    }
+    // A text the program makes (a list of packet identifiers with its trailing blank) is written as it is.
+    DiagSetting list = gmkeys::Text("DPIDList", "");
+    list.text = QStringLiteral("FE FD ");
+    list.Save(ini, QStringLiteral("S"));
+    QFile f(ini.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("DPIDList=FE FD \r\n"));
 }

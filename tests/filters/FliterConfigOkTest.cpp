@@ -371,3 +371,44 @@ TEST_F(FliterConfigOkTest, DoModalEndsWithOkForTheResponder)
     EXPECT_EQ(responder->m_pList->rowCount(), 3); // OK fills the new line, it does not remove it
     EXPECT_EQ(responder->m_pList->item(2, 9)->text(), QString(18, u'2') + QStringLiteral("11111101000"));
 }
+
+// A name that is a channel's section line of the saved table would end that channel's filters when the table is read
+// again: it is refused at OK, naming it; a name that only resembles one is taken, and a table holding it reads back.
+TEST_F(FliterConfigOkTest, ANameTheSavedTableCouldNotReadBackIsRefused)
+{
+    for (const char *name : {"Elemnts of CAN CH1", "Elemnts of CAN CH12"}) {
+        SCOPED_TRACE(name);
+        Messages().Clear();
+        CFliterConfig d;
+        OpenFilterAdd(d, 0);
+        d.m_edtFilterName->setText(QString::fromLatin1(name));
+        d.m_edtId->setText(QStringLiteral("123"));
+        d.m_btnOK->click();
+        EXPECT_EQ(Messages().Texts(),
+                  QStringList{QStringLiteral("The name \"%1\" is the line that ends a channel's filters in the saved "
+                                             "table: the table could not read it back.")
+                                  .arg(QString::fromLatin1(name))});
+        EXPECT_EQ(d.Result(), 0);
+        EXPECT_EQ(d.focusWidget(), d.m_edtFilterName);
+        d.OnCancel();
+    }
+    for (const char *name : {"Elemnts of CAN CH13", "Elemnts of CAN CH0", "Elemnts of CAN CH1 ", "Pass", "Block"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FilterNameRefusal(QString::fromLatin1(name)), QString());
+        // Channel 1 with one filter of that name, saved and read back: the row is as it was.
+        FilterBank bank;
+        for (int col = 0; col < kFilterColumns; ++col)
+            bank[0][col] << (col == 1 ? QString::fromLatin1(name) : QString::number(col));
+        uint32_t block[kFilterChannels] = {}, pass[kFilterChannels] = {};
+        const QStringList image = BuildFilterTableImage(bank, block, pass, false);
+        FilterFileContent read;
+        ASSERT_EQ(DecodeFilterTableFile(EncodeFilterTableFile(image), &read, nullptr), FilterFileStatus::Ok);
+        FilterBank again;
+        uint32_t block2[kFilterChannels] = {}, pass2[kFilterChannels] = {};
+        FilterImageLoad load;
+        LoadFilterTableImage(read.version, read.lines, 0xFFF, again, block2, pass2, &load);
+        ASSERT_EQ(again[0][1].size(), 1);
+        EXPECT_EQ(again[0][1][0], QString::fromLatin1(name));
+        EXPECT_EQ(again[0][37].value(0), QStringLiteral("37"));
+    }
+}

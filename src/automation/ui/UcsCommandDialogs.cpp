@@ -1,4 +1,5 @@
 #include "automation/ui/UcsCommandDialogs.h"
+#include "automation/UcsScript.h"
 
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -228,6 +229,15 @@ bool CUcsCommandDialog::OnOK()
 {
     unsigned message = 0;
     const QString label = ucs::NormaliseLabel(m_pLabel->text());
+    // A label or comment the saved script could not read back is refused here, where it is typed (a comment keeps
+    // the label "__").
+    QString refusal = m_kind == Comment ? ucs::CommentRefusal(m_pComment->text()) : ucs::LabelRefusal(label);
+    if (refusal.isEmpty() && m_kind == Jump)
+        refusal = ucs::LabelRefusal(m_pTarget->text());
+    if (!refusal.isEmpty()) {
+        platform::MessageService::Show(refusal, platform::MsgOk);
+        return false;
+    }
     switch (m_kind) {
     case Output:
         message = ucs::CheckOutput(m_pCount->text(), m_pInterval->text());

@@ -22,6 +22,12 @@ DiagSetting Text(const char *key, const char *def)
 {
     return {key, DiagKeyFormat::Text, DiagKeyFormat::Text, def};
 }
+DiagSetting TypedText(const char *key)
+{
+    DiagSetting s{key, DiagKeyFormat::Text, DiagKeyFormat::Text, ""};
+    s.typed = true;
+    return s;
+}
 DiagSetting Record(const char *key)
 {
     DiagSetting s{key, DiagKeyFormat::Record, DiagKeyFormat::Record, ""};

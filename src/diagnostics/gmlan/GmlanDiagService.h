@@ -75,5 +75,8 @@ namespace gmkeys {
 DiagSetting TstrPrst(DiagKeyFormat read = DiagKeyFormat::Hex);
 DiagSetting Number(const char *key, DiagKeyFormat write, DiagKeyFormat read, const char *def);
 DiagSetting Text(const char *key, const char *def);
+// A text the user types (a description, a file name, the parameter identifiers): saved so that it reads back as
+// typed (its line ends as blanks: a profile value holds none).
+DiagSetting TypedText(const char *key);
 DiagSetting Record(const char *key);
 } // namespace gmkeys

@@ -87,7 +87,7 @@ CReadDtById::CReadDtById()
     : CGmlanDiagService({0x1A, "ReadDataByIdentifierGM", "Read Data By Identifier", true},
                         {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Text("DIDDesc", "")})
+                         gmkeys::TypedText("DIDDesc")})
 {
     // The service INI names no description; the list of configured identifiers is its own section.
     m_settings.Find("DIDDesc")->text.clear();
@@ -167,7 +167,7 @@ void CRetNormMode::AfterSend()
 CReadDataByParameterIdentifier::CReadDataByParameterIdentifier()
     : CGmlanDiagService({0x22, "ReadDataByParameterIdentifierGM", "Read Data By Parameter Identifier", true},
                         {gmkeys::TstrPrst(), gmkeys::Number("DataCount", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Text("RawData", ""), gmkeys::Text("Data", "")})
+                         gmkeys::TypedText("RawData"), gmkeys::Text("Data", "")})
 {
     m_abData = BytesOfDataText(T("Data"), V("DataCount"));
     RebuildRequest();
@@ -377,7 +377,7 @@ CTransDt::CTransDt()
                          gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
                          gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
                          gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
-                         gmkeys::Text("BinFileName", "")})
+                         gmkeys::TypedText("BinFileName")})
 {
     RebuildRequest();
 }

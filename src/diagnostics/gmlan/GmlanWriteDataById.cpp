@@ -9,7 +9,7 @@ CWrtDtById::CWrtDtById()
     : CGmlanDiagService({0x3B, "WriteDataByIdentifierGM", "Write Data By Identifier", false},
                         {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Text("DIDDesc", ""),
+                         gmkeys::TypedText("DIDDesc"),
                          gmkeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Record("SecurityAccessData")})
 {
