@@ -5,6 +5,7 @@
 #include "GmlanDeviceSupport.h"
 
 #include "diagnostics/DiagAnswerSequence.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/RespDispatch.h"
 #include "diagnostics/RespDisplayModel.h"
 #include "diagnostics/RespLogSave.h"
@@ -139,5 +140,38 @@ TEST_F(GmlanOneFrameAnswers, AnotherServicesSegmentedAnswerIsNotTaken)
 INSTANTIATE_TEST_SUITE_P(Services, GmlanOneFrameAnswers,
                          ::testing::Values(0x10, 0x20, 0x27, 0x28, 0x2C, 0x34, 0x36, 0x3B, 0xA2, 0xA5, 0xAE),
                          [](const auto &info) { return QString::asprintf("sid%02X", info.param).toStdString(); });
+
+} // namespace
+
+namespace {
+
+// Programming mode's enable is answered by no ECU when it succeeds: with no negative answer within P2 of its echo
+// the request has succeeded, and is no unanswered request.
+TEST_F(GmlanOneFrameAnswers, EnablingProgrammingModeSucceedsWithoutAnAnswer)
+{
+    CPrgmingMode *s = d->m_pPrgmingMode;
+    s->Settings().Find("DefaSubFunc")->text = QStringLiteral("03:enableProgrammingMode");
+    s->m_bPhysicalAddressing = 1;
+    s->RebuildRequest();
+    ASSERT_EQ(s->m_abPhysicalBytes, (Bytes{0xA5, 0x03}));
+    ASSERT_TRUE(sim->runScript("on ECM A5 03 -> silent\n").empty());
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return n->bWaitingForEcho == 0; }));
+    EXPECT_EQ(n->bSuppressPositive, 1u);
+    m_waitClock.advance(respwait::kDefaultP2Ms - 1);
+    platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    m_waitClock.advance(1);
+    platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_TRUE(respwait::PositiveSuppressed(*n));
+    EXPECT_FALSE(respwait::Unanswered(*n));
+    // Requesting programming mode is answered: it is no suppressed request.
+    s->Settings().Find("DefaSubFunc")->text = QStringLiteral("01:requestProgrammingMode");
+    s->RebuildRequest();
+    ASSERT_EQ(s->SendRequest(), 1u);
+    EXPECT_EQ(d->m_pRequestList->GetLast()->bSuppressPositive, 0u);
+}
 
 } // namespace
