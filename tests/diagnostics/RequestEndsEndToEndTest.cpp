@@ -247,6 +247,32 @@ TEST_F(RequestEnds, TheWaitForTheFirstAnswerIsTheSessionsP2)
     EXPECT_EQ(respwait::FirstAnswerMs(j1850), 150u);
 }
 
+// GMLAN's packet read is answered at the rate it scheduled, by no message of its own: its echo starts no wait for
+// a first answer; any other request's does, in every family, unless it awaits no answer.
+TEST_F(RequestEnds, APacketReadWaitsForNoFirstAnswer)
+{
+    struct Case {
+        uint8_t mode;
+        uint8_t sid;
+        bool waits;
+    };
+    for (const Case &c : {Case{0, 0xAA, false}, Case{0, 0xA9, true}, Case{1, 0xAA, true}, Case{1, 0x03, true}}) {
+        SCOPED_TRACE(int(c.sid));
+        DiagRequestNode node;
+        node.nProtocolMode = c.mode;
+        node.nSid = c.sid;
+        node.bAwaitResponse = 1;
+        respwait::Follow(node, true, nullptr, false);
+        EXPECT_EQ(node.nResponseWait != 0, c.waits);
+        DiagRequestNode done = node;
+        done.nResponseWait = 0;
+        done.bAwaitResponse = 0;
+        respwait::Follow(done, true, nullptr, false);
+        EXPECT_EQ(done.nResponseWait, 0u);
+    }
+    platform::TimerHost::Main().KillTimer(respwait::kTimerResponseWait);
+}
+
 // ---- A reserved flow status, the device's own time-out
 
 struct FlowParam {
