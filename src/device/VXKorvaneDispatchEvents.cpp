@@ -10,6 +10,7 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "app/MonitoringFlags.h"
@@ -206,9 +207,13 @@ void CVXKorvane::DispatchUsdtError(const uint8_t *eventData, uint32_t eventLengt
     // A time-out names a request that has not timed out yet; a sequence error one that has.
     const bool requestState = timeOut ? !r->bTimedOut : r->bTimedOut != 0;
     bool handled = false;
+    // The device's transmitter gave up on the request itself (no flow control, a reserved flow status, its
+    // wait limit): no answer to it will come.
+    bool requestGivenUp = false;
     if (r->pRequestFrames && requestState && r->bWaitingForEcho && r->nRequestId == id) {
         MarkRecord(r, r->pRequestFrames, bit);
         handled = true;
+        requestGivenUp = timeOut;
     }
     if (r->pResponseFrames && !r->bTimedOut) {
         if (!handled) {
@@ -222,12 +227,16 @@ void CVXKorvane::DispatchUsdtError(const uint8_t *eventData, uint32_t eventLengt
     } else if (!handled) {
         const bool third =
             timeOut ? (r->pRequestFrames && !r->bTimedOut) : (!r->pResponseFrames && r->pRequestFrames && r->bTimedOut);
-        if (third)
+        if (third) {
             MarkRecord(r, r->pRequestFrames, bit);
+            requestGivenUp = timeOut;
+        }
     }
     // The receiver gave up waiting for the next consecutive frame of the answer on this identifier.
     if (timeOut)
         answerseq::EndOnTransportTimeOut(*r, id);
+    if (requestGivenUp)
+        respwait::EndOnDeviceTimeOut(*r);
 }
 
 void CVXKorvane::DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const uint8_t *eventData, uint32_t eventLength)

@@ -17,7 +17,6 @@ constexpr uint8_t kUsdtSequenceError = 0x02; // the record's sequence-error bit,
 constexpr uint8_t kStateOpen = 1;
 constexpr uint8_t kStateBrokenOff = 2;
 constexpr uint8_t kStateIncomplete = 3;
-constexpr uint8_t kStateNotUnderstood = 4;
 constexpr uint8_t kOverflowFlowControl = 0x32;
 constexpr uint8_t kWaitFlowControl = 0x31;
 constexpr uint8_t kContinueFlowControl = 0x30;
@@ -138,7 +137,7 @@ void Follow(DiagRequestNode &node, DiagFrameRecord *stored, uint32_t id, uint32_
     if (stored->bMessageStart != 0) {
         // A new message of the identifier: an answer still open before it stays open (incomplete at the end).
         Forget(node, id);
-        if ((pci & 0xF0) != 0x10 || stored->nLength < 2 || stored->nAnswerState == kStateNotUnderstood)
+        if ((pci & 0xF0) != 0x10 || stored->nLength < 2)
             return;
         const uint32_t frames = FramesOf(*stored);
         if (frames <= 1)
@@ -204,14 +203,6 @@ bool MalformedFirstFrame(const uint8_t *data, uint8_t length)
     return escaped <= 4095;
 }
 
-void EndNotUnderstood(DiagRequestNode &node, DiagFrameRecord &start)
-{
-    start.nAnswerState = kStateNotUnderstood;
-    node.bActive = 0;
-    if (node.bPhysical != 0)
-        node.bAwaitResponse = 0;
-}
-
 bool IsOpen(const DiagRequestNode &node, uint32_t id)
 {
     for (const DiagAnswerWatch &w : node.aAnswerWatches)
@@ -272,8 +263,6 @@ State StateOf(const DiagRequestNode &node, const DiagFrameRecord &start)
         return State::BrokenOff;
     if (start.nAnswerState == kStateIncomplete)
         return State::Incomplete;
-    if (start.nAnswerState == kStateNotUnderstood)
-        return State::NotUnderstood;
     if (start.nAnswerState == kStateOpen)
         return node.bAwaitResponse != 0 ? State::Open : State::Incomplete;
     return State::Whole;
@@ -288,8 +277,6 @@ QString FaultText(State state)
         return QStringLiteral(" Incomplete: Answer Ended Before Its Last Frame");
     case State::Open:
         return QStringLiteral(" Receiving: Answer Still Arriving");
-    case State::NotUnderstood:
-        return QStringLiteral(" Received, Not Understood: Malformed First Frame");
     case State::Whole:
         break;
     }
@@ -304,20 +291,42 @@ void EndRefused(DiagRequestNode &node)
     node.bDone = 1;
 }
 
-bool Refused(const DiagRequestNode &node)
+namespace {
+// The ECU's flow control that ends a request: an overflow or a reserved flow status (3 to F). Some services file
+// it with the request's frames, others with the answers; the tester itself never sends either.
+const DiagFrameRecord *EndingFlowControl(const DiagRequestNode &node)
 {
-    // Some services file the ECU's flow control with the request's frames, others with the answers; the tester
-    // itself never sends an overflow.
     for (const DiagFrameRecord *list : {node.pRequestFrames, node.pResponseFrames})
         for (const DiagFrameRecord *r = list; r != nullptr; r = r->pNext)
-            if (r->bUnfilled == 0 && r->bFlowControl != 0 && r->nLength > 0 && r->abData[0] == kOverflowFlowControl)
-                return true;
-    return false;
+            if (r->bUnfilled == 0 && r->bFlowControl != 0 && r->nLength > 0 && (r->abData[0] & 0xF0) == 0x30 &&
+                (r->abData[0] & 0x0F) >= (kOverflowFlowControl & 0x0F))
+                return r;
+    return nullptr;
+}
+} // namespace
+
+bool Refused(const DiagRequestNode &node)
+{
+    const DiagFrameRecord *r = EndingFlowControl(node);
+    return r != nullptr && r->abData[0] == kOverflowFlowControl;
 }
 
 QString RefusalText()
 {
     return QStringLiteral(" Failed: The ECU Refused The Request's Length (Flow Control Overflow)");
+}
+
+bool ReservedFlowStatus(const DiagRequestNode &node)
+{
+    const DiagFrameRecord *r = EndingFlowControl(node);
+    return r != nullptr && r->abData[0] != kOverflowFlowControl;
+}
+
+QString ReservedFlowStatusText(const DiagRequestNode &node)
+{
+    const DiagFrameRecord *r = EndingFlowControl(node);
+    return QString::asprintf(" Failed: The ECU Sent A Reserved Flow Status (Flow Control %02X)",
+                             unsigned(r != nullptr ? r->abData[0] : 0));
 }
 
 bool KeptWaiting(const DiagRequestNode &node)
@@ -334,10 +343,16 @@ QString RequestFaultText(const DiagRequestNode &node)
 {
     if (Refused(node))
         return RefusalText();
+    if (ReservedFlowStatus(node))
+        return ReservedFlowStatusText(node);
     if (KeptWaiting(node))
         return KeptWaitingText();
     if (respwait::PendingExpired(node))
         return respwait::PendingExpiredText();
+    if (respwait::Unanswered(node))
+        return respwait::UnansweredText();
+    if (respwait::DeviceTimedOut(node))
+        return respwait::DeviceTimeOutText();
     return QString();
 }
 
@@ -347,7 +362,7 @@ bool DataGate::Shows(const DiagFrameRecord &record)
                               [&](const std::pair<uint32_t, bool> &e) { return e.first == record.nIdentifier; });
     if (record.bMessageStart != 0) {
         const State state = record.bNegative != 0 ? State::Whole : StateOf(m_node, record);
-        const bool hidden = state == State::BrokenOff || state == State::Incomplete || state == State::NotUnderstood;
+        const bool hidden = state == State::BrokenOff || state == State::Incomplete;
         if (entry == m_hidden.end())
             m_hidden.emplace_back(record.nIdentifier, hidden);
         else

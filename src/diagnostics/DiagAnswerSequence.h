@@ -11,8 +11,8 @@
 // still held when it has passed has stopped (the device gives up after a number of waits of its own and says
 // nothing), and the request ends as failed because the ECU kept asking to wait; so does one whose waits in a
 // row are more than the tester takes (the device's own limit), however soon each follows the last.
-// A first frame that announces a length one single frame carries is malformed: an answer that begins with one is
-// shown as received and not understood.
+// A received first frame that announces a length one single frame carries is malformed: the dispatch ignores it
+// (ISO 15765-2), so the frames after it are taken as if it had not come.
 #include <QString>
 
 #include <cstdint>
@@ -32,7 +32,6 @@ enum class State : uint8_t {
     Open,       // frames still to come while the request waits
     BrokenOff,  // a consecutive frame carried a wrong sequence number
     Incomplete, // the request or the wait for the next frame ended before the answer's last frame
-    NotUnderstood, // received, but its first frame is malformed: it cannot be read as the answer
 };
 
 // The clock the wait for an answer's next consecutive frame is measured on: the program clock unless one was given
@@ -72,9 +71,6 @@ void FollowTransfer(DiagRequestNode &node, const DiagFrameRecord *storedRequest,
 // A first frame that announces no more than one single frame carries: 7 bytes in the 12-bit form, 4,095 in the
 // escape form (10 00 and a 32-bit length). False for any other frame.
 bool MalformedFirstFrame(const uint8_t *data, uint8_t length);
-// The answer the record begins (just stored, which marked the node updated) is received and not understood: it
-// takes no further frame, and a physically addressed request ends.
-void EndNotUnderstood(DiagRequestNode &node, DiagFrameRecord &start);
 // Whether a segmented answer on this identifier is still taking consecutive frames.
 bool IsOpen(const DiagRequestNode &node, uint32_t id);
 
@@ -100,12 +96,16 @@ void EndRefused(DiagRequestNode &node);
 bool Refused(const DiagRequestNode &node);
 // What follows the service name on the request's first row when the ECU refused it.
 QString RefusalText();
+// Whether the ECU answered the request's first frame with a reserved flow status (3 to F), which ends it too.
+bool ReservedFlowStatus(const DiagRequestNode &node);
+QString ReservedFlowStatusText(const DiagRequestNode &node);
 // Whether the request ended because its transfer stayed held by the ECU's wait past the wait for its next flow
 // control.
 bool KeptWaiting(const DiagRequestNode &node);
 QString KeptWaitingText();
-// What follows the service name on the request's first row of a request that ended unanswered by the ECU's
-// doing (refused, kept waiting, or silent after a response pending); empty for any other.
+// What follows the service name on the request's first row of a request that ended unanswered (refused by an
+// overflow or a reserved flow status, kept waiting, silent after a response pending, silent for P2, or given up by
+// the device's transport); empty for any other.
 QString RequestFaultText(const DiagRequestNode &node);
 
 // Which response records hold data of an answer that is to be shown: none of a broken-off or incomplete

@@ -20,10 +20,11 @@ namespace {
 
 constexpr uint32_t kEchoFlag = 0x02; // the frame is the device's echo of one it transmitted
 
-// Flow control frames of any flow status (continue, wait, overflow) belong to no message's count.
+// Flow control frames of any flow status (continue, wait, overflow, and the reserved ones) belong to no message's
+// count.
 bool IsFlowControl(uint8_t b)
 {
-    return b >= 0x30 && b <= 0x32;
+    return (b & 0xF0) == 0x30;
 }
 
 // The class of a protocol control byte: a single frame is its own length (0 to 7), other frames by the high
@@ -157,6 +158,11 @@ void CDiagRequestList::OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, u
     if (node == nullptr)
         return;
     const CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    // A received first frame that announces what a single frame carries is no first frame: the receiver ignores
+    // it (ISO 15765-2), whatever the service, and takes the frames after it as if it had not come.
+    if ((frameFlags & kEchoFlag) == 0 && answerseq::MalformedFirstFrame(data, length) &&
+        (d->m_strDiagProtocol == QLatin1String("CAN - STD") || d->m_strDiagProtocol == QLatin1String("CAN - EXT")))
+        return;
     const bool padding = ResponsePaddingOn();
     for (; node != nullptr; node = node->pNext) {
         // Response records made by the handler go to the request being offered the frame.

@@ -94,11 +94,11 @@ struct DiagRequestNode {
     // The request went out with the suppress-positive-response bit: the ECU answers only a negative.
     uint8_t bSuppressPositive = 0;
     // The wait for an answer that stands (0 none, 1 P2 for a negative answer to a suppressed request, 2 P2* after
-    // a response pending), since this time (program clock, ms).
+    // a response pending, 3 P2 for the first answer), since this time (program clock, ms).
     uint8_t nResponseWait = 0;
     uint32_t nResponseWaitTick = 0;
     // How the request ended by that wait: 1 no negative answer within P2 (its positive answer suppressed), 2 no
-    // answer within P2* after the last response pending.
+    // answer within P2* after the last response pending, 3 no answer within P2, 4 the device's transport timed out.
     uint8_t nResponseWaitEnd = 0;
     DiagFrameRecord *pRequestFrames = nullptr;
     DiagFrameRecord *pRequestFramesTail = nullptr;

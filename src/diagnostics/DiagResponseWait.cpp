@@ -5,12 +5,20 @@
 #include "diagnostics/DiagRequestList.h"
 #include "platform/TimerHost.h"
 
+#include <algorithm>
+
 namespace respwait {
 
 namespace {
 
+// The waits (DiagRequestNode::nResponseWait) and the ends they and the device give (nResponseWaitEnd).
 constexpr uint8_t kWaitP2 = 1;
 constexpr uint8_t kWaitP2Star = 2;
+constexpr uint8_t kWaitFirstAnswer = 3;
+constexpr uint8_t kEndDeviceTimeOut = 4;
+constexpr uint8_t kJ1850Vpwm = 4;
+constexpr uint8_t kJ1850Pwm = 5;
+constexpr uint8_t kReadByPacketId = 0xAA;
 constexpr uint8_t kSuppressBit = 0x80;
 constexpr uint8_t kNegative = 0x7F;
 constexpr uint8_t kResponsePending = 0x78;
@@ -26,7 +34,21 @@ bool IsPending(const DiagFrameRecord &r)
 
 uint32_t LimitOf(const DiagRequestNode &node)
 {
-    return node.nResponseWait == kWaitP2 ? P2Ms() : P2StarMs();
+    switch (node.nResponseWait) {
+    case kWaitP2: return P2Ms();
+    case kWaitFirstAnswer: return FirstAnswerMs(node);
+    default: return P2StarMs();
+    }
+}
+
+void End(DiagRequestNode &node, uint8_t how)
+{
+    node.nResponseWaitEnd = how;
+    node.nResponseWait = 0;
+    node.bWaitingForEcho = 0;
+    node.bAwaitResponse = 0;
+    node.bActive = 0;
+    node.bDone = 1;
 }
 
 // The timer runs no later than the wait just started ends; an earlier one already due stays.
@@ -47,6 +69,13 @@ void Start(DiagRequestNode &node, uint8_t wait)
     Arm(LimitOf(node));
 }
 
+// GMLAN ReadDataByPacketIdentifier is answered by no message of its own: its packets come at the rate the request
+// scheduled, the first of them maybe later than P2. Its request collects them until the next request.
+bool PacketsAtTheirRate(const DiagRequestNode &node)
+{
+    return node.nProtocolMode == 0 && node.nSid == kReadByPacketId;
+}
+
 // 06 50 <type> <P2 high> <P2 low> <P2* high> <P2* low>: P2 in ms, P2* in 10 ms; a zero field leaves its default.
 void TakeSessionTiming(const DiagFrameRecord &r)
 {
@@ -64,6 +93,12 @@ uint32_t P2Ms()
 {
     const uint32_t named = CDiagGlobalsMgr::GetInstance()->m_nP2Ms;
     return named != 0 ? named : kDefaultP2Ms;
+}
+
+uint32_t FirstAnswerMs(const DiagRequestNode &node)
+{
+    const bool j1850 = node.nProtocolCode == kJ1850Vpwm || node.nProtocolCode == kJ1850Pwm;
+    return j1850 ? std::max(P2Ms(), kJ1850P2Ms) : P2Ms();
 }
 
 uint32_t P2StarMs()
@@ -96,8 +131,12 @@ void Follow(DiagRequestNode &node, bool echoDone, const DiagFrameRecord *stored,
             node.nResponseWait = 0;
         return;
     }
-    if (echoDone && node.bSuppressPositive != 0 && node.pResponseFrames == nullptr && node.bAwaitResponse != 0)
+    if (!echoDone || node.pResponseFrames != nullptr || node.bAwaitResponse == 0)
+        return;
+    if (node.bSuppressPositive != 0)
         Start(node, kWaitP2);
+    else if (!PacketsAtTheirRate(node))
+        Start(node, kWaitFirstAnswer);
 }
 
 void OnTimer(unsigned timerId)
@@ -119,13 +158,9 @@ void OnTimer(unsigned timerId)
         }
         const uint32_t limit = LimitOf(*node);
         const uint32_t elapsed = now - node->nResponseWaitTick; // the tick count wraps
-        if (elapsed >= limit) {
-            node->nResponseWaitEnd = node->nResponseWait;
-            node->nResponseWait = 0;
-            node->bAwaitResponse = 0;
-            node->bActive = 0;
-            node->bDone = 1;
-        } else if (!any || limit - elapsed < soonest) {
+        if (elapsed >= limit)
+            End(*node, node->nResponseWait);
+        else if (!any || limit - elapsed < soonest) {
             soonest = limit - elapsed;
             any = true;
         }
@@ -156,6 +191,32 @@ bool PendingExpired(const DiagRequestNode &node)
 QString PendingExpiredText()
 {
     return QStringLiteral(" Failed: No Final Answer After Response Pending (P2* Passed)");
+}
+
+bool Unanswered(const DiagRequestNode &node)
+{
+    return node.nResponseWaitEnd == kWaitFirstAnswer;
+}
+
+QString UnansweredText()
+{
+    return QStringLiteral(" Failed: No Response Within P2");
+}
+
+void EndOnDeviceTimeOut(DiagRequestNode &node)
+{
+    if (node.bWaitingForEcho != 0 || node.bAwaitResponse != 0)
+        End(node, kEndDeviceTimeOut);
+}
+
+bool DeviceTimedOut(const DiagRequestNode &node)
+{
+    return node.nResponseWaitEnd == kEndDeviceTimeOut;
+}
+
+QString DeviceTimeOutText()
+{
+    return QStringLiteral(" Failed: The Device's Transport Timed Out (USDT Timeout Error)");
 }
 
 } // namespace respwait

@@ -1,10 +1,13 @@
 #pragma once
-// The waits for an answer that end a request by themselves. A request sent with the suppress-positive-response
-// bit is answered only when it fails: when no negative answer has come within P2 of its echo, it has succeeded
-// and ends so. After a response pending (7F xx 78) the final answer must come within P2* of the last pending: a
-// physically addressed request still waiting when it has passed ends as failed. Both are measured on the clock
-// of the answer sequence (answerseq::UseClock). P2 and P2* are the session's: what the ECU's last session control
-// answer gave (P2 in ms, P2* in 10 ms), else 50 and 5,000 ms.
+// The waits for an answer that end a request by themselves, in every service family. Every request that awaits an
+// answer must have its first answer within P2 of its echo: one that has none ends as failed, unanswered. A request
+// sent with the suppress-positive-response bit (or one its service has no ECU answer) is answered only when it
+// fails: when no negative answer has come within P2 of its echo, it has succeeded and ends so. After a response
+// pending (7F xx 78) the final answer must come within P2* of the last pending: a physically addressed request
+// still waiting when it has passed ends as failed. A request the device's own transport gave up on (its USDT
+// time-out) ends as failed too. The waits are measured on the clock of the answer sequence (answerseq::UseClock).
+// P2 and P2* are the session's: what the ECU's last session control answer gave (P2 in ms, P2* in 10 ms), else 50
+// and 5,000 ms; a J1850 answer has 100 ms at least, as SAE J1979 gives it.
 #include <QString>
 
 #include <cstdint>
@@ -16,10 +19,13 @@ namespace respwait {
 
 constexpr uint32_t kDefaultP2Ms = 50;
 constexpr uint32_t kDefaultP2StarMs = 5000;
+constexpr uint32_t kJ1850P2Ms = 100;
 // The main window's timer that ends the requests whose wait has passed.
 constexpr unsigned kTimerResponseWait = 2141;
 
 uint32_t P2Ms();
+// The wait for a request's first answer: P2, on J1850 at least kJ1850P2Ms.
+uint32_t FirstAnswerMs(const DiagRequestNode &node);
 uint32_t P2StarMs();
 
 // Whether request bytes (service id first) carry the suppress-positive-response bit: bit 7 of the sub-function
@@ -29,9 +35,10 @@ bool SuppressesPositive(const uint8_t *request, uint32_t length, bool hasSubFunc
 void MarkSuppressed(DiagRequestNode *node, bool suppressed);
 
 // After the handlers, for a request offered a frame: echoDone when this frame completed the request's echo,
-// stored the response record the handler made of it (null none). The echo of a suppressed request starts the wait
-// for P2, a response pending the wait for P2* afresh, any other answer ends the wait. A positive session control
-// answer with its timing record sets the session's P2 and P2*.
+// stored the response record the handler made of it (null none). The echo of a request that awaits an answer
+// starts the wait for P2 (for its first answer, or for a negative one when it is suppressed), a response pending
+// the wait for P2* afresh, any other answer ends the wait. A positive session control answer with its timing
+// record sets the session's P2 and P2*.
 void Follow(DiagRequestNode &node, bool echoDone, const DiagFrameRecord *stored, bool isoSession);
 
 // Timer kTimerResponseWait: ends each waiting request whose wait has passed; runs again for the earliest wait
@@ -45,5 +52,13 @@ QString SuppressedText();
 // Whether the request ended with no final answer within P2* after its last response pending.
 bool PendingExpired(const DiagRequestNode &node);
 QString PendingExpiredText();
+// Whether the request ended with no answer at all within P2 of its echo.
+bool Unanswered(const DiagRequestNode &node);
+QString UnansweredText();
+
+// The device reported the time-out of its transport for the request's own transfer: a request still waiting ends.
+void EndOnDeviceTimeOut(DiagRequestNode &node);
+bool DeviceTimedOut(const DiagRequestNode &node);
+QString DeviceTimeOutText();
 
 } // namespace respwait

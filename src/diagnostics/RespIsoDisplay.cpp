@@ -55,6 +55,13 @@ int FirstShownByte(const Member &m, const DiagFrameRecord &r)
     return r.IsEscapeFirstFrame() ? m.f + 4 : m.f;
 }
 
+// The service's name and, when the configuration names it, the control type after a blank: a type the
+// configuration does not name leaves the name alone, never an empty row.
+QString WithType(const QString &name, const QString &typeText)
+{
+    return typeText.isEmpty() ? name : name + QLatin1Char(' ') + typeText;
+}
+
 QString FirstRequestText(const Member &m, const DiagFrameRecord &r, const QString &name, const QString &typeText)
 {
     switch (m.form) {
@@ -62,7 +69,7 @@ QString FirstRequestText(const Member &m, const DiagFrameRecord &r, const QStrin
     case Form::FixedStart:
         return name;
     case Form::CommunicationControl:
-        return typeText;
+        return WithType(name, typeText);
     case Form::Common:
     case Form::SecurityAccess:
     case Form::Periodic:
@@ -77,7 +84,7 @@ QString PositiveText(const Member &m, const DiagFrameRecord &r, const QString &n
     case Form::FixedStart:
         return name + QStringLiteral(" Successful");
     case Form::CommunicationControl:
-        return typeText + QStringLiteral(" Successful");
+        return WithType(name, typeText) + QStringLiteral(" Successful");
     case Form::SecurityAccess:
         if (r.nUsdtErrorBits == 0)
             return name + QLatin1Char(' ') + typeText + QStringLiteral(" Successful");

@@ -1,6 +1,7 @@
 #include "diagnostics/RespObdLog.h"
 
 #include "diagnostics/DiagAnswerOrder.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
@@ -280,11 +281,14 @@ QString SaveObdRecord(DiagRequestNode &node)
         return QString();
     const QString name = respdispatch::ServiceName({respdispatch::Family::Obd, node.nSid});
     QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(89);
+    // A request that ended unanswered says why on its first line, in place of the transport's error texts.
+    const QString fault = answerseq::RequestFaultText(node);
     bool first = true;
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
-        text += resplog::FrameLine(*r) + (first ? QLatin1Char(' ') + name + Usdt(*r) : QString()) +
+        text += resplog::FrameLine(*r) +
+                (first ? QLatin1Char(' ') + name + (fault.isEmpty() ? Usdt(*r) : fault) : QString()) +
                 QStringLiteral("\r\n");
         first = false;
     }
@@ -331,7 +335,8 @@ QString SaveJ1850O2TestRecord(DiagRequestNode &node)
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
-        text += resplog::FrameLine(*r, "%06X") + (first ? QLatin1Char(' ') + name : QString()) + QStringLiteral("\r\n");
+        text += resplog::FrameLine(*r, "%06X") + (first ? QLatin1Char(' ') + name + answerseq::RequestFaultText(node) : QString()) +
+                QStringLiteral("\r\n");
         first = false;
     }
     text += resplog::ResponseHead(89);

@@ -9,6 +9,7 @@
 #include "device/sinks/MainFrameDeviceEvents.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringFlags.h"
 
@@ -276,10 +277,17 @@ TEST_F(DispatchTest, UsdtErrorsMarkTheLastRequest)
     EXPECT_EQ(first.nUsdtErrorBits, 0x01);
     EXPECT_EQ(negative.nUsdtErrorBits, 0);
     EXPECT_EQ(r.bDone, 1u);
-    // A time-out of the request itself while it waits for its echo marks the request.
+    // Neither time-out of a response record ends the request.
+    EXPECT_FALSE(respwait::DeviceTimedOut(r));
+    // A time-out of the request itself while it waits for its echo marks the request, and ends it: the device has
+    // given it up.
     r.bWaitingForEcho = 1;
+    r.bAwaitResponse = 1;
     Dispatch(Event(kor::SD_USDT, 2, 0x40, {3, 0, 0, 0, 0, 0, 0x07, 0xE0}));
     EXPECT_EQ(request.nUsdtErrorBits, 0x01);
+    EXPECT_EQ(r.bWaitingForEcho, 0u);
+    EXPECT_EQ(r.bAwaitResponse, 0u);
+    EXPECT_TRUE(respwait::DeviceTimedOut(r));
     // A sequence error on a request without responses that timed out marks the request with bit 1.
     r.pResponseFrames = nullptr;
     r.bTimedOut = 1;

@@ -5,6 +5,7 @@
 #include "app/AppSettings.h"
 #include "app/DeviceAndChannelState.h"
 #include "device/FrameStoreNode.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/PrivateProfile.h"
@@ -17,6 +18,9 @@ namespace diag_test {
 
 void DiagTest::SetUp()
 {
+    // The waits for answers run on a clock that only a test moves: no request ends by the real time a loaded
+    // machine takes between two frames.
+    answerseq::UseClock(&m_waitClock);
     SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
     platform::PrivateProfile::ClearCache();
     CreateDiagServiceObjects();
@@ -25,6 +29,7 @@ void DiagTest::SetUp()
 void DiagTest::TearDown()
 {
     DeleteDiagServiceObjects();
+    answerseq::UseClock(nullptr);
 }
 
 void DiagTest::WriteFile(const QString &name, const QByteArray &text) const

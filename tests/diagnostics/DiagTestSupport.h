@@ -8,6 +8,8 @@
 
 #include "CheckedTempDir.h"
 
+#include "platform/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,6 +28,8 @@ protected:
     void WriteFile(const QString &name, const QByteArray &text) const;
 
     CheckedTempDir m_dir;
+    // The clock of the waits for answers (answerseq::UseClock) unless the test gives its own after SetUp.
+    platform::FakeClock m_waitClock{5000};
 };
 
 // The same with a connected device.

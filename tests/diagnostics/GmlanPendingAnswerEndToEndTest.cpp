@@ -111,8 +111,8 @@ class GmlanPendingSilence : public diag_test::GmlanDeviceTest {
 protected:
     void SetUp() override
     {
-        answerseq::UseClock(&m_clock);
         GmlanDeviceTest::SetUp();
+        answerseq::UseClock(&m_clock);
     }
     void TearDown() override
     {

@@ -640,16 +640,39 @@ TEST_F(GmlanPidTest, DeviceControlPageShowsALoadedConfiguration)
     EXPECT_TRUE(page.m_chkTesterPresent->isChecked());
 }
 
-TEST_F(GmlanPidTest, DeviceControlTakesASingleFrameAnswerOnly)
+// Device control is answered by one single frame; a positive answer the ECU sends segmented all the same is the
+// answer too (its first frame, the tester's flow control, its consecutive frame), and the last frame ends the request.
+TEST_F(GmlanPidTest, DeviceControlTakesItsAnswerSingleOrSegmented)
 {
     DiagRequestNode *n = Node(0xAE, true, 0x243);
     Feed(2, 0x243, {0x04, 0xAE, 0x10, 0x01, 0x02});
     EXPECT_EQ(n->bWaitingForEcho, 0u);
-    Feed(0, 0x643, {0x10, 0x0A, 0xEE, 0x10, 0, 0, 0, 0});
-    EXPECT_EQ(n->pResponseFrames, nullptr);
     Feed(0, 0x643, {0x03, 0xEE, 0x10, 0x00});
     EXPECT_EQ(n->bAwaitResponse, 0u);
     EXPECT_EQ(Count(n->pResponseFrames), 1);
+
+    DiagRequestNode *m = Node(0xAE, true, 0x243);
+    Feed(2, 0x243, {0x04, 0xAE, 0x10, 0x01, 0x02});
+    Feed(0, 0x643, {0x10, 0x0A, 0xEF, 0x10, 1, 2, 3, 4}); // another service's answer
+    EXPECT_EQ(m->pResponseFrames, nullptr);
+    Feed(0, 0x643, {0x10, 0x0A, 0xEE, 0x10, 1, 2, 3, 4});
+    ASSERT_NE(m->pResponseFrames, nullptr);
+    EXPECT_EQ(m->pResponseFrames->bMessageStart, 1u);
+    EXPECT_EQ(m->pResponseFrames->bSingleFrame, 0u);
+    EXPECT_EQ(m->bAwaitResponse, 1u);
+    Feed(2, 0x244, {0x30, 0x00, 0x00}); // not the request's identifier
+    Feed(2, 0x243, {0x30, 0x00, 0x00});
+    Feed(0, 0x643, {0x21, 5, 6, 7, 8, 0xAA, 0xAA, 0xAA});
+    EXPECT_EQ(m->bAwaitResponse, 0u);
+    const std::vector<uint8_t> pcis = [&] {
+        std::vector<uint8_t> out;
+        for (const DiagFrameRecord *r = m->pResponseFrames; r != nullptr; r = r->pNext)
+            out.push_back(r->abData[0]);
+        return out;
+    }();
+    EXPECT_EQ(pcis, (std::vector<uint8_t>{0x10, 0x30, 0x21}));
+    EXPECT_EQ(m->pResponseFrames->pNext->bFlowControl, 1u);
+    EXPECT_EQ(m->pResponseFrames->pNext->nIdentifier, 0x243u);
 }
 
 } // namespace

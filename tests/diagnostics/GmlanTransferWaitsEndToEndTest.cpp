@@ -31,8 +31,8 @@ protected:
     void SetUp() override
     {
         // The program clock stands still unless a test moves it: only the waits' count can end a request.
-        answerseq::UseClock(&m_clock);
         GmlanDeviceTest::SetUp();
+        answerseq::UseClock(&m_clock);
     }
     void TearDown() override
     {

@@ -96,16 +96,26 @@ TEST_F(IsoAnswerSequence, TheNumbersWrapFromFifteenToZero)
     EXPECT_EQ(n->bAwaitResponse, 0u);
 }
 
-// A first frame that announces no more than it holds opens no watch: nothing is missing from it.
-TEST_F(IsoAnswerSequence, AFirstFrameOfNoMoreThanItHoldsIsWhole)
+// A first frame that announces what a single frame carries is no first frame: ignored, it is not stored and opens
+// no watch, and the single frame after it is the answer, whole.
+TEST_F(IsoAnswerSequence, AFirstFrameOfNoMoreThanASingleFrameCarriesIsIgnored)
 {
     DiagRequestNode *n = Request(0x22);
     Echo(0x7E0, {0x03, 0x22, 0xF1, 0x90});
     Rx(0x7E8, {0x10, 0x06, 0x62, 0xF1, 0x90, 1, 2, 3});
-    ASSERT_NE(StartOf(*n, 0x7E8), nullptr);
+    EXPECT_EQ(StartOf(*n, 0x7E8), nullptr);
+    EXPECT_EQ(n->pResponseFrames, nullptr);
     EXPECT_TRUE(n->aAnswerWatches.empty());
-    ReadVin();
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    Rx(0x7E8, {0x06, 0x62, 0xF1, 0x90, 1, 2, 3});
+    ASSERT_NE(StartOf(*n, 0x7E8), nullptr);
+    EXPECT_EQ(Pcis(n->pResponseFrames, 0x7E8), (Bytes{0x06}));
     EXPECT_EQ(answerseq::StateOf(*n, *StartOf(*n, 0x7E8)), answerseq::State::Whole);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    // The escape form announcing 4,095 bytes or fewer is ignored too.
+    DiagRequestNode *m = ReadVin();
+    Rx(0x7E8, {0x10, 0x00, 0x00, 0x00, 0x0F, 0xFF, 0x62, 0xF1});
+    EXPECT_EQ(m->pResponseFrames, nullptr);
 }
 
 // Two ECUs answer a functional request with their frames interleaved: one ECU's completed answer leaves the other

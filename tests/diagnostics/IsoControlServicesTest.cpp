@@ -221,13 +221,18 @@ TEST_F(IsoControlServices, WriteDataTakesItsOwnAnswerInAnyForm)
     EXPECT_EQ(m->pResponseFrames->bMessageStart, 1u);
     EXPECT_EQ(m->pResponseFrames->nAnswerState, 0u);
 
-    // One whose first frame announces what a single frame carries ends the request, received and not understood.
+    // A first frame that announces what a single frame carries is ignored; the single frame after it ends the
+    // request.
     DiagRequestNode *bad = Request(0x2E);
     Echo(0x7E0, {0x05, 0x2E, 0xF1, 0x90, 0x41, 0x42});
     Rx(0x7E8, {0x10, 0x07, 0x6E, 0xF1, 0x90, 0x01, 0x02, 0x03});
+    EXPECT_EQ(bad->bAwaitResponse, 1u);
+    EXPECT_EQ(bad->pResponseFrames, nullptr);
+    Rx(0x7E8, {0x03, 0x6E, 0xF1, 0x90});
     EXPECT_EQ(bad->bAwaitResponse, 0u);
     ASSERT_EQ(Count(bad->pResponseFrames), 1u);
-    EXPECT_NE(bad->pResponseFrames->nAnswerState, 0u);
+    EXPECT_EQ(bad->pResponseFrames->abData[0], 0x03);
+    EXPECT_EQ(bad->pResponseFrames->nAnswerState, 0u);
 }
 
 TEST_F(IsoControlServices, RoutineControlTypeOptionRecordAndAnswers)

@@ -25,7 +25,7 @@ const QByteArray kDtcIni = "[ISOReadDTCInformation]\nSubFunction=02\n"
                            "SubFunctionParameterName0401=Record\nSubFunctionParameterValue0400=11\n"
                            "SubFunctionParameterValue0401=22\n"
                            "SubFunctionCount10=1\nSubFunctionParameterValue1000=44\n"
-                           "SubFunctionCount11=3\nSubFunctionParameterValue1100=33\n"
+                           "SubFunctionCount11=1\nSubFunctionParameterValue1100=33\n"
                            "[ISO19-SubFunction]\n04=04:reportDTCSnapshotRecordByDTCNumber\n"
                            "02=02:reportDTCByStatusMask\n01=01:reportNumberOfDTCByStatusMask\n11=11:beyond\n";
 
@@ -89,12 +89,15 @@ TEST_F(IsoDtcPagesTest, ParametersOfTheReportTypeAfterAStoreOrALoadNotAtStartUp)
     Remake({}, kDtcIni);
     d->m_pISODiagSID19->LoadConfig(Cfg("[ISOReadDTCInformation]\nSubFunction=2\nSubFunctionParameterValue0200=FF\n"));
     EXPECT_EQ(d->m_pISODiagSID19->m_abPhysReqBytes, (Bytes{0x19, 0x02, 0xFF}));
-    // 0x10 is the last report type with a parameter set; 0x11 has none, whatever the INI file holds.
+    // Every listed report type has its set: 0x11 its status mask from the INI file, 0x12 and 0x13 (which the INI
+    // file leaves out) the standard's status mask, every trouble code selected; 0x14 and 0x15 take none.
     struct Case {
         const char *type;
         Bytes sent;
     };
-    for (const Case &c : {Case{"10", {0x19, 0x10, 0x44}}, Case{"11", {0x19, 0x11}}}) {
+    for (const Case &c : {Case{"10", {0x19, 0x10, 0x44}}, Case{"11", {0x19, 0x11, 0x33}}, Case{"12", {0x19, 0x12, 0xFF}},
+                          Case{"13", {0x19, 0x13, 0xFF}}, Case{"14", {0x19, 0x14}}, Case{"15", {0x19, 0x15}},
+                          Case{"16", {0x19, 0x16}}}) {
         d->m_pISODiagSID19->LoadConfig(Cfg(QByteArray("[ISOReadDTCInformation]\nSubFunction=") + c.type + "\n"));
         EXPECT_EQ(d->m_pISODiagSID19->m_abPhysReqBytes, c.sent) << c.type;
     }
@@ -135,13 +138,14 @@ TEST_F(IsoDtcPagesTest, ValuesOfAReportTypeStayOverAChangeAndReachTheServiceOnOk
     page->m_aedParameter[1]->setText(QStringLiteral("2A"));
     Choose(page, "02");
     EXPECT_EQ(page->m_aedParameter[0]->text(), QStringLiteral("0C"));
-    // A type beyond the sets shows no box, also once the service holds its parameters.
+    // 0x11 asks for its status mask, also once the service holds its parameters.
     Choose(page, "11");
-    EXPECT_EQ(VisibleBoxes(page), 0);
+    EXPECT_EQ(VisibleBoxes(page), 1);
+    EXPECT_EQ(page->m_aedParameter[0]->text(), QStringLiteral("33"));
     d->m_pISODiagSID19->m_bWithParameters = true;
     Choose(page, "02");
     Choose(page, "11");
-    EXPECT_EQ(VisibleBoxes(page), 0);
+    EXPECT_EQ(VisibleBoxes(page), 1);
     d->m_pISODiagSID19->m_bWithParameters = false;
     Choose(page, "02");
     // Cancel: the service and the next saved configuration keep the old values.

@@ -8,8 +8,8 @@ namespace diag_test {
 void IsoEcuTest::SetUp()
 {
     m_bWithEcus = true;
-    answerseq::UseClock(&m_clock);
     DiagDeviceTest::SetUp();
+    answerseq::UseClock(&m_clock);
     ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
     ASSERT_EQ(dev->SetChannelFilterMode(3, 1), uint32_t(VX_OK));
     Settle();

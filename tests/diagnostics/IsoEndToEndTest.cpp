@@ -2,6 +2,8 @@
 // device link's receive road and the frame dispatch into the requests' records.
 #include "IsoEcuFixture.h"
 
+#include "diagnostics/DiagResponseWait.h"
+
 #include "diagnostics/iso/IsoDiagSID3E.h"
 #include "framework/OzmGlobalsMgr.h"
 
@@ -116,5 +118,8 @@ TEST_F(IsoEndToEnd, ATransportTimeOutMarksTheNewestRequest)
     EXPECT_EQ(n->nExpectedFrames, 2u);
     ASSERT_TRUE(RunUntil([&] { return n->pRequestFrames->nUsdtErrorBits != 0; }));
     EXPECT_EQ(n->pRequestFrames->nUsdtErrorBits, 0x01);
-    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    // The device has given the request up: it ends, and says why.
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_TRUE(respwait::DeviceTimedOut(*n));
 }

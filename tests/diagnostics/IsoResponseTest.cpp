@@ -152,7 +152,8 @@ TEST_F(IsoResponseTest, FrameCountsOfFirstFrames)
         uint32_t length;
         uint32_t frames;
     };
-    for (const Case c : {Case{0x123, 42}, Case{20, 3}, Case{13, 2}, Case{14, 3}, Case{7, 2}, Case{0x7F, 19},
+    // (A first frame announcing 7 bytes or fewer is no first frame: the dispatch ignores it.)
+    for (const Case c : {Case{0x123, 42}, Case{20, 3}, Case{13, 2}, Case{14, 3}, Case{8, 2}, Case{0x7F, 19},
                          Case{4095, 586}}) {
         DiagRequestNode *n = Request(0x27);
         Echo(0x7E0, {0x02, 0x27, 0x01});
@@ -161,6 +162,7 @@ TEST_F(IsoResponseTest, FrameCountsOfFirstFrames)
         EXPECT_EQ(Records(n->pResponseFrames).size(), 1u) << c.length; // a length byte 0x7F is no negative response
     }
     EXPECT_EQ(isoresp::FramesOfMessage(6), 1u);
+    EXPECT_EQ(isoresp::FramesOfMessage(7), 2u);
 }
 
 TEST_F(IsoResponseTest, AConsecutiveFrameCarrying7FIsStoredLikeAnyOther)
@@ -515,13 +517,16 @@ TEST_F(IsoResponseTest, EcuResetAndTesterPresentTakeTheirOwnAnswerInAnyForm)
                                 {0x7E8, {0x22, 12, 13, 14, 15, 16, 17, 18}, 0, 0, 0, 0}}));
     EXPECT_EQ(answerseq::StateOf(*s, *s->pResponseFrames), answerseq::State::Whole);
 
-    // A first frame that announces what a single frame carries is received and not understood; the request ends.
+    // A first frame that announces what a single frame carries is no first frame: it is ignored, and the single
+    // frame after it is the answer.
     DiagRequestNode *bad = Request(0x3E);
     Echo(0x7E0, {0x02, 0x3E, 0x00});
     Rx(0x7E8, FirstFrame(2, {0x7E, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
+    EXPECT_EQ(bad->bAwaitResponse, 1u);
+    EXPECT_EQ(bad->pResponseFrames, nullptr);
+    Rx(0x7E8, {0x02, 0x7E, 0x00});
     EXPECT_EQ(bad->bAwaitResponse, 0u);
-    ASSERT_NE(bad->pResponseFrames, nullptr);
-    EXPECT_EQ(answerseq::StateOf(*bad, *bad->pResponseFrames), answerseq::State::NotUnderstood);
+    EXPECT_EQ(Records(bad->pResponseFrames), (std::vector<Rec>{{0x7E8, {0x02, 0x7E, 0x00}, 1, 0, 1, 0}}));
 }
 
 TEST_F(IsoResponseTest, TheSingleFrameEchoesLookForTheExtendedAddressByteByTheirOwnRule)

@@ -125,7 +125,7 @@ const SuppressCase kSuppressed[] = {
          s->Settings().Find("DTCSettingCtlOptRec")->text.clear();
          return s;
      }},
-    {"communication", {0x28, 0x80, 0x01}, "Enable Rx And Tx Successful", "Conditions Not Correct",
+    {"communication", {0x28, 0x80, 0x01}, "Communication Control Enable Rx And Tx Successful", "Conditions Not Correct",
      [](CDiagGlobalsMgr *d) -> CIsoDiagService * {
          d->m_pISODiagSID28->m_bResponseRequired = 0;
          d->m_pISODiagSID28->m_bySubFunction = 0x80;
@@ -214,7 +214,8 @@ std::string SuppressName(const ::testing::TestParamInfo<SuppressParam> &info)
 
 INSTANTIATE_TEST_SUITE_P(Services, SuppressedAnswer, ::testing::ValuesIn(SuppressParams()), SuppressName);
 
-// A request without the bit that gets no answer is not taken for a suppressed success: it keeps waiting.
+// A request without the bit that gets no answer is not taken for a suppressed success: P2 after its echo it ends
+// as failed, unanswered.
 TEST_F(ResponseWaitBase, ARequestWithoutTheBitIsNoSuppressedSuccess)
 {
     Script("on ECM 10 03 -> silent\n");
@@ -223,10 +224,15 @@ TEST_F(ResponseWaitBase, ARequestWithoutTheBitIsNoSuppressedSuccess)
     DiagRequestNode *n = Send(d->m_pISODiagSID10, true, 0x7E0);
     ASSERT_TRUE(RunUntil([&] { return n->bWaitingForEcho == 0; }));
     EXPECT_EQ(n->bSuppressPositive, 0u);
-    m_clock.advance(respwait::kDefaultP2StarMs);
+    m_clock.advance(respwait::kDefaultP2Ms);
     FireWait();
-    EXPECT_EQ(n->bAwaitResponse, 1u);
-    EXPECT_EQ(respiso::Display(*n).aRows.back().strDescription, QStringLiteral("No response received"));
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_FALSE(respwait::PositiveSuppressed(*n));
+    EXPECT_TRUE(respwait::Unanswered(*n));
+    const RespDisplay view = respiso::Display(*n);
+    EXPECT_EQ(view.aRows[0].strDescription, QStringLiteral("Diagnostic Session Control Failed: No Response Within P2"));
+    EXPECT_EQ(view.aRows.back().strDescription, QStringLiteral("No response received"));
+    EXPECT_FALSE(Texts(view).contains(QStringLiteral("suppressed")));
 }
 
 // The session control answer's timing record is the session's P2 (ms) and P2* (10 ms): a suppressed request then
@@ -274,7 +280,13 @@ TEST_F(ResponseWaitBase, TheTimerRunsForTheEarliestWait)
     d->m_pISODiagSID22->Settings().Find("RecordData")->text = QStringLiteral("F1 93");
     DiagRequestNode *read = Send(d->m_pISODiagSID22, true, 0x7E0);
     ASSERT_TRUE(RunUntil([&] { return read->pResponseFrames != nullptr; }));
-    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait), int(respwait::kDefaultP2StarMs));
+    // The first answer's wait, started at the echo, is due first; when it runs it goes on for P2*.
+    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait), int(respwait::kDefaultP2Ms));
+    m_clock.advance(respwait::kDefaultP2Ms);
+    FireWait();
+    EXPECT_EQ(read->bAwaitResponse, 1u);
+    EXPECT_EQ(host.TimerInterval(respwait::kTimerResponseWait),
+              int(respwait::kDefaultP2StarMs - respwait::kDefaultP2Ms));
     d->m_pISODiagSID3E->m_bySubFunction = 0x80;
     DiagRequestNode *a = Launch(d->m_pISODiagSID3E);
     ASSERT_TRUE(RunUntil([&] { return a->bWaitingForEcho == 0; }));

@@ -1,12 +1,14 @@
 // ISO 14229 exchanges at the edges of the transport, against the simulator's ECUs on both identifier widths: the
 // longest request one device message carries (refused past it with the limit named, sent whole up to it, with
 // block size 1 and the longest separation time, and read back); an ECU that sends its answer to a single-frame
-// service segmented, whole (the request's answer) or with a malformed first frame (received, not understood); an
+// service segmented, whole (the request's answer) or as a malformed first frame (ignored: the single frame after it
+// is the answer, and without one the request ends unanswered after P2); an
 // ECU that keeps sending flow-control waits after the device has given the request up, which ends the request as
 // failed once the wait for its next flow control has passed on the program clock.
 #include "IsoEcuFixture.h"
 
 #include "diagnostics/DiagAnswerSequence.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/RespIsoDisplay.h"
 #include "diagnostics/RespIsoLog.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
@@ -191,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Widths, LongestRequest, ::testing::Values(&kStd, &kExt)
 
 // ---- A single-frame service answered segmented
 
-enum class Form { Whole, Malformed };
+// Whole: the answer segmented; Malformed: a first frame announcing what a single frame carries, then the single
+// frame; MalformedAlone: that first frame and nothing after it.
+enum class Form { Whole, Malformed, MalformedAlone };
 
 struct SegmentedCase {
     const Width *width;
@@ -202,7 +206,7 @@ struct SegmentedCase {
 std::string SegmentedName(const SegmentedCase &c)
 {
     return WidthName(*c.width) + QString::asprintf("_%02X_", c.sid).toStdString() +
-           (c.form == Form::Whole ? "whole" : "malformed");
+           (c.form == Form::Whole ? "whole" : c.form == Form::Malformed ? "malformed" : "malformedalone");
 }
 
 class SegmentedOneFrameAnswer : public TransportEdgesBase, public ::testing::WithParamInterface<SegmentedCase> {
@@ -241,51 +245,74 @@ protected:
 };
 
 // A whole positive answer of the request's service and identifier is the request's answer, however many frames it
-// took: shown as successful with the tester's flow control and both consecutive frames, and the request ends. One
-// whose first frame announces what a single frame carries is shown as received and not understood, no data of it
-// shown, and the request ends too. Neither reads "No response received", on screen or in the log.
-TEST_P(SegmentedOneFrameAnswer, IsTheRequestsAnswerOrReceivedAndNotUnderstood)
+// took: shown as successful with the tester's flow control and both consecutive frames, and the request ends. A
+// first frame that announces what a single frame carries is no first frame (ISO 15765-2): it is not stored, no
+// flow control goes out for it, and the single frame after it is the answer, shown as successful with its own
+// data; with none after it the request ends unanswered once P2 has passed from its echo.
+TEST_P(SegmentedOneFrameAnswer, IsTheRequestsAnswerOrIgnoredForTheSingleFrameAfterIt)
 {
     const SegmentedCase &c = GetParam();
     const Width &w = *c.width;
     Use(w);
-    Script(c.form == Form::Whole ? Rule(w.ecu, c.sid) : std::string("ecu-fault ") + w.ecu + " segment\n");
+    Script(c.form == Form::Whole     ? Rule(w.ecu, c.sid)
+           : c.form == Form::Malformed ? std::string("ecu-fault ") + w.ecu + " badff\n"
+                                       : std::string("ecu-fault ") + w.ecu + " segment\n");
     DiagRequestNode *n = SendService(c.sid, w.requestId);
     ASSERT_NE(n, nullptr);
     ASSERT_EQ(n->nSid, c.sid);
-    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; })) << Hex(Pcis(n->pResponseFrames));
-    ASSERT_NE(n->pResponseFrames, nullptr);
-    EXPECT_EQ(n->pResponseFrames->nIdentifier, w.answerId);
     const QString name = ServiceName(c.sid);
-    const RespDisplay view = respiso::Display(*n);
-    const QString texts = Texts(view);
-    const QString log = respiso::Record(*n);
-    EXPECT_FALSE(texts.contains(QStringLiteral("No response received"))) << texts.toStdString();
-    EXPECT_FALSE(log.contains(QStringLiteral("No response received"))) << log.toStdString();
-    const qsizetype requestRows = qsizetype(Count(n->pRequestFrames));
-    if (c.form == Form::Whole) {
-        const uint8_t announced = uint8_t((c.sid == 0x2E ? 3 : 2) + 12);
-        EXPECT_EQ(Pcis(n->pResponseFrames), (Bytes{0x10, 0x30, 0x21, 0x22}));
-        EXPECT_EQ(n->pResponseFrames->abData[1], announced);
-        ASSERT_EQ(view.aRows.size(), requestRows + 4);
+    const qsizetype requestRows = 1;
+    if (c.form == Form::MalformedAlone) {
+        ASSERT_TRUE(RunUntil([&] { return n->bWaitingForEcho == 0; }));
+        // The ECU has sent its first frame: nothing of it is stored.
+        sim->advance(50);
+        Settle();
+        EXPECT_EQ(n->pResponseFrames, nullptr);
+        EXPECT_EQ(Count(n->pRequestFrames), 1u);
+        EXPECT_EQ(n->bAwaitResponse, 1u);
+        m_clock.advance(respwait::kDefaultP2Ms - 1);
+        platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+        EXPECT_EQ(n->bAwaitResponse, 1u);
+        m_clock.advance(1);
+        platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+        EXPECT_EQ(n->bAwaitResponse, 0u);
+        const RespDisplay view = respiso::Display(*n);
+        ASSERT_EQ(view.aRows.size(), 2);
+        EXPECT_EQ(view.aRows[0].strDescription, name + QStringLiteral(" Failed: No Response Within P2"));
+        EXPECT_EQ(view.aRows[1].strDescription, QStringLiteral("No response received"));
+        const QString log = respiso::Record(*n);
+        EXPECT_TRUE(log.contains(name + QStringLiteral(" Failed: No Response Within P2\r\n"))) << log.toStdString();
+    } else {
+        ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; })) << Hex(Pcis(n->pResponseFrames));
+        ASSERT_NE(n->pResponseFrames, nullptr);
+        EXPECT_EQ(n->pResponseFrames->nIdentifier, w.answerId);
+        const RespDisplay view = respiso::Display(*n);
+        const QString texts = Texts(view);
+        const QString log = respiso::Record(*n);
+        EXPECT_FALSE(texts.contains(QStringLiteral("No response received"))) << texts.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("No response received"))) << log.toStdString();
+        ASSERT_EQ(qsizetype(Count(n->pRequestFrames)), requestRows);
+        if (c.form == Form::Whole) {
+            const uint8_t announced = uint8_t((c.sid == 0x2E ? 3 : 2) + 12);
+            EXPECT_EQ(Pcis(n->pResponseFrames), (Bytes{0x10, 0x30, 0x21, 0x22}));
+            EXPECT_EQ(n->pResponseFrames->abData[1], announced);
+            ASSERT_EQ(view.aRows.size(), requestRows + 4);
+            const Bytes message = Message(n->pResponseFrames, 2);
+            ASSERT_EQ(message.size(), size_t(announced));
+            EXPECT_EQ(std::string(message.end() - 12, message.end()), "ABCDEFGHIJKL");
+        } else {
+            // Only the single frame is stored: the bytes of the ignored first frame appear nowhere.
+            const Bytes single = c.sid == 0x2E   ? Bytes{0x03, 0x6E, 0xF1, 0x90}
+                                 : c.sid == 0x11 ? Bytes{0x02, 0x51, 0x01}
+                                                 : Bytes{0x02, 0x7E, 0x00};
+            ASSERT_EQ(Count(n->pResponseFrames), 1u);
+            EXPECT_EQ(Bytes(n->pResponseFrames->abData, n->pResponseFrames->abData + single.size()), single);
+            EXPECT_EQ(n->pResponseFrames->bSingleFrame, 1u);
+            ASSERT_EQ(view.aRows.size(), requestRows + 1);
+            EXPECT_EQ(FlowControl(n->pResponseFrames), nullptr);
+        }
         EXPECT_EQ(view.aRows[requestRows].strDescription, name + QStringLiteral(" Successful"));
         EXPECT_TRUE(log.contains(name + QStringLiteral(" Successful"))) << log.toStdString();
-        const Bytes message = Message(n->pResponseFrames, 2);
-        ASSERT_EQ(message.size(), size_t(announced));
-        EXPECT_EQ(std::string(message.end() - 12, message.end()), "ABCDEFGHIJKL");
-        EXPECT_FALSE(view.astrAscii.isEmpty());
-    } else {
-        const QString notUnderstood = name + QStringLiteral(" Received, Not Understood: Malformed First Frame");
-        EXPECT_EQ(n->pResponseFrames->abData[0], 0x10);
-        EXPECT_EQ(n->pResponseFrames->abData[1], c.sid == 0x2E ? 3 : 2);
-        EXPECT_EQ(n->pResponseFrames->abData[2], uint8_t(c.sid + 0x40));
-        ASSERT_EQ(view.aRows.size(), requestRows + qsizetype(Count(n->pResponseFrames)));
-        EXPECT_EQ(view.aRows[requestRows].strDescription, notUnderstood);
-        EXPECT_FALSE(texts.contains(QStringLiteral("Successful"))) << texts.toStdString();
-        EXPECT_TRUE(view.astrHex.isEmpty());
-        EXPECT_TRUE(view.astrAscii.isEmpty());
-        EXPECT_TRUE(log.contains(notUnderstood)) << log.toStdString();
-        EXPECT_FALSE(log.contains(QStringLiteral("Successful"))) << log.toStdString();
     }
     // The next request is answered as usual.
     Script(std::string("ecu-fault ") + w.ecu + " clear\n");
@@ -301,11 +328,14 @@ INSTANTIATE_TEST_SUITE_P(Services, SegmentedOneFrameAnswer,
                                            SegmentedCase{&kStd, 0x2E, Form::Malformed},
                                            SegmentedCase{&kStd, 0x11, Form::Malformed},
                                            SegmentedCase{&kStd, 0x3E, Form::Malformed},
+                                           SegmentedCase{&kStd, 0x2E, Form::MalformedAlone},
+                                           SegmentedCase{&kStd, 0x3E, Form::MalformedAlone},
                                            SegmentedCase{&kExt, 0x2E, Form::Whole}, SegmentedCase{&kExt, 0x11, Form::Whole},
                                            SegmentedCase{&kExt, 0x3E, Form::Whole},
                                            SegmentedCase{&kExt, 0x2E, Form::Malformed},
                                            SegmentedCase{&kExt, 0x11, Form::Malformed},
-                                           SegmentedCase{&kExt, 0x3E, Form::Malformed}),
+                                           SegmentedCase{&kExt, 0x3E, Form::Malformed},
+                                           SegmentedCase{&kExt, 0x11, Form::MalformedAlone}),
                          [](const auto &info) { return SegmentedName(info.param); });
 
 // ---- An ECU that keeps asking to wait

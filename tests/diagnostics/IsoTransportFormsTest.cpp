@@ -3,6 +3,8 @@
 // escape form of first frames of long messages and flow control frames with the wait and overflow statuses.
 #include "IsoResponseSupport.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
+
 #include "diagnostics/iso/IsoResponseHandler.h"
 #include "diagnostics/iso/IsoServices.h"
 
@@ -115,7 +117,9 @@ TEST_F(IsoTransportForms, TheEcusWaitAndOverflowFramesDuringARequest)
         {"two waits, then continue", {0x31, 0x31, 0x30}, 3, 0},
         {"a wait alone", {0x31}, 1, 1},
         {"overflow (the request ends with it)", {0x32}, 1, 0},
-        {"a reserved flow status", {0x33}, 0, 1},
+        {"reserved flow status 3 (the request ends with it)", {0x33}, 1, 0},
+        {"reserved flow status 7", {0x37}, 1, 0},
+        {"reserved flow status F", {0x3F}, 1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,10 +135,12 @@ TEST_F(IsoTransportForms, TheEcusWaitAndOverflowFramesDuringARequest)
         for (const DiagFrameRecord *r = n->pRequestFrames->pNext; r != nullptr; r = r->pNext)
             EXPECT_EQ(r->bSingleFrame, 0u);
         EXPECT_EQ(n->bActive, c.active);
-        // An overflow refuses the request: nothing more of it is awaited.
-        if (c.statuses.back() == 0x32) {
+        // An overflow refuses the request, a reserved flow status ends it: nothing more of it is awaited.
+        if (c.statuses.back() >= 0x32) {
             EXPECT_EQ(n->bWaitingForEcho, 0u);
             EXPECT_EQ(n->bAwaitResponse, 0u);
+            EXPECT_EQ(answerseq::Refused(*n), c.statuses.back() == 0x32);
+            EXPECT_EQ(answerseq::ReservedFlowStatus(*n), c.statuses.back() > 0x32);
         }
         // The last consecutive frame ends the request side only after a "continue to send".
         Echo(0x7E0, {0x21, 5, 6, 7, 8, 9, 10, 0});
@@ -182,8 +188,11 @@ TEST_F(IsoTransportForms, EscapeFirstFrames)
         {"the first of two compare bytes", 0x2F, {0x2F, 0x01, 0x00, 0x03}, {0x10, 0, 0, 0, 0x13, 0x88, 0x6F, 0x01},
          true, 715},
         {"a wrong first of two", 0x2F, {0x2F, 0x01, 0x00, 0x03}, {0x10, 0, 0, 0, 0x13, 0x88, 0x6F, 0x02}, false, 0},
-        // 10 00 without room for a 32-bit length is no escape first frame: read in the 12-bit form.
-        {"too short for the length", 0x22, {0x22, 0xF1, 0xA0}, {0x10, 0x00, 0x62, 0xF1, 0xA0}, true, 1},
+        // 10 00 without room for a 32-bit length is no first frame at all: ignored.
+        {"too short for the length", 0x22, {0x22, 0xF1, 0xA0}, {0x10, 0x00, 0x62, 0xF1, 0xA0}, false, 0},
+        // The escape form announcing what the 12-bit form carries: ignored too.
+        {"an escape length of 4,095", 0x22, {0x22, 0xF1, 0xA0}, {0x10, 0x00, 0, 0, 0x0F, 0xFF, 0x62, 0xF1}, false, 0},
+        {"an escape length of 4,096", 0x22, {0x22, 0xF1, 0xA0}, {0x10, 0x00, 0, 0, 0x10, 0x00, 0x62, 0xF1}, true, 586},
     };
     CIsoDiagService *services[256] = {};
     services[0x22] = d->m_pISODiagSID22;

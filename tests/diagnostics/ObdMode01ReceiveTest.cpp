@@ -283,13 +283,10 @@ TEST_F(ObdMode01ReceiveTest, TheStepComesFromTheRequestFiledForNotTheCurrentOne)
 TEST_F(ObdMode01ReceiveTest, FramesNeverReadPastWhatTheyHold)
 {
     DiagRequestNode *n = Request(0x7DF, false);
-    // A first frame announcing 5 bytes counts no frames and collects nothing.
+    // A first frame announcing 5 bytes is no first frame: ignored, it makes no ECU record and files nothing.
     Rx(0x7E8, {0x10, 0x05, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13});
-    ObdEcuRecord *e = Ecu(0x7E0);
-    EXPECT_EQ(e->m_nExpectedFrames, 0u);
-    EXPECT_EQ(e->m_nFramesSeen, 0u);
-    EXPECT_EQ(e->m_bInvalid, 1u);
-    EXPECT_EQ(Bitmap(e, 0), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(Ecu(0x7E0), nullptr);
+    EXPECT_EQ(n->pResponseFrames, nullptr);
     // A single frame claiming 15 bytes but carrying only the group and three bitmap bytes.
     Rx(0x7E9, {0x0F, 0x41, 0x00, 0xBE, 0x1F, 0xA8});
     EXPECT_EQ(Ecu(0x7E1)->m_bInvalid, 1u);
@@ -297,7 +294,7 @@ TEST_F(ObdMode01ReceiveTest, FramesNeverReadPastWhatTheyHold)
     // A J1850-style short answer over CAN: no bytes beyond the frame.
     Rx(0x7EA, {0x03, 0x41, 0x00});
     EXPECT_EQ(Ecu(0x7E2)->m_bInvalid, 1u);
-    EXPECT_EQ(Records(n->pResponseFrames).size(), 3u);
+    EXPECT_EQ(Records(n->pResponseFrames).size(), 2u);
 }
 
 TEST_F(ObdMode01ReceiveTest, J1850AnswersOfTwoEcusAndNegativeAnswers)

@@ -167,15 +167,20 @@ TEST_F(ObdTroubleCodeTest, APhysicalSegmentedAnswerEndsWithItsLastFrame)
     }
 }
 
-TEST_F(ObdTroubleCodeTest, AFirstFrameTooShortForOneCountsNoFrames)
+// A first frame announcing what a single frame carries is no first frame: ignored, as is a consecutive frame of
+// no answer after it; the single frame after them is the answer.
+TEST_F(ObdTroubleCodeTest, AFirstFrameTooShortForOneIsIgnored)
 {
     DiagRequestNode *n = Request(0x03, 0x7E0, true);
     Echo(0x7E0, {0x01, 0x03});
     Rx(0x7E8, {0x10, 0x05, 0x43, 0x02, 1, 2, 3, 4});
     EXPECT_EQ(n->nExpectedFrames, 0u);
     Rx(0x7E8, {0x21, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_EQ(n->bAwaitResponse, 1u); // the wait ends only with the next request
-    EXPECT_EQ(Records(n->pResponseFrames).size(), 2u);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    EXPECT_EQ(n->pResponseFrames, nullptr);
+    Rx(0x7E8, {0x05, 0x43, 0x02, 1, 2, 3});
+    EXPECT_EQ(Records(n->pResponseFrames).size(), 1u);
+    EXPECT_EQ(n->pResponseFrames->abData[0], 0x05);
 }
 
 TEST_F(ObdTroubleCodeTest, WhatEachFrameKindFiles)

@@ -191,15 +191,16 @@ TEST_F(RespIsoDisplay, RowsAndLinesOfEachForm)
          {"$N", "$N Successful", ""}, {"55 ", "41 "}, {"085 ", "065 "}, {"U ", "A "}},
         {"communication control: the request's type text", 0x28, {{0x7E0, {0x03, 0x28, 0x01, 0x01}, Rq, 3}},
          {{0x7E8, {0x03, 0x68, 0x01, 0x42}, Sf, 3}, {0x7E0, {0x30, 0x00, 0x00, 0x43}, Fc}},
-         {"Enable Rx And Disable Tx", "Enable Rx And Disable Tx Successful", ""}, {"42 ", "43 "},
+         {"$N Enable Rx And Disable Tx", "$N Enable Rx And Disable Tx Successful", ""}, {"42 ", "43 "},
          {"066 ", "067 "}, {"B ", "C "}},
         {"communication control: bit 7 of the request's type cleared", 0x28, {{0x7E0, {0x03, 0x28, 0x81, 0x01}, Rq}},
-         {{0x7E8, {0x02, 0x68, 0x81}, Sf}}, {"Enable Rx And Disable Tx", "Enable Rx And Disable Tx Successful"},
+         {{0x7E8, {0x02, 0x68, 0x81}, Sf}}, {"$N Enable Rx And Disable Tx", "$N Enable Rx And Disable Tx Successful"},
          {""}, {""}, {""}},
+        // A type without a text: both rows still name the service.
         {"communication control: no value", 0x28, {{0x7E0, {0x03, 0x28, 0x02, 0x01}, Rq}},
-         {{0x7E8, {0x02, 0x68, 0x02}, Sf}}, {"", " Successful"}, {""}, {""}, {""}},
+         {{0x7E8, {0x02, 0x68, 0x02}, Sf}}, {"$N", "$N Successful"}, {""}, {""}, {""}},
         {"communication control: a value without ':'", 0x28, {{0x7E0, {0x03, 0x28, 0x03, 0x01}, Rq}},
-         {{0x7E8, {0x02, 0x68, 0x03}, Sf}}, {"", " Successful"}, {""}, {""}, {""}},
+         {{0x7E8, {0x02, 0x68, 0x03}, Sf}}, {"$N", "$N Successful"}, {""}, {""}, {""}},
         {"security access: seed answer of type 01", 0x27, {{0x7E0, {0x02, 0x27, 0x01}, Rq}},
          {{0x7E8, {0x04, 0x67, 0x01, 0x12, 0x34}, Sf}}, {"$N", "$N  Level One Successful"}, {"12 34 "},
          {"018 052 "}, {"\x12 4 "}},
@@ -294,7 +295,7 @@ TEST_F(RespIsoDisplay, TheTypeTextNamesTheTypeTheRequestWasSentWith)
     DiagRequestNode *bare = Add(*list, 0x27, {{0, {}, Un}}, {{0x7E8, {0x02, 0x67, 0x01}, Sf}});
     EXPECT_EQ(respiso::Display(*bare).aRows[0].strDescription, Named("$N  Successful", 0x27));
     DiagRequestNode *control = Add(*list, 0x28, {}, {{0x7E8, {0x02, 0x68, 0x01}, Sf}});
-    EXPECT_EQ(respiso::Display(*control).aRows[0].strDescription, QStringLiteral(" Successful"));
+    EXPECT_EQ(respiso::Display(*control).aRows[0].strDescription, Named("$N Successful", 0x28));
 }
 
 TEST_F(RespIsoDisplay, PeriodicStartBytesFollowTheTypeSetWhenDrawn)

@@ -5,6 +5,8 @@
 
 #include "app/MonitoringFlags.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagResponseWait.h"
+#include "diagnostics/RespObdLog.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
 #include "diagnostics/ui/JointListBox.h"
@@ -227,4 +229,23 @@ TEST_F(RespObdDisplay, FreezeFrameHeadAndModeEightStepTwo)
     EXPECT_EQ(Lines(view.m_pHexList), QStringList{"01 00 00 00 00 00 "});
     EXPECT_EQ(view.m_cbEcu->count(), 0);
     EXPECT_TRUE(Lines(view.m_pAsciiList).isEmpty());
+}
+
+// A request no ECU answered within P2 of its echo ends, and its first row and log line say why.
+TEST_F(RespObdDisplay, AnUnansweredRequestSaysWhyOnItsFirstRowAndLogLine)
+{
+    DiagRequestNode *node = Obd(0x01, 0, {});
+    ASSERT_EQ(node->bAwaitResponse, 1u);
+    respwait::Follow(*node, true, nullptr, false);
+    m_waitClock.advance(respwait::kDefaultP2Ms);
+    platform::TimerHost::Main().Fire(respwait::kTimerResponseWait);
+    ASSERT_TRUE(respwait::Unanswered(*node));
+    CRespView view;
+    EXPECT_EQ(Column(view.m_lstFrames, 2),
+              (QStringList{"Request current powertrain diagnostic data Failed: No Response Within P2",
+                           "No response received"}));
+    const QString log = respobd::SaveObdRecord(*node);
+    EXPECT_TRUE(log.contains(QStringLiteral(" Request current powertrain diagnostic data Failed: No Response Within P2\r\n")))
+        << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("No Response Within P2")), 1);
 }

@@ -442,11 +442,31 @@ TEST(Usdt, EcuFaultSegmentSendsAShortAnswerAsAFirstFrame) {
   auto first = b.frame();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->data(), (Bytes{0x10, 0x02, 0x7E, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
-  auto fc = b.frame();  // the device's flow control
-  ASSERT_TRUE(fc);
-  EXPECT_EQ(fc->data()[0], 0x30);
+  // A first frame announcing what a single frame carries is no first frame: the device sends no flow control.
   b.sim.advance(100);
-  EXPECT_TRUE(b.c.quiet()) << "no consecutive frame";
+  EXPECT_TRUE(b.c.quiet()) << "no flow control, no consecutive frame";
+}
+
+// `badff`: an answer a single frame carries goes out first as a first frame announcing it, then as the single frame;
+// the device answers neither with a flow control.
+TEST(Usdt, EcuFaultBadFirstFrameSendsTheSingleFrameAfterIt) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim.runScript("ecu-fault ECM badff").empty());
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+  b.c.readType(2);
+  b.c.frame(0x22, 1, 0x7E0, {0x3E, 0x00});
+  ASSERT_TRUE(b.frame());  // the echo
+  b.sim.advance(5);
+  auto first = b.frame();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->data(), (Bytes{0x10, 0x02, 0x7E, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));
+  auto single = b.frame();
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->data(), (Bytes{0x02, 0x7E, 0x00, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}));
+  b.sim.advance(100);
+  EXPECT_TRUE(b.c.quiet());
 }
 
 // `fc <bs> <stmin>`: the ECU's "continue to send" carries them, and it sends a further one after each block; the

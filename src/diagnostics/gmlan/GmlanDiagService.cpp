@@ -1,6 +1,7 @@
 #include "diagnostics/gmlan/GmlanDiagService.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/DiagValueText.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/CLocaleNumbers.h"
@@ -183,7 +184,9 @@ uint32_t CGmlanDiagService::SendRequest()
         ShowSendFailure(m_info.failureWithStop ? 87 : 63218);
         return 0;
     }
-    RegisterRequest(m_info.sid, 1, r, physical);
+    // A request no ECU is to answer positively (programming mode's enable) has succeeded when no negative answer
+    // comes within P2.
+    respwait::MarkSuppressed(RegisterRequest(m_info.sid, 1, r, physical), !MatchRules().filesPositive);
     AfterSend();
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagSegmentedAnswer.h"
 
 namespace gmlanmatch {
 
@@ -111,11 +112,12 @@ bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uin
 bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags)
 {
-    // Continue to send; wait, which holds the transfer until the ECU's next flow control; or overflow: the ECU
-    // cannot take a message of this length.
+    // Continue to send; wait, which holds the transfer until the ECU's next flow control; overflow: the ECU
+    // cannot take a message of this length; or a reserved flow status (3 to F), after which no sender goes on.
     const bool overflow = length >= 1 && data[0] == kOverflowFlowControl;
     const bool wait = length >= 1 && data[0] == kWaitFlowControl;
-    if ((flags & kEchoFlag) != 0 || length < 1 || (data[0] != 0x30 && !wait && !overflow) ||
+    const bool reserved = length >= 1 && (data[0] & 0xF0) == 0x30 && (data[0] & 0x0F) >= 3;
+    if ((flags & kEchoFlag) != 0 || length < 1 || (data[0] != 0x30 && !wait && !overflow && !reserved) ||
         node->nChannel != channel ||
         node->bWaitingForEcho == 0 || (length > 1 && data[1] == kNegative) || node->pRequestFrames == nullptr ||
         !CCanDiagServs::IsGmUsdtResponseId(node, id))
@@ -131,7 +133,7 @@ bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, ui
     if (!wait)
         node->bActive = 0;
     // The device's transmitter gives up: no further frame of the request and no answer to it will come.
-    if (overflow)
+    if (overflow || reserved)
         answerseq::EndRefused(*node);
     return true;
 }
@@ -203,11 +205,14 @@ bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, u
 bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags)
 {
-    // The answer this flow control goes with is the current one: a response pending before it is a single frame
-    // of its own.
-    const DiagFrameRecord *start = answerseq::AnswerStart(*node);
     if ((flags & kEchoFlag) == 0 || length < 1 || data[0] != 0x30 || node->nChannel != channel ||
-        (length > 1 && data[1] == kNegative) || start == nullptr || start->bSingleFrame != 0)
+        (length > 1 && data[1] == kNegative))
+        return false;
+    // The answer this flow control goes with is the current one: a response pending before it is a single frame
+    // of its own. Looked for only for the tester's flow control: the walk over the answer's records must not run
+    // for every frame of it.
+    const DiagFrameRecord *start = answerseq::AnswerStart(*node);
+    if (start == nullptr || start->bSingleFrame != 0)
         return false;
     const bool fromTester = node->bPhysical != 0
                                 ? id == node->nRequestId
@@ -297,6 +302,24 @@ bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t 
     return true;
 }
 
+void StoreSegmentedOneFrameAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel,
+                                  uint32_t timeStamp, uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
+{
+    if (!rules.filesPositive || node->nChannel != channel || node->bAwaitResponse == 0)
+        return;
+    const bool echo = (flags & kEchoFlag) != 0;
+    seganswer::PositiveForm form;
+    form.rsid = uint8_t(rules.sid + 0x40);
+    if (rules.positiveRepeatsPid) {
+        form.compare[0] = rules.pidHigh;
+        form.compare[1] = rules.pidLow;
+    }
+    const bool testerFcId = node->bPhysical != 0 ? id == node->nRequestId
+                                                 : (id >= 0x240 && id <= 0x25F) || (id >= 0x7E0 && id <= 0x7E7);
+    seganswer::Take(form, node, timeStamp, id, data, length, echo, !echo && CCanDiagServs::IsGmUsdtResponseId(node, id),
+                    testerFcId);
+}
+
 bool StoreNegative(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
 {
@@ -341,6 +364,8 @@ uint32_t HandleFrame(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_
     } else if (rules.segmentedAnswer) {
         StoreSegmentedAnswer(rules, node, channel, timeStamp, id, length, data, flags);
         StoreOwnFlowControl(rules, node, channel, id, length, data, flags);
+    } else if (length > 0 && data[0] > 0x0F) {
+        StoreSegmentedOneFrameAnswer(rules, node, channel, timeStamp, id, length, data, flags);
     } else {
         StorePositive(rules, node, channel, timeStamp, id, length, data, flags);
     }

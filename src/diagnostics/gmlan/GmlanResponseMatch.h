@@ -79,6 +79,10 @@ bool StorePacketAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint
 // The positive answer: a response record that starts a message.
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
+// A one-frame service's positive answer that the ECU sends segmented all the same: its first frame, the tester's
+// flow control to it and its consecutive frames, by the rule every family shares (seganswer::Take).
+void StoreSegmentedOneFrameAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel,
+                                  uint32_t timeStamp, uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
 // The negative answer: a response record that starts a negative message.
 bool StoreNegative(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);

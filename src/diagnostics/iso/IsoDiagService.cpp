@@ -380,11 +380,7 @@ const IsoResponseRules *CIsoDiagService::ResponseRules() const
     // SecuredDataTransmission: the response service byte alone; functional answers over the whole response range.
     static const IsoResponseRules secured = Rules(Compare::None);
     // WriteDataByIdentifier: one positive single frame repeating the identifier.
-    static const IsoResponseRules writeData = [] {
-        IsoResponseRules r = Rules(Compare::TwoBytes);
-        r.answerIsOneFrame = true;
-        return r;
-    }();
+    static const IsoResponseRules writeData = Rules(Compare::TwoBytes);
     // DiagnosticSessionControl: the request is one single frame; its answer's responder is not kept.
     static const IsoResponseRules session = [] {
         IsoResponseRules r = Rules(Compare::Byte);

@@ -4,6 +4,7 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagSegmentedAnswer.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include <algorithm>
@@ -27,6 +28,9 @@ struct Frame {
     // Only "continue to send" lets the transfer go on; a wait is followed by a further flow control.
     bool IsContinueToSend() const { return length > 0 && data[0] == 0x30; }
     bool IsOverflow() const { return length > 0 && data[0] == 0x32; }
+    // Any flow status, the reserved ones (3 to F) included: the ECU's flow control to the request.
+    bool IsAnyFlowControl() const { return length > 0 && (data[0] & 0xF0) == 0x30; }
+    bool IsReservedFlowStatus() const { return IsAnyFlowControl() && (data[0] & 0x0F) >= 3; }
     bool IsNegative() const { return IsSingle() && At(1) == 0x7F; }
     // A message longer than 4,095 bytes: the first frame's 12-bit length is 0 and a 32-bit length follows.
     bool IsEscapeFirst() const { return IsFirst() && data[0] == 0x10 && length >= 6 && data[1] == 0x00; }
@@ -199,7 +203,7 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     }
 
     // The ECU's flow control during a segmented request.
-    if (!rules.requestIsOneFrame && !echo && f.IsFlowControl() && own && node->bWaitingForEcho != 0 &&
+    if (!rules.requestIsOneFrame && !echo && f.IsAnyFlowControl() && own && node->bWaitingForEcho != 0 &&
         node->pRequestFrames != nullptr && answerId) {
         if (DiagFrameRecord *r = Store(node, true, id, f)) {
             r->bFlowControl = 1;
@@ -207,9 +211,10 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
         }
         if (f.IsContinueToSend())
             node->bActive = 0;
-        // Overflow: the ECU cannot take a message of this length. The device's transmitter gives up, so no
-        // further frame of the request and no answer to it will come: the request is over.
-        if (f.IsOverflow()) {
+        // Overflow: the ECU cannot take a message of this length; a reserved flow status is no flow control a
+        // sender may go on after (ISO 15765-2). The device's transmitter gives up, so no further frame of the
+        // request and no answer to it will come: the request is over.
+        if (f.IsOverflow() || f.IsReservedFlowStatus()) {
             answerseq::EndRefused(*node);
             return 1;
         }
@@ -242,10 +247,6 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
             if (r != nullptr) {
                 r->bMessageStart = 1;
                 r->bSingleFrame = 0;
-            }
-            if (rules.answerIsOneFrame && r != nullptr && answerseq::MalformedFirstFrame(data, length)) {
-                answerseq::EndNotUnderstood(*node, *r);
-                return 1;
             }
             node->bActive = 1;
             if (physical) {
@@ -302,71 +303,6 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     return 1;
 }
 
-namespace {
-
-// A positive answer that the ECU of a single-frame service sends segmented: its first frame (the service's response
-// byte and compare byte after the length), the tester's flow control to it and its consecutive frames while the
-// answer is open. The answer ends a physically addressed request when its last frame has come.
-void TakeSegmentedAnswer(uint8_t sid, uint8_t compare, EchoForm echoForm, DiagRequestNode *node, bool ext,
-                         uint32_t timeStamp, uint32_t id, const Frame &f, bool echo, bool accepted)
-{
-    const CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
-    const bool physical = node->bPhysical != 0;
-    if (echo) {
-        const DiagFrameRecord *start = PositiveMessageStart(*node);
-        if (!f.IsFlowControl() || start == nullptr || start->bSingleFrame != 0 ||
-            !answerseq::IsOpen(*node, start->nIdentifier))
-            return;
-        const bool idOk = ext        ? IsTesterFlowControlId29(*node, id)
-                          : physical ? id == node->nRequestId
-                                     : id >= d->m_nPhysRangeFirst && id <= d->m_nPhysRangeLast;
-        if (!idOk)
-            return;
-        if (DiagFrameRecord *r = Store(node, false, id, f)) {
-            r->bFlowControl = 1;
-            r->bSingleFrame = 0;
-        }
-        return;
-    }
-    if (!accepted)
-        return;
-    if (f.IsFirst()) {
-        const int at = f.FirstPayloadAt();
-        const int c = f.At(at + 1);
-        const bool same = echoForm == EchoForm::LinkControl ? c >= 0 && (c & 0x7F) == (compare & 0x7F) : c == compare;
-        if (f.At(at) != uint8_t(sid + 0x40) || !same)
-            return;
-        node->nResponseTime = timeStamp;
-        DiagFrameRecord *r = Store(node, false, id, f);
-        if (r == nullptr)
-            return;
-        r->bMessageStart = 1;
-        r->bSingleFrame = 0;
-        if (answerseq::MalformedFirstFrame(f.data, f.length)) {
-            answerseq::EndNotUnderstood(*node, *r);
-            return;
-        }
-        node->bActive = 1;
-        if (ext)
-            CCanDiagServs::Compute29BitResponseId(id);
-        if (physical) {
-            node->nExpectedFrames = f.MessageFrames();
-            node->nFrameCount2 = 1;
-        }
-        return;
-    }
-    if (f.IsConsecutive() && answerseq::IsOpen(*node, id)) {
-        if (DiagFrameRecord *r = Store(node, false, id, f))
-            r->bSingleFrame = 0;
-        if (physical && ++node->nFrameCount2 >= node->nExpectedFrames) {
-            node->bAwaitResponse = 0;
-            node->bActive = 0;
-        }
-    }
-}
-
-} // namespace
-
 uint32_t HandleSingleFrame(const CCanDiagServs &service, uint8_t sid, uint8_t compare, EchoForm echoForm,
                            DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
                            const uint8_t *data, uint32_t flags)
@@ -400,7 +336,15 @@ uint32_t HandleSingleFrame(const CCanDiagServs &service, uint8_t sid, uint8_t co
     if (!own || node->bAwaitResponse == 0)
         return 1;
     if (!f.IsSingle()) {
-        TakeSegmentedAnswer(sid, compare, echoForm, node, ext, timeStamp, id, f, echo, ext || StdAnswerId(d, node, id));
+        seganswer::PositiveForm form;
+        form.rsid = uint8_t(sid + 0x40);
+        form.compare[0] = compare;
+        form.firstBit7Cleared = echoForm == EchoForm::LinkControl;
+        form.ext29 = ext;
+        const bool testerFcId = ext        ? IsTesterFlowControlId29(*node, id)
+                                : physical ? id == node->nRequestId
+                                           : id >= d->m_nPhysRangeFirst && id <= d->m_nPhysRangeLast;
+        seganswer::Take(form, node, timeStamp, id, data, length, echo, ext || StdAnswerId(d, node, id), testerFcId);
         return 1;
     }
     if (echo || !(ext || StdAnswerId(d, node, id)))

@@ -32,10 +32,6 @@ struct IsoResponseRules {
     bool extFirstFrameGivesFcId = true;
     // On 11-bit identifiers a positive first frame of a functional answer names the responder.
     bool stdFirstFrameNamesResponder = true;
-    // The positive answer is one single frame by the service's definition. An ECU that sends it segmented all the
-    // same has answered: its answer is taken as any other, but one whose first frame announces a length that one
-    // single frame carries is received and not understood.
-    bool answerIsOneFrame = false;
     // A second positive response service byte (-1 none), taken alone.
     int alternativeRsid = -1;
     // No answer ends the request's wait: it waits until the next request is registered.
@@ -77,8 +73,7 @@ enum class EchoForm : uint8_t {
 
 // Services answered by single frames: the request's echo, the positive single frame and negative responses. A
 // positive answer of the service and its compare byte that an ECU sends segmented is its answer all the same (its
-// first frame, the tester's flow control and its consecutive frames), one with a malformed first frame received and
-// not understood.
+// first frame, the tester's flow control and its consecutive frames).
 uint32_t HandleSingleFrame(const CCanDiagServs &service, uint8_t sid, uint8_t compare, EchoForm echoForm,
                            DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
                            const uint8_t *data, uint32_t flags);

@@ -12,7 +12,7 @@
 
 CISOClearDiagInfo::CISOClearDiagInfo()
     : CIsoDiagService({0x14, "ISOClearDiagnosticInformation", "ISOClearDiagnosticInformation", false,
-                       "ClearDiagnosticInformation", nullptr, false, nullptr, 0, 0},
+                       "Clear Diagnostic Information", nullptr, false, nullptr, 0, 0},
                       {isokeys::TesterPresent(),
                        isokeys::Number("GroupOfDTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
                        isokeys::Number("GroupOfDTCMidByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
@@ -61,18 +61,23 @@ CISODiagSID19::CISODiagSID19()
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const platform::PrivateProfile ini(DiagIniPath(diag->m_strIsoDiagConfig1Ini));
     const QString section = QString::fromLatin1(m_info.iniSection);
-    for (int ss = 0; ss <= 0x10; ++ss) {
+    for (int ss = 0; ss < kReportTypes; ++ss) {
         SubFunctionParamSet &set = m_aParamSets[ss];
+        // The mirror memory and emission-related counts and reports by status mask (0x11 to 0x13) take the DTC
+        // status mask: an INI file without their sets still forms their request whole.
+        const bool byStatusMask = ss >= 0x11 && ss <= 0x13;
         uint32_t count = 0;
-        platform::ScanHexX(diagtext::ReadText(ini, section, QString::asprintf("SubFunctionCount%02X", ss), "0"),
-                           &count);
+        platform::ScanHexX(
+            diagtext::ReadText(ini, section, QString::asprintf("SubFunctionCount%02X", ss), byStatusMask ? "1" : "0"),
+            &count);
         // At most four parameter bytes follow a report type.
         set.nCount = std::min<uint32_t>(count, 4);
         for (uint32_t pp = 0; pp < set.nCount; ++pp) {
-            set.astrName[pp] =
-                diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterName%02X%02X", ss, pp), "0");
-            set.astrValue[pp] =
-                diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), "0");
+            const bool mask = byStatusMask && pp == 0;
+            set.astrName[pp] = diagtext::ReadText(
+                ini, section, QString::asprintf("SubFunctionParameterName%02X%02X", ss, pp), mask ? "DTCStatusMask" : "0");
+            set.astrValue[pp] = diagtext::ReadText(
+                ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), mask ? "FF" : "0");
             set.astrShipped[pp] = set.astrValue[pp];
         }
     }
@@ -84,7 +89,7 @@ void CISODiagSID19::SaveConfig(const QString &path)
     CIsoDiagService::SaveConfig(path);
     const platform::PrivateProfile ini(path);
     const QString section = QString::fromLatin1(m_info.cfgSection);
-    for (int ss = 0; ss <= 0x10; ++ss)
+    for (int ss = 0; ss < kReportTypes; ++ss)
         for (uint32_t pp = 0; pp < m_aParamSets[ss].nCount; ++pp)
             ini.WriteString(section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp),
                             m_aParamSets[ss].astrValue[pp]);
@@ -96,7 +101,7 @@ void CISODiagSID19::LoadConfig(const QString &path)
     const QString section = QString::fromLatin1(m_info.cfgSection);
     // A value the file does not hold (the template loaded at start-up holds none) is the INI file's: the
     // shipped status masks select every trouble code.
-    for (int ss = 0; ss <= 0x10; ++ss)
+    for (int ss = 0; ss < kReportTypes; ++ss)
         for (uint32_t pp = 0; pp < m_aParamSets[ss].nCount; ++pp) {
             SubFunctionParamSet &set = m_aParamSets[ss];
             const QByteArray shipped = set.astrShipped[pp].toLatin1();
@@ -111,7 +116,7 @@ std::vector<uint8_t> CISODiagSID19::BuildParameters() const
 {
     std::vector<uint8_t> out{m_bySubFunction};
     const uint8_t type = uint8_t(m_bySubFunction & 0x7F);
-    if (!m_bWithParameters || type > 0x10)
+    if (!m_bWithParameters || type >= kReportTypes)
         return out;
     const SubFunctionParamSet &set = m_aParamSets[type];
     for (uint32_t pp = 0; pp < set.nCount; ++pp) {
@@ -196,7 +201,9 @@ CISODiagSID28::CISODiagSID28()
                        "ControlType", false, "SID28-ControlType", 63218, 63218},
                       {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1"),
                        isokeys::Number("ControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
-                       isokeys::Number("CommunicationType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+                       isokeys::Number("CommunicationType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("NodeIdHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("NodeIdLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00")})
 {
     const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfigIni));
     const QString section = QStringLiteral("SID28-CommunicationType");
@@ -207,9 +214,21 @@ CISODiagSID28::CISODiagSID28()
     RebuildRequest();
 }
 
+bool CISODiagSID28::TakesNodeId(uint8_t subFunction)
+{
+    const uint8_t type = subFunction & 0x7F;
+    return type == 0x04 || type == 0x05;
+}
+
 std::vector<uint8_t> CISODiagSID28::BuildParameters() const
 {
-    return {m_bySubFunction, CommunicationType()};
+    std::vector<uint8_t> out{m_bySubFunction, CommunicationType()};
+    // The two control types with enhanced address information name the node they address.
+    if (TakesNodeId(m_bySubFunction)) {
+        out.push_back(uint8_t(V("NodeIdHighByte")));
+        out.push_back(uint8_t(V("NodeIdLowByte")));
+    }
+    return out;
 }
 
 uint32_t CISODiagSID28::OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,

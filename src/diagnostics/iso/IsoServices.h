@@ -51,7 +51,9 @@ public:
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;
 
-    SubFunctionParamSet m_aParamSets[17]; // report types 0x00 to 0x10
+    // Report types 0x00 to 0x15, every type the service lists.
+    static constexpr int kReportTypes = 0x16;
+    SubFunctionParamSet m_aParamSets[kReportTypes];
     // The request carries the parameter bytes only after a load or a page store (not after construction).
     bool m_bWithParameters = false;
 
@@ -104,6 +106,9 @@ public:
     uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
                              uint8_t *data, uint32_t flags) override;
     uint8_t CommunicationType() const { return uint8_t(V("CommunicationType")); }
+    // Control types 04 and 05 (with enhanced address information) carry the two-byte node identification number
+    // after the communication type.
+    static bool TakesNodeId(uint8_t subFunction);
 
     // The three communication type lines ("SID28-CommunicationType" keys "001", "010", "100"); in text order
     // they stand for 0x01, 0x02 and 0x04.

@@ -3,6 +3,7 @@
 #include "diagnostics/ui/RespView.h"
 
 #include "diagnostics/DiagAnswerOrder.h"
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDisplayModel.h"
@@ -92,10 +93,12 @@ void CRespView::DisplayObdResponse(DiagRequestNode *node)
     d.strRequestTime = sfp->FormatElapsedTime(node->nRequestTime);
     d.strResponseTime = resplog::ResponseTimeText(*node);
     d.strChannel = resplog::ChannelName(node->nChannel);
+    // A request that ended unanswered says why on its first row.
+    const QString fault = answerseq::RequestFaultText(*node);
     for (const DiagFrameRecord *r = node->pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
             d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0),
-                            d.aRows.isEmpty() ? name : QString()});
+                            d.aRows.isEmpty() ? name + fault : QString()});
     Show(d);
     m_astrHexRowIds.clear();
     if (IsCan(node->nProtocolCode))

@@ -174,6 +174,11 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
     if (queued_.size() < 16) queued_.push_back({a, {respId, testerId}});
     return;
   }
+  if (a.size() <= 7 && badFirstFrame) {
+    Bytes ff{0x10, uint8_t(a.size())};
+    ff.insert(ff.end(), a.begin(), a.begin() + long(std::min<size_t>(6, a.size())));
+    sendFrame(respId, ff);
+  }
   if (a.size() <= 7 && !segmentAll) {
     Bytes fr{uint8_t(a.size())};
     fr.insert(fr.end(), a.begin(), a.end());
@@ -202,6 +207,12 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
   tx_.timer = e_.addTimer(1000 * kMs, [this] {
     tx_ = Tx{};
     e_.log("ECU " + name_ + ": no flow control, answer abandoned");
+    // The answers that waited behind it go out now.
+    if (!queued_.empty()) {
+      auto q = queued_.front();
+      queued_.erase(queued_.begin());
+      e_.defer([this, q] { sendAnswer(q.first, q.second.first, q.second.second); });
+    }
   });
 }
 
@@ -251,6 +262,10 @@ void Ecu::txStep() {
 void Ecu::sendFlowControl(uint32_t respId, int waitsLeft) {
   if (flowControlOverflow) {
     sendFrame(respId, {0x32, 0x00, 0x00});
+    return;
+  }
+  if (flowStatus != 0) {
+    sendFrame(respId, {flowStatus, 0x00, 0x00});
     return;
   }
   if (waitsLeft > 0) {

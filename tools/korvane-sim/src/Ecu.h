@@ -78,6 +78,9 @@ class Ecu {
   int dropCf = 0;              // this consecutive frame of each answer (from 1; -1 the last) is never sent
   uint32_t overstate = 0;      // a segmented answer's first frame announces this many bytes more than are sent
   bool segmentAll = false;     // every answer goes out as a first frame, one that a single frame carries too
+  bool badFirstFrame = false;  // an answer a single frame carries goes out first as a first frame announcing it, then
+                               // as that single frame
+  uint8_t flowStatus = 0;      // its flow control to a segmented request carries this byte (0x33 to 0x3F: reserved)
   uint8_t fcBlockSize = 0;     // the block size and separation time of its "continue to send"
   uint8_t fcStmin = 0;
 

@@ -81,8 +81,8 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
       }
       uint8_t rt = req[1] & 0x7F;
       // parameter bytes each report type carries
-      static const int params[0x14] = {-1, 1, 1, 0, 4, 1, 4, 2, 2, 3, 0, 0, 0, 0, 0, 1, 4, 1, 1, 1};
-      if (rt >= 0x14 || params[rt] < 0) {
+      static const int params[0x16] = {-1, 1, 1, 0, 4, 1, 4, 2, 2, 3, 0, 0, 0, 0, 0, 1, 4, 1, 1, 1, 0, 0};
+      if (rt >= 0x16 || params[rt] < 0) {
         a = Neg(sid, 0x12);
         break;
       }
@@ -246,10 +246,13 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
       }
       break;
     }
-    case 0x28:
+    case 0x28: {
+      // Control types 04 and 05 (enhanced address information) carry the two-byte node identification number.
+      const size_t wanted = req.size() >= 2 && ((req[1] & 0x7F) == 0x04 || (req[1] & 0x7F) == 0x05) ? 5 : 3;
       if (req.size() == 1) a = Bytes{0x68};
-      else a = req.size() >= 3 ? positive({0x68, req[1]}) : Neg(sid, 0x13);
+      else a = req.size() == wanted ? positive({0x68, req[1]}) : Neg(sid, 0x13);
       break;
+    }
     case 0x2E: {
       if (req.size() < 4) {
         a = Neg(sid, 0x13);

@@ -225,10 +225,10 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
     if (uudt) e->uudt = uudt;
   } else if (cmd == "ecu-fault") {
     // ecu-fault <ECU|*> nofc | fcwait <n> | overflow | wrongsn | cfgap <ms> | repeatcf | dropcf <n|last> |
-    //   overstate <n> | segment | fc <block size> <STmin> (hex) | clear
+    //   overstate <n> | segment | badff | fs <flow status byte> (hex) | fc <block size> <STmin> (hex) | clear
     if (t.size() < 3) {
       err("expected: ecu-fault <ECU> nofc|fcwait <n>|overflow|wrongsn|cfgap <ms>|repeatcf|dropcf <n|last>|"
-          "overstate <n>|segment|fc <bs> <stmin>|clear");
+          "overstate <n>|segment|badff|fs <byte>|fc <bs> <stmin>|clear");
       return true;
     }
     auto list = ecusNamed(t[1]);
@@ -248,11 +248,14 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       else if (t[2] == "overstate" && t.size() > 3 && std::strtol(t[3].c_str(), nullptr, 10) > 0)
         e->overstate = uint32_t(std::strtoul(t[3].c_str(), nullptr, 10));
       else if (t[2] == "segment") e->segmentAll = true;
+      else if (t[2] == "badff") e->badFirstFrame = true;
+      else if (t[2] == "fs" && t.size() > 3) e->flowStatus = uint8_t(std::strtoul(t[3].c_str(), nullptr, 16));
       else if (t[2] == "fc" && t.size() > 4) {
         e->fcBlockSize = uint8_t(std::strtoul(t[3].c_str(), nullptr, 16));
         e->fcStmin = uint8_t(std::strtoul(t[4].c_str(), nullptr, 16));
       } else if (t[2] == "clear") {
-        e->noFlowControl = e->flowControlOverflow = e->wrongSequence = e->repeatFirstCf = e->segmentAll = false;
+        e->noFlowControl = e->flowControlOverflow = e->wrongSequence = e->repeatFirstCf = e->segmentAll = e->badFirstFrame = false;
+        e->flowStatus = 0;
         e->fcBlockSize = e->fcStmin = 0;
         e->flowControlWaits = 0;
         e->waitsEachBlock = false;

@@ -277,6 +277,8 @@ void Engine::usdtOnRx(uint8_t ch, const DataFrame& f) {
       len = Get32(f.data, 2);
       inFirst = f.data.size() - 6;
     }
+    // A first frame announcing what a single frame carries is no first frame (ISO 15765-2): ignored.
+    if (inFirst == 6 ? len <= 7 : len <= 4095) return;
     UsdtRx& w = usdtRx_[Key(ch, f.id)];
     cancelTimer(w.timer);
     w.respId = f.id;

@@ -181,11 +181,26 @@ CISODiagSID28DLG::CISODiagSID28DLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(communication, 7, 85, 215, 33);
     m_cbCommunicationType = new QComboBox(this);
     Place(m_cbCommunicationType, 14, 97, 202, 12);
+    Place(new QLabel(QStringLiteral("Node Identification Number"), this), 10, 126, 90, 8);
+    m_edNodeIdHigh = MakeByteBox(2);
+    m_edNodeIdLow = MakeByteBox(2);
+    Place(m_edNodeIdHigh, 104, 124, 17, 12);
+    Place(m_edNodeIdLow, 121, 124, 17, 12);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
     Place(m_chkTesterPresent, 4, 147, 81, 10);
-    TabOrder({m_chkResponseRequired, m_cbControlType, m_cbCommunicationType, m_chkTesterPresent});
+    TabOrder({m_chkResponseRequired, m_cbControlType, m_cbCommunicationType, m_edNodeIdHigh, m_edNodeIdLow,
+              m_chkTesterPresent});
     SetInputRange(m_chkResponseRequired, m_chkTesterPresent);
+    connect(m_cbControlType, &QComboBox::currentIndexChanged, this, [this] { EnableNodeId(); });
     FillFromService();
+}
+
+void CISODiagSID28DLG::EnableNodeId()
+{
+    uint32_t type = 0;
+    const bool takes = TypeBeforeColon(m_cbControlType, 2, &type) && CISODiagSID28::TakesNodeId(uint8_t(type));
+    m_edNodeIdHigh->setEnabled(takes);
+    m_edNodeIdLow->setEnabled(takes);
 }
 
 void CISODiagSID28DLG::FillFromService()
@@ -200,6 +215,9 @@ void CISODiagSID28DLG::FillFromService()
     // The position in text order stands for the type: 0x01, 0x02, 0x04.
     const uint8_t type = s->CommunicationType();
     m_cbCommunicationType->setCurrentIndex(type == 0x01 ? 0 : type == 0x02 ? 1 : type == 0x04 ? 2 : -1);
+    m_edNodeIdHigh->setText(QString::asprintf("%02X", s->Settings().Value("NodeIdHighByte") & 0xFF));
+    m_edNodeIdLow->setText(QString::asprintf("%02X", s->Settings().Value("NodeIdLowByte") & 0xFF));
+    EnableNodeId();
 }
 
 bool CISODiagSID28DLG::StoreToService()
@@ -214,6 +232,8 @@ bool CISODiagSID28DLG::StoreToService()
     const int position = m_cbCommunicationType->currentIndex();
     if (position >= 0 && position <= 2)
         s->Settings().SetValue("CommunicationType", 1u << position);
+    s->Settings().SetValue("NodeIdHighByte", BoxByte(m_edNodeIdHigh));
+    s->Settings().SetValue("NodeIdLowByte", BoxByte(m_edNodeIdLow));
     s->RebuildRequest();
     return true;
 }

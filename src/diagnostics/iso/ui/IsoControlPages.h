@@ -49,7 +49,13 @@ public:
     QCheckBox *m_chkResponseRequired = nullptr;
     QComboBox *m_cbControlType = nullptr;
     QComboBox *m_cbCommunicationType = nullptr;
+    // The node identification number, asked for while the chosen control type carries it (04, 05).
+    CNotifyEdit *m_edNodeIdHigh = nullptr;
+    CNotifyEdit *m_edNodeIdLow = nullptr;
     QCheckBox *m_chkTesterPresent = nullptr;
+
+private:
+    void EnableNodeId();
 };
 
 class CISODiagSID31DLG : public CIsoSetupPage {

@@ -27,7 +27,7 @@ void FillSorted(QComboBox *list, const QStringList &lines)
     list->addItems(sorted);
 }
 
-constexpr uint32_t kParamSets = 17; // report types 0x00 to 0x10
+constexpr uint32_t kParamSets = CISODiagSID19::kReportTypes;
 } // namespace
 
 // ---- ReadDTCInformation

@@ -1,6 +1,7 @@
 #pragma once
 // The setup pages of ReadDTCInformation (a report type from the service INI's list and up to four parameter
 // bytes per report type) and ControlDTCSetting (a setting type and an option record).
+#include "diagnostics/iso/IsoServices.h"
 #include "diagnostics/iso/ui/IsoSetupPage.h"
 
 #include <QString>
@@ -33,8 +34,8 @@ public:
     CNotifyEdit *m_aedParameter[4] = {};
     QCheckBox *m_chkTesterPresent = nullptr;
     uint32_t m_nShownSubFunction = 0;
-    // The parameter values of report types 0x00 to 0x10 as the page holds them.
-    QString m_astrValues[17][4];
+    // The parameter values of every report type (0x00 to 0x15) as the page holds them.
+    QString m_astrValues[CISODiagSID19::kReportTypes][4];
 };
 
 class CISODiagSID85DLG : public CIsoSetupPage {
