@@ -306,6 +306,9 @@ bool CPgmBlock::MayEndDuringDownload()
     if (!m_bDownloadRunning)
         return true;
     m_bDownloadRunning = false;
+    // The blocks not sent yet stay unsent, and the answers to those sent tell nothing.
+    if (g_pVXDevice != nullptr)
+        g_pVXDevice->AbandonDownload();
     g_bProgramBlockDownloading = 0;
     g_bProgramBlockLoaded = 0;
     m_pEnable->setChecked(false);

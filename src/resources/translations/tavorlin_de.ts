@@ -3912,6 +3912,17 @@ Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translat
         </message>
     </context>
     <context>
+        <name>CScrollingMonitorRefresh</name>
+        <message>
+            <source>1 frame not shown</source>
+            <translation>1 Frame nicht angezeigt</translation>
+        </message>
+        <message>
+            <source>%1 frames not shown</source>
+            <translation>%1 Frames nicht angezeigt</translation>
+        </message>
+    </context>
+    <context>
         <name>CScrollist</name>
         <message>
             <source>Absolute</source>

@@ -3912,6 +3912,17 @@ The deletion of some interpretations is required before the length can be reduce
         </message>
     </context>
     <context>
+        <name>CScrollingMonitorRefresh</name>
+        <message>
+            <source>1 frame not shown</source>
+            <translation>1 個のフレームは表示されていません</translation>
+        </message>
+        <message>
+            <source>%1 frames not shown</source>
+            <translation>%1 個のフレームは表示されていません</translation>
+        </message>
+    </context>
+    <context>
         <name>CScrollist</name>
         <message>
             <source>Absolute</source>
