@@ -4152,7 +4152,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         </message>
         <message>
             <source>Use &amp;Ext. Add.</source>
-            <translation>&amp;Erw. Adr. verwenden</translation>
+            <translation>&amp;Erw. Adr.</translation>
         </message>
         <message>
             <source>UUDT Resp ID</source>
@@ -4631,6 +4631,78 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CRespView</name>
+        <message>
+            <source>Response: 0 / 0</source>
+            <translation>Antwort: 0 / 0</translation>
+        </message>
+        <message>
+            <source>Service Name  :</source>
+            <translation>Dienstname  :</translation>
+        </message>
+        <message>
+            <source>Service Number            :</source>
+            <translation>Dienstnummer            :</translation>
+        </message>
+        <message>
+            <source>Request Time Stamp  : </source>
+            <translation>Zeitstempel Anfrage  : </translation>
+        </message>
+        <message>
+            <source>Response Time Stamp  :</source>
+            <translation>Zeitstempel Antwort  :</translation>
+        </message>
+        <message>
+            <source>Channels  : </source>
+            <translation>Kanäle  : </translation>
+        </message>
+        <message>
+            <source>   Id      </source>
+            <translation>   ID      </translation>
+        </message>
+        <message>
+            <source>      Data      </source>
+            <translation>      Daten      </translation>
+        </message>
+        <message>
+            <source>         Description / Errors</source>
+            <translation>         Beschreibung / Fehler</translation>
+        </message>
+        <message>
+            <source>Request</source>
+            <translation>Anfrage</translation>
+        </message>
+        <message>
+            <source>Response</source>
+            <translation>Antwort</translation>
+        </message>
+        <message>
+            <source>ASCII</source>
+            <translation>ASCII</translation>
+        </message>
+        <message>
+            <source>&amp;RESP</source>
+            <translation>&amp;ANTW</translation>
+        </message>
+        <message>
+            <source>&amp;ID</source>
+            <translation>&amp;ID</translation>
+        </message>
+        <message>
+            <source>Raw Data</source>
+            <translation>Rohdaten</translation>
+        </message>
+        <message>
+            <source>HEX</source>
+            <translation>HEX</translation>
+        </message>
+        <message>
+            <source>DEC</source>
+            <translation>DEZ</translation>
+        </message>
+        <message>
+            <source>Response : %1 / %2</source>
+            <translation>Antwort : %1 / %2</translation>
+        </message>
         <message>
             <source>The diagnostic log could not be written to %1.</source>
             <translation>Das Diagnoseprotokoll konnte nicht nach %1 geschrieben werden.</translation>
