@@ -129,7 +129,7 @@
         </message>
         <message>
             <source>&amp;Signal Monitor</source>
-            <translation>&amp;Signalmonitor</translation>
+            <translation>Signal&amp;monitor</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
@@ -366,8 +366,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" />
-            <source>Load &amp;xml Configuration</source>
-            <translation>&amp;xml-Konfiguration laden</translation>
+            <source>Load x&amp;ml Configuration</source>
+            <translation>x&amp;ml-Konfiguration laden</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="103" />
@@ -417,7 +417,7 @@
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="121" />
             <source>&amp;Transmit Frame Table</source>
-            <translation>&amp;Sendetabelle</translation>
+            <translation>Sende&amp;tabelle</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="122" />
@@ -436,8 +436,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="128" />
-            <source>&amp;Trigger Configuration</source>
-            <translation>&amp;Triggerkonfiguration</translation>
+            <source>T&amp;rigger Configuration</source>
+            <translation>Trigg&amp;erkonfiguration</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="130" />
@@ -582,7 +582,7 @@
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="182" />
             <source>&amp;View</source>
-            <translation>&amp;Ansicht</translation>
+            <translation>A&amp;nsicht</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="183" />
@@ -592,7 +592,7 @@
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="185" />
             <source>&amp;Status Bar</source>
-            <translation>&amp;Statusleiste</translation>
+            <translation>Status&amp;leiste</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="188" />

@@ -366,8 +366,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" />
-            <source>Load &amp;xml Configuration</source>
-            <translation>xml構成の読み込み(&amp;X)</translation>
+            <source>Load x&amp;ml Configuration</source>
+            <translation>xml構成の読み込み(&amp;M)</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="103" />
@@ -436,8 +436,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="128" />
-            <source>&amp;Trigger Configuration</source>
-            <translation>トリガ構成(&amp;T)</translation>
+            <source>T&amp;rigger Configuration</source>
+            <translation>トリガ構成(&amp;R)</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="130" />
