@@ -162,9 +162,11 @@ int SaveFilterTableIfChanged()
     return table.SaveFilterTableFile();
 }
 
-QRect ScreenRect(const QWidget *w)
+// A view's place in the main window's view area: the main window moving on the screen (as a window manager moves
+// it when it places and decorates the window) moves no view in it.
+QRect PlaceInViewArea(const QWidget *w)
 {
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return w->geometry();
 }
 
 } // namespace
@@ -307,7 +309,7 @@ void CMainFrame::SaveViewPlacements()
     snap.clear();
     for (QMdiSubWindow *w : m_pMdi->subWindowList()) {
         platform::WindowPlacement wp;
-        wp.normal = ScreenRect(w);
+        wp.normal = PlaceInViewArea(w);
         snap.append(QStringLiteral(",") + wp.ToText());
     }
 }
@@ -319,7 +321,7 @@ void CMainFrame::CheckViewLayoutChanged()
     const QStringList &snap = TheAppFrame().m_astrViewPlacements;
     for (QMdiSubWindow *w : m_pMdi->subWindowList()) {
         platform::WindowPlacement wp;
-        wp.normal = ScreenRect(w);
+        wp.normal = PlaceInViewArea(w);
         const QString text = wp.ToText();
         const bool found = std::any_of(snap.cbegin(), snap.cend(), [&](const QString &e) { return e.contains(text); });
         if (!found)

@@ -5,6 +5,7 @@
 #include "PgmBlockFakes.h"
 #include "QueuedKeyPress.h"
 #include "TestMain.h"
+#include "PumpUntil.h"
 
 #include "app/VXDevice.h"
 #include "automation/ProgramBlocksState.h"
@@ -142,6 +143,38 @@ TEST_P(PgmBlockInterruptTest, TheQuestionComesAtOnceAndYesSendsNoFurtherBlock)
     EXPECT_EQ(monitoring.stops, 1);
     EXPECT_EQ(g_bProgramBlockDownloading, 0u);
     EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
+}
+
+// Monitoring as the program runs it when the link ends: the run goes offline with the stop's steps.
+class StoppingOnLinkLoss : public FakeMonitoring {
+public:
+    StoppingOnLinkLoss() : FakeMonitoring(true) {}
+    void OnLinkLost() override { OnMonitoringStop(); }
+};
+
+// The link ends while the download waits after its first block: the link's end stops the run, and the download's
+// failure, told after it, does not stop it a second time (no second "Logged Out").
+TEST_F(PgmBlockInterruptTest, ALostLinkStopsTheRunOnceAndTheResultDoesNotStopItAgain)
+{
+    testing_support::Messages().Clear();
+    const QString path = WriteFile(dir, QStringLiteral("three blocks.out"), 10000);
+    StoppingOnLinkLoss monitoring;
+    TheApp().m_strProgramBlockFileName = path;
+    CPgmBlock dlg;
+    dlg.show();
+    QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return Commands(0x91).size() == 1; }, "the first block"));
+    EXPECT_EQ(monitoring.stops, 0);
+    sim->stop();
+    const QString failed = QStringLiteral("Download is not successful.");
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return testing_support::Messages().Texts().contains(failed); },
+                                           "the download's result"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(monitoring.stops, 1);
+    EXPECT_EQ(testing_support::Messages().Texts().count(failed), 1);
+    EXPECT_FALSE(dlg.DownloadRunning());
+    EXPECT_FALSE(dev->ProgramTransferRunning());
+    EXPECT_TRUE(dlg.OkButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Interrupts, PgmBlockInterruptTest, testing::ValuesIn(kInterrupts),

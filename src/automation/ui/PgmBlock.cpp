@@ -264,7 +264,9 @@ void CPgmBlock::OnProgramBlockResult(uint32_t success)
     EnableButtons(true, true);
     g_bProgramBlockStale = 0;
     TheApp().m_bProgramBlocksAvailable = 1;
-    RunMonitoringStop();
+    // A link lost during the download has stopped the run already: it is not stopped (and logged out) twice.
+    if (g_bMonitoringStopped == 0)
+        RunMonitoringStop();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
 }
@@ -313,7 +315,8 @@ bool CPgmBlock::MayEndDuringDownload()
     g_bProgramBlockLoaded = 0;
     m_pEnable->setChecked(false);
     m_pEnable->setEnabled(false);
-    RunMonitoringStop();
+    if (g_bMonitoringStopped == 0)
+        RunMonitoringStop();
     return true;
 }
 
