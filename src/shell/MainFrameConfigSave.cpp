@@ -162,6 +162,20 @@ int SaveFilterTableIfChanged()
     return table.SaveFilterTableFile();
 }
 
+// The file name the save dialogs of the configuration propose: the configuration's name, that of the file it was
+// loaded from (or first saved to) when none was given yet, else whenNone.
+QString ProposedConfigFileName(const QString &whenNone)
+{
+    const CTavorlinApp &app = TheApp();
+    if (!app.m_strConfigName.isEmpty())
+        return app.m_strConfigName + QStringLiteral(".xml");
+    const QString file = FileNameOf(g_pszConfigFilePath);
+    if (file.isEmpty())
+        return whenNone;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return (dot > 0 ? file.left(dot) : file) + QStringLiteral(".xml");
+}
+
 // A view's place in the main window's view area: the main window moving on the screen (as a window manager moves
 // it when it places and decorates the window) moves no view in it.
 QRect PlaceInViewArea(const QWidget *w)
@@ -213,7 +227,7 @@ void CMainFrame::OnSaveConfiguration()
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("xml");
-    req.strFileName = app.m_strConfigName.isEmpty() ? QStringLiteral("*.xml") : app.m_strConfigName + ".xml";
+    req.strFileName = ProposedConfigFileName(QStringLiteral("*.xml"));
     req.nFlags = 0x1104;
     req.strFilter = QStringLiteral("Configuration File (*.xml)|*.xml||");
     req.strTitle = ResString(63772);
@@ -412,7 +426,7 @@ bool CMainFrame::OnCloseRequest()
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("xml");
-    req.strFileName = app.m_strConfigName + QStringLiteral(".xml");
+    req.strFileName = ProposedConfigFileName(QStringLiteral("*.xml"));
     req.nFlags = 0x1104;
     req.strFilter = QStringLiteral("Configuration File (*.xml)|*.xml||");
     req.strTitle = ResString(63854);

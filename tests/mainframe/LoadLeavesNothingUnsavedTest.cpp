@@ -6,6 +6,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/TimerHost.h"
 #include "monitor/ui/InPlaceView.h"
@@ -55,6 +56,42 @@ TEST_F(LoadLeavesNothingUnsavedTest, AMovedMainWindowIsNoChangeAndAMovedViewIs)
     testing_support::Messages().QueueAnswer(platform::AnswerCancel);
     EXPECT_FALSE(frame->OnCloseRequest());
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63297u});
+}
+
+// The save dialogs of the configuration propose its name: the one given at a save, else that of the file it was
+// loaded from, else "*.xml". Save Configuration and the exit's save alike.
+TEST_F(LoadLeavesNothingUnsavedTest, TheSaveDialogsProposeTheConfigurationsName)
+{
+    const struct {
+        const char *configName;
+        const char *path;
+        const char *proposed;
+    } cases[] = {{"", "/data/runs/bench 2.xml", "bench 2.xml"},
+                 {"RUN", "/data/runs/bench.xml", "RUN.xml"},
+                 {"", "/data/runs/old.cfg", "old.xml"},
+                 {"", "", "*.xml"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        TheApp().m_strConfigName = QLatin1String(c.configName);
+        g_pszConfigFilePath = QLatin1String(c.path);
+        m_chooser.ClearRequests();
+        QueueFile(QString()); // Cancel
+        frame->OnSaveConfiguration();
+        ASSERT_EQ(m_chooser.Requests().size(), 1);
+        EXPECT_EQ(m_chooser.LastRequest().strFileName, QLatin1String(c.proposed));
+        // The exit's save, asked for an unsaved configuration and answered Yes, then cancelled in its dialog.
+        TheApp().m_bConfigSaved = 0;
+        TheApp().m_wChangeMask = 1;
+        testing_support::Messages().QueueAnswer(platform::AnswerYes);
+        QueueFile(QString());
+        EXPECT_FALSE(frame->OnCloseRequest());
+        ASSERT_EQ(m_chooser.Requests().size(), 2);
+        EXPECT_EQ(m_chooser.LastRequest().strFileName, QLatin1String(c.proposed));
+        TheApp().m_wChangeMask = 0;
+        testing_support::Messages().Clear();
+    }
+    g_pszConfigFilePath.clear();
+    TheApp().m_strConfigName.clear();
 }
 
 } // namespace
