@@ -96,6 +96,8 @@ public:
     virtual uint32_t RunProgram(const char *programName, uint32_t notUsed) = 0;
     virtual uint32_t StopProgram(uint8_t handle) = 0;
     virtual uint32_t DownloadProgram(const QString &filePath, uint32_t fileSize) = 0;
+    // Gives up the download under way: no further block goes out and no result is told.
+    virtual void AbandonDownload() = 0;
     virtual uint32_t SendClientEvent(uint32_t kind, uint8_t value) = 0;
     virtual uint32_t UsdtRegister(uint8_t action, uint8_t option1, uint8_t option2, uint8_t identifierCount,
                                   uint32_t *identifiers, uint8_t deviceChannel) = 0;

@@ -30,6 +30,7 @@ CVXKorvane::CVXKorvane() : m_pPacket(std::make_unique<CKorPacketBuffer>())
 
 CVXKorvane::~CVXKorvane()
 {
+    EndProgramTransfer();
     if (m_pSocket) {
         m_pSocket->m_pClient = nullptr;
         if (m_pSocket->m_bConnected)

@@ -72,6 +72,8 @@ constexpr uint32_t FRAME_FLAG_J1850_PWM = 0x40000;
 
 // Window timer of the J1850 4X watch on the main window.
 constexpr unsigned TIMER_DEVICE_IOCTL = 7077;
+// Window timer of the pause after each program block sent.
+constexpr unsigned TIMER_PROGRAM_BLOCK = 7078;
 
 class CVXKorvane : public CVXDevice {
 public:
@@ -131,6 +133,7 @@ public:
     uint32_t RunProgram(const char *programName, uint32_t notUsed) override;
     uint32_t StopProgram(uint8_t handle) override;
     uint32_t DownloadProgram(const QString &filePath, uint32_t fileSize) override;
+    void AbandonDownload() override;
     uint32_t SendClientEvent(uint32_t kind, uint8_t value) override;
     uint32_t UsdtRegister(uint8_t action, uint8_t option1, uint8_t option2, uint8_t identifierCount,
                           uint32_t *identifiers, uint8_t deviceChannel) override;
@@ -188,10 +191,29 @@ public:
     // not fit, else 0 with the bytes to send in *messageLength.
     uint32_t BuildDataMessage(uint8_t deviceChannel, uint32_t identifier, const uint8_t *data, uint32_t length,
                               uint32_t flags, uint32_t *messageLength);
-    // Sends the program file read at the request block by block; the number of file bytes sent or -1.
+    // Starts sending the program file read at the request: its first block goes out now, each further one when
+    // the pause after the block before it has passed (the main window's timer TIMER_PROGRAM_BLOCK), so that the
+    // user's input is answered between the blocks. The number of file bytes the transfer sends, or -1 when not even
+    // the first block went out.
     int32_t SendProgramFile(uint8_t handle);
-    // The device's answer to a download block: the last good answer ends the download as a success, a refusal as
-    // a failure. Answers when no download waits change nothing.
+    // The end of the pause after a block: the next block, or, after the last, the end of the transfer (received
+    // frames are stored again). Monitoring stopped meanwhile or a block that cannot be sent ends it as failed.
+    void OnProgramBlockPause();
+    // A transfer is under way: a block or the pause after it.
+    bool ProgramTransferRunning() const { return m_bTransferRunning; }
+    // Ends a transfer under way: no further block goes out.
+    void EndProgramTransfer();
+    // Sends the next block and starts the pause after it; false (the transfer ended) when it could not go out.
+    bool SendNextProgramBlock();
+    // Ends the transfer as failed: received frames are stored again and the result tells the failure, unless the
+    // link's end told it already.
+    void FailProgramTransfer();
+    // The pause after each block (tests shorten it).
+    void SetProgramBlockPauseMs(int ms) { m_nProgramBlockPauseMs = ms; }
+    int ProgramBlockPauseMs() const { return m_nProgramBlockPauseMs; }
+    // The device's answer to a download block: the last good answer ends the download as a success once every
+    // block is out, a refusal as a failure (and no further block goes). Answers when no download waits change
+    // nothing.
     void HandleDownloadBlockAnswer(uint32_t status);
     // Calls the listener registered for (device channel, destination), when there is one.
     void NotifyListeners(uint32_t deviceChannel, uint32_t value, uint32_t destination, uint32_t code);
@@ -420,6 +442,12 @@ private:
     QByteArray m_abProgramFile;
     // Blocks sent whose answer has not come yet: the download succeeds on the answer to the last one.
     uint32_t m_nProgramBlocksAwaited = 0;
+    // The transfer: the handle the device gave, the next byte and block number to send, the pause after a block.
+    bool m_bTransferRunning = false;
+    uint8_t m_nTransferHandle = 0;
+    qsizetype m_nTransferOffset = 0;
+    uint32_t m_nTransferBlock = 0;
+    int m_nProgramBlockPauseMs = 1000;
     // The link's end told the download's failure while the blocks were being sent: the send that failed with it
     // does not tell it a second time.
     bool m_bDownloadFailureTold = false;

@@ -118,24 +118,15 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
 
     switch (r.nCommand) {
     case kor::CMD_DOWNLOAD_START: // 3
-        // Every answer ends the transfer: once the file is sent (or refused) received frames are stored again, and
-        // the dialog always gets a result: a failure now, or the device's answer to the last block.
+        // Every answer leads to the end of the transfer: once the file is sent (or refused) received frames are
+        // stored again, and the dialog always gets a result: a failure now, or the device's answer to the last
+        // block. The blocks go out one by one between the user's input.
         if (status == 0 && resLength >= 2) {
             m_bDownloadFailureTold = false;
-            const int32_t sent = SendProgramFile(res[1]);
-            g_bProgramBlockDownloading = 0;
-            if (sent > 0 && g_bOffline == 0) {
-                // Sent: the result comes with the device's answer to the last block.
-            } else {
-                // A transfer that monitoring's stop overtook is not known to have reached a running device. A
-                // link that ended during the transfer has told the failure already.
-                m_nProgramBlocksAwaited = 0;
-                g_bProgramBlockLoaded = 0;
-                if (!m_bDownloadFailureTold)
-                    PostProgramBlockResult(0);
-            }
-            m_bDownloadFailureTold = false;
+            if (SendProgramFile(res[1]) <= 0)
+                FailProgramTransfer();
         } else {
+            EndProgramTransfer();
             g_bProgramBlockDownloading = 0;
             g_bProgramBlockLoaded = 0;
             PostProgramBlockResult(0);

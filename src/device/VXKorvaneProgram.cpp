@@ -6,6 +6,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/RegularFile.h"
+#include "platform/TimerHost.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,7 +25,9 @@ uint32_t CVXKorvane::DownloadProgram(const QString &filePath, uint32_t fileSize)
     // The path is kept whole; the device only ever sees its own file name "current.out".
     m_strProgramFilePath = filePath;
     m_nDownloadSize = fileSize;
+    EndProgramTransfer();
     m_nProgramBlocksAwaited = 0;
+    m_bDownloadFailureTold = false;
     // The file is read once, here: the bytes announced are the bytes sent, whatever becomes of the file. One that
     // cannot be read, is empty, holds more than 16-bit block numbers count or no longer has the size the dialog
     // saw (it changed since) is refused, and nothing goes to the device.
@@ -42,32 +45,98 @@ uint32_t CVXKorvane::DownloadProgram(const QString &filePath, uint32_t fileSize)
 
 int32_t CVXKorvane::SendProgramFile(uint8_t handle)
 {
+    EndProgramTransfer();
     m_nProgramBlocksAwaited = 0;
-    const QByteArray file = m_abProgramFile;
     // Block numbers are 16 bits: a larger file would wrap them and overwrite its own first blocks on the device.
-    if (file.isEmpty() || file.size() > qint64(kMaxDownloadBlocks) * kor::kMaxDownloadBlock)
+    if (m_abProgramFile.isEmpty() || m_abProgramFile.size() > qint64(kMaxDownloadBlocks) * kor::kMaxDownloadBlock)
         return -1;
     std::fill(std::begin(m_abTransmit), std::end(m_abTransmit), uint8_t(0));
-    uint32_t blockNumber = 0;
-    int32_t total = 0;
-    for (qsizetype at = 0; at < file.size(); at += kor::kMaxDownloadBlock) {
-        const qsizetype n = std::min<qsizetype>(kor::kMaxDownloadBlock, file.size() - at);
-        if (IProgramBlocksSink *sink = GetProgramBlocksSink())
-            sink->AdvanceDownloadBlock();
-        const uint32_t length =
-            kor::BuildDownloadBlock(m_abTransmit, ClientId(), uint16_t(blockNumber), handle,
-                                    reinterpret_cast<const uint8_t *>(file.constData() + at), uint32_t(n));
-        if (SendBytes(m_abTransmit, length) != VX_OK) {
-            m_nProgramBlocksAwaited = 0;
-            return -1;
-        }
-        ++m_nProgramBlocksAwaited;
-        total += int32_t(n);
-        // The loader takes one block at a time.
-        platform::Clock::Current().sleepMs(1000);
-        ++blockNumber;
+    m_nTransferHandle = handle;
+    m_nTransferOffset = 0;
+    m_nTransferBlock = 0;
+    m_bTransferRunning = true;
+    if (!SendNextProgramBlock())
+        return -1;
+    return int32_t(m_abProgramFile.size());
+}
+
+bool CVXKorvane::SendNextProgramBlock()
+{
+    const QByteArray &file = m_abProgramFile;
+    const qsizetype at = m_nTransferOffset;
+    const qsizetype n = std::min<qsizetype>(kor::kMaxDownloadBlock, file.size() - at);
+    if (IProgramBlocksSink *sink = GetProgramBlocksSink())
+        sink->AdvanceDownloadBlock();
+    const uint32_t length =
+        kor::BuildDownloadBlock(m_abTransmit, ClientId(), uint16_t(m_nTransferBlock), m_nTransferHandle,
+                                reinterpret_cast<const uint8_t *>(file.constData() + at), uint32_t(n));
+    if (SendBytes(m_abTransmit, length) != VX_OK) {
+        EndProgramTransfer();
+        m_nProgramBlocksAwaited = 0;
+        return false;
     }
-    return total;
+    ++m_nProgramBlocksAwaited;
+    m_nTransferOffset += n;
+    ++m_nTransferBlock;
+    // The loader takes one block at a time: the next goes out after a pause, and the user's input is answered
+    // meanwhile (the close of the program blocks dialog among it).
+    const std::weak_ptr<int> alive = m_pAliveToken;
+    platform::TimerHost::Main().SetTimer(TIMER_PROGRAM_BLOCK, m_nProgramBlockPauseMs, [this, alive](unsigned) {
+        if (alive.lock())
+            OnProgramBlockPause();
+    });
+    return true;
+}
+
+void CVXKorvane::AbandonDownload()
+{
+    // The answers still to come find nothing awaited.
+    EndProgramTransfer();
+    m_nProgramBlocksAwaited = 0;
+}
+
+void CVXKorvane::EndProgramTransfer()
+{
+    if (m_bTransferRunning)
+        platform::TimerHost::Main().KillTimer(TIMER_PROGRAM_BLOCK);
+    m_bTransferRunning = false;
+}
+
+void CVXKorvane::OnProgramBlockPause()
+{
+    if (!m_bTransferRunning)
+        return;
+    platform::TimerHost::Main().KillTimer(TIMER_PROGRAM_BLOCK);
+    if (m_nTransferOffset >= m_abProgramFile.size()) {
+        // Every block is out: received frames are stored again. The result comes with the answer to the last
+        // block, or now when every answer came during the pauses.
+        EndProgramTransfer();
+        g_bProgramBlockDownloading = 0;
+        if (g_bOffline != 0) {
+            FailProgramTransfer();
+            return;
+        }
+        if (m_nProgramBlocksAwaited == 0) {
+            g_bProgramBlockLoaded = 1;
+            PostProgramBlockResult(1);
+        }
+        return;
+    }
+    // A download that monitoring's stop overtook is not known to reach a running device.
+    if (g_bOffline != 0 || !SendNextProgramBlock())
+        FailProgramTransfer();
+}
+
+void CVXKorvane::FailProgramTransfer()
+{
+    EndProgramTransfer();
+    g_bProgramBlockDownloading = 0;
+    m_nProgramBlocksAwaited = 0;
+    g_bProgramBlockLoaded = 0;
+    // A link that ended during the transfer has told the failure already.
+    if (!m_bDownloadFailureTold)
+        PostProgramBlockResult(0);
+    m_bDownloadFailureTold = false;
 }
 
 void CVXKorvane::HandleDownloadBlockAnswer(uint32_t status)
@@ -75,13 +144,15 @@ void CVXKorvane::HandleDownloadBlockAnswer(uint32_t status)
     if (m_nProgramBlocksAwaited == 0)
         return;
     if (status != 0) {
-        // The loader refused a block: the program on the device is not whole.
+        // The loader refused a block: the program on the device is not whole, and no further block goes.
+        EndProgramTransfer();
+        g_bProgramBlockDownloading = 0;
         m_nProgramBlocksAwaited = 0;
         g_bProgramBlockLoaded = 0;
         PostProgramBlockResult(0);
         return;
     }
-    if (--m_nProgramBlocksAwaited != 0)
+    if (--m_nProgramBlocksAwaited != 0 || m_bTransferRunning)
         return;
     // Every block was taken; a download that monitoring's stop overtook is not known to have reached a running
     // device.

@@ -200,6 +200,7 @@ void CVXKorvane::OnSocketError()
     // The failure is told once: a late block answer finds nothing awaited, and a send that fails with the link
     // sees it told.
     if (g_bProgramBlockDownloading != 0 || m_nProgramBlocksAwaited != 0) {
+        EndProgramTransfer();
         g_bProgramBlockDownloading = 0;
         g_bProgramBlockLoaded = 0;
         m_nProgramBlocksAwaited = 0;

@@ -1,5 +1,7 @@
 #include "diagnostics/RespDisplayModel.h"
 
+#include <QCoreApplication>
+
 #include "diagnostics/DiagAnswerSequence.h"
 
 #include "diagnostics/DiagAnswerOrder.h"
@@ -104,7 +106,7 @@ NavState Navigation(const CDiagRequestList &list, bool monitoringStopped)
     const uint32_t position = current != nullptr ? list.IndexOf(current) : 0;
     if (current != nullptr && current->pRequestFrames != nullptr && !current->pRequestFrames->bUnfilled) {
         s.bCounterWritten = true;
-        s.strCounter = QStringLiteral("Response : %1 / %2").arg(position).arg(count);
+        s.strCounter = QCoreApplication::translate("CRespView", "Response : %1 / %2").arg(position).arg(count);
     }
     s.bSave = monitoringStopped && count >= 1;
     if (count > 1) {

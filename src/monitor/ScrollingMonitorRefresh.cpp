@@ -14,6 +14,10 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 CFrameStoreNode *g_pMonitorStoreNode = nullptr;
 uint32_t g_nMonitorLineNumber = 0;
 uint32_t g_dwPrevTimeStamp = 0;
@@ -193,6 +197,53 @@ Row BuildRow(const Record &r, bool listEmpty, uint32_t lineNumber)
 
 } // namespace scroll_monitor
 
+namespace {
+
+// Reads the records of store A up to and including the count-th unread one and passes them over; the last one read
+// is the time reference of the next relative time. A store whose writer has wrapped is passed over round its end.
+// The records actually passed over.
+uint32_t PassOver(CFrameRingBuffer &a, uint32_t count)
+{
+    scroll_monitor::Record rec;
+    uint32_t passed = 0;
+    while (passed < count) {
+        const uint32_t r = a.GetReadIndex();
+        const uint32_t w = a.GetWriteIndex();
+        const uint32_t capacity = a.GetCapacity();
+        // The unread records before the end of the store (or before the writer): the last of those to pass over
+        // is read, the ones before it only stepped over.
+        const uint32_t run = r < w ? w - r : r < capacity ? capacity - r : 1;
+        const uint32_t take = std::min(run, count - passed);
+        if (take > 1)
+            a.SetReadIndex(r + take - 1);
+        if (!ReadOne(&rec))
+            break;
+        passed += take;
+        g_dwPrevTimeStamp = rec.nTimeStamp;
+    }
+    return passed;
+}
+
+// The row that stands for the records a tick passed over.
+scroll_monitor::Row SkipRow(uint32_t count)
+{
+    scroll_monitor::Row row;
+    row.cells[scroll_monitor::kColData] =
+        count == 1 ? QCoreApplication::translate("CScrollingMonitorRefresh", "1 frame not shown")
+                   : QCoreApplication::translate("CScrollingMonitorRefresh", "%1 frames not shown").arg(count);
+    return row;
+}
+
+void AppendPaged(IScrollingMonitorRows *list, const scroll_monitor::Row &row)
+{
+    const int n = list->RowCount();
+    if (n > 0 && n >= list->RowsPerPage())
+        list->RemoveFirstRow();
+    list->AppendRow(row);
+}
+
+} // namespace
+
 void CScrollingMonitorRefresh::Tick()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -207,43 +258,60 @@ void CScrollingMonitorRefresh::Tick()
 
     CFrameRingBuffer &a = g_pMonitorStoreNode->m_BufferA;
     scroll_monitor::Record rec;
-    const uint32_t w = a.GetWriteIndex();
     const uint32_t capacity = a.GetCapacity();
-    if (w > 50) {
-        const uint32_t r = a.GetReadIndex();
-        bool skip = false;
-        if (r < w - 10) {
-            a.SetReadIndex(w - 2);
-            skip = true;
-        } else if (r > w && capacity > 0) {
-            a.SetReadIndex(capacity - 1);
-            skip = true;
-        }
-        // The skipped record is the time reference of the next relative time.
-        if (skip && ReadOne(&rec))
-            g_dwPrevTimeStamp = rec.nTimeStamp;
-    }
-
-    if (!ReadOne(&rec))
-        return;
-
-    const uint32_t r = a.GetReadIndex();
-    g_nMonitorLineNumber = g_nBufferWraps * capacity + r - 1;
-    if (g_nBufferWraps != 0)
-        g_nMonitorLineNumber += g_nLineNumberOffset;
-
     IScrollingMonitorRows *list = g_pScrollingMonitorRows;
-    if (g_bMultiFrameMonitorOpen == 0 || g_bMonitorPaused != 0 || list == nullptr)
+    if (g_bMultiFrameMonitorOpen == 0 || g_bMonitorPaused != 0 || list == nullptr) {
+        // Nothing is shown: one record is consumed, and a reader far behind jumps close to the newest record.
+        const uint32_t w = a.GetWriteIndex();
+        if (w > 50) {
+            const uint32_t r = a.GetReadIndex();
+            bool skip = false;
+            if (r < w - 10) {
+                a.SetReadIndex(w - 2);
+                skip = true;
+            } else if (r > w && capacity > 0) {
+                a.SetReadIndex(capacity - 1);
+                skip = true;
+            }
+            // The skipped record is the time reference of the next relative time.
+            if (skip && ReadOne(&rec))
+                g_dwPrevTimeStamp = rec.nTimeStamp;
+        }
+        if (!ReadOne(&rec))
+            return;
+        g_nMonitorLineNumber = g_nBufferWraps * capacity + a.GetReadIndex() - 1;
+        if (g_nBufferWraps != 0)
+            g_nMonitorLineNumber += g_nLineNumberOffset;
         return;
-
-    int n = list->RowCount();
-    if (n > 0 && n >= list->RowsPerPage()) {
-        list->RemoveFirstRow();
-        --n;
     }
-    list->AppendRow(scroll_monitor::BuildRow(rec, n == 0, g_nMonitorLineNumber));
+
+    // Every record stored since the last tick is shown, as many as the page holds: the newest ones. Those a page
+    // cannot hold would scroll out of view in this same tick; they are passed over, and one row says how many
+    // frames are not shown, so that a gap in the line numbers is never taken for frames lost.
+    const uint32_t page = uint32_t(std::max(1, list->RowsPerPage()));
+    const uint32_t kept = page > 1 ? page - 1 : 1;
+    const uint32_t unread = a.GetCount();
+    uint32_t toShow = unread;
+    bool shown = false;
+    if (unread > page) {
+        const uint32_t passed = PassOver(a, unread - kept);
+        if (passed > 0) {
+            AppendPaged(list, SkipRow(passed));
+            shown = true;
+        }
+        toShow = kept;
+    }
+    for (uint32_t i = 0; i < toShow && ReadOne(&rec); ++i) {
+        g_nMonitorLineNumber = g_nBufferWraps * capacity + a.GetReadIndex() - 1;
+        if (g_nBufferWraps != 0)
+            g_nMonitorLineNumber += g_nLineNumberOffset;
+        AppendPaged(list, scroll_monitor::BuildRow(rec, list->RowCount() == 0, g_nMonitorLineNumber));
+        ++g_nMonitorLineNumber;
+        shown = true;
+    }
+    if (!shown)
+        return;
     list->ScrollToNewest();
-    ++g_nMonitorLineNumber;
 
     // Fill Once: every stored record has been shown, so monitoring ends now.
     FrameBufferSettings &s = store->m_FrameBufferSettings;

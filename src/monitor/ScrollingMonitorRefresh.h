@@ -1,11 +1,14 @@
 #pragma once
-// The live refresh of the scrolling monitor: on every 60 ms tick of the main window's timer 337 it takes at most
-// one new record of frame store A and appends it as one row of ten cells to the scrolling monitor's list; once
-// the list holds a page, each new row pushes the top row out. When it falls 10 or more records behind (and more
-// than 50 are stored) it jumps to the newest records. In Fill Once storage it ends monitoring on the tick that
-// shows the last stored record. Needs no window: the list is reached through IScrollingMonitorRows.
+// The live refresh of the scrolling monitor: on every 60 ms tick of the main window's timer 337 it takes every
+// record of frame store A stored since the last tick and appends each as one row of ten cells to the scrolling
+// monitor's list; once the list holds a page, each new row pushes the top row out. A tick shows at most a page:
+// when more records wait, the older ones are passed over and one row ("12 frames not shown") stands for them, so
+// a gap in the line numbers is never read as frames lost. While the monitor is closed or paused a tick consumes
+// one record (jumping close to the newest when it falls 10 or more behind and more than 50 are stored). In Fill
+// Once storage it ends monitoring on the tick that shows the last stored record. Needs no window: the list is
+// reached through IScrollingMonitorRows.
 //
-// A tick reads at most two records and formats one row, whatever the size of the store.
+// A tick formats at most a page of rows, whatever the size of the store.
 #include "monitor/FrameRowText.h"
 
 #include <QString>

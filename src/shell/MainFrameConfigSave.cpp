@@ -162,9 +162,25 @@ int SaveFilterTableIfChanged()
     return table.SaveFilterTableFile();
 }
 
-QRect ScreenRect(const QWidget *w)
+// The file name the save dialogs of the configuration propose: the configuration's name, that of the file it was
+// loaded from (or first saved to) when none was given yet, else whenNone.
+QString ProposedConfigFileName(const QString &whenNone)
 {
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const CTavorlinApp &app = TheApp();
+    if (!app.m_strConfigName.isEmpty())
+        return app.m_strConfigName + QStringLiteral(".xml");
+    const QString file = FileNameOf(g_pszConfigFilePath);
+    if (file.isEmpty())
+        return whenNone;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return (dot > 0 ? file.left(dot) : file) + QStringLiteral(".xml");
+}
+
+// A view's place in the main window's view area: the main window moving on the screen (as a window manager moves
+// it when it places and decorates the window) moves no view in it.
+QRect PlaceInViewArea(const QWidget *w)
+{
+    return w->geometry();
 }
 
 } // namespace
@@ -211,7 +227,7 @@ void CMainFrame::OnSaveConfiguration()
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("xml");
-    req.strFileName = app.m_strConfigName.isEmpty() ? QStringLiteral("*.xml") : app.m_strConfigName + ".xml";
+    req.strFileName = ProposedConfigFileName(QStringLiteral("*.xml"));
     req.nFlags = 0x1104;
     req.strFilter = QStringLiteral("Configuration File (*.xml)|*.xml||");
     req.strTitle = ResString(63772);
@@ -307,7 +323,7 @@ void CMainFrame::SaveViewPlacements()
     snap.clear();
     for (QMdiSubWindow *w : m_pMdi->subWindowList()) {
         platform::WindowPlacement wp;
-        wp.normal = ScreenRect(w);
+        wp.normal = PlaceInViewArea(w);
         snap.append(QStringLiteral(",") + wp.ToText());
     }
 }
@@ -319,7 +335,7 @@ void CMainFrame::CheckViewLayoutChanged()
     const QStringList &snap = TheAppFrame().m_astrViewPlacements;
     for (QMdiSubWindow *w : m_pMdi->subWindowList()) {
         platform::WindowPlacement wp;
-        wp.normal = ScreenRect(w);
+        wp.normal = PlaceInViewArea(w);
         const QString text = wp.ToText();
         const bool found = std::any_of(snap.cbegin(), snap.cend(), [&](const QString &e) { return e.contains(text); });
         if (!found)
@@ -410,7 +426,7 @@ bool CMainFrame::OnCloseRequest()
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("xml");
-    req.strFileName = app.m_strConfigName + QStringLiteral(".xml");
+    req.strFileName = ProposedConfigFileName(QStringLiteral("*.xml"));
     req.nFlags = 0x1104;
     req.strFilter = QStringLiteral("Configuration File (*.xml)|*.xml||");
     req.strTitle = ResString(63854);

@@ -125,7 +125,7 @@ void CMainFrame::BuildMenus()
                cmd(&CTavorlinAppCore::OnNewConfiguration), upd(&CTavorlinAppCore::OnUpdateNewConfiguration));
     AddCommand(file, 32799, QT_TRANSLATE_NOOP("CMainFrame", "&Load tvl Configuration"),
                cmd(&CTavorlinAppCore::OnLoadConfiguration), upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
-    AddCommand(file, 33172, QT_TRANSLATE_NOOP("CMainFrame", "Load &xml Configuration"),
+    AddCommand(file, 33172, QT_TRANSLATE_NOOP("CMainFrame", "Load x&ml Configuration"),
                cmd(&CTavorlinAppCore::OnLoadXmlConfiguration), upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
     file->addSeparator();
     AddCommand(file, 57665, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), [this] { close(); });
@@ -169,7 +169,7 @@ void CMainFrame::BuildMenus()
     AddCommand(
         config, 32800, QT_TRANSLATE_NOOP("CMainFrame", "&Hardware Configuration"), [] { OnHardwareConfiguration(); },
         upd(&CTavorlinAppCore::OnUpdateHardwareConfiguration));
-    AddCommand(config, 32808, QT_TRANSLATE_NOOP("CMainFrame", "&Trigger Configuration"),
+    AddCommand(config, 32808, QT_TRANSLATE_NOOP("CMainFrame", "T&rigger Configuration"),
                cmd(&CTavorlinAppCore::OnTriggerConfiguration), upd(&CTavorlinAppCore::OnUpdateTriggerConfiguration));
     AddCommand(config, 32855, QT_TRANSLATE_NOOP("CMainFrame", "&Frame Responder"),
                cmd(&CTavorlinAppCore::OnFrameResponder), upd(&CTavorlinAppCore::OnUpdateFrameResponder));

@@ -4,6 +4,7 @@
 #include "platform/TimerHost.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class CSplashWnd : public QWidget {
@@ -34,6 +35,7 @@ protected:
 
 private:
     QPixmap m_bitmap;
-    QWidget *m_pOwner = nullptr;
+    // The main window it is shown over; it may go before the splash's time is up.
+    QPointer<QWidget> m_pOwner;
     platform::TimerHost m_timers;
 };

@@ -1,5 +1,7 @@
 #include "transmit/ChannelForProtocol.h"
 
+#include "transmit/TftRows.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 
@@ -88,11 +90,14 @@ std::optional<QString> ResolveRowChannel(const QString &channelName, const QStri
     const qsizetype at = channels.names.indexOf(channelName);
     if (at >= 0 && CardCarriesProtocol(channels.cards.value(at), protocol))
         return channelName;
-    // Any other text, "All Active" included, names no channel whose card is known: the row goes to the first
-    // channel that carries its protocol.
     const int first = FirstCarryingChannel(protocol, channels);
     if (first < 0)
         return std::nullopt;
+    // A row of every channel in use stays one while a channel carries its protocol.
+    if (at < 0 && channelName == AllActiveText())
+        return channelName;
+    // Any other text names no channel whose card is known: the row goes to the first channel that carries its
+    // protocol.
     return GetChannelForProtocol(protocol, channels.names[first], channels.cards[first], channels);
 }
 

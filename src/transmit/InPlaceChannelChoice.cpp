@@ -1,5 +1,7 @@
 #include "transmit/InPlaceChannelChoice.h"
 
+#include "transmit/TftRows.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -72,6 +74,17 @@ ChannelAtClick ResolveChannelAtClick(const QString &cellText, const QString &pro
     for (int i = 0; i < ChannelCount() && k < 0; ++i)
         if (g_astrChannelNames[i] == cellText)
             k = i;
+    if (k < 0 && cellText == AllActiveText()) {
+        // A row of every channel in use: the list is that of the first configured channel that carries the row's
+        // protocol, "All Active" preselected.
+        const QString carrier = FindChannelForProtocol(protocol);
+        for (int i = 0; i < ChannelCount() && !carrier.isEmpty(); ++i)
+            if (g_astrChannelNames[i] == carrier) {
+                out.strCard = app.m_astrCardTypeName[i];
+                break;
+            }
+        return out;
+    }
     if (k < 0)
         return out; // not a channel name: no current card, the list comes out empty
     if (Configured(k) && IsProtocolOnChannel(protocol, app.m_astrCardTypeName[k], k) != 0) {
@@ -116,6 +129,15 @@ QStringList ChannelListFor(const QString &card, const QString &protocol)
         if (fits)
             out << g_astrChannelNames[j];
     }
+    return out;
+}
+
+QStringList TransmitChannelListFor(const QString &card, const QString &protocol)
+{
+    QStringList out = ChannelListFor(card, protocol);
+    // A row sent on every channel in use is made by choosing "All Active"; it is offered wherever a channel is.
+    if (!out.isEmpty())
+        out.append(AllActiveText());
     return out;
 }
 

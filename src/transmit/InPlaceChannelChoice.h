@@ -19,12 +19,16 @@ struct ChannelAtClick {
     bool bRefused = false; // no configured channel carries the protocol: message is to be shown
     QString strMessage;    // the clicked channel's name followed by "-channel is not initialized"
     QString strCellText;   // the text the list preselects: the cell's, or the substitute channel's name
-    QString strCard;       // the current card; empty when the cell names no channel
+    QString strCard;       // the current card; empty when the cell names no channel (for "All Active": the card of
+                           // the first configured channel that carries the protocol)
 };
 ChannelAtClick ResolveChannelAtClick(const QString &cellText, const QString &protocol);
 
 // The configured channels whose card belongs to the current card's family (VPWM cards: only those that carry the
 // protocol by their header mode), in channel order.
 QStringList ChannelListFor(const QString &card, const QString &protocol);
+// The transmit frame table's list: those channels, then "All Active" (the row goes out on every channel in use)
+// whenever a channel is offered.
+QStringList TransmitChannelListFor(const QString &card, const QString &protocol);
 
 } // namespace tft

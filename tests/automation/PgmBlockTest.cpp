@@ -2,6 +2,7 @@
 // monitoring and its result, and the program block editor it starts.
 #include "DeviceTestSupport.h"
 #include "KeyAnsweredWindows.h"
+#include "PgmBlockFakes.h"
 #include "PumpUntil.h"
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
@@ -41,49 +42,8 @@
 
 namespace {
 
-QString WriteFile(const QTemporaryDir &dir, const QString &name, int size)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    QByteArray bytes(size, 0);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(i * 7 + 3);
-    f.write(bytes);
-    return path;
-}
-
-// Monitoring as the download sees it: a start that goes online (or fails), a stop that goes offline.
-class FakeMonitoring : public IMonitoringControl {
-public:
-    explicit FakeMonitoring(bool startWorks)
-    {
-        SetMonitoringControl(this);
-        SetMonitoringStartCommand([this, startWorks] {
-            ++starts;
-            quietStart = TheApp().m_bStartForDownload;
-            if (startWorks) {
-                g_bOffline = 0;
-                g_bMonitoringStopped = 0;
-            }
-        });
-        g_bOffline = 1;
-        g_bMonitoringStopped = 1;
-    }
-    ~FakeMonitoring() override
-    {
-        SetMonitoringControl(nullptr);
-        SetMonitoringStartCommand(nullptr);
-    }
-    void OnMonitoringStop() override
-    {
-        ++stops;
-        g_bOffline = 1;
-        g_bMonitoringStopped = 1;
-    }
-    int starts = 0, stops = 0;
-    uint32_t quietStart = 0;
-};
+using pgm_block_test::FakeMonitoring;
+using pgm_block_test::WriteFile;
 
 TEST(PgmBlockOpening, TheBoxFollowsTheDownloadAndTheDeviceSettings)
 {
@@ -294,7 +254,9 @@ protected:
         ASSERT_EQ(ConnectDevice(), VX_OK);
         sim->clearReceived();
         g_pVXDevice = dev.get();
-        platform::Clock::Install(&clock); // the pause after each block
+        // The pause after each block passes at the next turn of the event loop.
+        dev->SetProgramBlockPauseMs(0);
+        platform::Clock::Install(&clock);
     }
     void TearDown() override
     {

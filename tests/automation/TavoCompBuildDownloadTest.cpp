@@ -75,6 +75,7 @@ protected:
         StartSim("default12", [](ksim::SimConfig &cfg) { cfg.maxDownload = 4 << 20; });
         ASSERT_EQ(ConnectDevice(), VX_OK);
         g_pVXDevice = dev.get();
+        dev->SetProgramBlockPauseMs(0); // the pause after each block passes at the next turn of the event loop
         platform::Clock::Install(&clock);
         csource = dir.filePath(QStringLiteral("vxprog.c"));
         // The stand-in batch finds the C source through the environment the editor passes on to it.

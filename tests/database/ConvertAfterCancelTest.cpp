@@ -157,16 +157,19 @@ TEST_F(ConvertAfterCancelTest, ACancelledConversionLeavesNothingThatStopsTheNext
 {
     const QString terminate = QStringLiteral("Do you want to terminate?");
     HookedResponder boxes;
-    // The first run: Enter is pressed on the progress dialog while the read pass names the frame it left out;
+    // The first run: Escape is pressed on the progress dialog while the read pass names the frame it left out;
     // the next checkpoint asks, and Yes ends the run.
     bool cancelled = false;
     boxes.m_hook = [&](const QString &text) {
         if (text.startsWith(QStringLiteral("These frames are not converted"))) {
             CProgressDbDlg &progress = ProgressDbDialog();
             EXPECT_TRUE(progress.isVisible());
-            // A press of Enter made on the dialog is its Cancel.
+            // A press of Escape made on the dialog is its Cancel (Enter is none, even on the focused Cancel button).
             FocusCancel(progress);
             EXPECT_TRUE(testing_support::QueueKeyPress(progress.windowHandle(), Qt::Key_Return, QStringLiteral("\r")));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
+            EXPECT_TRUE(testing_support::QueueKeyPress(progress.windowHandle(), Qt::Key_Escape, QStringLiteral("\x1b")));
             QCoreApplication::processEvents();
             cancelled = TheApp().m_bCancelRequested != 0;
             return int(platform::AnswerOk);

@@ -3,6 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "platform/MessageService.h"
 
+#include "QueuedKeyPress.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,56 @@ TEST_F(ProgressDbDlgTest, TheWorkersProgressAndQuestionReachTheDialog)
     EXPECT_EQ(maximum, 16);
     EXPECT_EQ(status, "Building Tavorlin database...");
     EXPECT_EQ(caption, "LDF File Conversion...");
+}
+
+// Keys pressed and the close box used while the worker runs, through the window system's queue: Return and Enter
+// are no Cancel (a key still held from the dialog before, or pressed by habit, must not stop a run unasked), while
+// Escape and the close box raise the request at once, each while the worker goes on.
+TEST_F(ProgressDbDlgTest, ReturnIsNoCancelWhileEscapeAndTheCloseBoxAre)
+{
+    struct Case {
+        const char *what;
+        int key; // 0: the close box
+        uint32_t cancel;
+    } cases[] = {
+        {"Return", Qt::Key_Return, 0}, {"Enter", Qt::Key_Enter, 0}, {"Escape", Qt::Key_Escape, 1}, {"close box", 0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TheApp().m_bCancelRequested = 0;
+        CProgressDbDlg dlg;
+        // Whether the window took the key or the close request.
+        struct Seen : QObject {
+            int events = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyPress || e->type() == QEvent::Close)
+                    ++events;
+                return false;
+            }
+        } seen;
+        uint32_t cancelWhileRunning = 2;
+        const int result = dlg.RunPass([&] {
+            OnDialogThread(dlg, [&] {
+                dlg.windowHandle()->installEventFilter(&seen);
+                if (c.key == 0)
+                    EXPECT_TRUE(testing_support::QueueCloseRequest(dlg.windowHandle()));
+                else
+                    EXPECT_TRUE(testing_support::QueueKeyPress(
+                        dlg.windowHandle(), c.key, c.key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r")));
+            });
+            // The worker goes on until the dialog's window has had the key.
+            for (bool had = false; !had;)
+                OnDialogThread(dlg, [&] { had = seen.events > 0; });
+            OnDialogThread(dlg, [&] {
+                QCoreApplication::sendPostedEvents();
+                cancelWhileRunning = TheApp().m_bCancelRequested;
+            });
+            dlg.End(true);
+        });
+        EXPECT_EQ(cancelWhileRunning, c.cancel);
+        EXPECT_EQ(result, QDialog::Accepted); // the worker's end closed it, whatever the key
+        EXPECT_FALSE(dlg.CancelButton()->isDefault());
+    }
 }
 
 TEST_F(ProgressDbDlgTest, AWorkerThatEndsWithoutAWordEndsTheDialogAsFailed)

@@ -126,6 +126,8 @@ void DispatchTest::SetUpLink(const std::string &profile)
     }
     StartSim(name);
     ASSERT_EQ(ConnectDevice(), VX_OK);
+    // A program block download's pause after each block passes at the next turn of the event loop.
+    dev->SetProgramBlockPauseMs(0);
     if (profile == "shifted")
         MapShifted();
     else

@@ -5,7 +5,10 @@
 #include "device/KorSock.h"
 #include "device/sinks/ProgramBlocksSink.h"
 #include "platform/Clock.h"
+#include "platform/TimerHost.h"
+#include "automation/ProgramBlocksState.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -42,7 +45,29 @@ protected:
         f.write(bytes);
         return path;
     }
+    // The pauses after the blocks pass one by one, as the timer would end them: the blocks sent by then.
+    int EndPauses(CountingBlocksSink &progress)
+    {
+        platform::TimerHost &timers = platform::TimerHost::Main();
+        int pauses = 0;
+        while (dev->ProgramTransferRunning()) {
+            EXPECT_TRUE(timers.IsTimerActive(TIMER_PROGRAM_BLOCK));
+            EXPECT_EQ(timers.TimerInterval(TIMER_PROGRAM_BLOCK), 1000);
+            // One block went out before each pause.
+            EXPECT_EQ(progress.blocks, pauses + 1);
+            timers.Fire(TIMER_PROGRAM_BLOCK);
+            ++pauses;
+        }
+        EXPECT_FALSE(timers.IsTimerActive(TIMER_PROGRAM_BLOCK));
+        return pauses;
+    }
     QTemporaryDir dir;
+};
+
+class ResultSink : public IProgramBlocksResultSink {
+public:
+    void OnProgramBlockResult(uint32_t success) override { results.push_back(success); }
+    std::vector<uint32_t> results;
 };
 
 } // namespace
@@ -71,12 +96,15 @@ TEST_F(ProgramTest, FileGoesOutInBlocksOf4089WithoutPadding)
     ASSERT_EQ(dev->DownloadProgram(path, 10000), VX_OK);
     CountingBlocksSink progress;
     SetProgramBlocksSink(&progress);
-    platform::FakeClock clock;
-    platform::Clock::Install(&clock);
+    g_bOffline = 0;
+    g_bProgramBlockDownloading = 1;
     EXPECT_EQ(dev->SendProgramFile(0x42), 10000);
-    EXPECT_EQ(clock.tickMs(), 3000u); // one pause after every block
+    // The first block goes out at once, each further one when the pause after the one before has passed.
+    EXPECT_EQ(progress.blocks, 1);
+    EXPECT_EQ(EndPauses(progress), 3); // one pause after every block
     SetProgramBlocksSink(nullptr);
     EXPECT_EQ(progress.blocks, 3);
+    EXPECT_EQ(g_bProgramBlockDownloading, 0u); // every block is out: received frames are stored again
     ASSERT_TRUE(WaitReceived(4));
     const auto blocks = Commands(0x91);
     ASSERT_EQ(blocks.size(), 3u);
@@ -103,12 +131,10 @@ TEST_F(ProgramTest, AFileOfWholeBlocksSendsNoEmptyBlock)
     ASSERT_EQ(dev->DownloadProgram(path, 2 * 4089), VX_OK);
     CountingBlocksSink progress;
     SetProgramBlocksSink(&progress);
-    platform::FakeClock clock;
-    platform::Clock::Install(&clock);
+    g_bOffline = 0;
     EXPECT_EQ(dev->SendProgramFile(0x42), 2 * 4089);
-    platform::Clock::Install(nullptr);
+    EXPECT_EQ(EndPauses(progress), 2); // one pause after every block
     SetProgramBlocksSink(nullptr);
-    EXPECT_EQ(clock.tickMs(), 2000u); // one pause after every block
     EXPECT_EQ(progress.blocks, 2);
     // Without handling events: the simulator's answers would start the sending again.
     ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
@@ -141,6 +167,8 @@ TEST_F(ProgramTest, EmptyMissingAndChangedFilesAreRefused)
     EXPECT_TRUE(Commands(0x90).empty());
     EXPECT_TRUE(Commands(0x91).empty());
     EXPECT_EQ(clock.tickMs(), 0u);
+    EXPECT_FALSE(dev->ProgramTransferRunning());
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(TIMER_PROGRAM_BLOCK));
 }
 
 // The bytes read at the request are the ones sent, whatever becomes of the file before the device answers.
@@ -155,7 +183,12 @@ TEST_F(ProgramTest, TheFileAsReadAtTheRequestIsSent)
     f.close();
     ASSERT_EQ(dev->DownloadProgram(path, 5000), VX_OK);
     WriteFile("p.out", 0); // emptied before the answer
+    g_bOffline = 0;
+    CountingBlocksSink progress;
+    SetProgramBlocksSink(&progress);
     EXPECT_EQ(dev->SendProgramFile(9), 5000);
+    EXPECT_EQ(EndPauses(progress), 2);
+    SetProgramBlocksSink(nullptr);
     ASSERT_TRUE(WaitReceived(3));
     const auto blocks = Commands(0x91);
     ASSERT_EQ(blocks.size(), 2u);
@@ -200,7 +233,66 @@ TEST_F(ProgramTest, FailedBlockWriteEndsTheDownload)
     int writes = 0;
     dev->Socket()->SetWriteLimiterForTest(
         [&](const uint8_t *, int64_t n) -> int64_t { return ++writes == 2 ? -1 : n; });
-    EXPECT_EQ(dev->SendProgramFile(1), -1);
+    ResultSink sink;
+    SetProgramBlocksResultSink(&sink);
+    CountingBlocksSink progress;
+    SetProgramBlocksSink(&progress);
+    g_bOffline = 0;
+    g_bProgramBlockDownloading = 1;
+    g_bProgramBlockLoaded = 7; // neither value: a write shows
+    // The first block goes; the second cannot, and the download ends as failed with nothing more sent.
+    EXPECT_EQ(dev->SendProgramFile(1), 9000);
+    EXPECT_EQ(EndPauses(progress), 1);
+    EXPECT_EQ(progress.blocks, 2);
+    EXPECT_EQ(writes, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.results, (std::vector<uint32_t>{0}));
+    EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+    EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+    SetProgramBlocksResultSink(nullptr);
+    SetProgramBlocksSink(nullptr);
+    dev->Socket()->SetWriteLimiterForTest({});
+}
+
+// A download given up while it waits in a pause sends no further block and tells no result, whatever the device
+// answers to the blocks sent; monitoring stopped during a pause ends it as failed.
+TEST_F(ProgramTest, AbandonedOrOfflineDownloadsSendNoFurtherBlock)
+{
+    // The test plays the device's answer to the request: the simulator's own would start a second transfer.
+    ksim::Fault silent;
+    silent.kind = ksim::FaultKind::NoResponse;
+    silent.code = 0x90;
+    silent.persistent = true;
+    sim->inject(silent);
+    for (const bool abandon : {true, false}) {
+        SCOPED_TRACE(abandon ? "abandoned" : "offline");
+        ASSERT_TRUE(Settle());
+        sim->clearReceived();
+        ASSERT_EQ(dev->DownloadProgram(WriteFile("p.out", 9000), 9000), VX_OK);
+        ResultSink sink;
+        SetProgramBlocksResultSink(&sink);
+        g_bOffline = 0;
+        g_bProgramBlockDownloading = 1;
+        g_bProgramBlockLoaded = 7;
+        EXPECT_EQ(dev->SendProgramFile(1), 9000);
+        ASSERT_TRUE(dev->ProgramTransferRunning());
+        if (abandon) {
+            dev->AbandonDownload();
+            EXPECT_FALSE(dev->ProgramTransferRunning());
+            EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(TIMER_PROGRAM_BLOCK));
+        } else {
+            g_bOffline = 1;
+            platform::TimerHost::Main().Fire(TIMER_PROGRAM_BLOCK);
+            EXPECT_FALSE(dev->ProgramTransferRunning());
+        }
+        ASSERT_TRUE(Settle()); // the device's answer to the first block is handled
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Commands(0x91).size(), 1u);
+        EXPECT_EQ(sink.results, abandon ? std::vector<uint32_t>{} : std::vector<uint32_t>{0});
+        EXPECT_EQ(g_bProgramBlockLoaded, abandon ? 7u : 0u);
+        SetProgramBlocksResultSink(nullptr);
+    }
+    g_bOffline = 1;
 }
 
 TEST_F(ProgramTest, RunAndStopProgram)

@@ -50,6 +50,9 @@ bool ReadAll(QTcpSocket *tcp)
 
 bool LinkAtRest(CVXKorvane *dev, ksim::Simulator &sim)
 {
+    // A program block transfer under way has blocks still to send after its pauses.
+    if (dev != nullptr && dev->ProgramTransferRunning())
+        return false;
     // In this order: what the program sent is with the simulator before the simulator is asked whether it has
     // read and answered everything, and the answers are with the program before it is asked whether it read them.
     QTcpSocket *tcp = OpenSocketOf(dev);

@@ -10,7 +10,8 @@ class Simulator;
 
 namespace testing_support {
 
-// True when the link between the device object and the simulator is at rest. A device object without an open
+// True when the link between the device object and the simulator is at rest (and no program block transfer has
+// blocks still to send). A device object without an open
 // connection has nothing in flight of its own; the simulator's side still has to be read to its end. The
 // simulator's held output (a coalescing fault) keeps the link busy until the simulator's clock moves.
 bool LinkAtRest(CVXKorvane *dev, ksim::Simulator &sim);

@@ -59,7 +59,7 @@ TEST_F(ScrollingFrameNamesTest, LiveRowsAndThePausedPageShowTheDatabaseNames)
         platform::TimerHost::Main().Fire(250);
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
-    // The test drives the refresh itself, one tick per frame.
+    // The test drives the refresh itself.
     platform::TimerHost::Main().KillTimer(CScrollingMonitorRefresh::kTimerId);
     ASSERT_TRUE(testing_support::PumpUntil([&] { return sim->channel(1) && sim->channel(1)->pass; },
                                            "the program to open channel 1"));
@@ -68,15 +68,14 @@ TEST_F(ScrollingFrameNamesTest, LiveRowsAndThePausedPageShowTheDatabaseNames)
         sim->sendFrame(1, id, {0x01});
     CFrameRingBuffer &a = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead()->m_BufferA;
     ASSERT_TRUE(testing_support::PumpUntil([&] { return a.GetWriteIndex() == 4; }, "the four frames to be stored"));
-    // Each tick of the refresh shows the next stored frame.
+    // One tick of the refresh shows every stored frame.
     CScrollingRowsModel &live = *scrolling->LiveList()->Rows();
     live.SetRowsPerPage(50);
     QStringList names;
-    for (int k = 0; k < 4; ++k) {
-        CScrollingMonitorRefresh::Tick();
-        ASSERT_EQ(live.rowCount(), k + 1);
+    CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(live.rowCount(), 4);
+    for (int k = 0; k < 4; ++k)
         names << live.RowAt(k).cells[scroll_monitor::kColAcronym];
-    }
     EXPECT_EQ(names, (QStringList{"ENG", "124", "125", "126"}));
 
     RunMonitoringStopCommand();

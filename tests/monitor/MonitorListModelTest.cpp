@@ -266,11 +266,17 @@ TEST(ScrollingMonitorList, PublishedListTakesTheRefreshRowsAndKeepsAPage)
         EXPECT_TRUE(list.isColumnHidden(scroll_monitor::kColKind));
         list.Publish(true);
         EXPECT_EQ(g_pScrollingMonitorRows, list.Rows());
-        CScrollingMonitorRefresh::Tick();
-        CScrollingMonitorRefresh::Tick();
+        // One record stored before each tick.
+        uint32_t written = 0;
+        const auto tick = [&] {
+            store.A().SetWriteIndex(++written);
+            CScrollingMonitorRefresh::Tick();
+        };
+        tick();
+        tick();
         list.selectRow(1);
         for (int i = 0; i < page; ++i)
-            CScrollingMonitorRefresh::Tick();
+            tick();
         EXPECT_EQ(list.Rows()->RowCount(), page);
         EXPECT_EQ(list.model()->index(0, 0).data().toString(), QString::number(3));
         // The row that became the top row is neither selected nor focused.

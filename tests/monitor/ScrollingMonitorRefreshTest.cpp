@@ -1,5 +1,5 @@
-// The 60 ms refresh of the scrolling monitor: which record a tick shows, line numbers, the catch-up jump, the
-// page, relative times and the Fill Once stop; the row cells of the refresh.
+// The 60 ms refresh of the scrolling monitor: which records a tick shows, line numbers, the skip row, the page,
+// relative times and the Fill Once stop; the row cells of the refresh.
 #include "SignalCacheLists.h"
 #include "ViewsTestSupport.h"
 
@@ -62,61 +62,136 @@ class RefreshSizes : public RefreshTest, public ::testing::WithParamInterface<ui
 
 } // namespace
 
-TEST_P(RefreshSizes, FarBehindJumpsToTheNewestRecordAndCloseBehindReadsOn)
+// Every record stored since the last tick is shown while a page holds them; when more wait, the newest records
+// less one are shown after a row that says how many were passed over (the page is 20 rows). While the monitor is
+// closed a tick consumes one record, jumping close to the newest when it is far behind.
+TEST_P(RefreshSizes, EveryStoredRecordIsShownUpToAPageAndASkipIsARow)
 {
     const uint32_t capacity = GetParam();
     struct Case {
         uint32_t read;
-        uint32_t shownIndex;
-    } cases[] = {{40, 50}, {41, 41}, {0, 50}, {50, 50}};
+        bool open;
+        int skipped;         // the count of the skip row, 0: none
+        uint32_t firstShown; // the index of the first record shown
+    } cases[] = {{40, true, 0, 40}, {50, true, 0, 50}, {31, true, 0, 31},  {30, true, 2, 32},
+                 {0, true, 32, 32}, {40, false, 0, 50}, {41, false, 0, 41}};
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.read << (c.open ? " open" : " closed"));
         MakeStore(capacity, 51);
         rows.rows.clear();
+        g_bMultiFrameMonitorOpen = c.open ? 1 : 0;
         store->A().SetReadIndex(c.read);
         CScrollingMonitorRefresh::Tick();
-        ASSERT_EQ(rows.rows.size(), 1) << c.read;
-        EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColLine], QString::number(c.shownIndex + 1)) << c.read;
-        EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColFrameId], QString::asprintf("%03X", c.shownIndex));
-        EXPECT_EQ(store->A().GetReadIndex(), c.shownIndex + 1);
-        EXPECT_EQ(g_nMonitorLineNumber, c.shownIndex + 1);
+        if (!c.open) {
+            EXPECT_TRUE(rows.rows.isEmpty());
+            EXPECT_EQ(store->A().GetReadIndex(), c.firstShown + 1);
+            EXPECT_EQ(g_nMonitorLineNumber, c.firstShown);
+            continue;
+        }
+        const int skipRows = c.skipped > 0 ? 1 : 0;
+        ASSERT_EQ(rows.rows.size(), skipRows + int(51 - c.firstShown));
+        ASSERT_LE(rows.rows.size(), rows.perPage);
+        if (skipRows != 0) {
+            const Row &skip = rows.rows[0];
+            for (int col = 0; col < scroll_monitor::kColumnCount; ++col)
+                EXPECT_EQ(skip.cells[col], col == scroll_monitor::kColData
+                                               ? QStringLiteral("%1 frames not shown").arg(c.skipped)
+                                               : QString())
+                    << col;
+            EXPECT_EQ(skip.nKindCode, 0u);
+        }
+        for (int i = skipRows; i < rows.rows.size(); ++i) {
+            const uint32_t index = c.firstShown + uint32_t(i - skipRows);
+            EXPECT_EQ(rows.rows[i].cells[scroll_monitor::kColLine], QString::number(index + 1)) << i;
+            EXPECT_EQ(rows.rows[i].cells[scroll_monitor::kColFrameId], QString::asprintf("%03X", index)) << i;
+        }
+        // The line numbers of the skip and the rows together leave no gap unexplained.
+        EXPECT_EQ(c.read + uint32_t(c.skipped), c.firstShown);
+        EXPECT_EQ(store->A().GetReadIndex(), 51u);
+        EXPECT_EQ(g_nMonitorLineNumber, 51u);
     }
+    g_bMultiFrameMonitorOpen = 1;
 }
 
-TEST_P(RefreshSizes, AWrappedStoreShowsSlotZeroAndCountsTheWrap)
+// A store whose writer has wrapped: the records before the end of the store come first, then those from slot
+// zero, counting the wrap; passed over, the skip runs round the end as well.
+TEST_P(RefreshSizes, AWrappedStoreShowsRoundItsEndAndCountsTheWrap)
 {
     const uint32_t capacity = GetParam();
-    MakeStore(capacity, 60);
-    g_bOffline = 0; // wraps are counted while online
-    g_bFillOnce = 0;
-    g_bContinuous = 1;
-    g_nLineNumberOffset = 7;
-    PutRecord(store->A(), capacity - 1, 99, 0x123, 0, {1});
-    store->A().SetReadIndex(capacity - 3);
-    CScrollingMonitorRefresh::Tick();
-    ASSERT_EQ(rows.rows.size(), 1);
-    EXPECT_EQ(g_nBufferWraps, 1u);
-    EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColFrameId], QStringLiteral("000"));
-    // 1 x capacity + read index 1 - 1, plus the offset, shown counting from 1.
-    EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColLine], QString::number(uint64_t(capacity) + 7 + 1));
-    EXPECT_EQ(store->A().GetReadIndex(), 1u);
+    for (const int perPage : {100, 20}) {
+        SCOPED_TRACE(perPage);
+        MakeStore(capacity, 60);
+        rows.rows.clear();
+        rows.perPage = perPage;
+        g_nBufferWraps = 0;
+        g_bOffline = 0; // wraps are counted while online
+        g_bFillOnce = 0;
+        g_bContinuous = 1;
+        g_nLineNumberOffset = 7;
+        PutRecord(store->A(), capacity - 3, 97, 0x121, 0, {1});
+        PutRecord(store->A(), capacity - 2, 98, 0x122, 0, {1});
+        PutRecord(store->A(), capacity - 1, 99, 0x123, 0, {1});
+        store->A().SetReadIndex(capacity - 3);
+        CScrollingMonitorRefresh::Tick();
+        EXPECT_EQ(g_nBufferWraps, 1u);
+        EXPECT_EQ(store->A().GetReadIndex(), 60u);
+        if (perPage == 100) {
+            ASSERT_EQ(rows.rows.size(), 63);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(rows.rows[i].cells[scroll_monitor::kColFrameId], QString::asprintf("%03X", 0x121 + i));
+                EXPECT_EQ(rows.rows[i].cells[scroll_monitor::kColLine], QString::number(uint64_t(capacity) - 2 + i));
+            }
+            EXPECT_EQ(rows.rows[3].cells[scroll_monitor::kColFrameId], QStringLiteral("000"));
+            // 1 x capacity + read index 1 - 1, plus the offset, shown counting from 1.
+            EXPECT_EQ(rows.rows[3].cells[scroll_monitor::kColLine], QString::number(uint64_t(capacity) + 7 + 1));
+        } else {
+            // 63 unread: 44 passed over (3 before the end, 41 after it), 19 shown.
+            ASSERT_EQ(rows.rows.size(), 20);
+            EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColData], QStringLiteral("44 frames not shown"));
+            EXPECT_EQ(rows.rows[1].cells[scroll_monitor::kColFrameId], QStringLiteral("029"));
+            EXPECT_EQ(rows.rows[1].cells[scroll_monitor::kColLine], QString::number(uint64_t(capacity) + 41 + 7 + 1));
+            EXPECT_EQ(rows.rows[19].cells[scroll_monitor::kColFrameId], QStringLiteral("03B"));
+        }
+    }
+    rows.perPage = 20;
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreSizes, RefreshSizes, ::testing::Values(65000u, 10000000u));
 
+// Records arriving a few per tick are all shown, each tick scrolling once; the page keeps its length, its top rows
+// pushed out. Five at once on a page of three: a skip row and the two newest.
 TEST_F(RefreshTest, AFullPageDropsTheTopRow)
 {
-    MakeStore(1000, 5);
+    MakeStore(1000, 10);
+    store->A().SetWriteIndex(0);
     rows.perPage = 3;
-    for (int i = 0; i < 5; ++i)
+    for (const uint32_t written : {2u, 4u, 5u}) {
+        store->A().SetWriteIndex(written);
         CScrollingMonitorRefresh::Tick();
+    }
     ASSERT_EQ(rows.rows.size(), 3);
     EXPECT_EQ(rows.removed, 2);
-    EXPECT_EQ(rows.scrolls, 5);
+    EXPECT_EQ(rows.scrolls, 3);
     EXPECT_EQ(rows.rows[0].cells[0], QStringLiteral("3"));
     EXPECT_EQ(rows.rows[2].cells[0], QStringLiteral("5"));
     CScrollingMonitorRefresh::Tick(); // nothing unread: no row
     EXPECT_EQ(rows.rows.size(), 3);
-    EXPECT_EQ(rows.scrolls, 5);
+    EXPECT_EQ(rows.scrolls, 3);
+    store->A().SetWriteIndex(10);
+    CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(rows.rows.size(), 3);
+    EXPECT_EQ(rows.removed, 5);
+    EXPECT_EQ(rows.scrolls, 4);
+    EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColData], QStringLiteral("3 frames not shown"));
+    EXPECT_EQ(rows.rows[1].cells[0], QStringLiteral("9"));
+    EXPECT_EQ(rows.rows[2].cells[0], QStringLiteral("10"));
+    // Exactly a page waiting: every record is shown, none is passed over.
+    MakeStore(1000, 3);
+    rows.rows.clear();
+    CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(rows.rows.size(), 3);
+    EXPECT_EQ(rows.rows[0].cells[0], QStringLiteral("1"));
+    EXPECT_EQ(rows.rows[2].cells[0], QStringLiteral("3"));
 }
 
 TEST_F(RefreshTest, PausedOrClosedMonitorConsumesWithoutShowing)
@@ -142,20 +217,23 @@ TEST_F(RefreshTest, RelativeTimesStartAtTheBaseThenFollowTheRecordsRead)
     g_dwMonitorStartTime = 500;
     g_dwFirstFrameTime = 70000; // the capture's base is not the scrolling monitor's
     MakeStore(1000, 3);
-    CScrollingMonitorRefresh::Tick(); // t 0, base 500: distance 500 ticks = 5 ms
-    CScrollingMonitorRefresh::Tick(); // t 1000 after 0
-    ASSERT_EQ(rows.rows.size(), 2);
+    PutRecord(store->A(), 2, 1500, 2, 0, {});
+    CScrollingMonitorRefresh::Tick(); // t 0, base 500: distance 500 ticks = 5 ms; then each after the one before
+    ASSERT_EQ(rows.rows.size(), 3);
     EXPECT_EQ(rows.rows[0].cells[1], QStringLiteral("00:00:00:005:000"));
     EXPECT_EQ(rows.rows[1].cells[1], QStringLiteral("00:00:00:010:000"));
+    EXPECT_EQ(rows.rows[2].cells[1], QStringLiteral("00:00:00:005:000"));
 
-    // After a catch-up the skipped record is the reference.
+    // After a skip the last record passed over is the reference.
     MakeStore(1000, 60);
-    PutRecord(store->A(), 58, 200000, 1, 0, {});
-    PutRecord(store->A(), 59, 200123, 2, 0, {});
+    rows.rows.clear();
+    PutRecord(store->A(), 40, 200000, 1, 0, {});
+    PutRecord(store->A(), 41, 200123, 2, 0, {});
     g_dwPrevTimeStamp = 0;
     CScrollingMonitorRefresh::Tick();
-    ASSERT_EQ(rows.rows.size(), 3);
-    EXPECT_EQ(rows.rows[2].cells[1], QStringLiteral("00:00:00:001:230"));
+    ASSERT_EQ(rows.rows.size(), 20);
+    EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColData], QStringLiteral("41 frames not shown"));
+    EXPECT_EQ(rows.rows[1].cells[1], QStringLiteral("00:00:00:001:230"));
 }
 
 TEST_F(RefreshTest, AbsoluteTimeAndNoTimeMode)
@@ -166,10 +244,10 @@ TEST_F(RefreshTest, AbsoluteTimeAndNoTimeMode)
     PutRecord(store->A(), 0, 1000 + 123456789, 1, 0, {});
     PutRecord(store->A(), 1, 10, 1, 0, {}); // before the base: the distance, not a wrapped value
     PutRecord(store->A(), 2, 10, 1, 0, {});
-    store->A().SetWriteIndex(3);
-    CScrollingMonitorRefresh::Tick();
+    store->A().SetWriteIndex(2);
     CScrollingMonitorRefresh::Tick();
     TheApp().m_bAbsoluteTime = 0;
+    store->A().SetWriteIndex(3);
     CScrollingMonitorRefresh::Tick();
     ASSERT_EQ(rows.rows.size(), 3);
     EXPECT_EQ(rows.rows[0].cells[1], QStringLiteral("00:20:34:567:890"));
@@ -186,11 +264,15 @@ TEST_F(RefreshTest, FillOnceStopsOnTheTickThatShowsTheLastRecord)
     g_bFillOnce = 1;
     g_bFrameTriggerOn = 1;
     g_bManualTriggerTaken = 1;
-    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached = 1;
-    CScrollingMonitorRefresh::Tick();
-    CScrollingMonitorRefresh::Tick();
+    for (const uint32_t written : {1u, 2u}) {
+        store->A().SetWriteIndex(written);
+        CScrollingMonitorRefresh::Tick();
+    }
     EXPECT_EQ(control.stops, 0);
     EXPECT_EQ(g_bFillOnce, 1u);
+    // The last record fills the store; the tick that shows it ends monitoring.
+    store->A().SetWriteIndex(3);
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached = 1;
     CScrollingMonitorRefresh::Tick();
     EXPECT_EQ(control.stops, 1);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached, 0u);

@@ -64,11 +64,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(size, 'b'));
         f.close();
+        dev->SetProgramBlockPauseMs(0); // the pause after each block passes at the next turn of the event loop
         ASSERT_EQ(dev->DownloadProgram(path, uint32_t(size)), VX_OK);
         ASSERT_TRUE(testing_support::PumpUntil([&] { return sim->storedProgram("current.out").has_value(); },
                                                "the device to store the downloaded file"));
         ASSERT_TRUE(
-            testing_support::PumpUntil([&] { return g_bProgramBlockDownloading == 0; }, "the end of the download"));
+            testing_support::PumpUntil([&] { return g_bProgramBlockDownloading == 0 && !dev->ProgramTransferRunning(); },
+                                       "the end of the download"));
     }
     // The start guard that ends a start's busy time runs out (as it does before the user can start again).
     static void EndStartGuard()

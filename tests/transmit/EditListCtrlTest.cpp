@@ -190,7 +190,7 @@ TEST_F(EditListTest, AClickOpensTheEditorOfTheOwnersCell)
     const Case cases[] = {
         {Transmit, true, 9, "One Shot", "list:One Shot,Periodic|One Shot"},
         {Transmit, true, 8, "One Shot", "list:HOTKEYS|Ctrl F2"},
-        {Transmit, true, 7, "One Shot", "list:CH#A,CH#B|CH#A"},
+        {Transmit, true, 7, "One Shot", "list:CH#A,CH#B,All Active|CH#A"},
         {Transmit, true, 10, "Periodic", "number:40"},
         {Transmit, true, 10, "One Shot", "none"},
         {Transmit, true, 2, "One Shot", "none"},
@@ -232,6 +232,19 @@ TEST_F(EditListTest, AClickOpensTheEditorOfTheOwnersCell)
         EXPECT_EQ(g_nEditListId, uint32_t(id));
         EXPECT_EQ(g_nEditListHitItem, 1);
     }
+}
+
+// A row of every channel in use: its channel cell offers the channels of the first channel that carries the row's
+// protocol and "All Active", which it keeps preselected; choosing a channel makes it a row of that channel.
+TEST_F(EditListTest, AnAllActiveCellOffersTheChannelsAndKeepsItsText)
+{
+    g_bOffline = 1;
+    auto host = TransmitHost(2);
+    host->Set(1, tft::kColChannel, QStringLiteral("All Active"));
+    host->Click(1, tft::kColChannel);
+    ASSERT_TRUE(host->OpenEditor().startsWith(QStringLiteral("list:"))) << host->OpenEditor().toStdString();
+    EXPECT_EQ(host->OpenEditor(), QStringLiteral("list:CH#A,CH#B,All Active|All Active"));
+    EXPECT_EQ(host->Text(1, tft::kColChannel), QStringLiteral("All Active")); // until a choice is made
 }
 
 TEST_F(EditListTest, TheHotKeyCellCtrlFSelectsItselfNotCtrlF2)

@@ -148,8 +148,8 @@ TEST(CarrierRowsOrder, TheLowestIndexedCarrierWinsWhateverItsFamily)
     EXPECT_EQ(tft::GetChannelForProtocol("J1850 - 1H (VPWM)", "CH#B", "VX-CAN-SJA1000", t), QString("CH#B"));
 }
 
-// "All Active" rows: treated like a row on an unsuitable channel, they move to the first channel that carries their
-// protocol, enabled or not, and have no channel when none does.
+// "All Active" rows: they stay rows of every channel in use while a channel (enabled or not) carries their
+// protocol, and have no channel when none does.
 TEST(AllActiveRows, WithoutACarrierTheRowHasNoChannel)
 {
     tft::ChannelTable io;
@@ -159,14 +159,12 @@ TEST(AllActiveRows, WithoutACarrierTheRowHasNoChannel)
         EXPECT_FALSE(tft::ResolveRowChannel("All Active", protocol, io).has_value()) << protocol;
 }
 
-TEST(AllActiveRows, TheRowMovesToTheFirstCarrier)
+TEST(AllActiveRows, TheRowStaysAllActiveWhileAChannelCarriesItsProtocol)
 {
     const tft::ChannelTable t = J1850Channels();
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 3H (PWM)", t).value_or("<none>"), QString("CH#B"));
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 3H (VPWM)", t).value_or("<none>"), QString("CH#C"));
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 1H (VPWM)", t).value_or("<none>"), QString("CH#C"));
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "LIN_2x", t).value_or("<none>"), QString("CH#G"));
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "CAN - EXT", t).value_or("<none>"), QString("CH#H"));
+    for (const char *protocol : {"J1850 - 3H (PWM)", "J1850 - 3H (VPWM)", "J1850 - 1H (VPWM)", "LIN_2x", "CAN - EXT"})
+        EXPECT_EQ(tft::ResolveRowChannel("All Active", protocol, t).value_or("<none>"), QString("All Active"))
+            << protocol;
 }
 
 // The refresh applies the same to each row of the table: channels C, D, E carry VPWM (DCX, BDLC, DLC), B PWM.

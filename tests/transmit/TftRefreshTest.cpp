@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChannelCase{"LinCardCarriesLin2x", "CH#D", "LIN_2x", "CH#D"},
                       ChannelCase{"NoLin1xCardRemoves", "CH#D", "LIN_1x", nullptr},
                       ChannelCase{"NoVpwmCardRemoves", "CH#A", "J1850 - 1H (VPWM)", nullptr},
-                      ChannelCase{"AllActiveMovesToTheFirstCarrier", "All Active", "CAN - EXT", "CH#A"},
-                      ChannelCase{"AllActivePwmMovesToTheHbcc", "All Active", "J1850 - 3H (PWM)", "CH#B"},
+                      ChannelCase{"AllActiveStaysWithACarrier", "All Active", "CAN - EXT", "All Active"},
+                      ChannelCase{"AllActivePwmStaysWithTheHbcc", "All Active", "J1850 - 3H (PWM)", "All Active"},
                       ChannelCase{"AllActiveWithoutACarrierGoes", "All Active", "LIN_1x", nullptr},
                       ChannelCase{"UnknownNameMoves", "No Such", "J1939", "CH#A"}),
     [](const ::testing::TestParamInfo<ChannelCase> &i) { return std::string(i.param.name); });
@@ -268,7 +268,7 @@ TEST_F(TftRefreshTest, RowsMoveToACarryingChannelOrGo)
     EXPECT_EQ(r.rows[0][tft::kColChannel], QString("CH#A"));
     EXPECT_EQ(r.rows[0][tft::kColAcronym], QString("ENG'S")); // looked up on the channel it moved to
     EXPECT_EQ(r.rows[1][tft::kColChannel], QString("CH#B"));
-    EXPECT_EQ(r.rows[2][tft::kColChannel], QString("CH#A")); // an "All Active" row moves too
+    EXPECT_EQ(r.rows[2][tft::kColChannel], QString("All Active")); // a row of every channel stays one
 }
 
 TEST_F(TftRefreshTest, AnUnreadableDatabaseStopsThePassOnce)

@@ -30,9 +30,9 @@ const tft::RowTexts kRow =
     Row({"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
 const tft::RowTexts kOther =
     Row({"1", "100", "", "CAN - STD", "100", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
-// kOther as the Refresh after Open leaves it: an "All Active" row goes to the first channel carrying its protocol.
+// kOther as the Refresh after Open leaves it: an "All Active" row stays one while a channel carries its protocol.
 const tft::RowTexts kOtherRefreshed =
-    Row({"1", "100", "", "CAN - STD", "100", "", "CH#A", "", "One Shot", "0", "0", "0", "0", "0"});
+    Row({"1", "100", "", "CAN - STD", "100", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
 
 class TransmitTableFilesTest : public ::testing::Test {
 protected:

@@ -75,7 +75,9 @@ TEST_F(TransmitViewEditListTest, AChosenChannelRenamesTheRowsFrameFromItsDatabas
     Click(view, 0, tft::kColChannel);
     ASSERT_NE(list->m_pListCombo, nullptr);
     ASSERT_TRUE(list->m_pListCombo->isVisible());
-    EXPECT_EQ(list->m_pListCombo->count(), 2);
+    // The channels of the row's card family, then "All Active".
+    EXPECT_EQ(list->m_pListCombo->count(), 3);
+    EXPECT_EQ(list->m_pListCombo->itemText(2), QStringLiteral("All Active"));
     list->m_pListCombo->setCurrentIndex(list->m_pListCombo->findText("CH#B"));
     view.List()->setFocus();
     QCoreApplication::processEvents();

@@ -42,9 +42,10 @@ const tft::RowTexts kRowCh7 =
     Row({"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "64", "2", "0", "1"});
 const tft::RowTexts kRowAll =
     Row({"2", "18FEF100", "", "CAN - EXT", "18FEF100", "01", "All Active", "", "One Shot", "0", "1", "1", "1", "0"});
-// kRowAll after the Refresh of a view's first fill: on the first channel that carries its protocol.
+// kRowAll after the Refresh of a view's first fill: still a row of every channel in use (a channel carries its
+// protocol).
 const tft::RowTexts kRowAllRefreshed =
-    Row({"2", "18FEF100", "", "CAN - EXT", "18FEF100", "01", "CH#A", "", "One Shot", "0", "1", "1", "1", "0"});
+    Row({"2", "18FEF100", "", "CAN - EXT", "18FEF100", "01", "All Active", "", "One Shot", "0", "1", "1", "1", "0"});
 
 void SelectRow(CTransmitView &view, int row)
 {
@@ -154,7 +155,7 @@ TEST_F(TransmitViewTest, AConfigurationsTableFileFillsTheViewOnce)
         CTransmitView view;
         ASSERT_EQ(view.RowCount(), 1);
         EXPECT_EQ(view.ViewRows()[0][tft::kColFrameId], QStringLiteral("18FEF100"));
-        EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("CH#A")); // "All Active" refreshed
+        EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("All Active")); // kept by the refresh
         EXPECT_EQ(view.m_bLoadedFromFile, 1u);
         EXPECT_EQ(app.m_nPendingConfigParts, 0x3bu);
         view.SetViewRows({kRowCh7});

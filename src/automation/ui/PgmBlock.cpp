@@ -264,7 +264,9 @@ void CPgmBlock::OnProgramBlockResult(uint32_t success)
     EnableButtons(true, true);
     g_bProgramBlockStale = 0;
     TheApp().m_bProgramBlocksAvailable = 1;
-    RunMonitoringStop();
+    // A link lost during the download has stopped the run already: it is not stopped (and logged out) twice.
+    if (g_bMonitoringStopped == 0)
+        RunMonitoringStop();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
 }
@@ -306,11 +308,15 @@ bool CPgmBlock::MayEndDuringDownload()
     if (!m_bDownloadRunning)
         return true;
     m_bDownloadRunning = false;
+    // The blocks not sent yet stay unsent, and the answers to those sent tell nothing.
+    if (g_pVXDevice != nullptr)
+        g_pVXDevice->AbandonDownload();
     g_bProgramBlockDownloading = 0;
     g_bProgramBlockLoaded = 0;
     m_pEnable->setChecked(false);
     m_pEnable->setEnabled(false);
-    RunMonitoringStop();
+    if (g_bMonitoringStopped == 0)
+        RunMonitoringStop();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -135,11 +136,25 @@ bool CMoAdCANConfig::OnInitDialog()
     m_bCancelled = 0;
     OnSearch();
     m_timers.SetTimer(kTimerSelectCurrent, 25, [this](unsigned id) { OnTimer(id); });
+    ShowEntryLabel();
+    return true;
+}
+
+void CMoAdCANConfig::ShowEntryLabel()
+{
     const int channel = AdvancedChannelOfSlot(g_nAdvancedCanSlot);
     if (channel >= 0)
         m_pLabel->setText(platform::ResString(kStrEnter) + QLatin1Char(' ') + g_astrAdvancedChannelNames[channel] +
                           QLatin1Char(' ') + platform::ResString(kStrBusRate));
-    return true;
+    else
+        m_pLabel->setText(tr("Enter Bus Rate"));
+}
+
+void CMoAdCANConfig::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ShowEntryLabel();
+    QDialog::changeEvent(event);
 }
 
 void CMoAdCANConfig::OnSearch()

@@ -77,9 +77,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A language switch while the dialog is open gives the label of the channel's bus rate anew.
+    void changeEvent(QEvent *event) override;
 
 private:
     void OnChangeEntry(QLineEdit *edit, bool busRate);
+    // "Enter <channel> Bus Rate" for the channel of the advanced dialog, when there is one.
+    void ShowEntryLabel();
 
     QLabel *m_pLabel = nullptr;
     QLineEdit *m_pBusRate = nullptr;

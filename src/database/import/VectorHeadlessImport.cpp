@@ -51,8 +51,14 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
         *error = QStringLiteral("the target %1 is the source file").arg(target);
         return 0;
     }
-    if (!platform::MayWriteTarget(target)) {
-        *error = QStringLiteral("the target %1 is not a regular file").arg(target);
+    QString why;
+    if (target.isEmpty() || platform::ExamineWriteTarget(target, &why) == platform::WriteTargetKind::Refused) {
+        // A FIFO or a device is no file to write; a name the system cannot reach (a folder on the way that is not
+        // there or may not be searched, a loop of links, a folder as the target) is refused with the system's
+        // reason.
+        *error = why == QLatin1String("not a regular file") || why.isEmpty()
+                     ? QStringLiteral("the target %1 is not a regular file").arg(target)
+                     : QStringLiteral("the target %1 cannot be written: %2").arg(target, why);
         return 0;
     }
     // Read-only by its mode: refused whoever runs the import, even one with the rights to write it anyway.

@@ -52,7 +52,10 @@ CProgressDbDlg::CProgressDbDlg(QWidget *parent) : COzmDialog(250, parent)
     auto *ok = new QPushButton(tr("OK"), this);
     ok->hide();
     m_pCancel = new QPushButton(tr("Cancel"), this);
-    m_pCancel->setDefault(true);
+    // Return is no Cancel: a key pressed on the dialog before this one and still held, or pressed out of habit
+    // while the run goes, would stop a run nobody asked to stop. Escape, the close box and a click on Cancel are.
+    m_pCancel->setAutoDefault(false);
+    m_pCancel->setDefault(false);
     layout->addWidget(m_pCancel, 0, Qt::AlignCenter);
     connect(m_pCancel, &QPushButton::clicked, this, &CProgressDbDlg::OnCancel);
     // The Cancel button has the focus: its keys are looked at before it takes them.

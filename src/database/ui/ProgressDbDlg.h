@@ -2,7 +2,8 @@
 // The "File Conversion..." dialog every database import and conversion shows while its worker runs. The worker
 // never touches the widgets: range, steps, caption, status and the end reach the dialog as queued calls. An end
 // asked for before the dialog is shown is kept and ends the dialog once it is up, so a fast worker cannot leave
-// it open. Cancel, Esc and the close box only raise the application's cancel request; the worker decides.
+// it open. Cancel, Esc and the close box only raise the application's cancel request; the worker decides. Return
+// is no Cancel: Cancel is no default button.
 #include "app/ImportProgress.h"
 #include "framework/ui/controls/OzmDialog.h"
 

@@ -406,7 +406,7 @@ void CRespView::PrepareForMonitoringStart()
 
 void CRespView::SetResponseCounter(unsigned shown, unsigned total)
 {
-    m_pCounter->setText(QStringLiteral("Response : %1 / %2").arg(shown).arg(total));
+    m_pCounter->setText(tr("Response : %1 / %2").arg(shown).arg(total));
 }
 
 void CRespView::HideResponseCombos()

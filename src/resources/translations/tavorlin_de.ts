@@ -129,7 +129,7 @@
         </message>
         <message>
             <source>&amp;Signal Monitor</source>
-            <translation>&amp;Signalmonitor</translation>
+            <translation>Signal&amp;monitor</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
@@ -366,8 +366,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" />
-            <source>Load &amp;xml Configuration</source>
-            <translation>&amp;xml-Konfiguration laden</translation>
+            <source>Load x&amp;ml Configuration</source>
+            <translation>x&amp;ml-Konfiguration laden</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="103" />
@@ -417,7 +417,7 @@
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="121" />
             <source>&amp;Transmit Frame Table</source>
-            <translation>&amp;Sendetabelle</translation>
+            <translation>Sende&amp;tabelle</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="122" />
@@ -436,8 +436,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="128" />
-            <source>&amp;Trigger Configuration</source>
-            <translation>&amp;Triggerkonfiguration</translation>
+            <source>T&amp;rigger Configuration</source>
+            <translation>Trigg&amp;erkonfiguration</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="130" />
@@ -582,7 +582,7 @@
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="182" />
             <source>&amp;View</source>
-            <translation>&amp;Ansicht</translation>
+            <translation>A&amp;nsicht</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="183" />
@@ -592,7 +592,7 @@
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="185" />
             <source>&amp;Status Bar</source>
-            <translation>&amp;Statusleiste</translation>
+            <translation>Status&amp;leiste</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="188" />
@@ -3912,6 +3912,17 @@ Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translat
         </message>
     </context>
     <context>
+        <name>CScrollingMonitorRefresh</name>
+        <message>
+            <source>1 frame not shown</source>
+            <translation>1 Frame nicht angezeigt</translation>
+        </message>
+        <message>
+            <source>%1 frames not shown</source>
+            <translation>%1 Frames nicht angezeigt</translation>
+        </message>
+    </context>
+    <context>
         <name>CScrollist</name>
         <message>
             <source>Absolute</source>
@@ -4141,7 +4152,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         </message>
         <message>
             <source>Use &amp;Ext. Add.</source>
-            <translation>&amp;Erw. Adr. verwenden</translation>
+            <translation>&amp;Erw. Adr.</translation>
         </message>
         <message>
             <source>UUDT Resp ID</source>
@@ -4620,6 +4631,78 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CRespView</name>
+        <message>
+            <source>Response: 0 / 0</source>
+            <translation>Antwort: 0 / 0</translation>
+        </message>
+        <message>
+            <source>Service Name  :</source>
+            <translation>Dienstname  :</translation>
+        </message>
+        <message>
+            <source>Service Number            :</source>
+            <translation>Dienstnummer            :</translation>
+        </message>
+        <message>
+            <source>Request Time Stamp  : </source>
+            <translation>Zeitstempel Anfrage  : </translation>
+        </message>
+        <message>
+            <source>Response Time Stamp  :</source>
+            <translation>Zeitstempel Antwort  :</translation>
+        </message>
+        <message>
+            <source>Channels  : </source>
+            <translation>Kanäle  : </translation>
+        </message>
+        <message>
+            <source>   Id      </source>
+            <translation>   ID      </translation>
+        </message>
+        <message>
+            <source>      Data      </source>
+            <translation>      Daten      </translation>
+        </message>
+        <message>
+            <source>         Description / Errors</source>
+            <translation>         Beschreibung / Fehler</translation>
+        </message>
+        <message>
+            <source>Request</source>
+            <translation>Anfrage</translation>
+        </message>
+        <message>
+            <source>Response</source>
+            <translation>Antwort</translation>
+        </message>
+        <message>
+            <source>ASCII</source>
+            <translation>ASCII</translation>
+        </message>
+        <message>
+            <source>&amp;RESP</source>
+            <translation>&amp;ANTW</translation>
+        </message>
+        <message>
+            <source>&amp;ID</source>
+            <translation>&amp;ID</translation>
+        </message>
+        <message>
+            <source>Raw Data</source>
+            <translation>Rohdaten</translation>
+        </message>
+        <message>
+            <source>HEX</source>
+            <translation>HEX</translation>
+        </message>
+        <message>
+            <source>DEC</source>
+            <translation>DEZ</translation>
+        </message>
+        <message>
+            <source>Response : %1 / %2</source>
+            <translation>Antwort : %1 / %2</translation>
+        </message>
         <message>
             <source>The diagnostic log could not be written to %1.</source>
             <translation>Das Diagnoseprotokoll konnte nicht nach %1 geschrieben werden.</translation>

@@ -366,8 +366,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" />
-            <source>Load &amp;xml Configuration</source>
-            <translation>xml構成の読み込み(&amp;X)</translation>
+            <source>Load x&amp;ml Configuration</source>
+            <translation>xml構成の読み込み(&amp;M)</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="103" />
@@ -436,8 +436,8 @@
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="128" />
-            <source>&amp;Trigger Configuration</source>
-            <translation>トリガ構成(&amp;T)</translation>
+            <source>T&amp;rigger Configuration</source>
+            <translation>トリガ構成(&amp;R)</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="130" />
@@ -3912,6 +3912,17 @@ The deletion of some interpretations is required before the length can be reduce
         </message>
     </context>
     <context>
+        <name>CScrollingMonitorRefresh</name>
+        <message>
+            <source>1 frame not shown</source>
+            <translation>1 個のフレームは表示されていません</translation>
+        </message>
+        <message>
+            <source>%1 frames not shown</source>
+            <translation>%1 個のフレームは表示されていません</translation>
+        </message>
+    </context>
+    <context>
         <name>CScrollist</name>
         <message>
             <source>Absolute</source>
@@ -4141,7 +4152,7 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
         <message>
             <source>Use &amp;Ext. Add.</source>
-            <translation>拡張アドレスを使用(&amp;E)</translation>
+            <translation>拡張アドレス(&amp;E)</translation>
         </message>
         <message>
             <source>UUDT Resp ID</source>
@@ -4620,6 +4631,78 @@ Tavorlin は Korvane に接続しようとしています。
     </context>
     <context>
         <name>CRespView</name>
+        <message>
+            <source>Response: 0 / 0</source>
+            <translation>応答: 0 / 0</translation>
+        </message>
+        <message>
+            <source>Service Name  :</source>
+            <translation>サービス名  :</translation>
+        </message>
+        <message>
+            <source>Service Number            :</source>
+            <translation>サービス番号            :</translation>
+        </message>
+        <message>
+            <source>Request Time Stamp  : </source>
+            <translation>要求タイムスタンプ  : </translation>
+        </message>
+        <message>
+            <source>Response Time Stamp  :</source>
+            <translation>応答タイムスタンプ  :</translation>
+        </message>
+        <message>
+            <source>Channels  : </source>
+            <translation>チャネル  : </translation>
+        </message>
+        <message>
+            <source>   Id      </source>
+            <translation>   ID      </translation>
+        </message>
+        <message>
+            <source>      Data      </source>
+            <translation>      データ      </translation>
+        </message>
+        <message>
+            <source>         Description / Errors</source>
+            <translation>         説明 / エラー</translation>
+        </message>
+        <message>
+            <source>Request</source>
+            <translation>要求</translation>
+        </message>
+        <message>
+            <source>Response</source>
+            <translation>応答</translation>
+        </message>
+        <message>
+            <source>ASCII</source>
+            <translation>ASCII</translation>
+        </message>
+        <message>
+            <source>&amp;RESP</source>
+            <translation>応答(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;ID</source>
+            <translation>ID(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Raw Data</source>
+            <translation>生データ</translation>
+        </message>
+        <message>
+            <source>HEX</source>
+            <translation>HEX</translation>
+        </message>
+        <message>
+            <source>DEC</source>
+            <translation>DEC</translation>
+        </message>
+        <message>
+            <source>Response : %1 / %2</source>
+            <translation>応答 : %1 / %2</translation>
+        </message>
         <message>
             <source>The diagnostic log could not be written to %1.</source>
             <translation>診断ログを %1 に書き込めませんでした。</translation>
@@ -7487,7 +7570,7 @@ Name</source>
         </message>
         <message>
             <source>Supported OBDMIDS</source>
-            <translation>サポートされるOBDMID</translation>
+            <translation>サポートされている OBDMID</translation>
         </message>
         <message>
             <source>Selected OBDMIDS</source>
@@ -8135,7 +8218,7 @@ Name</source>
         <name>CReadDtByPktIdDlg</name>
         <message>
             <source>DPIDs</source>
-            <translation>DPID</translation>
+            <translation>DPID 一覧</translation>
         </message>
         <message>
             <source>Frame Acronym</source>

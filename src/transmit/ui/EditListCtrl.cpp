@@ -272,7 +272,7 @@ void CEditListCtrl::OnClick(const QPoint &point, bool right)
         afterTransmit(m_bHotKeyCell);
     } else if (m_bChannelCell != 0 && transmitEditors) {
         if (!right)
-            ShowInPlaceList(row, column, tft::ChannelListFor(m_strCurrentCard, protocol), 6);
+            ShowInPlaceList(row, column, tft::TransmitChannelListFor(m_strCurrentCard, protocol), 6);
         afterTransmit(m_bChannelCell);
     } else if (m_bNumberCell != 0 && transmitEditors) {
         m_nEditRow = row;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using testing_support::Messages;
 
 namespace {
@@ -103,6 +105,36 @@ TEST_F(HeadlessImportRefusalTest, TargetThatIsTheSourceOrReadOnlyIsRefused)
     EXPECT_EQ(RunHeadlessImport(source, readOnly, &error), 0);
     EXPECT_TRUE(error.contains(QLatin1String("read-only"))) << qPrintable(error);
     EXPECT_EQ(Read(readOnly), kOldTarget);
+}
+
+// A target the system cannot reach is refused with the system's own reason; one that is no file to write (a FIFO)
+// is named so. Nothing is written anywhere.
+TEST_F(HeadlessImportRefusalTest, ATargetTheSystemCannotReachGivesItsReason)
+{
+    const QString source = Write(QStringLiteral("x.dbc"), "BO_ 100 F: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n");
+    const QString file = Write(QStringLiteral("plain"), "a file, not a folder");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.mdb"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("loop.mdb")), m_dir.filePath(QStringLiteral("loop.mdb"))));
+    const struct {
+        QString target;
+        QString error;
+    } cases[] = {
+        {file + QStringLiteral("/db.mdb"),
+         QStringLiteral("the target %1/db.mdb cannot be written: Not a directory").arg(file)},
+        {m_dir.path(), QStringLiteral("the target %1 cannot be written: Is a directory").arg(m_dir.path())},
+        {m_dir.filePath(QStringLiteral("loop.mdb")),
+         QStringLiteral("the target %1 cannot be written: Too many levels of symbolic links")
+             .arg(m_dir.filePath(QStringLiteral("loop.mdb")))},
+        {fifo, QStringLiteral("the target %1 is not a regular file").arg(fifo)},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        EXPECT_EQ(RunHeadlessImport(source, c.target, &error), 0) << qPrintable(c.target);
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::System),
+              (QStringList{QStringLiteral("loop.mdb"), QStringLiteral("pipe.mdb")}));
 }
 
 TEST_F(HeadlessImportRefusalTest, AReadableFileStillImports)

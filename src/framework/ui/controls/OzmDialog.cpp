@@ -1,5 +1,7 @@
 #include "framework/ui/controls/OzmDialog.h"
 
+#include "framework/ui/controls/WholeTexts.h"
+
 #include "platform/ProgramGlobals.h"
 
 #include <QFontMetrics>
@@ -60,6 +62,8 @@ void COzmDialog::showEvent(QShowEvent *e)
 {
     if (!m_bInitialised && !e->spontaneous())
         OnInitDialog();
+    // The controls placed by dialog units show their texts whole where there is room, in every language.
+    framework::WidenCutTexts(this);
     QDialog::showEvent(e);
 }
 

@@ -1,0 +1,296 @@
+#pragma once
+// The windows the translation walks open, one of each dialog and view, and the texts a window shows.
+#include "device/ui/TcpIpConfigDialog.h"
+#include "shell/GlobalOptions.h"
+#include "automation/ui/FrResp.h"
+#include "automation/ui/MultiTrigConfig.h"
+#include "automation/ui/PgmBlock.h"
+#include "automation/ui/TrigOnEvent.h"
+#include "automation/ui/TrigOnFrm.h"
+#include "automation/ui/UcsMain.h"
+#include "channels/ui/AdCanConfig.h"
+#include "channels/ui/IOAdvConfig.h"
+#include "channels/ui/J1850AdvCfgDcx.h"
+#include "channels/ui/J1850AdvCfgDlc.h"
+#include "channels/ui/J1850AdvCfgHbcc.h"
+#include "channels/ui/MoAdCanConfig.h"
+#include "channels/ui/WarnUserBTR.h"
+#include "database/convert/ui/ConvertDatabaseName.h"
+#include "database/convert/ui/MergeDbDlg.h"
+#include "database/ui/AddEditInt.h"
+#include "database/ui/AddParamDlg.h"
+#include "database/ui/AssociateDatabase.h"
+#include "database/ui/BitMappedEditor.h"
+#include "database/ui/EdtParam.h"
+#include "database/ui/EmbeddedIdEditor.h"
+#include "database/ui/FrameDefinitionDialog.h"
+#include "database/ui/MsgData.h"
+#include "database/ui/OpenDbDlg.h"
+#include "database/ui/PlainTypeEditors.h"
+#include "database/ui/ProgressDbDlg.h"
+#include "database/ui/ScaledEditors.h"
+#include "database/ui/StateEncodedEditors.h"
+#include "database/ui/UnitDesc.h"
+#include "device/ui/SerialConfigDlg.h"
+#include "diagnostics/gmlan/ui/DefinePIDByAddressDlg.h"
+#include "diagnostics/gmlan/ui/DeviceCtrlDlg.h"
+#include "diagnostics/gmlan/ui/DynDefineMsgDlg.h"
+#include "diagnostics/gmlan/ui/GmlanSetupPage.h"
+#include "diagnostics/gmlan/ui/InitDiagOprnDlg.h"
+#include "diagnostics/gmlan/ui/NoDiagSetup.h"
+#include "diagnostics/gmlan/ui/PrgmingModeDlg.h"
+#include "diagnostics/gmlan/ui/ReadDataByParameterIdentifierDlg.h"
+#include "diagnostics/gmlan/ui/ReadDiagInfoDlg.h"
+#include "diagnostics/gmlan/ui/ReadDtByIdDlg.h"
+#include "diagnostics/gmlan/ui/ReadDtByPktIdDlg.h"
+#include "diagnostics/gmlan/ui/ReadFailRecDtDlg.h"
+#include "diagnostics/gmlan/ui/ReadMemByAddrDlg.h"
+#include "diagnostics/gmlan/ui/RqstDownLdDlg.h"
+#include "diagnostics/gmlan/ui/SecurityAccessDlg.h"
+#include "diagnostics/gmlan/ui/TransDtDlg.h"
+#include "diagnostics/gmlan/ui/WrtDtByIdDlg.h"
+#include "diagnostics/iso/ui/IsoControlPages.h"
+#include "diagnostics/iso/ui/IsoDefineIdPage.h"
+#include "diagnostics/iso/ui/IsoDtcPages.h"
+#include "diagnostics/iso/ui/IsoEventPage.h"
+#include "diagnostics/iso/ui/IsoMemoryPages.h"
+#include "diagnostics/iso/ui/IsoPeriodicPage.h"
+#include "diagnostics/iso/ui/IsoReadPages.h"
+#include "diagnostics/iso/ui/IsoSessionPages.h"
+#include "diagnostics/iso/ui/IsoSetupPage.h"
+#include "diagnostics/iso/ui/IsoTransferPages.h"
+#include "diagnostics/iso/ui/IsoWriteDataPage.h"
+#include "diagnostics/obd/ui/ISODiagSID1DLG.h"
+#include "diagnostics/obd/ui/ISODiagSID2DLG.h"
+#include "diagnostics/obd/ui/ISODiagSID6DLG.h"
+#include "diagnostics/obd/ui/ISODiagSID8DLG.h"
+#include "diagnostics/obd/ui/ISODiagSID9DLG.h"
+#include "diagnostics/obd/ui/J1850DiagSID5DLG.h"
+#include "diagnostics/ui/AddEditFrmAcrnDiagSetup.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
+#include "diagnostics/ui/DiagSetupPage.h"
+#include "diagnostics/ui/FuncAddrData.h"
+#include "diagnostics/ui/ISO29BitAdvancedConfig.h"
+#include "diagnostics/ui/LaunchServicesView.h"
+#include "diagnostics/ui/RespView.h"
+#include "filters/ui/ChnlMapper.h"
+#include "filters/ui/FliterConfig.h"
+#include "filters/ui/RxFrmFltTable.h"
+#include "filters/ui/TrigEnggVal.h"
+#include "framework/ui/idcomposers/AdvancedConfigGMLAN.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
+#include "lin/ui/LdfErrorLogDlg.h"
+#include "lin/ui/LinEmulationConf.h"
+#include "lin/ui/LinFrameInfo.h"
+#include "lin/ui/LinInfoPanels.h"
+#include "lin/ui/LinNormalAdv.h"
+#include "monitor/ui/BuffComment.h"
+#include "monitor/ui/ColorConfigDialog.h"
+#include "monitor/ui/DataViewConfigDlg.h"
+#include "monitor/ui/FindFrameDlg.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitor/ui/Scrollist.h"
+#include "monitor/ui/StatusView.h"
+#include "monitor/ui/TavorlinView.h"
+#include "monitoring/ui/BuffCnfg.h"
+#include "monitoring/ui/Playback.h"
+#include "signals/ui/AddInterpretations.h"
+#include "signals/ui/AddNewSignal.h"
+#include "signals/ui/AddVirtualDevice.h"
+#include "signals/ui/ConfigureSignalGraph.h"
+#include "signals/ui/DisplayFormat.h"
+#include "signals/ui/SignalDatabase.h"
+#include "signals/ui/SignalDisplayDlg.h"
+#include "signals/ui/SignalView.h"
+#include "signals/ui/VirtualDevice.h"
+#include "signals/ui/VirtualDeviceSignals.h"
+#include "stats/ui/ConfigureStatistics.h"
+#include "stats/ui/StatisticsViewForm.h"
+#include "transmit/ui/ConfigAssociateFrame.h"
+#include "transmit/ui/TransmitView.h"
+#include "transmit/ui/Wait.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStringList>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <functional>
+
+namespace walked_windows {
+
+struct Window {
+    const char *name;
+    std::function<QWidget *()> make;
+};
+
+#define WINDOW(Class) Window{#Class, [] { return static_cast<QWidget *>(new Class); }}
+
+inline KorDiscoveredDevice *NoDevices(const char *, uint32_t, uint32_t *)
+{
+    return nullptr;
+}
+
+inline const Window kWindows[] = {
+    Window{"CHardware", [] { return static_cast<QWidget *>(new CHardware(nullptr, &NoDevices)); }},
+    WINDOW(CGlobalOptions),
+    WINDOW(CProgressDbDlg),
+    WINDOW(CUnmDlg),
+    WINDOW(CScaleDlg),
+    WINDOW(CinsMsg),
+    WINDOW(CAddEditInt),
+    WINDOW(CEdtParam),
+    WINDOW(CSED),
+    WINDOW(CBOOLEAN),
+    WINDOW(CAssociateDatabase),
+    WINDOW(CSinglePec),
+    WINDOW(CASCII),
+    WINDOW(CBCD),
+    WINDOW(CSEDBit),
+    WINDOW(CAddParamDlg),
+    WINDOW(CUnitDesc),
+    WINDOW(CMsgData),
+    WINDOW(CAddEditEId),
+    WINDOW(COpenDbDlg),
+    WINDOW(CConvertDatabaseName),
+    WINDOW(CMergeDbDlg),
+    WINDOW(CPlayback),
+    WINDOW(CBuffCnfg),
+    WINDOW(CStatisticsViewForm),
+    WINDOW(CConfigureStatistics),
+    WINDOW(CTrigOnEvent),
+    WINDOW(CMultiTrigConfig),
+    WINDOW(CFrResp),
+    WINDOW(CPgmBlock),
+    WINDOW(CTrigOnFrm),
+    WINDOW(CUcsMain),
+    WINDOW(CWarnUserBTR),
+    WINDOW(CJ1850AdvCfgDcx),
+    WINDOW(CIOAdvConfig),
+    WINDOW(CMoAdCANConfig),
+    WINDOW(CJ1850AdvCfgHbcc),
+    WINDOW(CJ1850AdvCfgDlc),
+    WINDOW(CADCANCONFIG),
+    WINDOW(AdvancedConfigJ1939),
+    WINDOW(AdvancedConfigGMLAN),
+    WINDOW(CAdvancedConfigJ1850),
+    WINDOW(LDFErrorLog),
+    WINDOW(CFrameInfo),
+    WINDOW(CChannelInfo),
+    WINDOW(CMasterInfo),
+    WINDOW(CSlaveInfo),
+    WINDOW(CLinEmulationConf),
+    WINDOW(ClinNormalAdv),
+    WINDOW(CTrigEnggVal),
+    WINDOW(CChnlMapper),
+    WINDOW(CFliterConfig),
+    WINDOW(CRxFrmFltTable),
+    WINDOW(CAddInterpretations),
+    WINDOW(CConfigureSignalGraph),
+    WINDOW(CSignalDatabase),
+    WINDOW(CVirtualDevice),
+    WINDOW(CSignalDisplayDlg),
+    WINDOW(CVirtualDeviceSignals),
+    WINDOW(CAddVirtualDevice),
+    WINDOW(CSignalView),
+    WINDOW(CDisplayFormat),
+    WINDOW(CAddNewSignal),
+    WINDOW(CColorConfigDialog),
+    WINDOW(CFindFrame),
+    WINDOW(CStatusView),
+    WINDOW(CBuffComment),
+    WINDOW(CTavorlinView),
+    WINDOW(CInPlaceView),
+    WINDOW(CScrollist),
+    WINDOW(CDataViewConfigDlg),
+    WINDOW(CWait),
+    WINDOW(CTransmitView),
+    WINDOW(CConfigAssociateFrame),
+    WINDOW(CSerialConfigDlg),
+    WINDOW(CISODiagSID8DLG),
+    WINDOW(CISODiagSID2DLG),
+    WINDOW(CISODiagSID6DLG),
+    WINDOW(CJ1850DiagSID5DLG),
+    WINDOW(CISODiagSID9DLG),
+    WINDOW(CISODiagSID1DLG),
+    WINDOW(CPrgmingModeDlg),
+    WINDOW(CDeviceCtrlDlg),
+    WINDOW(CNoDiagSetup),
+    WINDOW(CDefinePIDByAddressDlg),
+    WINDOW(CReadDataByParameterIdentifierDlg),
+    WINDOW(CReadDtByIdDlg),
+    WINDOW(CTransDtDlg),
+    WINDOW(CReadDtByPktIdDlg),
+    WINDOW(CRqstDownLdDlg),
+    WINDOW(CWrtDtByIdDlg),
+    WINDOW(CReadDiagInfoDlg),
+    WINDOW(CReadMemByAddrDlg),
+    WINDOW(CDynDefineMsgDlg),
+    WINDOW(CInitDiagOprnDlg),
+    WINDOW(CSecurityAccessDlg),
+    WINDOW(CReadFailRecDtDlg),
+    WINDOW(CAddEditFrmAcrnDiagSetup),
+    WINDOW(CISO29BitAdvancedConfig),
+    WINDOW(CDiagSetupDlg),
+    WINDOW(CFuncAddrData),
+    WINDOW(CLaunchServicesView),
+    WINDOW(CRespView),
+    WINDOW(CISODiagSID19DLG),
+    WINDOW(CISODiagSID85DLG),
+    WINDOW(CISODiagSID23DLG),
+    WINDOW(CISODiagSID3DDLG),
+    WINDOW(CISODiagSID36DLG),
+    WINDOW(CISODiagSID37DLG),
+    WINDOW(CISODiagSID2FDLG),
+    WINDOW(CISODiagSID86DLG),
+    WINDOW(CISODiagSID14DLG),
+    WINDOW(CISODiagSID22DLG),
+    WINDOW(CISODiagSID24DLG),
+    WINDOW(CISODiagSID27DLG),
+    WINDOW(CISODiagSID28DLG),
+    WINDOW(CISODiagSID31DLG),
+    WINDOW(CISODiagSID83DLG),
+    WINDOW(CISODiagSID84DLG),
+    WINDOW(CISODiagSID87DLG),
+    WINDOW(CISODiagSID2CDLG),
+    WINDOW(CISODiagSID2EDLG),
+    WINDOW(CISODiagSID2ADLG),
+    WINDOW(CISODiagSID10DLG),
+    WINDOW(CISODiagSID11DLG),
+    WINDOW(CISODiagSID3EDLG),
+};
+
+// The texts a window shows: labels, buttons, group boxes, tabs, list headings and window titles.
+inline QStringList ShownTexts(QWidget *top)
+{
+    QStringList out;
+    QList<QWidget *> all = top->findChildren<QWidget *>();
+    all.prepend(top);
+    for (QWidget *w : all) {
+        if (w->isWindow() && !w->windowTitle().isEmpty())
+            out << w->windowTitle();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            out << l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            out << b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            out << g->title();
+        if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                out << t->tabText(i);
+        if (auto *h = qobject_cast<QHeaderView *>(w)) {
+            if (QAbstractItemModel *m = h->model()) {
+                const int n = h->orientation() == Qt::Horizontal ? m->columnCount() : 0;
+                for (int i = 0; i < n; ++i)
+                    out << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace walked_windows

@@ -1,0 +1,77 @@
+// The mnemonics of every menu of the main window (the menu bar, each menu and each sub-menu) are unique within it,
+// in English, German and Japanese: Alt and a letter opens or runs one item, never only highlights one of several.
+#include "MainFrameTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <map>
+
+namespace {
+
+using MenuMnemonicsTest = MainFrameTest;
+
+// The letter after a single "&" of an item's text (lower case), or none.
+QChar Mnemonic(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// "menu: letter shared by a | b" for each letter two items of one menu share, sub-menus walked as well.
+void CollectClashes(const QString &where, const QList<QAction *> &actions, QStringList *clashes)
+{
+    std::map<QChar, QStringList> byLetter;
+    for (QAction *a : actions) {
+        if (a->isSeparator())
+            continue;
+        const QChar m = Mnemonic(a->text());
+        if (!m.isNull())
+            byLetter[m] << a->text();
+        if (QMenu *sub = a->menu())
+            CollectClashes(where + QStringLiteral(" > ") + a->text(), sub->actions(), clashes);
+    }
+    for (const auto &[letter, texts] : byLetter)
+        if (texts.size() > 1)
+            *clashes << QStringLiteral("%1: %2 shared by %3").arg(where, letter, texts.join(QStringLiteral(" | ")));
+}
+
+TEST_F(MenuMnemonicsTest, EveryMenuHasEachMnemonicOnce)
+{
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(language);
+        if (language == 0)
+            frame->OnLanguageEnglish();
+        else if (language == 1)
+            frame->OnLanguageGerman();
+        else
+            frame->OnLanguageJapanese();
+        QStringList clashes;
+        CollectClashes(QStringLiteral("menu bar"), frame->menuBar()->actions(), &clashes);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QStringLiteral("\n")).toStdString();
+        // The walk reached the menus.
+        EXPECT_GT(frame->menuBar()->actions().size(), 5);
+    }
+    frame->OnLanguageEnglish();
+}
+
+// The mnemonic is the letter after a single "&"; "&&" is a written ampersand.
+TEST(MenuMnemonics, TheLetterAfterASingleAmpersand)
+{
+    EXPECT_EQ(Mnemonic(QStringLiteral("E&xit")), QChar(u'x'));
+    EXPECT_EQ(Mnemonic(QStringLiteral("&Transmit Frame Table")), QChar(u't'));
+    EXPECT_EQ(Mnemonic(QStringLiteral("Save && &Close")), QChar(u'c'));
+    EXPECT_TRUE(Mnemonic(QStringLiteral("Start Playback")).isNull());
+    EXPECT_TRUE(Mnemonic(QStringLiteral("A && B")).isNull());
+}
+
+} // namespace
