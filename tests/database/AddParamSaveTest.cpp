@@ -503,6 +503,26 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_EQ(g_strInPlaceEditLock, "");
 }
 
+// A Save with no data type chosen stops at its message, once, at each try: nothing is written and Save stays on.
+TEST_F(AddParamSaveTest, ASaveWithoutADataTypeStopsAtItsMessage)
+{
+    auto dlg = Open(8, 1);
+    Fill(*dlg, "ASC", "Speed", "SPD", 0, 0, 16);
+    const QStringList before = Dump(m_path);
+    dlg->m_cmbDataType->setCurrentIndex(-1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Messages().Clear();
+        dlg->m_btnSave->setEnabled(true);
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63836});
+        EXPECT_EQ(Dump(m_path), before);
+        EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+    }
+    dlg->m_btnSave->setEnabled(false);
+    dlg->OnCancel();
+}
+
 // The Length field passes the placement at byte 2; the start byte is then moved onto the signal at byte 0 and
 // left (that check reads the byte alone). Save checks the placement again and refuses the overlap; the position
 // put right afterwards is saved.

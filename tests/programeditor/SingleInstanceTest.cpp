@@ -192,10 +192,10 @@ TEST_F(EditorWindow, ACloseRequestAsksTheSavePromptOfAChangedSource)
 TEST(SingleInstanceLock, IsFreeWhenTheClosedAnswerArrives)
 {
     qputenv("TAVOCOMP_INSTANCE_NAME", (QStringLiteral("TavoCompTest-") + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
-    const auto request = [] {
+    const auto request = [](const QByteArray &lines) {
         QLocalSocket socket;
         socket.connectToServer(SingleInstance::Name());
-        socket.write("close\n");
+        socket.write(lines);
         while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -205,10 +205,11 @@ TEST(SingleInstanceLock, IsFreeWhenTheClosedAnswerArrives)
     ASSERT_TRUE(running->Claim());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        bool asked = false;
-        running->SetCloseHandler([&asked] { return asked = true; });
-        EXPECT_EQ(request(), QByteArray("closed\n"));
-        EXPECT_TRUE(asked);
+        int asked = 0;
+        running->SetCloseHandler([&asked] { return ++asked > 0; });
+        // A second request behind the first in the same message finds the editor closing: it is not run again.
+        EXPECT_EQ(request(round == 0 ? "close\n" : "close\nclose\n"), QByteArray("closed\n"));
+        EXPECT_EQ(asked, 1);
         // The closing copy still exists; the next one claims at once and is the one asked next.
         auto next = std::make_unique<SingleInstance>();
         EXPECT_TRUE(next->Claim());
