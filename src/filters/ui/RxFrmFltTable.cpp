@@ -262,11 +262,9 @@ QVector<QStringList> CRxFrmFltTable::ListRows() const
 
 int CRxFrmFltTable::ComboChannel() const
 {
-    // Each entry carries its channel number: a name that two channels share still tells them apart.
-    if (m_pChannel->currentIndex() < 0)
-        return 0;
-    const int n = m_pChannel->currentData().toInt();
-    return n >= 1 && n <= kFilterChannels ? n : 0;
+    // Each entry carries its channel number: a name that two channels share still tells them apart. With no
+    // entry selected the data is empty, which reads 0.
+    return m_pChannel->currentData().toInt();
 }
 
 int CRxFrmFltTable::ComboIndexOfChannel(int n) const
