@@ -34,7 +34,7 @@ public:
     int m_bStartBitEntered = 0;
     int m_bStartByteEntered = 0;
     int m_bLengthEntered = 0;
-    int m_bPlacementChecked = 0;
+    int m_bPlacementChecked = 0; // the Length leave check found the position free; Save checks again all the same
     QString m_strLengthText;
     QStringList m_astrCopySourceNames;
     QStringList m_astrCopySourceParamIds;

@@ -503,6 +503,70 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_EQ(g_strInPlaceEditLock, "");
 }
 
+// A Save with no data type chosen stops at its message, once, at each try: nothing is written and Save stays on.
+TEST_F(AddParamSaveTest, ASaveWithoutADataTypeStopsAtItsMessage)
+{
+    auto dlg = Open(8, 1);
+    Fill(*dlg, "ASC", "Speed", "SPD", 0, 0, 16);
+    const QStringList before = Dump(m_path);
+    dlg->m_cmbDataType->setCurrentIndex(-1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Messages().Clear();
+        dlg->m_btnSave->setEnabled(true);
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63836});
+        EXPECT_EQ(Dump(m_path), before);
+        EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+    }
+    dlg->m_btnSave->setEnabled(false);
+    dlg->OnCancel();
+}
+
+// The Length field passes the placement at byte 2; the start byte is then moved onto the signal at byte 0 and
+// left (that check reads the byte alone). Save checks the placement again and refuses the overlap; the position
+// put right afterwards is saved.
+TEST_F(AddParamSaveTest, APositionChangedAfterTheLengthCheckIsCheckedAgainAtSave)
+{
+    for (const char *type : {"ASC", "BCD"}) {
+        SCOPED_TRACE(type);
+        TearDown();
+        SetUp();
+        Messages().Clear();
+        auto first = Open(4, 1);
+        Fill(*first, "ASC", "Speed", "SPD", 0, 0, 16);
+        first->OnSave();
+        ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        ASSERT_EQ(Rows(m_path, "SELECT * FROM ParameterMapDetails"), QStringList{"1|0|0|1"});
+        const QStringList before = Dump(m_path);
+
+        auto second = Open(4, 1);
+        Fill(*second, type, "Rpm", "RPM", 2, 0, 8);
+        second->OnKillfocusStartByte();
+        second->OnKillfocusStartBit();
+        second->OnKillfocusLength();
+        ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        ASSERT_EQ(second->m_add.m_bPlacementChecked, 1);
+        second->m_edtStartByte->setText("0");
+        second->OnKillfocusStartByte();
+        ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        second->OnSave();
+        EXPECT_EQ(Messages().Texts(), QStringList{"Signal can not be overlapped."});
+        EXPECT_EQ(Dump(m_path), before);
+        EXPECT_TRUE(second->m_btnSave->isEnabled());
+
+        // A second Save at the free place writes the signal where it was put.
+        Messages().Clear();
+        second->m_edtStartByte->setText("2");
+        second->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_EQ(Rows(m_path, "SELECT * FROM ParameterMapDetails"), (QStringList{"1|0|0|1", "1|2|0|2"}));
+        EXPECT_EQ(Rows(m_path, "SELECT ParamId, ParameterName, ParameterAcronym, LengthInBits, DataTypeId FROM "
+                               "Parameters"),
+                  (QStringList{"1|Speed|SPD|16|2", QStringLiteral("2|Rpm|RPM|8|%1").arg(*type == 'A' ? 2 : 7)}));
+    }
+}
+
 TEST_F(AddParamSaveTest, AnEnmThatBothOverlapsAndOverrunsIsToldItOverlaps)
 {
     auto first = Open(1, 50);

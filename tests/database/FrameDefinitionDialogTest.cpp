@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using testing_support::DumpTable;
@@ -491,6 +493,48 @@ TEST_F(FrameDialogTest, SignalsHandsTheFrameToTheSignalEditor)
     EXPECT_EQ(seen.nMsgId, 200u);
     EXPECT_FALSE(seen.bPresetRemote || seen.bRemoteFrames || seen.bUsesEmbeddedId || seen.bDiagFrames);
     EXPECT_EQ(seen.strFrameName, QStringLiteral("EngineData"));
+    // Each check box reaches its own field: one checked, the other not, both ways round, the whole hand-over.
+    for (const bool embedded : {true, false, true}) {
+        SCOPED_TRACE(embedded);
+        auto body = Open("Update", 0, "Body", "500");
+        body->m_chkEmbedded->setChecked(embedded);
+        body->m_chkRemote->setChecked(!embedded);
+        SetSignalEditorOpener([&](const SignalEditorFrameContext &f) { return seen = f, ++calls, 0; });
+        body->OnSignals();
+        SetSignalEditorOpener(nullptr);
+        EXPECT_EQ(seen.nDbSlot, kSlot);
+        EXPECT_EQ(seen.nProtocolId, 1);
+        EXPECT_EQ(seen.nMsgId, 0x500u);
+        EXPECT_TRUE(seen.bPresetFrame);
+        EXPECT_EQ((std::vector<bool>{seen.bPresetRemote, seen.bRemoteFrames, seen.bUsesEmbeddedId, seen.bDiagFrames}),
+                  (std::vector<bool>{!embedded, !embedded, embedded, false}));
+        EXPECT_EQ(seen.strFrameId, body->m_edtFrameId->text());
+        EXPECT_EQ(seen.strFrameName, QStringLiteral("Body"));
+    }
+    EXPECT_EQ(calls, 4);
+}
+
+// A changed data count invalidates what the embedded ids and the signals were laid out for: both buttons go off
+// and Save comes on, at each change and in each mode.
+TEST_F(FrameDialogTest, ADataCountChangeTurnsTheEmbeddedIdAndSignalsButtonsOff)
+{
+    for (const char *mode : {"Update", "Insert"}) {
+        SCOPED_TRACE(mode);
+        auto d = *mode == 'U' ? Open("Update", 0, "Body", "500") : Open("Insert", 0);
+        for (const char *count : {"8", "6"}) {
+            SCOPED_TRACE(count);
+            d->m_btnEmbedded->setEnabled(true);
+            d->m_btnSignals->setEnabled(true);
+            d->m_btnSave->setEnabled(false);
+            d->m_cboDataCount->setCurrentIndex(d->DataCountIndexOf(QLatin1String(count)));
+            d->OnSelChangeDataCount();
+            EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+            EXPECT_FALSE(d->m_btnEmbedded->isEnabled());
+            EXPECT_FALSE(d->m_btnSignals->isEnabled());
+            EXPECT_TRUE(d->m_btnSave->isEnabled());
+            EXPECT_EQ(d->m_cboDataCount->currentText(), QLatin1String(count));
+        }
+    }
 }
 
 TEST_F(FrameDialogTest, AFailingStoreShowsTheErrorAndKeepsTheDialog)

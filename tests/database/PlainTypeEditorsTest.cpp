@@ -524,6 +524,8 @@ TEST_F(PlainTypeEditorsTest, BcdLeaveRules)
         {"embedded 0, signal at byte 1", true, false, 1, 0, "0", {}, "1"},
         {"embedded 9, signal at byte 2", true, false, 2, 0, "9", {}, "1"},
         {"embedded 4", true, false, 2, 0, "4", {}, "4"},
+        {"embedded 7, the highest", true, false, 2, 0, "7", {}, "7"},
+        {"embedded 8, signal at byte 2", true, false, 2, 0, "8", {}, "1"},
         {"no id 8", false, false, 6, 0, "8", {63131}, "0"},
         {"start bit empty", false, false, 6, 1, "", {63137}, "0"},
         {"start bit 9", false, false, 6, 1, "9", {63135}, "0"},
@@ -636,6 +638,52 @@ TEST_F(PlainTypeEditorsTest, BcdLengthsAndTheOrderOfItsChecks)
         dlg->reject();
         TearDown();
     }
+}
+
+// Two Saves in one run, each moving the signal and changing every field to a value of its own: each writes the
+// whole Parameters row and the signal's position (the second finds the row where the first put it), the other
+// signals stay, and OK then ends with 1 (a Save happened), so the opener reloads.
+TEST_F(PlainTypeEditorsTest, TwoBcdSavesEachWriteEveryFieldAndOkCountsThem)
+{
+    const struct {
+        const char *name, *acronym, *byte, *bit, *length, *comment;
+        const char *parameters, *position;
+    } saves[] = {
+        {"First", "FST", "7", "0", "8", "one", "12|First|FST|8|7|one", "1|7|0|12"},
+        {"Second", "SND", "6", "4", "12", "two", "12|Second|SND|12|7|two", "1|6|4|12"},
+    };
+    g_bHexEntryMode = 1;
+    auto dlg = Open<CBCD>(12, 6, true);
+    for (const auto &c : saves) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        dlg->m_edtName->setText(QLatin1String(c.name));
+        dlg->m_edtAcronym->setText(QLatin1String(c.acronym));
+        dlg->m_edtStartByte->setText(QLatin1String(c.byte));
+        dlg->m_edtStartBit->setText(QLatin1String(c.bit));
+        dlg->m_edtLength->setText(QLatin1String(c.length));
+        dlg->m_edtComment->setText(QLatin1String(c.comment));
+        ASSERT_TRUE(dlg->m_btnSave->isEnabled());
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_EQ(Rows("SELECT ParamId, ParameterName, ParameterAcronym, LengthInBits, DataTypeId, ParameterComment "
+                       "FROM Parameters ORDER BY ParamId"),
+                  (QStringList{"10|Volt|VLT|32|4|", "11|Text|TXT|16|2|", QLatin1String(c.parameters),
+                               "13|Alone|AL|8|2|"}));
+        EXPECT_EQ(Rows("SELECT * FROM ParameterMapDetails ORDER BY rowid"),
+                  (QStringList{"1|0|0|10", "1|4|0|11", QLatin1String(c.position), "3|0|0|13"}));
+        EXPECT_FALSE(dlg->m_btnSave->isEnabled());
+        EXPECT_EQ(dlg->m_nOrigStartByte, QString::fromLatin1(c.byte).toInt());
+        EXPECT_EQ(dlg->m_nOrigStartBit, QString::fromLatin1(c.bit).toInt());
+    }
+    dlg->OnOk();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), 1);
+    EXPECT_EQ(g_bHexEntryMode, 1u);
+    // A second run that saves nothing ends with 0: the count of the first does not carry over.
+    auto again = Open<CBCD>(12, 6, true);
+    again->OnOk();
+    EXPECT_EQ(again->result(), 0);
 }
 
 } // namespace

@@ -445,3 +445,77 @@ TEST_F(FilterTableChannelSwitch, ANumberOutsideTheTwelveDoesNothing)
         EXPECT_EQ(dlg.m_pList->CellText(0, 1), "only in the list");
     }
 }
+
+namespace {
+
+// The texts of a stored channel's rows but their numbers, which the list rewrites.
+QVector<QStringList> Unnumbered(QVector<QStringList> rows)
+{
+    for (QStringList &r : rows)
+        r[0].clear();
+    return rows;
+}
+
+} // namespace
+
+// An edited configuration can give two channels one name. The combo entry picked is the channel that the list
+// shows, that Clear empties, that Delete stores into and that OK names, each switch made twice; an opening on the
+// higher of the two selects its own entry.
+TEST_F(FilterTableChannelSwitch, TwoChannelsOfOneNameAreToldApartByTheirComboEntry)
+{
+    CTavorlinApp &app = TheApp();
+    g_astrChannelNames[2] = g_astrChannelNames[1]; // channels 2 and 3 are both "CH#B"
+    app.m_nChannelMask = 0x7;
+    app.m_nFilterDataSaveStatus = 0;
+    app.m_nPendingConfigParts = 0;
+    app.m_bApplyFilterTableSilently = 0;
+    std::fill(std::begin(app.m_abLastShownChannel), std::end(app.m_abLastShownChannel), 0u);
+    for (int n = 1; n <= 3; ++n)
+        SetFilterChannelRows(dlg.m_astrTable[n - 1], {DistinctRow(n, 0), DistinctRow(n, 1)});
+    std::array<QVector<QStringList>, 3> bank;
+    for (int n = 1; n <= 3; ++n)
+        bank[size_t(n - 1)] = FilterChannelRows(dlg.m_astrTable[n - 1]);
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_pChannel->count(), 3);
+    for (int n : {3, 2, 3, 3, 2, 2}) {
+        SCOPED_TRACE(n);
+        dlg.m_pChannel->setCurrentIndex(n - 1);
+        dlg.OnSelchangeChannel();
+        EXPECT_EQ(dlg.m_nCurChannel, n);
+        EXPECT_EQ(dlg.m_nSelChannelIndex, n - 1);
+        EXPECT_EQ(g_nShownFilterChannel, n);
+        EXPECT_EQ(ListOf(dlg), Renumbered(bank[size_t(n - 1)]));
+    }
+    // Clear on channel 3: its rows go, channel 2 keeps its own.
+    dlg.m_pChannel->setCurrentIndex(2);
+    dlg.OnSelchangeChannel();
+    dlg.m_bSaved = 1;
+    dlg.OnClear();
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
+    EXPECT_TRUE(FilterChannelRows(dlg.m_astrTable[2]).isEmpty());
+    EXPECT_EQ(FilterChannelRows(dlg.m_astrTable[1]), bank[1]);
+    // Delete on channel 2 stores into channel 2 and nowhere else.
+    dlg.m_pChannel->setCurrentIndex(1);
+    dlg.OnSelchangeChannel();
+    dlg.m_pList->selectRow(0);
+    dlg.OnDeleteFilter();
+    EXPECT_EQ(Unnumbered(FilterChannelRows(dlg.m_astrTable[1])), Unnumbered({DistinctRow(2, 1)}));
+    EXPECT_TRUE(FilterChannelRows(dlg.m_astrTable[2]).isEmpty());
+    EXPECT_EQ(FilterChannelRows(dlg.m_astrTable[0]), bank[0]);
+    // OK names the channel of the entry, the lower one here and the higher one in a second dialog.
+    dlg.OnOK();
+    EXPECT_EQ(g_nFirstFilterChannel, 2);
+
+    app.m_abLastShownChannel[2] = 1; // the last OK showed channel 3
+    CRxFrmFltTable again;
+    for (int n = 1; n <= 3; ++n)
+        SetFilterChannelRows(again.m_astrTable[n - 1], bank[size_t(n - 1)]);
+    again.OnInitDialog();
+    EXPECT_EQ(again.m_pChannel->currentIndex(), 2);
+    EXPECT_EQ(again.m_nCurChannel, 3);
+    EXPECT_EQ(again.m_nSelChannelIndex, 2);
+    EXPECT_EQ(ListOf(again), Renumbered(bank[2]));
+    again.OnOK();
+    EXPECT_EQ(g_nFirstFilterChannel, 3);
+    app.m_abLastShownChannel[2] = 0;
+}

@@ -331,19 +331,27 @@ TEST_F(MapChannelsDialog, AComboNamingNoChannelReloadsTheListsChannel)
     EXPECT_EQ(Names(2), Rows(2, 2) + Rows(3, 1));
 }
 
-// The combo's text names no channel of the name table (the table changed since the dialog opened): the list's own
-// channel is shown again; with no channel of its own the list stays empty.
-TEST_F(MapChannelsDialog, AComboTextOfNoChannelReloadsTheListsChannelOrNone)
+// The combo's entry names its channel by number, so a name table changed since the dialog opened still shows that
+// channel; with no entry selected the list's own channel is shown again, and with none of its own the list stays
+// empty.
+TEST_F(MapChannelsDialog, ARenamedEntryKeepsItsChannelAndNoEntryReloadsTheListsChannelOrNone)
 {
     Give(2, 2);
     Open();
     ShowChannel(2);
+    // The entry keeps the channel it was made for, whatever the channel is called since.
     g_astrChannelNames[1] = QStringLiteral("renamed");
     MapperRun run({""});
     Run(run);
     EXPECT_EQ(dlg.m_nCurChannel, 2);
     EXPECT_EQ(ListNames(), Rows(2, 2));
 
+    // No entry selected: the list's own channel again, or none.
+    dlg.m_pChannel->setCurrentIndex(-1);
+    MapperRun own({""});
+    Run(own);
+    EXPECT_EQ(dlg.m_nCurChannel, 2);
+    EXPECT_EQ(ListNames(), Rows(2, 2));
     dlg.m_nCurChannel = 0; // the list holds no channel
     MapperRun again({""});
     Run(again);

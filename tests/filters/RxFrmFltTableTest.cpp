@@ -328,7 +328,8 @@ TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)
     EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB = None] - [FT = None]");
     EXPECT_EQ(store->m_bInFilterTable, 0u);
 
-    // Two channels of one name: the lower one is shown; a channel without a database clears the flag.
+    // Two channels of one name: the picked entry's own channel, the higher one here, is shown and titled (channel
+    // 2's database does not name it); a channel without a database clears the flag.
     store->m_abChannelDbAssociated[0] = 0;
     g_astrChannelNames[1] = g_astrChannelNames[2] = QStringLiteral("CH#same");
     CRxFrmFltTable same;
@@ -336,11 +337,17 @@ TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)
     ASSERT_EQ(same.m_pChannel->count(), 3);
     same.m_pChannel->setCurrentIndex(2);
     store->m_bInFilterTable = 1;
+    store->m_abChannelDbAssociated[1] = 1;
+    while (CDbMgr::GetInstance()->m_astrDbFileNames.size() < 12)
+        CDbMgr::GetInstance()->m_astrDbFileNames.append(QString());
+    CDbMgr::GetInstance()->m_astrDbFileNames[1] = "/db/ch2.mdb";
     same.OnSelchangeChannel();
-    EXPECT_EQ(same.m_nCurChannel, 2);
-    EXPECT_EQ(same.m_nSelChannelIndex, 1);
+    EXPECT_EQ(same.m_nCurChannel, 3);
+    EXPECT_EQ(same.m_nSelChannelIndex, 2);
     EXPECT_EQ(same.windowTitle(), "Filter Table - [DB = None] - [FT = None]");
     EXPECT_EQ(store->m_bInFilterTable, 0u);
+    store->m_abChannelDbAssociated[1] = 0;
+    CDbMgr::GetInstance()->m_astrDbFileNames[1].clear();
 }
 
 TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class EditorProcesses : public ::testing::Test
@@ -181,6 +183,39 @@ TEST_F(EditorWindow, ACloseRequestAsksTheSavePromptOfAChangedSource)
     EXPECT_EQ(request(), QByteArray("closed\n"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.FuncBodyChangedFlag);
+    qunsetenv("TAVOCOMP_INSTANCE_NAME");
+}
+
+// The answer "closed" comes only after the lock and the server name are free: the copy that the asker starts the
+// moment it reads the answer takes them, though the closing editor has not ended yet. Asked twice, one copy
+// after the other.
+TEST(SingleInstanceLock, IsFreeWhenTheClosedAnswerArrives)
+{
+    qputenv("TAVOCOMP_INSTANCE_NAME", (QStringLiteral("TavoCompTest-") + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
+    const auto request = [](const QByteArray &lines) {
+        QLocalSocket socket;
+        socket.connectToServer(SingleInstance::Name());
+        socket.write(lines);
+        while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return socket.readLine();
+    };
+    auto running = std::make_unique<SingleInstance>();
+    ASSERT_TRUE(running->Claim());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int asked = 0;
+        running->SetCloseHandler([&asked] { return ++asked > 0; });
+        // A second request behind the first in the same message finds the editor closing: it is not run again.
+        EXPECT_EQ(request(round == 0 ? "close\n" : "close\nclose\n"), QByteArray("closed\n"));
+        EXPECT_EQ(asked, 1);
+        // The closing copy still exists; the next one claims at once and is the one asked next.
+        auto next = std::make_unique<SingleInstance>();
+        EXPECT_TRUE(next->Claim());
+        running = std::move(next);
+    }
+    running.reset();
     qunsetenv("TAVOCOMP_INSTANCE_NAME");
 }
 

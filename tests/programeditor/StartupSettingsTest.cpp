@@ -20,6 +20,16 @@ TEST(RegistryValues, TextsNumbersAndMissingValues)
     EditorSettings settings;
     settings.Installation({{QStringLiteral("FCompBat"), QStringLiteral("/opt/vx/build one")}});
     EXPECT_EQ(Read("FCompBat"), QStringLiteral("/opt/vx/build one"));
+    // A text comes back exactly as stored, its blanks at both ends and inside too, written and read twice.
+    for (int round = 0; round < 2; ++round) {
+        const QString padded = QStringLiteral("  /opt/vx/my build %1  ").arg(round);
+        settings.User(QStringLiteral("FCompFileName"), padded);
+        EXPECT_EQ(Read("FCompFileName"), padded) << round;
+        ASSERT_EQ(SetRegistryValue(RegistryRoot::LocalMachine, kSettingsKey, QStringLiteral("String"),
+                                   QStringLiteral("FHelpFile"), padded + QLatin1Char(' ')),
+                  0);
+        EXPECT_EQ(Read("FHelpFile"), padded + QLatin1Char(' ')) << round;
+    }
     EXPECT_EQ(Read("FHelp"), QString());
     EXPECT_EQ(GetRegistryValue(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\VX"), QStringLiteral("FCompBat")),
               QString());

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QWheelEvent>
 
@@ -294,6 +295,43 @@ TEST_F(SignalViewCommandsTest, PasteInsertsAfterTheSelectedRowAndStartsAnEmptyCh
     ASSERT_NE(g_apDbSignalHead[1], nullptr);
     EXPECT_EQ(g_apDbSignalHead[1]->pNext, g_apDbSignalSpare[1]);
     ExpectRecordsMatchRows();
+}
+
+// Each copied row's shown cells, every one a text of its own (the value, the living sign, the format, the
+// validity), come back whole in the pasted row, at both pastes; a cut row the same.
+TEST_F(SignalViewCommandsTest, APastedRowShowsEveryCellOfTheCopiedRow)
+{
+    FiveRows();
+    auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < 8; ++c)
+            cells << view->Cell(r, c);
+        return cells;
+    };
+    for (int r = 0; r < 5; ++r) {
+        view->SetCell(r, V::Data, QStringLiteral("data%1").arg(r));
+        view->SetCell(r, V::LivingSign, QStringLiteral("sign%1").arg(r));
+        view->SetCell(r, V::Valid, QStringLiteral("valid%1").arg(r));
+    }
+    const QStringList db = row(3), manual = row(1);
+    ASSERT_EQ(QSet<QString>(db.begin(), db.end()).size(), 8);
+    ASSERT_EQ(QSet<QString>(manual.begin(), manual.end()).size(), 8);
+    Select({1, 3});
+    view->OnCopy();
+    for (int paste = 0; paste < 2; ++paste) {
+        SCOPED_TRACE(paste);
+        Select({});
+        view->OnPaste();
+        // Database entries first.
+        EXPECT_EQ(row(view->RowCount() - 2), db);
+        EXPECT_EQ(row(view->RowCount() - 1), manual);
+    }
+    ExpectRecordsMatchRows();
+    Select({3});
+    view->OnCut();
+    Select({0});
+    view->OnPaste();
+    EXPECT_EQ(row(1), db);
 }
 
 TEST_F(SignalViewCommandsTest, PasteStopsAtFiftyRowsWithTheMessage)

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -216,7 +217,19 @@ TEST_F(SignalViewDialogsTest, AddNewSignalTakesTheDialogsResultAndTheTypesDefaul
         // The new row's entries of the per-row tables.
         EXPECT_EQ(g_aSignalRowFrames[row].nIdentifier, 0x321u);
         EXPECT_EQ(g_aSignalRowFrames[row].nChannel, 2u);
-        EXPECT_EQ(TheApp().m_aSignalRowMatch[row].nRowNo, row);
+        EXPECT_EQ(g_aSignalRowFrames[row].nProtocol, 1u);
+        // Every field of the row's match entry, graph row and name row: identifier, protocol 1, channel 2.
+        const SignalRowMatch &m = TheApp().m_aSignalRowMatch[row];
+        EXPECT_EQ((std::vector<uint64_t>{m.nIdentifier, m.nProtocol, m.nChannel, m.nCounter, m.bDone,
+                                         uint64_t(int64_t(m.nRowNo)), m.bEmbeddedIdPresent, m.nEmbeddedId}),
+                  (std::vector<uint64_t>{0x321u, 1u, 2u, 0u, 0u, uint64_t(row), 0u, 0u}));
+        const SignalGraphRow &g = TheApp().m_aSignalGraphRows[row];
+        EXPECT_EQ(g.strName, QStringLiteral("NEW<>FR"));
+        EXPECT_EQ((std::vector<uint32_t>{g.nProtocolCode, g.nChannel, g.nReserved}), (std::vector<uint32_t>{1u, 2u, 0u}));
+        EXPECT_EQ(g.dLastValue, 0.0);
+        const SignalNameRow &n = TheApp().m_aSignalNameRows[row];
+        EXPECT_EQ(n.strName, QStringLiteral("NEW<>FR"));
+        EXPECT_EQ((std::vector<uint32_t>{n.nProtocolCode, n.nChannel}), (std::vector<uint32_t>{1u, 2u}));
         EXPECT_EQ(TheApp().m_aSignalGraphRows[row].strName, QStringLiteral("NEW<>FR"));
         EXPECT_EQ(TheApp().m_nSignalRows, uint32_t(row + 1));
         ++row;

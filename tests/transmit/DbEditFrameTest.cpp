@@ -192,6 +192,31 @@ TEST(DbEditFrame, AScaledParameterWithoutItsScalingShowsNothingAndIsRefused)
     EXPECT_EQ(f.PackedData(), QStringLiteral("12000000"));
 }
 
+// A float parameter shows its value with its unit; with a unit id that names no Units row, or with no TypeSFP row
+// at all, its cell stays empty. Decoded twice: the empty cells stay empty at the second load.
+TEST(DbEditFrame, AFloatParameterWithoutItsUnitRowShowsNothing)
+{
+    DbEditTables t = Tables();
+    t.frames.push_back({0x300, 1, false, "Floats", "FLT", "", false, false, 100, 9, 8});
+    t.parameters.push_back({50, "Volts", 32, kSfp});
+    t.parameters.push_back({51, "NoUnit", 32, kSfp});
+    t.mapDetails.push_back({9, 0, 0, 50});
+    t.mapDetails.push_back({9, 4, 0, 51});
+    t.sfp = {{50, 1}, {51, 7}}; // unit 7 has no row
+    t.units = {{1, "V"}};
+    for (int load = 0; load < 2; ++load) {
+        DbEditFrame f;
+        ASSERT_TRUE(f.Open(&t, 0x300, 1, false, "0000C03F 0000C03F", 2));
+        f.LoadMap(f.MapForOpening(std::nullopt));
+        EXPECT_EQ(Values(f), (QStringList{"1.50000000 V", ""})) << load;
+    }
+    t.sfp = {{50, 1}};
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x300, 1, false, "0000C03F 0000C03F", 2));
+    f.LoadMap(9);
+    EXPECT_EQ(Values(f), (QStringList{"1.50000000 V", ""}));
+}
+
 TEST(DbEditFrame, AFrameNotInTheTablesIsNotOpened)
 {
     const DbEditTables t = Tables();

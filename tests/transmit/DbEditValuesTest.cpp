@@ -46,6 +46,9 @@ TEST(DbEditDecode, TextTypesShowCharactersAndDigits)
     // The tilde shows as "#", the trailing blank is trimmed, in both byte orders.
     EXPECT_EQ(tft::DecodeAscii(Bits("417E20", 1, 3), 0, 24, true), QStringLiteral("A#"));
     EXPECT_EQ(tft::DecodeAscii(Bits("417E20", 2, 3), 0, 24, true), QStringLiteral("A#"));
+    // 41 42 43 reads "ABC" in every byte order: the two Motorola orders as the forward one.
+    for (int order : {1, 2, 3})
+        EXPECT_EQ(tft::DecodeAscii(Bits("414243", order, 3), 0, 24, true), QStringLiteral("ABC")) << order;
     EXPECT_EQ(tft::DecodeBcd(Bits("1A90", 1, 2), 0, 12, true), QStringLiteral("1#9"));
     EXPECT_EQ(tft::DecodeBcd(Bits("A901", 2, 2), 0, 12, true), QStringLiteral("1#9"));
     // A frame without data.

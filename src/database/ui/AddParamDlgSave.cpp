@@ -187,7 +187,9 @@ void CAddParamDlg::OnSave()
     const int type = ShownType();
     m_add.m_nDataTypeId = type;
     try {
-        if (g_bEnmFieldsShown == 0 && m_add.m_bPlacementChecked == 0) {
+        // Checked again whatever the Length field's leave check found: the start byte or bit may have changed
+        // since, and a placement passed for other values must not let an overlapping signal be written.
+        if (g_bEnmFieldsShown == 0) {
             const CAddParam::Placement placement = m_add.CheckPlacement();
             if (placement == CAddParam::Placement::ExceedsDataCount) {
                 Refuse(63202);

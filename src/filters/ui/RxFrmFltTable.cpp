@@ -260,15 +260,16 @@ QVector<QStringList> CRxFrmFltTable::ListRows() const
     return rows;
 }
 
-int CRxFrmFltTable::ChannelOfComboText() const
+int CRxFrmFltTable::ComboChannel() const
 {
-    const QString text = m_pChannel->currentIndex() >= 0 ? m_pChannel->currentText() : QString();
-    int found = 0;
-    for (int c = 0; c < kFilterChannels; ++c) {
-        if (g_astrChannelNames[c] == text)
-            found = c + 1; // two channels of one name: the higher one
-    }
-    return found;
+    // Each entry carries its channel number: a name that two channels share still tells them apart. With no
+    // entry selected the data is empty, which reads 0.
+    return m_pChannel->currentData().toInt();
+}
+
+int CRxFrmFltTable::ComboIndexOfChannel(int n) const
+{
+    return m_pChannel->findData(n);
 }
 
 void CRxFrmFltTable::SelectChannel(int n)
@@ -322,9 +323,8 @@ void CRxFrmFltTable::FillListWithChannel(int n)
     if (n == 1) {
         m_pChannel->setCurrentIndex(m_pChannel->count() > 0 ? 0 : -1);
     } else {
-        // The first entry of exactly the channel's name; none (an input-output channel): no selection.
-        m_pChannel->setCurrentIndex(
-            m_pChannel->findText(g_astrChannelNames[n - 1], Qt::MatchExactly | Qt::MatchCaseSensitive));
+        // The channel's own entry; none (an input-output channel): no selection.
+        m_pChannel->setCurrentIndex(ComboIndexOfChannel(n));
     }
     SetRadios(m_anBlock[n - 1] == 1 ? 1 : 0, m_anPass[n - 1] == 1 ? 1 : 0);
     ShowRows(filters::FilterChannelRows(m_astrTable[n - 1]), true);
@@ -332,13 +332,9 @@ void CRxFrmFltTable::FillListWithChannel(int n)
 
 void CRxFrmFltTable::OnSelchangeChannel()
 {
-    const QString text = m_pChannel->currentIndex() >= 0 ? m_pChannel->currentText() : QString();
-    for (int c = 0; c < kFilterChannels; ++c) {
-        if (g_astrChannelNames[c] == text) {
-            m_nSelChannelIndex = c; // two channels of one name: the lower one
-            SelectChannel(c + 1);
-            break;
-        }
+    if (const int n = ComboChannel(); n != 0) {
+        m_nSelChannelIndex = n - 1;
+        SelectChannel(n);
     }
     if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[m_nSelChannelIndex] != 0) {
         SetTitleWithDatabase(m_nSelChannelIndex);
@@ -387,7 +383,7 @@ void CRxFrmFltTable::OnClear()
     }
     m_pRows->setRowCount(0);
     disable->setEnabled(false);
-    const int n = ChannelOfComboText();
+    const int n = ComboChannel();
     if (n >= 1 && n <= kFilterChannels)
         filters::ClearFilterChannel(m_astrTable[n - 1]);
     // The emptied channel differs from any file just saved or opened: the table is unsaved and changed, so the
@@ -480,7 +476,7 @@ bool CRxFrmFltTable::OnInitDialog()
             continue;
         // The digital input-output card has no receive filter: it is not listed, yet it can be the first channel.
         if (app.m_astrCardTypeName[n - 1] != QLatin1String("VX_IO_DIG-PIC"))
-            m_pChannel->addItem(g_astrChannelNames[n - 1]);
+            m_pChannel->addItem(g_astrChannelNames[n - 1], n);
         if (g_nFirstFilterChannel == 0)
             g_nFirstFilterChannel = n;
         if (defined) {
@@ -564,13 +560,7 @@ void CRxFrmFltTable::OnMapChannels()
     const qsizetype moved = filters::MoveMappedChannels(m_astrTable, m_astrScratch, mapper.m_astrRowChannels,
                                                         mapper.m_astrMappedChannels, g_astrChannelNames);
     m_pRows->setRowCount(0);
-    int shown = 0;
-    if (m_pChannel->currentIndex() >= 0) {
-        const QString text = m_pChannel->currentText();
-        for (int c = 0; c < kFilterChannels && shown == 0; ++c)
-            if (g_astrChannelNames[c] == text)
-                shown = c + 1;
-    }
+    int shown = ComboChannel();
     // A combo that names no channel: the list holds m_nCurChannel's rows again, so that the next store, OK or
     // Delete does not write an empty list over them.
     if (shown == 0)
@@ -583,7 +573,7 @@ void CRxFrmFltTable::OnMapChannels()
 
 void CRxFrmFltTable::OnOK()
 {
-    const int named = ChannelOfComboText();
+    const int named = ComboChannel();
     if (named != 0)
         g_nFirstFilterChannel = named;
     filters::FilterTableOk ok;
@@ -675,7 +665,7 @@ void CRxFrmFltTable::LoadTableImage()
     const int n = m_Load.lowestLoadedChannel;
     ShowRows(m_Load.shownRows, false);
     SetRadios(m_Load.radioBlock, m_Load.radioPass);
-    m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[n - 1]));
+    m_pChannel->setCurrentIndex(ComboIndexOfChannel(n));
     m_nCurChannel = n;
     g_nShownFilterChannel = n;
 }

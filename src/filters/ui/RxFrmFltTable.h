@@ -134,7 +134,10 @@ private:
     void ShowRows(const QVector<QStringList> &rows, bool numberFromOne);
     QVector<QStringList> ListRows() const;
     void SetRadios(uint32_t block, uint32_t pass);
-    int ChannelOfComboText() const;
+    // The channel of the combo's selected entry (1 to 12), 0 with none: every command that works on "the shown
+    // channel" asks this one question, so that two channels of one name cannot make them disagree.
+    int ComboChannel() const;
+    int ComboIndexOfChannel(int n) const;
     void Done(int result);
     QStringList NumberColumn() const;
     QStringList RowOfList(int r) const;

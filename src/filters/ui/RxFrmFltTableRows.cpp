@@ -144,12 +144,10 @@ void CRxFrmFltTable::OnFrameFilter()
     CFliterConfig dlg;
     dlg.m_strFilterNo = QString::number(number);
     const QString text = m_pChannel->currentIndex() >= 0 ? m_pChannel->currentText() : QString();
-    for (int c = 0; c < kFilterChannels; ++c) {
-        if (g_astrChannelNames[c] == text) {
-            g_nShownFilterChannel = c + 1;
-            dlg.m_nChannel = c;
-            dlg.m_nFilterChannel = c;
-        }
+    if (const int n = ComboChannel(); n != 0) {
+        g_nShownFilterChannel = n;
+        dlg.m_nChannel = n - 1;
+        dlg.m_nFilterChannel = n - 1;
     }
     dlg.m_strChannelName = text;
     m_bEditingRow = 0;
@@ -241,7 +239,7 @@ void CRxFrmFltTable::EditFrameRow(int r)
     CFliterConfig dlg;
     TextsIntoDialog(row, dlg);
     if (m_pChannel->currentIndex() >= 0)
-        g_nShownFilterChannel = COzmSFPMgr::GetInstance()->GetChannelNumber(m_pChannel->currentText());
+        g_nShownFilterChannel = ComboChannel();
     dlg.m_nChannel = g_nShownFilterChannel - 1;
     dlg.m_nFilterChannel = g_nShownFilterChannel - 1;
     dlg.m_strChannelName = m_pChannel->currentText();
@@ -339,7 +337,7 @@ void CRxFrmFltTable::OnDeleteFilter()
         m_pDelete->setEnabled(false);
         m_pClear->setEnabled(false);
     }
-    const int named = ChannelOfComboText();
+    const int named = ComboChannel();
     if (named != 0)
         g_nFirstFilterChannel = named;
     const int n = g_nFirstFilterChannel;
