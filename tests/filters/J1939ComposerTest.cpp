@@ -491,3 +491,33 @@ TEST_F(J1939Database, FailuresAreReportedAndTheDialogStaysUsable)
 }
 
 } // namespace
+
+// A layout whose PDU specific (7 bits) and source (9 bits) differ in length: each field sits at its own place,
+// the destination above the source's bits and the group above both.
+TEST_F(J1939Composer, EachFieldOfALayoutWithFieldsOfTheirOwnLengthsSitsInItsPlace)
+{
+    Store()->m_J1939IdLayout =
+        Layout({{29, 3, "Priority"}, {24, 8, "PDU Format"}, {16, 7, "PDU Specific"}, {9, 9, "Source"}});
+    // Priority 3, data page 1, PDU format EA, destination 5A at bit 9, source C5.
+    const QString given = QStringLiteral("0DEAB4C5");
+    // Priority, group, destination, source and the computed identifier as the dialog shows them.
+    auto shown = [](const AdvancedConfigJ1939 &dlg) {
+        return QStringList{dlg.m_cboPriority->currentText(), dlg.m_edtPgn->text(), dlg.m_edtDestination->text(),
+                           dlg.m_edtSource->text(), dlg.m_edtComputedId->text()};
+    };
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, given, 1);
+    EXPECT_EQ(shown(dlg), QStringList({"3", "01EA00", "5A", "C5", given}));
+    dlg.m_edtDestination->clear();
+    Type(dlg.m_edtDestination, QStringLiteral("3B"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("0DEA76C5")); // 3B << 9 = 7600
+    dlg.m_edtSource->clear();
+    Type(dlg.m_edtSource, QStringLiteral("1E"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("0DEA761E"));
+    dlg.accept();
+    EXPECT_EQ(dlg.strFrameId, QStringLiteral("0DEA761E"));
+    // The result opened again shows every field as composed.
+    AdvancedConfigJ1939 again;
+    Open(again, dlg.strFrameId, 1);
+    EXPECT_EQ(shown(again), QStringList({"3", "01EA00", "3B", "1E", "0DEA761E"}));
+}
