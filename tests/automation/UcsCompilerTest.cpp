@@ -487,3 +487,19 @@ TEST_F(UcsCompiler, EveryFieldOfEveryStepOfARowWithAnAssociatedFrame)
         AssocFrameList::FreeAll();
     }
 }
+
+// A line whose row was missing when it was read names no frame in the jump numbering, even once the table has that
+// row again with an associated frame: the line shows no table line to look the frame up by.
+TEST_F(UcsCompiler, ALineMarkedMissingTakesOneNumberInTheJumpsTarget)
+{
+    MakeTable({{"ONE", "100"}});
+    const ucs::Script s = FileScript({Out(1, "__", 2), "[L1] wait x5", Out(3, "__", 1), "[__] Jump to [L1]", "[__] end"});
+    ASSERT_TRUE(s[0].rowMissing);
+    MakeTable({{"ONE", "100"}, {"TWO", "200", "CAN - STD", 1, 1}});
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, "CAN - STD", "AA", 1, "7E0", "Wake", 30);
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
+    // The same line read while its row is there takes the associated frame's two numbers too.
+    EXPECT_EQ(Jump({Out(1, "__", 2), "[L1] wait x5", Out(3, "__", 1), "[__] Jump to [L1]", "[__] end"}, 3), "jump 4");
+    AssocFrameList::FreeAll();
+}

@@ -3,6 +3,7 @@
 #include "ConfigTestSupport.h"
 #include "TestMain.h"
 #include "config/XMLSaveLoad.h"
+#include "framework/OzmGlobalsTypes.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/ProgramGlobals.h"
 
@@ -65,6 +66,40 @@ TEST_F(OpenedViewPlacement, EachShowStateIsWrittenWithItsOwnCommandAndReadBackAs
         EXPECT_EQ(g_bPendingMinimized, c.minimized);
         EXPECT_EQ(g_bPendingMaximized, c.maximized);
         EXPECT_EQ(g_strPendingPlacement, QStringLiteral("0011 0022 0344 0466"));
+    }
+}
+
+// Every field of a placement its own value: each attribute carries its own field, and a second write to the same
+// parent takes the element already there.
+TEST_F(OpenedViewPlacement, APlacementIsWrittenWholeAndASecondWriteTakesItsElement)
+{
+    CXMLSaveLoad xml;
+    ASSERT_TRUE(xml.CreateDocument());
+    XmlNode parent = xml.m_XmlUtility.AddChildElement(xml.m_pRootNode, QStringLiteral("View"));
+    const SavedPlacement writes[] = {{44, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {40, 1, 2, 12, 13, 14, 15, 16, 17, 18, 19}};
+    const QStringList texts[] = {
+        {"Flags=2", "Length=44", "MaxPosition=x = 6,y = 7", "MinPosition=x = 4,y = 5",
+         "NormalPosition=bottom = 11,left = 8,top = 9,right = 10", "ShowCmd=3"},
+        {"Flags=1", "Length=40", "MaxPosition=x = 14,y = 15", "MinPosition=x = 12,y = 13",
+         "NormalPosition=bottom = 19,left = 16,top = 17,right = 18", "ShowCmd=2"}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const SavedPlacement &w = writes[k];
+        xml.WriteWindowPlacements(parent, w);
+        int elements = 0;
+        for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+            elements += c.type() == pugi::node_element ? 1 : 0;
+        EXPECT_EQ(elements, 1);
+        QStringList attributes;
+        for (pugi::xml_attribute a = parent.child("WindowPlacements").first_attribute(); a; a = a.next_attribute())
+            attributes << QString::fromUtf8(a.name()) + QLatin1Char('=') + QString::fromUtf8(a.value());
+        EXPECT_EQ(attributes, texts[k]);
+        SavedPlacement r;
+        xml.ReadWindowPlacements(parent, &r);
+        EXPECT_EQ(QList<int32_t>({int32_t(r.nLength), int32_t(r.nFlags), int32_t(r.nShowCmd), r.nMinX, r.nMinY, r.nMaxX,
+                                  r.nMaxY, r.nLeft, r.nTop, r.nRight, r.nBottom}),
+                  QList<int32_t>({int32_t(w.nLength), int32_t(w.nFlags), int32_t(w.nShowCmd), w.nMinX, w.nMinY, w.nMaxX,
+                                  w.nMaxY, w.nLeft, w.nTop, w.nRight, w.nBottom}));
     }
 }
 

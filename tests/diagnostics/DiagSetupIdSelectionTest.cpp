@@ -5,6 +5,8 @@
 #include "diagnostics/DiagSetupApply.h"
 #include "diagnostics/DiagStartup.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,63 @@ TEST_F(DiagSetupIdSelectionTest, TheFunctionalFillUpdatesTheChannelSetThatTheRef
         dlg.RefreshIdLists(node);
         EXPECT_EQ(dlg.m_cbFunctionalId->currentText(), QString::fromLatin1(shown));
     }
+    dlg.close();
+}
+
+// In ISO 14229 / OBD mode on "CAN - STD" the lists hold the channel's entries after its four GMLAN defaults, then
+// the OBD identifiers: USDT 7E8 to 7EF, physical 7E0 to 7E7, and no UUDT list at all.
+TEST_F(DiagSetupIdSelectionTest, TheObdModeListsHoldTheEntriesAndTheOBDIdentifiersExactly)
+{
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    // The channel's entries as the opening leaves them for this mode: its own list from here.
+    diag->FreeAddrIdLists();
+    for (int i = 0; i < 4; ++i) // the GMLAN defaults this mode passes over
+        Add(4, "7F0", "Skipped");
+    Add(2, "6A1", "UsdtA");
+    Add(3, "5A1", "UudtA");
+    Add(4, "2A1", "PhysA");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        dlg.FillResponseIdLists();
+        EXPECT_EQ(Items(dlg.m_cbUsdtRespId),
+                  QStringList({"6A1 - UsdtA", "7E8", "7E9", "7EA", "7EB", "7EC", "7ED", "7EE", "7EF"}));
+        EXPECT_EQ(Items(dlg.m_cbUudtRespId), QStringList());
+        EXPECT_EQ(Items(dlg.m_cbPhysicalId),
+                  QStringList({"2A1 - PhysA", "7E0", "7E1", "7E2", "7E3", "7E4", "7E5", "7E6", "7E7"}));
+    }
+    dlg.close();
+}
+
+// On "CAN - EXT" the physical Advanced button follows the physical list: offered while an identifier is selected,
+// not while the list is empty; "CAN - EXT" has no UUDT list of entries.
+TEST_F(DiagSetupIdSelectionTest, TheExtendedPhysicalAdvancedButtonFollowsTheSelectedIdentifier)
+{
+    diag->FreeAddrIdLists();
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    ASSERT_EQ(dlg.m_cbProtocol->currentText(), QStringLiteral("CAN - EXT"));
+    auto add = [&](int kind, const char *id, const char *name) {
+        diag->AddAddrListEntry(0, QString::number(kind), QStringLiteral("CAN - EXT"), QString::fromLatin1(id),
+                               QString::fromLatin1(name), QString::fromLatin1(id), QString::fromLatin1(name), 1);
+    };
+    add(4, "18DA10F1", "Engine");
+    add(2, "18DAF110", "Answer");
+    dlg.m_btnAdvancedPhysical->setEnabled(false);
+    dlg.FillResponseIdLists();
+    EXPECT_EQ(Items(dlg.m_cbPhysicalId), QStringList({"18DA10F1 - Engine"}));
+    EXPECT_EQ(Items(dlg.m_cbUsdtRespId), QStringList({"18DAF110 - Answer"}));
+    EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("18DA10F1 - Engine"));
+    EXPECT_TRUE(dlg.m_btnAdvancedPhysical->isEnabled());
+    // The entries gone, the next fill leaves the list empty and the button off.
+    diag->FreeAddrIdLists();
+    dlg.FillResponseIdLists();
+    EXPECT_EQ(Items(dlg.m_cbPhysicalId), QStringList());
+    EXPECT_FALSE(dlg.m_btnAdvancedPhysical->isEnabled());
     dlg.close();
 }
 

@@ -459,3 +459,48 @@ TEST_F(ObdTroubleCodeTest, ALoadStartsBothRequestRecordsFromTheLoadedSetup)
         }
     }
 }
+
+// The stored identifiers written as the section holds them and read back whole: the count in decimal, the test
+// ids at the even places and the sensor numbers at the odd ones; a section that keeps no tester present flag
+// loads with it off.
+TEST_F(ObdTroubleCodeTest, TheStoredIdentifiersOfASectionAreWrittenAndReadBackWhole)
+{
+    const QString path = FilePath(QStringLiteral("ids.cfg"));
+    // Mode 01: twelve identifiers, a count that reads differently in hexadecimal.
+    CObdDiagService *m1 = d->m_pISODiagSID1;
+    const Bytes twelve{0x01, 0x00, 0x04, 0x05, 0x0C, 0x0D, 0x10, 0x11, 0x1F, 0x20, 0x2F, 0x40, 0x51};
+    m1->m_abSupReq = twelve;
+    QFile::remove(path);
+    platform::PrivateProfile::ClearCache();
+    m1->SaveConfig(path);
+    platform::PrivateProfile::ClearCache();
+    const platform::PrivateProfile ini(path);
+    EXPECT_EQ(ini.GetString(QStringLiteral("ISO_DIAG_SID1"), QStringLiteral("NumOfSupIds"), QString()),
+              QStringLiteral("12"));
+    EXPECT_EQ(ini.GetString(QStringLiteral("ISO_DIAG_SID1"), QStringLiteral("SupID11"), QString()),
+              QStringLiteral("51"));
+    m1->m_abSupReq = {0x01};
+    m1->LoadConfig(path);
+    EXPECT_EQ(m1->m_abSupReq, twelve);
+
+    // Mode 05: test ids and sensor numbers alternate; the section has no tester present key.
+    CObdDiagService *m5 = d->m_pJ1850DiagSID5;
+    ASSERT_NE(m5, nullptr);
+    const Bytes stored{0x05, 0x01, 0x11, 0x02, 0x12};
+    m5->m_abSupReq = stored;
+    QFile::remove(path);
+    platform::PrivateProfile::ClearCache();
+    m5->SaveConfig(path);
+    platform::PrivateProfile::ClearCache();
+    const platform::PrivateProfile five(path);
+    const QStringList keys{"SupID0", "O2SensorNum1", "SupID2", "O2SensorNum3"};
+    const QStringList values{"1", "11", "2", "12"};
+    for (int i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(five.GetString(QStringLiteral("J1850_DIAG_SID5"), keys[i], QString()), values[i]) << keys[i].toStdString();
+    EXPECT_TRUE(five.GetString(QStringLiteral("J1850_DIAG_SID5"), QStringLiteral("SupID1"), QString()).isEmpty());
+    m5->m_abSupReq = {0x05};
+    m5->m_bTesterPresent = 1;
+    m5->LoadConfig(path);
+    EXPECT_EQ(m5->m_abSupReq, stored);
+    EXPECT_EQ(m5->m_bTesterPresent, 0u);
+}
