@@ -392,3 +392,122 @@ TEST_F(UcsCompiler, AStepCarriesEveryFieldOfItsRow)
         EXPECT_EQ(s->nIntervalMs, 25u) << c.protocol;
     }
 }
+
+namespace {
+
+// Every field a compiled step carries, so that a test can compare a whole step list at once.
+struct FullStep {
+    uint32_t command;
+    int number;
+    int row;
+    QString id;
+    QString data;
+    int channel;
+    int count;
+    uint32_t flags;
+    uint32_t interval;
+    uint32_t wait;
+    uint32_t repeat;
+    bool operator==(const FullStep &) const = default;
+};
+
+void PrintTo(const FullStep &s, std::ostream *os)
+{
+    *os << "{cmd " << s.command << " #" << s.number << " row " << s.row << " id " << s.id.toStdString() << " data '"
+        << s.data.toStdString() << "' ch " << s.channel << " n " << s.count << " flags 0x" << std::hex << s.flags
+        << std::dec << " x" << s.interval << " wait " << s.wait << " r" << s.repeat << "}";
+}
+
+std::vector<FullStep> FullSteps(const UcsCommandNode *n)
+{
+    std::vector<FullStep> out;
+    for (const UcsCommandNode *prev = nullptr; n; prev = n, n = n->pNext) {
+        EXPECT_EQ(n->pPrev, prev);
+        out.push_back({n->nCommand, n->nNumber, n->nTableLine, n->Frame.strId, n->Frame.strData, n->Frame.nChannel,
+                       n->Frame.nDataCount, n->Frame.dwFlags, n->nIntervalMs, n->nWaitMs, n->nRepeat});
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(UcsCompiler, EveryFieldOfEveryStepOfARowWithAnAssociatedFrame)
+{
+    // Each protocol's row sends its own flag word; its associated frame goes out extended (1) for the 29-bit and
+    // three-byte-header protocols and plain (0) for the rest; three-byte headers go out reversed, both the row's and
+    // the associated frame's.
+    struct Case {
+        const char *protocol;
+        const char *rowId, *rowSent;
+        const char *assocId, *assocSent;
+        uint32_t assocFlags;
+    } cases[] = {
+        {"CAN - STD", "123", "123", "7E0", "7E0", 0},
+        {"CAN - EXT", "18DAF110", "18DAF110", "18DB33F1", "18DB33F1", 1},
+        {"J1939", "18FEF100", "18FEF100", "CFE6CEE", "CFE6CEE", 1},
+        {"J1850 - 3H (VPWM)", "A1B2C3", "c3b2a1", "D4E5F6", "f6e5d4", 1},
+        {"J1850 - 3H (PWM)", "618A0B", "b8a61", "3C4D5E", "5e4d3c", 1},
+        {"J1850 - 1H (VPWM)", "A1", "A1", "B2", "B2", 0},
+        {"LIN_2x", "21", "21", "3A", "3A", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.protocol);
+        MakeTable({{"ONE", "100"}, {"ROW", c.rowId, c.protocol, 7, 1}});
+        TftFrameNode *row = ucs::TableRow(2);
+        ASSERT_NE(row, nullptr);
+        row->strData = QStringLiteral("A5 5A 3C");
+        row->nDataCount = 3;
+        // LIN rows send the frame kind of their flags; every other row sends its flag word itself.
+        const bool lin = QLatin1String(c.protocol).startsWith(QLatin1String("LIN"));
+        row->nFlags = lin ? 0x206 : 0x305;
+        const uint32_t rowFlags = lin ? 0x20000u : 0x305u;
+        AssocFrameList::BuildAll();
+        AssocFrameList::Store(7, QLatin1String(c.protocol), "11 22 33 44 55", 5, QLatin1String(c.assocId), "Lead",
+                              45);
+        const QStringList s = {Out(1, "__", 2, 4, 25), "[__] wait x9", Out(3, "__", 1, 6, 11), "[__] end"};
+        const std::vector<FullStep> expected = {
+            {0, 1, 0, c.assocSent, "11 22 33 44 55", 7, 5, c.assocFlags, 1, 0, 1},
+            {0, 2, 2, c.rowSent, "A5 5A 3C", 7, 3, rowFlags, 25, 45, 4},
+            {0, 3, 1, "100", "01 02", 1, 2, 0, 11, 9, 6},
+        };
+        // A second compile starts from nothing the first one left.
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            ASSERT_EQ(Compile(s), CompileOutcome::Compiled) << LastText().toStdString();
+            EXPECT_EQ(FullSteps(UcsSequences().m_pSeqHead), expected);
+            EXPECT_EQ(UcsSequences().m_nSeqSteps, 3u);
+            EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
+            EXPECT_EQ(UcsSequences().m_nLoopSteps, 0u);
+        }
+        // The same lines as a loop: the loop's turn carries the same steps, its first one after the closing wait.
+        const QStringList loop = {Out(1, "L1", 2, 4, 25), "[__] wait x9", Out(3, "__", 1, 6, 11), "[__] wait x13",
+                                  "[__] Jump to [L1]", "[__] end"};
+        std::vector<FullStep> turn = expected;
+        turn[0].wait = 13;
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            ASSERT_EQ(Compile(loop), CompileOutcome::Compiled) << LastText().toStdString();
+            EXPECT_EQ(FullSteps(UcsSequences().m_pSeqHead), expected);
+            EXPECT_EQ(FullSteps(UcsSequences().m_pLoopHead), turn);
+            EXPECT_EQ(UcsSequences().m_nSeqSteps, 3u);
+            EXPECT_EQ(UcsSequences().m_nLoopSteps, 3u);
+        }
+        AssocFrameList::FreeAll();
+    }
+}
+
+// A line whose row was missing when it was read names no frame in the jump numbering, even once the table has that
+// row again with an associated frame: the line shows no table line to look the frame up by.
+TEST_F(UcsCompiler, ALineMarkedMissingTakesOneNumberInTheJumpsTarget)
+{
+    MakeTable({{"ONE", "100"}});
+    const ucs::Script s = FileScript({Out(1, "__", 2), "[L1] wait x5", Out(3, "__", 1), "[__] Jump to [L1]", "[__] end"});
+    ASSERT_TRUE(s[0].rowMissing);
+    MakeTable({{"ONE", "100"}, {"TWO", "200", "CAN - STD", 1, 1}});
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, "CAN - STD", "AA", 1, "7E0", "Wake", 30);
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
+    // The same line read while its row is there takes the associated frame's two numbers too.
+    EXPECT_EQ(Jump({Out(1, "__", 2), "[L1] wait x5", Out(3, "__", 1), "[__] Jump to [L1]", "[__] end"}, 3), "jump 4");
+    AssocFrameList::FreeAll();
+}

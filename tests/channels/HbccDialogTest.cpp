@@ -321,3 +321,40 @@ TEST_F(HbccDialogTest, StoredCountsBeyondTheListsShowTheListsRoom)
 }
 
 } // namespace
+
+namespace {
+
+// Each of the four byte edits takes two characters, whatever the keyboard brings: the third and later keys are
+// lost, so a read entry typed long stores the bytes its first two digits give.
+TEST_F(HbccDialogTest, EveryByteEditTakesTwoCharactersAndTheReadEntryItsFirstTwoDigits)
+{
+    Open();
+    for (CNotifyEdit *e : {dlg.m_pNodeIdEdit, dlg.m_pFuncIdEdit, dlg.m_pReadIdEdit, dlg.m_pReadDataEdit}) {
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("1a2b"));
+        EXPECT_EQ(e->text().toUpper(), QStringLiteral("1A")) << e->objectName().toStdString();
+    }
+    const struct {
+        const char *id, *data;
+        QStringList row;
+        uint32_t storedId, storedData;
+    } entries[] = {{"6e7f", "3c4d", {"6E", "3C"}, 0x6E, 0x3C}, {"5d41", "c29b", {"5D", "C2"}, 0x5D, 0xC2}};
+    int row = 0;
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.id);
+        dlg.m_pReadIdEdit->clear();
+        dlg.m_pReadDataEdit->clear();
+        QTest::keyClicks(dlg.m_pReadIdEdit, QString::fromLatin1(e.id));
+        QTest::keyClicks(dlg.m_pReadDataEdit, QString::fromLatin1(e.data));
+        dlg.m_pAddRead->click();
+        EXPECT_TRUE(Ids().isEmpty());
+        ASSERT_EQ(dlg.m_pFuncReadList->rowCount(), row + 1);
+        EXPECT_EQ(ReadRow(row), e.row);
+        EXPECT_EQ(readIds[row], e.storedId);
+        EXPECT_EQ(readData[row], e.storedData);
+        EXPECT_EQ(dlg.m_nFuncReadCount, uint32_t(row + 1));
+        ++row;
+    }
+}
+
+} // namespace

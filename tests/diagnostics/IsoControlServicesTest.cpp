@@ -538,6 +538,50 @@ TEST_F(IsoControlServices, LinkControlTakesSingleFrameAnswers)
     EXPECT_EQ(Count(e->pResponseFrames), 1u);
 }
 
+// A functional request's echo carries the service byte after the extended address only on 11 bits: a 29-bit
+// LinkControl echo reads it at byte 1 whether "Use Ext. Add." is on or not.
+TEST_F(IsoControlServices, LinkControlEchoesAreReadWhereTheirFormPutsTheServiceByte)
+{
+    CISODiagSID87 *s = d->m_pISODiagSID87;
+    Load(s, "[ISOLinkControl]\r\nLinkControlType=3\r\n");
+    const struct {
+        const char *name;
+        const char *protocol;
+        uint32_t useExtAddr;
+        uint32_t id;
+        Bytes echo;
+        bool taken;
+    } cases[] = {
+        {"29 bits, ext. add. on, byte 1", "CAN - EXT", 1, 0x18DB33F1, {0x02, 0x87, 0x03}, true},
+        {"29 bits, ext. add. on, byte 2", "CAN - EXT", 1, 0x18DB33F1, {0x03, 0xF1, 0x87, 0x03}, false},
+        {"29 bits, ext. add. off, byte 1", "CAN - EXT", 0, 0x18DB33F1, {0x02, 0x87, 0x03}, true},
+        {"11 bits, ext. add. on, byte 2", "CAN - STD", 1, 0x7DF, {0xF1, 0x02, 0x87, 0x03}, true},
+        {"11 bits, ext. add. on, byte 1", "CAN - STD", 1, 0x7DF, {0x02, 0x87, 0x03}, false},
+        {"11 bits, ext. add. off, byte 1", "CAN - STD", 0, 0x7DF, {0x02, 0x87, 0x03}, true},
+    };
+    // Twice: nothing of one request's echo stays for the next.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " pass " << pass);
+            d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+            COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = c.useExtAddr;
+            DiagRequestNode *n = Request(0x87, c.id, false, c.protocol[6] == 'E' ? 2 : 1);
+            n->nRequestTime = 7;
+            Echo(c.id, c.echo);
+            EXPECT_EQ(n->bWaitingForEcho, c.taken ? 0u : 1u);
+            EXPECT_EQ(n->nRequestTime, c.taken ? 100u : 7u);
+            if (c.taken) {
+                ASSERT_EQ(Count(n->pRequestFrames), 1u);
+                EXPECT_EQ(Data(n->pRequestFrames), c.echo);
+                EXPECT_EQ(n->pRequestFrames->nIdentifier, c.id);
+            } else {
+                EXPECT_EQ(n->pRequestFrames, nullptr);
+            }
+            EXPECT_EQ(n->pResponseFrames, nullptr);
+        }
+    }
+}
+
 TEST_F(IsoControlServices, RefusedSendsShowTheServicesFailureText)
 {
     // No device: every send is refused.

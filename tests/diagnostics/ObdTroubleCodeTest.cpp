@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -164,6 +165,43 @@ TEST_F(ObdTroubleCodeTest, APhysicalSegmentedAnswerEndsWithItsLastFrame)
         EXPECT_EQ(r[0].single, 0u);
         EXPECT_EQ(r[1].flowControl, c.echoFirst ? 1u : 0u);
         EXPECT_EQ(r[c.echoFirst ? 2 : 1], (Rec{0x7E8, {0x21, 0x43, 6, 7, 8, 9, 10, 11}, 0, 0, 0, 0}));
+    }
+}
+
+// The first frame's length is twelve bits, the control byte's low nibble above the second byte: an answer of 256
+// bytes or more waits for every one of its frames and ends with the last.
+TEST_F(ObdTroubleCodeTest, ALongPhysicalAnswerWaitsForEveryFrameOfItsTwelveBitLength)
+{
+    const struct {
+        uint32_t length;
+        uint32_t frames; // 6 bytes in the first frame, 7 in each further one
+    } cases[] = {{0x104, 38}, {0x2A7, 98}, {0x0FF, 37}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.length);
+        list->RemoveAll();
+        DiagRequestNode *n = Request(0x03, 0x7E0, true);
+        Echo(0x7E0, {0x01, 0x03});
+        const Bytes first{uint8_t(0x10 | c.length >> 8), uint8_t(c.length), 0x43, 0x09, 1, 2, 3, 4};
+        Rx(0x7E8, first);
+        EXPECT_EQ(n->nExpectedFrames, c.frames);
+        EXPECT_EQ(n->nFrameCount2, 1u);
+        Echo(0x7E0, {0x30, 0x00, 0x00}); // the device's flow control ends the transfer of the request
+        std::vector<Rec> expected{{0x7E8, first, 1, 0, 0, 0}, {0x7E0, {0x30, 0x00, 0x00}, 0, 0, 0, 1}};
+        for (uint32_t i = 1; i < c.frames; ++i) {
+            EXPECT_EQ(n->bAwaitResponse, 1u) << "before frame " << i;
+            Bytes next{uint8_t(0x20 | (i & 0x0F)), uint8_t(i), uint8_t(i >> 8), 0x33, 0x44, 0x55, 0x66, 0x77};
+            Rx(0x7E8, next);
+            // The last frame's record keeps the message's bytes, not the frame's padding.
+            if (i + 1 == c.frames)
+                next.resize(1 + c.length - 6 - 7 * (c.frames - 2));
+            expected.push_back({0x7E8, next, 0, 0, 0, 0});
+        }
+        EXPECT_EQ(n->nFrameCount2, c.frames);
+        EXPECT_EQ(n->bAwaitResponse, 0u);
+        const std::vector<Rec> got = Records(n->pResponseFrames);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], expected[i]) << "record " << i;
     }
 }
 
@@ -383,4 +421,91 @@ TEST_F(ObdTroubleCodeTest, TheConfigurationSectionKeepsTheTesterPresentFlag)
     d->m_pISODiagSID3->m_bTesterPresent = 1;
     d->m_pISODiagSID3->LoadConfig(FilePath(QStringLiteral("none.cfg")));
     EXPECT_EQ(d->m_pISODiagSID3->m_bTesterPresent, 0u);
+}
+
+// A configuration load starts both request records of every OBD mode afresh from the loaded setup: the channel,
+// the physical or functional identifier, the length of a mode byte, no data left of an earlier request.
+TEST_F(ObdTroubleCodeTest, ALoadStartsBothRequestRecordsFromTheLoadedSetup)
+{
+    WriteFile(QStringLiteral("l.cfg"), "[ISOOBDReadDTC]\r\n");
+    const struct {
+        uint8_t channel;
+        uint32_t physical, functional;
+    } loads[] = {{3, 0x7E2, 0x7DF}, {5, 0x18DA11F1, 0x18DB33F1}};
+    for (CCanDiagServs *s : std::initializer_list<CCanDiagServs *>{d->m_pISODiagSID1, d->m_pISODiagSID3,
+                                                                   d->m_pISODiagSID4, d->m_pISODiagSID9}) {
+        ASSERT_NE(s, nullptr);
+        for (const auto &l : loads) {
+            SCOPED_TRACE(testing::Message() << "channel " << int(l.channel));
+            // What an earlier request left in the records.
+            for (DiagRequestRecord *r : {&s->m_PhysicalRequest, &s->m_FunctionalRequest}) {
+                r->nChannel = 9;
+                r->nReserved = 0x55;
+                r->nId = 0x123;
+                r->nLength = 7;
+                std::memset(r->abData, 0xA5, sizeof r->abData);
+            }
+            d->m_nDiagChannel = l.channel;
+            d->m_nPhyslAddr = l.physical;
+            d->m_nFunctAddr = l.functional;
+            platform::PrivateProfile::ClearCache();
+            s->LoadConfig(FilePath(QStringLiteral("l.cfg")));
+            const struct {
+                const DiagRequestRecord &r;
+                uint32_t id, length;
+            } expected[] = {{s->m_PhysicalRequest, l.physical, 1}, {s->m_FunctionalRequest, l.functional, 2}};
+            for (const auto &e : expected) {
+                EXPECT_EQ(e.r.nChannel, l.channel);
+                EXPECT_EQ(e.r.nReserved, 0u);
+                EXPECT_EQ(e.r.nId, e.id);
+                EXPECT_EQ(e.r.nLength, e.length);
+                EXPECT_TRUE(std::all_of(std::begin(e.r.abData), std::end(e.r.abData), [](uint8_t b) { return b == 0; }));
+            }
+        }
+    }
+}
+
+// The stored identifiers written as the section holds them and read back whole: the count in decimal, the test
+// ids at the even places and the sensor numbers at the odd ones; a section that keeps no tester present flag
+// loads with it off.
+TEST_F(ObdTroubleCodeTest, TheStoredIdentifiersOfASectionAreWrittenAndReadBackWhole)
+{
+    const QString path = FilePath(QStringLiteral("ids.cfg"));
+    // Mode 01: twelve identifiers, a count that reads differently in hexadecimal.
+    CObdDiagService *m1 = d->m_pISODiagSID1;
+    const Bytes twelve{0x01, 0x00, 0x04, 0x05, 0x0C, 0x0D, 0x10, 0x11, 0x1F, 0x20, 0x2F, 0x40, 0x51};
+    m1->m_abSupReq = twelve;
+    QFile::remove(path);
+    platform::PrivateProfile::ClearCache();
+    m1->SaveConfig(path);
+    platform::PrivateProfile::ClearCache();
+    const platform::PrivateProfile ini(path);
+    EXPECT_EQ(ini.GetString(QStringLiteral("ISO_DIAG_SID1"), QStringLiteral("NumOfSupIds"), QString()),
+              QStringLiteral("12"));
+    EXPECT_EQ(ini.GetString(QStringLiteral("ISO_DIAG_SID1"), QStringLiteral("SupID11"), QString()),
+              QStringLiteral("51"));
+    m1->m_abSupReq = {0x01};
+    m1->LoadConfig(path);
+    EXPECT_EQ(m1->m_abSupReq, twelve);
+
+    // Mode 05: test ids and sensor numbers alternate; the section has no tester present key.
+    CObdDiagService *m5 = d->m_pJ1850DiagSID5;
+    ASSERT_NE(m5, nullptr);
+    const Bytes stored{0x05, 0x01, 0x11, 0x02, 0x12};
+    m5->m_abSupReq = stored;
+    QFile::remove(path);
+    platform::PrivateProfile::ClearCache();
+    m5->SaveConfig(path);
+    platform::PrivateProfile::ClearCache();
+    const platform::PrivateProfile five(path);
+    const QStringList keys{"SupID0", "O2SensorNum1", "SupID2", "O2SensorNum3"};
+    const QStringList values{"1", "11", "2", "12"};
+    for (int i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(five.GetString(QStringLiteral("J1850_DIAG_SID5"), keys[i], QString()), values[i]) << keys[i].toStdString();
+    EXPECT_TRUE(five.GetString(QStringLiteral("J1850_DIAG_SID5"), QStringLiteral("SupID1"), QString()).isEmpty());
+    m5->m_abSupReq = {0x05};
+    m5->m_bTesterPresent = 1;
+    m5->LoadConfig(path);
+    EXPECT_EQ(m5->m_abSupReq, stored);
+    EXPECT_EQ(m5->m_bTesterPresent, 0u);
 }

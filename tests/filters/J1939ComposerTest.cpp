@@ -491,3 +491,77 @@ TEST_F(J1939Database, FailuresAreReportedAndTheDialogStaysUsable)
 }
 
 } // namespace
+
+// A layout whose PDU specific (7 bits) and source (9 bits) differ in length: each field sits at its own place,
+// the destination above the source's bits and the group above both.
+TEST_F(J1939Composer, EachFieldOfALayoutWithFieldsOfTheirOwnLengthsSitsInItsPlace)
+{
+    Store()->m_J1939IdLayout =
+        Layout({{29, 3, "Priority"}, {24, 8, "PDU Format"}, {16, 7, "PDU Specific"}, {9, 9, "Source"}});
+    // Priority 3, data page 1, PDU format EA, destination 5A at bit 9, source C5.
+    const QString given = QStringLiteral("0DEAB4C5");
+    // Priority, group, destination, source and the computed identifier as the dialog shows them.
+    auto shown = [](const AdvancedConfigJ1939 &dlg) {
+        return QStringList{dlg.m_cboPriority->currentText(), dlg.m_edtPgn->text(), dlg.m_edtDestination->text(),
+                           dlg.m_edtSource->text(), dlg.m_edtComputedId->text()};
+    };
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, given, 1);
+    EXPECT_EQ(shown(dlg), QStringList({"3", "01EA00", "5A", "C5", given}));
+    dlg.m_edtDestination->clear();
+    Type(dlg.m_edtDestination, QStringLiteral("3B"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("0DEA76C5")); // 3B << 9 = 7600
+    dlg.m_edtSource->clear();
+    Type(dlg.m_edtSource, QStringLiteral("1E"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("0DEA761E"));
+    dlg.accept();
+    EXPECT_EQ(dlg.strFrameId, QStringLiteral("0DEA761E"));
+    // The result opened again shows every field as composed.
+    AdvancedConfigJ1939 again;
+    Open(again, dlg.strFrameId, 1);
+    EXPECT_EQ(shown(again), QStringList({"3", "01EA00", "3B", "1E", "0DEA761E"}));
+}
+
+// The split selects the listed group of the identifier's own value and form; a group not listed is appended and
+// selected, each with the description of its own row.
+TEST_F(J1939Database, TheSplitSelectsTheGroupOfItsOwnValueAndForm)
+{
+    const struct {
+        const char *id;
+        int index;
+        const char *shown, *description;
+        int entries;
+    } cases[] = {
+        {"19EAF900", 1, "01EA00", "Request page 1", 3},
+        {"18FEF100", 2, "00FEF1", "Vehicle speed", 3},
+        {"18EFF900", 0, "00EF00", "Proprietary A", 3},
+        {"18FECA00", 3, "00FECA", "", 4}, // a PDU2 group without a row
+        {"18E8F900", 3, "00E800", "", 4}, // a PDU1 group without a row
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QString::fromLatin1(c.id));
+        EXPECT_EQ(dlg.m_cboPgnValue->count(), c.entries);
+        EXPECT_EQ(dlg.m_cboPgnValue->currentIndex(), c.index);
+        EXPECT_EQ(dlg.m_cboPgnValue->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(dlg.m_cboPgnDesc->currentText(), QString::fromLatin1(c.description));
+        EXPECT_EQ(dlg.m_edtComputedId->text(), QString::fromLatin1(c.id));
+    }
+}
+
+// The group's box takes six characters in either mode: a seventh key is lost.
+TEST_F(J1939Database, TheGroupBoxTakesSixCharactersInEitherMode)
+{
+    AdvancedConfigJ1939 db;
+    Open(db, QStringLiteral("18FEF100"));
+    db.m_cboPgnValue->lineEdit()->clear();
+    Type(db.m_cboPgnValue->lineEdit(), QStringLiteral("01EA007"));
+    EXPECT_EQ(db.m_cboPgnValue->lineEdit()->text(), QStringLiteral("01EA00"));
+    AdvancedConfigJ1939 plain;
+    ::Open(plain, QStringLiteral("18FEF100"), 1);
+    ASSERT_FALSE(plain.InDatabaseMode());
+    plain.m_edtPgn->clear();
+    Type(plain.m_edtPgn, QStringLiteral("01EA007"));
+    EXPECT_EQ(plain.m_edtPgn->text(), QStringLiteral("01EA00"));
+}

@@ -38,11 +38,27 @@ TEST_F(MessagesTest, CardCommandTimerSendsOnceAndMarksNoTrigger)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     store->m_nJ1850WatchChannel = 3;
     store->m_bJ1850WatchArmed = 1;
+    // A header frame seen after the watch armed: the next switch needs a header of its own again.
+    store->m_bJ1850HeaderSeen = 1;
     platform::TimerHost::Main().SetTimer(TIMER_DEVICE_IOCTL, 5000);
     platform::TimerHost::Main().Fire(TIMER_DEVICE_IOCTL);
     ASSERT_EQ(device->ioctlChannels.size(), 1u);
     EXPECT_EQ(device->ioctlChannels[0], 3);
     EXPECT_EQ(store->m_bJ1850WatchArmed, 0u);
+    EXPECT_EQ(store->m_bJ1850HeaderSeen, 0u);
+    EXPECT_EQ(store->m_nJ1850WatchChannel, 3u);
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(TIMER_DEVICE_IOCTL));
+    EXPECT_EQ(g_bTriggerOccurred, 0u);
+
+    // The watch armed again on another channel: the second firing sends for that one and clears the same state.
+    store->m_nJ1850WatchChannel = 7;
+    store->m_bJ1850WatchArmed = 1;
+    store->m_bJ1850HeaderSeen = 1;
+    platform::TimerHost::Main().SetTimer(TIMER_DEVICE_IOCTL, 5000);
+    platform::TimerHost::Main().Fire(TIMER_DEVICE_IOCTL);
+    EXPECT_EQ(device->ioctlChannels, (std::vector<uint8_t>{3, 7}));
+    EXPECT_EQ(store->m_bJ1850WatchArmed, 0u);
+    EXPECT_EQ(store->m_bJ1850HeaderSeen, 0u);
     EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(TIMER_DEVICE_IOCTL));
     EXPECT_EQ(g_bTriggerOccurred, 0u);
 }
