@@ -49,7 +49,9 @@ const MuxCase kCases[] = {
      0, 8, 0, {"2:D,Sel"}, {},
      {Named("A", QStringLiteral("its page value m4294967296 ") + kNotANumber),
       Named("B", QStringLiteral("its page value m1x ") + kNotANumber),
-      Named("C", QStringLiteral("its page value m-1 ") + kNotANumber)}},
+      Named("C", QStringLiteral("its page value m-1 ") + kNotANumber),
+      // The whole first byte is the frame's embedded identifier: no signal of it in the database.
+      QStringLiteral("0x64 F_064.Sel (its place is the frame's embedded identifier)")}},
     {"values that do not fit",
      " SG_ Sel M : 0|2@1+ (1,0) [0|0] \"\" Y\n SG_ A m3 : 8|8@1+ (1,0) [0|0] \"\" Y\n"
      " SG_ B m4 : 8|8@1+ (1,0) [0|0] \"\" Y\n SG_ C m4294967295 : 16|8@1+ (1,0) [0|0] \"\" Y\n"
@@ -74,8 +76,12 @@ const MuxCase kCases[] = {
      " SG_ Sel M : 0|4@1+ (1,0) [0|0] \"\" Y\n SG_ Sub m1M : 4|4@1+ (1,0) [0|0] \"\" Y\n"
      " SG_ A m2 : 8|8@1+ (1,0) [0|0] \"\" Y\n",
      0, 0, 0, {}, {"Sel"},
-     {Named("Sub", QStringLiteral("its frame has an extended multiplexor (mNM)")),
-      Named("A", QStringLiteral("its frame has an extended multiplexor (mNM)"))}},
+     {Named("Sub", QStringLiteral("its frame has extended multiplexing (mNM, SG_MUL_VAL_)")),
+      Named("A", QStringLiteral("its frame has extended multiplexing (mNM, SG_MUL_VAL_)"))}},
+    {"ranges of another multiplexor's values",
+     " SG_ Sel M : 0|4@1+ (1,0) [0|0] \"\" Y\n SG_ A m1 : 8|8@1+ (1,0) [0|0] \"\" Y\n"
+     "SG_MUL_VAL_ 100 A Sel 1-3;\n",
+     0, 0, 0, {}, {"Sel"}, {Named("A", QStringLiteral("its frame has extended multiplexing (mNM, SG_MUL_VAL_)"))}},
     {"no multiplexor", " SG_ A m1 : 8|8@1+ (1,0) [0|0] \"\" Y\n SG_ P : 0|8@1+ (1,0) [0|0] \"\" Y\n", 0, 0, 0, {},
      {"P"}, {Named("A", QStringLiteral("its frame has no multiplexor"))}},
     {"a multiplexor line not imported",
