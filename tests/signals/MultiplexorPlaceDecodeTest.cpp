@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +163,14 @@ TEST(MultiplexorPlaceDecode, TheMultiplexorInByteOneChoosesThePage)
     EXPECT_EQ(Text(decoded[1]), QStringLiteral("P0=bb Q=1 Sel=0"));
     // The multiplexor's bits past the data: no page.
     EXPECT_TRUE(db.Decode(db.ParamsOf(256), 256, 1, {{0x01}})[0].empty());
+    // A database written before the places were kept reads as it always did: the page is the first byte.
+    {
+        SQLite::Database file(db.Path().toStdString(), SQLite::OPEN_READWRITE);
+        file.exec("DROP TABLE Multiplexor");
+    }
+    const auto older = db.Decode(db.ParamsOf(256), 256, 1, {{0x00, 0x01, 0xAA, 0xBB}, {0x01, 0x00, 0xAA, 0xBB}});
+    EXPECT_EQ(Text(older[0]), QStringLiteral("P0=bb Q=0 Sel=1"));
+    EXPECT_EQ(Text(older[1]), QStringLiteral("P1=aa Q=1 Sel=0"));
 }
 
 } // namespace
