@@ -252,8 +252,6 @@ int CDbcImporter::Parse(QByteArrayView text)
             ParseFrameComment(line);
         } else if (StartsWith(line, "CM_ SG_")) {
             ParseSignalComment(line);
-        } else if (StartsWith(line, "SG_MUL_VAL_ ")) {
-            ReadMultiplexRanges(line);
         } else if (StartsWith(line, "VAL_")) {
             ++contentLines;
             ParseValueDescriptions(line, l.number);

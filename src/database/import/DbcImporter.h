@@ -164,9 +164,6 @@ private:
                                     int lineNumber);
     // The multiplexor is a plain signal of its frame that also gives the frame its page place.
     void ParseMultiplexorLine(QByteArrayView line, qsizetype colon, QByteArrayView part, int lineNumber);
-    // A line of extended multiplexing (SG_MUL_VAL_: the pages of a signal as ranges of another multiplexor's
-    // values) marks its frame: its pages cannot be told from one multiplexor's place.
-    void ReadMultiplexRanges(QByteArrayView line);
     // A multiplexed signal whose page value does not read is left out, named.
     void LeaveOutPage(QByteArrayView line, QByteArrayView part, int lineNumber);
     // After pass 3: a multiplexed frame whose multiplexor cannot be kept (none, a second one, an extended one,

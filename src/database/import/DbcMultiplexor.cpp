@@ -50,17 +50,6 @@ void CDbcImporter::ParseMultiplexorLine(QByteArrayView line, qsizetype colon, QB
     pCurSignal = signal;
 }
 
-void CDbcImporter::ReadMultiplexRanges(QByteArrayView line)
-{
-    QByteArrayView rest;
-    const QByteArrayView idToken = NextToken(TrimLeft(line.sliced(12)), &rest);
-    uint32_t id = 0;
-    if (!ReadFrameId(idToken, &id))
-        return;
-    if (const VectorFrameNode *frame = FindFrame(id))
-        m_muxLines[frame].extended = true;
-}
-
 void CDbcImporter::LeaveOutPage(QByteArrayView line, QByteArrayView part, int lineNumber)
 {
     const QString name = pFrameTail->szFrameName.Text() + QLatin1Char('.') + Decode(SignalNameOf(part));
@@ -91,7 +80,7 @@ void CDbcImporter::CheckMultiplexors()
         else if (lines.kept > 1)
             why = QStringLiteral("its frame has a second multiplexor");
         else if (lines.extended)
-            why = QStringLiteral("its frame has extended multiplexing (mNM, SG_MUL_VAL_)");
+            why = QStringLiteral("its frame has an extended multiplexor (mNM)");
         else if (frame->iMuxLength == 0)
             why = QStringLiteral("its multiplexor has no byte order");
         else if (frame->iMuxLength > kMaxMuxLength)

@@ -283,6 +283,23 @@ void CDbImporter::NameLeftOut(size_t frameIndex, const VectorSignalNode &signal,
                    sectionInLog);
 }
 
+void CDbImporter::RefuseByteOrder(size_t frameIndex, const VectorSignalNode &signal, size_t *mixedIndex)
+{
+    if (*mixedIndex == SIZE_MAX) {
+        ImportFrameNode entry;
+        entry.lMsgId = m_aFrames[frameIndex].lMsgId;
+        entry.strMsgName = m_aFrames[frameIndex].strMsgName;
+        m_aMixedFormatFrames.push_back(std::move(entry));
+        *mixedIndex = m_aMixedFormatFrames.size() - 1;
+        m_strMixedByteOrder = signal.szByteOrder;
+    }
+    ImportSignalNode refused;
+    refused.strName = signal.szSignalName;
+    m_aMixedFormatFrames[*mixedIndex].aSignals.push_back(std::move(refused));
+    ++m_leftOut.nByteOrder;
+    NameLeftOut(frameIndex, signal, QStringLiteral("its byte order is not the database's"), true);
+}
+
 bool CDbImporter::FirstOfName(QSet<QString> &names, size_t frameIndex, const VectorSignalNode &signal)
 {
     // One name is one signal of the frame: the first keeps it, a later one is left out and named.
@@ -313,19 +330,7 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
         if (app.m_bCancelRequested && ConfirmCancelImport())
             return 0;
         if (v->szByteOrder.Text() != expected) {
-            if (mixedIndex == SIZE_MAX) {
-                ImportFrameNode entry;
-                entry.lMsgId = frameId;
-                entry.strMsgName = m_aFrames[frameIndex].strMsgName;
-                m_aMixedFormatFrames.push_back(std::move(entry));
-                mixedIndex = m_aMixedFormatFrames.size() - 1;
-                m_strMixedByteOrder = v->szByteOrder;
-            }
-            ImportSignalNode refused;
-            refused.strName = v->szSignalName;
-            m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
-            ++m_leftOut.nByteOrder;
-            NameLeftOut(frameIndex, *v, QStringLiteral("its byte order is not the database's"), true);
+            RefuseByteOrder(frameIndex, *v, &mixedIndex);
             continue;
         }
         int byte = 0, bit = 0;
@@ -412,19 +417,7 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             // A later signal of the other byte order would be placed by the database's: left out, as in a frame
             // without groups.
             if (v->szByteOrder.Text() != expected) {
-                if (mixedIndex == SIZE_MAX) {
-                    ImportFrameNode entry;
-                    entry.lMsgId = frameId;
-                    entry.strMsgName = m_aFrames[frameIndex].strMsgName;
-                    m_aMixedFormatFrames.push_back(std::move(entry));
-                    mixedIndex = m_aMixedFormatFrames.size() - 1;
-                    m_strMixedByteOrder = v->szByteOrder;
-                }
-                ImportSignalNode refused;
-                refused.strName = v->szSignalName;
-                m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
-                ++m_leftOut.nByteOrder;
-                NameLeftOut(frameIndex, *v, QStringLiteral("its byte order is not the database's"), true);
+                RefuseByteOrder(frameIndex, *v, &mixedIndex);
                 continue;
             }
             int byte = 0, bit = 0;

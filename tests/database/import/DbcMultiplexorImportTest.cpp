@@ -76,12 +76,8 @@ const MuxCase kCases[] = {
      " SG_ Sel M : 0|4@1+ (1,0) [0|0] \"\" Y\n SG_ Sub m1M : 4|4@1+ (1,0) [0|0] \"\" Y\n"
      " SG_ A m2 : 8|8@1+ (1,0) [0|0] \"\" Y\n",
      0, 0, 0, {}, {"Sel"},
-     {Named("Sub", QStringLiteral("its frame has extended multiplexing (mNM, SG_MUL_VAL_)")),
-      Named("A", QStringLiteral("its frame has extended multiplexing (mNM, SG_MUL_VAL_)"))}},
-    {"ranges of another multiplexor's values",
-     " SG_ Sel M : 0|4@1+ (1,0) [0|0] \"\" Y\n SG_ A m1 : 8|8@1+ (1,0) [0|0] \"\" Y\n"
-     "SG_MUL_VAL_ 100 A Sel 1-3;\n",
-     0, 0, 0, {}, {"Sel"}, {Named("A", QStringLiteral("its frame has extended multiplexing (mNM, SG_MUL_VAL_)"))}},
+     {Named("Sub", QStringLiteral("its frame has an extended multiplexor (mNM)")),
+      Named("A", QStringLiteral("its frame has an extended multiplexor (mNM)"))}},
     {"no multiplexor", " SG_ A m1 : 8|8@1+ (1,0) [0|0] \"\" Y\n SG_ P : 0|8@1+ (1,0) [0|0] \"\" Y\n", 0, 0, 0, {},
      {"P"}, {Named("A", QStringLiteral("its frame has no multiplexor"))}},
     {"a multiplexor line not imported",

@@ -31,8 +31,6 @@ enum Allowed : unsigned {
     kUnitTrimmed = 1u << 3,
     // The frame of the signals without a frame (its identifier carries bits above the 29-bit range) is refused.
     kPseudoFrame = 1u << 4,
-    // A frame with extended multiplexing (SG_MUL_VAL_) keeps no pages: they are left out, named.
-    kExtendedMuxPages = 1u << 5,
 };
 
 struct RefCase {
@@ -55,7 +53,7 @@ const RefCase kCases[] = {
     {"opendbc/honda_civic_hatchback_ex_2017_body_can.dbc", kNone, 2, 0},
     {"opendbc/honda_civic_touring_2016_can_generated.dbc", kNone, 0, 35},
     {"others/motohawk.dbc", kNone, 0, 1},
-    {"others/multiplex.dbc", kExtendedMuxPages, 0, 1},
+    {"others/multiplex.dbc", kNone, 0, 1},
     {"others/choices.dbc", kNone, 0, 1},
     {"others/message-dlc-zero.dbc", kNone, 0, 1},
     {"others/bad_message_length.dbc", kNone, 0, 1},
@@ -151,7 +149,7 @@ public:
     {
         for (const QString &d : m_failures)
             ADD_FAILURE() << qPrintable(d);
-        for (unsigned kind = 1; kind <= kExtendedMuxPages; kind <<= 1) {
+        for (unsigned kind = 1; kind <= kPseudoFrame; kind <<= 1) {
             if ((listed & kind) && !(m_seen & kind))
                 ADD_FAILURE() << "the table lists a kind of difference that no longer occurs: " << kind;
         }
@@ -200,8 +198,6 @@ private:
             const QString name = r["name"].toString();
             if (byName.contains(name)) {
                 Signal(tag + " signal " + name, byName.take(name), r);
-            } else if (ref["is_complex_multiplexed"].toBool() && !r["multiplexer"].toObject()["mux_value"].isNull()) {
-                Allow(kExtendedMuxPages, tag + " page signal " + name + " missing");
             } else {
                 unmatched.append(r);
             }
