@@ -7,12 +7,14 @@
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
+#include "app/MultiplexorPlace.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "framework/TriggerRecord.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
 #include "device/VXKorvane.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "filters/RxFilterNode.h"
 #include "mainframe/MainFrameState.h"
 #include "app/MonitoringFlags.h"
@@ -372,6 +374,52 @@ void BM_ReceiveRoadResponder(benchmark::State &state)
     RunReceiveRoad(state, &InstallResponder);
 }
 BENCHMARK(BM_ReceiveRoadResponder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// 48 signal monitor rows under embedded identifiers (four standard identifiers of every channel, pages 0 to 3),
+// the rows' frames told apart by their first byte or by a multiplexor elsewhere (bits 12 to 15, as a DBC file's
+// 12|4@1 keeps it). Budget: as the receive road's, 3,000,000 frames/s and no allocation per frame.
+void InstallMultiplexedRows(bool placed)
+{
+    InstallFilter();
+    CTavorlinApp &app = TheApp();
+    app.m_nSignalRows = 48;
+    uint32_t n = 0;
+    for (uint32_t channel = 1; channel <= kChannels; ++channel) {
+        std::vector<MuxPlaceEntry> places;
+        for (uint32_t k = 0; k < 4; ++k, ++n) {
+            SignalRowFrame &f = g_aSignalRowFrames[n];
+            f = SignalRowFrame();
+            f.nIdentifier = 0x100u + k * 0x10u + channel;
+            f.nChannel = channel;
+            f.nProtocol = 1;
+            f.bFirstByteTest = 1;
+            f.nFirstByteValue = k;
+            if (placed)
+                places.push_back({f.nIdentifier, 1, MuxPlace{12, 4, 0}});
+        }
+        SetChannelMuxPlaces(int(channel) - 1, std::move(places));
+    }
+}
+void FreeMultiplexedRows()
+{
+    TheApp().m_nSignalRows = 0;
+    for (SignalRowFrame &f : g_aSignalRowFrames)
+        f = SignalRowFrame();
+    for (int c = 0; c < 12; ++c)
+        ClearChannelMuxPlaces(c);
+}
+void BM_ReceiveRoadMultiplexedRowsFirstByte(benchmark::State &state)
+{
+    RunReceiveRoad(state, [] { InstallMultiplexedRows(false); });
+    FreeMultiplexedRows();
+}
+BENCHMARK(BM_ReceiveRoadMultiplexedRowsFirstByte)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_ReceiveRoadMultiplexedRowsPlaced(benchmark::State &state)
+{
+    RunReceiveRoad(state, [] { InstallMultiplexedRows(true); });
+    FreeMultiplexedRows();
+}
+BENCHMARK(BM_ReceiveRoadMultiplexedRowsPlaced)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -234,6 +234,59 @@ void BM_SignalDecode(benchmark::State &state)
 }
 BENCHMARK(BM_SignalDecode)->Arg(8)->Arg(64)->MinTime(1.0);
 
+// BM_SignalDecodeMultiplexed/<place>: the same 8-byte frames with their ten signals in two pages (even and odd
+// signals), the page in the first byte (0), in bits 12 to 15 (1, a DBC file's 12|4@1) or in twelve Motorola bits
+// of bytes 1 and 2 (2, 15|12@0); the page changes every frame. Budget: as BM_SignalDecode's, 850,000 frames/s and
+// no allocation per frame.
+void BM_SignalDecodeMultiplexed(benchmark::State &state)
+{
+    const uint32_t bytes = 8;
+    const MuxPlace places[] = {MuxPlace(), MuxPlace{12, 4, 0}, MuxPlace{15, 12, 1}};
+    const MuxPlace place = places[state.range(0)];
+    g_bOffline = 1;
+    TheApp().m_astrSignalViewTexts.clear();
+    CSignalView view;
+    BuildDecodeSignals(bytes, &view);
+    for (int c = 0; c < 3; ++c) {
+        for (SignalDefNode *d = g_apSignalDefHead[c]; d != nullptr && d->pNext != nullptr; d = d->pNext) {
+            d->bEmbeddedIdPresent = 1;
+            d->nEmbeddedId = d->nParamId % 2;
+            d->muxPlace = place;
+        }
+    }
+    uint8_t data[64];
+    for (int i = 0; i < 64; ++i)
+        data[i] = uint8_t(0x5A + 37 * i);
+    const uint32_t protocol = 1;
+    long allocations = 0;
+    uint64_t decoded = 0, values = 0;
+    for (auto _ : state) {
+        // The page of every frame: 0 or 1 by turns, wherever the place is.
+        const uint8_t page = uint8_t(decoded / 5 % 2);
+        if (place.IsFirstByte()) {
+            data[0] = page;
+        } else if (place.bMotorola == 0) {
+            data[1] = uint8_t((data[1] & 0x0F) | (page << 4));
+        } else {
+            data[1] = 0;
+            data[2] = uint8_t((data[2] & 0x0F) | (page << 4));
+        }
+        g_allocations = 0;
+        g_counting = true;
+        for (const DecodeFrame &f : kDecodeFrames)
+            values += DecodeFrameValues(view, data, bytes, f.id, protocol, f.channel).size();
+        g_counting = false;
+        allocations += g_allocations.load();
+        decoded += 5;
+    }
+    state.SetItemsProcessed(int64_t(decoded));
+    state.counters["frames_per_s"] = benchmark::Counter(double(decoded), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = decoded ? double(allocations) / double(decoded) : 0.0;
+    state.counters["values_per_frame"] = decoded ? double(values) / double(decoded) : 0.0;
+    FreeDecodeSignals();
+}
+BENCHMARK(BM_SignalDecodeMultiplexed)->Arg(0)->Arg(1)->Arg(2)->MinTime(1.0);
+
 // BM_SignalCellsPerFrame/<frame bytes>: the cells' texts made for every frame, as if each one were decoded at a
 // tick of its own (no budget; the tick decodes one frame a pending row).
 void BM_SignalCellsPerFrame(benchmark::State &state)

@@ -1,6 +1,7 @@
 #include "database/CloneTree.h"
 
 #include "database/DbMgr.h"
+#include "database/MultiplexorPlaces.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -386,6 +387,10 @@ std::unique_ptr<DbFrameNode> LoadCloneSource(int slot, const QString &name, int 
                 maps.push_back(embedded.m_PrmMapId);
             }
             embedded.Close();
+            for (const MuxPlaceRow &r : ReadMuxPlaceRows(db.m_apCmdIdGen[slot]->m_strDSN)) {
+                if (r.nMsgId == f->MsgId && r.nProtocolId == code)
+                    f->muxPlace = r.place;
+            }
             for (size_t k = 0; k < maps.size(); ++k)
                 f->embedded[k].parameters = load.Map(maps[k]);
         } else {
@@ -447,6 +452,8 @@ Refusal WriteClone(int slot, const DbFrameNode &frame)
         frames.m_DataCount = frame.DataCount;
         frames.Insert();
         if (frame.EmbeddedIDFlag) {
+            if (!frame.muxPlace.IsFirstByte())
+                WriteMuxPlaceRow(db.m_apCmdIdGen[slot]->m_strDSN, {frame.MsgId, frame.ProtocolId, frame.muxPlace});
             for (const DbEmbIdNode &e : frame.embedded) {
                 const int32_t map = write.NewMap();
                 CEmbIdGen &embedded = *db.m_apEmbIdGen[slot];

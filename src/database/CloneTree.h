@@ -3,6 +3,7 @@
 // frame under the keys the database assigns: its header row, its embedded identifiers, and per parameter map the
 // parameters with their placements and data-type rows (scaled and float details with their unit texts, delimiter
 // rows, interpretation lists, bit entries). Every value is kept as stored.
+#include "app/MultiplexorPlace.h"
 #include "database/FrameEditorRules.h"
 
 #include <QString>
@@ -60,6 +61,7 @@ struct DbFrameNode {
     int32_t ProtocolId = 0, DataCount = 0, RepetationRate = 0;
     std::vector<DbEmbIdNode> embedded; // when EmbeddedIDFlag is set
     std::vector<DbParamNode> parameters; // of the frame's own map otherwise
+    MuxPlace muxPlace;                  // where the embedded identifiers are carried (a clone keeps it)
 };
 
 // The frame of the name and protocol (only that protocol's rows); null when none is stored. A parameter that

@@ -7,6 +7,8 @@
 // makes a string.
 #include "device/VXKorvane.h"
 
+#include "app/MultiplexorPlace.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
@@ -531,9 +533,16 @@ void CVXKorvane::UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data,
         if (!idMatch || f.nChannel != logicalChannel || f.nProtocol != p)
             continue;
         if (f.bFirstByteTest) {
-            const uint32_t first = (p == 4 || p == 5) ? (data[0] & 0x3F) : data[0];
-            if (f.nFirstByteValue != first)
-                continue;
+            // The page is read where the channel's database keeps the frame's multiplexor, else in the first byte.
+            const MuxPlace place = ChannelMuxPlace(int(logicalChannel) - 1, f.nIdentifier, p);
+            if (!place.IsFirstByte()) {
+                if (!PlacedPageMatches(place, f.nFirstByteValue, data, length))
+                    continue;
+            } else {
+                const uint32_t first = (p == 4 || p == 5) ? (data[0] & 0x3F) : data[0];
+                if (f.nFirstByteValue != first)
+                    continue;
+            }
         }
         f.bUpdated = 1;
         f.nProtocol = p;

@@ -4,6 +4,8 @@
 // timer procedure is here too.
 #include "device/VXKorvane.h"
 
+#include "app/MultiplexorPlace.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/TriggerRecord.h"
@@ -78,6 +80,20 @@ FrameView MakeView(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier, c
     return v;
 }
 
+// Whether the frame carries the condition's embedded identifier (when it has one): at the place the database of
+// the channel (index 0..11) keeps for the frame's multiplexor, else in the first data byte.
+bool CarriesEmbeddedId(const EngValCondition &c, int channelIndex, const uint8_t *data, uint32_t length)
+{
+    if (c.EmbeddedIdUsed == 0)
+        return true;
+    if (length == 0 || !data)
+        return false;
+    const MuxPlace place = ChannelMuxPlace(channelIndex, c.FrameId, c.ProtocolId);
+    if (!place.IsFirstByte())
+        return PlacedPageMatches(place, c.EmbeddedId, data, length);
+    return data[0] == uint8_t(c.EmbeddedId & 0xFF);
+}
+
 // Frame tests of a frame trigger or a frame trigger on time-out.
 bool FrameConditionHolds(const TriggerRecord &r, const FrameView &f)
 {
@@ -94,7 +110,7 @@ bool EngValHolds(const TriggerRecord &r, const FrameView &f)
     if (!ProtocolFits(c.ProtocolId, f.idBits, f.protocol) || f.identifier != c.FrameId ||
         !OnLogicalChannel(f.deviceChannel, c.ChannelId))
         return false;
-    if (c.EmbeddedIdUsed != 0 && (f.length == 0 || !f.data || f.data[0] != uint8_t(c.EmbeddedId & 0xFF)))
+    if (!CarriesEmbeddedId(c, int(c.ChannelId) - 1, f.data, f.length))
         return false;
     return signal_value::TestValue(c, f.data, f.length);
 }
@@ -243,7 +259,7 @@ int CVXKorvane::MatchEngValCondition(EngValCondition c, uint8_t deviceChannel, u
     if (c.ChannelId >= kor::kMaxChannels ||
         COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[c.ChannelId] != deviceChannel)
         return 0;
-    if (c.EmbeddedIdUsed != 0 && (length == 0 || !data || data[0] != uint8_t(c.EmbeddedId & 0xFF)))
+    if (!CarriesEmbeddedId(c, int(c.ChannelId), data, length))
         return 0;
     return signal_value::TestValue(c, data, length) ? 1 : 0;
 }

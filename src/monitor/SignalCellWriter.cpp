@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 uint32_t ProtocolCodeOfName(const QString &name)
@@ -19,7 +21,8 @@ uint32_t ProtocolCodeOfName(const QString &name)
     return code >= 1 && code <= 8 ? uint32_t(code) : 0;
 }
 
-// present: as in the decoder (a database signal under an EmbeddedId row, 0 too; one added by hand other than 0).
+// present: as in the decoder (a database signal under an EmbeddedId row, 0 too; one added by hand other than 0),
+// carried at the place of the frame's multiplexor or in its first byte.
 bool EmbeddedMatches(bool present, uint32_t embeddedId, uint32_t protocol, uint8_t firstByte, bool mask)
 {
     if (!present)
@@ -29,12 +32,18 @@ bool EmbeddedMatches(bool present, uint32_t embeddedId, uint32_t protocol, uint8
 }
 
 // True when the frame carries at least one selected or manually added signal of its channel.
-bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, uint8_t firstByte)
+bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, const uint8_t *data, uint32_t length)
 {
+    const uint8_t firstByte = length > 0 ? data[0] : 0;
     for (const SignalDefNode *d = g_apSignalDefHead[channel - 1]; d != nullptr && d->pNext != nullptr; d = d->pNext) {
-        if (d->nFrameId == frameId && d->nProtocol == protocol &&
-            EmbeddedMatches(d->bEmbeddedIdPresent != 0, d->nEmbeddedId, protocol, firstByte, true))
+        if (d->nFrameId != frameId || d->nProtocol != protocol)
+            continue;
+        if (d->bEmbeddedIdPresent != 0 && !d->muxPlace.IsFirstByte()) {
+            if (PlacedPageMatches(d->muxPlace, d->nEmbeddedId, data, length))
+                return true;
+        } else if (EmbeddedMatches(d->bEmbeddedIdPresent != 0, d->nEmbeddedId, protocol, firstByte, true)) {
             return true;
+        }
     }
     for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[channel - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId == frameId && e->nProtocol == protocol &&
@@ -150,9 +159,8 @@ void UpdateSignalCells(const uint32_t *frameId, const uint8_t *data, const uint3
     CTavorlinApp &app = TheApp();
     app.DecodeFrameSignals(0, data, frameId, length, protocol, 0, *channel);
 
-    const uint8_t firstByte = *length > 0 ? data[0] : 0;
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    if (store->m_SignalLog.bEnable == 0 || !FrameCarriesSignal(*frameId, *protocol, *channel, firstByte))
+    if (store->m_SignalLog.bEnable == 0 || !FrameCarriesSignal(*frameId, *protocol, *channel, data, std::min(*length, 72u)))
         return;
     const bool textLayout =
         QFileInfo(store->m_SignalLog.strFileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;

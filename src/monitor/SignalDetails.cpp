@@ -1,6 +1,7 @@
 #include "monitor/SignalDetails.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/MultiplexorPlace.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "monitor/InPlaceRows.h"
@@ -51,8 +52,9 @@ bool ReadRecord(CFrameRingBuffer &store, Record &r)
     return true;
 }
 
-// The first row whose whole key the frame carries: identifier, protocol and channel, and the embedded id in its
-// first data byte when the row has one (only the low six bits for the two 3-byte-header J1850 kinds).
+// The first row whose whole key the frame carries: identifier, protocol and channel, and the embedded id when the
+// row has one: at the place the channel's database keeps for the frame's multiplexor, else in its first data byte
+// (only the low six bits for the two 3-byte-header J1850 kinds).
 int EntryOf(Record &r, const RowKeys &keys)
 {
     if (!keys.MayMatch(r.id))
@@ -64,8 +66,14 @@ int EntryOf(Record &r, const RowKeys &keys)
         if (f.nIdentifier != r.id || f.nProtocol != uint32_t(r.protocol) || f.nChannel != r.channel)
             continue;
         const uint32_t mask = r.protocol == 4 || r.protocol == 5 ? 0x3Fu : 0xFFu;
-        if (f.bEmbeddedIdPresent != 0 && (r.length == 0 || (r.data[0] & mask) != (f.nEmbeddedId & mask)))
+        const MuxPlace place =
+            f.bEmbeddedIdPresent != 0 ? ChannelMuxPlace(int(r.channel) - 1, r.id, uint32_t(r.protocol)) : MuxPlace();
+        if (!place.IsFirstByte()) {
+            if (!PlacedPageMatches(place, f.nEmbeddedId, r.data, r.length))
+                continue;
+        } else if (f.bEmbeddedIdPresent != 0 && (r.length == 0 || (r.data[0] & mask) != (f.nEmbeddedId & mask))) {
             continue;
+        }
         return i;
     }
     return -1;

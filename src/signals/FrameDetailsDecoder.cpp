@@ -1,5 +1,7 @@
 #include "signals/FrameDetailsDecoder.h"
 
+#include "database/MultiplexorPlaces.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
@@ -295,10 +297,24 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
         }
         qlonglong map = frame[4].toLongLong();
         if (frame[2].toLongLong() != 0) {
+            // The page is read where the database keeps the frame's multiplexor, else from the first byte.
+            MuxPlace place;
+            for (const MuxPlaceRow &r : ReadMuxPlaceRows(QString::fromLatin1(CDbMgr::kSlotDsnNames[slot]))) {
+                if (qlonglong(uint32_t(r.nMsgId)) == id && r.nProtocolId == int32_t(protocol))
+                    place = r.place;
+            }
             bool okByte = false;
             uint32_t embedded = t.strData.left(2).toUInt(&okByte, 16);
-            if (j1850_3h)
+            if (!place.IsFirstByte()) {
+                bool hasData = false;
+                const frame_details_bits::FrameData bytes = frame_details_bits::DataBytes(t.strData, &hasData);
+                if (!MuxPlaceValue(place, bytes.bytes.data(), bytes.nCount, &embedded)) {
+                    out.strMessage = notFound;
+                    return out;
+                }
+            } else if (j1850_3h) {
                 embedded &= 0x3F;
+            }
             const QVariantList e =
                 db.First("EmbeddedId", {S("PrmMapId")}, "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
                          {id, qlonglong(protocol), qlonglong(embedded)});
@@ -306,7 +322,9 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
                 out.strMessage = notFound;
                 return out;
             }
-            out.strEmbeddedId = j1850_3h ? QString::number(embedded) : t.strData.left(2);
+            out.strEmbeddedId = j1850_3h             ? QString::number(embedded)
+                                : place.IsFirstByte() ? t.strData.left(2)
+                                                      : QString::number(embedded, 16).toUpper();
             map = e[0].toLongLong();
         }
         out.strProtocol = t.strProtocol;

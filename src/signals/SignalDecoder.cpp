@@ -139,11 +139,15 @@ QString WindowText(const uint8_t *data, uint32_t length, const signal_decode::De
 }
 
 // present: the signal lies under an embedded identifier (a database signal under an EmbeddedId row, 0 too; a
-// signal added by hand names one other than 0).
-bool EmbeddedMatches(bool present, uint32_t embeddedId, uint32_t protocol, uint8_t firstByte)
+// signal added by hand names one other than 0). The frame carries it at the place the database keeps for the
+// frame's multiplexor, else in its first byte.
+bool EmbeddedMatches(bool present, uint32_t embeddedId, uint32_t protocol, uint8_t firstByte, const MuxPlace &place,
+                     const uint8_t *data, uint32_t length)
 {
     if (!present)
         return true;
+    if (!place.IsFirstByte())
+        return PlacedPageMatches(place, embeddedId, data, length);
     const uint32_t key = (protocol == 4 || protocol == 5) ? (firstByte & 0x3Fu) : firstByte;
     return embeddedId == key;
 }
@@ -242,7 +246,8 @@ const std::vector<signal_decode::DecodedSignal> &DecodeFrameValues(const ISignal
     for (const signal_decode::SignalRows &e : s_index.Definitions(ch)) {
         const SignalDefNode &d = *e.pDef;
         if (e.aRows.empty() || d.nFrameId != frameId || d.nProtocol != protocol ||
-            !EmbeddedMatches(d.bEmbeddedIdPresent != 0, d.nEmbeddedId, d.nProtocol, firstByte))
+            !EmbeddedMatches(d.bEmbeddedIdPresent != 0, d.nEmbeddedId, d.nProtocol, firstByte, d.muxPlace, data,
+                             length))
             continue;
         const uint32_t cls = ByteOrderClass(d.nProtocol, dbOrder);
         if (cls == 0 || d.nStartBit > 7)
@@ -256,7 +261,7 @@ const std::vector<signal_decode::DecodedSignal> &DecodeFrameValues(const ISignal
     for (const signal_decode::SignalRows &e : s_index.ManualSignals(ch)) {
         const ManualSignalRecord &m = *e.pManual;
         if (e.aRows.empty() || m.nFrameId != frameId || m.nProtocol != protocol ||
-            !EmbeddedMatches(m.nEmbeddedId != 0, m.nEmbeddedId, 0, firstByte))
+            !EmbeddedMatches(m.nEmbeddedId != 0, m.nEmbeddedId, 0, firstByte, MuxPlace(), data, length))
             continue;
         const uint32_t cls = (m.nProtocol == 1 || m.nProtocol == 2)
                                  ? (m.nByteOrder >= 1 && m.nByteOrder <= 3 ? m.nByteOrder : 0)

@@ -5,6 +5,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
+#include "database/MultiplexorPlaces.h"
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -59,6 +60,10 @@ void BuildFromDatabase(int c)
     const auto bitmap = Read(source, "TypeBitMapped", {"ParamId", "StartBitNumber", "ParamIdStateEncoded"});
     const auto stateEnc = Read(source, "TypeStateEncoded", {"ParamID", "InterpListId"});
     const auto sfp = Read(source, "TypeSFP", {"ParamId", "UnitId"});
+    std::vector<MuxPlaceEntry> places;
+    for (const MuxPlaceRow &r : ReadMuxPlaceRows(source))
+        places.push_back({uint32_t(r.nMsgId), uint32_t(r.nProtocolId), r.place});
+    SetChannelMuxPlaces(c, std::move(places));
 
     for (const QVariantList &p : params) {
         const uint32_t paramId = U(p[0]);
@@ -122,6 +127,7 @@ void BuildFromDatabase(int c)
                 n->nProtocol = U(r[1]);
                 n->nEmbeddedId = U(r[2]);
                 n->bEmbeddedIdPresent = 1;
+                n->muxPlace = ChannelMuxPlace(c, n->nFrameId, n->nProtocol);
                 n->strChannelName = g_astrChannelNames[c];
                 for (const QVariantList &k : cmd) {
                     if (U(k[0]) == n->nFrameId)
@@ -194,6 +200,7 @@ void CTavorlinAppCore::LoadDatabaseCaches()
     for (int c = 0; c < channels; ++c) {
         // A rebuild replaces every list; a channel left without a database keeps no stale definitions.
         FreeSignalDefinitions(c);
+        ClearChannelMuxPlaces(c);
         if (store->m_abChannelDbAssociated[c] == 0) {
             if (TheApp().m_aLinEmulation[c].EmulationConfigured != 0 || g_bLinEmulationConfigured == 1)
                 BuildFromLinDescription(c);

@@ -2,6 +2,8 @@
 // The per-channel signal definition lists that the signal decoder walks: one definition per selected signal,
 // built from the channel's database or LIN description. Every list ends in an empty node whose next pointer is
 // null; readers stop before it.
+#include "app/MultiplexorPlace.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,8 +13,10 @@ struct SignalDefNode {
     uint32_t nFrameId = 0;
     QString strChannelName;
     uint32_t nEmbeddedId = 0;
-    // The signal lies under an EmbeddedId row: the frame's first data byte must carry nEmbeddedId (0 as well).
+    // The signal lies under an EmbeddedId row: the frame must carry nEmbeddedId (0 as well) at muxPlace, its first
+    // data byte unless the database keeps the place of the frame's multiplexor.
     uint32_t bEmbeddedIdPresent = 0;
+    MuxPlace muxPlace;
     uint32_t nParamId = 0;
     uint32_t nParamMapId = 0;
     int32_t nDataType = 0; // 2..10 (ASC, SNM, SFP, BMP, ENM, BCD, UNM, BLN, PKT), -1 not decodable

@@ -477,10 +477,12 @@ TEST_F(SignalDatabaseDialogTest, ChannelProtocolAndEmbeddedIdChoices)
     EXPECT_EQ(Items(dlg->m_pEmbCombo), (QStringList{"08", "18"}));
     EXPECT_EQ(dlg->m_pEmbCombo->currentText(), QStringLiteral("08"));
     const QStringList at8 = Items(dlg->m_pSignalList);
-    EXPECT_EQ(at8.size(), 4) << at8.join(' ').toStdString(); // BIT_L, BIT_G, BIT_C, BIT_J
+    // BIT_L, BIT_G, BIT_C, BIT_J and the multiplexor, a signal of every page
+    EXPECT_EQ(at8.size(), 5) << at8.join(' ').toStdString();
+    EXPECT_EQ(at8.filter(QStringLiteral("Multiplexor")).size(), 1);
     dlg->m_pEmbCombo->setCurrentText(QStringLiteral("18"));
     dlg->OnSelchangeEmbeddedId();
-    EXPECT_EQ(Items(dlg->m_pSignalList).size(), 7) << Items(dlg->m_pSignalList).join(' ').toStdString();
+    EXPECT_EQ(Items(dlg->m_pSignalList).size(), 8) << Items(dlg->m_pSignalList).join(' ').toStdString();
     EXPECT_TRUE(Items(dlg->m_pSignalList).filter(QStringLiteral("BIT_L")).isEmpty());
     // Moving one under id 18 keeps that id.
     Move({0});

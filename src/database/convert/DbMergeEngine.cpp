@@ -1,5 +1,7 @@
 #include "database/convert/DbMergeEngine.h"
 
+#include "database/MultiplexorPlaces.h"
+
 #include "app/TavorlinApp.h"
 #include "database/DatabaseInUse.h"
 #include "database/PlainTables.h"
@@ -103,6 +105,7 @@ void CDbMergeEngine::FreeAll()
     m_nRowsLeftOut = 0;
     m_devicesBeforeSource.clear();
     m_embeddedRows.clear();
+    m_muxPlaces.clear();
     m_source.Clear();
     std::vector<LeftOutFrame>().swap(m_aLeftOut);
     m_budget.Reset();
@@ -236,6 +239,9 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         if (frames.empty())
             return 1;
         m_embeddedRows.clear();
+        m_muxPlaces.clear();
+        for (const MuxPlaceRow &r : ReadMuxPlaceRows(kConversionDsn))
+            m_muxPlaces.insert({uint32_t(r.nMsgId), r.nProtocolId}, r.place);
         for (const QVariantList &r : ReadTable("EmbeddedId")) {
             CStoredRow stored(r, columns[2].second);
             const uint32_t msgId = stored.Id32(0);
@@ -368,6 +374,8 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
     node.bDiagFrame = row.bDiagFlag;
     node.lProtocolId = protocol;
     node.bEmbeddedIds = row.bEmbeddedIdFlag;
+    if (row.bEmbeddedIdFlag == 1)
+        node.muxPlace = m_muxPlaces.value({row.lMsgId, protocol});
     node.bRtr = row.bRtrBit;
     node.lDataCount = row.lDataCount;
     node.lRepetitionRate = row.lRepetitionRate;

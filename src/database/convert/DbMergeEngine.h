@@ -144,6 +144,8 @@ private:
         QString strDescription;
     };
     QHash<std::pair<uint32_t, int32_t>, std::vector<EmbeddedRow>> m_embeddedRows;
+    // The source's multiplexor places by (MsgId, ProtocolId): a merged frame keeps where its pages are read.
+    QHash<std::pair<uint32_t, int32_t>, MuxPlace> m_muxPlaces;
     // What each protocol list holds, for the duplicate test.
     std::array<QSet<uint32_t>, kProtocolLists> m_frameIds;
     std::array<QSet<QString>, kProtocolLists> m_frameNames;

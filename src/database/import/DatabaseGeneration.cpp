@@ -5,6 +5,8 @@
 // instead of one per row); into any other, each row goes in through its table's prepared insert.
 #include "database/import/DbImporter.h"
 
+#include "database/MultiplexorPlaces.h"
+
 #include "app/TavorlinApp.h"
 #include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
@@ -317,6 +319,8 @@ struct CDbImporter::Generation {
         // Without its row the frame's signals would hang under a map no frame names.
         skip = !Put(cmd, skip) || skip;
         Checkpoint();
+        if (frame.bEmbeddedIds != 0 && !frame.muxPlace.IsFirstByte())
+            PutMuxPlace(frame, skip);
         if (frame.bEmbeddedIds != 0) {
             for (const EmbeddedIdNode &entry : frame.aEmbeddedIds) {
                 Checkpoint();
@@ -338,6 +342,23 @@ struct CDbImporter::Generation {
         } else {
             for (const ImportSignalNode &signal : frame.aSignals)
                 Signal(frame, signal, map, skip);
+        }
+    }
+
+    // The place the frame's pages are read from, beside its row: without it they would be told apart by the first
+    // byte, so a refused place counts as a row not written.
+    void PutMuxPlace(const ImportFrameNode &frame, bool skip)
+    {
+        if (skip) {
+            ++lost;
+            return;
+        }
+        try {
+            WriteMuxPlaceRow(kConversionDsn, MuxPlaceRow{int32_t(frame.lMsgId), frame.lProtocolId, frame.muxPlace});
+        } catch (const CDBException &e) {
+            if (firstError.isEmpty())
+                firstError = e.m_strError;
+            ++lost;
         }
     }
 

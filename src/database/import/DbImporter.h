@@ -153,6 +153,9 @@ private:
                      bool sectionInLog = false);
     // True for the first signal of its name in the frame (names records it); a repeat is counted and named.
     bool FirstOfName(QSet<QString> &names, size_t frameIndex, const VectorSignalNode &signal);
+    // A signal of another byte order than the database's: left out, named, listed for the error log under its
+    // frame's entry (*mixedIndex, made at the frame's first such signal).
+    void RefuseByteOrder(size_t frameIndex, const VectorSignalNode &signal, size_t *mixedIndex);
     // The merge's target has been made by an earlier protocol list of this run: later lists append to it.
     bool m_bMergeTargetCreated = false;
     // The open transaction of the database being generated; dropped (rolled back) by a confirmed cancel.

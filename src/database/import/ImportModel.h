@@ -3,6 +3,7 @@
 // (grouped under embedded identifiers where a frame has them), the members of a bit-mapped signal and the value
 // texts of a signal. Each level owns the next one by value, so a frame list is copied and freed as a whole.
 // Appending to a vector moves its elements: hold an index, not a reference, across an append.
+#include "app/MultiplexorPlace.h"
 #include "platform/WholeNumber.h"
 
 #include <QString>
@@ -87,6 +88,9 @@ struct ImportFrameNode {
     int nSubnet = 0; // 1-based subnet of a UEF file
     int32_t lProtocolId = 0;
     int bEmbeddedIds = 0; // signals under aEmbeddedIds, else under aSignals
+    // Where the embedded identifiers are carried: the first data byte, or the place of a DBC multiplexor (a row
+    // of the table Multiplexor).
+    MuxPlace muxPlace;
     int bRtr = 0;
     int bExtendedId = 0; // carried with the frame, not written
     int32_t lDataCount = 0;

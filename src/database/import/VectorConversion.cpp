@@ -59,6 +59,21 @@ void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
     s.dDefaultValue = (s.dLowerLimit + s.dUpperLimit) / 2.0;
 }
 
+// The place of a multiplexed frame's pages: the first data byte (the embedded identifier) when the multiplexor is
+// that whole byte, in either order, else the multiplexor's own bits.
+MuxPlace VectorMuxPlace(const VectorFrameNode &f)
+{
+    MuxPlace place;
+    if (!f.bMultiplexed || f.iMuxLength <= 0 || f.iMuxLength > 32 || f.iMuxStartBit < 0 || f.iMuxStartBit > 511)
+        return place;
+    if (f.iMuxLength == 8 && f.iMuxStartBit == (f.bMuxMotorola ? 7 : 0))
+        return place;
+    place.nStartBit = uint16_t(f.iMuxStartBit);
+    place.nLength = uint8_t(f.iMuxLength);
+    place.bMotorola = f.bMuxMotorola ? 1 : 0;
+    return place;
+}
+
 } // namespace
 
 QString CDbImporter::MakeShortSignalName(const QString &name, int position, uint32_t frameId)
@@ -132,6 +147,7 @@ int CDbImporter::ConvertVectorDatabase(const QString &targetPath, const VectorFr
         frame.bDiagFrame = f->bDiagFrame;
         frame.lProtocolId = int32_t(f->uiIdType);
         frame.bEmbeddedIds = f->bMultiplexed;
+        frame.muxPlace = VectorMuxPlace(*f);
         frame.bRtr = 0;
         frame.bExtendedId = f->uiIdType == kIdTypeExtended ? 1 : 0;
         // A byte count that was never read (node-status frames, a report frame without one) is written as 0.
@@ -267,6 +283,23 @@ void CDbImporter::NameLeftOut(size_t frameIndex, const VectorSignalNode &signal,
                    sectionInLog);
 }
 
+void CDbImporter::RefuseByteOrder(size_t frameIndex, const VectorSignalNode &signal, size_t *mixedIndex)
+{
+    if (*mixedIndex == SIZE_MAX) {
+        ImportFrameNode entry;
+        entry.lMsgId = m_aFrames[frameIndex].lMsgId;
+        entry.strMsgName = m_aFrames[frameIndex].strMsgName;
+        m_aMixedFormatFrames.push_back(std::move(entry));
+        *mixedIndex = m_aMixedFormatFrames.size() - 1;
+        m_strMixedByteOrder = signal.szByteOrder;
+    }
+    ImportSignalNode refused;
+    refused.strName = signal.szSignalName;
+    m_aMixedFormatFrames[*mixedIndex].aSignals.push_back(std::move(refused));
+    ++m_leftOut.nByteOrder;
+    NameLeftOut(frameIndex, signal, QStringLiteral("its byte order is not the database's"), true);
+}
+
 bool CDbImporter::FirstOfName(QSet<QString> &names, size_t frameIndex, const VectorSignalNode &signal)
 {
     // One name is one signal of the frame: the first keeps it, a later one is left out and named.
@@ -297,19 +330,7 @@ int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode 
         if (app.m_bCancelRequested && ConfirmCancelImport())
             return 0;
         if (v->szByteOrder.Text() != expected) {
-            if (mixedIndex == SIZE_MAX) {
-                ImportFrameNode entry;
-                entry.lMsgId = frameId;
-                entry.strMsgName = m_aFrames[frameIndex].strMsgName;
-                m_aMixedFormatFrames.push_back(std::move(entry));
-                mixedIndex = m_aMixedFormatFrames.size() - 1;
-                m_strMixedByteOrder = v->szByteOrder;
-            }
-            ImportSignalNode refused;
-            refused.strName = v->szSignalName;
-            m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
-            ++m_leftOut.nByteOrder;
-            NameLeftOut(frameIndex, *v, QStringLiteral("its byte order is not the database's"), true);
+            RefuseByteOrder(frameIndex, *v, &mixedIndex);
             continue;
         }
         int byte = 0, bit = 0;
@@ -348,6 +369,16 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
     const PlaceRule rule = CurrentPlaceRule();
     const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
     size_t mixedIndex = SIZE_MAX;
+    // A multiplexor that is the whole first byte is the frame's embedded identifier, the byte the database keeps
+    // for it (the frame's parameters start at byte 1 or later): it is no signal of the frame, named once.
+    const bool firstByte = m_aFrames[frameIndex].muxPlace.IsFirstByte();
+    auto keptOut = [firstByte](const VectorSignalNode *v) { return firstByte && v->bMultiplexor != 0; };
+    if (firstByte && groups) {
+        for (const VectorSignalNode *v = groups->pSignals; v; v = v->pNext) {
+            if (v->bMultiplexor != 0)
+                NameLeftOut(frameIndex, *v, QStringLiteral("its place is the frame's embedded identifier"));
+        }
+    }
     int k = 0;
     for (const VectorModeGroup *g = groups; g; g = g->pNext) {
         ++k;
@@ -367,6 +398,8 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
             m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
             // The whole group is left out, every signal of it.
             for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext) {
+                if (keptOut(v))
+                    continue;
                 ++m_leftOut.nByteOrder;
                 NameLeftOut(frameIndex, *v, QStringLiteral("its byte order is not the database's"), true);
             }
@@ -379,6 +412,14 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
         for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext) {
             if (app.m_bCancelRequested && ConfirmCancelImport())
                 return 0;
+            if (keptOut(v))
+                continue;
+            // A later signal of the other byte order would be placed by the database's: left out, as in a frame
+            // without groups.
+            if (v->szByteOrder.Text() != expected) {
+                RefuseByteOrder(frameIndex, *v, &mixedIndex);
+                continue;
+            }
             int byte = 0, bit = 0;
             if (!StorableFields(*v, m_aFrames[frameIndex].strMsgName) ||
                 !Place(*this, rule, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit)) {

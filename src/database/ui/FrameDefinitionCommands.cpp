@@ -193,7 +193,8 @@ void CinsMsg::SaveFrame()
             return;
         frameedit::DbFrameNode &f = *m_pCloneSource;
         const frameedit::DbFrameNode kept = {f.MsgId, f.MsgName, f.Acronym, f.Comment, f.DiagFlag, f.EmbeddedIDFlag,
-                                             f.RTR_bit, f.ProtocolId, f.DataCount, f.RepetationRate, {}, {}};
+                                             f.RTR_bit, f.ProtocolId, f.DataCount, f.RepetationRate, {}, {},
+                                             f.muxPlace};
         f.MsgId = int32_t(frameedit::ReadHex(m_edtFrameId->text()));
         f.MsgName = m_edtName->text().trimmed();
         f.Acronym = m_edtAcronym->text().trimmed();

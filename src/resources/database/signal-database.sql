@@ -1,4 +1,4 @@
--- The nineteen tables of a channel signal database, with the columns the record sets bind. Column kinds:
+-- The twenty tables of a channel signal database, with the columns the record sets bind. Column kinds:
 -- whole numbers INTEGER; identifiers the database assigns INTEGER PRIMARY KEY AUTOINCREMENT (a new key is larger
 -- than every key handed out before, also after the last row was deleted); texts TEXT COLLATE NOCASE (a filter on a
 -- name matches whatever its case); flags INTEGER 0/1 (read as true when non-zero); measures REAL.
@@ -8,6 +8,10 @@ CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT COLLATE 
 CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT COLLATE NOCASE);
 CREATE TABLE EmbeddedId (MsgId INTEGER, ProtocolId INTEGER, EmbeddedId INTEGER, PrmMapId INTEGER,
                          EmbeddedDesc TEXT COLLATE NOCASE);
+-- The place of a frame's multiplexor where its pages are not told apart by the first data byte: the DBC start bit,
+-- the length (1 to 32 bits) and the byte order (1 Motorola, 0 Intel). Databases written before have no such table.
+CREATE TABLE Multiplexor (MsgId INTEGER, ProtocolId INTEGER, StartBit INTEGER, LengthInBits INTEGER,
+                          ByteOrder INTEGER);
 CREATE TABLE Fun_extended_data (Functional_ID INTEGER, Extended_ID TEXT COLLATE NOCASE,
                                 EID_Description TEXT COLLATE NOCASE);
 CREATE TABLE HeaderDetails (ProtocolId INTEGER, StartBit INTEGER, LengthInBits INTEGER, Value INTEGER,

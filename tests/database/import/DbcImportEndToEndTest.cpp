@@ -73,8 +73,9 @@ TEST_F(DbcImportEndToEndTest, IntelFileWithMultiplexedFrames)
     QString error;
     ASSERT_EQ(RunHeadlessImport(Data("others/aa.dbc"), m_target, &error), 1) << qPrintable(error);
     EXPECT_EQ(RowCount(m_target, "CommandId"), 12);
-    // Plain signals, and per mode group its signal and copies of the frame's multiplexor and two plain signals.
-    EXPECT_EQ(RowCount(m_target, "Parameters"), 7 + 5 * 4 + 4 * 4 + 11);
+    // Plain signals, and per mode group its signal and copies of the frame's two plain signals; the multiplexors,
+    // each the whole first byte, are the frames' embedded identifiers and no signals of them.
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 7 + 5 * 3 + 4 * 3 + 11);
     EXPECT_EQ(RowCount(m_target, "EmbeddedId"), 9);
     EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName, EmbeddedIDFlag, DataCount, RepetationRate FROM CommandId "
                                   "WHERE MsgId IN (0, 128, 1537) ORDER BY MsgId"),

@@ -49,7 +49,9 @@ const MuxCase kCases[] = {
      0, 8, 0, {"2:D,Sel"}, {},
      {Named("A", QStringLiteral("its page value m4294967296 ") + kNotANumber),
       Named("B", QStringLiteral("its page value m1x ") + kNotANumber),
-      Named("C", QStringLiteral("its page value m-1 ") + kNotANumber)}},
+      Named("C", QStringLiteral("its page value m-1 ") + kNotANumber),
+      // The whole first byte is the frame's embedded identifier: no signal of it in the database.
+      QStringLiteral("0x64 F_064.Sel (its place is the frame's embedded identifier)")}},
     {"values that do not fit",
      " SG_ Sel M : 0|2@1+ (1,0) [0|0] \"\" Y\n SG_ A m3 : 8|8@1+ (1,0) [0|0] \"\" Y\n"
      " SG_ B m4 : 8|8@1+ (1,0) [0|0] \"\" Y\n SG_ C m4294967295 : 16|8@1+ (1,0) [0|0] \"\" Y\n"

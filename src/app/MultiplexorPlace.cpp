@@ -1,0 +1,84 @@
+#include "app/MultiplexorPlace.h"
+
+#include "platform/ProgramGlobals.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+std::array<std::vector<MuxPlaceEntry>, 12> s_places;
+
+bool Before(const MuxPlaceEntry &a, const MuxPlaceEntry &b)
+{
+    return a.nFrameId != b.nFrameId ? a.nFrameId < b.nFrameId : a.nProtocol < b.nProtocol;
+}
+
+void ClearAll()
+{
+    for (auto &list : s_places)
+        list.clear();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ClearAll);
+
+} // namespace
+
+bool MuxPlaceValue(const MuxPlace &place, const uint8_t *data, uint32_t length, uint32_t *value)
+{
+    const uint32_t bits = place.nLength;
+    if (bits == 0 || bits > 32)
+        return false;
+    const uint32_t start = place.nStartBit;
+    uint64_t v = 0;
+    if (place.bMotorola == 0) {
+        // Intel: bit i of the value is bit (start + i) of the data, counted from bit 0 of byte 0 upwards.
+        const uint32_t last = start + bits - 1;
+        if (last / 8 >= length)
+            return false;
+        for (uint32_t byte = last / 8 + 1; byte-- > start / 8;)
+            v = (v << 8) | data[byte];
+        v >>= start % 8;
+    } else {
+        // Motorola: start is the most significant bit; the bits go down within a byte and on to bit 7 of the next.
+        const uint32_t msbIndex = (start / 8) * 8 + (7 - start % 8); // in the big-endian walk over the data
+        const uint32_t lsbIndex = msbIndex + bits - 1;
+        if (lsbIndex / 8 >= length)
+            return false;
+        for (uint32_t byte = msbIndex / 8; byte <= lsbIndex / 8; ++byte)
+            v = (v << 8) | data[byte];
+        v >>= 7 - lsbIndex % 8;
+    }
+    *value = uint32_t(v & ((uint64_t(1) << bits) - 1));
+    return true;
+}
+
+void SetChannelMuxPlaces(int channelIndex, std::vector<MuxPlaceEntry> places)
+{
+    if (channelIndex < 0 || channelIndex >= 12)
+        return;
+    std::sort(places.begin(), places.end(), Before);
+    s_places[size_t(channelIndex)] = std::move(places);
+}
+
+void ClearChannelMuxPlaces(int channelIndex)
+{
+    if (channelIndex >= 0 && channelIndex < 12)
+        s_places[size_t(channelIndex)].clear();
+}
+
+MuxPlace ChannelMuxPlace(int channelIndex, uint32_t frameId, uint32_t protocol)
+{
+    if (channelIndex < 0 || channelIndex >= 12)
+        return {};
+    const std::vector<MuxPlaceEntry> &list = s_places[size_t(channelIndex)];
+    if (list.empty())
+        return {};
+    MuxPlaceEntry key;
+    key.nFrameId = frameId;
+    key.nProtocol = protocol;
+    const auto it = std::lower_bound(list.begin(), list.end(), key, Before);
+    if (it == list.end() || it->nFrameId != frameId || it->nProtocol != protocol)
+        return {};
+    return it->place;
+}
