@@ -269,7 +269,7 @@ Stamp StatFile(const QString &path)
 {
     Stamp stamp;
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(NativePath(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return stamp;
     stamp.exists = true;
     stamp.size = qint64(st.st_size);
@@ -493,7 +493,7 @@ bool Modify(const QString &path, Fn &&edit)
     return done;
 }
 
-void BeginBatch(const QString &abs)
+void BeginBatch(const QString &abs, const QByteArray *start = nullptr)
 {
     Cache &cache = TheCache();
     QMutexLocker lock(&cache.mutex);
@@ -506,9 +506,10 @@ void BeginBatch(const QString &abs)
     PendingWrite batch;
     batch.depth = 1;
     batch.isNew = current.state == FileState::Missing;
-    batch.unreadable = current.state == FileState::Unreadable;
+    // A batch from given bytes does not read the file: only its replacement can fail.
+    batch.unreadable = start == nullptr && current.state == FileState::Unreadable;
     batch.original = current.doc;
-    batch.doc = current.doc;
+    batch.doc = start != nullptr ? std::make_shared<const Doc>(Parse(*start)) : current.doc;
     cache.pending.insert(abs, batch);
 }
 
@@ -723,6 +724,12 @@ ProfileWriteBatch::ProfileWriteBatch(const QString &path) : m_path(AbsolutePath(
     BeginBatch(m_path);
 }
 
+ProfileWriteBatch::ProfileWriteBatch(const QString &path, const QByteArray &start)
+    : m_path(AbsolutePath(path)), m_bWholeFile(true)
+{
+    BeginBatch(m_path, &start);
+}
+
 ProfileWriteBatch::~ProfileWriteBatch()
 {
     Commit();
@@ -733,6 +740,11 @@ bool ProfileWriteBatch::Commit()
     if (!m_bOpen)
         return m_bResult;
     m_bOpen = false;
+    if (m_bWholeFile) {
+        FailedSaves &failed = TheFailedSaves();
+        QMutexLocker lock(&failed.mutex);
+        failed.paths.remove(m_path);
+    }
     m_bResult = EndBatch(m_path);
     return m_bResult;
 }
