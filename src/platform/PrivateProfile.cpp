@@ -13,7 +13,9 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <ctime>
@@ -342,7 +344,8 @@ Loaded Load(Cache &cache, const QString &path)
     if (!stamp.exists) {
         cache.entries.remove(path);
         // A path that exists but is no regular file (a folder) is not ours to replace.
-        return {QFileInfo::exists(path) ? FileState::Unreadable : FileState::Missing, EmptyDoc()};
+        struct stat st;
+        return {::stat(NativePath(path).constData(), &st) == 0 ? FileState::Unreadable : FileState::Missing, EmptyDoc()};
     }
     auto it = cache.entries.find(path);
     if (it != cache.entries.end() && it->stamp == stamp && !it->racy)
@@ -351,8 +354,13 @@ Loaded Load(Cache &cache, const QString &path)
         cache.entries.remove(path);
         return {FileState::Unreadable, EmptyDoc()};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened by the system's bytes of its name: a name that is no UTF-8 is read where it is, not where a lossy
+    // reading of it points.
+    QFile file;
+    const int handle = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (handle >= 0)
+            ::close(handle);
         cache.entries.remove(path);
         return {FileState::Unreadable, EmptyDoc()};
     }

@@ -52,12 +52,10 @@ bool ByReplace(const QString &path)
     const QString reached = platform::ReachedFilePath(path);
     const QString finished = (reached.isEmpty() ? QDir(scratch.path()) : QFileInfo(reached).dir())
                                  .filePath(QStringLiteral("finished.tmp"));
-    QFile f(finished);
-    if (!f.open(QIODevice::WriteOnly) || f.write(kNew) != kNew.size())
+    if (!WriteAll(finished, kNew))
         return false;
-    f.close();
     const bool replaced = platform::ReplaceFileWith(finished, path);
-    QFile::remove(finished); // a refused replace keeps it: it is the writer's own, not the folder's
+    platform::RemoveFile(finished); // a refused replace keeps it: it is the writer's own, not the folder's
     return replaced;
 }
 
