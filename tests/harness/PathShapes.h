@@ -287,6 +287,37 @@ inline void ForEachEntry(const QByteArray &root, const QByteArray &relative,
 
 // Every entry under root (links not followed), by its path relative to root: its type and mode, and a file's
 // bytes or a link's target; with times (every entry as it was) or without (two trees of the same shape).
+// Empties root by the system's bytes of its entries when it ends, so that the temporary folder's own clean-up
+// (which reads names lossily) finds nothing it cannot remove. Declared after the QTemporaryDir it empties.
+class EmptiedAtEnd {
+public:
+    explicit EmptiedAtEnd(QStringList roots) : m_roots(std::move(roots)) {}
+    ~EmptiedAtEnd()
+    {
+        for (const QString &root : m_roots) {
+            const QByteArray top = platform::NativePath(root);
+            std::vector<std::pair<QByteArray, bool>> entries;
+            ForEachEntry(top, QByteArray(), [&](const QByteArray &rel, const struct stat &st) {
+                entries.emplace_back(top + '/' + rel, S_ISDIR(st.st_mode));
+            });
+            // Deepest first: a folder's entries come after it.
+            for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+                if (it->second) {
+                    ::chmod(it->first.constData(), 0700);
+                    ::rmdir(it->first.constData());
+                } else {
+                    ::unlink(it->first.constData());
+                }
+            }
+        }
+    }
+    EmptiedAtEnd(const EmptiedAtEnd &) = delete;
+    EmptiedAtEnd &operator=(const EmptiedAtEnd &) = delete;
+
+private:
+    QStringList m_roots;
+};
+
 inline QMap<QString, QString> TreeUnder(const QString &root, bool withTimes)
 {
     QMap<QString, QString> tree;

@@ -61,6 +61,7 @@ TEST_P(ChannelDatabaseNameTable, TheFileTheSystemsOpenReachesIsTheOneInUseAndNoO
     QTemporaryDir oracleDir;
     QTemporaryDir dir;
     ASSERT_TRUE(oracleDir.isValid() && dir.isValid());
+    const path_shapes::EmptiedAtEnd emptied({oracleDir.path(), dir.path()});
     PreparedShape o;
     PreparedShape t;
     const QByteArray earlier = QByteArrayLiteral("the channel's database");

@@ -254,6 +254,7 @@ TEST_P(WriterNameShapesTest, TheFileTheSystemsOpenReachesIsWrittenOrTheWriteFail
     QTemporaryDir oracleDir;
     QTemporaryDir dir;
     ASSERT_TRUE(oracleDir.isValid() && dir.isValid());
+    const path_shapes::EmptiedAtEnd emptied({oracleDir.path(), dir.path()});
     const QString suffix = QLatin1String(writer.suffix);
     PreparedShape o;
     PreparedShape t;
@@ -590,6 +591,7 @@ TEST_P(DatabaseNameTable, TheDatabaseTheSystemsOpenReachesIsTheOneOpenedOrNothin
     QTemporaryDir dir;
     QTemporaryDir other; // the opener's other database, outside the tree looked at
     ASSERT_TRUE(oracleDir.isValid() && dir.isValid() && other.isValid());
+    const path_shapes::EmptiedAtEnd emptied({oracleDir.path(), dir.path()});
     PreparedShape o;
     PreparedShape t;
     ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, QStringLiteral("mdb"), database, &o));

@@ -3,6 +3,8 @@
 // reach one file (device and inode), whatever their text.
 #include "platform/WriteTarget.h"
 
+#include "PathShapes.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -93,6 +95,7 @@ protected:
         ::close(fd);
     }
     void Make(const char *name) { MakeNative(NativePath(In(name))); }
+    void TearDown() override { const path_shapes::EmptiedAtEnd emptied({m_root}); }
     QTemporaryDir m_dir;
     QString m_root;
 };

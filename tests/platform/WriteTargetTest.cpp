@@ -186,6 +186,7 @@ TEST_P(LinkLayoutTable, TheFileTheSystemsOpenReachesIsWrittenAndNothingElseChang
     QTemporaryDir oracleDir;
     QTemporaryDir dir;
     ASSERT_TRUE(oracleDir.isValid() && dir.isValid());
+    const path_shapes::EmptiedAtEnd emptied({oracleDir.path(), dir.path()});
     PreparedShape o;
     PreparedShape t;
     ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, QStringLiteral("mdb"), kEarlier, &o));
