@@ -17,6 +17,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,14 +29,7 @@ namespace {
 constexpr unsigned kMsgInvalidConfig = 63296;
 
 // Whether two paths name the same file (a link and the file it leads to included).
-bool SameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a), second(b);
-    if (first.absoluteFilePath() == second.absoluteFilePath())
-        return true;
-    const QString canonical = first.canonicalFilePath();
-    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
-}
+using platform::SameFile;
 
 // A damaged file: the user is told, the settings file no longer names it (the next start does not try it
 // again) and the load counts as failed. Nothing of the working configuration has changed. File > Load has not

@@ -15,10 +15,13 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
+#include "platform/WriteTarget.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using platform::MessageService;
 using platform::ResString;
@@ -44,6 +47,16 @@ QString FolderOfPath(const QString &path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return cut < 0 ? QString() : path.left(cut);
+}
+
+platform::MessageRequest DatabaseWriteFailure(const QString &target, const QString &why)
+{
+    platform::MessageRequest request;
+    request.text = ResString(63312);
+    if (!why.isEmpty())
+        request.text += QLatin1Char('\n') + platform::PrintablePath(target) + QStringLiteral(": ") + why;
+    request.stringId = 63312;
+    return request;
 }
 
 TemplateCopy CopyTemplateDatabase(const QString &folder, const QString &templateName, const QString &target)
@@ -119,7 +132,11 @@ bool CTavorlinAppDatabase::CreateNewDatabase()
         MessageService::ShowId(63816);
         return false;
     }
-    if (CDbMgr::GetInstance()->m_astrDbFileNames.contains(path, Qt::CaseSensitive)) {
+    // The database of any channel, by whatever name the dialog gives it (a link to it, "sub/../"): the file the
+    // system's open of each name reaches decides, never the names' text.
+    const QStringList &channels = CDbMgr::GetInstance()->m_astrDbFileNames;
+    if (std::any_of(channels.begin(), channels.end(),
+                    [&path](const QString &held) { return platform::SameFile(path, held.trimmed()); })) {
         MessageService::ShowId(63817);
         return false;
     }

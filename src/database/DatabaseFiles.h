@@ -1,5 +1,7 @@
 #pragma once
 // The template databases and the small path rules of the database commands.
+#include "platform/MessageService.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +14,10 @@ constexpr unsigned kDatabaseDialogFlags = 0x1104;
 QString TemplateNameOfByteOrder(uint32_t code);
 // The part of a path before its last '/' or '\'; empty without either.
 QString FolderOfPath(const QString &path);
+
+// "Error in Creating file." (string 63312) for a database file that could not be written or replaced, with the
+// file's name and the system's reason on a line of their own when there is one.
+platform::MessageRequest DatabaseWriteFailure(const QString &target, const QString &why);
 
 enum class TemplateCopy { Copied, Missing, Failed };
 // Copies the template of folder onto target (replacing it); the target stays as it was when the copy fails.

@@ -22,7 +22,7 @@ QString RefusedDatabaseSibling(const QString &path)
     for (const QString &base : {path, written}) {
         for (const char *ending : {"-journal", "-wal", "-shm"}) {
             const QString sibling = base + QLatin1String(ending);
-            const QByteArray native = QFile::encodeName(sibling);
+            const QByteArray native = platform::NativePath(sibling);
             struct stat st;
             // Not there (also a link that leads nowhere): the library creates a regular file when it needs one.
             if (::lstat(native.constData(), &st) != 0)
@@ -55,7 +55,7 @@ bool DatabaseFileInUse(const QString &path)
         return false;
     sqlite3 *db = nullptr;
     bool busy = false;
-    if (sqlite3_open_v2(QFile::encodeName(reached).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(platform::NativePath(reached).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, g_nDatabaseInUseWaitMs);
         // Reading the schema takes the shared lock that every later read needs.
         const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -77,7 +77,7 @@ bool DatabaseFileWriteLocked(const QString &path)
         return false;
     sqlite3 *db = nullptr;
     bool busy = false;
-    if (sqlite3_open_v2(QFile::encodeName(reached).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(platform::NativePath(reached).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, g_nDatabaseInUseWaitMs);
         // The reserved lock that every writer takes first: refused while another connection writes.
         const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

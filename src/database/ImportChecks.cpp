@@ -28,8 +28,8 @@ bool IsDatabaseInUse(const QString &targetPath, const QString &databaseInUse)
 {
     if (databaseInUse.isEmpty())
         return false;
-    return targetPath.compare(databaseInUse, Qt::CaseInsensitive) == 0 ||
-           platform::WrittenFilePath(targetPath) == platform::WrittenFilePath(databaseInUse);
+    // The same file by any name (a link, "sub/../"), and also a name that differs from it in letter case only.
+    return platform::SameFile(targetPath, databaseInUse) || targetPath.compare(databaseInUse, Qt::CaseInsensitive) == 0;
 }
 
 bool RefuseImportTarget(const QString &targetPath, const QString &databaseInUse)

@@ -51,7 +51,7 @@ bool TargetAllowsWriting(const QString &path, QString *unreachable)
     QFileInfo info(path);
     if (kind == platform::WriteTargetKind::Regular && (info.permissions() & QFileDevice::WriteOwner) == 0)
         QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = platform::NativePath(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);

@@ -93,7 +93,7 @@ std::shared_ptr<SQLite::Database> NewConnection(const QString &file, int flags)
     const QString reached = platform::ReachedFilePath(file, &why);
     if (reached.isEmpty())
         throw SQLite::Exception(QStringLiteral("%1: %2").arg(file, why).toStdString());
-    auto db = std::make_shared<SQLite::Database>(QFile::encodeName(reached).toStdString(), flags);
+    auto db = std::make_shared<SQLite::Database>(platform::NativePath(reached).toStdString(), flags);
     db->setBusyTimeout(kBusyWaitMs);
     // A connection that lacks it still works: Append then writes each row at once.
     RegisterAppendedRows(db->getHandle());
@@ -178,7 +178,7 @@ std::vector<OpenConnection> &OpenConnections()
 bool FileIdentity(const QString &file, dev_t *device, ino_t *inode)
 {
     struct stat st = {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+    if (::stat(platform::NativePath(file).constData(), &st) != 0)
         return false;
     *device = st.st_dev;
     *inode = st.st_ino;

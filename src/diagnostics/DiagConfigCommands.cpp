@@ -6,6 +6,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinAppCore.h"
 #include "platform/MessageService.h"
+#include "platform/PrivateProfile.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/SafeSave.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,18 +39,14 @@ QString Filter()
     return platform::ResString(63812) + QStringLiteral(" (*.cfg)|*.cfg||");
 }
 
-// Replaces path by a copy of source and makes it writable; false when the source is missing or cannot be read, or
-// the copy cannot be written. Without a base file the file at the path is left as it was (the writers then add
-// their sections to it, or make it), and the caller reports the missing file.
-bool CopyBaseFile(const QString &source, const QString &path)
+// The base file's bytes; false when it is missing or cannot be read.
+bool ReadBaseFile(const QString &source, QByteArray *bytes)
 {
     QFile in(source);
     if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || !platform::SaveFileBytes(path, bytes))
-        return false;
-    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    *bytes = in.readAll();
+    return in.error() == QFileDevice::NoError;
 }
 } // namespace
 
@@ -101,11 +99,27 @@ void CTavorlinAppCore::OnSaveDiagnosticConfiguration()
     }
     if (m_strDiagConfigPath.right(4).compare(QLatin1String(".CFG"), Qt::CaseInsensitive) != 0)
         m_strDiagConfigPath += QStringLiteral(".CFG");
-    if (!CopyBaseFile(DiagConfigBaseFilePath(), m_strDiagConfigPath))
+    // The base file's copy and every writer's sections make one file, written once when all of it is there: a
+    // failed write leaves the file as it was and the changes still marked. Without a base file the file at the
+    // path is kept (the writers add their sections to it, or make it), and the missing file is told.
+    QByteArray base;
+    const bool haveBase = ReadBaseFile(DiagConfigBaseFilePath(), &base);
+    if (!haveBase)
         platform::MessageService::ShowId(63814, platform::MsgOk);
-    m_bDiagConfigChanged = 0;
+    std::optional<platform::ProfileWriteBatch> batch;
+    if (haveBase)
+        batch.emplace(m_strDiagConfigPath, base);
+    else
+        batch.emplace(m_strDiagConfigPath);
     for (const DiagConfigWriter &w : Writers())
         w(m_strDiagConfigPath);
+    // The failure is told by the save itself (the file could not be written).
+    if (!batch->Commit())
+        return;
+    // The copy of a read-only base file is the user's to change.
+    if (haveBase)
+        QFile::setPermissions(m_strDiagConfigPath, QFile::permissions(m_strDiagConfigPath) | QFileDevice::WriteOwner);
+    m_bDiagConfigChanged = 0;
 }
 
 void CTavorlinAppCore::OnLoadDiagnosticConfiguration()

@@ -218,7 +218,7 @@ void ForEachDiagService(const std::function<void(CCanDiagServs *)> &fn)
         fn(s);
 }
 
-void SaveAllDiagServiceSettings(const QString &path)
+bool SaveAllDiagServiceSettings(const QString &path)
 {
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
     // Every service writes its keys; the file is replaced once, at the end.
@@ -226,7 +226,7 @@ void SaveAllDiagServiceSettings(const QString &path)
     if (d->m_pBaseService != nullptr)
         d->m_pBaseService->SaveGlobalSettings(path);
     ForEachDiagService([&](CCanDiagServs *s) { s->SaveConfig(path); });
-    batch.Commit();
+    return batch.Commit();
 }
 
 void LoadAllDiagServiceSettings(const QString &path)

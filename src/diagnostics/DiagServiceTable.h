@@ -16,8 +16,9 @@ void CreateDiagServiceObjects();
 void DeleteDiagServiceObjects();
 // Every service object (the base object and the request list excepted) in the order of the configuration file.
 void ForEachDiagService(const std::function<void(CCanDiagServs *)> &fn);
-// The global settings, then every service's section(s).
-void SaveAllDiagServiceSettings(const QString &path);
+// The global settings, then every service's section(s), written to the file once; false when that write failed
+// (the file as it was). Inside a batch of the same file (the Save command's) the batch's commit writes it.
+bool SaveAllDiagServiceSettings(const QString &path);
 void LoadAllDiagServiceSettings(const QString &path);
 // Copies the global "Enable Tester Present" option into the flag of every service that has one.
 void SetTesterPresentOnAllServices(uint32_t enabled);

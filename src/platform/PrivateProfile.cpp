@@ -13,7 +13,9 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <ctime>
@@ -269,7 +271,7 @@ Stamp StatFile(const QString &path)
 {
     Stamp stamp;
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(NativePath(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return stamp;
     stamp.exists = true;
     stamp.size = qint64(st.st_size);
@@ -342,7 +344,8 @@ Loaded Load(Cache &cache, const QString &path)
     if (!stamp.exists) {
         cache.entries.remove(path);
         // A path that exists but is no regular file (a folder) is not ours to replace.
-        return {QFileInfo::exists(path) ? FileState::Unreadable : FileState::Missing, EmptyDoc()};
+        struct stat st;
+        return {::stat(NativePath(path).constData(), &st) == 0 ? FileState::Unreadable : FileState::Missing, EmptyDoc()};
     }
     auto it = cache.entries.find(path);
     if (it != cache.entries.end() && it->stamp == stamp && !it->racy)
@@ -351,8 +354,13 @@ Loaded Load(Cache &cache, const QString &path)
         cache.entries.remove(path);
         return {FileState::Unreadable, EmptyDoc()};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened by the system's bytes of its name: a name that is no UTF-8 is read where it is, not where a lossy
+    // reading of it points.
+    QFile file;
+    const int handle = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (handle >= 0)
+            ::close(handle);
         cache.entries.remove(path);
         return {FileState::Unreadable, EmptyDoc()};
     }
@@ -493,7 +501,7 @@ bool Modify(const QString &path, Fn &&edit)
     return done;
 }
 
-void BeginBatch(const QString &abs)
+void BeginBatch(const QString &abs, const QByteArray *start = nullptr)
 {
     Cache &cache = TheCache();
     QMutexLocker lock(&cache.mutex);
@@ -506,9 +514,10 @@ void BeginBatch(const QString &abs)
     PendingWrite batch;
     batch.depth = 1;
     batch.isNew = current.state == FileState::Missing;
-    batch.unreadable = current.state == FileState::Unreadable;
+    // A batch from given bytes does not read the file: only its replacement can fail.
+    batch.unreadable = start == nullptr && current.state == FileState::Unreadable;
     batch.original = current.doc;
-    batch.doc = current.doc;
+    batch.doc = start != nullptr ? std::make_shared<const Doc>(Parse(*start)) : current.doc;
     cache.pending.insert(abs, batch);
 }
 
@@ -723,6 +732,12 @@ ProfileWriteBatch::ProfileWriteBatch(const QString &path) : m_path(AbsolutePath(
     BeginBatch(m_path);
 }
 
+ProfileWriteBatch::ProfileWriteBatch(const QString &path, const QByteArray &start)
+    : m_path(AbsolutePath(path)), m_bWholeFile(true)
+{
+    BeginBatch(m_path, &start);
+}
+
 ProfileWriteBatch::~ProfileWriteBatch()
 {
     Commit();
@@ -733,6 +748,11 @@ bool ProfileWriteBatch::Commit()
     if (!m_bOpen)
         return m_bResult;
     m_bOpen = false;
+    if (m_bWholeFile) {
+        FailedSaves &failed = TheFailedSaves();
+        QMutexLocker lock(&failed.mutex);
+        failed.paths.remove(m_path);
+    }
     m_bResult = EndBatch(m_path);
     return m_bResult;
 }

@@ -97,6 +97,10 @@ private:
 class ProfileWriteBatch {
 public:
     explicit ProfileWriteBatch(const QString &path);
+    // A save of the whole file from start (a base file's bytes) with the batch's writes on top, in place of what
+    // the file holds: the file is replaced once, by all of it, or not at all. Asked for by the user, its failure
+    // is told every time (not only the first, as a settings file's).
+    ProfileWriteBatch(const QString &path, const QByteArray &start);
     ~ProfileWriteBatch();
     ProfileWriteBatch(const ProfileWriteBatch &) = delete;
     ProfileWriteBatch &operator=(const ProfileWriteBatch &) = delete;
@@ -107,6 +111,7 @@ private:
     QString m_path;
     bool m_bOpen = true;
     bool m_bResult = false;
+    bool m_bWholeFile = false;
 };
 
 // The Windows-named forms. A missing key (std::nullopt) deletes the section, a missing value deletes the key.

@@ -1,6 +1,7 @@
 #include "platform/RegularFile.h"
 
 #include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 
@@ -16,7 +17,7 @@ RegularFileStatus ReadRegularFile(const QString &path, QByteArray *bytes, qint64
 {
     if (path.isEmpty())
         return RegularFileStatus::Missing;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return RegularFileStatus::Missing;
     struct stat st;
@@ -61,7 +62,7 @@ RegularFileStatus ReadRegularFile(const QString &path, QByteArray *bytes, qint64
 bool IsReadableRegularFile(const QString &path)
 {
     struct stat st;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = NativePath(path);
     return !path.isEmpty() && ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
            ::access(name.constData(), R_OK) == 0;
 }

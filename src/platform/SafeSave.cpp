@@ -52,7 +52,7 @@ int SyncHandle(int handle)
 void SyncFolderOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QByteArray folder = QFile::encodeName(slash <= 0 ? QStringLiteral("/") : path.left(slash));
+    const QByteArray folder = NativePath(slash <= 0 ? QStringLiteral("/") : path.left(slash));
     const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
         return;
@@ -76,7 +76,7 @@ int CreateTemporaryBeside(const QString &final, QString *temporary, int *error)
             name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
         int handle;
         do
-            handle = ::open(QFile::encodeName(name).constData(),
+            handle = ::open(NativePath(name).constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
         while (handle < 0 && errno == EINTR);
         if (handle >= 0) {
@@ -121,6 +121,10 @@ bool SafeSave::Open()
     // (a folder on the way not there, a file named as a folder): only a regular file or a new name is written.
     if (QString why; ExamineWriteTarget(m_strFinal, &why) == WriteTargetKind::Refused)
         return Fail(why);
+    // The rename needs only the folder's permission: a file this user may not open for writing (its mode, a
+    // read-only mount) or another user's file is not replaced, as the system's own open for writing refuses it.
+    if (const QString why = ReplaceRefusal(m_strFinal); !why.isEmpty())
+        return Fail(why);
     // What earlier saves of this file left when they were ended part way goes first (only the program's own).
     RemoveSaveLeftovers(m_strFinal);
     int error = 0;
@@ -129,7 +133,7 @@ bool SafeSave::Open()
         return Fail(SystemError(error));
     if (!m_file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
-        ::unlink(QFile::encodeName(m_strTemporary).constData());
+        ::unlink(NativePath(m_strTemporary).constData());
         return Fail(m_file.errorString());
     }
     m_bOpen = true;
@@ -159,14 +163,19 @@ bool SafeSave::Commit()
     // The name may have been given to something else while the file was written.
     if (QString why; ExamineWriteTarget(m_strFinal, &why) == WriteTargetKind::Refused)
         return Fail(why);
-    // The new file takes the mode of the one it replaces, or a new file's.
+    if (const QString why = ReplaceRefusal(m_strFinal); !why.isEmpty())
+        return Fail(why);
+    // The new file takes the owner and then the mode of the one it replaces (a change of owner clears the set-id
+    // bits), or a new file's.
+    if (const int error = KeepOwner(m_file.handle(), m_strFinal); error != 0)
+        return Fail(SystemError(error));
     struct stat old;
     const mode_t mode =
-        ::stat(QFile::encodeName(m_strFinal).constData(), &old) == 0 ? mode_t(old.st_mode & 07777) : s_newFileMode;
+        ::stat(NativePath(m_strFinal).constData(), &old) == 0 ? mode_t(old.st_mode & 07777) : s_newFileMode;
     if (::fchmod(m_file.handle(), mode) != 0)
         return Fail(SystemError(errno));
     m_file.close();
-    if (::rename(QFile::encodeName(m_strTemporary).constData(), QFile::encodeName(m_strFinal).constData()) != 0) {
+    if (::rename(NativePath(m_strTemporary).constData(), NativePath(m_strFinal).constData()) != 0) {
         const int error = errno;
         return Fail(SystemError(error));
     }
@@ -186,7 +195,7 @@ void SafeSave::Cancel()
     }
     // The written bytes go at once: a failed save of a large file must not keep its space until later.
     m_file.close();
-    ::unlink(QFile::encodeName(m_strTemporary).constData());
+    ::unlink(NativePath(m_strTemporary).constData());
 }
 
 bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString *error)
@@ -208,11 +217,22 @@ bool ReplaceFileWith(const QString &newFile, const QString &target, QString *err
     const QString final = WrittenFilePath(target);
     if (QString why; ExamineWriteTarget(final, &why) == WriteTargetKind::Refused)
         return fail(why);
-    const QByteArray from = QFile::encodeName(newFile);
-    const QByteArray to = QFile::encodeName(final);
+    // As a save: only a file this user may open for writing is replaced, and it stays its owner's.
+    if (const QString why = ReplaceRefusal(final); !why.isEmpty())
+        return fail(why);
+    const QByteArray from = NativePath(newFile);
+    const QByteArray to = NativePath(final);
     struct stat old;
-    if (::stat(to.constData(), &old) == 0 && ::chmod(from.constData(), old.st_mode & 07777) != 0)
-        return fail(SystemError(errno));
+    if (::stat(to.constData(), &old) == 0) {
+        const int handle = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (handle < 0)
+            return fail(SystemError(errno));
+        const int error = KeepOwner(handle, final);
+        const int modeError = error == 0 && ::fchmod(handle, old.st_mode & 07777) != 0 ? errno : 0;
+        ::close(handle);
+        if (error != 0 || modeError != 0)
+            return fail(SystemError(error != 0 ? error : modeError));
+    }
     if (::rename(from.constData(), to.constData()) == 0) {
         SyncFolderOf(final);
         return true;
@@ -220,9 +240,14 @@ bool ReplaceFileWith(const QString &newFile, const QString &target, QString *err
     if (errno != EXDEV)
         return fail(SystemError(errno));
     // The file the link leads to is on another file system: the bytes go there by a save of their own.
-    QFile in(newFile);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    const int source = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return fail(SystemError(errno));
+    if (!in.open(source, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(source);
         return fail(in.errorString());
+    }
     SafeSave out(final);
     if (!out.Open())
         return fail(out.ErrorString());
@@ -242,7 +267,7 @@ bool ReplaceFileWith(const QString &newFile, const QString &target, QString *err
     if (!out.Commit())
         return fail(out.ErrorString());
     in.close();
-    QFile::remove(newFile);
+    RemoveFile(newFile);
     return true;
 }
 

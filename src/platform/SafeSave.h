@@ -1,8 +1,10 @@
 #pragma once
 // Saving a file the user keeps. The new bytes go to a file beside the target, which takes the target's place only
 // once every byte was written, flushed and synced to the disk; any failure on the way leaves the target as it was,
-// byte for byte, and removes what was written (the space it took is free again). The target keeps its mode, and a
-// target that is a symbolic link has the file it points to replaced.
+// byte for byte, and removes what was written (the space it took is free again). The target keeps its mode and
+// its owner, and a target that is a symbolic link has the file it points to replaced. Only a file that this user's
+// open for writing would reach is replaced (the rename itself needs only the folder's permission): a 0444 file, a
+// file on a read-only mount or another user's file is refused with the system's reason and stays as it was.
 //
 // QSaveFile does not hold: a small block is buffered, so its write "succeeds"; the flush at commit fails (a full
 // disk, a file-size limit), commit still returns true and the short file replaces the target. And its temporary
@@ -58,7 +60,8 @@ private:
 bool SaveFileBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Puts the finished file newFile in target's place: the file target's links lead to is the one replaced, and the
-// new file takes the mode of the one it replaces. On another file system than newFile the bytes are copied by a
+// new file takes the owner and mode of the one it replaces, and a file this user may not open for writing or
+// another user's file is refused as a save refuses it. On another file system than newFile the bytes are copied by a
 // SafeSave beside the target. False (target as it was, newFile still there) when it could not be done.
 bool ReplaceFileWith(const QString &newFile, const QString &target, QString *error = nullptr);
 

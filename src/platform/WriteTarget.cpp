@@ -32,34 +32,82 @@ QString SystemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The absolute form of path as the system takes it: relative to the working folder, nothing cleaned (a ".." after
-// a linked folder leaves the folder the link leads to, not the one its name sits in).
-QString Absolute(const QString &path)
+// The number of bytes of the UTF-8 sequence at p (of n bytes), or 0 where the bytes are no UTF-8 (a byte of
+// another code page, a sequence cut short, a long form, a surrogate, beyond U+10FFFF).
+int Utf8SequenceLength(const uchar *p, qsizetype n)
 {
-    return path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    const uchar b = p[0];
+    if (b < 0x80)
+        return 1;
+    const auto cont = [&](qsizetype i, uchar low = 0x80, uchar high = 0xBF) {
+        return i < n && p[i] >= low && p[i] <= high;
+    };
+    if (b >= 0xC2 && b <= 0xDF)
+        return cont(1) ? 2 : 0;
+    if (b == 0xE0)
+        return cont(1, 0xA0) && cont(2) ? 3 : 0;
+    if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF)
+        return cont(1) && cont(2) ? 3 : 0;
+    if (b == 0xED)
+        return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+    if (b == 0xF0)
+        return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+    if (b >= 0xF1 && b <= 0xF3)
+        return cont(1) && cont(2) && cont(3) ? 4 : 0;
+    if (b == 0xF4)
+        return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+    return 0;
+}
+
+// Whether the character at i of path stands for a byte that is no UTF-8 (a low surrogate U+DC80 to U+DCFF that
+// is no second half of a pair).
+bool IsEscapedByte(QStringView path, qsizetype i)
+{
+    const char16_t c = path[i].unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !QChar::isHighSurrogate(path[i - 1].unicode()));
+}
+
+// The absolute form of path as the system takes it: relative to the working folder (as the system names it, its
+// bytes as they are), nothing cleaned (a ".." after a linked folder leaves the folder the link leads to, not the
+// one its name sits in).
+QByteArray Absolute(const QByteArray &path)
+{
+    if (path.startsWith('/'))
+        return path;
+    char *here = ::getcwd(nullptr, 0);
+    if (here == nullptr)
+        return path; // no working folder the system could name: every open of the name fails as the system's does
+    QByteArray absolute(here);
+    std::free(here);
+    return absolute + '/' + path;
 }
 
 // The folder's real path as the system resolves it (its links and "." and ".." taken hop by hop); empty, with the
 // system's reason in *error, when the system cannot reach it as a folder: a part that is not there, a file named
 // as a folder, a loop of links, a folder that may not be searched. The system's own open decides that; the name
-// is then read from what it reached.
-QString RealFolder(const QString &folder, int *error)
+// is then read from what it reached, as the system's bytes.
+QByteArray RealFolder(const QByteArray &folder, int *error)
 {
-    const QByteArray native = QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder);
+    const QByteArray native = folder.isEmpty() ? QByteArrayLiteral("/") : folder;
     const int handle = ::open(native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0) {
         *error = errno;
-        return QString();
+        return QByteArray();
     }
     ::close(handle);
     char *real = ::realpath(native.constData(), nullptr);
     if (real == nullptr) {
         *error = errno;
-        return QString();
+        return QByteArray();
     }
-    const QString resolved = QFile::decodeName(real);
+    QByteArray resolved(real);
     std::free(real);
     return resolved;
+}
+
+QByteArray Joined(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 QString Joined(const QString &folder, const QString &name)
@@ -73,41 +121,45 @@ QString Joined(const QString &folder, const QString &name)
 // (a folder not there, a link into one, a file named as a folder, a loop of links) the walk fails as well, empty
 // with the system's reason in *error: a path is never taken as text, which would name a file the open does not
 // reach.
-QString FollowLinks(const QString &path, int *error)
+QByteArray FollowLinks(const QByteArray &path, int *error)
 {
-    QString current = Absolute(path);
+    QByteArray current = Absolute(path);
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-        const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
-        const QString name = current.mid(slash + 1);
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        const qsizetype slash = current.lastIndexOf('/');
+        const QByteArray name = current.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..")
             return RealFolder(current, error); // the whole path is a folder's name
-        const QString folder = RealFolder(current.left(slash), error);
+        const QByteArray folder = RealFolder(current.left(slash), error);
         if (folder.isEmpty())
-            return QString();
-        const QString here = Joined(folder, name);
-        const QByteArray native = QFile::encodeName(here);
+            return QByteArray();
+        const QByteArray here = Joined(folder, name);
         struct stat st;
-        if (::lstat(native.constData(), &st) != 0) {
+        if (::lstat(here.constData(), &st) != 0) {
             if (errno == ENOENT)
                 return here; // the write creates it
             *error = errno;
-            return QString();
+            return QByteArray();
         }
         if (!S_ISLNK(st.st_mode))
             return here;
         // A link's target is shorter than PATH_MAX; one that fills the buffer is no link the system follows.
         QByteArray target(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(native.constData(), target.data(), size_t(target.size()));
+        const ssize_t n = ::readlink(here.constData(), target.data(), size_t(target.size()));
         if (n <= 0 || n >= ssize_t(target.size())) {
             *error = n < 0 ? errno : ENAMETOOLONG;
-            return QString();
+            return QByteArray();
         }
         target.resize(qsizetype(n));
-        const QString next = QFile::decodeName(target);
-        current = next.startsWith(QLatin1Char('/')) ? next : Joined(folder, next);
+        current = target.startsWith('/') ? target : Joined(folder, target);
     }
     *error = ELOOP;
-    return QString();
+    return QByteArray();
+}
+
+// FollowLinks of a name the program holds, the result as the program holds names.
+QString FollowLinks(const QString &path, int *error)
+{
+    return PathFromNative(FollowLinks(NativePath(path), error));
 }
 
 // Whether name (the bytes of a folder entry) is kind's temporary database of the target whose base name is base:
@@ -153,7 +205,7 @@ bool IsSaveTemporaryOf(QByteArrayView name, QByteArrayView prefix)
 // a name that own takes is looked at further: a folder of many other files costs one listing and keeps nothing.
 int RemoveMatching(const QString &folder, const std::function<bool(QByteArrayView)> &own)
 {
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(NativePath(folder).constData());
     if (dir == nullptr)
         return 0;
     const int handle = ::dirfd(dir);
@@ -208,7 +260,7 @@ WriteTargetKind ExamineWriteTarget(const QString &path, QString *why)
     if (followed.isEmpty())
         return refused(SystemError(error));
     struct stat st;
-    if (::stat(QFile::encodeName(followed).constData(), &st) != 0)
+    if (::stat(NativePath(followed).constData(), &st) != 0)
         return errno == ENOENT ? WriteTargetKind::Missing : refused(SystemError(errno));
     if (S_ISDIR(st.st_mode))
         return refused(SystemError(EISDIR));
@@ -228,7 +280,7 @@ QString WrittenFilePath(const QString &path)
     const QString followed = FollowLinks(path, &error);
     // Where the walk fails, the name stays as the system takes it (absolute, nothing cleaned): every open of it
     // fails as the walk did.
-    return followed.isEmpty() ? Absolute(path) : followed;
+    return followed.isEmpty() ? PathFromNative(Absolute(NativePath(path))) : followed;
 }
 
 QString ReachedFilePath(const QString &path, QString *why)
@@ -253,7 +305,7 @@ bool OpenWriteTarget(QFile &file, const QString &path, WriteOpen mode, bool unbu
     // Nothing that is no regular file is opened at all: an open may have effects of its own on a device.
     if (QString why; ExamineWriteTarget(path, &why) == WriteTargetKind::Refused)
         return fail(why);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = NativePath(path);
     int handle;
     do
         handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -291,7 +343,7 @@ QString SaveTemporaryPrefix(const QString &fileName)
     constexpr qsizetype kMaxNameBytes = NAME_MAX;
     const QString mark = QStringLiteral(".tavorlin-save-");
     QString name = fileName;
-    while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + mark).size() + kSaveTemporaryLetters >
+    while (!name.isEmpty() && NativePath(QLatin1Char('.') + name + mark).size() + kSaveTemporaryLetters >
                                   kMaxNameBytes)
         name.chop(1);
     return QLatin1Char('.') + name + mark;
@@ -303,7 +355,7 @@ int RemoveSaveLeftovers(const QString &target)
     const QString final = target.isEmpty() ? QString() : FollowLinks(target, &error);
     if (final.isEmpty())
         return 0; // no file the save could reach: nothing of its saves lies anywhere
-    const QByteArray prefix = QFile::encodeName(SaveTemporaryPrefix(NameOf(final)));
+    const QByteArray prefix = NativePath(SaveTemporaryPrefix(NameOf(final)));
     return RemoveMatching(FolderOf(final), [&prefix](QByteArrayView name) { return IsSaveTemporaryOf(name, prefix); });
 }
 
@@ -320,7 +372,7 @@ QString DatabaseTemporaryPath(const QString &target, const QString &kind)
         const QString digits = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         path = Joined(folder, QLatin1Char('.') + base + QLatin1Char('.') + digits + QLatin1Char('.') + kind +
                                   QStringLiteral(".mdb"));
-    } while (::lstat(QFile::encodeName(path).constData(), &st) == 0);
+    } while (::lstat(NativePath(path).constData(), &st) == 0);
     return path;
 }
 
@@ -330,9 +382,9 @@ int RemoveDatabaseLeftovers(const QString &target, const QString &kind)
     const QString final = target.isEmpty() ? QString() : FollowLinks(target, &error);
     if (final.isEmpty())
         return 0;
-    const QByteArray base = QFile::encodeName(BaseOf(NameOf(final)));
-    const QByteArray kindBytes = QFile::encodeName(kind);
-    const QByteArray mark = QFile::encodeName(SaveTemporaryPrefix(QString()).mid(1)); // ".tavorlin-save-"
+    const QByteArray base = NativePath(BaseOf(NameOf(final)));
+    const QByteArray kindBytes = NativePath(kind);
+    const QByteArray mark = NativePath(SaveTemporaryPrefix(QString()).mid(1)); // ".tavorlin-save-"
     // The temporary database itself, and the temporary file of a save that was writing it (the template copied
     // in): "." + its name (cut when too long) + the save's mark and letters.
     const auto own = [&](QByteArrayView name) {
@@ -346,6 +398,128 @@ int RemoveDatabaseLeftovers(const QString &target, const QString &kind)
         return IsDatabaseTemporaryName(name.sliced(1, inner - 1), base, kindBytes, cut);
     };
     return RemoveMatching(FolderOf(final), own);
+}
+
+QByteArray NativePath(const QString &path)
+{
+    const QStringView view(path);
+    QByteArray out;
+    out.reserve(path.size());
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        if (!IsEscapedByte(view, i))
+            continue;
+        out += view.sliced(run, i - run).toUtf8();
+        out += char(view[i].unicode() - 0xDC00);
+        run = i + 1;
+    }
+    out += view.sliced(run).toUtf8();
+    return out;
+}
+
+QString PathFromNative(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString out;
+    out.reserve(n);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (const int length = Utf8SequenceLength(p + i, n - i); length > 0) {
+            i += length;
+            continue;
+        }
+        out += QString::fromUtf8(bytes.constData() + run, i - run);
+        out += QChar(char16_t(0xDC00 + p[i]));
+        run = ++i;
+    }
+    out += QString::fromUtf8(bytes.constData() + run, n - run);
+    return out;
+}
+
+QString PrintablePath(const QString &path)
+{
+    const QStringView view(path);
+    QString out;
+    out.reserve(path.size());
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        if (IsEscapedByte(view, i))
+            out += QStringLiteral("\\x") +
+                   QString::number(view[i].unicode() - 0xDC00, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += view[i];
+    }
+    return out;
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    int error = 0;
+    const QByteArray first = FollowLinks(NativePath(a), &error);
+    const QByteArray second = FollowLinks(NativePath(b), &error);
+    // A name the system's open cannot reach names no file: it is no other name's file either.
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    struct stat x;
+    struct stat y;
+    const bool firstThere = ::stat(first.constData(), &x) == 0;
+    const bool secondThere = ::stat(second.constData(), &y) == 0;
+    if (firstThere != secondThere)
+        return false;
+    if (firstThere)
+        return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    // Neither is there yet: one file when both writes would create the same name in the same folder.
+    const qsizetype i = first.lastIndexOf('/');
+    const qsizetype j = second.lastIndexOf('/');
+    if (first.mid(i + 1) != second.mid(j + 1))
+        return false;
+    return ::stat(i <= 0 ? "/" : first.left(i).constData(), &x) == 0 &&
+           ::stat(j <= 0 ? "/" : second.left(j).constData(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+QString ReplaceRefusal(const QString &path)
+{
+    int error = 0;
+    const QByteArray final = path.isEmpty() ? QByteArray() : FollowLinks(NativePath(path), &error);
+    struct stat st;
+    if (final.isEmpty() || ::stat(final.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString(); // nothing there to replace (or nothing a write reaches: the write itself refuses)
+    // The system's own answer for an open for writing by this user (its effective ids), asked without opening.
+    if (::faccessat(AT_FDCWD, final.constData(), W_OK, AT_EACCESS) != 0)
+        return SystemError(errno);
+    // The new file would belong to this user: a file of another user keeps its owner only where this process
+    // may give a file away.
+    if (st.st_uid != ::geteuid() && ::geteuid() != 0)
+        return SystemError(EPERM);
+    return QString();
+}
+
+int KeepOwner(int handle, const QString &replaced)
+{
+    struct stat old;
+    struct stat mine;
+    if (::stat(NativePath(replaced).constData(), &old) != 0 || ::fstat(handle, &mine) != 0)
+        return 0; // nothing replaced: the new file is this user's
+    if (old.st_uid == mine.st_uid && old.st_gid == mine.st_gid)
+        return 0;
+    if (::fchown(handle, old.st_uid, old.st_gid) == 0)
+        return 0;
+    const int error = errno;
+    // The user's own file whose group this user may not give: the file stays the user's, in the user's group.
+    return old.st_uid == mine.st_uid ? 0 : error;
+}
+
+bool EntryExists(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::lstat(NativePath(path).constData(), &st) == 0;
+}
+
+bool RemoveFile(const QString &path)
+{
+    return !path.isEmpty() && ::unlink(NativePath(path).constData()) == 0;
 }
 
 } // namespace platform

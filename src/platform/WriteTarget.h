@@ -16,6 +16,38 @@
 
 namespace platform {
 
+// Names are carried as the system's bytes: a byte that is no UTF-8 (a name made under another code page, "lat\xE9")
+// is held in the QString as the character U+DC00 + the byte, so that the name opened is the name the system gave,
+// never the replacement character's bytes (which may name another file). Every open, stat or link walk of a name
+// the program holds goes through NativePath; every name read from the system (a folder entry, a link's target,
+// a real path) through PathFromNative. A name in a message goes through PrintablePath.
+QByteArray NativePath(const QString &path);
+QString PathFromNative(const QByteArray &bytes);
+// The name as a user reads it: each byte that is no UTF-8 shown as "\xE9".
+QString PrintablePath(const QString &path);
+
+// Whether two names are one file: the files the system's open of each reaches (every link followed, "." and ".."
+// as the system takes them) compared by device and inode; two names of a file not there yet are one where both
+// writes would create the same name in the same folder. A name the system's open cannot reach is no file. Every
+// question whether two names are one file (a database in use, a merge's target among its sources, a conversion's
+// targets, an import's target) is asked here, never of the names' text.
+bool SameFile(const QString &a, const QString &b);
+
+// Why this user may not replace the file path reaches, in the system's words: an open of it for writing would be
+// refused ("Permission denied" for a 0444 file, "Read-only file system"), or it is another user's file, which a
+// replacement could not leave that user's ("Operation not permitted"). Empty when it may be replaced or there is
+// none. Asked before a save or a database writer replaces a file, which itself needs only the folder's permission.
+QString ReplaceRefusal(const QString &path);
+// Gives the new file open on handle the owner and group of the file replaced (the file the system's open of
+// replaced reaches); 0, or the system's error when that file is another user's and this process may not give
+// the new file to that user. A group this user may not give keeps the user's own.
+int KeepOwner(int handle, const QString &replaced);
+
+// Whether the name is taken by a folder entry (a file, a link also when it leads nowhere), and the removal of the
+// entry, both by the system's bytes of the name.
+bool EntryExists(const QString &path);
+bool RemoveFile(const QString &path);
+
 enum class WriteTargetKind {
     Missing, // nothing there yet (also a link that leads to a missing file): the write creates it
     Regular, // a regular file (itself or at the end of its links)

@@ -48,7 +48,7 @@ TargetAccess CheckTargetAccess(const QString &path, QString *why)
         return platform::ReachedFilePath(path, why).isEmpty() && !platform::IsAccessRefusal(*why)
                    ? TargetAccess::Unreachable
                    : TargetAccess::Denied;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = platform::NativePath(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
         if (errno == ENOENT)

@@ -161,7 +161,7 @@ bool CStatisticsLog::OpenEmptied(const QString &path)
         }
         const QString rebuilt = app.m_strLastFolder + QLatin1Char('/') + name;
         // Another file than the one asked about is emptied only after the same question.
-        const bool another = platform::WrittenFilePath(rebuilt) != platform::WrittenFilePath(path);
+        const bool another = !platform::SameFile(rebuilt, path);
         if (!another || MayEmpty(rebuilt)) {
             store->m_strStatisticsFile = rebuilt;
             ok = open(rebuilt);

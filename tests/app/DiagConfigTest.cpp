@@ -6,10 +6,13 @@
 #include "diagnostics/DiagConfigCommands.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -199,6 +202,55 @@ TEST_F(DiagConfigTest, SaveDialogStartsInTheLastFolder)
     ASSERT_EQ(chooser.Requests().size(), 1);
     EXPECT_EQ(chooser.Requests()[0].strStartFolder, QStringLiteral("/start/there"));
     EXPECT_EQ(TheApp().m_strLastFolder, m_dir.path());
+}
+
+} // namespace
+
+namespace {
+
+int FailingSync(int)
+{
+    errno = EIO;
+    return -1;
+}
+
+// The base file's copy and every writer's sections are one write: when its last step (the sync before the file
+// takes the earlier one's place) fails, the earlier file stays byte for byte, the changes stay marked and the user
+// is told, each time; a save that works afterwards clears the mark.
+TEST_F(DiagConfigTest, AFailingFinalWriteKeepsTheFileAndTheChangedMarkAndIsToldEachTime)
+{
+    WriteBase();
+    const QString path = TempPath(QStringLiteral("Kept.cfg"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[OLD]\r\nSTALE=1\r\n");
+    }
+    CTavorlinApp &app = TheApp();
+    chooser.AnswerAlways(path);
+    platform::SetSyncCallForTest(&FailingSync);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        testing_support::Messages().Clear();
+        written.clear();
+        app.m_bDiagConfigChanged = 1;
+        app.OnSaveDiagnosticConfiguration();
+        EXPECT_EQ(written.size(), 2) << attempt;
+        EXPECT_EQ(app.m_bDiagConfigChanged, 1u) << attempt;
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{platform::SaveFailureMessage(path)}) << attempt;
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), QByteArray("[OLD]\r\nSTALE=1\r\n")) << attempt;
+        EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral(".Kept.cfg*")}, QDir::Hidden | QDir::Files),
+                  QStringList()) << "the save's own file went";
+    }
+    platform::SetSyncCallForTest(nullptr);
+    testing_support::Messages().Clear();
+    app.OnSaveDiagnosticConfiguration();
+    EXPECT_EQ(app.m_bDiagConfigChanged, 0u);
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("[BASE]\r\nKEY=1\r\n"));
 }
 
 } // namespace

@@ -16,7 +16,12 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,7 +45,25 @@ enum class Shape {
     UriPercent,                    // "file:%74gt" beside tgt (the URI reading of it names tgt)
     UriFragment,                   // "file:tgt#.mdb" beside tgt
     MarksInAbsoluteName,           // an absolute name holding "?", "#", "%" and ":"
+    UpAndBack,                     // base/sub/../tgt: base/tgt (sub/tgt a decoy)
+    RelativeUpAndBack,             // "sub/../tgt" in the working folder base
+    LinkIntoLatin1Folder,          // f -> "lat\xE9/tgt": the folder whose name is byte 0xE9, no UTF-8
+    LinkIntoLatin1FolderBesideDecoy, // the same beside "lat\xEF\xBF\xBD" (U+FFFD's bytes) holding tgt
+    Latin1WorkingFolder,           // "tgt" in the working folder "w\xE9"
+    Latin1WorkingFolderBesideDecoy, // the same beside "w\xEF\xBF\xBD" holding tgt
+    Latin1NameBesideDecoy,         // base/"lat\xE9.tgt" itself, beside "lat\xEF\xBF\xBD.tgt"
 };
+
+// The characters of the names above as the program holds them (a byte that is no UTF-8 as U+DC00 + the byte),
+// and the replacement character's bytes a lossy reading of 0xE9 gives.
+inline QString Latin1(const char *before, const QString &after)
+{
+    return QLatin1String(before) + QChar(char16_t(0xDCE9)) + after;
+}
+inline QString Replaced(const char *before, const QString &after)
+{
+    return QLatin1String(before) + QChar(char16_t(0xFFFD)) + after;
+}
 
 inline std::string ShapeName(Shape shape)
 {
@@ -60,6 +83,13 @@ inline std::string ShapeName(Shape shape)
     case Shape::UriPercent: return "UriPercent";
     case Shape::UriFragment: return "UriFragment";
     case Shape::MarksInAbsoluteName: return "MarksInAbsoluteName";
+    case Shape::UpAndBack: return "UpAndBack";
+    case Shape::RelativeUpAndBack: return "RelativeUpAndBack";
+    case Shape::LinkIntoLatin1Folder: return "LinkIntoLatin1Folder";
+    case Shape::LinkIntoLatin1FolderBesideDecoy: return "LinkIntoLatin1FolderBesideDecoy";
+    case Shape::Latin1WorkingFolder: return "Latin1WorkingFolder";
+    case Shape::Latin1WorkingFolderBesideDecoy: return "Latin1WorkingFolderBesideDecoy";
+    case Shape::Latin1NameBesideDecoy: return "Latin1NameBesideDecoy";
     }
     return "?";
 }
@@ -81,7 +111,14 @@ constexpr Shape kAllShapes[] = {Shape::RelativeUpInLinkedFolder,
                                 Shape::UriQuery,
                                 Shape::UriPercent,
                                 Shape::UriFragment,
-                                Shape::MarksInAbsoluteName};
+                                Shape::MarksInAbsoluteName,
+                                Shape::UpAndBack,
+                                Shape::RelativeUpAndBack,
+                                Shape::LinkIntoLatin1Folder,
+                                Shape::LinkIntoLatin1FolderBesideDecoy,
+                                Shape::Latin1WorkingFolder,
+                                Shape::Latin1WorkingFolderBesideDecoy,
+                                Shape::Latin1NameBesideDecoy};
 
 struct PreparedShape {
     QString path;    // the name the writer is given (relative to cwd when cwd is set)
@@ -93,7 +130,12 @@ struct PreparedShape {
 
 inline bool Link(const QString &target, const QString &link)
 {
-    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+    return ::symlink(platform::NativePath(target).constData(), platform::NativePath(link).constData()) == 0;
+}
+
+inline bool MakeFolder(const QString &path)
+{
+    return ::mkdir(platform::NativePath(path).constData(), 0777) == 0;
 }
 
 // Lays shape out under root with file names ending in suffix; files already there hold earlier, decoys "decoy".
@@ -170,6 +212,26 @@ inline bool PrepareShape(const QString &root, Shape shape, const QString &suffix
     case Shape::MarksInAbsoluteName:
         return named(in(QStringLiteral("a?b#c%41:d.") + suffix)) && earlierAt(QStringLiteral("a?b#c%41:d.") + suffix) &&
                decoy(QStringLiteral("a"));
+    case Shape::UpAndBack:
+        return named(in(QStringLiteral("sub/../") + tgt)) && earlierAt(tgt) && decoy(QStringLiteral("sub/") + tgt);
+    case Shape::RelativeUpAndBack:
+        return named(QStringLiteral("sub/../") + tgt, base.path()) && earlierAt(tgt) &&
+               decoy(QStringLiteral("sub/") + tgt);
+    case Shape::LinkIntoLatin1Folder:
+    case Shape::LinkIntoLatin1FolderBesideDecoy:
+        return named(in(f)) && MakeFolder(in(Latin1("lat", QString()))) &&
+               Link(Latin1("lat", QLatin1Char('/') + tgt), in(f)) && earlierAt(Latin1("lat", QLatin1Char('/') + tgt)) &&
+               (shape == Shape::LinkIntoLatin1Folder ||
+                (MakeFolder(in(Replaced("lat", QString()))) && decoy(Replaced("lat", QLatin1Char('/') + tgt))));
+    case Shape::Latin1WorkingFolder:
+    case Shape::Latin1WorkingFolderBesideDecoy:
+        return MakeFolder(in(Latin1("w", QString()))) && named(tgt, in(Latin1("w", QString()))) &&
+               earlierAt(Latin1("w", QLatin1Char('/') + tgt)) &&
+               (shape == Shape::Latin1WorkingFolder ||
+                (MakeFolder(in(Replaced("w", QString()))) && decoy(Replaced("w", QLatin1Char('/') + tgt))));
+    case Shape::Latin1NameBesideDecoy:
+        return named(in(Latin1("lat", QLatin1Char('.') + tgt))) && earlierAt(Latin1("lat", QLatin1Char('.') + tgt)) &&
+               decoy(Replaced("lat", QLatin1Char('.') + tgt));
     }
     return false;
 }
@@ -177,46 +239,108 @@ inline bool PrepareShape(const QString &root, Shape shape, const QString &suffix
 // Gives a name in the working folder a shape asks for, and puts the earlier one back.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(const QString &folder) : m_strEarlier(QDir::currentPath())
+    explicit WorkingFolder(const QString &folder)
     {
-        if (!folder.isEmpty())
-            QDir::setCurrent(folder);
+        char *here = ::getcwd(nullptr, 0);
+        m_earlier = here != nullptr ? QByteArray(here) : QByteArrayLiteral("/");
+        std::free(here);
+        if (!folder.isEmpty() && ::chdir(platform::NativePath(folder).constData()) != 0)
+            std::abort(); // the layout was made a moment ago: a test that cannot enter it is broken
     }
-    ~WorkingFolder() { QDir::setCurrent(m_strEarlier); }
+    ~WorkingFolder()
+    {
+        if (::chdir(m_earlier.constData()) != 0)
+            std::abort();
+    }
     WorkingFolder(const WorkingFolder &) = delete;
     WorkingFolder &operator=(const WorkingFolder &) = delete;
 
 private:
-    QString m_strEarlier;
+    QByteArray m_earlier;
 };
+
+// Every entry under root by the system's bytes (links not followed): path relative to root (as the program holds
+// names) and its lstat; never through a reading of the names that would lose a byte.
+inline void ForEachEntry(const QByteArray &root, const QByteArray &relative,
+                         const std::function<void(const QByteArray &, const struct stat &)> &each)
+{
+    DIR *dir = ::opendir((relative.isEmpty() ? root : root + '/' + relative).constData());
+    if (dir == nullptr)
+        return;
+    std::vector<QByteArray> names;
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    for (const QByteArray &name : names) {
+        const QByteArray rel = relative.isEmpty() ? name : relative + '/' + name;
+        struct stat st {};
+        if (::lstat((root + '/' + rel).constData(), &st) != 0)
+            continue;
+        each(rel, st);
+        if (S_ISDIR(st.st_mode))
+            ForEachEntry(root, rel, each);
+    }
+}
 
 // Every entry under root (links not followed), by its path relative to root: its type and mode, and a file's
 // bytes or a link's target; with times (every entry as it was) or without (two trees of the same shape).
+// Empties root by the system's bytes of its entries when it ends, so that the temporary folder's own clean-up
+// (which reads names lossily) finds nothing it cannot remove. Declared after the QTemporaryDir it empties.
+class EmptiedAtEnd {
+public:
+    explicit EmptiedAtEnd(QStringList roots) : m_roots(std::move(roots)) {}
+    ~EmptiedAtEnd()
+    {
+        for (const QString &root : m_roots) {
+            const QByteArray top = platform::NativePath(root);
+            std::vector<std::pair<QByteArray, bool>> entries;
+            ForEachEntry(top, QByteArray(), [&](const QByteArray &rel, const struct stat &st) {
+                entries.emplace_back(top + '/' + rel, S_ISDIR(st.st_mode));
+            });
+            // Deepest first: a folder's entries come after it.
+            for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+                if (it->second) {
+                    ::chmod(it->first.constData(), 0700);
+                    ::rmdir(it->first.constData());
+                } else {
+                    ::unlink(it->first.constData());
+                }
+            }
+        }
+    }
+    EmptiedAtEnd(const EmptiedAtEnd &) = delete;
+    EmptiedAtEnd &operator=(const EmptiedAtEnd &) = delete;
+
+private:
+    QStringList m_roots;
+};
+
 inline QMap<QString, QString> TreeUnder(const QString &root, bool withTimes)
 {
     QMap<QString, QString> tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir dir(root);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        struct stat st {};
-        if (::lstat(QFile::encodeName(p).constData(), &st) != 0)
-            continue;
-        QString d = QStringLiteral("mode=%1").arg(st.st_mode, 0, 8);
+    const QByteArray top = platform::NativePath(root);
+    ForEachEntry(top, QByteArray(), [&](const QByteArray &rel, const struct stat &st) {
+        const QByteArray p = top + '/' + rel;
+        QString d = QStringLiteral("mode=%1 owner=%2").arg(st.st_mode, 0, 8).arg(st.st_uid);
         if (withTimes)
             d += QStringLiteral(" mtime=%1.%2").arg(qlonglong(st.st_mtim.tv_sec)).arg(qlonglong(st.st_mtim.tv_nsec));
         if (S_ISLNK(st.st_mode)) {
             QByteArray target(4096, '\0');
-            const ssize_t n = ::readlink(QFile::encodeName(p).constData(), target.data(), size_t(target.size()));
+            const ssize_t n = ::readlink(p.constData(), target.data(), size_t(target.size()));
             // An absolute target inside the tree is told relative to root, so that two trees compare.
-            d += QStringLiteral(" -> ") + QFile::decodeName(target.left(n < 0 ? 0 : n)).replace(root, QStringLiteral("<root>"));
+            d += QStringLiteral(" -> ") +
+                 platform::PathFromNative(target.left(n < 0 ? 0 : n)).replace(root, QStringLiteral("<root>"));
         } else if (S_ISREG(st.st_mode)) {
             d += QStringLiteral(" sha=") +
-                 QString::fromLatin1(QCryptographicHash::hash(write_target_test::ReadAll(p), QCryptographicHash::Sha1).toHex());
+                 QString::fromLatin1(QCryptographicHash::hash(
+                                         write_target_test::ReadAll(platform::PathFromNative(p)), QCryptographicHash::Sha1)
+                                         .toHex());
         }
-        tree.insert(dir.relativeFilePath(p), d);
-    }
+        tree.insert(platform::PathFromNative(rel), d);
+    });
     return tree;
 }
 
@@ -224,7 +348,7 @@ inline std::string Shown(const QMap<QString, QString> &tree)
 {
     std::string out;
     for (auto it = tree.begin(); it != tree.end(); ++it)
-        out += "\n  " + it.key().toStdString() + ": " + it.value().toStdString();
+        out += "\n  " + platform::PrintablePath(it.key()).toStdString() + ": " + it.value().toStdString();
     return out;
 }
 
@@ -235,7 +359,7 @@ inline QString SystemOpenReaches(const QString &root, const PreparedShape &t, in
                                  const QByteArray &write = QByteArray())
 {
     const WorkingFolder here(t.cwd);
-    const int handle = ::open(QFile::encodeName(t.path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int handle = ::open(platform::NativePath(t.path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (handle < 0) {
         *error = errno;
         return QString();
@@ -248,15 +372,12 @@ inline QString SystemOpenReaches(const QString &root, const PreparedShape &t, in
     ::close(handle);
     if (!known)
         return QString();
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        struct stat entry {};
-        if (::lstat(QFile::encodeName(p).constData(), &entry) == 0 && entry.st_dev == st.st_dev &&
-            entry.st_ino == st.st_ino)
-            return QDir(root).relativeFilePath(p);
-    }
-    return QStringLiteral("<outside the tree>");
+    QString found = QStringLiteral("<outside the tree>");
+    ForEachEntry(platform::NativePath(root), QByteArray(), [&](const QByteArray &rel, const struct stat &entry) {
+        if (S_ISREG(entry.st_mode) && entry.st_dev == st.st_dev && entry.st_ino == st.st_ino)
+            found = platform::PathFromNative(rel);
+    });
+    return found;
 }
 
 } // namespace path_shapes

@@ -3,6 +3,8 @@
 // device node (with /dev/null's numbers), /dev/null itself, a folder, links to a missing file, to a file, to a
 // FIFO and in a loop. Beside them: the state of everything in the folder (to see that a refused write changed
 // nothing and an accepted one only its file), and a watchdog that rescues a writer hanging on the FIFO and fails.
+#include "platform/WriteTarget.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -53,16 +55,28 @@ inline std::string KindName(TargetKind kind)
     return "?";
 }
 
+// By the system's bytes of the name (a name that is no UTF-8 included).
 inline bool WriteAll(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    const int fd = ::open(platform::NativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+    return ::close(fd) == 0 && written;
 }
 
 inline QByteArray ReadAll(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    const int fd = ::open(platform::NativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray("<missing>");
+    QByteArray bytes;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, qsizetype(n));
+    ::close(fd);
+    return bytes;
 }
 
 struct PreparedTarget {

@@ -254,6 +254,7 @@ TEST_P(WriterNameShapesTest, TheFileTheSystemsOpenReachesIsWrittenOrTheWriteFail
     QTemporaryDir oracleDir;
     QTemporaryDir dir;
     ASSERT_TRUE(oracleDir.isValid() && dir.isValid());
+    const path_shapes::EmptiedAtEnd emptied({oracleDir.path(), dir.path()});
     const QString suffix = QLatin1String(writer.suffix);
     PreparedShape o;
     PreparedShape t;
@@ -567,7 +568,7 @@ protected:
     bool Lock(const QString &path, bool exclusive)
     {
         sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        if (sqlite3_open_v2(platform::NativePath(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
             sqlite3_exec(db, exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             sqlite3_close(db);
             return false;
@@ -590,6 +591,7 @@ TEST_P(DatabaseNameTable, TheDatabaseTheSystemsOpenReachesIsTheOneOpenedOrNothin
     QTemporaryDir dir;
     QTemporaryDir other; // the opener's other database, outside the tree looked at
     ASSERT_TRUE(oracleDir.isValid() && dir.isValid() && other.isValid());
+    const path_shapes::EmptiedAtEnd emptied({oracleDir.path(), dir.path()});
     PreparedShape o;
     PreparedShape t;
     ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, QStringLiteral("mdb"), database, &o));
@@ -605,12 +607,15 @@ TEST_P(DatabaseNameTable, TheDatabaseTheSystemsOpenReachesIsTheOneOpenedOrNothin
     const QString reachedPath = reached.isEmpty() ? QString() : QDir(dir.path()).filePath(reached);
     if (inUseQuestion) {
         // Every database of the tree is held by another writer: only the one the name reaches may be told.
-        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString p = it.next();
-            if (!QFileInfo(p).isSymLink() && ReadAll(p).startsWith("SQLite format 3")) {
-                ASSERT_TRUE(Lock(p, readLockQuestion)) << p.toStdString();
-            }
+        QStringList databases;
+        path_shapes::ForEachEntry(platform::NativePath(dir.path()), QByteArray(),
+                                  [&](const QByteArray &rel, const struct stat &st) {
+                                      const QString p = dir.path() + QLatin1Char('/') + platform::PathFromNative(rel);
+                                      if (S_ISREG(st.st_mode) && ReadAll(p).startsWith("SQLite format 3"))
+                                          databases << p;
+                                  });
+        for (const QString &p : databases) {
+            ASSERT_TRUE(Lock(p, readLockQuestion)) << platform::PrintablePath(p).toStdString();
         }
     }
     const QString otherDatabase = other.filePath(QStringLiteral("other.mdb"));

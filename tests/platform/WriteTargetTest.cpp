@@ -52,12 +52,10 @@ bool ByReplace(const QString &path)
     const QString reached = platform::ReachedFilePath(path);
     const QString finished = (reached.isEmpty() ? QDir(scratch.path()) : QFileInfo(reached).dir())
                                  .filePath(QStringLiteral("finished.tmp"));
-    QFile f(finished);
-    if (!f.open(QIODevice::WriteOnly) || f.write(kNew) != kNew.size())
+    if (!WriteAll(finished, kNew))
         return false;
-    f.close();
     const bool replaced = platform::ReplaceFileWith(finished, path);
-    QFile::remove(finished); // a refused replace keeps it: it is the writer's own, not the folder's
+    platform::RemoveFile(finished); // a refused replace keeps it: it is the writer's own, not the folder's
     return replaced;
 }
 
@@ -188,6 +186,7 @@ TEST_P(LinkLayoutTable, TheFileTheSystemsOpenReachesIsWrittenAndNothingElseChang
     QTemporaryDir oracleDir;
     QTemporaryDir dir;
     ASSERT_TRUE(oracleDir.isValid() && dir.isValid());
+    const path_shapes::EmptiedAtEnd emptied({oracleDir.path(), dir.path()});
     PreparedShape o;
     PreparedShape t;
     ASSERT_TRUE(path_shapes::PrepareShape(oracleDir.path(), shape, QStringLiteral("mdb"), kEarlier, &o));

@@ -27,6 +27,7 @@
 #include "database/import/VectorHeadlessImport.h"
 #include "lin/LdfDump.h"
 #include "platform/MessageService.h"
+#include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -109,7 +110,10 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     PrintingResponder responder;
     platform::MessageService::SetResponder(&responder);
-    const QStringList args = app.arguments().mid(1);
+    // The names as the system gave them: a byte that is no UTF-8 stays the byte (arguments() would lose it).
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << platform::PathFromNative(QByteArray(argv[i]));
     if (args.size() >= 3 && args[0] == QLatin1String("--convert")) {
         responder.m_bAnswerNo = true;
         return Convert(args);

@@ -9,6 +9,7 @@
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/ChannelDatabaseWriter.h"
+#include "database/DatabaseFiles.h"
 #include "database/convert/StoredNumbers.h"
 #include "app/ImportProgress.h"
 #include "database/SlotTypeRecordsets.h"
@@ -33,15 +34,18 @@ bool ConversionTargetsDistinct(const QStringList &targets, const QString &source
     QStringList seen;
     // A target that is the source would replace the database being converted.
     if (!source.isEmpty())
-        seen << platform::WrittenFilePath(source);
+        seen << source;
     for (const QString &target : targets) {
         if (target.isEmpty())
             continue;
-        // The file the write will reach: a link is followed also when it leads to a file not there yet.
+        // One file by any name (a link, also one to a file not there yet, "sub/../"), and two names of the files
+        // the writes reach that differ in letter case only.
         const QString resolved = platform::WrittenFilePath(target);
-        if (seen.contains(resolved, Qt::CaseInsensitive))
-            return false;
-        seen << resolved;
+        for (const QString &earlier : seen)
+            if (platform::SameFile(earlier, target) ||
+                platform::WrittenFilePath(earlier).compare(resolved, Qt::CaseInsensitive) == 0)
+                return false;
+        seen << target;
     }
     return true;
 }
@@ -408,7 +412,7 @@ struct TemporaryTargets {
     {
         for (const QString &p : paths)
             if (!p.isEmpty())
-                QFile::remove(p);
+                platform::RemoveFile(p);
     }
 };
 
@@ -436,6 +440,11 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
         }
         if (const QString refusal = DatabaseOpenRefusal(targets.value(c)); !refusal.isEmpty()) {
             platform::MessageService::Show(refusal, platform::MsgOk);
+            return false;
+        }
+        // Every target is one this user may replace before the first is: none is replaced when one is not.
+        if (const QString why = platform::ReplaceRefusal(targets.value(c)); !why.isEmpty()) {
+            platform::MessageService::ShowRequest(DatabaseWriteFailure(targets.value(c), why));
             return false;
         }
     }
@@ -502,8 +511,8 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
         if (temporary.paths[c].isEmpty())
             continue;
         // The file a target's link leads to is replaced, and keeps its mode.
-        if (!platform::ReplaceFileWith(temporary.paths[c], targets.value(c))) {
-            platform::MessageService::ShowId(63312);
+        if (QString why; !platform::ReplaceFileWith(temporary.paths[c], targets.value(c), &why)) {
+            platform::MessageService::ShowRequest(DatabaseWriteFailure(targets.value(c), why));
             return false;
         }
         temporary.paths[c].clear();

@@ -1,6 +1,7 @@
 #include "database/convert/MergeWorker.h"
 
 #include "app/TavorlinApp.h"
+#include "database/DatabaseFiles.h"
 #include "database/DatabaseInUse.h"
 #include "database/Recordset.h"
 #include "database/convert/DbMergeEngine.h"
@@ -67,12 +68,6 @@ struct RunEnd {
     }
 };
 
-// Replaces target by the finished temporary file in one step: the file a link leads to, with its mode.
-bool ReplaceTarget(const QString &temporary, const QString &target)
-{
-    return platform::ReplaceFileWith(temporary, target);
-}
-
 } // namespace
 
 QString MergeTemporaryPath(const QString &target)
@@ -83,14 +78,14 @@ QString MergeTemporaryPath(const QString &target)
 void RemoveTempDataSource(const QString &temporaryPath)
 {
     CTavorlinApp &app = TheApp();
-    QFile::remove(temporaryPath);
+    platform::RemoveFile(temporaryPath);
     app.m_bImportBusy = 0;
     try {
         app.OpenDefaultDatabase(app.m_strLastDatabasePath);
     } catch (const CDBException &) {
         // The default database that cannot be read again stays unbound; the merge's end is not changed by it.
     }
-    QFile::remove(temporaryPath);
+    platform::RemoveFile(temporaryPath);
 }
 
 MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link,
@@ -128,6 +123,9 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         return refuse([] { MessageService::ShowId(63312); }, MergeOutcome::WriteFailed);
     if (const QString refusal = DatabaseOpenRefusal(target); !refusal.isEmpty())
         return refuse([&refusal] { MessageService::Show(refusal, platform::MsgOk); }, MergeOutcome::WriteFailed);
+    // Nor a file this user's open for writing would not reach, or another user's (the system's reason told).
+    if (const QString why = platform::ReplaceRefusal(target); !why.isEmpty())
+        return refuse([&] { MessageService::ShowRequest(DatabaseWriteFailure(target, why)); }, MergeOutcome::WriteFailed);
     platform::RemoveDatabaseLeftovers(target, QStringLiteral("merging"));
     // Replacing a database that another connection is writing would send that writer's commit into the replaced
     // file: the user is told before anything is read, and the dialog stays usable.
@@ -261,8 +259,8 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
             link->CloseWithCancel();
         return MergeOutcome::TargetInUse;
     }
-    if (!ReplaceTarget(temporary, target)) {
-        MessageService::ShowId(63312);
+    if (QString why; !platform::ReplaceFileWith(temporary, target, &why)) {
+        MessageService::ShowRequest(DatabaseWriteFailure(target, why));
         RemoveTempDataSource(temporary);
         if (link != nullptr)
             link->CloseWithCancel();

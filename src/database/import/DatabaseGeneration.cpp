@@ -36,6 +36,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using platform::MessageService;
 using platform::ResString;
 
@@ -96,19 +99,26 @@ QString TemplateOfByteOrder(const QString &byteOrder)
 // replaced only by a complete copy.
 TemplateCopy CopyTemplateForGeneration(const QString &folder, const QString &templateName, const QString &target)
 {
-    if (QFileInfo::exists(target))
+    if (platform::EntryExists(target))
         return CopyTemplateDatabase(folder, templateName, target);
     QFile source(QDir(folder).filePath(templateName));
     if (!source.exists())
         return TemplateCopy::Missing;
     if (!source.open(QIODevice::ReadOnly))
         return TemplateCopy::Failed;
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Made here and now by the system's bytes of its name (a folder whose name is no UTF-8 included).
+    const int handle = ::open(platform::NativePath(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    QFile out;
+    if (handle < 0)
         return TemplateCopy::Failed;
+    if (!out.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        platform::RemoveFile(target);
+        return TemplateCopy::Failed;
+    }
     if (!platform::CopyFileData(source, out)) {
         out.close();
-        out.remove();
+        platform::RemoveFile(target);
         return TemplateCopy::Failed;
     }
     out.close();
@@ -123,9 +133,9 @@ QString GenerationTemporaryPath(const QString &target)
 }
 
 // The file a link of to leads to is replaced, and keeps its mode.
-bool ReplaceFile(const QString &from, const QString &to)
+bool ReplaceFile(const QString &from, const QString &to, QString *why)
 {
-    return platform::ReplaceFileWith(from, to);
+    return platform::ReplaceFileWith(from, to, why);
 }
 
 } // namespace
@@ -573,13 +583,13 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     // A database already at the target stays as it is until the new one is complete: the run writes a file beside
     // it, which a cancel or a failure removes and only a run that wrote every row puts in its place.
     // A link that leads to no file yet is written as every save writes it: the new file goes where it points.
-    const QString writePath = create && (QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink())
+    const QString writePath = create && platform::EntryExists(targetPath)
                                   ? GenerationTemporaryPath(targetPath)
                                   : targetPath;
     const bool replacing = writePath != targetPath;
     if (replacing)
         m_strTargetPath = writePath;
-    else if (!create && (QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink()))
+    else if (!create && platform::EntryExists(targetPath))
         m_strTargetPath.clear(); // rows added to the user's own database: a cancel rolls them back, the file stays
     // The sets and the data source let go of the file written, and (when it is not the target) the file goes.
     const auto releaseWritten = [&]() {
@@ -592,9 +602,9 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     };
     auto fail = [&]() {
         m_pTransaction.reset();
-        if (replacing && QFile::exists(writePath)) {
+        if (replacing && platform::EntryExists(writePath)) {
             releaseWritten();
-            QFile::remove(writePath);
+            platform::RemoveFile(writePath);
         }
         if (replacing)
             m_strTargetPath = targetPath;
@@ -611,6 +621,12 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     // open that too.
     if (const QString refusal = DatabaseOpenRefusal(targetPath); !refusal.isEmpty()) {
         MessageService::Show(refusal, platform::MsgOk);
+        return fail();
+    }
+    // Nor a file this user's open for writing would not reach, or another user's: the rename that replaces it needs
+    // only the folder's permission.
+    if (const QString why = replacing ? platform::ReplaceRefusal(targetPath) : QString(); !why.isEmpty()) {
+        MessageService::ShowRequest(DatabaseWriteFailure(targetPath, why));
         return fail();
     }
     // What runs before this one that were ended part way left beside the target goes.
@@ -634,7 +650,7 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             created = true;
             if (!BeginOnNewDatabase(writePath)) {
                 // Nothing goes into a file that is not a database of this program.
-                QFile::remove(writePath);
+                platform::RemoveFile(writePath);
                 return fail();
             }
         }
@@ -670,7 +686,7 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             // A database this run made holds nothing of worth when the run fails, and with its journal in memory
             // a commit cut short may have left it unreadable: it goes, as after a cancel.
             releaseWritten();
-            QFile::remove(writePath);
+            platform::RemoveFile(writePath);
         }
         // The program's message for the user; the database library's text goes to the error log.
         MessageService::ShowId(63312);
@@ -689,10 +705,16 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         g_strDbByteOrder.clear();
     FreeImportLists();
     app.m_bImportBusy = 0;
+    // The caller's part of the database goes into the file written, before it replaces anything.
+    if (gen.lost == 0 && m_fnCompleteDatabase && !m_fnCompleteDatabase()) {
+        if (replacing)
+            return fail();
+        return 0;
+    }
     if (replacing && gen.lost == 0) {
         releaseWritten();
-        if (!ReplaceFile(writePath, targetPath)) {
-            MessageService::ShowId(63312);
+        if (QString why; !ReplaceFile(writePath, targetPath, &why)) {
+            MessageService::ShowRequest(DatabaseWriteFailure(targetPath, why));
             return fail();
         }
         m_strTargetPath = targetPath;

@@ -10,6 +10,7 @@
 #include "database/SlotTypeRecordsets.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/WriteTarget.h"
 
 #include <QFile>
 
@@ -104,7 +105,7 @@ int CDbImporter::ConfirmCancelImport()
     if (!m_strTargetPath.isEmpty() && sources.FilePath(kConversionDsn) == m_strTargetPath)
         sources.Remove(kConversionDsn);
     if (!m_strTargetPath.isEmpty())
-        QFile::remove(m_strTargetPath);
+        platform::RemoveFile(m_strTargetPath);
     app.m_bImportBusy = 0;
     g_strDbByteOrder.clear();
     return 1;

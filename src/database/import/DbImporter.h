@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     // could not be made or opened, or rows were lost (a message then names the database's error). A database
     // already at the target is replaced only by a run that completed: the run writes a file beside it first.
     int GenerateDatabase(const QString &targetPath);
+    // What a caller adds to the database it generates (a UEF import's virtual devices): run by GenerateDatabase
+    // once every row is committed and before the file written takes the target's place, with the conversion data
+    // source bound to that file, so that the target holds either its earlier database or the whole new one. False
+    // (the caller has told the user) fails the run: a database that was there stays as it was.
+    std::function<bool()> m_fnCompleteDatabase;
     // Binds the conversion data source to the database the run has just made, begins the run's transaction on it
     // and proves it a database of this program; false (63823) when it is not. Raises CDBException when the
     // transaction cannot begin on a database of this program.

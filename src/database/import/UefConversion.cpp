@@ -8,6 +8,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/WriteTarget.h"
 
 #include <QHash>
 #include <QSet>
@@ -403,16 +404,6 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             const QString target = targetBase + QLatin1Char('_') + part + QStringLiteral(".mdb");
             m_bMoreToFollow = s < subnets.size() ? 1 : 0;
             m_nCurFrame = 0;
-            if (GenerateDatabase(target) == 0) {
-                // The run stops here (the database's own message said why): the ones written before stay, and
-                // the user is told which they are (a confirmed cancel has said enough).
-                if (!written.isEmpty() && app.m_bCancelRequested == 0)
-                    platform::MessageService::ShowRequest(
-                        {platform::ResString(64804).arg(written.join(QStringLiteral(", "))), QString(), 64804,
-                         platform::MsgOk});
-                return 0;
-            }
-            written.append(target);
             for (const VirtDevsInfo &device : devices) {
                 if (device.ulSubnet != uint32_t(s))
                     continue;
@@ -432,19 +423,44 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 }
                 m_aUefVirtualDevices.push_back(std::move(copy));
             }
-            if (!m_aUefVirtualDevices.empty()) {
-                const bool stored = WriteUefVirtualDevices(m_aUefVirtualDevices);
-                FreeUefVirtualDevices();
-                if (!stored) {
-                    // The subnet's database is written but its virtual devices are not: the run stops as
-                    // failed and names the databases it wrote.
-                    platform::MessageService::ShowId(63312);
+            // The subnet's virtual devices go into the database before it takes the target's place: a run ended
+            // at any step leaves the earlier database or the whole new one.
+            bool devicesRefused = false;
+            const bool wasThere = platform::EntryExists(target);
+            m_fnCompleteDatabase = [this, &devicesRefused] {
+                if (m_aUefVirtualDevices.empty() || WriteUefVirtualDevices(m_aUefVirtualDevices))
+                    return true;
+                devicesRefused = true;
+                platform::MessageService::ShowId(63312);
+                return false;
+            };
+            struct Done {
+                CDbImporter &importer;
+                ~Done()
+                {
+                    importer.m_fnCompleteDatabase = nullptr;
+                    importer.FreeUefVirtualDevices();
+                }
+            };
+            int generated = 0;
+            {
+                const Done done{*this};
+                generated = GenerateDatabase(target);
+            }
+            if (generated == 0) {
+                // A new database whose virtual devices could not be written stays, and is named with the ones
+                // written before; a database that was there stays as it was.
+                if (devicesRefused && !wasThere)
+                    written.append(target);
+                // The run stops here (the database's own message said why): the ones written before stay, and
+                // the user is told which they are (a confirmed cancel has said enough).
+                if (!written.isEmpty() && app.m_bCancelRequested == 0)
                     platform::MessageService::ShowRequest(
                         {platform::ResString(64804).arg(written.join(QStringLiteral(", "))), QString(), 64804,
                          platform::MsgOk});
-                    return 0;
-                }
+                return 0;
             }
+            written.append(target);
         }
     } catch (const Cancelled &) {
         FreeUefVirtualDevices();

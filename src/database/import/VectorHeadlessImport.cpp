@@ -47,7 +47,7 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
     // The target is replaced only when it is another file than the source and one that may be written.
     // Both are compared as the write reaches them: a link (also one to a file not there yet) is followed.
     const QFileInfo targetInfo(target);
-    if (platform::WrittenFilePath(target) == platform::WrittenFilePath(source)) {
+    if (platform::SameFile(target, source)) {
         *error = QStringLiteral("the target %1 is the source file").arg(target);
         return 0;
     }

@@ -48,6 +48,9 @@ public:
         return it == m_opens.end() ? 0 : it->second;
     }
     void RefuseWrites(bool refuse) { m_bRefuseWrites = refuse; }
+    // Called before each write, truncation and sync of any file of the layer (a test that ends the process at a
+    // chosen step of a write).
+    static void OnWriteStep(void (*step)()) { Step() = step; }
 
 private:
     struct File {
@@ -69,6 +72,16 @@ private:
     {
         static sqlite3_vfs *real = nullptr;
         return real;
+    }
+    static void (*&Step())()
+    {
+        static void (*step)() = nullptr;
+        return step;
+    }
+    static void WriteStep()
+    {
+        if (Step() != nullptr)
+            Step()();
     }
     static sqlite3_io_methods &Methods()
     {
@@ -98,10 +111,17 @@ private:
             return Real(f)->pMethods->xRead(Real(f), b, n, o);
         };
         methods.xWrite = [](sqlite3_file *f, const void *b, int n, sqlite3_int64 o) {
+            WriteStep();
             return Real(f)->pMethods->xWrite(Real(f), b, n, o);
         };
-        methods.xTruncate = [](sqlite3_file *f, sqlite3_int64 s) { return Real(f)->pMethods->xTruncate(Real(f), s); };
-        methods.xSync = [](sqlite3_file *f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); };
+        methods.xTruncate = [](sqlite3_file *f, sqlite3_int64 s) {
+            WriteStep();
+            return Real(f)->pMethods->xTruncate(Real(f), s);
+        };
+        methods.xSync = [](sqlite3_file *f, int flags) {
+            WriteStep();
+            return Real(f)->pMethods->xSync(Real(f), flags);
+        };
         methods.xFileSize = [](sqlite3_file *f, sqlite3_int64 *s) {
             return Real(f)->pMethods->xFileSize(Real(f), s);
         };

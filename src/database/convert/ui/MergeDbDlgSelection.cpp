@@ -24,10 +24,7 @@ using platform::ResString;
 namespace {
 
 // Two names of one file (a link, a relative path, "..") are one file to the merge, as its read and write meet it.
-bool SameFile(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && !b.isEmpty() && platform::WrittenFilePath(a) == platform::WrittenFilePath(b);
-}
+using platform::SameFile;
 
 bool IsTemplateName(const QString &name)
 {
