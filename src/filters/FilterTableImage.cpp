@@ -3,8 +3,6 @@
 #include "filters/FilterBankRows.h"
 #include "platform/Archive.h"
 
-#include <QCoreApplication>
-
 namespace filters {
 
 namespace {
@@ -115,17 +113,6 @@ QStringList BuildFilterTableImage(const FilterBank &bank, uint32_t block[kFilter
         image << FilterSectionLine(c + 1);
     }
     return image;
-}
-
-QString FilterNameRefusal(const QString &name)
-{
-    for (int n = 1; n <= kFilterChannels; ++n)
-        if (name == FilterSectionLine(n))
-            return QCoreApplication::translate("CFliterConfig",
-                                               "The name \"%1\" is the line that ends a channel's filters in the "
-                                               "saved table: the table could not read it back.")
-                .arg(name);
-    return QString();
 }
 
 QByteArray EncodeFilterTableFile(const QStringList &image)

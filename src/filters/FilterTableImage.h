@@ -27,10 +27,6 @@ int FilterColumnWidth(int column);
 // "Elemnts of CAN CH" + n.
 QString FilterSectionLine(int channel);
 
-// Why a filter name, as typed, could not be read back from the table image: a name that is a channel's section
-// line would end that channel's lines in the saved file. Empty when it can be.
-QString FilterNameRefusal(const QString &name);
-
 // The image of all twelve channels. A channel whose two flags are both 0 is taken as "Pass" and leaves with its
 // Pass flag set (as showing it in the dialog does). Column 0 of every row becomes its position counted from 1,
 // except channel 1's rows when keepChannel1Numbers is set (channel 1 was the channel shown).

@@ -171,8 +171,13 @@ TEST_F(DamagedConfigurationTest, EachDamagedFileIsReportedAndTheProgramRunsOn)
     struct Case {
         const char *name;
         QByteArray (*bytes)();
+        const char *reason; // what the check of a readable document refused, told under the message
     };
-    const Case cases[] = {{"random bytes", &RandomBytes}, {"cut off", &CutOff}, {"out-of-range index", &OutOfRangeIndexes}};
+    const Case cases[] = {{"random bytes", &RandomBytes, ""},
+                          {"cut off", &CutOff, ""},
+                          {"out-of-range index", &OutOfRangeIndexes,
+                           "\n\nThe element Configuration/HardwareConfiguration/ChannelConfiguration/Channel has the "
+                           "index \"40\": it must be a whole number from 0 to 11."}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.bytes(), BuiltInTemplateBytes());
@@ -180,7 +185,7 @@ TEST_F(DamagedConfigurationTest, EachDamagedFileIsReportedAndTheProgramRunsOn)
         // The reader's message, then the one of the device that does not answer (where it was looked for and
         // why); each box was still up when the splash had gone.
         ASSERT_EQ(m_texts.size(), 2);
-        EXPECT_EQ(m_texts[0], platform::ResString(63296));
+        EXPECT_EQ(m_texts[0], platform::ResString(63296) + QString::fromLatin1(c.reason));
         EXPECT_TRUE(m_texts[1].startsWith(platform::ResString(63295) + QStringLiteral("\nThe device at 127.0.0.1:")))
             << m_texts[1].toStdString();
         EXPECT_EQ(m_answeredAfterSplash, 2);

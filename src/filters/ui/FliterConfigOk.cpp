@@ -6,7 +6,6 @@
 #include "filters/ui/ResponderLineTable.h"
 #include "database/AddParamNames.h"
 #include "filters/FilterConfigTexts.h"
-#include "filters/FilterTableImage.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/CLocaleNumbers.h"
@@ -57,11 +56,6 @@ int CFliterConfig::ValidateEntries()
         }
         if (CAddParam::IsValidName(name) == 0) {
             platform::MessageService::ShowId(kInvalidNameId, platform::MsgOk);
-            m_edtFilterName->setFocus();
-            return 0;
-        }
-        if (const QString refusal = FilterNameRefusal(name); !refusal.isEmpty()) {
-            platform::MessageService::Show(refusal, platform::MsgOk);
             m_edtFilterName->setFocus();
             return 0;
         }

@@ -8754,4 +8754,32 @@ Name</translation>
             <translation>Diese Zeilen von %1 werden nicht gelesen, eine gespeicherte Zahl ist keine ganze Zahl ihres Feldes: %2</translation>
         </message>
     </context>
+    <context>
+        <name>CUcsCommandDialog</name>
+        <message>
+            <source>The label cannot hold a line end: the saved script could not read it back.</source>
+            <translation>Die Marke darf kein Zeilenende enthalten: das gespeicherte Skript könnte sie nicht wieder lesen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUcsCommandDialog</name>
+        <message>
+            <source>The label &quot;%1&quot; cannot hold &quot;%2&quot;: the saved script could not read it back.</source>
+            <translation>Die Marke „%1“ darf „%2“ nicht enthalten: das gespeicherte Skript könnte sie nicht wieder lesen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUcsCommandDialog</name>
+        <message>
+            <source>The comment cannot hold &quot;%1&quot;: the saved script could not read it back.</source>
+            <translation>Der Kommentar darf „%1“ nicht enthalten: das gespeicherte Skript könnte ihn nicht wieder lesen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CXMLSaveLoad</name>
+        <message>
+            <source>The element %1 has the %2 &quot;%3&quot;: it must be a whole number from 0 to %4.</source>
+            <translation>Das Element %1 hat den %2 „%3“: er muss eine ganze Zahl von 0 bis %4 sein.</translation>
+        </message>
+    </context>
 </TS>

@@ -8754,4 +8754,32 @@ Name</source>
             <translation>%1 のこれらの行は読み込まれません。格納された数値がフィールドの範囲内の整数ではありません: %2</translation>
         </message>
     </context>
+    <context>
+        <name>CUcsCommandDialog</name>
+        <message>
+            <source>The label cannot hold a line end: the saved script could not read it back.</source>
+            <translation>ラベルに改行を含めることはできません。保存したスクリプトが読み戻せません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUcsCommandDialog</name>
+        <message>
+            <source>The label &quot;%1&quot; cannot hold &quot;%2&quot;: the saved script could not read it back.</source>
+            <translation>ラベル &quot;%1&quot; に &quot;%2&quot; を含めることはできません。保存したスクリプトが読み戻せません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUcsCommandDialog</name>
+        <message>
+            <source>The comment cannot hold &quot;%1&quot;: the saved script could not read it back.</source>
+            <translation>コメントに &quot;%1&quot; を含めることはできません。保存したスクリプトが読み戻せません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CXMLSaveLoad</name>
+        <message>
+            <source>The element %1 has the %2 &quot;%3&quot;: it must be a whole number from 0 to %4.</source>
+            <translation>要素 %1 の %2 &quot;%3&quot; は 0 から %4 までの整数でなければなりません。</translation>
+        </message>
+    </context>
 </TS>
