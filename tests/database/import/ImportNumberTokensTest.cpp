@@ -206,9 +206,13 @@ TEST(DbcNumberTokensLog, AFrameLeftOutForItsIdentifierIsALineProblem)
     EXPECT_EQ(dbc.pFrameHead->pSignals->pValues->lValue, 2);
     EXPECT_EQ(dbc.pFrameHead->pSignals->pValues->pNext, nullptr);
     EXPECT_EQ(dbc.pInvalidFrameHead, nullptr);
-    ASSERT_EQ(dbc.LineProblems().size(), 1u);
+    // The value line of that identifier is named too: its texts go to no frame.
+    ASSERT_EQ(dbc.LineProblems().size(), 2u);
     EXPECT_EQ(dbc.LineProblems()[0].nLine, 1);
     EXPECT_EQ(dbc.LineProblems()[0].strError, QStringLiteral("Frame not imported: ") + QLatin1String(kIdWhy));
+    EXPECT_EQ(dbc.LineProblems()[1].strError,
+              QStringLiteral("Value descriptions not imported: its identifier is not a whole number from 0 to "
+                             "4294967295"));
     EXPECT_EQ(Messages().Texts(),
               QStringList{platform::ResString(64833).arg(QStringLiteral("200abc Letters (") + kIdWhy + ")")});
 }
