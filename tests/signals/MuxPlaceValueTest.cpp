@@ -1,0 +1,75 @@
+// The value at a multiplexor's place: Intel and Motorola fields inside one byte, across bytes, up to 32 bits, and a
+// field whose last bit lies one byte past the data (no value, nothing read beyond the data).
+#include "app/MultiplexorPlace.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct ValueCase {
+    MuxPlace place;
+    std::vector<uint8_t> data;
+    bool reads;
+    uint32_t value;
+};
+
+const ValueCase kValueCases[] = {
+    {{0, 2, 0}, {0xFD}, true, 0x1},
+    {{12, 4, 0}, {0x00, 0xA0}, true, 0xA},
+    {{12, 4, 0}, {0x00}, false, 0},
+    {{28, 8, 0}, {0x00, 0x00, 0x00, 0xB0, 0x0C}, true, 0xCB},
+    {{28, 8, 0}, {0x00, 0x00, 0x00, 0xB0}, false, 0},
+    {{0, 32, 0}, {0x78, 0x56, 0x34, 0x12}, true, 0x12345678},
+    {{7, 32, 0}, {0x80, 0xFF, 0xFF, 0xFF, 0x7F}, true, 0xFFFFFFFF},
+    {{56, 16, 0}, {0, 0, 0, 0, 0, 0, 0, 0x11}, false, 0},
+    {{7, 8, 1}, {0xAB}, true, 0xAB},
+    {{15, 12, 1}, {0x00, 0x12, 0x3F}, true, 0x123},
+    {{15, 12, 1}, {0x00, 0x12}, false, 0},
+    {{3, 4, 1}, {0x0A}, true, 0xA},
+    {{16, 1, 1}, {0x00, 0x00, 0x01}, true, 0x1},
+    {{17, 2, 1}, {0xFF, 0xFF, 0x02}, true, 0x2},
+    {{5, 9, 1}, {0x3F, 0x80}, true, 0x1FC},
+    {{63, 16, 1}, {0, 0, 0, 0, 0, 0, 0, 0x11}, false, 0},
+    {{39, 16, 1}, {0, 0, 0, 0, 0x12, 0x34}, true, 0x1234},
+    {{0, 0, 0}, {0x01}, false, 0},
+    {{0, 33, 0}, {1, 2, 3, 4, 5}, false, 0},
+};
+
+TEST(MuxPlaceValue, ReadsTheFieldOrNothingPastTheData)
+{
+    for (const ValueCase &c : kValueCases) {
+        SCOPED_TRACE(testing::Message() << c.place.nStartBit << "|" << int(c.place.nLength) << "@"
+                                        << (c.place.bMotorola ? 0 : 1) << " over " << c.data.size() << " bytes");
+        uint32_t value = 0xDEADBEEF;
+        const std::vector<uint8_t> data = c.data; // exactly the frame's bytes: a read past them is seen
+        EXPECT_EQ(MuxPlaceValue(c.place, data.data(), uint32_t(data.size()), &value), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(value, c.value);
+            EXPECT_TRUE(PlacedPageMatches(c.place, c.value, data.data(), uint32_t(data.size())));
+            EXPECT_FALSE(PlacedPageMatches(c.place, c.value ^ 1u, data.data(), uint32_t(data.size())));
+        } else {
+            EXPECT_EQ(value, 0xDEADBEEFu);
+        }
+    }
+}
+
+// The places of a channel, by identifier and protocol; none elsewhere, on other channels or outside 0..11.
+TEST(MuxPlaceValue, ChannelPlacesAreFoundByIdentifierAndProtocol)
+{
+    SetChannelMuxPlaces(2, {{0x300, 2, MuxPlace{8, 4, 0}}, {0x100, 1, MuxPlace{15, 12, 1}}, {0x100, 2, MuxPlace{0, 3, 0}}});
+    EXPECT_EQ(ChannelMuxPlace(2, 0x100, 1).nStartBit, 15);
+    EXPECT_EQ(ChannelMuxPlace(2, 0x100, 1).bMotorola, 1);
+    EXPECT_EQ(ChannelMuxPlace(2, 0x100, 2).nLength, 3);
+    EXPECT_EQ(ChannelMuxPlace(2, 0x300, 2).nStartBit, 8);
+    EXPECT_TRUE(ChannelMuxPlace(2, 0x300, 1).IsFirstByte());
+    EXPECT_TRUE(ChannelMuxPlace(2, 0x200, 1).IsFirstByte());
+    EXPECT_TRUE(ChannelMuxPlace(1, 0x100, 1).IsFirstByte());
+    EXPECT_TRUE(ChannelMuxPlace(12, 0x100, 1).IsFirstByte());
+    EXPECT_TRUE(ChannelMuxPlace(-1, 0x100, 1).IsFirstByte());
+    ClearChannelMuxPlaces(2);
+    EXPECT_TRUE(ChannelMuxPlace(2, 0x100, 1).IsFirstByte());
+}
+
+} // namespace
