@@ -109,12 +109,11 @@ TEST(SourceKeptWholeTest, EveryFormatKeepsWhatItsSourceHoldsOrNamesIt)
          kDbc,
          "pages.mdb",
          {{"300", "Pages_12C", "1"}, {"301", "Scaled_12D", "0"}, {"2015", "Obd_7DF", "0"}},
-         // Page 0 has its row and its signals like page 1; the multiplexor "Page" is in each page.
-         {{"Pages_12C", "0", "Page"},
-          {"Pages_12C", "0", "ZeroA"},
+         // Page 0 has its row and its signals like page 1. The multiplexor "Page" is the whole first byte, the
+         // frame's embedded identifier, so it is named instead of stored.
+         {{"Pages_12C", "0", "ZeroA"},
           {"Pages_12C", "0", "ZeroB"},
-          {"Pages_12C", "1", "OneA"},
-          {"Pages_12C", "1", "Page"}},
+          {"Pages_12C", "1", "OneA"}},
          // The negative factors: lower the smaller end, upper the larger, inside the file's own limits.
          {{"Neg_12D_01", "-0.1", "0", "-3276.7", "3276.7", "-3276.7", "3276.7", "0"},
           {"NegBare_12D_02", "-0.1", "0", "0", "0", "0", "0", "0"},
@@ -123,6 +122,7 @@ TEST(SourceKeptWholeTest, EveryFormatKeepsWhatItsSourceHoldsOrNamesIt)
          {{"Mode_12D_05", "0", "Off"}, {"Mode_12D_05", "1", "Run"}},
          {{"2015", "FE"}},
          {QStringLiteral("301 Again (an earlier frame has its identifier)"),
+          QStringLiteral("0x12C Pages_12C.Page (its place is the frame's embedded identifier)"),
           QStringLiteral("0x12D Scaled_12D.Mode 0 \"On\" (the value has the text \"Off\" already)"),
           QStringLiteral("0x12D Scaled_12D.Mode (an earlier signal of its frame has its name)")},
          1},
