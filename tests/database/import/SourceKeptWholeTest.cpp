@@ -121,6 +121,7 @@ TEST(SourceKeptWholeTest, EveryFormatKeepsWhatItsSourceHoldsOrNamesIt)
           {"Pos_12D_04", "0.5", "1", "0", "100", "0", "100", "50"}},
          {{"Mode_12D_05", "0", "Off"}, {"Mode_12D_05", "1", "Run"}},
          {{"2015", "FE"}},
+         // The multiplexor Page, the whole first byte, is the frame's embedded identifier: named, no signal.
          {QStringLiteral("301 Again (an earlier frame has its identifier)"),
           QStringLiteral("0x12C Pages_12C.Page (its place is the frame's embedded identifier)"),
           QStringLiteral("0x12D Scaled_12D.Mode 0 \"On\" (the value has the text \"Off\" already)"),
