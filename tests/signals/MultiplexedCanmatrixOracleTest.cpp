@@ -247,9 +247,10 @@ TEST(MultiplexedCanmatrixOracle, EveryPageOfEveryRealFileDecodesAsCanmatrixDecod
         }
     }
     // Every file and frame that multiplexes with one multiplexor was compared (vw_mqb, tesla_can, aa,
-    // test_frame_decoding, tp_uds).
-    EXPECT_EQ(filesCompared, 5);
-    EXPECT_EQ(framesCompared, 7);
+    // test_frame_decoding, tp_uds; the last two twice, as tests/data holds a copy of each under dbc/mux and under
+    // dbc/shared).
+    EXPECT_EQ(filesCompared, 7);
+    EXPECT_EQ(framesCompared, 9);
     std::printf("compared %d multiplexed frames of %d files; named exceptions: %s\n", framesCompared, filesCompared,
                 qPrintable(exceptionsSeen.join(QStringLiteral(", "))));
 }
