@@ -4,9 +4,12 @@
 // templates that lack the table of the units (every generation then fails); the rest is the file.
 // What must hold: the import ends (the memory and time limits of the run catch a file that expands without end); a
 // refused import writes no database and leaves an existing target byte for byte; an accepted one writes at least
-// one, and every database it writes opens as SQLite with the frame table; the source is never touched. The
-// databases are removed after each input.
+// one, and every database it writes opens as SQLite with the frame table; the source is never touched; and of a
+// UEF file every message, signal position and value text is in the databases or named (the conservation check:
+// what the databases hold, counted by SQL, plus what the run named equals what a keyword counter finds, with the
+// copies the parse makes for devices). The databases are removed after each input.
 #include "FuzzSupport.h"
+#include "SourceCountsUef.h"
 
 #include "app/TavorlinApp.h"
 #include "database/import/VectorHeadlessImport.h"
@@ -128,6 +131,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString error;
     ImportLeftOutSignals leftOut;
     int written = RunHeadlessImport(source, target, &error, &leftOut);
+    if (extension == QLatin1String("uef") && written != 0) {
+        // Every item is kept or named, also when nothing was written. A container signal stands for the signals
+        // after it: a file that places one is checked for its frames.
+        const source_counts::UefCounted counted = source_counts::CountUef(bytes);
+        const source_counts::UefCounted copies = source_counts::UefDeviceCopies(source);
+        const source_counts::UefCounted kept =
+            written == kImportedNothing ? source_counts::UefCounted{} : source_counts::UefKept(source_counts::UefDatabases(target));
+        const source_counts::UefCounted named = source_counts::UefNamed(leftOut);
+        Require(kept.frames + named.frames == counted.frames + copies.frames);
+        if (!counted.containerPlaced)
+            Require(kept.sigs + named.sigs == counted.sigs + copies.sigs &&
+                    kept.values + named.values == counted.values + copies.values);
+        Require(named.frames + named.sigs + named.values == 0 || leftOut.Any());
+    }
     // Every frame left out writes nothing, as a refusal does, and names why.
     if (written == kImportedNothing) {
         Require(leftOut.Any());

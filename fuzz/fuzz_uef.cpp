@@ -1,7 +1,10 @@
 // Any bytes as a UEF file, read by the UEF parser. A refused file holds no record; a read one keeps every text
-// within its field, every message on a subnet the parse named, and no (message, source) pair twice. The parse
-// writes no database.
+// within its field, every message on a subnet the parse named, and no (message, source) pair twice; and every
+// message, signal position and value text of the file is in its records (the conservation check: the records the
+// file wrote, without the copies made for devices, hold what a keyword counter finds). The parse writes no
+// database.
 #include "FuzzSupport.h"
+#include "SourceCountsUef.h"
 
 #include "database/import/UefImport.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -63,6 +66,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const VirtDevsInfo &d : uef.m_aVirtDevs)
         for (const VirtDevSignalInfo &s : d.aSignals)
             Require(s.ulIdType == 1 || s.ulIdType == 2);
+    // What the parse holds of the file's own: its messages, every position placed (under a message, one of its
+    // embedded identifiers, or before any message) and the states of the enumerated signal each names.
+    source_counts::UefCounted held;
+    QHash<uint32_t, const SignalsInfo *> firstOfNumber;
+    for (const SignalsInfo &s : uef.m_aSignals)
+        if (!firstOfNumber.contains(s.ulSignalId))
+            firstOfNumber.insert(s.ulSignalId, &s);
+    const auto place = [&](const std::vector<SignalPosInfo> &positions) {
+        for (const SignalPosInfo &p : positions) {
+            ++held.sigs;
+            const SignalsInfo *s = firstOfNumber.value(p.ulSignalId);
+            if (s != nullptr && s->lDataType == kTypeEnm)
+                held.values += int(s->aStates.size());
+        }
+    };
+    for (const MessagesInfo &m : uef.m_aMessages) {
+        if (m.bDeviceCopy)
+            continue;
+        ++held.frames;
+        place(m.aSignalPos);
+        for (const EmbeddedIdInfo &e : m.aEmbeddedIds)
+            place(e.aSignalPos);
+    }
+    place(uef.m_aPositionsOfNoMessage);
+    const source_counts::UefCounted counted = source_counts::CountUef(fuzz_support::Bytes(data, size));
+    // An item lost without a name.
+    Require(held.frames == counted.frames && held.sigs == counted.sigs && held.values == counted.values);
     uef.FreeRecords();
     return 0;
 }

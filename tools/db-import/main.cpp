@@ -8,7 +8,9 @@
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
 // db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
 // db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
-//                               converts an older all-channel database into one database per channel given
+//                               converts an older all-channel database into one database per channel given;
+//                               exit status 3 when some frame or row was left out (the output names it), 1 when
+//                               the conversion was refused or failed
 // db-import --merge TARGET.mdb SOURCE.mdb...
 //                               merges signal databases into a new one; repeated frames are left out and
 //                               named (the duplicate report is answered with Continue Merge, every question
@@ -91,7 +93,10 @@ int Convert(const QStringList &args)
     }
     COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = targets;
     CDbChannelConverter converter;
-    return converter.Convert() && converter.WriteChannelDatabases() ? 0 : 1;
+    if (!converter.Convert() || !converter.WriteChannelDatabases())
+        return 1;
+    // What the channel databases are without was named as it was met.
+    return converter.ItemsLeftOut() > 0 ? 3 : 0;
 }
 
 int Usage()

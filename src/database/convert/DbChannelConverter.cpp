@@ -100,6 +100,20 @@ bool CDbChannelConverter::Checkpoint()
     return TheApp().m_bCancelRequested != 0 && ConfirmCancel();
 }
 
+namespace {
+
+// A warning of entries left out: the lead, then the first ten of them (then "...").
+void ShowFirstTen(const QString &lead, const QStringList &entries)
+{
+    QStringList shown = entries.mid(0, 10);
+    if (entries.size() > 10)
+        shown << QStringLiteral("...");
+    platform::MessageService::Show(lead + QLatin1Char(' ') + shown.join(QStringLiteral(", ")),
+                                   platform::MsgOk | platform::MsgIconWarning);
+}
+
+} // namespace
+
 bool CDbChannelConverter::Convert(IImportProgress *progress)
 {
     CTavorlinApp &app = TheApp();
@@ -109,6 +123,9 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
     app.m_bCancelRequested = 0;
     app.m_nConvertedFrameCount = 0;
     m_budget.Reset();
+    m_astrLeftOut.clear();
+    m_nFramesLeftOut = 0;
+    m_channelsLeftOut.clear();
     if (Checkpoint())
         return false;
     if (progress != nullptr)
@@ -124,6 +141,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
     std::vector<QVariantList> rows;
     // Rows of the other tables whose numbers do not read whole, told with the frames left out.
     StoredRowsLeftOut rowsLeftOut;
+    QStringList pairsRepeated;
     try {
         // Nothing of a table is read before the schema shows it a plain table with every column read below.
         const CTableKinds kinds(source);
@@ -186,8 +204,13 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
                     rowsLeftOut.Add(functional[0].first, stored);
                     continue;
                 }
-                if (seen.contains({row.lFunctionalId, row.strExtendedId.toUpper()}))
+                if (seen.contains({row.lFunctionalId, row.strExtendedId.toUpper()})) {
+                    // The first row of a pair keeps it (identifiers compare without case); the second is named.
+                    pairsRepeated << QStringLiteral("Fun_extended_data %1 %2 (an earlier row has the pair)")
+                                         .arg(row.lFunctionalId)
+                                         .arg(row.strExtendedId);
                     continue;
+                }
                 seen.insert({row.lFunctionalId, row.strExtendedId.toUpper()});
                 m_aFunctionalIds.push_back(std::move(row));
             }
@@ -272,8 +295,22 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
                 .arg(shown.join(QStringLiteral(", "))),
             platform::MsgOk | platform::MsgIconWarning);
     }
+    if (!m_channelsLeftOut.isEmpty())
+        ShowFirstTen(QCoreApplication::translate("CDbChannelConverter",
+                                                 "These frames are not converted: their channel is not 1 to 12:"),
+                     m_channelsLeftOut);
+    if (!pairsRepeated.isEmpty())
+        ShowFirstTen(QCoreApplication::translate("CDbChannelConverter", "These rows of %1 are not converted:")
+                         .arg(sourcePath),
+                     pairsRepeated);
     rowsLeftOut.Report(sourcePath);
     m_budget.Report();
+    for (const QStringList *frames : {&textIds, &numbersNotWhole, &m_channelsLeftOut, &m_budget.m_oversized,
+                                      &m_budget.m_overRun}) {
+        m_astrLeftOut += *frames;
+        m_nFramesLeftOut += int(frames->size());
+    }
+    m_astrLeftOut += rowsLeftOut.astrRows + pairsRepeated;
     CloseLegacyRecordsets();
     return true;
 }
@@ -304,8 +341,13 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
     if (Checkpoint())
         return false;
     const int32_t channel = row.nChannelNo;
-    if (channel < 1 || channel > kChannels)
+    if (channel < 1 || channel > kChannels) {
+        // No channel database takes it: named with the channel it gives.
+        m_channelsLeftOut << (row.strMsgName.trimmed().isEmpty() ? QStringLiteral("0x") + QString::number(row.lMsgId, 16).toUpper()
+                                                                 : QLatin1Char('"') + row.strMsgName + QLatin1Char('"')) +
+                                 QStringLiteral(" (channel %1)").arg(channel);
         return true;
+    }
     if (Checkpoint())
         return false;
     std::vector<ConvFrameNode> &list = m_aChannelFrames[channel - 1];
@@ -448,7 +490,23 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
             return false;
         }
     }
-    // A channel with frames but no target is left out.
+    // A channel with frames but no target is left out, and named.
+    QStringList withoutTarget;
+    for (int c = 0; c < kChannels; ++c)
+        if (targets.value(c).isEmpty() && !m_aChannelFrames[c].empty()) {
+            withoutTarget << QCoreApplication::translate("CDbChannelConverter", "channel %1 (%n frame(s))", nullptr,
+                                                         int(m_aChannelFrames[c].size()))
+                                 .arg(c + 1);
+            m_nFramesLeftOut += int(m_aChannelFrames[c].size());
+        }
+    if (!withoutTarget.isEmpty()) {
+        m_astrLeftOut += withoutTarget;
+        platform::MessageService::Show(
+            QCoreApplication::translate("CDbChannelConverter",
+                                        "These channels are not converted: no target database is given for them: %1")
+                .arg(withoutTarget.join(QStringLiteral(", "))),
+            platform::MsgOk | platform::MsgIconWarning);
+    }
     bool anyTarget = false;
     QStringList unfinished;
     for (int c = 0; c < kChannels; ++c)

@@ -96,8 +96,18 @@ public:
     std::vector<MergedFunctionalId> m_aFunctionalIds;
     // The records the read pass took against the limits, and the frames over them.
     CRecordBudget m_budget;
+    // What the channel databases are without, each entry named to the user when it was met: frames (an identifier
+    // or another number that does not read, a channel outside 1 to 12, over the copy limits, a channel without a
+    // target), rows of the other tables that do not read, a functional pair of an earlier row. The exit status of
+    // a conversion comes from this one list; m_nFramesLeftOut counts the frames among them.
+    QStringList m_astrLeftOut;
+    int m_nFramesLeftOut = 0;
+    int ItemsLeftOut() const { return int(m_astrLeftOut.size()); }
 
 
     // The older database's EmbeddedId rows by (MsgId, ChannelNo): (ECANFLAG, EmbeddedID, PrmMapID) in row order.
     QHash<std::pair<uint32_t, int32_t>, std::vector<std::array<int32_t, 3>>> m_embeddedRows;
+
+private:
+    QStringList m_channelsLeftOut; // frames of a channel outside 1 to 12, as "name (channel n)"
 };

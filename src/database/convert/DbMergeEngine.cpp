@@ -307,8 +307,14 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             m_aIdUses.Record(row.lMsgId, m_nProtocolId, path, &width);
             m_aNameUses.Record(row.strMsgName, m_nProtocolId, path, &width);
             m_aAcronymUses.Record(row.strAcronym, m_nProtocolId, path, &width);
-            if (!AddFrame(row))
+            // The first source is taken whole but for its own repeats: of two frames of one identifier or name in
+            // a protocol, the first keeps it and the second is left out and named, as a later source's would be.
+            if (Repeats(row)) {
+                app.m_bMergeDuplicatesFound = 1;
+                LeaveOut(row, LeftOutReason::Repeated);
+            } else if (!AddFrame(row)) {
                 return 0;
+            }
             ++m_nFrameRowCount;
             if (Checkpoint())
                 return 0;
@@ -336,14 +342,21 @@ bool CDbMergeEngine::AddFrameIfNew(const SourceFrame &row, const QString &path)
     if (HasList(protocol) && !m_aFrames[protocol - 1].empty()) {
         if (Checkpoint())
             return false;
-        // The acronym alone never makes a duplicate.
-        if (m_frameIds[protocol - 1].contains(row.lMsgId) || m_frameNames[protocol - 1].contains(row.strMsgName)) {
+        if (Repeats(row)) {
             TheApp().m_bMergeDuplicatesFound = 1;
             LeaveOut(row, LeftOutReason::Repeated);
             return true;
         }
     }
     return AddFrame(row);
+}
+
+bool CDbMergeEngine::Repeats(const SourceFrame &row) const
+{
+    // The acronym alone never makes a duplicate.
+    const int32_t protocol = row.lProtocolId;
+    return HasList(protocol) &&
+           (m_frameIds[protocol - 1].contains(row.lMsgId) || m_frameNames[protocol - 1].contains(row.strMsgName));
 }
 
 bool CDbMergeEngine::AddFrame(const SourceFrame &row)

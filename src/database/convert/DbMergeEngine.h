@@ -1,9 +1,9 @@
 #pragma once
 // The merge of several signal databases into one, in memory: each source is read into one frame list per
 // protocol (1 to 12) with its embedded identifiers, signals, bit fields, value texts and delimiter rows, with the
-// header details and the virtual devices of the sources. The first source fixes the byte order and is taken whole; a later
-// source of the same byte order is taken frame by frame, leaving out a frame whose identifier or name its
-// protocol already holds (a duplicate). The use lists record where every identifier, name and acronym occurred,
+// header details and the virtual devices of the sources. The first source fixes the byte order and is taken whole
+// but for its own repeats; a later source of the same byte order is taken frame by frame. Either way a frame whose
+// identifier or name its protocol already holds (a duplicate) is left out and named. The use lists record where every identifier, name and acronym occurred,
 // for the duplicate report. One engine serves one merge run and frees its lists on every end.
 //
 // Checkpoints poll the application's cancel request and ask "Do you want to terminate?"; Yes stops the load
@@ -131,6 +131,8 @@ private:
                                  const ImportSignalNode &signal, int32_t paramId);
     bool Checkpoint();
     void LeaveOut(const SourceFrame &row, LeftOutReason reason);
+    // Whether the row's protocol list holds a frame of its identifier or its name already.
+    bool Repeats(const SourceFrame &row) const;
     // The records the copy of the row makes: the frame, its groups and their signals with their details (the
     // signals the merged database keeps of each map, MapRows::Merged).
     qsizetype RecordsOf(const SourceFrame &row) const;

@@ -381,7 +381,9 @@ struct CDbImporter::Generation {
                         int32_t *paramId)
     {
         if (!skip && positions.Taken(map, signal.nStartByte, signal.nStartBit)) {
-            im.RecordDuplicateSignal(frame.lMsgId, signal.strName, frame.strMsgName);
+            // An enumerated signal's texts are the source's; other types' lists may be made up (FALSE, TRUE).
+            im.RecordDuplicateSignal(frame.lMsgId, signal.strName, frame.strMsgName,
+                                     signal.nDataType == kTypeEnm ? int(signal.aValues.size()) : 0);
             return Placed::Duplicate;
         }
         CParametersGen *params = app.m_pConvParametersGen;

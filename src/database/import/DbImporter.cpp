@@ -111,7 +111,8 @@ int CDbImporter::ConfirmCancelImport()
     return 1;
 }
 
-void CDbImporter::RecordDuplicateSignal(uint32_t frameId, const QString &signalName, const QString &frameName)
+void CDbImporter::RecordDuplicateSignal(uint32_t frameId, const QString &signalName, const QString &frameName,
+                                        int valueTexts)
 {
     auto it = std::find_if(m_aDuplicateFrames.begin(), m_aDuplicateFrames.end(),
                            [frameId](const ImportErrorFrame &f) { return f.uiFrameId == frameId; });
@@ -124,9 +125,11 @@ void CDbImporter::RecordDuplicateSignal(uint32_t frameId, const QString &signalN
     }
     it->astrSignalNames << signalName.left(kErrorTextWidth);
     ++m_leftOut.nDuplicate;
-    m_leftOut.Name(LeftOutEntry(frameId, frameName + QLatin1Char('.') + signalName,
-                                QStringLiteral("another signal of its frame starts at its place")),
-                   true);
+    m_leftOut.LeaveOut(kItemSignal,
+                       LeftOutEntry(frameId, frameName + QLatin1Char('.') + signalName,
+                                    QStringLiteral("another signal of its frame starts at its place")),
+                       true);
+    m_leftOut.LeftOutWith(kItemValue, valueTexts);
 }
 
 void CDbImporter::BuildBitOrderTable()

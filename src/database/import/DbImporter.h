@@ -55,8 +55,10 @@ public:
     // Asks whether to terminate. 1: the import is cancelled and its database removed; 0: go on (the request is
     // cleared).
     int ConfirmCancelImport();
-    // Files a signal refused because its position was taken under its frame in m_aDuplicateFrames.
-    void RecordDuplicateSignal(uint32_t frameId, const QString &signalName, const QString &frameName);
+    // Files a signal refused because its position was taken under its frame in m_aDuplicateFrames, left out with
+    // valueTexts of the source's value texts.
+    void RecordDuplicateSignal(uint32_t frameId, const QString &signalName, const QString &frameName,
+                               int valueTexts = 0);
 
     // ---- Bit numbering
     void BuildBitOrderTable();

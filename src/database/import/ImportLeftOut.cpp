@@ -40,7 +40,7 @@ QString LeftOutEntry(uint32_t identifier, const QString &name, const QString &wh
 }
 
 void KeepFirstValueTexts(std::vector<ImportValueNode> &values, uint32_t frameId, const QString &signalName,
-                         ImportLeftOutSignals &leftOut)
+                         ImportLeftOutSignals &leftOut, bool counted)
 {
     // The first text of each value, by value: one look-up per value, so that a value line of many thousand pairs
     // reads in time that grows with its pairs (a look back over those kept grows with their square). The values
@@ -51,6 +51,8 @@ void KeepFirstValueTexts(std::vector<ImportValueNode> &values, uint32_t frameId,
     for (size_t i = 0; i < values.size(); ++i) {
         const auto [first, isNew] = firstOf.try_emplace(values[i].dValue, kept);
         if (!isNew) {
+            if (counted)
+                leftOut.LeftOutWith(kItemValue);
             leftOut.Name(LeftOutEntry(frameId,
                                       signalName + QLatin1Char(' ') + QString::number(values[i].dValue, 'f', 0) +
                                           QStringLiteral(" \"") + values[i].strText + QLatin1Char('"'),

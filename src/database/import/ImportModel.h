@@ -162,9 +162,10 @@ QString LeftOutEntry(uint32_t identifier, const QString &name, const QString &wh
 // to it).
 QString LeftOutSignalsText(const ImportLeftOutSignals &leftOut, bool logWritten);
 // The value texts of a signal with each value once: a repeat keeps the first text, and the second is named in
-// leftOut (frame, signal and value as "identifier frame.signal value "text" (why)").
+// leftOut (frame, signal and value as "identifier frame.signal value "text" (why)"), counted as a value text of
+// the source left out unless counted is false (texts the checks do not count as the source's, such as a boolean's).
 void KeepFirstValueTexts(std::vector<ImportValueNode> &values, uint32_t frameId, const QString &signalName,
-                         ImportLeftOutSignals &leftOut);
+                         ImportLeftOutSignals &leftOut, bool counted = true);
 // Names the frames an import leaves out ("identifier name (why)", at most ten, then "..."); nothing when none.
 void ReportFramesLeftOut(const QStringList &entries);
 

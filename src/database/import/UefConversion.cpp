@@ -38,6 +38,57 @@ QString SafeFilePart(QString name)
     return name;
 }
 
+// The value texts of a signal that the database keeps as they are written: those of an enumerated signal (a
+// boolean's states give way to FALSE and TRUE where its frame has embedded identifiers). What is left out with
+// a signal counts them.
+int EnumeratedTexts(const SignalsInfo *s)
+{
+    return s != nullptr && s->lDataType == kTypeEnm ? int(s->aStates.size()) : 0;
+}
+
+const SignalsInfo *SignalOfNumber(const std::vector<SignalsInfo> &signalList, const QHash<uint32_t, size_t> &index,
+                                  uint32_t id)
+{
+    const auto it = index.constFind(id);
+    return it == index.constEnd() ? nullptr : &signalList[*it];
+}
+
+// The one way a UEF signal position is left out: named, counted as a signal of the source, with the value texts
+// of its signal.
+void LeavePositionOut(CDbImporter &im, const std::vector<SignalsInfo> &signalList,
+                      const QHash<uint32_t, size_t> &index, const SignalPosInfo &pos, uint32_t frameId,
+                      const QString &entry, const QString &why)
+{
+    im.m_astrFieldsLeftOut.append(entry);
+    ++im.m_leftOut.nFields;
+    im.m_leftOut.LeaveOut(kItemSignal, LeftOutEntry(frameId, entry, why));
+    im.m_leftOut.LeftOutWith(kItemValue, EnumeratedTexts(SignalOfNumber(signalList, index, pos.ulSignalId)));
+}
+
+// The one way a UEF message is left out: named ("identifier name (why)"), counted as a frame of the source with
+// every signal it places and their value texts (withSignals false: those were named on their own). inLog: the
+// import error log lists it in a section of its own.
+void LeaveMessageOut(CDbImporter &im, const std::vector<SignalsInfo> &signalList,
+                     const QHash<uint32_t, size_t> &index, const MessagesInfo &msg, const QString &why, bool inLog,
+                     bool withSignals = true)
+{
+    const QString entry = QString::asprintf("%X ", msg.ulCanId) + msg.szName.left(259) + QStringLiteral(" (") + why +
+                          QLatin1Char(')');
+    im.m_astrFramesLeftOut.append(entry);
+    ++im.m_leftOut.nFrames;
+    im.m_leftOut.LeaveOut(kItemFrame, entry, inLog);
+    if (!withSignals)
+        return;
+    const auto with = [&](const std::vector<SignalPosInfo> &positions) {
+        im.m_leftOut.LeftOutWith(kItemSignal, int(positions.size()));
+        for (const SignalPosInfo &pos : positions)
+            im.m_leftOut.LeftOutWith(kItemValue, EnumeratedTexts(SignalOfNumber(signalList, index, pos.ulSignalId)));
+    };
+    with(msg.aSignalPos);
+    for (const EmbeddedIdInfo &e : msg.aEmbeddedIds)
+        with(e.aSignalPos);
+}
+
 } // namespace
 
 // The state of one frame's conversion.
@@ -86,17 +137,21 @@ struct UefFrameBuilder {
                 if (state.read != ValueRead::Taken) {
                     const QString entry = frame.strMsgName + QLatin1Char('.') + s.szLongName + QLatin1Char(' ') +
                                           state.szWritten;
-                    if (!im.m_astrValuesLeftOut.contains(entry)) {
+                    if (!im.m_astrValuesLeftOut.contains(entry))
                         im.m_astrValuesLeftOut.append(entry);
-                        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, entry,
-                                                       QStringLiteral("its value is no number the database holds")));
-                    }
+                    const QString named = LeftOutEntry(frame.lMsgId, entry,
+                                                       QStringLiteral("its value is no number the database holds"));
+                    if (s.lDataType == kTypeEnm)
+                        im.m_leftOut.LeaveOut(kItemValue, named);
+                    else
+                        im.m_leftOut.Name(named);
                     continue;
                 }
                 values.push_back({double(state.lValue), state.szText});
             }
         }
-        KeepFirstValueTexts(values, frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName, im.m_leftOut);
+        KeepFirstValueTexts(values, frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName, im.m_leftOut,
+                            s.lDataType == kTypeEnm);
         return values;
     }
 
@@ -176,38 +231,53 @@ struct UefFrameBuilder {
         }
         list.back().astrSignalNames << s.szLongName.left(259);
         ++im.m_leftOut.nDuplicate;
-        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
-                                       QStringLiteral("an earlier signal of its frame has its short name")),
-                          true);
+        im.m_leftOut.LeaveOut(kItemSignal,
+                              LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
+                                           QStringLiteral("an earlier signal of its frame has its short name")),
+                              true);
+        im.m_leftOut.LeftOutWith(kItemValue, EnumeratedTexts(&s));
     }
 
     // A signal whose number or length is no whole number, or whose resolution or offset is not a finite number,
     // cannot be stored: it is left out and named with the reason.
+    // A signal of no data type the database writes (none given, or a name it does not know) would be passed
+    // over by the database's writer: it is left out here, where it is named.
     bool Storable(const SignalsInfo &s)
     {
         const bool scaling = ScalingProblem(s.fResolution, s.fOffset, 0.0, 0.0) != nullptr;
-        if (!s.bNumberUnread && !scaling)
+        const bool typed = IsWrittenDataType(s.lDataType);
+        if (!s.bNumberUnread && !scaling && typed)
             return true;
-        LeaveOut(frame.strMsgName + QLatin1Char('.') + s.szLongName,
+        LeaveOut(s, frame.strMsgName + QLatin1Char('.') + s.szLongName,
                  s.bNumberUnread ? QStringLiteral("its signal number or length is no whole number of 32 bits")
-                                 : QStringLiteral("its resolution or offset is not a finite number"));
+                 : scaling       ? QStringLiteral("its resolution or offset is not a finite number")
+                                 : QStringLiteral("its data type is none the database holds"));
         return false;
     }
 
     // A position key whose start bit or signal number does not read places no signal: named as the file writes it.
     void LeaveOutPosition(const SignalPosInfo &pos)
     {
-        LeaveOut(frame.strMsgName + QLatin1Char(' ') + pos.szUnread,
-                 QStringLiteral("its start bit is not a whole number from 0 to %1 or its signal number is no whole "
-                                "number of 32 bits")
-                     .arg(CUefImport::kLastFrameBit));
+        LeavePositionOut(im, signalList, signalIndex, pos, frame.lMsgId, frame.strMsgName + QLatin1Char(' ') + pos.szUnread,
+                         QStringLiteral("its start bit is not a whole number from 0 to %1 or its signal number is no "
+                                        "whole number of 32 bits")
+                             .arg(CUefImport::kLastFrameBit));
     }
 
-    void LeaveOut(const QString &entry, const QString &why)
+    // A position that names a signal number no signal of the file has places nothing.
+    void LeaveOutPositionOfNoSignal(const SignalPosInfo &pos)
+    {
+        LeavePositionOut(im, signalList, signalIndex, pos, frame.lMsgId,
+                         frame.strMsgName + QStringLiteral(" signal %1 at bit %2").arg(pos.ulSignalId).arg(pos.lStartBitPos),
+                         QStringLiteral("no signal of the file has its number"));
+    }
+
+    void LeaveOut(const SignalsInfo &s, const QString &entry, const QString &why)
     {
         im.m_astrFieldsLeftOut.append(entry);
         ++im.m_leftOut.nFields;
-        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, entry, why));
+        im.m_leftOut.LeaveOut(kItemSignal, LeftOutEntry(frame.lMsgId, entry, why));
+        im.m_leftOut.LeftOutWith(kItemValue, EnumeratedTexts(&s));
     }
 
     void Reject(const SignalsInfo &s)
@@ -227,9 +297,11 @@ struct UefFrameBuilder {
         rejected.strName = s.szLongName;
         im.m_aMixedFormatFrames.back().aSignals.push_back(std::move(rejected));
         ++im.m_leftOut.nByteOrder;
-        im.m_leftOut.Name(LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
-                                       QStringLiteral("its byte order is not the database's")),
-                          true);
+        im.m_leftOut.LeaveOut(kItemSignal,
+                              LeftOutEntry(frame.lMsgId, frame.strMsgName + QLatin1Char('.') + s.szLongName,
+                                           QStringLiteral("its byte order is not the database's")),
+                              true);
+        im.m_leftOut.LeftOutWith(kItemValue, EnumeratedTexts(&s));
     }
 
     void Positions(const std::vector<SignalPosInfo> &positions, bool embedded, std::vector<ImportSignalNode> &target)
@@ -242,8 +314,10 @@ struct UefFrameBuilder {
             }
             size_t index = 0;
             const SignalsInfo *s = Find(pos.ulSignalId, &index);
-            if (s == nullptr)
-                continue; // a position of no signal
+            if (s == nullptr) {
+                LeaveOutPositionOfNoSignal(pos);
+                continue;
+            }
             if (!embedded && mixedCheck && s->szByteOrder != compareText) {
                 Reject(*s);
                 continue;
@@ -299,6 +373,10 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
         if (app.m_bCancelRequested != 0 && ConfirmCancelImport() == 1)
             throw Cancelled{};
     };
+    // A message of no subnet goes into no subnet's database.
+    for (const MessagesInfo &msg : messages)
+        if (msg.ulSubnet == 0 || msg.ulSubnet > uint32_t(subnets.size()))
+            LeaveMessageOut(*this, signalList, signalIndex, msg, QStringLiteral("it names no subnet"), false);
     try {
         for (qsizetype s = 1; s <= subnets.size(); ++s) {
             m_nSubnet = int(s);
@@ -310,6 +388,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             // Nothing of this subnet is on disk yet: a cancel now removes no database.
             m_strTargetPath.clear();
             QSet<uint32_t> subnetIds; // one identifier answers to one frame of the subnet's database
+            std::vector<const MessagesInfo *> functionalMessages;
             for (const MessagesInfo &msg : messages) {
                 if (msg.ulSubnet != uint32_t(s))
                     continue;
@@ -317,13 +396,11 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 // the message is left out and named in the error log.
                 if (msg.ulCanId > 0x1FFFFFFFu || msg.bNumberUnread) {
                     // Told at the end and counted with every other frame left out.
-                    m_astrFramesLeftOut.append(
-                        QString::asprintf("%X ", msg.ulCanId) + msg.szName.left(259) +
-                        (msg.bNumberUnread
-                             ? QStringLiteral(" (its number, CAN identifier or embedded identifier is no whole "
-                                              "number of 32 bits)")
-                             : QStringLiteral(" (its identifier is beyond 29 bits)")));
-                    ++m_leftOut.nFrames;
+                    LeaveMessageOut(*this, signalList, signalIndex, msg,
+                                    msg.bNumberUnread ? QStringLiteral("its number, CAN identifier or embedded "
+                                                                       "identifier is no whole number of 32 bits")
+                                                      : QStringLiteral("its identifier is beyond 29 bits"),
+                                    true);
                     ImportErrorFrame refused;
                     refused.uiFrameId = msg.ulCanId;
                     refused.szAcronym = QString::asprintf("%X", msg.ulCanId);
@@ -333,17 +410,35 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 }
                 if (subnetIds.contains(msg.ulCanId)) {
                     // The first message of an identifier keeps it, as the DBC import and the merge keep theirs.
-                    const QString entry = QString::asprintf("%X ", msg.ulCanId) + msg.szName.left(259) +
-                                          QStringLiteral(" (an earlier message of its subnet has its identifier)");
-                    m_astrFramesLeftOut.append(entry);
-                    m_leftOut.Name(entry);
-                    ++m_leftOut.nFrames;
+                    LeaveMessageOut(*this, signalList, signalIndex, msg,
+                                    QStringLiteral("an earlier message of its subnet has its identifier"), false);
+                    continue;
+                }
+                // The database keeps no frame without a name (its writer passes over one): a message without
+                // "MessageName" is left out here, where it is named.
+                if (msg.szName.trimmed().isEmpty()) {
+                    LeaveMessageOut(*this, signalList, signalIndex, msg, QStringLiteral("it has no name"), false);
                     continue;
                 }
                 subnetIds.insert(msg.ulCanId);
                 if (IsFunctionalRequest(msg.ulCanId)) {
+                    // Kept as a functional identifier of the subnet, which holds no signals.
                     m_astrFunctionalIds << QString::asprintf("%x", msg.ulCanId);
                     m_astrFunctionalIdNames << msg.szShortName;
+                    functionalMessages.push_back(&msg);
+                    for (const SignalPosInfo &pos : msg.aSignalPos)
+                        LeavePositionOut(*this, signalList, signalIndex, pos, msg.ulCanId,
+                                         msg.szName.left(259) + QStringLiteral(" signal %1 at bit %2")
+                                                                    .arg(pos.ulSignalId)
+                                                                    .arg(pos.lStartBitPos),
+                                         QStringLiteral("a functional request holds no signals"));
+                    for (const EmbeddedIdInfo &e : msg.aEmbeddedIds)
+                        for (const SignalPosInfo &pos : e.aSignalPos)
+                            LeavePositionOut(*this, signalList, signalIndex, pos, msg.ulCanId,
+                                             msg.szName.left(259) + QStringLiteral(" signal %1 at bit %2")
+                                                                        .arg(pos.ulSignalId)
+                                                                        .arg(pos.lStartBitPos),
+                                             QStringLiteral("a functional request holds no signals"));
                     continue;
                 }
                 checkpoint();
@@ -377,6 +472,14 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                         frame.aEmbeddedIds.push_back({e.ulValue, {}, {}});
                         b.Positions(e.aSignalPos, true, frame.aEmbeddedIds.back().aSignals);
                     }
+                    // Positions met before the message's first embedded identifier (or before its diagnostic
+                    // identifier cleared them) lie under none of them.
+                    for (const SignalPosInfo &pos : msg.aSignalPos)
+                        LeavePositionOut(*this, signalList, signalIndex, pos, frame.lMsgId,
+                                         frame.strMsgName + QStringLiteral(" signal %1 at bit %2")
+                                                                .arg(pos.ulSignalId)
+                                                                .arg(pos.lStartBitPos),
+                                         QStringLiteral("it lies under no embedded identifier of its message"));
                 } else {
                     b.Positions(msg.aSignalPos, false, frame.aSignals);
                 }
@@ -388,8 +491,14 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 else
                     frame.lRepetitionRate = b.anyConverted ? int32_t(b.lastPeriod) : 0;
             }
-            if (m_aFrames.empty())
+            if (m_aFrames.empty()) {
+                // No database is written for the subnet: its functional identifiers are in none.
+                for (const MessagesInfo *msg : functionalMessages)
+                    LeaveMessageOut(*this, signalList, signalIndex, *msg,
+                                    QStringLiteral("its subnet holds no frame: no database is written for it"),
+                                    false, false);
                 continue;
+            }
             if (!byteOrderGiven)
                 g_strDbByteOrder = QStringLiteral("DU-Vavezar");
             else if (g_strDbByteOrder.isEmpty())

@@ -387,6 +387,7 @@ void CUefImport::CopyMessageForDevice(size_t message, uint32_t sourceId)
     const QString suffix = QLatin1Char('_') + QString::asprintf("%X", copy.ulCanId);
     copy.szName = Field(BeforeLastUnderscore(copy.szName) + suffix);
     copy.szShortName = Field(BeforeLastUnderscore(copy.szShortName) + suffix);
+    copy.bDeviceCopy = true;
     m_messageIndex[copy.ulMessageId].push_back(m_aMessages.size());
     m_aMessages.push_back(std::move(copy));
 }
@@ -397,6 +398,7 @@ void CUefImport::FreeRecords()
     m_aMessages.clear();
     m_aVirtDevs.clear();
     m_aMsgSources.clear();
+    m_aPositionsOfNoMessage.clear();
     m_signalIndex.clear();
     m_messageIndex.clear();
 }
@@ -586,11 +588,33 @@ struct CUefImport::Parse {
         }
     }
 
+    // A position key's numbers, and the key as written when one of them does not read.
+    static SignalPosInfo ReadPosition(QStringView key, QStringView value)
+    {
+        // A position whose start bit or signal number is no whole number of its field is kept as written: the
+        // conversion leaves it out and names it, rather than placing some signal at some bit.
+        bool bitWhole = false, signalWhole = false, altWhole = false;
+        SignalPosInfo pos;
+        pos.lStartBitPos = ReadIntInParens(key, &bitWhole);
+        pos.ulSignalId = ReadIntValue(value, &signalWhole);
+        pos.lStartBitPosAlt = ReadIntAfterParen(key, &altWhole);
+        if (!bitWhole || !signalWhole || !altWhole)
+            pos.szUnread = key.toString() + QStringLiteral(" = ") + Trim(CutComment(value)).toString();
+        return pos;
+    }
+
     void ApplyMessageKey(Key code, QStringView key, QStringView value)
     {
         MessagesInfo *m = Message();
-        if (m == nullptr)
+        if (m == nullptr) {
+            // A signal placed before any message is in no frame: kept for the import to name.
+            if (code == Key::MessageStartBitPos) {
+                SignalPosInfo pos = ReadPosition(key, value);
+                pos.szUnread = key.toString() + QStringLiteral(" = ") + Trim(CutComment(value)).toString();
+                im.m_aPositionsOfNoMessage.push_back(std::move(pos));
+            }
             return;
+        }
         switch (code) {
         case Key::MessageSubnet: m->ulSubnet = im.GetSubnetIndex(ReadTextValue(value)); break;
         case Key::MessageCANID: {
@@ -601,6 +625,10 @@ struct CUefImport::Parse {
             if (IsDiagnosticId(m->ulCanId)) {
                 m->bDiagnostic = 1;
                 m->bEmbeddedId = 1;
+                // The identifiers read so far are not the diagnostic message's; the signals placed under them
+                // stay with the message, under none, for the conversion to name.
+                for (EmbeddedIdInfo &e : m->aEmbeddedIds)
+                    m->aSignalPos.insert(m->aSignalPos.end(), e.aSignalPos.begin(), e.aSignalPos.end());
                 m->aEmbeddedIds.clear();
             }
             break;
@@ -621,15 +649,7 @@ struct CUefImport::Parse {
         }
             break;
         case Key::MessageStartBitPos: {
-            // A position whose start bit or signal number is no whole number of its field is kept as written:
-            // the conversion leaves it out and names it, rather than placing some signal at some bit.
-            bool bitWhole = false, signalWhole = false, altWhole = false;
-            SignalPosInfo pos;
-            pos.lStartBitPos = ReadIntInParens(key, &bitWhole);
-            pos.ulSignalId = ReadIntValue(value, &signalWhole);
-            pos.lStartBitPosAlt = ReadIntAfterParen(key, &altWhole);
-            if (!bitWhole || !signalWhole || !altWhole)
-                pos.szUnread = key.toString() + QStringLiteral(" = ") + Trim(CutComment(value)).toString();
+            SignalPosInfo pos = ReadPosition(key, value);
             if (m->bEmbeddedId != 0 && !m->aEmbeddedIds.empty())
                 m->aEmbeddedIds.front().aSignalPos.push_back(pos);
             else
@@ -821,6 +841,15 @@ int CUefImport::RunImport(const QString &targetPath)
         CDbImporter importer;
         importer.m_pProgress = m_pProgress;
         importer.m_bLogUtf8 = m_bUtf8;
+        // A signal placed before any message is in no frame of any database.
+        for (const SignalPosInfo &pos : m_aPositionsOfNoMessage) {
+            importer.m_astrFieldsLeftOut.append(pos.szUnread);
+            ++importer.m_leftOut.nFields;
+            importer.m_leftOut.LeaveOut(kItemSignal, pos.szUnread + QStringLiteral(" (it comes before any message)"));
+            const auto it = m_signalIndex.constFind(pos.ulSignalId);
+            if (it != m_signalIndex.constEnd() && m_aSignals[*it].lDataType == kTypeEnm)
+                importer.m_leftOut.LeftOutWith(kItemValue, int(m_aSignals[*it].aStates.size()));
+        }
         result = importer.ConvertUefFile(base, m_aMessages, m_aSignals, m_aVirtDevs);
         m_leftOut = importer.m_leftOut;
     }

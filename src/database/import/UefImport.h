@@ -84,6 +84,9 @@ public:
     std::vector<MessagesInfo> m_aMessages; // the file's messages, then the copies made for devices
     std::vector<VirtDevsInfo> m_aVirtDevs;
     std::vector<MsgSourceInfo> m_aMsgSources;
+    // The position keys met before any message (each with its key and value as written in szUnread): they place
+    // a signal in no frame, and the import names each.
+    std::vector<SignalPosInfo> m_aPositionsOfNoMessage;
     int32_t m_nStepCount = 1;
     int32_t m_bByteOrderSeen = 0;
     int32_t m_bTxSignals = 0;

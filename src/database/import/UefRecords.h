@@ -59,6 +59,7 @@ struct MessagesInfo {
     std::vector<SignalPosInfo> aSignalPos; // positions of a message without embedded identifiers
     QString szFormat;                      // at most 50 characters
     bool bNumberUnread = false; // its number or CAN identifier is no whole number of its field: left out, named
+    bool bDeviceCopy = false;   // made for a device source of another address, not written in the file
 };
 
 struct VirtDevSignalInfo {
