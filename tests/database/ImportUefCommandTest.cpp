@@ -239,7 +239,8 @@ namespace {
 
 TEST_F(ImportUefCommandTest, AWriteThatMakesNoDatabaseSaysSo)
 {
-    // Its only message is a functional request: the run succeeds without generating a database.
+    // Its only message is a functional request: the run succeeds without generating a database, and names the
+    // request, which no database holds.
     QByteArray text = UefText("Intel");
     text.replace("MessageCANID = $100", "MessageCANID = $101");
     m_files.Answer(Write(QStringLiteral("car.uef"), text));
@@ -251,8 +252,11 @@ TEST_F(ImportUefCommandTest, AWriteThatMakesNoDatabaseSaysSo)
     TheApp().OnImportUefFile();
     EXPECT_EQ(m_dialogs.m_nPasses, 2);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDbGenerated, 0u);
-    EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Database not Generated Successfully."),
-                                               QStringLiteral("Do you wish to see the error log?")}));
+    EXPECT_EQ(Messages().Texts(),
+              (QStringList{QStringLiteral("These frames are not imported: 101 Engine_101 (its subnet holds no frame: no "
+                                          "database is written for it)"),
+                           QStringLiteral("Database not Generated Successfully."),
+                           QStringLiteral("Do you wish to see the error log?")}));
     EXPECT_TRUE(Databases().isEmpty()) << qPrintable(Databases().join(' '));
 }
 

@@ -99,8 +99,9 @@ execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old-nocol.mdb 2=${WORK}/n
 if(rc EQUAL 0 OR NOT err MATCHES "is not in Tavorlin format" OR err MATCHES "no such" OR EXISTS ${WORK}/nocol-two.mdb)
   message(FATAL_ERROR "conversion of old-nocol.mdb: exit ${rc}: ${err}")
 endif()
+# The frames left out are named, and make the exit status 3.
 execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/two.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT err MATCHES "their identifier is not a number: \"EngineData\" \\(\"abc\"\\)"
+if(NOT rc EQUAL 3 OR NOT err MATCHES "their identifier is not a number: \"EngineData\" \\(\"abc\"\\)"
    OR NOT err MATCHES "is no whole number of its field: \"Wrapped\" \\(MsgId 4294967552\\)")
   message(FATAL_ERROR "conversion of old.mdb: exit ${rc}: ${err}")
 endif()

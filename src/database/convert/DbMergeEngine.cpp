@@ -309,7 +309,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             m_aAcronymUses.Record(row.strAcronym, m_nProtocolId, path, &width);
             // The first source is taken whole but for its own repeats: of two frames of one identifier or name in
             // a protocol, the first keeps it and the second is left out and named, as a later source's would be.
-            if (Repeats(row)) {
+            if (Repeats(row, false)) {
                 app.m_bMergeDuplicatesFound = 1;
                 LeaveOut(row, LeftOutReason::Repeated);
             } else if (!AddFrame(row)) {
@@ -342,7 +342,7 @@ bool CDbMergeEngine::AddFrameIfNew(const SourceFrame &row, const QString &path)
     if (HasList(protocol) && !m_aFrames[protocol - 1].empty()) {
         if (Checkpoint())
             return false;
-        if (Repeats(row)) {
+        if (Repeats(row, true)) {
             TheApp().m_bMergeDuplicatesFound = 1;
             LeaveOut(row, LeftOutReason::Repeated);
             return true;
@@ -351,12 +351,15 @@ bool CDbMergeEngine::AddFrameIfNew(const SourceFrame &row, const QString &path)
     return AddFrame(row);
 }
 
-bool CDbMergeEngine::Repeats(const SourceFrame &row) const
+bool CDbMergeEngine::Repeats(const SourceFrame &row, bool blankNames) const
 {
     // The acronym alone never makes a duplicate.
     const int32_t protocol = row.lProtocolId;
-    return HasList(protocol) &&
-           (m_frameIds[protocol - 1].contains(row.lMsgId) || m_frameNames[protocol - 1].contains(row.strMsgName));
+    if (!HasList(protocol))
+        return false;
+    if (m_frameIds[protocol - 1].contains(row.lMsgId))
+        return true;
+    return (blankNames || !row.strMsgName.trimmed().isEmpty()) && m_frameNames[protocol - 1].contains(row.strMsgName);
 }
 
 bool CDbMergeEngine::AddFrame(const SourceFrame &row)

@@ -131,8 +131,9 @@ private:
                                  const ImportSignalNode &signal, int32_t paramId);
     bool Checkpoint();
     void LeaveOut(const SourceFrame &row, LeftOutReason reason);
-    // Whether the row's protocol list holds a frame of its identifier or its name already.
-    bool Repeats(const SourceFrame &row) const;
+    // Whether the row's protocol list holds a frame of its identifier or its name already; without blankNames a
+    // name of blanks alone repeats none (the frame is left out for having no name instead).
+    bool Repeats(const SourceFrame &row, bool blankNames) const;
     // The records the copy of the row makes: the frame, its groups and their signals with their details (the
     // signals the merged database keeps of each map, MapRows::Merged).
     qsizetype RecordsOf(const SourceFrame &row) const;

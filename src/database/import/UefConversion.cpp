@@ -54,13 +54,17 @@ const SignalsInfo *SignalOfNumber(const std::vector<SignalsInfo> &signalList, co
 }
 
 // The one way a UEF signal position is left out: named, counted as a signal of the source, with the value texts
-// of its signal.
+// of its signal. fields: the position itself does not read, and the message of the signals whose length, start
+// bit or scaling cannot be stored names it too (a position of no signal, or in no group, is named with its reason
+// only).
 void LeavePositionOut(CDbImporter &im, const std::vector<SignalsInfo> &signalList,
                       const QHash<uint32_t, size_t> &index, const SignalPosInfo &pos, uint32_t frameId,
-                      const QString &entry, const QString &why)
+                      const QString &entry, const QString &why, bool fields = false)
 {
-    im.m_astrFieldsLeftOut.append(entry);
-    ++im.m_leftOut.nFields;
+    if (fields) {
+        im.m_astrFieldsLeftOut.append(entry);
+        ++im.m_leftOut.nFields;
+    }
     im.m_leftOut.LeaveOut(kItemSignal, LeftOutEntry(frameId, entry, why));
     im.m_leftOut.LeftOutWith(kItemValue, EnumeratedTexts(SignalOfNumber(signalList, index, pos.ulSignalId)));
 }
@@ -261,7 +265,8 @@ struct UefFrameBuilder {
         LeavePositionOut(im, signalList, signalIndex, pos, frame.lMsgId, frame.strMsgName + QLatin1Char(' ') + pos.szUnread,
                          QStringLiteral("its start bit is not a whole number from 0 to %1 or its signal number is no "
                                         "whole number of 32 bits")
-                             .arg(CUefImport::kLastFrameBit));
+                             .arg(CUefImport::kLastFrameBit),
+                         true);
     }
 
     // A position that names a signal number no signal of the file has places nothing.

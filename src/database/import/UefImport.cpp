@@ -843,8 +843,6 @@ int CUefImport::RunImport(const QString &targetPath)
         importer.m_bLogUtf8 = m_bUtf8;
         // A signal placed before any message is in no frame of any database.
         for (const SignalPosInfo &pos : m_aPositionsOfNoMessage) {
-            importer.m_astrFieldsLeftOut.append(pos.szUnread);
-            ++importer.m_leftOut.nFields;
             importer.m_leftOut.LeaveOut(kItemSignal, pos.szUnread + QStringLiteral(" (it comes before any message)"));
             const auto it = m_signalIndex.constFind(pos.ulSignalId);
             if (it != m_signalIndex.constEnd() && m_aSignals[*it].lDataType == kTypeEnm)

@@ -82,7 +82,9 @@ TEST_F(MergeEngineTest, TheConverterWritesNoneForAnEmptyUnit)
                                         {QString::number(volt), QStringLiteral("V")}}));
 }
 
-TEST_F(MergeEngineTest, TheFirstSourceIsTakenWholeAndItsKeysCounted)
+// The first source is taken whole but for its own repeats: of two frames of one identifier the first keeps it and
+// the second is left out as a repeat; every key is counted.
+TEST_F(MergeEngineTest, TheFirstSourceIsTakenWholeButForItsRepeatsAndItsKeysCounted)
 {
     const QString a = Path("first.mdb");
     Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName Acronym",
@@ -90,9 +92,12 @@ TEST_F(MergeEngineTest, TheFirstSourceIsTakenWholeAndItsKeysCounted)
     CDbMergeEngine engine;
     TheApp().m_nMergeTextWidth = 0;
     ASSERT_EQ(engine.LoadDatabase(a, true), 1);
-    EXPECT_EQ(engine.m_bSourceMerged, 1);
+    EXPECT_EQ(engine.m_bSourceMerged, 0);
     EXPECT_EQ(engine.m_nFrameRowCount, 3);
-    EXPECT_EQ(Names(engine.m_aFrames[0]), (QStringList{"A", "B"}));
+    EXPECT_EQ(Names(engine.m_aFrames[0]), (QStringList{"A"}));
+    ASSERT_EQ(engine.m_aLeftOut.size(), 1u);
+    EXPECT_EQ(engine.m_aLeftOut[0].strMsgName, QStringLiteral("B"));
+    EXPECT_EQ(engine.m_aLeftOut[0].reason, CDbMergeEngine::LeftOutReason::Repeated);
     EXPECT_EQ(Names(engine.m_aFrames[1]), (QStringList{"C"}));
     EXPECT_EQ(engine.m_strByteOrder, QStringLiteral("DU-Vavezar"));
     EXPECT_EQ(g_strDbByteOrder, QStringLiteral("DU-Vavezar"));
@@ -107,7 +112,8 @@ TEST_F(MergeEngineTest, TheFirstSourceIsTakenWholeAndItsKeysCounted)
     EXPECT_EQ(acronyms[0].strAcronym, QString());
     EXPECT_EQ(acronyms[0].nCount, 2);
     EXPECT_EQ(TheApp().m_nMergeTextWidth, a.size());
-    EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
+    EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 1u);
+    TheApp().m_bMergeDuplicatesFound = 0;
 }
 
 TEST_F(MergeEngineTest, ALaterSourceLeavesOutWhatItsProtocolHolds)
