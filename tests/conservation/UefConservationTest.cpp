@@ -124,6 +124,8 @@ struct UefCase {
     QString named;   // the entry that names what was left out
     UefCounted kept;
     UefCounted leftOut; // by kind, what the run counts as left out
+    const char *told = "";   // a text the run's messages hold: the message of the frames or the signals left out
+    const char *untold = ""; // a text none of them holds: an item named with its own reason only
 };
 
 class UefLeftOutTest : public UefConservation, public ::testing::WithParamInterface<UefCase> {};
@@ -145,6 +147,11 @@ TEST_P(UefLeftOutTest, NamesWhatItLeavesOutAndKeepsTheRest)
         EXPECT_EQ(r.named.sigs, c.leftOut.sigs) << qPrintable(all);
         EXPECT_EQ(r.named.values, c.leftOut.values) << qPrintable(all);
         ExpectConserved(r, QString::fromLatin1(c.name));
+        const QString messages = testing_support::Messages().Texts().join(QStringLiteral(" | "));
+        EXPECT_TRUE(messages.contains(QString::fromUtf8(c.told))) << qPrintable(messages);
+        if (*c.untold != '\0') {
+            EXPECT_FALSE(messages.contains(QString::fromUtf8(c.untold))) << qPrintable(messages);
+        }
     }
 }
 
@@ -178,58 +185,73 @@ INSTANTIATE_TEST_SUITE_P(
                     Message(2, "HS", "18FF0000", "Gearbox", "MessageStartBitPos(0) = 3\nMessageStartBitPos(8) = 2\n"),
                 QStringLiteral("18FF0000 Gearbox_18FF0000 (an earlier message of its subnet has its identifier)"),
                 {1, 1, 3},
-                {1, 2, 2}},
+                {1, 2, 2},
+                "These frames are not imported: 18FF0000 Gearbox_18FF0000 (an earlier message"},
         UefCase{"MessageOfNoSubnet",
                 kSignals + kKept + Message(2, nullptr, "200", "Loose", "MessageStartBitPos(0) = 3\n"),
                 QStringLiteral("200 Loose_200 (it names no subnet)"),
                 {1, 2, 3},
-                {1, 1, 2}},
+                {1, 1, 2},
+                "These frames are not imported: 200 Loose_200 (it names no subnet)"},
         UefCase{"IdentifierBeyond29Bits",
                 kSignals + kKept + Message(2, "HS", "FFFFFFFF", "Wide", "MessageStartBitPos(0) = 3\n"),
                 QStringLiteral("FFFFFFFF Wide_FFFFFFFF (its identifier is beyond 29 bits)"),
                 {1, 2, 3},
-                {1, 1, 2}},
+                {1, 1, 2},
+                "These frames are not imported: FFFFFFFF Wide_FFFFFFFF"},
         UefCase{"PositionOfNoSignal",
                 kSignals + Message(1, "HS", "100", "Body", "MessageStartBitPos(0) = 1\nMessageStartBitPos(8) = 9\n"),
                 QStringLiteral("0x100 Body_100 signal 9 at bit 8 (no signal of the file has its number)"),
                 {1, 1, 3},
-                {0, 1, 0}},
+                {0, 1, 0},
+                "",
+                "signal 9 at bit 8"},
         UefCase{"PositionBeforeAnyMessage",
                 kSignals + "MessageStartBitPos(4) = 3\n" + kKept,
                 QStringLiteral("MessageStartBitPos(4) = 3 (it comes before any message)"),
                 {1, 2, 3},
-                {0, 1, 2}},
+                {0, 1, 2},
+                "",
+                "MessageStartBitPos(4)"},
         // Positions met before the message's embedded identifier lie under none of its groups.
         UefCase{"PositionBeforeTheEmbeddedIdentifier",
                 kSignals + Message(1, "HS", "300", "Paged",
                                    "MessageStartBitPos(8) = 3\nMessageEmbeddedID = $5\nMessageStartBitPos(16) = 1\n"),
                 QStringLiteral("0x300 Paged_300 signal 3 at bit 8 (it lies under no embedded identifier of its message)"),
                 {1, 1, 3},
-                {0, 1, 2}},
+                {0, 1, 2},
+                "",
+                "signal 3 at bit 8"},
         // A diagnostic identifier: the message has embedded identifiers, and a position before its first one
         // (here: it has none) lies under none.
         UefCase{"DiagnosticMessageWithoutEmbeddedIdentifier",
                 kSignals + kKept + Message(2, "HS", "7E8", "Answer", "MessageStartBitPos(8) = 1\n"),
                 QStringLiteral("0x7E8 Answer_7E8 signal 1 at bit 8 (it lies under no embedded identifier of its message)"),
                 {2, 2, 3},
-                {0, 1, 3}},
+                {0, 1, 3},
+                "",
+                "signal 1 at bit 8"},
         UefCase{"FunctionalRequestWithASignal",
                 kSignals + kKept + Message(2, "HS", "7DF", "Ask", "MessageStartBitPos(0) = 3\n"),
                 QStringLiteral("0x7DF Ask_7DF signal 3 at bit 0 (a functional request holds no signals)"),
                 {2, 2, 3},
-                {0, 1, 2}},
+                {0, 1, 2},
+                "",
+                "signal 3 at bit 0"},
         // A subnet of functional requests only gets no database: they are in none.
         UefCase{"FunctionalRequestAloneInItsSubnet",
                 kSignals + kKept + Message(2, "LS", "101", "Wake", ""),
                 QStringLiteral("101 Wake_101 (its subnet holds no frame: no database is written for it)"),
                 {1, 2, 3},
-                {1, 0, 0}},
+                {1, 0, 0},
+                "These frames are not imported: 101 Wake_101 (its subnet holds no frame"},
         UefCase{"SignalOfNoDataType",
                 kSignals + "SignalID = 4\nSignalLongName = Odd\nSignalShortName = Odd\nSignalLength = 8\n" +
                     Message(1, "HS", "100", "Body", "MessageStartBitPos(0) = 1\nMessageStartBitPos(8) = 4\n"),
                 QStringLiteral("0x100 Body_100.Odd (its data type is none the database holds)"),
                 {1, 1, 3},
-                {0, 1, 0}},
+                {0, 1, 0},
+                "cannot be stored and are not imported: Body_100.Odd"},
         // The second text of a value goes, counted as a text of the file.
         UefCase{"RepeatedStateValue",
                 kSignals + "SignalID = 5\nSignalLongName = Door\nSignalShortName = Door\nSignalDataType = ENM\n"
@@ -263,8 +285,33 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("0x100 Body_100 MessageStartBitPos(x) = 3 (its start bit is not a whole number from 0 to "
                                "511 or its signal number is no whole number of 32 bits)"),
                 {1, 1, 3},
-                {0, 1, 2}}),
+                {0, 1, 2},
+                "cannot be stored and are not imported: Body_100 MessageStartBitPos(x) = 3"}),
     [](const ::testing::TestParamInfo<UefCase> &info) { return std::string(info.param.name); });
+
+// The import error log names every message left out, in a section of its cause or in its list of what was left
+// out: a UEF log has no section of identifiers, so those beyond 29 bits are in that list too.
+TEST_F(UefConservation, TheErrorLogNamesEveryMessageLeftOut)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString log = m_dir.filePath(QStringLiteral("import.log"));
+    store->m_strErrorLogPath = log;
+    store->m_bErrorLogEnabled = 1;
+    const UefRun r = Import("GeneratedOn = 1\n" + kSignals + kKept +
+                            Message(2, "HS", "20000000", "Far", "MessageStartBitPos(0) = 3\n") +
+                            Message(3, nullptr, "210", "Adrift", "MessageStartBitPos(0) = 2\n"));
+    store->m_bErrorLogEnabled = 0;
+    store->m_strErrorLogPath.clear();
+    ASSERT_EQ(r.written, 1) << qPrintable(r.error);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    for (const char *entry : {"20000000 Far_20000000 (its identifier is beyond 29 bits)",
+                              "210 Adrift_210 (it names no subnet)"})
+        EXPECT_TRUE(text.contains(QStringLiteral("Left Out :") + QLatin1String(entry))) << entry << "\n"
+                                                                                        << qPrintable(text);
+    ExpectConserved(r, QStringLiteral("log"));
+}
 
 // A file whose every item is kept names nothing and counts each item once.
 TEST_F(UefConservation, AFileKeptWholeNamesNothing)

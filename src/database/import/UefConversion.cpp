@@ -401,11 +401,13 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 // the message is left out and named in the error log.
                 if (msg.ulCanId > 0x1FFFFFFFu || msg.bNumberUnread) {
                     // Told at the end and counted with every other frame left out.
+                    // The error log of a UEF import has no section of identifiers: its list of what was left
+                    // out names the message.
                     LeaveMessageOut(*this, signalList, signalIndex, msg,
                                     msg.bNumberUnread ? QStringLiteral("its number, CAN identifier or embedded "
                                                                        "identifier is no whole number of 32 bits")
                                                       : QStringLiteral("its identifier is beyond 29 bits"),
-                                    true);
+                                    false);
                     ImportErrorFrame refused;
                     refused.uiFrameId = msg.ulCanId;
                     refused.szAcronym = QString::asprintf("%X", msg.ulCanId);
