@@ -689,6 +689,8 @@ TEST_F(ForeignLogTest, MeasurementKindAndShortDataTable)
         {",0.25,,1A3,EXT,Rx,8,11", false, 0, 0, {}},
         {",0.25,,1A3,EXT,Rx,3,11,22", false, 0, 0, {}},
         {",0.25,,1A3,EXT,Rx,2,11,22", true, 0x1A3, 1, {0x11, 0x22}},
+        // The last byte is the rest of the line: with a field after it, it does not read and repeats the one before.
+        {",0.25,,1A4,EXT,Rx,2,33,44,55", true, 0x1A4, 1, {0x33, 0x33}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
