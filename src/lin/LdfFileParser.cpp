@@ -60,8 +60,8 @@ struct Item {
     bool block = false;
 };
 
-// Splits a body into items at ";" and at closing braces of depth 0; quoted texts are skipped whole.
-// False when the braces do not match.
+// Splits a body into items at ";" and at closing braces of depth 0; quoted texts are skipped whole (a quote never
+// spans lines, as where the sections are found). False when the braces do not match.
 bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemicolon = false)
 {
     Item cur;
@@ -72,7 +72,9 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
     qsizetype itemStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'"') {
+        if (c == u'\n') {
+            inQuote = false;
+        } else if (c == u'"') {
             inQuote = !inQuote;
         } else if (!inQuote && c == u'{') {
             if (depth == 0 && !cur.block) {
