@@ -235,11 +235,15 @@ Found Section(const QString &text, const char *word, qsizetype from, QString *bo
         ++i;
     if (i >= text.size() || text[i] != u'{')
         return Found::BadBraces;
+    // A quote ends at its line's end, as where a heading is found inside braces: the section ends at the brace
+    // that closes it there.
     int depth = 0;
     bool inQuote = false;
     for (qsizetype k = i; k < text.size(); ++k) {
         const QChar c = text[k];
-        if (c == u'"')
+        if (c == u'\n')
+            inQuote = false;
+        else if (c == u'"')
             inQuote = !inQuote;
         else if (!inQuote && c == u'{')
             ++depth;

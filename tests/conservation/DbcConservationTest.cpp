@@ -116,6 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
                     kHead + "BO_ 302 Ping: 0 Ecu\n SG_ Beat : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
                     QStringLiteral("0x12E Ping.Beat (it lies outside its frame's bytes)"),
                     {1, 0, 0}},
+        // A page signal beyond its frame goes alone; the page of the other keeps the multiplexor.
+        LeftOutCase{"PageSignalBeyondItsFrame",
+                    kHead + "BO_ 330 Pages: 2 Ecu\n SG_ Sel M : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ P1 m1 : 8|8@1+ (1,0) [0|255] \"\" Ecu\n SG_ P2 m2 : 60|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 330 P2 0 \"zero\" ;\n",
+                    QStringLiteral("0x14A Pages.P2 (it lies outside its frame's bytes)"),
+                    {1, 2, 0}},
+        // A multiplexor beyond its frame: no page can be told, and each goes, named.
+        LeftOutCase{"MultiplexorBeyondItsFrame",
+                    kHead + "BO_ 331 Gear: 2 Ecu\n SG_ Sel M : 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
+                            " SG_ G1 m1 : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QStringLiteral("0x14B Gear.Sel (it lies outside its frame's bytes)"),
+                    {1, 0, 0},
+                    2},
         LeftOutCase{"SignalBeforeAnyFrame",
                     kHead + " SG_ Stray : 0|8@1+ (1,0) [0|255] \"\" Ecu\nBO_ 303 Horn: 8 Ecu\n"
                             " SG_ Tone : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",

@@ -128,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("S8 (a signal of the Signals section has its name: the diagnostic frames alone take "
                                    "it)"),
                     LdfItem::Signal},
+        // A quote left open ends at its line's end: the section still ends at its own closing brace, and its items
+        // are read (the one without braces named).
+        LeftOutCase{"QuoteLeftOpenInADiagnosticFrame",
+                    {{"3diagsignals", "Diagnostic_signals {\n  MasterReqB0: 8, 0;\n}\n"},
+                     {"7diagframes", "Diagnostic_frames {\n  Extra: 0x3D;\n  Loose: 0x3C \"open;\n  MasterReq: 0x3C {\n"
+                                     "    MasterReqB0, 0;\n  }\n}\n"}},
+                    QStringLiteral("Extra: 0x3D (no signal block in braces)"),
+                    LdfItem::Frame},
         LeftOutCase{"SectionTheReaderDoesNotRead",
                     {{"5sporadic", "Node_composition {\n  configuration C1 {\n    A { B }\n  }\n}\n"}},
                     QStringLiteral("Node_composition (a section this reader does not read, at line 21)"),

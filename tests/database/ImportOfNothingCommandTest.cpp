@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ struct NothingCase {
     QByteArray some;            // the same with one frame taken
     QStringList kept;           // the databases already there (the UEF command writes "<target>_<SUBNET>.mdb")
     QString named;              // what the message names (the left-out text)
-    void (CTavorlinApp::*command)();
+    void (*command)();
 };
 
 class ImportOfNothingCommandTest : public testing_support::ImportCommandFixture<>,
@@ -63,7 +64,7 @@ protected:
     {
         m_files.Answer(Write(QLatin1String(c.source), content));
         m_files.Answer(Path(QStringLiteral("car.mdb")));
-        (TheApp().*c.command)();
+        c.command();
     }
 };
 
@@ -71,8 +72,10 @@ TEST_P(ImportOfNothingCommandTest, LeavesTheTargetAsItWasAndSaysWhy)
 {
     const NothingCase &c = GetParam();
     QMap<QString, QByteArray> before;
-    for (const QString &name : c.kept)
-        before.insert(name, Write(name, QByteArray("an earlier database: ") + name.toLatin1()));
+    for (const QString &name : c.kept) {
+        before.insert(name, QByteArray("an earlier database: ") + name.toLatin1());
+        Write(name, before.value(name));
+    }
     for (int run = 0; run < 2; ++run) {
         Messages().Clear();
         Run(c, c.nothing);
@@ -104,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                     QByteArray(kDbcHead) + "BO_ 400 Narrow: 8 Ecu\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
                     {QStringLiteral("car.mdb")},
                     QStringLiteral("4000 Wide (a standard identifier above 0x7FF)"),
-                    &CTavorlinApp::OnImportDbcFile},
+                    [] { TheApp().OnImportDbcFile(); }},
         NothingCase{"TextReport", "refused.txt",
                     "Report\n 1 Messages\nWide\nStandard Id: 999999999999\nByte count: 8\n0 Signals\n",
                     "Report\n 1 Messages\nNarrow\nStandard Id: 400\nByte count: 8\n0 Signals\n",
                     {QStringLiteral("car.mdb")},
                     QStringLiteral("999999999999 Wide (its identifier is not a whole number from 0 to 0x1FFFFFFF)"),
-                    &CTavorlinApp::OnImportVectorTxt},
+                    [] { TheApp().OnImportVectorTxt(); }},
         NothingCase{"Uef", "refused.uef",
                     "GeneratedOn = 12/01/2004\nSignalID = 1\nSignalLongName = Rpm\nSignalShortName = Rpm\n"
                     "SignalDataType = UNM\nSignalLength = 8\nMessageID = 1\nMessageSubnet = hs\n"
@@ -122,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "MessageCANID = $18FF0000\nMessageName = Engine\nMessageStartBitPos(0) = 1\n",
                     {QStringLiteral("car.mdb"), QStringLiteral("car_HS.mdb")},
                     QStringLiteral("2 frames were not imported"),
-                    &CTavorlinApp::OnImportUefFile},
+                    [] { TheApp().OnImportUefFile(); }},
         NothingCase{"Ldf", "refused.ldf",
                     QByteArray(kLdfHead) + "Frames {\n  F1: 0x10, M1, 9 {\n    S8, 0;\n  }\n"
                                            "  F2: 0x11, A, 0 {\n  }\n}\n" + kLdfTail,
                     QByteArray(kLdfHead) + "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n}\n" + kLdfTail,
                     {QStringLiteral("car.mdb")},
                     QStringLiteral("F1 (its size 9 is not 1 to 8 bytes)"),
-                    &CTavorlinApp::OnImportLdfFile}),
+                    [] { TheApp().OnImportLdfFile(); }}),
     [](const ::testing::TestParamInfo<NothingCase> &info) { return std::string(info.param.name); });
 
 } // namespace

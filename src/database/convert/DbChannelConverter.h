@@ -66,6 +66,9 @@ public:
     // successful." follows. False (every target as it was, no copy left) after a cancel, a failed template copy or
     // a database error (its message shown).
     bool WriteChannelDatabases(IImportProgress *progress = nullptr);
+    // Whether the read pass left out every frame of the source (each named) and so gave no channel a frame: the write
+    // pass then writes nothing, and every target stays as it was.
+    bool EveryFrameLeftOut() const;
 
     // One CommandId row into the list of its channel (1 to 12; others are counted and skipped); false when
     // stopped. A frame whose copy would pass the copy limits is left out before anything of it is copied and
@@ -89,6 +92,7 @@ public:
     static int32_t AddUnit(CUnitsGen &units, const QString &unit);
 
     std::vector<ConvFrameNode> m_aChannelFrames[kChannels]; // index channel - 1
+    int m_nFramesLeftOut = 0; // the frames the read pass left out for a number that does not read (named)
     std::vector<ConvFrameNode> m_aWorkFrames;
     CParameterSource m_source;
     // The older database's Fun_extended_data rows (one table for all channels), each address and extended
