@@ -137,14 +137,29 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
 // The ";"-ended statements of a body whose braces never hold a ";" (signal lists, byte arrays).
 QVector<Item> Statements(const QString &body)
 {
+    // A ';' in double quotes is text, as SplitItems reads it: a quote ends at its line's end.
     QVector<Item> out;
-    for (const QString &part : body.split(QLatin1Char(';'))) {
+    const auto take = [&out](QStringView part) {
         if (!part.trimmed().isEmpty()) {
             Item it;
-            it.head = part.trimmed();
+            it.head = part.trimmed().toString();
             out << it;
         }
+    };
+    bool inQuote = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (c == u'\n') {
+            inQuote = false;
+        } else if (c == u'"') {
+            inQuote = !inQuote;
+        } else if (c == u';' && !inQuote) {
+            take(QStringView(body).mid(start, i - start));
+            start = i + 1;
+        }
     }
+    take(QStringView(body).mid(start));
     return out;
 }
 
@@ -216,10 +231,14 @@ Found Section(const QString &text, const char *word, qsizetype from, QString *bo
             m = re.match(text, m.capturedEnd());
         return m;
     };
-    const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)));
+    // A word is made of letters and digits of any script, as the headings not read are told apart: an accented
+    // letter right before "Frames" makes one heading with it, not a word of its own before the keyword.
+    const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                QRegularExpression::UseUnicodePropertiesOption);
     QRegularExpressionMatch m = firstOnTop(re);
     if (!m.hasMatch()) {
-        const QRegularExpression containing(QStringLiteral("\\w*%1\\w*(?=\\s*\\{)").arg(QLatin1String(word)));
+        const QRegularExpression containing(QStringLiteral("\\w*%1\\w*(?=\\s*\\{)").arg(QLatin1String(word)),
+                                            QRegularExpression::UseUnicodePropertiesOption);
         m = firstOnTop(containing);
         if (!m.hasMatch())
             return Found::Missing;

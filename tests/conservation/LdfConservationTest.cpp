@@ -136,11 +136,30 @@ INSTANTIATE_TEST_SUITE_P(
                                      "    MasterReqB0, 0;\n  }\n}\n"}},
                     QStringLiteral("Extra: 0x3D (no signal block in braces)"),
                     LdfItem::Frame},
+        // An accented letter right before a keyword makes one heading with it (a word of any script's letters):
+        // the heading is read as that section, and not named as one this reader does not read.
+        LeftOutCase{"AccentedLetterBeforeAHeading",
+                    {{"4frames", "\xc3\xae" "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F3: 0x12, A, 1;\n"
+                                 "  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("F3: 0x12, A, 1 (no signal block in braces)"),
+                    LdfItem::Frame},
         LeftOutCase{"SectionTheReaderDoesNotRead",
                     {{"5sporadic", "Node_composition {\n  configuration C1 {\n    A { B }\n  }\n}\n"}},
                     QStringLiteral("Node_composition (a section this reader does not read, at line 21)"),
                     LdfItem::Section}),
     [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
+
+// A ';' in a quote left open is text up to the line's end, for the reader as for the counter: the statement after it
+// on that line is part of the quoted one, not a signal of its own.
+TEST_F(LdfConservationTest, ASemicolonInAQuoteLeftOpenEndsNoSignal)
+{
+    const QString path = Write({{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  Odd: 16, \"12; Gap: 8, 0, M1, A;\n"
+                                             "  T4: 4, 0xF, A, M1;\n}\n"}});
+    LDFParser ldf;
+    ASSERT_TRUE(ldf.Parse(path)) << Problems();
+    EXPECT_EQ(ldf.signalTable.keys(), (QStringList{QStringLiteral("Odd"), QStringLiteral("S8"), QStringLiteral("T4")}));
+    ExpectConserved(ldf, path);
+}
 
 // A heading with a letter after its keyword, as a public file writes it, is read as that section: the signals
 // get their encodings, and a warning names the heading as written. Nothing is left out.
