@@ -137,29 +137,15 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
 // The ";"-ended statements of a body whose braces never hold a ";" (signal lists, byte arrays).
 QVector<Item> Statements(const QString &body)
 {
-    // A ';' in double quotes is text, as SplitItems reads it: a quote ends at its line's end.
+    // A signal list holds no quoted text: every ';' ends a statement, a double quote in one is a character of it.
     QVector<Item> out;
-    const auto take = [&out](QStringView part) {
+    for (const QString &part : body.split(QLatin1Char(';'))) {
         if (!part.trimmed().isEmpty()) {
             Item it;
-            it.head = part.trimmed().toString();
+            it.head = part.trimmed();
             out << it;
         }
-    };
-    bool inQuote = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < body.size(); ++i) {
-        const QChar c = body[i];
-        if (c == u'\n') {
-            inQuote = false;
-        } else if (c == u'"') {
-            inQuote = !inQuote;
-        } else if (c == u';' && !inQuote) {
-            take(QStringView(body).mid(start, i - start));
-            start = i + 1;
-        }
     }
-    take(QStringView(body).mid(start));
     return out;
 }
 

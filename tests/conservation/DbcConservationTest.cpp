@@ -153,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                             ";BO_ 305 Washer: 8 Ecu\n SG_ Pump : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
                     QStringLiteral("SG_ Pump (its frame line is turned off)"),
                     {1, 1, 0},
-                    2},
+                    2,
+                    QStringLiteral("Signal not imported: its frame line is turned off"),
+                    1},
         // A frame line without its identifier: named by its text, its signal goes with it.
         LeftOutCase{"FrameLineWithoutIdentifier",
                     kHead + "BO_ Lamp: 8 Ecu\n SG_ Dim : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
@@ -173,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "VAL_ 99999999999 Flow 0 \"dry\" 1 \"wet\" ;\nVAL_ 317 Flow 2 \"full\" ;\n",
                     QStringLiteral("VAL_ 99999999999 Flow (its identifier is not a whole number from 0 to 4294967295)"),
                     {1, 1, 1}},
+        // A value that is no whole number goes alone, named; the pairs after it are read.
+        LeftOutCase{"ValueThatIsNoWholeNumber",
+                    kHead + "BO_ 318 Tank: 8 Ecu\n SG_ Fill : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 318 Fill 0 \"empty\" 1.5 \"half\" 2 \"full\" ;\n",
+                    QStringLiteral("0x13E Tank.Fill 1.5 (its value is not a whole number)"),
+                    {1, 1, 2},
+                    1,
+                    QStringLiteral("Value description not imported: the value 1.5 of signal Fill is not a whole number")},
         LeftOutCase{"ValueTextsOfNoSignal",
                     kHead + "BO_ 308 Heater: 8 Ecu\n SG_ Temp : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "VAL_ 308 Blower 0 \"off\" 1 \"on\" ;\nVAL_ 308 Temp 0 \"cold\" ;\n",
@@ -188,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("Frame not imported: its DLC is not a whole number from 0 to 64")},
         // A mark after a signal's name that is no multiplexing mark: the line is no signal this import reads.
         LeftOutCase{"MarkAfterTheNameThatIsNoMultiplexingMark",
-                    kHead + "BO_ 315 Vent: 8 Ecu\n SG_ Flap X : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                    kHead + "BO_ 315 Vent: 8 Ecu\n SG_ Flap Mx : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             " SG_ Fan : 8|8@1+ (1,0) [0|255] \"\" Ecu\n",
-                    QStringLiteral("0x13B Vent.Flap X (what follows its name is no multiplexing mark)"),
+                    QStringLiteral("0x13B Vent.Flap Mx (what follows its name is no multiplexing mark)"),
                     {1, 1, 0},
                     1,
                     QStringLiteral("Signal not imported: what follows its name is no multiplexing mark")},

@@ -143,21 +143,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  "  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
                     QStringLiteral("F3: 0x12, A, 1 (no signal block in braces)"),
                     LdfItem::Frame},
+        // The same for the diagnostic frames: a heading that holds their keyword is read as their section.
+        LeftOutCase{"LetterBeforeTheDiagnosticFramesHeading",
+                    {{"3diagsignals", "Diagnostic_signals {\n  MasterReqB0: 8, 0;\n}\n"},
+                     {"7diagframes", "\xc3\xb6" "Diagnostic_frames {\n  Extra: 0x3D;\n  MasterReq: 0x3C {\n"
+                                     "    MasterReqB0, 0;\n  }\n}\n"}},
+                    QStringLiteral("Extra: 0x3D (no signal block in braces)"),
+                    LdfItem::Frame},
         LeftOutCase{"SectionTheReaderDoesNotRead",
                     {{"5sporadic", "Node_composition {\n  configuration C1 {\n    A { B }\n  }\n}\n"}},
                     QStringLiteral("Node_composition (a section this reader does not read, at line 21)"),
                     LdfItem::Section}),
     [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
 
-// A ';' in a quote left open is text up to the line's end, for the reader as for the counter: the statement after it
-// on that line is part of the quoted one, not a signal of its own.
-TEST_F(LdfConservationTest, ASemicolonInAQuoteLeftOpenEndsNoSignal)
+// A signal list holds no quoted text: a double quote left open in a statement is a character of it, and the ';'
+// after it ends the statement, for the reader as for the counter.
+TEST_F(LdfConservationTest, AQuoteInASignalListEndsNoStatementEarlyOrLate)
 {
     const QString path = Write({{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  Odd: 16, \"12; Gap: 8, 0, M1, A;\n"
                                              "  T4: 4, 0xF, A, M1;\n}\n"}});
     LDFParser ldf;
     ASSERT_TRUE(ldf.Parse(path)) << Problems();
-    EXPECT_EQ(ldf.signalTable.keys(), (QStringList{QStringLiteral("Odd"), QStringLiteral("S8"), QStringLiteral("T4")}));
+    EXPECT_EQ(ldf.signalTable.keys(),
+              (QStringList{QStringLiteral("Gap"), QStringLiteral("Odd"), QStringLiteral("S8"), QStringLiteral("T4")}));
     ExpectConserved(ldf, path);
 }
 

@@ -301,8 +301,8 @@ inline QStringList LdfItems(const QString &body, bool blocksEnd)
 }
 
 // A LIN description file: every top-level heading is a section; the items of the sections whose heading holds
-// "Frames" (and "Diagnostic_frames", whose frames join them) are frames, of "Signals" and "Diagnostic_signals"
-// signals, and the items inside each table of "Schedule_tables" schedule entries. The items of a section the
+// "Frames" or "Diagnostic_frames" (whose frames join them) are frames, of those whose heading holds "Signals" or
+// "Diagnostic_signals" signals, and the items inside each table of "Schedule_tables" schedule entries. The items of a section the
 // reader named as not read (its heading at one of notRead) are left out with it and not counted.
 inline Counted CountLdf(const QString &textWithoutComments, const QList<qsizetype> &notRead = {})
 {
@@ -311,24 +311,14 @@ inline Counted CountLdf(const QString &textWithoutComments, const QList<qsizetyp
         ++c.sections;
         if (notRead.contains(s.at))
             continue;
-        if (s.heading.contains(QLatin1String("Frames")) || s.heading == QLatin1String("Diagnostic_frames"))
+        if (s.heading.contains(QLatin1String("Frames")) || s.heading.contains(QLatin1String("Diagnostic_frames")))
             c.frames += int(LdfItems(s.body, true).size());
-        else if (s.heading.contains(QLatin1String("Signals")) || s.heading == QLatin1String("Diagnostic_signals")) {
-            // Signal statements end at each ';' outside quotes (a byte array's initial values in braces hold none).
-            QString part;
-            bool quote = false;
-            for (const QChar ch : s.body + QLatin1Char(';')) {
-                if (ch == u'\n')
-                    quote = false;
-                if (ch == u'"')
-                    quote = !quote;
-                if (ch != u';' || quote) {
-                    part += ch;
-                    continue;
-                }
+        else if (s.heading.contains(QLatin1String("Signals")) ||
+                 s.heading.contains(QLatin1String("Diagnostic_signals"))) {
+            // Signal statements end at each ';' (a byte array's initial values in braces hold none; a signal list
+            // holds no quoted text).
+            for (const QString &part : s.body.split(QLatin1Char(';')))
                 c.sigs += part.trimmed().isEmpty() ? 0 : 1;
-                part.clear();
-            }
         } else if (s.heading.contains(QLatin1String("Schedule_tables"))) {
             for (const QString &table : LdfItems(s.body, true)) {
                 const qsizetype open = table.indexOf(QLatin1Char('{'));
