@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Bit 60 of a 2-byte frame: no frame of the bus decodes it.
         LeftOutCase{"IntelSignalBeyondItsFrame",
                     kHead + "BO_ 300 Door: 2 Ecu\n SG_ Latch : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
-                            " SG_ Far : 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
+                            " SG_ Far: 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
                             "VAL_ 300 Far 1 \"one\" 2 \"two\" ;\nVAL_ 300 Latch 0 \"open\" ;\n",
                     QStringLiteral("0x12C Door.Far (it lies outside its frame's bytes)"),
                     {1, 1, 1}},
@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "VAL_ 330 P2 0 \"zero\" ;\n",
                     QStringLiteral("0x14A Pages.P2 (it lies outside its frame's bytes)"),
                     {1, 2, 0}},
+        // A page value that does not read leaves its signal out, named; the frame keeps its multiplexor.
+        LeftOutCase{"PageValueThatDoesNotRead",
+                    kHead + "BO_ 332 Radio: 8 Ecu\n SG_ Sel M : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ Band m99999999999 : 8|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QStringLiteral("0x14C Radio.Band (its page value m99999999999 is not a whole number from 0 to "
+                                   "4294967295)"),
+                    {1, 1, 0}},
         // A multiplexor beyond its frame: no page can be told, and each goes, named.
         LeftOutCase{"MultiplexorBeyondItsFrame",
                     kHead + "BO_ 331 Gear: 2 Ecu\n SG_ Sel M : 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
@@ -169,11 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "VAL_ 999 Level 0 \"off\" 1 \"low\" 2 \"high\" 3 ;\n",
                     QStringLiteral("VAL_ 999 Level (no frame of that identifier is imported)"),
                     {1, 1, 0}},
-        // Digits beyond 32 bits are no identifier: the value texts of no frame, named.
+        // Digits beyond 32 bits are no identifier: the value texts of no frame, named (a line of no pairs names
+        // nothing; the values of an environment variable, named by a word, are no frame's and not counted).
         LeftOutCase{"ValueTextsOfAnIdentifierBeyond32Bits",
                     kHead + "BO_ 317 Pump: 8 Ecu\n SG_ Flow : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
-                            "VAL_ 99999999999 Flow 0 \"dry\" 1 \"wet\" ;\nVAL_ 317 Flow 2 \"full\" ;\n",
-                    QStringLiteral("VAL_ 99999999999 Flow (its identifier is not a whole number from 0 to 4294967295)"),
+                            "VAL_ 10000000000 Flow 0 \"dry\" 1 \"wet\" ;\nVAL_ 317 Flow 2 \"full\" ;\n"
+                            "VAL_ 20000000000 Flow ;\nVAL_ EnvLamp 0 \"off\" 1 \"on\" ;\n",
+                    QStringLiteral("VAL_ 10000000000 Flow (its identifier is not a whole number from 0 to 4294967295)"),
                     {1, 1, 1}},
         // A value that is no whole number goes alone, named; the pairs after it are read.
         LeftOutCase{"ValueThatIsNoWholeNumber",
@@ -231,13 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
                     2}),
     [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
 
-// A value text is kept as written between its quotes, the blanks before it aside and an escaped quote a quote; the
-// values of two lines of one signal follow each other.
+// A value text is kept as written between its quotes, the blanks before it aside and an escaped quote a quote (an
+// empty text too, and the pairs after it); the values of two lines of one signal follow each other.
 TEST(DbcConservationTest, ValueTextsAreKeptAsWritten)
 {
     CDbcImporter dbc;
     ASSERT_EQ(dbc.ParseBytes(kHead + "BO_ 316 Mode: 8 Ecu\n SG_ Gear : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
-                                     "VAL_ 316 Gear 0 \"  idle\" 1 \"say \\\"hi\\\"\" ;\nVAL_ 316 Gear 2 \"two words\";\n",
+                                     "VAL_ 316 Gear 0 \"  idle\" 1 \"say \\\"hi\\\"\" ;\nVAL_ 316 Gear 2 \"two words\" 3 \"\" "
+                                     "4 \"four\" 5 \"\\\"\";\n",
                              QStringLiteral("texts.dbc")),
               1);
     ASSERT_NE(dbc.pFrameHead, nullptr);
@@ -246,7 +256,8 @@ TEST(DbcConservationTest, ValueTextsAreKeptAsWritten)
     for (const ValueTextNode *v = dbc.pFrameHead->pSignals->pValues; v; v = v->pNext)
         texts << QString::number(v->lValue) + QLatin1Char('=') + v->strText;
     EXPECT_EQ(texts, (QStringList{QStringLiteral("0=idle"), QStringLiteral("1=say \"hi\""),
-                                  QStringLiteral("2=two words")}));
+                                  QStringLiteral("2=two words"), QStringLiteral("3="), QStringLiteral("4=four"),
+                                  QStringLiteral("5=\"")}));
 }
 
 // A signal that just fits its frame is taken: the last bit of an Intel 2-byte frame, and a Motorola signal that
