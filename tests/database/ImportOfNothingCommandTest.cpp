@@ -1,7 +1,7 @@
 // Every import command, run on a source whose every frame is left out: the databases already at the target stay
 // byte for byte as they were, no other database appears, and the last message says that no frame could be imported
-// and names what was left out. A source of one frame taken still replaces the target, so the refusal is the empty
-// import's alone.
+// and names what was left out. A source of one frame taken (and one left out) still replaces the target, so the
+// refusal is the empty import's alone.
 #include "app/TavorlinApp.h"
 #include "database/import/ImportModel.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -39,7 +39,7 @@ struct NothingCase {
     const char *name;
     const char *source;         // the file name: its suffix picks the command
     QByteArray nothing;         // every frame of it is left out
-    QByteArray some;            // the same with one frame taken
+    QByteArray some;            // one frame taken, another left out
     QStringList kept;           // the databases already there (the UEF command writes "<target>_<SUBNET>.mdb")
     QString named;              // what the message names (the left-out text)
     void (*command)();
@@ -90,7 +90,7 @@ TEST_P(ImportOfNothingCommandTest, LeavesTheTargetAsItWasAndSaysWhy)
         EXPECT_TRUE(said.contains(c.named)) << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("Database not Generated Successfully"))) << said.toStdString();
     }
-    // One frame taken: the target is replaced as by any import.
+    // One frame taken, one left out: the target is replaced as by any import.
     Messages().Clear();
     Run(c, c.some);
     EXPECT_NE(Bytes(Path(c.kept.back())), before.value(c.kept.back()))
@@ -104,13 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         NothingCase{"Dbc", "refused.dbc",
                     QByteArray(kDbcHead) + "BO_ 4000 Wide: 8 Ecu\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                                            "BO_ Lost: 8 Ecu\n SG_ B : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
-                    QByteArray(kDbcHead) + "BO_ 400 Narrow: 8 Ecu\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QByteArray(kDbcHead) + "BO_ 400 Narrow: 8 Ecu\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                                           "BO_ 4000 Wide: 8 Ecu\n",
                     {QStringLiteral("car.mdb")},
                     QStringLiteral("4000 Wide (a standard identifier above 0x7FF)"),
                     [] { TheApp().OnImportDbcFile(); }},
         NothingCase{"TextReport", "refused.txt",
                     "Report\n 1 Messages\nWide\nStandard Id: 999999999999\nByte count: 8\n0 Signals\n",
-                    "Report\n 1 Messages\nNarrow\nStandard Id: 400\nByte count: 8\n0 Signals\n",
+                    "Report\n 2 Messages\nNarrow\nStandard Id: 400\nByte count: 8\n0 Signals\n"
+                    "Wide\nStandard Id: 999999999999\nByte count: 8\n0 Signals\n",
                     {QStringLiteral("car.mdb")},
                     QStringLiteral("999999999999 Wide (its identifier is not a whole number from 0 to 0x1FFFFFFF)"),
                     [] { TheApp().OnImportVectorTxt(); }},
@@ -122,14 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "MessageStartBitPos(8) = 1\n",
                     "GeneratedOn = 12/01/2004\nSignalID = 1\nSignalLongName = Rpm\nSignalShortName = Rpm\n"
                     "SignalDataType = UNM\nSignalLength = 8\nMessageID = 1\nMessageSubnet = hs\n"
-                    "MessageCANID = $18FF0000\nMessageName = Engine\nMessageStartBitPos(0) = 1\n",
+                    "MessageCANID = $18FF0000\nMessageName = Engine\nMessageStartBitPos(0) = 1\n"
+                    "MessageID = 2\nMessageSubnet = hs\nMessageCANID = $FFFFFFFF\nMessageName = Gearbox\n"
+                    "MessageStartBitPos(8) = 1\n",
                     {QStringLiteral("car.mdb"), QStringLiteral("car_HS.mdb")},
                     QStringLiteral("2 frames were not imported"),
                     [] { TheApp().OnImportUefFile(); }},
         NothingCase{"Ldf", "refused.ldf",
                     QByteArray(kLdfHead) + "Frames {\n  F1: 0x10, M1, 9 {\n    S8, 0;\n  }\n"
                                            "  F2: 0x11, A, 0 {\n  }\n}\n" + kLdfTail,
-                    QByteArray(kLdfHead) + "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n}\n" + kLdfTail,
+                    QByteArray(kLdfHead) + "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n"
+                                           "  F2: 0x11, A, 9 {\n    T4, 0;\n  }\n}\n" + kLdfTail,
                     {QStringLiteral("car.mdb")},
                     QStringLiteral("F1 (its size 9 is not 1 to 8 bytes)"),
                     [] { TheApp().OnImportLdfFile(); }}),
