@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeftOutCase{"ValueTextsOfAnIdentifierBeyond32Bits",
                     kHead + "BO_ 317 Pump: 8 Ecu\n SG_ Flow : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "VAL_ 10000000000 Flow 0 \"dry\" 1 \"wet\" ;\nVAL_ 317 Flow 2 \"full\" ;\n"
-                            "VAL_ 20000000000 Flow ;\nVAL_ EnvLamp 0 \"off\" 1 \"on\" ;\n",
+                            "VAL_ 20000000000 Flow ;\nVAL_ EnvLamp 0 \"off\" 1 \"on\" ;\n"
+                            "VAL_ EnvLamp Mode 0 \"off\" ;\n",
                     QStringLiteral("VAL_ 10000000000 Flow (its identifier is not a whole number from 0 to 4294967295)"),
                     {1, 1, 1}},
         // A value that is no whole number goes alone, named; the pairs after it are read.
@@ -230,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     QString(),
                     1},
+        // Two frames of identifier 0 with their value lines written twice: the first frame keeps both lines' texts;
+        // those of the second frame's signal are named with their lines.
+        LeftOutCase{"TwoFramesOfIdentifierZeroWithRepeatedValueLines",
+                    kHead + "BO_ 0 First: 8 Ecu\n SG_ Low : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 0 Second: 8 Ecu\n SG_ High : 8|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 0 Low 1 \"a\" 2 \"b\" ;\nVAL_ 0 Low 1 \"a\" 2 \"b\" ;\n"
+                            "VAL_ 0 High 1 \"c\" ;\nVAL_ 0 High 1 \"c\" ;\n",
+                    QStringLiteral("0 Second (an earlier frame has its identifier)"),
+                    {1, 1, 4},
+                    3},
         // The second frame of an identifier goes, with its signal and its value texts.
         LeftOutCase{"RepeatedIdentifier",
                     kHead + "BO_ 309 Gauge: 8 Ecu\n SG_ Needle : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
