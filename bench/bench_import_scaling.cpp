@@ -173,7 +173,7 @@ void BM_DbcValueLine(benchmark::State &state)
 
 BENCHMARK(BM_DbcParseLines)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_TextReportParseLines)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_DbcValueLine)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_DbcValueLine)->Arg(40000)->Arg(80000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "database/import/DbcImporter.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -69,8 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const source_counts::Counted kept = source_counts::DbcKept(dbc);
     const source_counts::Counted named = source_counts::DbcNamed(dbc);
     if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||
-        kept.values + named.values != counted.values)
+        kept.values + named.values != counted.values) {
+        std::fprintf(stderr, "frames %d+%d/%d signals %d+%d/%d values %d+%d/%d (kept+named/counted)\n", kept.frames,
+                     named.frames, counted.frames, kept.sigs, named.sigs, counted.sigs, kept.values, named.values,
+                     counted.values);
         std::abort(); // an item left out without a name
+    }
     for (const VectorFrameNode *f = dbc.pInvalidFrameHead; f; f = f->pNext)
         CheckSignals(f->pSignals);
     dbc.AssignDefaultDataTypes();

@@ -8,6 +8,7 @@
 #include "lin/LdfParser.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -48,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const source_counts::Counted kept = source_counts::LdfKept(parser);
         const source_counts::Counted named = source_counts::LdfNamed(parser);
         if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||
-            kept.entries + named.entries != counted.entries || kept.sections + named.sections != counted.sections)
+            kept.entries + named.entries != counted.entries || kept.sections + named.sections != counted.sections) {
+            std::fprintf(stderr,
+                         "frames %d+%d/%d signals %d+%d/%d entries %d+%d/%d sections %d+%d/%d (kept+named/counted)\n",
+                         kept.frames, named.frames, counted.frames, kept.sigs, named.sigs, counted.sigs, kept.entries,
+                         named.entries, counted.entries, kept.sections, named.sections, counted.sections);
             std::abort(); // an item left out without a name
+        }
     }
     for (const LdfEncodingType &e : parser.encodingTypes) {
         const LdfLogicalValues &values = e.logicalValues;

@@ -1,13 +1,15 @@
 // Any bytes as a Vector database text report, read by its reader. What must hold: the parse ends (0 only when
 // the report has no " Messages" line); the frame list is linked both ways and ends at its tail; every text fits
 // its 259 characters and every name and comment its 50 where the reader cuts them; and every frame and signal of
-// the report is kept or named (the conservation check against a keyword counter).
+// the report, and every value text of its signals, is kept or named (the conservation check against a keyword
+// counter).
 #include "FuzzSupport.h"
 #include "SourceCounts.h"
 
 #include "database/import/VectorTxtImporter.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -40,8 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const source_counts::Counted counted = source_counts::CountTextReport(bytes);
         const source_counts::Counted kept = source_counts::TextReportKept(txt);
         const source_counts::Counted named = source_counts::TextReportNamed(txt);
-        if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs)
+        if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||
+            kept.values + named.values != counted.values) {
+            std::fprintf(stderr, "frames %d+%d/%d signals %d+%d/%d values %d+%d/%d (kept+named/counted)\n",
+                         kept.frames, named.frames, counted.frames, kept.sigs, named.sigs, counted.sigs, kept.values,
+                         named.values, counted.values);
             std::abort(); // an item left out without a name
+        }
     }
     txt.FreeLists();
     return 0;

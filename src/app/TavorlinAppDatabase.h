@@ -237,6 +237,10 @@ public:
     static void OfferErrorLog();
     // The message that ends an import, with how many signals of the source the database lacks (when any).
     static QString WithLeftOutSignals(const QString &message, const ImportLeftOutSignals &leftOut);
+    // After the parse: when it took no frame and left something out (every frame of the source went), the import
+    // would write an empty database over the target. Tells so, with what was left out, and gives true: the command
+    // ends there and the target stays as it was.
+    static bool RefuseImportOfNothing(const QString &source, bool anyFrameTaken, const ImportLeftOutSignals &leftOut);
     // Set by the progress dialog's Cancel on the user-interface thread, polled by the import worker.
     std::atomic<uint32_t> m_bCancelRequested{0};
     // Set while a database is generated; the hot keys are ignored meanwhile.

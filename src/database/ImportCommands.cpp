@@ -70,6 +70,19 @@ QString CTavorlinAppDatabase::WithLeftOutSignals(const QString &message, const I
     return leftOutText.isEmpty() ? message : message + QStringLiteral("\n\n") + leftOutText;
 }
 
+bool CTavorlinAppDatabase::RefuseImportOfNothing(const QString &source, bool anyFrameTaken,
+                                                  const ImportLeftOutSignals &leftOut)
+{
+    if (anyFrameTaken || !leftOut.Any())
+        return false;
+    MessageService::Show(
+        WithLeftOutSignals(Tr("No frame of %1 can be imported: every one was left out, and no database was written.")
+                               .arg(QFileInfo(source).fileName()),
+                           leftOut),
+        platform::MsgOk | platform::MsgIconWarning);
+    return true;
+}
+
 void CTavorlinAppDatabase::OfferErrorLog()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -162,9 +175,10 @@ void CTavorlinAppDatabase::OnImportUefFile()
                 progress->End(result != 0);
         });
         if (written) {
+            // Every message of the source left out: no subnet's database was written, and the message says why.
             if (store->m_bDbGenerated == 1)
                 MessageService::Show(WithLeftOutSignals(ResString(63828), uef.m_leftOut));
-            else
+            else if (!RefuseImportOfNothing(sourcePath, false, uef.m_leftOut))
                 MessageService::Show(Tr("Database not Generated Successfully."));
             OfferErrorLog();
         }
@@ -259,6 +273,10 @@ void CTavorlinAppDatabase::OnImportVectorTxt()
     });
     if (!parsed) {
         // A report read in part (cancelled) leaves nothing for a later import.
+        txt.FreeLists();
+        return;
+    }
+    if (RefuseImportOfNothing(sourcePath, txt.pFrameHead != nullptr, txt.ParseLeftOut())) {
         txt.FreeLists();
         return;
     }

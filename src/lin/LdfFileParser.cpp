@@ -60,8 +60,8 @@ struct Item {
     bool block = false;
 };
 
-// Splits a body into items at ";" and at closing braces of depth 0; quoted texts are skipped whole.
-// False when the braces do not match.
+// Splits a body into items at ";" and at closing braces of depth 0; quoted texts are skipped whole (a quote never
+// spans lines, as where the sections are found). False when the braces do not match.
 bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemicolon = false)
 {
     Item cur;
@@ -72,7 +72,9 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
     qsizetype itemStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'"') {
+        if (c == u'\n') {
+            inQuote = false;
+        } else if (c == u'"') {
             inQuote = !inQuote;
         } else if (!inQuote && c == u'{') {
             if (depth == 0 && !cur.block) {
@@ -135,6 +137,7 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
 // The ";"-ended statements of a body whose braces never hold a ";" (signal lists, byte arrays).
 QVector<Item> Statements(const QString &body)
 {
+    // A signal list holds no quoted text: every ';' ends a statement, a double quote in one is a character of it.
     QVector<Item> out;
     for (const QString &part : body.split(QLatin1Char(';'))) {
         if (!part.trimmed().isEmpty()) {
@@ -214,10 +217,14 @@ Found Section(const QString &text, const char *word, qsizetype from, QString *bo
             m = re.match(text, m.capturedEnd());
         return m;
     };
-    const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)));
+    // A word is made of letters and digits of any script, as the headings not read are told apart: an accented
+    // letter right before "Frames" makes one heading with it, not a word of its own before the keyword.
+    const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                QRegularExpression::UseUnicodePropertiesOption);
     QRegularExpressionMatch m = firstOnTop(re);
     if (!m.hasMatch()) {
-        const QRegularExpression containing(QStringLiteral("\\w*%1\\w*(?=\\s*\\{)").arg(QLatin1String(word)));
+        const QRegularExpression containing(QStringLiteral("\\w*%1\\w*(?=\\s*\\{)").arg(QLatin1String(word)),
+                                            QRegularExpression::UseUnicodePropertiesOption);
         m = firstOnTop(containing);
         if (!m.hasMatch())
             return Found::Missing;
@@ -233,11 +240,15 @@ Found Section(const QString &text, const char *word, qsizetype from, QString *bo
         ++i;
     if (i >= text.size() || text[i] != u'{')
         return Found::BadBraces;
+    // A quote ends at its line's end, as where a heading is found inside braces: the section ends at the brace
+    // that closes it there.
     int depth = 0;
     bool inQuote = false;
     for (qsizetype k = i; k < text.size(); ++k) {
         const QChar c = text[k];
-        if (c == u'"')
+        if (c == u'\n')
+            inQuote = false;
+        else if (c == u'"')
             inQuote = !inQuote;
         else if (!inQuote && c == u'{')
             ++depth;

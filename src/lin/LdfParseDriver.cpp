@@ -134,8 +134,10 @@ bool LDFParser::Parse(const QString &path, IImportProgress *progress)
     if (!shown.Fill())
         return false; // terminated: no entry, the cancel request stays for the import to see
 
-    if (frames.isEmpty() && eventTriggeredFrames.isEmpty() && diagnosticFrames.isEmpty())
+    if (frames.isEmpty() && eventTriggeredFrames.isEmpty() && diagnosticFrames.isEmpty()) {
+        everyFrameLeftOut = LeftOutCount(LdfItem::Frame) > 0;
         return ldf::Fail(QStringLiteral("Parsing not completed since No Frames Listed in the LDF File"));
+    }
     InitFrameBuffers();
     return true;
 }

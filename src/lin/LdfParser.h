@@ -189,6 +189,8 @@ public:
     // leftOut (when given) receives what the database was written without.
     int GenerateDatabase(const QString &targetPath, class IImportProgress *progress,
                          struct ImportLeftOutSignals *leftOut = nullptr);
+    // What the parse left out, each entry named and each frame counted, as the import's end tells it.
+    struct ImportLeftOutSignals ParseLeftOut() const;
 
     LdfFrame *FrameByName(const QString &name);
     const LdfEventTriggeredFrame *EventTriggeredByName(const QString &name) const;
@@ -223,6 +225,9 @@ public:
     QVector<LdfLeftOut> leftOut;
     int LeftOutCount(LdfItem kind) const;
     int sectionsRead = 0; // the top-level sections a reader took
+    // The parse read every section but took no frame, as every frame it lists was left out (named in leftOut):
+    // refused as a file of no frames, though what it says is why nothing can be imported.
+    bool everyFrameLeftOut = false;
 
 private:
     // The one way an item is left out: recorded with its kind and warned about.

@@ -173,6 +173,10 @@ void CTavorlinAppSignals::OnImportDbcFile()
         dbc.FreeFrames();
         return;
     }
+    if (CTavorlinAppDatabase::RefuseImportOfNothing(sourcePath, dbc.pFrameHead != nullptr, dbc.ParseLeftOut())) {
+        dbc.FreeFrames();
+        return;
+    }
 
     // The wizard shows and edits the parsed frames through the application's text importer.
     model.FreeLists();

@@ -61,6 +61,8 @@ struct LeftOutCase {
     QString named; // the entry that names what was left out
     Counted kept;
     int namedCount = 1; // every entry the parse names
+    QString problem = {}; // a line of the error log's list of lines not read or not imported ("" none asked for)
+    int invalid = 0;    // the frames in the error log's list of invalid identifiers
 };
 
 class DbcLeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
@@ -84,6 +86,16 @@ TEST_P(DbcLeftOutTest, NamesWhatItLeavesOutAndKeepsTheRest)
                 listed = listed || p.strError == QStringLiteral("Signal not imported: ") + why;
             EXPECT_TRUE(listed) << why.toStdString();
         }
+        if (!c.problem.isEmpty()) {
+            QStringList problems;
+            for (const ImportLineProblem &p : dbc.LineProblems())
+                problems << p.strError;
+            EXPECT_TRUE(problems.contains(c.problem)) << problems.join(QStringLiteral(" | ")).toStdString();
+        }
+        int invalid = 0;
+        for (const VectorFrameNode *f = dbc.pInvalidFrameHead; f; f = f->pNext)
+            ++invalid;
+        EXPECT_EQ(invalid, c.invalid);
         EXPECT_TRUE(left.Any());
         const Counted kept = source_counts::DbcKept(dbc);
         EXPECT_EQ(kept.frames, c.kept.frames);
@@ -101,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Bit 60 of a 2-byte frame: no frame of the bus decodes it.
         LeftOutCase{"IntelSignalBeyondItsFrame",
                     kHead + "BO_ 300 Door: 2 Ecu\n SG_ Latch : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
-                            " SG_ Far : 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
+                            " SG_ Far: 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
                             "VAL_ 300 Far 1 \"one\" 2 \"two\" ;\nVAL_ 300 Latch 0 \"open\" ;\n",
                     QStringLiteral("0x12C Door.Far (it lies outside its frame's bytes)"),
                     {1, 1, 1}},
@@ -116,6 +128,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kHead + "BO_ 302 Ping: 0 Ecu\n SG_ Beat : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
                     QStringLiteral("0x12E Ping.Beat (it lies outside its frame's bytes)"),
                     {1, 0, 0}},
+        // A page signal beyond its frame goes alone; the page of the other keeps the multiplexor.
+        LeftOutCase{"PageSignalBeyondItsFrame",
+                    kHead + "BO_ 330 Pages: 2 Ecu\n SG_ Sel M : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ P1 m1 : 8|8@1+ (1,0) [0|255] \"\" Ecu\n SG_ P2 m2 : 60|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 330 P2 0 \"zero\" ;\n",
+                    QStringLiteral("0x14A Pages.P2 (it lies outside its frame's bytes)"),
+                    {1, 2, 0}},
+        // A page value that does not read leaves its signal out, named; the frame keeps its multiplexor.
+        LeftOutCase{"PageValueThatDoesNotRead",
+                    kHead + "BO_ 332 Radio: 8 Ecu\n SG_ Sel M : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ Band m99999999999 : 8|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QStringLiteral("0x14C Radio.Band (its page value m99999999999 is not a whole number from 0 to "
+                                   "4294967295)"),
+                    {1, 1, 0}},
+        // A multiplexor beyond its frame: no page can be told, and each goes, named.
+        LeftOutCase{"MultiplexorBeyondItsFrame",
+                    kHead + "BO_ 331 Gear: 2 Ecu\n SG_ Sel M : 60|4@1+ (1,0) [0|15] \"\" Ecu\n"
+                            " SG_ G1 m1 : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QStringLiteral("0x14B Gear.Sel (it lies outside its frame's bytes)"),
+                    {1, 0, 0},
+                    2},
         LeftOutCase{"SignalBeforeAnyFrame",
                     kHead + " SG_ Stray : 0|8@1+ (1,0) [0|255] \"\" Ecu\nBO_ 303 Horn: 8 Ecu\n"
                             " SG_ Tone : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
@@ -127,29 +160,60 @@ INSTANTIATE_TEST_SUITE_P(
                             ";BO_ 305 Washer: 8 Ecu\n SG_ Pump : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
                     QStringLiteral("SG_ Pump (its frame line is turned off)"),
                     {1, 1, 0},
-                    2},
+                    2,
+                    QStringLiteral("Signal not imported: its frame line is turned off"),
+                    1},
         // A frame line without its identifier: named by its text, its signal goes with it.
         LeftOutCase{"FrameLineWithoutIdentifier",
                     kHead + "BO_ Lamp: 8 Ecu\n SG_ Dim : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "BO_ 306 Mirror: 8 Ecu\n SG_ Fold : 0|1@1+ (1,0) [0|1] \"\" Ecu\n",
                     QStringLiteral("BO_ Lamp: 8 Ecu (no decimal identifier or no name before ':')"),
-                    {1, 1, 0}},
+                    {1, 1, 0},
+                    1,
+                    QStringLiteral("Frame line not read: no decimal identifier or no name before ':'")},
         LeftOutCase{"ValueTextsOfNoFrame",
                     kHead + "BO_ 307 Fan: 8 Ecu\n SG_ Level : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "VAL_ 999 Level 0 \"off\" 1 \"low\" 2 \"high\" 3 ;\n",
                     QStringLiteral("VAL_ 999 Level (no frame of that identifier is imported)"),
                     {1, 1, 0}},
+        // Digits beyond 32 bits are no identifier: the value texts of no frame, named (a line of no pairs names
+        // nothing; the values of an environment variable, named by a word, are no frame's and not counted).
+        LeftOutCase{"ValueTextsOfAnIdentifierBeyond32Bits",
+                    kHead + "BO_ 317 Pump: 8 Ecu\n SG_ Flow : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 10000000000 Flow 0 \"dry\" 1 \"wet\" ;\nVAL_ 317 Flow 2 \"full\" ;\n"
+                            "VAL_ 20000000000 Flow ;\nVAL_ EnvLamp 0 \"off\" 1 \"on\" ;\n"
+                            "VAL_ EnvLamp Mode 0 \"off\" ;\n",
+                    QStringLiteral("VAL_ 10000000000 Flow (its identifier is not a whole number from 0 to 4294967295)"),
+                    {1, 1, 1}},
+        // A value that is no whole number goes alone, named; the pairs after it are read.
+        LeftOutCase{"ValueThatIsNoWholeNumber",
+                    kHead + "BO_ 318 Tank: 8 Ecu\n SG_ Fill : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 318 Fill 0 \"empty\" 1.5 \"half\" 2 \"full\" ;\n",
+                    QStringLiteral("0x13E Tank.Fill 1.5 (its value is not a whole number)"),
+                    {1, 1, 2},
+                    1,
+                    QStringLiteral("Value description not imported: the value 1.5 of signal Fill is not a whole number")},
         LeftOutCase{"ValueTextsOfNoSignal",
                     kHead + "BO_ 308 Heater: 8 Ecu\n SG_ Temp : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "VAL_ 308 Blower 0 \"off\" 1 \"on\" ;\nVAL_ 308 Temp 0 \"cold\" ;\n",
                     QStringLiteral("VAL_ 308 Blower (its frame has no signal of that name)"),
                     {1, 1, 1}},
-        // A frame whose DLC does not read goes with its signal.
+        // A frame whose DLC does not read goes with its signal (not into the frame before it), under its own reason.
         LeftOutCase{"FrameWithADlcThatDoesNotRead",
-                    kHead + "BO_ 311 Lamp: x Ecu\n SG_ Dim : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
-                            "BO_ 312 Bulb: 8 Ecu\n SG_ Glow : 0|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    kHead + "BO_ 312 Bulb: 8 Ecu\n SG_ Glow : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 311 Lamp: x Ecu\n SG_ Dim : 8|8@1+ (1,0) [0|255] \"\" Ecu\n",
                     QStringLiteral("311 Lamp (its DLC is not a whole number from 0 to 64)"),
-                    {1, 1, 0}},
+                    {1, 1, 0},
+                    1,
+                    QStringLiteral("Frame not imported: its DLC is not a whole number from 0 to 64")},
+        // A mark after a signal's name that is no multiplexing mark: the line is no signal this import reads.
+        LeftOutCase{"MarkAfterTheNameThatIsNoMultiplexingMark",
+                    kHead + "BO_ 315 Vent: 8 Ecu\n SG_ Flap Mx : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            " SG_ Fan : 8|8@1+ (1,0) [0|255] \"\" Ecu\n",
+                    QStringLiteral("0x13B Vent.Flap Mx (what follows its name is no multiplexing mark)"),
+                    {1, 1, 0},
+                    1,
+                    QStringLiteral("Signal not imported: what follows its name is no multiplexing mark")},
         // A multiplexed frame keeps its multiplexor in its page, and the value texts of its page signal.
         LeftOutCase{"ValueTextsOfAPageSignal",
                     kHead + "BO_ 320 Mux: 8 Ecu\n SG_ Sel M : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
@@ -163,7 +227,20 @@ INSTANTIATE_TEST_SUITE_P(
                             "BO_ 313 Near: 8 Ecu\n SG_ Close : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
                             "VAL_ 4002 Far 0 \"off\" ;\n",
                     QStringLiteral("4002 Wide (a standard identifier above 0x7FF)"),
-                    {1, 1, 0}},
+                    {1, 1, 0},
+                    1,
+                    QString(),
+                    1},
+        // Two frames of identifier 0 with their value lines written twice: the first frame keeps both lines' texts;
+        // those of the second frame's signal are named with their lines.
+        LeftOutCase{"TwoFramesOfIdentifierZeroWithRepeatedValueLines",
+                    kHead + "BO_ 0 First: 8 Ecu\n SG_ Low : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "BO_ 0 Second: 8 Ecu\n SG_ High : 8|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                            "VAL_ 0 Low 1 \"a\" 2 \"b\" ;\nVAL_ 0 Low 1 \"a\" 2 \"b\" ;\n"
+                            "VAL_ 0 High 1 \"c\" ;\nVAL_ 0 High 1 \"c\" ;\n",
+                    QStringLiteral("0 Second (an earlier frame has its identifier)"),
+                    {1, 1, 4},
+                    3},
         // The second frame of an identifier goes, with its signal and its value texts.
         LeftOutCase{"RepeatedIdentifier",
                     kHead + "BO_ 309 Gauge: 8 Ecu\n SG_ Needle : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
@@ -173,6 +250,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 1, 0},
                     2}),
     [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
+
+// A value text is kept as written between its quotes, the blanks before it aside and an escaped quote a quote (an
+// empty text too, and the pairs after it); the values of two lines of one signal follow each other.
+TEST(DbcConservationTest, ValueTextsAreKeptAsWritten)
+{
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes(kHead + "BO_ 316 Mode: 8 Ecu\n SG_ Gear : 0|8@1+ (1,0) [0|255] \"\" Ecu\n"
+                                     "VAL_ 316 Gear 0 \"  idle\" 1 \"say \\\"hi\\\"\" ;\nVAL_ 316 Gear 2 \"two words\" 3 \"\" "
+                                     "4 \"four\" 5 \"\\\"\";\n",
+                             QStringLiteral("texts.dbc")),
+              1);
+    ASSERT_NE(dbc.pFrameHead, nullptr);
+    ASSERT_NE(dbc.pFrameHead->pSignals, nullptr);
+    QStringList texts;
+    for (const ValueTextNode *v = dbc.pFrameHead->pSignals->pValues; v; v = v->pNext)
+        texts << QString::number(v->lValue) + QLatin1Char('=') + v->strText;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("0=idle"), QStringLiteral("1=say \"hi\""),
+                                  QStringLiteral("2=two words"), QStringLiteral("3="), QStringLiteral("4=four"),
+                                  QStringLiteral("5=\"")}));
+}
 
 // A signal that just fits its frame is taken: the last bit of an Intel 2-byte frame, and a Motorola signal that
 // ends on the frame's last bit.

@@ -128,11 +128,46 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("S8 (a signal of the Signals section has its name: the diagnostic frames alone take "
                                    "it)"),
                     LdfItem::Signal},
+        // A quote left open ends at its line's end: the section still ends at its own closing brace, and its items
+        // are read (the one without braces named).
+        LeftOutCase{"QuoteLeftOpenInADiagnosticFrame",
+                    {{"3diagsignals", "Diagnostic_signals {\n  MasterReqB0: 8, 0;\n}\n"},
+                     {"7diagframes", "Diagnostic_frames {\n  Extra: 0x3D;\n  Loose: 0x3C \"open;\n  MasterReq: 0x3C {\n"
+                                     "    MasterReqB0, 0;\n  }\n}\n"}},
+                    QStringLiteral("Extra: 0x3D (no signal block in braces)"),
+                    LdfItem::Frame},
+        // An accented letter right before a keyword makes one heading with it (a word of any script's letters):
+        // the heading is read as that section, and not named as one this reader does not read.
+        LeftOutCase{"AccentedLetterBeforeAHeading",
+                    {{"4frames", "\xc3\xae" "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F3: 0x12, A, 1;\n"
+                                 "  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("F3: 0x12, A, 1 (no signal block in braces)"),
+                    LdfItem::Frame},
+        // The same for the diagnostic frames: a heading that holds their keyword is read as their section.
+        LeftOutCase{"LetterBeforeTheDiagnosticFramesHeading",
+                    {{"3diagsignals", "Diagnostic_signals {\n  MasterReqB0: 8, 0;\n}\n"},
+                     {"7diagframes", "\xc3\xb6" "Diagnostic_frames {\n  Extra: 0x3D;\n  MasterReq: 0x3C {\n"
+                                     "    MasterReqB0, 0;\n  }\n}\n"}},
+                    QStringLiteral("Extra: 0x3D (no signal block in braces)"),
+                    LdfItem::Frame},
         LeftOutCase{"SectionTheReaderDoesNotRead",
                     {{"5sporadic", "Node_composition {\n  configuration C1 {\n    A { B }\n  }\n}\n"}},
                     QStringLiteral("Node_composition (a section this reader does not read, at line 21)"),
                     LdfItem::Section}),
     [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
+
+// A signal list holds no quoted text: a double quote left open in a statement is a character of it, and the ';'
+// after it ends the statement, for the reader as for the counter.
+TEST_F(LdfConservationTest, AQuoteInASignalListEndsNoStatementEarlyOrLate)
+{
+    const QString path = Write({{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  Odd: 16, \"12; Gap: 8, 0, M1, A;\n"
+                                             "  T4: 4, 0xF, A, M1;\n}\n"}});
+    LDFParser ldf;
+    ASSERT_TRUE(ldf.Parse(path)) << Problems();
+    EXPECT_EQ(ldf.signalTable.keys(),
+              (QStringList{QStringLiteral("Gap"), QStringLiteral("Odd"), QStringLiteral("S8"), QStringLiteral("T4")}));
+    ExpectConserved(ldf, path);
+}
 
 // A heading with a letter after its keyword, as a public file writes it, is read as that section: the signals
 // get their encodings, and a warning names the heading as written. Nothing is left out.

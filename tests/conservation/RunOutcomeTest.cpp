@@ -138,6 +138,20 @@ TEST_F(RunOutcomeTest, AnImportOfNothingLeavesTheTargetAsItWas)
     EXPECT_EQ(RunHeadlessImport(report, target, &error, &leftOut), kImportedNothing);
     EXPECT_EQ(Bytes(target), before);
     EXPECT_TRUE(leftOut.Any());
+    const QString ldf = Path("refused.ldf");
+    WriteBytes(ldf, "LIN_description_file;\nLIN_protocol_version = \"2.1\";\nLIN_language_version = \"2.1\";\n"
+                    "LIN_speed = 19.2 kbps;\nNodes {\n  Master: M1, 5 ms, 0.1 ms;\n  Slaves: A;\n}\n"
+                    "Signals {\n  S8: 8, 0, M1, A;\n}\nFrames {\n  F1: 0x10, M1, 9 {\n    S8, 0;\n  }\n}\n"
+                    "Node_attributes {\n  A {\n    LIN_protocol = \"2.1\";\n    configured_NAD = 0x02;\n"
+                    "    product_id = 0x1E, 0x1, 0;\n  }\n}\nSchedule_tables {\n  T1 {\n    F1 delay 10 ms;\n  }\n}\n");
+    error.clear();
+    leftOut = ImportLeftOutSignals();
+    EXPECT_EQ(RunHeadlessImport(ldf, target, &error, &leftOut), kImportedNothing) << error.toStdString();
+    EXPECT_EQ(Bytes(target), before);
+    EXPECT_TRUE(error.contains(QStringLiteral("no frame of"))) << error.toStdString();
+    EXPECT_TRUE(leftOut.astrNamed.contains(QStringLiteral("F1 (its size 9 is not 1 to 8 bytes)")))
+        << leftOut.astrNamed.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(leftOut.nFrames, 1);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
-// The text report reader reads every frame and signal its report holds, whatever its counts say, and names what it
-// leaves out: a table of crafted reports, each case with the entries it names, the frames and signals it keeps,
-// and the check against the keyword counter.
+// The text report reader reads every frame, signal and value text its report holds, whatever its counts say, and
+// names what it leaves out: a table of crafted reports, each case with the entries it names, the frames, signals and
+// value texts it keeps, and the check against the keyword counter; and the same check over every report of the fuzz
+// corpus.
 #include "SourceCounts.h"
 #include "TestMain.h"
 
 #include "database/import/VectorTxtImporter.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,7 @@ struct ReportCase {
     QByteArray report;
     QStringList named; // every entry the parse names, in order
     QStringList frames; // the frames kept, each "name:signal,signal"
+    int values = 0;     // the value texts kept
 };
 
 class TextReportLeftOutTest : public ::testing::TestWithParam<ReportCase> {};
@@ -47,6 +52,16 @@ QStringList FramesOf(const CVectorTxtImporter &txt)
     return out;
 }
 
+void ExpectConserved(const CVectorTxtImporter &txt, const QByteArray &report, const QString &what)
+{
+    const Counted counted = source_counts::CountTextReport(report);
+    const Counted kept = source_counts::TextReportKept(txt);
+    const Counted named = source_counts::TextReportNamed(txt);
+    EXPECT_EQ(kept.frames + named.frames, counted.frames) << qPrintable(what) << ": frames";
+    EXPECT_EQ(kept.sigs + named.sigs, counted.sigs) << qPrintable(what) << ": sigs";
+    EXPECT_EQ(kept.values + named.values, counted.values) << qPrintable(what) << ": value texts";
+}
+
 TEST_P(TextReportLeftOutTest, ReadsEveryFrameAndSignalAndNamesTheRest)
 {
     const ReportCase &c = GetParam();
@@ -57,11 +72,8 @@ TEST_P(TextReportLeftOutTest, ReadsEveryFrameAndSignalAndNamesTheRest)
         EXPECT_EQ(FramesOf(txt), c.frames);
         const ImportLeftOutSignals left = txt.ParseLeftOut();
         EXPECT_EQ(left.astrNamed, c.named);
-        const Counted counted = source_counts::CountTextReport(c.report);
-        const Counted kept = source_counts::TextReportKept(txt);
-        const Counted named = source_counts::TextReportNamed(txt);
-        EXPECT_EQ(kept.frames + named.frames, counted.frames);
-        EXPECT_EQ(kept.sigs + named.sigs, counted.sigs);
+        EXPECT_EQ(source_counts::TextReportKept(txt).values, c.values);
+        ExpectConserved(txt, c.report, QString::fromLatin1(c.name));
     }
 }
 
@@ -84,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  Signal("S3", "Standard signal", 8)) +
                        Frame("Dial", 202, "1", Signal("Knob", "Standard signal", 0)),
                    {QStringLiteral("201 Gauge \"1 Signals\" (the frame holds 3 signals: every one is read)")},
-                   {QStringLiteral("Gauge:S1,S2,S3"), QStringLiteral("Dial:Knob")}},
+                   {QStringLiteral("Gauge:S1,S2,S3"), QStringLiteral("Dial:Knob")},
+                   1},
         // "5 Signals" over three: the next two frames are frames, not value texts.
         ReportCase{"SignalCountAboveTheSignals",
                    "Report\n 3 Messages\n" +
@@ -94,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                        Frame("Lamp", 302, "1", Signal("Dim", "Standard signal", 0)) +
                        Frame("Horn", 303, "1", Signal("Tone", "Standard signal", 0)),
                    {QStringLiteral("301 Panel \"5 Signals\" (the frame holds 3 signals: every one is read)")},
-                   {QStringLiteral("Panel:A,B,C"), QStringLiteral("Lamp:Dim"), QStringLiteral("Horn:Tone")}},
+                   {QStringLiteral("Panel:A,B,C"), QStringLiteral("Lamp:Dim"), QStringLiteral("Horn:Tone")},
+                   1},
         // "0 Signals" with a signal after it: the signal is read.
         ReportCase{"NoSignalsAnnouncedOneHeld",
                    "Report\n 1 Messages\n" + Frame("Fan", 401, "0", Signal("Speed", "Standard signal", 0)),
@@ -119,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Standard Id: 802\nByte count: 8\n1 Signals\n" + Signal("G", "Standard signal", 0) +
                        Frame("Third", 803, "1", Signal("T", "Standard signal", 0)),
                    {QStringLiteral("802 (no name line before its \"Standard Id:\" line)")},
-                   {QStringLiteral("First:F"), QStringLiteral("Third:T")}},
+                   {QStringLiteral("First:F"), QStringLiteral("Third:T")},
+                   1},
         // "0 Signals" with none after it: the next line is the next frame's name.
         ReportCase{"NoSignalsThenTheNextFrame",
                    "Report\n 2 Messages\n" + Frame("Empty", 902, "0", "") +
@@ -136,7 +151,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "Report\n 2 Messages\n" + Frame("Left", 701, "1", Signal("L", "Standard signal", 0)) +
                        Frame("Right", 701, "1", Signal("R", "Standard signal", 0)),
                    {QStringLiteral("701 Right (an earlier frame has its identifier)")},
-                   {QStringLiteral("Left:L")}}),
+                   {QStringLiteral("Left:L")}},
+        // The value texts of a signal left out go with it: a mode signal's, and those of each signal of a frame
+        // left out.
+        ReportCase{"ValueTextsOfAModeSignal",
+                   "Report\n 1 Messages\n" +
+                       Frame("Mux", 511, "2",
+                             Signal("Page", "Mode signal", 0, "   0 = first\n   1 = second\n   2 = third\n") +
+                                 Signal("Level", "Standard signal", 4, "   7 = high\n")),
+                   {QStringLiteral("0x1FF Mux.Page (a mode signal: the database takes standard signals only)")},
+                   {QStringLiteral("Mux:Level")},
+                   1},
+        ReportCase{"ValueTextsOfAFrameLeftOut",
+                   "Report\n 2 Messages\n" + Frame("Left", 711, "1", Signal("L", "Standard signal", 0, "   1 = on\n")) +
+                       Frame("Right", 711, "2",
+                             Signal("R", "Standard signal", 0, "   0 = off\n   1 = on\n") +
+                                 Signal("Q", "Standard signal", 4, "   5 = five\n")),
+                   {QStringLiteral("711 Right (an earlier frame has its identifier)")},
+                   {QStringLiteral("Left:L")},
+                   1},
+        ReportCase{"ValueTextsOfASignalOutsideAnyFrame",
+                   "Report\n 1 Messages\n" + Signal("Stray", "Standard signal", 0, "   0 = no\n   1 = yes\n") +
+                       Frame("Wiper", 611, "1", Signal("Rate", "Standard signal", 0, "   3 = fast\n")),
+                   {QStringLiteral("Stray (its signal block stands outside a frame's signal list)")},
+                   {QStringLiteral("Wiper:Rate")},
+                   1},
+        // A value that is no whole number is named; the others of its table are kept.
+        ReportCase{"ValueThatIsNoWholeNumber",
+                   "Report\n 1 Messages\n" +
+                       Frame("Heat", 621, "1", Signal("Temp", "Standard signal", 0, "   0 = cold\n   1.5 = warm\n   2 = hot\n")),
+                   {QStringLiteral("0x26D Heat.Temp 1.5 (its value is no whole number the database holds)")},
+                   {QStringLiteral("Heat:Temp")},
+                   2},
+        // A line without '=' in a value table is a value of its own unless the next frame's identifier line follows
+        // (then it is that frame's name): here the first is a value, the second names the frame after it.
+        ReportCase{"ValueLineWithoutItsEqualsSign",
+                   "Report\n 2 Messages\n" +
+                       Frame("Horn", 631, "1", Signal("Tone", "Standard signal", 0, "   0 = low\n   unnamed\n   1 = high\n")) +
+                       Frame("Bell", 632, "1", Signal("Ring", "Standard signal", 0)),
+                   {},
+                   {QStringLiteral("Horn:Tone"), QStringLiteral("Bell:Ring")},
+                   3}),
     [](const ::testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
 
 // Counts that agree name nothing.
@@ -150,6 +205,27 @@ TEST(TextReportConservationTest, CountsThatAgreeNameNothing)
     ASSERT_EQ(txt.ParseBytes(report, QStringLiteral("report.txt")), 1);
     EXPECT_FALSE(txt.ParseLeftOut().Any()) << txt.ParseLeftOut().astrNamed.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(FramesOf(txt), (QStringList{QStringLiteral("Door:Lock,Ajar"), QStringLiteral("Seat:Tilt")}));
+}
+
+// Every report of the fuzz corpus keeps or names each frame, signal and value text it holds.
+TEST(TextReportConservationTest, EveryCorpusReportKeepsOrNamesEachItem)
+{
+    const QDir corpus(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../fuzz/corpus/vector_text_report"));
+    const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 4);
+    int values = 0;
+    for (const QString &name : files) {
+        QFile f(corpus.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(name);
+        const QByteArray bytes = f.readAll();
+        CVectorTxtImporter txt;
+        if (txt.ParseBytes(bytes, name) != 1)
+            continue;
+        ExpectConserved(txt, bytes, name);
+        values += source_counts::CountTextReport(bytes).values;
+    }
+    // The counter sees the value texts the reports hold.
+    EXPECT_GT(values, 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -296,6 +297,54 @@ TEST_F(ConvertTest, FramesOnChannelsOneAndThreeMakeTwoListsAndTwoDatabases)
     first.ReadAll();
     EXPECT_EQ(first.m_aRows.size(), 2u);
     EXPECT_EQ(app.m_strLastDatabasePath, Path("ch3.mdb"));
+}
+
+// Every frame of the older database is left out (an identifier that is no number, one beyond 32 bits; one frame or
+// two): no channel has a frame, and the databases already at the targets stay byte for byte as they were.
+TEST_F(ConvertTest, AConversionThatLeavesOutEveryFrameWritesNoDatabase)
+{
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char *source;
+        std::vector<QVariantList> frames;
+        QStringList named;
+    } cases[] = {
+        {"one.mdb", {{"abc", 1, 0, "Texty", 1, 8, 0}}, {QStringLiteral("\"Texty\"")}},
+        {"two.mdb",
+         {{"abc", 1, 0, "Texty", 1, 8, 0}, {4294967296LL, 3, 0, "Huge", 1, 8, 0}},
+         {QStringLiteral("\"Texty\""), QStringLiteral("\"Huge\"")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        const QString path = Path(c.source);
+        {
+            SignalDatabaseBuilder db(path, {}, DatabaseSchema::AllChannel);
+            for (const QVariantList &frame : c.frames)
+                db.Rows("CommandId", "MsgId ChannelNo ECANFLAG MsgName PrmMapId DataCount EmbeddedIdFlag", {frame});
+            db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}});
+        }
+        for (const char *name : {"ch1.mdb", "ch3.mdb"}) {
+            QFile f(Path(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("an earlier database: ") + name);
+        }
+        m_dialogs.m_targets[0] = Path("ch1.mdb");
+        m_dialogs.m_targets[2] = Path("ch3.mdb");
+        RunConvert(path);
+        EXPECT_EQ(bytes(Path("ch1.mdb")), QByteArray("an earlier database: ch1.mdb"));
+        EXPECT_EQ(bytes(Path("ch3.mdb")), QByteArray("an earlier database: ch3.mdb"));
+        const QString said = Messages().Texts().join(QStringLiteral(" | "));
+        EXPECT_TRUE(said.contains(QStringLiteral("No frame of the database can be converted: every one was left out, "
+                                                 "and no database was written.")))
+            << said.toStdString();
+        for (const QString &name : c.named)
+            EXPECT_TRUE(said.contains(name)) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("conversion successful"))) << said.toStdString();
+        EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*converting*")}, QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(ConvertTest, EveryColumnOfAnOlderFrameReachesItsNode)

@@ -53,8 +53,8 @@ inline int QuotedPairs(QByteArrayView text)
 }
 
 // A DBC file: a statement (as the format splits them: dbctext::StatementReader) that begins with "BO_ " is a frame,
-// "SG_ " a signal; "VAL_ " with a decimal identifier and a name gives one value text per value and text after
-// them. Statements turned off by a leading ';' hold nothing.
+// "SG_ " a signal; "VAL_" and a blank with a decimal identifier and a name gives one value text per value and text
+// after them. Statements turned off by a leading ';' hold nothing.
 inline Counted CountDbc(QByteArrayView text)
 {
     Counted c;
@@ -70,9 +70,9 @@ inline Counted CountDbc(QByteArrayView text)
             ++c.frames;
         } else if (t.startsWith("SG_ ")) {
             ++c.sigs;
-        } else if (t.startsWith("VAL_ ")) {
+        } else if (t.startsWith("VAL_") && t.size() > 4 && dbctext::IsSpace(t[4])) {
             qsizetype i = 5;
-            while (i < t.size() && t[i] == ' ')
+            while (i < t.size() && dbctext::IsSpace(t[i]))
                 ++i;
             const qsizetype idStart = i;
             while (i < t.size() && t[i] >= '0' && t[i] <= '9')
@@ -89,30 +89,87 @@ inline Counted CountDbc(QByteArrayView text)
     return c;
 }
 
+inline bool IsSignalHeading(const QString &line)
+{
+    return line.contains(QLatin1String("(Standard signal")) || line.contains(QLatin1String("(Mode signal")) ||
+           line.contains(QLatin1String("(Mode-dependent signal"));
+}
+
+// Whether the lines from `from` on are the next frame's name and comment lines: the end of the frames, or an
+// identifier line, comes within CVectorTxtImporter::kFrameNameLookAhead lines that are not blank, before any value line ('='),
+// signal heading or field line ("Start bit:", "Values::").
+inline bool FrameNameFollows(const QStringList &lines, qsizetype from)
+{
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        if (i - from >= CVectorTxtImporter::kFrameNameLookAhead)
+            return false;
+        const QString &next = lines[i];
+        if (next.contains(QLatin1String("Standard Id:")))
+            return true;
+        if (next.contains(QLatin1Char('=')) || IsSignalHeading(next) || next.contains(QLatin1String("Start bit:")) ||
+            next.contains(QLatin1String("Values::")))
+            return false;
+    }
+    return lines.size() - from < CVectorTxtImporter::kFrameNameLookAhead;
+}
+
 // A text report: after its first line that holds " Messages" and before the line that holds "Environment
 // variables", each line that holds "Standard Id:" is a frame and each that holds "(Standard signal", "(Mode signal"
-// or "(Mode-dependent signal" a signal.
+// or "(Mode-dependent signal" a signal. A signal's block is its heading, a comment line, lines up to "Start bit:",
+// the line of its factors, lines up to "Values::", then its value table: each line is a value text, up to an
+// identifier line or a signal heading, or up to a line without '=' where the next frame's name begins.
 inline Counted CountTextReport(QByteArrayView text)
 {
     Counted c;
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
+    const bool utf8 = dbctext::IsValidUtf8(text);
     dbctext::LineReader reader(text, 500);
     QByteArrayView bytes;
     bool section = false;
+    QStringList lines; // the frame section's lines that are not blank
     while (reader.Next(&bytes)) {
-        const QString line = dbctext::DecodeText(bytes, dbctext::IsValidUtf8(text));
+        const QString line = dbctext::DecodeText(bytes, utf8);
         if (!section) {
             section = line.contains(QLatin1String(" Messages"));
             continue;
         }
         if (line.contains(QLatin1String("Environment variables")))
             break;
-        if (line.contains(QLatin1String("Standard Id:")))
-            ++c.frames;
-        if (line.contains(QLatin1String("(Standard signal")) || line.contains(QLatin1String("(Mode signal")) ||
-            line.contains(QLatin1String("(Mode-dependent signal")))
-            ++c.sigs;
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
+    }
+    enum class Block { None, Comment, Layout, Factors, Fields, Values };
+    Block block = Block::None;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const bool identifier = line.contains(QLatin1String("Standard Id:"));
+        const bool heading = IsSignalHeading(line);
+        c.frames += identifier ? 1 : 0;
+        c.sigs += heading ? 1 : 0;
+        if (identifier || heading) {
+            block = identifier ? Block::None : Block::Comment;
+            continue;
+        }
+        switch (block) {
+        case Block::None: break;
+        case Block::Comment: block = Block::Layout; break;
+        case Block::Layout:
+            if (line.contains(QLatin1String("Start bit:")))
+                block = Block::Factors;
+            break;
+        case Block::Factors: block = Block::Fields; break;
+        case Block::Fields:
+            if (line.contains(QLatin1String("Values::")))
+                block = Block::Values;
+            break;
+        case Block::Values:
+            if (line.contains(QLatin1Char('=')) || !FrameNameFollows(lines, i + 1))
+                ++c.values;
+            else
+                block = Block::None;
+            break;
+        }
     }
     return c;
 }
@@ -122,8 +179,11 @@ inline Counted TextReportKept(const CVectorTxtImporter &txt)
     Counted kept;
     for (const VectorFrameNode *f = txt.pFrameHead; f; f = f->pNext) {
         ++kept.frames;
-        for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext)
+        for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext) {
             ++kept.sigs;
+            for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+                ++kept.values;
+        }
     }
     return kept;
 }
@@ -134,6 +194,7 @@ inline Counted TextReportNamed(const CVectorTxtImporter &txt)
     Counted named;
     named.frames = left.anItems[kItemFrame];
     named.sigs = left.anItems[kItemSignal];
+    named.values = left.anItems[kItemValue];
     return named;
 }
 
@@ -201,15 +262,23 @@ inline bool LdfBracesPair(const QString &textWithoutComments)
 }
 
 // The items of a section body at its own level: each ";" there ends one; with blocksEnd (frames), so does each
-// block "{ }" (a ";" right after it is its own), while a schedule entry's block is followed by its delay.
+// block "{ }" (a ";" right after it is its own), while a schedule entry's block is followed by its delay. A ";" or
+// a brace in double quotes (up to the line's end) is text.
 inline QStringList LdfItems(const QString &body, bool blocksEnd)
 {
     QStringList items;
     int depth = 0;
+    bool quote = false;
     QString current;
     for (qsizetype i = 0; i < body.size(); ++i) {
         const QChar c = body[i];
         current += c;
+        if (c == u'\n')
+            quote = false;
+        if (c == u'"')
+            quote = !quote;
+        if (quote || c == u'"')
+            continue;
         if (c == u'{') {
             ++depth;
         } else if (c == u'}' && depth > 0 && --depth == 0 && blocksEnd) {
@@ -232,8 +301,8 @@ inline QStringList LdfItems(const QString &body, bool blocksEnd)
 }
 
 // A LIN description file: every top-level heading is a section; the items of the sections whose heading holds
-// "Frames" (and "Diagnostic_frames", whose frames join them) are frames, of "Signals" and "Diagnostic_signals"
-// signals, and the items inside each table of "Schedule_tables" schedule entries. The items of a section the
+// "Frames" or "Diagnostic_frames" (whose frames join them) are frames, of those whose heading holds "Signals" or
+// "Diagnostic_signals" signals, and the items inside each table of "Schedule_tables" schedule entries. The items of a section the
 // reader named as not read (its heading at one of notRead) are left out with it and not counted.
 inline Counted CountLdf(const QString &textWithoutComments, const QList<qsizetype> &notRead = {})
 {
@@ -242,10 +311,12 @@ inline Counted CountLdf(const QString &textWithoutComments, const QList<qsizetyp
         ++c.sections;
         if (notRead.contains(s.at))
             continue;
-        if (s.heading.contains(QLatin1String("Frames")) || s.heading == QLatin1String("Diagnostic_frames"))
+        if (s.heading.contains(QLatin1String("Frames")) || s.heading.contains(QLatin1String("Diagnostic_frames")))
             c.frames += int(LdfItems(s.body, true).size());
-        else if (s.heading.contains(QLatin1String("Signals")) || s.heading == QLatin1String("Diagnostic_signals")) {
-            // Signal statements end at each ';' (a byte array's initial values in braces hold none).
+        else if (s.heading.contains(QLatin1String("Signals")) ||
+                 s.heading.contains(QLatin1String("Diagnostic_signals"))) {
+            // Signal statements end at each ';' (a byte array's initial values in braces hold none; a signal list
+            // holds no quoted text).
             for (const QString &part : s.body.split(QLatin1Char(';')))
                 c.sigs += part.trimmed().isEmpty() ? 0 : 1;
         } else if (s.heading.contains(QLatin1String("Schedule_tables"))) {

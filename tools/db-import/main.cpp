@@ -9,13 +9,14 @@
 // db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
 // db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
 //                               converts an older all-channel database into one database per channel given;
-//                               exit status 3 when some frame or row was left out (the output names it), 1 when
-//                               the conversion was refused or failed
+//                               exit status 3 when some frame or row was left out (the output names it; when
+//                               every frame was, nothing is written), 1 when the conversion was refused or failed
 // db-import --merge TARGET.mdb SOURCE.mdb...
 //                               merges signal databases into a new one; repeated frames are left out and
 //                               named (the duplicate report is answered with Continue Merge, every question
 //                               with No); exit status 3 when some frame or row was left out or a source was
-//                               refused (for its byte order, or as no database of this program)
+//                               refused (for its byte order, or as no database of this program), also when
+//                               for that nothing was merged (the target then stays as it was)
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
@@ -93,7 +94,14 @@ int Convert(const QStringList &args)
     }
     COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = targets;
     CDbChannelConverter converter;
-    if (!converter.Convert() || !converter.WriteChannelDatabases())
+    if (!converter.Convert())
+        return 1;
+    // Every frame left out, and named: nothing is written, and the run is one that left something out.
+    if (converter.EveryFrameLeftOut()) {
+        converter.WriteChannelDatabases();
+        return 3;
+    }
+    if (!converter.WriteChannelDatabases())
         return 1;
     // What the channel databases are without was named as it was met.
     return converter.ItemsLeftOut() > 0 ? 3 : 0;
@@ -126,7 +134,12 @@ int main(int argc, char **argv)
     if (args.size() >= 3 && args[0] == QLatin1String("--merge")) {
         responder.m_bAnswerNo = true;
         int framesLeftOut = 0;
-        if (MergeDatabaseThreadProc(args.mid(2), args[1], nullptr, &framesLeftOut) != MergeOutcome::Merged)
+        const MergeOutcome outcome = MergeDatabaseThreadProc(args.mid(2), args[1], nullptr, &framesLeftOut);
+        // Nothing merged because every source or every frame of them was left out (and named): the target stays
+        // as it was, and the run is one that left something out.
+        if (outcome == MergeOutcome::NoneMerged && framesLeftOut > 0)
+            return 3;
+        if (outcome != MergeOutcome::Merged)
             return 1;
         // The frames left out were named in the message of the frames not merged.
         return framesLeftOut > 0 ? 3 : 0;

@@ -465,11 +465,30 @@ QString TemporaryBeside(const QString &target)
 
 } // namespace
 
+bool CDbChannelConverter::EveryFrameLeftOut() const
+{
+    if (m_nFramesLeftOut == 0)
+        return false;
+    for (const std::vector<ConvFrameNode> &frames : m_aChannelFrames)
+        if (!frames.empty())
+            return false;
+    return true;
+}
+
 bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
 {
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const QStringList targets = store->m_astrConvertTargets;
+    // Every frame left out (the read pass named each): empty databases would take the targets' places.
+    if (EveryFrameLeftOut()) {
+        platform::MessageService::Show(
+            QCoreApplication::translate("CDbChannelConverter",
+                                        "No frame of the database can be converted: every one was left out, and no "
+                                        "database was written."),
+            platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    }
     TemporaryTargets temporary;
     // Only a regular file or a new name is replaced, and that before anything is written; a target whose journal,
     // WAL or shared-memory name is taken by no regular file could not be opened once converted.

@@ -66,6 +66,9 @@ public:
     // successful." follows. False (every target as it was, no copy left) after a cancel, a failed template copy or
     // a database error (its message shown).
     bool WriteChannelDatabases(IImportProgress *progress = nullptr);
+    // Whether the read pass left out every frame of the source (each named) and so gave no channel a frame: the write
+    // pass then writes nothing, and every target stays as it was.
+    bool EveryFrameLeftOut() const;
 
     // One CommandId row into the list of its channel (1 to 12; others are counted and skipped); false when
     // stopped. A frame whose copy would pass the copy limits is left out before anything of it is copied and

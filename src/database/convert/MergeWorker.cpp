@@ -167,8 +167,11 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         if (link != nullptr)
             link->MarkRow(i, engine.m_bSourceMerged == 1);
     }
-    // Without one source read there is nothing to merge: the target is not replaced by an empty database.
+    // Without one source read there is nothing to merge: the target is not replaced by an empty database. Each
+    // source was refused whole, and is counted so.
     if (!anyOpened) {
+        if (framesLeftOut != nullptr)
+            *framesLeftOut = engine.ItemsLeftOut();
         engine.FreeAll();
         app.m_bMergeDuplicatesFound = 0;
         if (link != nullptr)

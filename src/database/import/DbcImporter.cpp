@@ -204,7 +204,9 @@ int CDbcImporter::Parse(QByteArrayView text)
                     lines.push_back({statement.text, statement.line, false, true});
                 continue;
             }
-            lines.push_back({statement.text, statement.line, StartsWith(statement.text, "BO_ "), false});
+            // The keyword alone on its line ("BO_" and blanks) begins no frame line, as "SG_" alone begins no
+            // signal line: there is nothing of a frame to read or to name.
+            lines.push_back({statement.text, statement.line, StartsWith(TrimRight(statement.text), "BO_ "), false});
             if (statement.unbalancedQuote)
                 RecordLineProblem(statement.line, statement.text, LineProblem::UnbalancedQuote);
         }
@@ -262,7 +264,9 @@ int CDbcImporter::Parse(QByteArrayView text)
             ParseSignalComment(line);
         } else if (StartsWith(line, "VAL_")) {
             ++contentLines;
-            ParseValueDescriptions(line, l.number);
+            // Value descriptions begin with the keyword and a blank: "VAL_0 ..." or "VAL_TABLE_" is another word.
+            if (line.size() > 4 && IsSpace(line[4]))
+                ParseValueDescriptions(line, l.number);
         } else if (l.frame) {
             ++contentLines;
             QString numberProblem;

@@ -8,16 +8,23 @@
 
 #include <algorithm>
 
+ImportLeftOutSignals LDFParser::ParseLeftOut() const
+{
+    ImportLeftOutSignals left;
+    for (const LdfLeftOut &item : leftOut) {
+        left.Name(item.entry);
+        if (item.kind == LdfItem::Frame)
+            ++left.nFrames;
+    }
+    return left;
+}
+
 int LDFParser::GenerateDatabase(const QString &targetPath, IImportProgress *progress, ImportLeftOutSignals *leftOut)
 {
     CDbImporter importer;
     importer.m_pProgress = progress;
     // What the parse left out is named first, in file order, then what the conversion leaves out.
-    for (const LdfLeftOut &item : this->leftOut) {
-        importer.m_leftOut.Name(item.entry);
-        if (item.kind == LdfItem::Frame)
-            ++importer.m_leftOut.nFrames;
-    }
+    importer.m_leftOut = ParseLeftOut();
     if (progress != nullptr) {
         progress->SetRange(0, std::max(0, int(frames.size()) - 1));
         progress->SetStep(1);

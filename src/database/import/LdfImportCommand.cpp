@@ -115,7 +115,12 @@ void CTavorlinAppDatabase::OnImportLdfFile()
     // The LDF parser leaves no records or byte-order flags of its own: what an earlier import of another kind
     // left there has no say here, and a parsed file goes straight to the generate pass (the database is written
     // in Intel order).
-    if (RunParsePass(dialogs, sourcePath)) {
+    const bool parsed = RunParsePass(dialogs, sourcePath);
+    // A file whose every frame was left out is refused by the parse as one of no frames: the end says so.
+    if (!parsed && g_LdfImportParser.everyFrameLeftOut)
+        RefuseImportOfNothing(sourcePath, false, g_LdfImportParser.ParseLeftOut());
+    if (parsed &&
+        !RefuseImportOfNothing(sourcePath, !g_LdfImportParser.frames.isEmpty(), g_LdfImportParser.ParseLeftOut())) {
         ImportLeftOutSignals leftOut;
         const bool generated = dialogs->RunImportPass([targetPath, &leftOut](IImportProgress *progress) {
             // The generation ends the dialog itself.

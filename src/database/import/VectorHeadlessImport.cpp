@@ -128,16 +128,17 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
     if (suffix == QLatin1String("ldf")) {
         // A LIN description always gives one Intel database; the parser has told what it could not read.
         LDFParser ldf;
-        if (!ldf.Parse(source)) {
+        const bool parsed = ldf.Parse(source);
+        // A file whose every frame was left out is refused by the parse as one of no frames: nothing is imported,
+        // for the reasons it names.
+        if (!parsed && ldf.everyFrameLeftOut)
+            return ImportedNothing(source, ldf.ParseLeftOut(), left, error);
+        if (!parsed) {
             *error = QStringLiteral("the LDF file %1 could not be read").arg(source);
             return 0;
         }
         if (ldf.frames.isEmpty()) {
-            ImportLeftOutSignals parsed;
-            for (const LdfLeftOut &item : ldf.leftOut) {
-                parsed.Name(item.entry);
-                parsed.nFrames += item.kind == LdfItem::Frame ? 1 : 0;
-            }
+            const ImportLeftOutSignals parsed = ldf.ParseLeftOut();
             if (parsed.Any())
                 return ImportedNothing(source, parsed, left, error);
             *error = QStringLiteral("the LDF file %1 lists no frame a database takes: none was written").arg(source);

@@ -352,15 +352,17 @@ bool CVectorTxtImporter::NextFrameFollows() const
 {
     // The lines after a value table up to the next frame's identifier line are that frame's name and comments;
     // a signal's lines first mean the line is one of the table's. A frame's comment is a few lines: the look
-    // ahead stops after 64, so that a long table of lines without '=' is read in time that grows with it.
+    // ahead stops after 64 that are not blank, so that a long table of lines without '=' is read in time that
+    // grows with it (blank lines between are passed over once per look-ahead of at most 64 lines).
     dbctext::LineReader ahead = m_reader;
     QByteArrayView bytes;
-    for (int n = 0; n < 64; ++n) {
+    for (int n = 0; n < kFrameNameLookAhead;) {
         if (!ahead.Next(&bytes))
             return true;
         const QString next = dbctext::DecodeText(bytes, m_utf8);
         if (next.trimmed().isEmpty())
             continue;
+        ++n;
         if (next.contains(QLatin1String("Standard Id:")) || next.contains(QLatin1String("Environment variables")))
             return true;
         if (next.contains(QLatin1Char('=')) || next.contains(QLatin1String("(Standard signal")) ||
@@ -398,20 +400,28 @@ void CVectorTxtImporter::ProcessFrameLine(const QString &line, bool again)
             return;
         }
     }
-    // The lines of such a block go with it: its comment line, its fields up to "Values::" and its value lines
-    // (an identifier line ends it: a frame begins there).
+    // The lines of such a block go with it, laid out as a frame's signal block: its comment line, its lines up to
+    // "Start bit:", the line of its factors, its lines up to "Values::" and its value lines, which end where a
+    // frame's value table ends (an identifier line ends it: a frame begins there).
     if (line.contains(QLatin1String("Standard Id:")))
         m_strayBlock = StrayBlock::None;
     switch (m_strayBlock) {
     case StrayBlock::None: break;
-    case StrayBlock::Comment: m_strayBlock = StrayBlock::Fields; return;
+    case StrayBlock::Comment: m_strayBlock = StrayBlock::Layout; return;
+    case StrayBlock::Layout:
+        if (line.contains(QLatin1String("Start bit:")))
+            m_strayBlock = StrayBlock::Factors;
+        return;
+    case StrayBlock::Factors: m_strayBlock = StrayBlock::Fields; return;
     case StrayBlock::Fields:
         if (line.contains(QLatin1String("Values::")))
             m_strayBlock = StrayBlock::Values;
         return;
     case StrayBlock::Values:
-        if (line.contains(QLatin1Char('=')))
+        if (line.contains(QLatin1Char('=')) || !NextFrameFollows()) {
+            ++m_anParseItems[kItemValue]; // left out with its signal, which is named
             return;
+        }
         m_strayBlock = StrayBlock::None;
         break;
     }
@@ -601,6 +611,9 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
         for (lastSignal = frame->pSignals; lastSignal && lastSignal->pNext;)
             lastSignal = lastSignal->pNext;
     ValueTextNode *lastValue = nullptr;
+    // The block being read is one left out (a mode signal, or any signal of a frame left out): its value texts go
+    // with it.
+    bool blockLeftOut = false;
     bool firstSignal = true;
     int blocks = 0; // the signal blocks the frame holds: the count is a hint, checked against them
     const QString countLine = signalLine.trimmed();
@@ -657,6 +670,7 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             astrComment.clear();
             valueFlag = false;
             bSignalOpen = skip ? 0 : 1;
+            blockLeftOut = skip;
             signal = nullptr;
             signalState = 0;
         } else if (line.contains(QLatin1String("(Mode signal")) ||
@@ -667,6 +681,7 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             if (!skip)
                 RecordSkippedSignal(frame->uiFrameId, line.left(line.indexOf(QLatin1Char(' '))), strFrameName);
             bSignalOpen = 0;
+            blockLeftOut = true;
             signal = nullptr;
             signalState = 0;
         } else if (valueFlag && !line.contains(QLatin1Char('=')) &&
@@ -763,6 +778,7 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
                 if (ParseValueLine(line, &text, &value, &written) != ValueRead::Taken) {
                     // No whole number, or beyond what the Value column holds exactly: left out, not stored as
                     // another value.
+                    ++m_anParseItems[kItemValue];
                     m_valuesLeftOut.append((frame ? frame->szFrameName.Text() : QString()) + QLatin1Char('.') +
                                            signal->szSignalName.Text() + QLatin1Char(' ') + written);
                     if (frame)
@@ -778,6 +794,8 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
                 entry->strText = std::move(text);
                 (lastValue ? lastValue->pNext : signal->pValues) = entry;
                 lastValue = entry;
+            } else if (blockLeftOut) {
+                ++m_anParseItems[kItemValue]; // left out with its signal or its frame, which is named
             }
             break;
         default: break;

@@ -45,6 +45,10 @@ public:
     // The progress dialog of the import steps (none: no progress shown).
     IImportProgress *m_pProgress = nullptr;
 
+    // A line without '=' in a value table is a value of its own (-1) unless the lines after it, up to the next
+    // frame's identifier line, are that frame's name and comments: at most this many lines that are not blank.
+    static constexpr int kFrameNameLookAhead = 64;
+
     // The readers of one line (exposed for their tests).
     static int ReadIntAfterKey(const QString &key, const QString &line, const QString &stopKey);
     static float ReadFloatAfterKey(const QString &key, const QString &line, const QString &stopKey);
@@ -94,7 +98,7 @@ private:
     int m_nFrameLines = 0;   // the frames' identifier lines the section holds
     int m_anParseItems[kItemKinds] = {}; // the items the parse left out, by kind (named, or with their frame)
     // Where the lines of a signal block outside any frame's signal list stand: they are read but make nothing.
-    enum class StrayBlock { None, Comment, Fields, Values };
+    enum class StrayBlock { None, Comment, Layout, Factors, Fields, Values };
     StrayBlock m_strayBlock = StrayBlock::None;
     QString m_lastFrameLine; // the last line between a frame's identifier and its signal count
 

@@ -218,7 +218,10 @@ TEST_F(MergeWorkerTest, SourcesThatCannotBeReadLeaveTheTargetAsItWas)
         SCOPED_TRACE(c.what);
         for (const char *target : {"target.mdb", "new.mdb"}) {
             RecordingLink link;
-            EXPECT_EQ(MergeDatabaseThreadProc(c.sources, Path(target), &link), MergeOutcome::NoneMerged);
+            // Each source refused whole counts as left out: the run is one that left something out.
+            int leftOut = -1;
+            EXPECT_EQ(MergeDatabaseThreadProc(c.sources, Path(target), &link, &leftOut), MergeOutcome::NoneMerged);
+            EXPECT_EQ(leftOut, c.sources.size());
             EXPECT_EQ(link.marks, c.marks);
             EXPECT_EQ(link.closes, QStringList{"cancel"});
             EXPECT_EQ(g_bMergeRunning.load(), 0u);
@@ -248,28 +251,33 @@ TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
         QStringList sources;
         QStringList marks;
         QStringList leftOut; // the lines naming the frames left out
+        int items;           // the items the run counts as left out
     } cases[] = {
         {"protocols without a list",
          {Path("far.mdb")},
          {"0x"},
          {"Frame Id 20 \"Far\" of protocol 13 in " + Path("far.mdb") + ": its protocol has no frame list",
-          "Frame Id 21 \"Zero\" of protocol 0 in " + Path("far.mdb") + ": its protocol has no frame list"}},
+          "Frame Id 21 \"Zero\" of protocol 0 in " + Path("far.mdb") + ": its protocol has no frame list"},
+         2},
         {"frames without a name",
          {Path("unnamed.mdb")},
          {"0x"},
          {"Frame Id 030 without a name of protocol CAN - STD in " + Path("unnamed.mdb") + ": a frame needs a name",
           "Frame Id 00000031 without a name of protocol CAN - EXT in " + Path("unnamed.mdb") +
-              ": a frame needs a name"}},
-        {"no frames at all", {Path("none.mdb")}, {"0+"}, {}},
-        {"all of them", {Path("none.mdb"), Path("far.mdb")}, {"0+", "1x"}, {}},
-        {"a duplicate of an unnamed frame", {Path("unnamed.mdb"), Path("dup.mdb")}, {"0x", "1x"}, {}},
+              ": a frame needs a name"},
+         2},
+        {"no frames at all", {Path("none.mdb")}, {"0+"}, {}, 0},
+        {"all of them", {Path("none.mdb"), Path("far.mdb")}, {"0+", "1x"}, {}, 2},
+        {"a duplicate of an unnamed frame", {Path("unnamed.mdb"), Path("dup.mdb")}, {"0x", "1x"}, {}, 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         for (const char *target : {"target.mdb", "new.mdb"}) {
             RecordingLink link;
             testing_support::Messages().Clear();
-            EXPECT_EQ(MergeDatabaseThreadProc(c.sources, Path(target), &link), MergeOutcome::NoneMerged);
+            int leftOut = -1;
+            EXPECT_EQ(MergeDatabaseThreadProc(c.sources, Path(target), &link, &leftOut), MergeOutcome::NoneMerged);
+            EXPECT_EQ(leftOut, c.items);
             EXPECT_EQ(link.marks, c.marks);
             EXPECT_EQ(link.closes, QStringList{"cancel"});
             EXPECT_EQ(link.reports, 0);
