@@ -1,8 +1,11 @@
 #include "database/SlotDatabaseCheck.h"
 
+#include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/MultiplexorPlaces.h"
 #include "database/PlainTables.h"
 #include "database/TableQuery.h"
+#include "database/convert/StoredNumbers.h"
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
@@ -118,5 +121,14 @@ bool ValidateSlotDatabase(int slot)
         MessageService::Show(oldFormat, platform::MsgOk);
         return false;
     }
+    // A multiplexor row that names no frame of the bus is not used by the decoding: the user is told which, once,
+    // as the database is taken.
+    StoredRowsLeftOut muxRows;
+    try {
+        ReadMuxPlaceRows(source, &muxRows);
+    } catch (const CDBException &) {
+        return refuse(notFormat);
+    }
+    muxRows.Report(CDataSourceRegistry::Instance().FilePath(source));
     return true;
 }
