@@ -70,11 +70,9 @@ const ComputeCase kComputeCases[] = {
     {"SecondBytePageOne", {8, 8, 0}, 0, 1, false, "5A 01 96 3C A5 69 0F F0", "00 01 00 00 A5 00 0F 00 "},
     {"SecondBytePageZero", {8, 8, 0}, 0, 1, false, "5A 00 96 3C A5 69 0F F0", "00 00 00 3C 00 00 0F 00 "},
     {"HighNibblePageFive", {12, 4, 0}, 0, 5, false, "5A 53 96 3C A5 69 0F F0", "00 50 00 00 A5 00 0F 00 "},
-    {"HighNibbleUnknownGivesTheFirst", {12, 4, 0}, 0, 5, false, "5A 73 96 3C A5 69 0F F0",
-     "00 00 00 3C 00 00 0F 00 "},
+    {"HighNibbleUnknownGivesTheFirst", {12, 4, 0}, 0, 5, false, "5A 73 96 3C A5 69 0F F0", "00 00 00 3C 00 00 0F 00 "},
     // Twelve Motorola bits across bytes 1 and 2: a page above 255 whole.
-    {"MotorolaPageAbove255", {15, 12, 1}, 0x123, 0xA5, false, "5A 12 36 3C A5 69 0F F0",
-     "00 12 30 3C 00 00 0F 00 "},
+    {"MotorolaPageAbove255", {15, 12, 1}, 0x123, 0xA5, false, "5A 12 36 3C A5 69 0F F0", "00 12 30 3C 00 00 0F 00 "},
     {"MotorolaSecondPage", {15, 12, 1}, 0x123, 0xA5, false, "5A 0A 56 3C A5 69 0F F0", "00 0A 50 00 A5 00 0F 00 "},
 };
 
@@ -148,9 +146,15 @@ TEST(MultiplexedFrameData, PageTextsSortAsTheirValues)
         const char *text;
     };
     const TextCase kTexts[] = {
-        {{}, 0x05, "05"},           {{}, 0x1C5, "C5"},           {{0, 2, 0}, 2, "02"},
-        {{12, 4, 0}, 0xA, "0A"},    {{8, 8, 0}, 0xFF, "FF"},     {{15, 12, 1}, 0x5, "005"},
-        {{15, 12, 1}, 0x123, "123"}, {{0, 9, 0}, 0x1FF, "1FF"},  {{0, 32, 0}, 0xFFFFFFFF, "FFFFFFFF"},
+        {{}, 0x05, "05"},
+        {{}, 0x1C5, "C5"},
+        {{0, 2, 0}, 2, "02"},
+        {{12, 4, 0}, 0xA, "0A"},
+        {{8, 8, 0}, 0xFF, "FF"},
+        {{15, 12, 1}, 0x5, "005"},
+        {{15, 12, 1}, 0x123, "123"},
+        {{0, 9, 0}, 0x1FF, "1FF"},
+        {{0, 32, 0}, 0xFFFFFFFF, "FFFFFFFF"},
     };
     for (const TextCase &c : kTexts)
         EXPECT_EQ(tft::PageText(c.place, c.value), QString::fromLatin1(c.text)) << c.text;
@@ -206,8 +210,8 @@ TEST(MultiplexedFrameData, TheFramesPlaceIsReadWithItsTables)
     QStringList ids = frame.EmbeddedIds();
     ids.sort();
     EXPECT_EQ(ids, (QStringList{QStringLiteral("000"), QStringLiteral("123")}));
-    const tft::EmbeddedIdOfData chosen = tft::EmbeddedIdInData("CAN - STD", "5A 12 36 3C A5 69 0F F0",
-                                                               frame.Frame()->muxPlace);
+    const tft::EmbeddedIdOfData chosen =
+        tft::EmbeddedIdInData("CAN - STD", "5A 12 36 3C A5 69 0F F0", frame.Frame()->muxPlace);
     EXPECT_EQ(chosen.nValue, 0x123);
     EXPECT_NE(frame.MapOfEmbeddedId(chosen.nValue), 0);
     EXPECT_NE(frame.MapOfEmbeddedId(chosen.nValue), frame.MapOfEmbeddedId(0));
