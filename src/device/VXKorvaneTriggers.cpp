@@ -91,8 +91,7 @@ bool CarriesEmbeddedId(const EngValCondition &c, int channelIndex, const uint8_t
     const MuxPlace place = ChannelMuxPlace(channelIndex, c.FrameId, c.ProtocolId);
     if (!place.IsFirstByte())
         return PlacedPageMatches(place, c.EmbeddedId, data, length);
-    // A page beyond a byte is never the first byte's: it is not cut onto one.
-    return uint32_t(data[0]) == c.EmbeddedId;
+    return data[0] == uint8_t(c.EmbeddedId & 0xFF);
 }
 
 // Frame tests of a frame trigger or a frame trigger on time-out.
