@@ -33,6 +33,10 @@ const ValueCase kValueCases[] = {
     {{5, 9, 1}, {0x3F, 0x80}, true, 0x1FC},
     {{63, 16, 1}, {0, 0, 0, 0, 0, 0, 0, 0x11}, false, 0},
     {{39, 16, 1}, {0, 0, 0, 0, 0x12, 0x34}, true, 0x1234},
+    // Only the least significant bit past the data: bit 7 of byte 1 (Motorola), bit 0 of byte 3 (one bit).
+    {{0, 2, 1}, {0x01}, false, 0},
+    {{0, 2, 1}, {0x01, 0x80}, true, 0x3},
+    {{24, 1, 0}, {0xFF, 0xFF, 0xFF}, false, 0},
     {{0, 0, 0}, {0x01}, false, 0},
     {{0, 33, 0}, {1, 2, 3, 4, 5}, false, 0},
 };
