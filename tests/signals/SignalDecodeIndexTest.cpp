@@ -326,4 +326,20 @@ TEST_F(SignalDecodeIndexTest, ThePageInTheFirstByteIsItsLowSixBitsOnTheThreeByte
     }
 }
 
+// A frame of one data byte carries its page in that byte.
+TEST_F(SignalDecodeIndexTest, AOneByteFrameCarriesItsPageInThatByte)
+{
+    SignalDefNode *b = AddDef(0, kB, 0);
+    b->bEmbeddedIdPresent = 1;
+    view->InsertRow(0, Row(kB, kChA));
+    for (const uint32_t page : {0u, 0x21u}) {
+        b->nEmbeddedId = page;
+        view->SetCell(0, V::Data, QString());
+        const uint8_t data[1] = {0x21};
+        uint32_t id = 0x100, length = 1, protocol = 1;
+        TheApp().DecodeFrameSignals(0, data, &id, &length, &protocol, 0, 1);
+        EXPECT_EQ(Data(), QStringList{page == 0x21 ? QStringLiteral("21 ") : QString()}) << page;
+    }
+}
+
 } // namespace
