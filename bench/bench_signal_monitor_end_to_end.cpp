@@ -170,6 +170,11 @@ void SelectSignals(CSignalView &view)
             rec.nParamId = uint32_t(1000 + row);
             rec.strFrameSignalAcronym = KeyOf(i, s);
             rec.nRowNo = row;
+            if (s_pages != Pages::None) {
+                // As a selection from a database lists a signal of a page.
+                rec.bEmbeddedIdPresent = 1;
+                rec.nEmbeddedId = PageOf(s);
+            }
             AppendDbSignal(int(c), rec);
             QStringList cells(8);
             cells[CSignalView::Signal] = rec.strFrameSignalAcronym;
