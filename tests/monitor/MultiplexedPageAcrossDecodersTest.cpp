@@ -16,6 +16,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalCellWriter.h"
+#include "monitor/SignalGraphSampling.h"
 #include "monitor/SignalDetails.h"
 #include "signals/FrameDetailsDecoder.h"
 #include "signals/SignalDefinitions.h"
@@ -220,7 +221,8 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
 {
     const QString decoders[] = {QStringLiteral("signal monitor"), QStringLiteral("receive road"),
                                 QStringLiteral("signal log"),     QStringLiteral("stored frames"),
-                                QStringLiteral("frame details"),  QStringLiteral("value condition")};
+                                QStringLiteral("frame details"),  QStringLiteral("value condition"),
+                                QStringLiteral("signal graph")};
     CVXKorvane dev;
     for (const bool motorola : {false, true}) {
         ImportFrames(motorola);
@@ -350,7 +352,38 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
                     }
                     chosen[decoders[5]].push_back(page);
                 }
-                // The signal log: one page's signal logged at a time.
+                // The signal graph's values: one graph row per signal of the frame, fed the frame.
+            {
+                CTavorlinApp &app = TheApp();
+                ASSERT_LE(params.size(), size_t(signal_graph::kHistories));
+                app.m_nSignalRows = uint32_t(params.size());
+                for (size_t r = 0; r < params.size(); ++r)
+                    app.m_aSignalGraphRows[r] = {params[r].strKey, 1, 1, 0, 0.0};
+                signal_graph::KeyGraphRows();
+                for (size_t i = 0; i < datas.size(); ++i) {
+                    std::vector<int32_t> before(params.size());
+                    for (size_t r = 0; r < params.size(); ++r)
+                        before[r] = signal_graph::g_aSampleHistories[r].nCount;
+                    const uint32_t id = frame.id, length = 8, protocol = 1, channel = 1;
+                    signal_graph::UpdateSignalGraphValues(&id, datas[i].data(), &length, &protocol, &channel,
+                                                          double(i + 1));
+                    QStringList names;
+                    std::map<QString, uint64_t> shown;
+                    for (size_t r = 0; r < params.size(); ++r) {
+                        if (signal_graph::g_aSampleHistories[r].nCount == before[r])
+                            continue;
+                        names << params[r].strName;
+                        EXPECT_FALSE(shown.count(params[r].strName)) << qPrintable(params[r].strName);
+                        shown[params[r].strName] = uint64_t(app.m_aSignalGraphRows[r].dLastValue);
+                    }
+                    EXPECT_EQ(Text(shown), Text(WantedSignals(frame, fields, datas[i], values[i])))
+                        << "signal graph, value " << values[i];
+                    chosen[decoders[6]].push_back(PageOfNames(names));
+                }
+                app.m_nSignalRows = 0;
+                signal_graph::KeyGraphRows();
+            }
+            // The signal log: one page's signal logged at a time.
                 std::vector<int> logged(datas.size(), -1);
                 for (const mux_test::Param &p : params) {
                     const auto m = kPageSignal.match(p.strName);
