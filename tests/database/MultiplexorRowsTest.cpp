@@ -119,6 +119,17 @@ TEST_F(MultiplexorRowsTest, EachRowIsReadOnlyWithinItsRangesAndNamedOtherwise)
     }
 }
 
+// The rows written read back field by field: every field of each row its own value.
+TEST_F(MultiplexorRowsTest, RowsWrittenReadBackFieldByField)
+{
+    CDataSourceRegistry::Instance().Register(kSource, Database(nullptr));
+    WriteMuxPlaceRow(kSource, {0x1FFFFFFF, 8, MuxPlace{511, 32, 1}});
+    WriteMuxPlaceRow(kSource, {0x123, 2, MuxPlace{15, 12, 1}});
+    WriteMuxPlaceRow(kSource, {0x55, 3, MuxPlace{12, 4, 0}});
+    EXPECT_EQ(RowsText(ReadMuxPlaceRows(kSource)),
+              QStringLiteral("100/1 8|8@0, 1fffffff/8 511|32@1, 123/2 15|12@1, 55/3 12|4@0"));
+}
+
 TEST_F(MultiplexorRowsTest, TheDatabaseIsTakenAndItsRowsThatDoNotReadAreNamedOnce)
 {
     CDbMgr *db = CDbMgr::GetInstance();
