@@ -7,7 +7,12 @@
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
+// The places of multiplexors are built where the program keeps them; the first-byte rows build everywhere, so
+// that their figures compare with a program before the places.
+#if __has_include("app/MultiplexorPlace.h")
 #include "app/MultiplexorPlace.h"
+#define BENCH_MUX_PLACES 1
+#endif
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "framework/TriggerRecord.h"
@@ -378,14 +383,16 @@ BENCHMARK(BM_ReceiveRoadResponder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // 48 signal monitor rows under embedded identifiers (four standard identifiers of every channel, pages 0 to 3),
 // the rows' frames told apart by their first byte or by a multiplexor elsewhere (bits 12 to 15, as a DBC file's
 // 12|4@1 keeps it). Budget: as the receive road's, 3,000,000 frames/s and no allocation per frame.
-void InstallMultiplexedRows(bool placed)
+void InstallMultiplexedRows([[maybe_unused]] bool placed)
 {
     InstallFilter();
     CTavorlinApp &app = TheApp();
     app.m_nSignalRows = 48;
     uint32_t n = 0;
     for (uint32_t channel = 1; channel <= kChannels; ++channel) {
+#ifdef BENCH_MUX_PLACES
         std::vector<MuxPlaceEntry> places;
+#endif
         for (uint32_t k = 0; k < 4; ++k, ++n) {
             SignalRowFrame &f = g_aSignalRowFrames[n];
             f = SignalRowFrame();
@@ -394,10 +401,14 @@ void InstallMultiplexedRows(bool placed)
             f.nProtocol = 1;
             f.bFirstByteTest = 1;
             f.nFirstByteValue = k;
+#ifdef BENCH_MUX_PLACES
             if (placed)
                 places.push_back({f.nIdentifier, 1, MuxPlace{12, 4, 0}});
+#endif
         }
+#ifdef BENCH_MUX_PLACES
         SetChannelMuxPlaces(int(channel) - 1, std::move(places));
+#endif
     }
 }
 void FreeMultiplexedRows()
@@ -405,8 +416,10 @@ void FreeMultiplexedRows()
     TheApp().m_nSignalRows = 0;
     for (SignalRowFrame &f : g_aSignalRowFrames)
         f = SignalRowFrame();
+#ifdef BENCH_MUX_PLACES
     for (int c = 0; c < 12; ++c)
         ClearChannelMuxPlaces(c);
+#endif
 }
 void BM_ReceiveRoadMultiplexedRowsFirstByte(benchmark::State &state)
 {
@@ -414,12 +427,14 @@ void BM_ReceiveRoadMultiplexedRowsFirstByte(benchmark::State &state)
     FreeMultiplexedRows();
 }
 BENCHMARK(BM_ReceiveRoadMultiplexedRowsFirstByte)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#ifdef BENCH_MUX_PLACES
 void BM_ReceiveRoadMultiplexedRowsPlaced(benchmark::State &state)
 {
     RunReceiveRoad(state, [] { InstallMultiplexedRows(true); });
     FreeMultiplexedRows();
 }
 BENCHMARK(BM_ReceiveRoadMultiplexedRowsPlaced)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#endif
 
 } // namespace
 

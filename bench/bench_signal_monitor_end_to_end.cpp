@@ -8,9 +8,17 @@
 // of a 10 ms timer on the same thread (budget: under 50 ms) and, one tick after the traffic ends, the rows that
 // show the value of their identifier's last frame (budget: all 50). One signal graph is open with five curves (the
 // first signal of each identifier), sampled by its own 50 ms and 1 s timers; its points are counted.
+// The same run with multiplexed frames: each identifier's signals on four pages (signal s on page s % 4), the page
+// told by the whole first data byte (the embedded identifier: a frame carries one of the pages in 4 of 256 frames)
+// or, where the multiplexor's place is kept, by the two low bits of byte 0 (every frame carries a page); each row
+// must show the value of the last frame of its page.
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
+#if __has_include("app/MultiplexorPlace.h")
+#include "app/MultiplexorPlace.h"
+#define BENCH_MUX_PLACES 1
+#endif
 #include "signals/SignalDecoder.h"
 #include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
@@ -60,6 +68,16 @@ constexpr uint32_t kFramesPerSecond = 250000;
 constexpr int kSeconds = 10;
 constexpr unsigned kLatenessTimerId = 4712;
 constexpr int kSignalsPerFrame = 10;
+constexpr uint32_t kPages = 4;
+
+// How the signals of a frame are told apart: not at all, by the first data byte, by the multiplexor's place.
+enum class Pages { None, FirstByte, Placed };
+Pages s_pages = Pages::None;
+
+uint32_t PageOf(int s)
+{
+    return uint32_t(s) % kPages;
+}
 
 struct Identifier {
     uint32_t id, channel;
@@ -152,6 +170,11 @@ void SelectSignals(CSignalView &view)
             rec.nParamId = uint32_t(1000 + row);
             rec.strFrameSignalAcronym = KeyOf(i, s);
             rec.nRowNo = row;
+            if (s_pages != Pages::None) {
+                // As a selection from a database lists a signal of a page.
+                rec.bEmbeddedIdPresent = 1;
+                rec.nEmbeddedId = PageOf(s);
+            }
             AppendDbSignal(int(c), rec);
             QStringList cells(8);
             cells[CSignalView::Signal] = rec.strFrameSignalAcronym;
@@ -184,6 +207,14 @@ void DefineSignals()
             d->nDataType = IsNumeric(s) ? 8 : 6;
             d->nStartBit = StartBitOf(s);
             d->nLength = LengthOf(s);
+            if (s_pages != Pages::None) {
+                d->bEmbeddedIdPresent = 1;
+                d->nEmbeddedId = PageOf(s);
+#ifdef BENCH_MUX_PLACES
+                if (s_pages == Pages::Placed)
+                    d->muxPlace = MuxPlace{0, 2, 0};
+#endif
+            }
             (tail[c] != nullptr ? tail[c]->pNext : g_apSignalDefHead[c]) = d;
             tail[c] = d;
             if (IsNumeric(s)) {
@@ -196,6 +227,16 @@ void DefineSignals()
             }
         }
     }
+#ifdef BENCH_MUX_PLACES
+    for (uint32_t c = 0; c < kChannels; ++c) {
+        std::vector<MuxPlaceEntry> places;
+        if (s_pages == Pages::Placed)
+            for (const Identifier &k : kIdentifiers)
+                if (k.channel == c + 1)
+                    places.push_back({k.id, 1, MuxPlace{0, 2, 0}});
+        SetChannelMuxPlaces(int(c), std::move(places));
+    }
+#endif
     for (uint32_t c = 0; c < kChannels; ++c) {
         auto *spare = new SignalDefNode;
         (tail[c] != nullptr ? tail[c]->pNext : g_apSignalDefHead[c]) = spare;
@@ -203,15 +244,28 @@ void DefineSignals()
     }
 }
 
-// The rows that show the value of their identifier's last frame.
+// The first data byte of the last frame of identifier i that carries signal s (the last burst's frames count up
+// from 0, and each burst has far more than 256 frames).
+uint8_t LastFirstByteOf(const Traffic &traffic, int i, int s)
+{
+    const uint8_t last = traffic.LastFirstByte(i);
+    switch (s_pages) {
+    case Pages::None: return last;
+    case Pages::FirstByte: return uint8_t(PageOf(s));
+    case Pages::Placed: return uint8_t(last - ((last - PageOf(s)) & (kPages - 1)));
+    }
+    return last;
+}
+
+// The rows that show the value of the last frame of their identifier that carries them.
 int RowsShowingTheLastFrame(const CSignalView &view, const Traffic &traffic)
 {
     int right = 0;
     int row = 0;
     for (int i = 0; i < 5; ++i) {
-        uint8_t data[8] = {traffic.LastFirstByte(i)};
         const uint32_t c = kIdentifiers[i].channel - 1;
         for (int s = 0; s < kSignalsPerFrame; ++s, ++row) {
+            uint8_t data[8] = {LastFirstByteOf(traffic, i, s)};
             const uint32_t cls = ByteOrderClass(1, TheApp().m_anDbByteOrder[c]);
             QString bits;
             uint64_t raw = 0;
@@ -224,8 +278,9 @@ int RowsShowingTheLastFrame(const CSignalView &view, const Traffic &traffic)
     return right;
 }
 
-void BM_SignalMonitorEndToEnd(benchmark::State &state)
+void RunSignalMonitorEndToEnd(benchmark::State &state, Pages pages)
 {
+    s_pages = pages;
     // Three CAN channels, each a bus of its own, at 1 Mbit/s.
     QTemporaryFile profile;
     if (!profile.open()) {
@@ -399,8 +454,29 @@ void BM_SignalMonitorEndToEnd(benchmark::State &state)
     FreeSignalDatabaseCaches();
     FreeDbSignalLists();
     bench_support::FreeStoreNode();
+#ifdef BENCH_MUX_PLACES
+    for (uint32_t c = 0; c < kChannels; ++c)
+        ClearChannelMuxPlaces(int(c));
+#endif
+}
+
+void BM_SignalMonitorEndToEnd(benchmark::State &state)
+{
+    RunSignalMonitorEndToEnd(state, Pages::None);
 }
 BENCHMARK(BM_SignalMonitorEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_SignalMonitorEndToEndPagesFirstByte(benchmark::State &state)
+{
+    RunSignalMonitorEndToEnd(state, Pages::FirstByte);
+}
+BENCHMARK(BM_SignalMonitorEndToEndPagesFirstByte)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+#ifdef BENCH_MUX_PLACES
+void BM_SignalMonitorEndToEndPagesPlaced(benchmark::State &state)
+{
+    RunSignalMonitorEndToEnd(state, Pages::Placed);
+}
+BENCHMARK(BM_SignalMonitorEndToEndPagesPlaced)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+#endif
 
 } // namespace
 

@@ -53,6 +53,41 @@ bool MuxPlaceValue(const MuxPlace &place, const uint8_t *data, uint32_t length, 
     return true;
 }
 
+bool SetMuxPlaceValue(const MuxPlace &place, uint8_t *data, uint32_t length, uint32_t value)
+{
+    const uint32_t bits = place.nLength;
+    if (bits == 0 || bits > 32 || (bits < 32 && (value >> bits) != 0))
+        return false;
+    // The data bits of the place, least significant first, as in MuxPlaceValue.
+    uint32_t at[32];
+    if (place.bMotorola == 0) {
+        for (uint32_t i = 0; i < bits; ++i)
+            at[i] = place.nStartBit + i;
+    } else {
+        uint32_t byte = place.nStartBit / 8, bit = place.nStartBit % 8;
+        for (uint32_t i = bits; i-- > 0;) {
+            at[i] = byte * 8 + bit;
+            if (bit == 0) {
+                ++byte;
+                bit = 7;
+            } else {
+                --bit;
+            }
+        }
+    }
+    for (uint32_t i = 0; i < bits; ++i)
+        if (at[i] / 8 >= length)
+            return false;
+    for (uint32_t i = 0; i < bits; ++i) {
+        const uint8_t mask = uint8_t(1u << (at[i] % 8));
+        if (((value >> i) & 1u) != 0)
+            data[at[i] / 8] |= mask;
+        else
+            data[at[i] / 8] &= uint8_t(~mask);
+    }
+    return true;
+}
+
 void SetChannelMuxPlaces(int channelIndex, std::vector<MuxPlaceEntry> places)
 {
     if (channelIndex < 0 || channelIndex >= 12)

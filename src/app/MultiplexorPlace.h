@@ -16,6 +16,9 @@ struct MuxPlace {
 
 // The value at the place (length 1..32); false when a bit of it lies past the data's length bytes.
 bool MuxPlaceValue(const MuxPlace &place, const uint8_t *data, uint32_t length, uint32_t *value);
+// Writes value into the place's bits of the data (length 1..32), leaving every other bit as it was; false, with
+// nothing written, when a bit of the place lies past the data's length bytes or the value does not fit its length.
+bool SetMuxPlaceValue(const MuxPlace &place, uint8_t *data, uint32_t length, uint32_t value);
 // Whether the frame carries page `page` at a place that is not the first byte: false when the place's bits lie past
 // the data.
 inline bool PlacedPageMatches(const MuxPlace &place, uint32_t page, const uint8_t *data, uint32_t length)

@@ -120,8 +120,9 @@ const std::vector<Field> &EngValGroup()
         EngU8("ProtocolId", &EngValCondition::ProtocolId),
         {"FrameId", [](TriggerRecord &r, int) { return FormatXmlULong(r.EngVal.FrameId); },
          [](TriggerRecord &r, int, const QString &v) { r.EngVal.FrameId = ParseXmlValue(v, XVT_ULONG); }},
-        {"EmbeddedId", [](TriggerRecord &r, int) { return FormatXmlUChar(uint8_t(r.EngVal.EmbeddedId)); },
-         [](TriggerRecord &r, int, const QString &v) { r.EngVal.EmbeddedId = ParseXmlValue(v, XVT_UCHAR); }},
+        // The page of a multiplexed frame, up to 32 bits; a page of a byte is written as it always was.
+        {"EmbeddedId", [](TriggerRecord &r, int) { return FormatXmlULong(r.EngVal.EmbeddedId); },
+         [](TriggerRecord &r, int, const QString &v) { r.EngVal.EmbeddedId = ParseXmlValue(v, XVT_ULONG); }},
         {"ValueType", [](TriggerRecord &r, int) { return FormatXmlBool(r.EngVal.ValueType); },
          [](TriggerRecord &r, int, const QString &v) { r.EngVal.ValueType = ParseXmlValue(v, XVT_BOOL); }},
         EngU8("TriggerOnSingleValueOperator", &EngValCondition::TriggerOnSingleValueOperator),

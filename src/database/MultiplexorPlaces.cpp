@@ -3,6 +3,7 @@
 #include "database/PlainTables.h"
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
+#include "database/convert/StoredNumbers.h"
 
 namespace {
 
@@ -46,22 +47,39 @@ bool MuxPlaceFromColumns(int64_t startBit, int64_t length, int64_t motorola, Mux
     return true;
 }
 
-std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource)
+std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut)
 {
     std::vector<MuxPlaceRow> rows;
     if (!CTableKinds(dataSource).IsPlain(kTable))
         return rows;
-    CTableQuery query(dataSource, kTable,
-                      {QStringLiteral("MsgId"), QStringLiteral("ProtocolId"), QStringLiteral("StartBit"),
-                       QStringLiteral("LengthInBits"), QStringLiteral("ByteOrder")});
+    const QStringList columns = {QStringLiteral("MsgId"), QStringLiteral("ProtocolId"), QStringLiteral("StartBit"),
+                                 QStringLiteral("LengthInBits"), QStringLiteral("ByteOrder")};
+    CTableQuery query(dataSource, kTable, columns);
     query.ReadAll();
     rows.reserve(query.m_aRows.size());
     for (const QVariantList &r : query.m_aRows) {
+        // The row's frame is found by its identifier and protocol: a number beyond either (one wider than 32 bits
+        // among them) would be cut onto another frame's, whose pages would then be read from foreign bits. Such a
+        // row names no frame; it is not used, and named.
+        CStoredRow stored(r, columns);
         MuxPlaceRow row;
-        row.nMsgId = int32_t(r[0].toLongLong());
-        row.nProtocolId = int32_t(r[1].toLongLong());
-        if (!MuxPlaceFromColumns(r[2].toLongLong(), r[3].toLongLong(), r[4].toLongLong(), &row.place))
-            row.place = MuxPlace{0, 0xFF, 0}; // kept as a place that no data holds
+        row.nMsgId = stored.Int32In(0, 0, kMuxMaxMsgId);
+        row.nProtocolId = stored.Int32In(1, kMuxMinProtocol, kMuxMaxProtocol);
+        if (!stored.Whole()) {
+            if (leftOut != nullptr)
+                leftOut->Add(kTable, stored);
+            continue;
+        }
+        // A place no multiplexor can have still belongs to its frame: kept as a place that no data holds, so that
+        // the frame shows no page rather than one read from its first byte; named as well.
+        const int32_t start = stored.Int32In(2, 0, 511);
+        const int32_t length = stored.Int32In(3, 1, 32);
+        const int32_t order = stored.Int32In(4, 0, 1);
+        if (!stored.Whole() || !MuxPlaceFromColumns(start, length, order, &row.place)) {
+            row.place = MuxPlace{0, 0xFF, 0};
+            if (leftOut != nullptr)
+                leftOut->Add(kTable, stored);
+        }
         rows.push_back(row);
     }
     return rows;

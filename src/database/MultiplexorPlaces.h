@@ -9,15 +9,25 @@
 
 #include <vector>
 
+struct StoredRowsLeftOut;
+
+// The identifiers and protocols a row may name: a frame of the bus (29 bits at most), a protocol the program knows.
+constexpr int32_t kMuxMaxMsgId = 0x1FFFFFFF;
+constexpr int32_t kMuxMinProtocol = 1;
+constexpr int32_t kMuxMaxProtocol = 8;
+
 struct MuxPlaceRow {
     int32_t nMsgId = 0;
     int32_t nProtocolId = 0;
     MuxPlace place;
 };
 
-// The rows of the data source's table; none when the database has no plain table of that name. Raises
-// CDBException when the table is there but cannot be read.
-std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource);
+// The rows of the data source's table; none when the database has no plain table of that name. A row whose
+// identifier or protocol is no whole number of its range (0 to 0x1FFFFFFF, 1 to 8) is not given; with leftOut it is
+// added there ("Multiplexor MsgId 4294967552") for the caller to tell. A row whose place no multiplexor can have is
+// given with a place that no data holds (its frame shows no page). Raises CDBException when the table is there but
+// cannot be read.
+std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut = nullptr);
 // Adds a row through the data source (on this thread's open transaction when there is one). Raises CDBException
 // when the row is refused (a database without the table among them).
 void WriteMuxPlaceRow(const QString &dataSource, const MuxPlaceRow &row);

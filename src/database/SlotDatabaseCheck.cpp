@@ -1,8 +1,11 @@
 #include "database/SlotDatabaseCheck.h"
 
+#include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/MultiplexorPlaces.h"
 #include "database/PlainTables.h"
 #include "database/TableQuery.h"
+#include "database/convert/StoredNumbers.h"
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
@@ -43,6 +46,57 @@ QStringList FramesWithTextIds(const QString &source)
         names << (name.isEmpty() ? Tr("identifier %1").arg(id) : Tr("\"%1\" (identifier %2)").arg(name, id));
     }
     return names;
+}
+
+QStringList NumbersBeyond32Bits(const QString &source, const CTableKinds &kinds)
+{
+    // The numbers that tie rows together or name a frame: every reader takes them as 32 bits, so a wider one
+    // would be cut onto another frame, parameter, map, list or unit. Both forms the writers use are 32 bits: -2^31
+    // to 2^32 - 1. Other whole numbers (start bits, lengths, flags) have their own readers' limits.
+    static const char *const kKeys[][2] = {
+        {"CommandId", "MsgId ProtocolId PrmMapID"},
+        {"EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"},
+        {"ParameterMapDetails", "PrmMapId ParamId"},
+        {"Parameters", "ParamId DataTypeId"},
+        {"Interpretations", "InterpListId"},
+        {"TypeAsciiDelimited", "ParamID"},
+        {"TypeBitMapped", "ParamId ParamIdStateEncoded"},
+        {"TypeScaled", "ParamId UnitId"},
+        {"TypeSFP", "ParamId UnitId"},
+        {"TypeStateEncoded", "ParamID InterpListId"},
+        {"Units", "UnitID"},
+        {"DataTypes", "DataTypeId"},
+        {"InterpList", "InterpListId"},
+        {"ParameterMaps", "PrmMapId"},
+        {"VirtualDevMap", "VirtualDevId"},
+        {"VirtualDevSig", "VirtualDevId ParamId"},
+        {"Fun_extended_data", "Functional_ID"},
+    };
+    QStringList rows;
+    for (const auto &key : kKeys) {
+        const QString table = QString::fromLatin1(key[0]);
+        if (!kinds.IsPlain(table))
+            continue;
+        for (const QString &column : QString::fromLatin1(key[1]).split(QLatin1Char(' '))) {
+            // Only the rows in question are read.
+            CTableQuery query(source, table, {column});
+            query.m_nOpenType = CRecordset::snapshot;
+            query.m_strFilter = QStringLiteral("typeof([%1]) = 'integer' AND ([%1] < -2147483648 OR [%1] > 4294967295)")
+                                    .arg(column);
+            query.ReadAll();
+            for (const QVariantList &r : query.m_aRows)
+                rows << table + QLatin1Char(' ') + column + QLatin1Char(' ') + r[0].toString();
+        }
+    }
+    return rows;
+}
+
+QString NumbersBeyond32BitsText(const QStringList &rows)
+{
+    QStringList shown = rows.mid(0, 10);
+    if (rows.size() > 10)
+        shown << QStringLiteral("...");
+    return Tr("These rows hold a number wider than 32 bits: %1").arg(shown.join(QStringLiteral(", ")));
 }
 
 QString TextIdsText(const QStringList &frames)
@@ -102,21 +156,34 @@ bool ValidateSlotDatabase(int slot)
         if (DecodingTables().contains(table.first) || kinds->Has(table.first))
             present.push_back(table);
     QStringList textIds;
+    QStringList wide;
     try {
         if (!kinds->FirstMissing(present).isEmpty())
             return refuse(notFormat);
         textIds = FramesWithTextIds(source);
+        wide = NumbersBeyond32Bits(source, *kinds);
     } catch (const CDBException &) {
         return refuse(notFormat);
     }
     // Every reader of the frame table takes the identifier as a number: a text there would read as frame 0.
     if (!textIds.isEmpty())
         return refuse(notFormat + QLatin1Char('\n') + TextIdsText(textIds));
+    if (!wide.isEmpty())
+        return refuse(notFormat + QLatin1Char('\n') + NumbersBeyond32BitsText(wide));
     const QString text =
         !version.IsEOF() && !version.m_aRows.empty() ? version.m_aRows.front().value(0).toString() : QString();
     if (text != QLatin1String("1.0")) {
         MessageService::Show(oldFormat, platform::MsgOk);
         return false;
     }
+    // A multiplexor row that names no frame of the bus is not used by the decoding: the user is told which, once,
+    // as the database is taken.
+    StoredRowsLeftOut muxRows;
+    try {
+        ReadMuxPlaceRows(source, &muxRows);
+    } catch (const CDBException &) {
+        return refuse(notFormat);
+    }
+    muxRows.Report(CDataSourceRegistry::Instance().FilePath(source));
     return true;
 }

@@ -31,7 +31,8 @@ bool EmbeddedMatches(bool present, uint32_t embeddedId, uint32_t protocol, uint8
     return embeddedId == key;
 }
 
-// True when the frame carries at least one selected or manually added signal of its channel.
+} // namespace
+
 bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, const uint8_t *data, uint32_t length)
 {
     const uint8_t firstByte = length > 0 ? data[0] : 0;
@@ -52,8 +53,6 @@ bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, c
     }
     return false;
 }
-
-} // namespace
 
 uint32_t CSignalCellWriter::ChannelOfRow(int row) const
 {

@@ -41,5 +41,10 @@ private:
 // case, CSV otherwise.
 void UpdateSignalCells(const uint32_t *frameId, const uint8_t *data, const uint32_t *length, const uint32_t *flags,
                        const uint32_t *channel, const uint32_t *protocol);
+// Whether the frame (channel 1 to 12, length at most 72) carries at least one selected or manually added signal of
+// its channel: its identifier and protocol, and the page of a signal under an embedded identifier, read where the
+// channel's database keeps the frame's multiplexor, else in the first data byte. The signal log writes a line for
+// such a frame only.
+bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, const uint8_t *data, uint32_t length);
 // The signal log line of the rows' Data cells at time text timeText.
 QString SignalLogLine(const ISignalMonitorRows &rows, const QString &timeText, bool textLayout);

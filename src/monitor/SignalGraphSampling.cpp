@@ -7,6 +7,7 @@
 #include "framework/SignalBits.h"
 #include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalStore.h"
+#include "app/MultiplexorPlace.h"
 #include "app/SignalMonitorRows.h"
 
 #include <algorithm>
@@ -221,9 +222,15 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
     for (const SignalDefNode *d = g_apSignalDefHead[ch - 1]; d != nullptr && d->pNext != nullptr; d = d->pNext) {
         if (d->nFrameId != *frameId || d->nProtocol != *protocol)
             continue;
-        const uint32_t embedded = d->nProtocol == 4 || d->nProtocol == 5 ? (first & 0x3F) : first;
-        if (d->bEmbeddedIdPresent != 0 && d->nEmbeddedId != embedded)
-            continue;
+        // The page is read where the database keeps the frame's multiplexor, else in the first byte.
+        if (d->bEmbeddedIdPresent != 0) {
+            if (!d->muxPlace.IsFirstByte()) {
+                if (!PlacedPageMatches(d->muxPlace, d->nEmbeddedId, data, len))
+                    continue;
+            } else if (d->nEmbeddedId != (d->nProtocol == 4 || d->nProtocol == 5 ? (first & 0x3F) : first)) {
+                continue;
+            }
+        }
         uint64_t raw = 0; // a byte order none of the three gives the raw value 0
         if (KnownOrder(order) && !RawSignalValue(data, len, order, d->nStartByte, d->nStartBit, d->nLength, &raw))
             continue;

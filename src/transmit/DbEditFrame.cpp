@@ -1,5 +1,7 @@
 #include "transmit/DbEditFrame.h"
 
+#include "transmit/DbEditRules.h"
+
 namespace tft {
 
 namespace {
@@ -39,7 +41,7 @@ QStringList DbEditFrame::EmbeddedIds() const
         return out;
     for (const DbEditTables::Embedded &e : m_pTables->embedded)
         if (e.nMsgId == m_pFrame->nMsgId && e.nProtocolId == m_nProtocol)
-            out.append(QStringLiteral("%1").arg(e.nEmbeddedId & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
+            out.append(PageText(m_pFrame->muxPlace, uint32_t(e.nEmbeddedId)));
     return out;
 }
 

@@ -42,7 +42,8 @@ public:
               int byteOrder);
 
     const DbEditTables::Frame *Frame() const { return m_pFrame; }
-    // The frame's embedded identifiers as two upper-case hexadecimal digits, in table order.
+    // The frame's embedded identifiers as PageText gives them (two upper-case hexadecimal digits for a page in the
+    // first byte), in table order.
     QStringList EmbeddedIds() const;
     // The parameter map of the frame's own map or, when it has none, of this embedded id; and of an embedded id
     // chosen later. 0 when there is none.

@@ -3,6 +3,8 @@
 #include "platform/HexDigits.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace tft {
 
@@ -23,6 +25,21 @@ int HexByte(const QString &text)
         v = v * 16 + d;
     }
     return v;
+}
+
+// The bytes of hexadecimal digits taken in pairs (blanks dropped; a trailing single digit is no byte); a character
+// that is no digit counts as 0.
+std::vector<uint8_t> BytesOfDigits(const QString &text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char(' '));
+    std::vector<uint8_t> bytes(size_t(digits.size() / 2));
+    for (size_t b = 0; b < bytes.size(); ++b) {
+        const int hi = platform::HexDigitValue(digits.at(qsizetype(2 * b)));
+        const int lo = platform::HexDigitValue(digits.at(qsizetype(2 * b + 1)));
+        bytes[b] = uint8_t((hi < 0 ? 0 : hi) * 16 + (lo < 0 ? 0 : lo));
+    }
+    return bytes;
 }
 
 bool In(int v, std::initializer_list<int> set)
@@ -70,8 +87,26 @@ QString FrameTypeOfFlag(uint32_t flag, const QStringList &offered)
     return offered.value(0);
 }
 
-EmbeddedIdOfData EmbeddedIdInData(const QString &protocol, const QString &data)
+QString PageText(const MuxPlace &place, uint32_t value)
 {
+    if (place.IsFirstByte())
+        return QStringLiteral("%1").arg(value & 0xFFu, 2, 16, QLatin1Char('0')).toUpper();
+    const int digits = std::max(2, (int(place.nLength) + 3) / 4);
+    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+}
+
+EmbeddedIdOfData EmbeddedIdInData(const QString &protocol, const QString &data, const MuxPlace &place)
+{
+    if (!place.IsFirstByte()) {
+        const std::vector<uint8_t> bytes = BytesOfDigits(data);
+        uint32_t value = 0;
+        if (!MuxPlaceValue(place, bytes.data(), uint32_t(bytes.size()), &value))
+            value = 0;
+        // The editor's look-ups take the value as an int: a page beyond that range names none of them.
+        if (value > uint32_t(std::numeric_limits<int>::max()))
+            value = 0;
+        return {PageText(place, value).toLower(), int(value)};
+    }
     const QString head = data.left(2);
     if (head.trimmed().isEmpty())
         return {QStringLiteral("00"), 0};
@@ -82,11 +117,19 @@ EmbeddedIdOfData EmbeddedIdInData(const QString &protocol, const QString &data)
 }
 
 QString RowDataFromEditor(const QString &editorData, bool embedded, const QString &protocol,
-                          const QString &embeddedIdText)
+                          const QString &embeddedIdText, const MuxPlace &place)
 {
     QString data = editorData.toUpper();
     const qsizetype n = data.size();
-    if (embedded) {
+    if (embedded && !place.IsFirstByte()) {
+        // The page goes into the multiplexor's bits, so that the frame sent decodes as the page chosen.
+        std::vector<uint8_t> bytes = BytesOfDigits(data);
+        bool ok = false;
+        const uint32_t page = embeddedIdText.trimmed().toUInt(&ok, 16);
+        if (ok && SetMuxPlaceValue(place, bytes.data(), uint32_t(bytes.size()), page))
+            for (size_t b = 0; b < bytes.size(); ++b)
+                data.replace(qsizetype(2 * b), 2, QStringLiteral("%1").arg(bytes[b], 2, 16, QLatin1Char('0')).toUpper());
+    } else if (embedded) {
         if (data.isEmpty())
             data = QStringLiteral("00");
         if (data.size() < 2)

@@ -1,6 +1,7 @@
 #include "transmit/DbEditTables.h"
 
 #include "database/CmdIdGen.h"
+#include "database/MultiplexorPlaces.h"
 #include "database/SlotFrameRecordsets.h"
 #include "database/SlotParameterRecordsets.h"
 #include "database/SlotTypeRecordsets.h"
@@ -55,8 +56,12 @@ void DbEditTables::LoadFrameTables(const QString &dsn)
     *this = DbEditTables();
     ReadAll<CCmdIdGen>(dsn, [this](CCmdIdGen &s) {
         frames.push_back({uint32_t(s.m_MsgId), s.m_ProtocolId, s.m_RTR_bit, s.m_MsgName, s.m_Acronym, s.m_Comment,
-                          s.m_EmbeddedIDFlag, s.m_DiagFlag, s.m_RepetationRate, s.m_PrmMapID, s.m_DataCount});
+                          s.m_EmbeddedIDFlag, s.m_DiagFlag, s.m_RepetationRate, s.m_PrmMapID, s.m_DataCount, {}});
     });
+    for (const MuxPlaceRow &r : ReadMuxPlaceRows(dsn))
+        for (Frame &f : frames)
+            if (f.nMsgId == uint32_t(r.nMsgId) && f.nProtocolId == r.nProtocolId)
+                f.muxPlace = r.place;
     ReadAll<CEmbIdGen>(dsn, [this](CEmbIdGen &s) {
         embedded.push_back({uint32_t(s.m_MsgId), s.m_ProtocolId, s.m_EmbeddedId, s.m_PrmMapId});
     });

@@ -4,6 +4,8 @@
 // database frame editor reads them once when it opens, so every later look-up (by id or by name) compares values
 // in memory and no name or text ever becomes part of a query; Refresh reads the part a frame's data is rebuilt
 // from (SlotSignalTables indexes it).
+#include "app/MultiplexorPlace.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +27,8 @@ struct DbEditTables {
         int32_t nRepetitionRate = 0;
         int32_t nPrmMapId = 0;
         int32_t nDataCount = 0;
+        // Where an embedded frame carries its page: the first data byte, or the bits of its multiplexor.
+        MuxPlace muxPlace;
     };
     struct Embedded {
         uint32_t nMsgId = 0;

@@ -57,17 +57,34 @@ QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const
     if (dataCount != nullptr)
         *dataCount = count;
 
-    // The parameter map: the frame's own, or that of the embedded sub-frame its first data byte names.
+    // The row's data, blanks dropped, filled with zeros up to the byte count.
+    QString digits = data;
+    digits.remove(QLatin1Char(' '));
+    while (digits.size() < 2 * count)
+        digits.append(QLatin1Char('0'));
+
+    // The parameter map: the frame's own, or that of the embedded sub-frame its page names: the page in the bits
+    // of the frame's multiplexor when it has a place, else in the first data byte.
+    const MuxPlace &place = frame->muxPlace;
     bool embedded = false;
     bool hasMap = false;
     int32_t map = 0;
     int embeddedId = 0;
+    uint32_t page = 0;
     if (!frame->bEmbedded) {
         hasMap = true;
         map = frame->nPrmMapId;
     } else if (!data.trimmed().isEmpty()) {
         bool ok = false;
-        const int asked = HexPairValue(data.trimmed(), &ok);
+        int64_t asked = HexPairValue(data.trimmed(), &ok);
+        if (!place.IsFirstByte()) {
+            std::array<uint8_t, kMaxFrameBytes> bytes{};
+            for (int b = 0; b < count; ++b)
+                bytes[size_t(b)] = uint8_t(HexPairValue(digits.mid(2 * b, 2), &ok));
+            uint32_t value = 0;
+            // A place the frame's data does not reach names no page: the first is taken, as for an unknown one.
+            asked = MuxPlaceValue(place, bytes.data(), uint32_t(count), &value) ? int64_t(value) : -1;
+        }
         const SlotSignalTables::Embedded *found = nullptr;
         const SlotSignalTables::Embedded *first = nullptr;
         for (const SlotSignalTables::Embedded &e : t.embedded) {
@@ -75,7 +92,9 @@ QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const
                 continue;
             if (first == nullptr)
                 first = &e;
-            if (e.nEmbeddedId == asked) {
+            // A page at a place is stored as its 32 bits (one above 2^31 - 1 reads back negative).
+            const int64_t value = place.IsFirstByte() ? int64_t(e.nEmbeddedId) : int64_t(uint32_t(e.nEmbeddedId));
+            if (value == asked) {
                 found = &e;
                 break;
             }
@@ -86,14 +105,10 @@ QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const
             embedded = hasMap = true;
             map = found->nPrmMapId;
             embeddedId = found->nEmbeddedId & 0xFF;
+            page = uint32_t(found->nEmbeddedId);
         }
     }
 
-    // The row's data, blanks dropped, filled with zeros up to the byte count.
-    QString digits = data;
-    digits.remove(QLatin1Char(' '));
-    while (digits.size() < 2 * count)
-        digits.append(QLatin1Char('0'));
     const DataBits source = DataBits::FromDataText(digits, byteOrder, count);
     DataBits result(byteOrder, count);
 
@@ -117,15 +132,23 @@ QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const
                 result.SetEntry(int(c), source.Entry(int(c)));
         }
     }
-    if (embedded && count > 0)
+    const bool firstByte = embedded && place.IsFirstByte();
+    if (firstByte && count > 0)
         for (int c = 0; c < 8; ++c)
             result.SetEntry(c, source.Entry(c));
+
+    std::array<uint8_t, kMaxFrameBytes> bytes{};
+    for (int b = 0; b < count; ++b)
+        bytes[size_t(b)] = uint8_t(result.Byte(b));
+    // The page chosen, in the multiplexor's bits: the frame sent decodes as that page.
+    if (embedded && !place.IsFirstByte())
+        SetMuxPlaceValue(place, bytes.data(), uint32_t(count), page);
 
     QString out;
     out.reserve(count * 3);
     for (int b = 0; b < count; ++b) {
-        int value = result.Byte(b);
-        if (b == 0 && embedded) {
+        int value = bytes[size_t(b)];
+        if (b == 0 && firstByte) {
             if (IsThreeByteHeader(protocol)) {
                 bool ok = false;
                 value = (HexPairValue(data.trimmed(), &ok) & 0xC0) | embeddedId;

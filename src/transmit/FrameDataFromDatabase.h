@@ -1,7 +1,9 @@
 #pragma once
 // The data bytes of a transmit row rebuilt from its frame's definition in the channel's signal database: the
 // frame's byte count, the bits of the frame's signals kept from the row's current data, every other bit 0, and an
-// embedded identifier in the first byte of a frame that has one. Nothing here needs a window.
+// embedded identifier in the first byte of a frame that has one, or in the bits of the frame's multiplexor when the
+// database keeps its place (there the page the data holds is kept, else the frame's first). Nothing here needs a
+// window.
 #include "database/ProtocolByteOrder.h"
 
 #include <QString>

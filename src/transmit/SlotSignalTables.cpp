@@ -12,7 +12,7 @@ void SlotSignalTables::Load(const QString &dsn)
     frames.reserve(read.frames.size());
     for (const DbEditTables::Frame &f : read.frames)
         frames.push_back({f.nMsgId, f.nProtocolId, f.bRemote, f.strAcronym, f.bEmbedded, f.nPrmMapId, f.nDataCount,
-                          f.nRepetitionRate});
+                          f.nRepetitionRate, f.muxPlace});
     for (const DbEditTables::Embedded &e : read.embedded)
         embedded.push_back({e.nMsgId, e.nProtocolId, e.nEmbeddedId, e.nPrmMapId});
     for (const DbEditTables::MapDetail &d : read.mapDetails)

@@ -4,6 +4,8 @@
 // the database frame editor uses too (DbEditTables::LoadFrameTables, through record sets of their own) and
 // indexed by id. A refresh then asks them per row without a query, and may run on a worker thread while the user
 // interface keeps the slot's own record sets.
+#include "app/MultiplexorPlace.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -23,6 +25,7 @@ struct SlotSignalTables {
         int32_t nPrmMapId = 0;
         int32_t nDataCount = 0;
         int32_t nRepetitionRate = 0;
+        MuxPlace muxPlace; // where an embedded frame carries its page
     };
     struct Embedded {
         uint32_t nMsgId = 0;

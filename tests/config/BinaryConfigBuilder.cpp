@@ -2,6 +2,8 @@
 
 #include "config/BinaryConfigFile.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 namespace binary_config_test {
@@ -73,7 +75,10 @@ void Builder::Trigger(const TriggerRecord &r)
     m_w.WriteU8(e.Length);
     m_w.WriteU8(e.DataType);
     bytes(e.Unit, 260);
-    m_w.WriteU8(uint8_t(e.EmbeddedId));
+    // The form holds the embedded identifier in one byte: a page beyond it is no value of this form, never cut.
+    if (e.EmbeddedId > 0xFFu)
+        ADD_FAILURE() << "embedded identifier " << e.EmbeddedId << " does not fit the byte of the binary form";
+    m_w.WriteU8(uint8_t(e.EmbeddedId & 0xFFu));
     m_w.WriteU8(e.DataFormat);
     bytes(e.AsciiData, 11);
 }

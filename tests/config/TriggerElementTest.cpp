@@ -232,4 +232,49 @@ TEST_F(TriggerElement, TheFlagsClearedAboveReadBackSet)
     EXPECT_EQ(r[1].OtherEvent, 1u);
 }
 
+// The page of a value trigger is saved whole: a page of a 12-bit multiplexor or a 32-bit one reads back as it was,
+// never cut to its low byte; a page of a byte is written as before, and a file of the older form, whose page is a
+// byte, reads as it did. A text beyond 32 bits or no number reads 0, as every number of the file does.
+TEST_F(TriggerElement, ThePageOfAValueTriggerReadsBackWhole)
+{
+    struct PageCase {
+        uint32_t page;
+        const char *text;
+    };
+    const PageCase kPages[] = {
+        {0, "0"}, {0x3B, "59"}, {0xFF, "255"}, {0x100, "256"}, {0x123, "291"}, {0xFFF, "4095"},
+        {0x12345678, "305419896"}, {0xFFFFFFFF, "4294967295"},
+    };
+    TriggerSettings &t = Store().m_TriggerSettings;
+    for (const PageCase &c : kPages) {
+        SCOPED_TRACE(c.text);
+        ResetProgramGlobalsForTest();
+        t.nConfiguredTriggerCount = 1;
+        SetEngValRecord(Store().m_aTriggers[0]);
+        Store().m_aTriggers[0].EngVal.EmbeddedId = c.page;
+        const QByteArray saved = Save();
+        EXPECT_TRUE(saved.contains(QByteArray("FrameId=\"2025\" EmbeddedId=\"") + c.text + "\" ")) << saved.constData();
+        ResetProgramGlobalsForTest();
+        ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+        EXPECT_EQ(Store().m_aTriggers[0].EngVal.EmbeddedId, c.page);
+        // The fields beside it keep theirs.
+        EXPECT_EQ(Store().m_aTriggers[0].EngVal.FrameId, 0x7E9u);
+        EXPECT_EQ(Store().m_aTriggers[0].EngVal.ValueType, 1u);
+    }
+    // Texts no page is: beyond 32 bits, negative beyond 32 bits, not a number.
+    for (const char *text : {"4294967296", "-4294967297", "0x1x", "page"}) {
+        SCOPED_TRACE(text);
+        ResetProgramGlobalsForTest();
+        t.nConfiguredTriggerCount = 1;
+        SetEngValRecord(Store().m_aTriggers[0]);
+        QByteArray saved = Save();
+        ASSERT_TRUE(saved.contains("EmbeddedId=\"63\""));
+        saved.replace("EmbeddedId=\"63\"", QByteArray("EmbeddedId=\"") + text + "\"");
+        ResetProgramGlobalsForTest();
+        ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+        EXPECT_EQ(Store().m_aTriggers[0].EngVal.EmbeddedId, 0u);
+        EXPECT_EQ(Store().m_aTriggers[0].EngVal.FrameId, 0x7E9u);
+    }
+}
+
 } // namespace

@@ -120,6 +120,78 @@ TEST_F(SlotValidationTest, TablesThatAreNotPlainOrAreMissingAreRefusedAsNotOfThi
     }
 }
 
+// Every identifier and key is read as 32 bits: one wider would be cut onto another frame's, parameter's, map's,
+// list's or unit's. Each is named in the refusal; the edges of the two forms the writers use (-2^31, 2^32 - 1) and
+// a wide number in a column that is no key are taken.
+TEST_F(SlotValidationTest, AnIdentifierOrKeyWiderThan32BitsIsNamedAndRefused)
+{
+    const struct {
+        const char *statement;
+        const char *named; // nullptr: taken
+    } cases[] = {
+        {"INSERT INTO CommandId (MsgId, ProtocolId, PrmMapID) VALUES (4294967552, 1, 1)", "CommandId MsgId 4294967552"},
+        {"INSERT INTO CommandId (MsgId, ProtocolId, PrmMapID) VALUES (256, 4294967297, 1)",
+         "CommandId ProtocolId 4294967297"},
+        {"INSERT INTO CommandId (MsgId, ProtocolId, PrmMapID) VALUES (256, 1, -4294967295)",
+         "CommandId PrmMapID -4294967295"},
+        {"INSERT INTO EmbeddedId (MsgId, ProtocolId, EmbeddedId, PrmMapId) VALUES (4294967552, 1, 0, 1)",
+         "EmbeddedId MsgId 4294967552"},
+        {"INSERT INTO EmbeddedId (MsgId, ProtocolId, EmbeddedId, PrmMapId) VALUES (256, 4294967297, 0, 1)",
+         "EmbeddedId ProtocolId 4294967297"},
+        {"INSERT INTO EmbeddedId (MsgId, ProtocolId, EmbeddedId, PrmMapId) VALUES (256, 1, 4294967296, 1)",
+         "EmbeddedId EmbeddedId 4294967296"},
+        {"INSERT INTO EmbeddedId (MsgId, ProtocolId, EmbeddedId, PrmMapId) VALUES (256, 1, 0, 4294967297)",
+         "EmbeddedId PrmMapId 4294967297"},
+        {"INSERT INTO ParameterMapDetails VALUES (4294967297, 1, 0, 1)", "ParameterMapDetails PrmMapId 4294967297"},
+        {"INSERT INTO ParameterMapDetails VALUES (1, 1, 0, 4294967297)", "ParameterMapDetails ParamId 4294967297"},
+        {"INSERT INTO Parameters (ParamId, DataTypeId) VALUES (4294967297, 3)", "Parameters ParamId 4294967297"},
+        {"INSERT INTO Parameters (ParamId, DataTypeId) VALUES (1, 4294967299)", "Parameters DataTypeId 4294967299"},
+        {"INSERT INTO Interpretations VALUES (4294967297, 1, 'On')", "Interpretations InterpListId 4294967297"},
+        {"INSERT INTO TypeAsciiDelimited VALUES (4294967297, ',')", "TypeAsciiDelimited ParamID 4294967297"},
+        {"INSERT INTO TypeBitMapped VALUES (4294967297, 0, 2)", "TypeBitMapped ParamId 4294967297"},
+        {"INSERT INTO TypeBitMapped VALUES (1, 0, 4294967298)", "TypeBitMapped ParamIdStateEncoded 4294967298"},
+        {"INSERT INTO TypeScaled (ParamId, UnitId) VALUES (4294967297, 1)", "TypeScaled ParamId 4294967297"},
+        {"INSERT INTO TypeScaled (ParamId, UnitId) VALUES (1, 4294967297)", "TypeScaled UnitId 4294967297"},
+        {"INSERT INTO TypeSFP VALUES (4294967297, 1)", "TypeSFP ParamId 4294967297"},
+        {"INSERT INTO TypeSFP VALUES (1, 4294967297)", "TypeSFP UnitId 4294967297"},
+        {"INSERT INTO TypeStateEncoded VALUES (4294967297, 1)", "TypeStateEncoded ParamID 4294967297"},
+        {"INSERT INTO TypeStateEncoded VALUES (1, 4294967297)", "TypeStateEncoded InterpListId 4294967297"},
+        {"INSERT INTO Units VALUES (4294967297, 'V')", "Units UnitID 4294967297"},
+        {"INSERT INTO DataTypes VALUES (4294967306, 'Motorola')", "DataTypes DataTypeId 4294967306"},
+        {"INSERT INTO InterpList VALUES (4294967297, 'L')", "InterpList InterpListId 4294967297"},
+        {"INSERT INTO ParameterMaps VALUES (4294967297, 'M')", "ParameterMaps PrmMapId 4294967297"},
+        {"INSERT INTO VirtualDevMap VALUES (4294967297, 'D')", "VirtualDevMap VirtualDevId 4294967297"},
+        {"INSERT INTO VirtualDevSig VALUES (4294967297, 1)", "VirtualDevSig VirtualDevId 4294967297"},
+        {"INSERT INTO VirtualDevSig VALUES (1, 4294967297)", "VirtualDevSig ParamId 4294967297"},
+        {"INSERT INTO Fun_extended_data VALUES (4294967297, '1', '')", "Fun_extended_data Functional_ID 4294967297"},
+        // The edges of the 32 bits, either form, are taken.
+        {"INSERT INTO CommandId (MsgId, ProtocolId, PrmMapID) VALUES (4294967295, 1, -2147483648)", nullptr},
+        {"INSERT INTO EmbeddedId (MsgId, ProtocolId, EmbeddedId, PrmMapId) VALUES (-2147483648, 1, 4294967295, 1)",
+         nullptr},
+        // A wide number of a column that is no key is its readers' to judge.
+        {"INSERT INTO ParameterMapDetails VALUES (1, 4294967297, 4294967297, 1)", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const bool taken = c.named == nullptr;
+        EXPECT_EQ(Validate(Database({}, c.statement)), taken);
+        EXPECT_EQ(Messages().Texts(),
+                  taken ? QStringList()
+                        : QStringList{QString::fromLatin1(kNotFormat) +
+                                      QStringLiteral("\nThese rows hold a number wider than 32 bits: ") +
+                                      QString::fromLatin1(c.named)});
+        EXPECT_EQ(CDbMgr::GetInstance()->m_apCmdIdGen[kSlot] != nullptr, taken);
+    }
+    // Eleven of them are named, then "...".
+    QString many;
+    for (int i = 0; i < 11; ++i)
+        many += QStringLiteral("INSERT INTO Units VALUES (%1, 'V');").arg(4294967297LL + i);
+    EXPECT_FALSE(Validate(Database({}, many.toUtf8().constData())));
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_TRUE(Messages().Texts().front().endsWith(QStringLiteral("Units UnitID 4294967306, ...")))
+        << qPrintable(Messages().Texts().front());
+}
+
 TEST_F(SlotValidationTest, TheFirstVersionRowAloneTellsTheCurrentForm)
 {
     const struct {

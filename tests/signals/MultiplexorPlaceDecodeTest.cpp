@@ -171,6 +171,8 @@ TEST(MultiplexorPlaceDecode, TheMultiplexorInByteOneChoosesThePage)
     const auto older = db.Decode(db.ParamsOf(256), 256, 1, {{0x00, 0x01, 0xAA, 0xBB}, {0x01, 0x00, 0xAA, 0xBB}});
     EXPECT_EQ(Text(older[0]), QStringLiteral("P0=bb Q=0 Sel=1"));
     EXPECT_EQ(Text(older[1]), QStringLiteral("P1=aa Q=1 Sel=0"));
+    // A frame without data bytes carries no first byte: nothing is read of it, no page is shown.
+    EXPECT_TRUE(db.Decode(db.ParamsOf(256), 256, 1, {{}})[0].empty());
 }
 
 } // namespace

@@ -33,6 +33,10 @@ const ValueCase kValueCases[] = {
     {{5, 9, 1}, {0x3F, 0x80}, true, 0x1FC},
     {{63, 16, 1}, {0, 0, 0, 0, 0, 0, 0, 0x11}, false, 0},
     {{39, 16, 1}, {0, 0, 0, 0, 0x12, 0x34}, true, 0x1234},
+    // Only the least significant bit past the data: bit 7 of byte 1 (Motorola), bit 0 of byte 3 (one bit).
+    {{0, 2, 1}, {0x01}, false, 0},
+    {{0, 2, 1}, {0x01, 0x80}, true, 0x3},
+    {{24, 1, 0}, {0xFF, 0xFF, 0xFF}, false, 0},
     {{0, 0, 0}, {0x01}, false, 0},
     {{0, 33, 0}, {1, 2, 3, 4, 5}, false, 0},
 };
@@ -53,6 +57,38 @@ TEST(MuxPlaceValue, ReadsTheFieldOrNothingPastTheData)
             EXPECT_EQ(value, 0xDEADBEEFu);
         }
     }
+}
+
+// Writing a value at a place: exactly the place's bits change (into data whose bits are all set, then all clear),
+// and reading them back gives the value; a place past the data, a value longer than the place, or no place at all
+// writes nothing.
+TEST(MuxPlaceValue, WritesExactlyThePlacesBits)
+{
+    for (const ValueCase &c : kValueCases) {
+        SCOPED_TRACE(testing::Message() << c.place.nStartBit << "|" << int(c.place.nLength) << "@"
+                                        << (c.place.bMotorola ? 0 : 1) << " over " << c.data.size() << " bytes");
+        for (const uint8_t fill : {uint8_t(0x00), uint8_t(0xFF)}) {
+            std::vector<uint8_t> data(c.data.size(), fill);
+            EXPECT_EQ(SetMuxPlaceValue(c.place, data.data(), uint32_t(data.size()), c.value), c.reads);
+            if (!c.reads) {
+                EXPECT_EQ(data, std::vector<uint8_t>(c.data.size(), fill));
+                continue;
+            }
+            uint32_t value = 0;
+            ASSERT_TRUE(MuxPlaceValue(c.place, data.data(), uint32_t(data.size()), &value));
+            EXPECT_EQ(value, c.value);
+            // Every bit outside the place is the fill: writing the complement of the value there gives all fill.
+            const uint32_t ones = c.place.nLength == 32 ? 0xFFFFFFFFu : (1u << c.place.nLength) - 1u;
+            ASSERT_TRUE(SetMuxPlaceValue(c.place, data.data(), uint32_t(data.size()), fill != 0 ? ones : 0u));
+            EXPECT_EQ(data, std::vector<uint8_t>(c.data.size(), fill));
+        }
+    }
+    // A value that does not fit the place's bits is refused, not cut.
+    std::vector<uint8_t> data = {0x5A, 0xC3};
+    EXPECT_FALSE(SetMuxPlaceValue(MuxPlace{12, 4, 0}, data.data(), 2, 0x10));
+    EXPECT_FALSE(SetMuxPlaceValue(MuxPlace{0, 2, 0}, data.data(), 2, 4));
+    EXPECT_TRUE(SetMuxPlaceValue(MuxPlace{0, 2, 0}, data.data(), 2, 3));
+    EXPECT_EQ(data, (std::vector<uint8_t>{0x5B, 0xC3}));
 }
 
 // The places of a channel, by identifier and protocol; none elsewhere, on other channels or outside 0..11.

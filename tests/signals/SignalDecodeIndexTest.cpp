@@ -5,6 +5,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "signals/SignalDecoder.h"
 #include "signals/SignalDefinitions.h"
+#include "signals/SignalStore.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "app/MonitoringFlags.h"
@@ -294,6 +295,51 @@ TEST_F(SignalDecodeIndexTest, OneTickTurnsTheLivingSignOfEveryRowOfAFrameOnce)
     }
     EXPECT_EQ(signs, QStringList({"\\\\", "//", "\\\\"}));
     EXPECT_EQ(Data(), QStringList({"12 ", "34 "}));
+}
+
+// A signal under an embedded identifier of a frame without a multiplexor's place: its page is the first data byte,
+// on the two three-byte-header J1850 protocols its low six bits only; on every protocol, the whole byte.
+TEST_F(SignalDecodeIndexTest, ThePageInTheFirstByteIsItsLowSixBitsOnTheThreeByteHeaders)
+{
+    SignalDefNode *a = AddDef(0, kA, 1);
+    a->bEmbeddedIdPresent = 1;
+    for (uint32_t code = 1; code <= 8; ++code) {
+        const QString protocol = SignalProtocolName(code);
+        SCOPED_TRACE(protocol.toStdString());
+        a->nProtocol = code;
+        // The J1850 protocols count the byte's bits from its top one: bit 7 starts the whole second byte.
+        a->nStartBit = code >= 3 && code <= 5 ? 7 : 0;
+        view->InsertRow(0, Row(kA, kChA, QStringLiteral("1:6"), protocol));
+        const bool threeByteHeader = code == 4 || code == 5;
+        // 0xC5: page 5 on the three-byte headers, page 0xC5 on the others.
+        a->nEmbeddedId = 5;
+        Decode(0xC5, 0x34, 1, code);
+        EXPECT_EQ(!Data().value(0).isEmpty(), threeByteHeader);
+        a->nEmbeddedId = 0xC5;
+        Decode(0xC5, 0x34, 1, code);
+        EXPECT_EQ(!Data().value(0).isEmpty(), !threeByteHeader);
+        // Page 5 in the low six bits, whatever the two high bits hold, on the three-byte headers only.
+        a->nEmbeddedId = 5;
+        Decode(0x05, 0x34, 1, code);
+        EXPECT_FALSE(Data().value(0).isEmpty());
+        view->DeleteRow(0);
+    }
+}
+
+// A frame of one data byte carries its page in that byte.
+TEST_F(SignalDecodeIndexTest, AOneByteFrameCarriesItsPageInThatByte)
+{
+    SignalDefNode *b = AddDef(0, kB, 0);
+    b->bEmbeddedIdPresent = 1;
+    view->InsertRow(0, Row(kB, kChA));
+    for (const uint32_t page : {0u, 0x21u}) {
+        b->nEmbeddedId = page;
+        view->SetCell(0, V::Data, QString());
+        const uint8_t data[1] = {0x21};
+        uint32_t id = 0x100, length = 1, protocol = 1;
+        TheApp().DecodeFrameSignals(0, data, &id, &length, &protocol, 0, 1);
+        EXPECT_EQ(Data(), QStringList{page == 0x21 ? QStringLiteral("21 ") : QString()}) << page;
+    }
 }
 
 } // namespace

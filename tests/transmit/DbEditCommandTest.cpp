@@ -110,7 +110,7 @@ TEST_P(DbEditResults, RebuildTheRowFromTheEditor)
 {
     const EditCase &c = GetParam();
     auto view = ViewWith(RowOn(c.channel, c.id, c.protocol, c.flag));
-    m_result = DbEditorResult{c.editorData, c.editorCount, c.frameType, c.embeddedId};
+    m_result = DbEditorResult{c.editorData, c.editorCount, c.frameType, c.embeddedId, {}};
     view->OnEditDataWithDatabase();
     EXPECT_EQ(m_aEditedRows, std::vector<int>({0}));
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
@@ -164,7 +164,7 @@ TEST_P(DbEditRefusals, TheEditorDoesNotOpenAndTheRowStays)
     const tft::RowTexts before = RowOn(c.channel, c.id, c.protocol, c.flag);
     auto view = ViewWith(before);
     tft::EmptyList();
-    m_result = DbEditorResult{"FF", 1, "Normal", ""};
+    m_result = DbEditorResult{"FF", 1, "Normal", "", {}};
     view->OnEditDataWithDatabase();
     EXPECT_TRUE(m_aEditedRows.empty());
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>({c.message}));
@@ -188,7 +188,7 @@ TEST_F(DbEditCommandTest, DataEnteredByHandIsKeptWhenTheQuestionIsAnsweredNo)
 {
     const tft::RowTexts before = RowOn("CH#A", "124", "CAN - STD", "1", "1");
     auto view = ViewWith(before);
-    m_result = DbEditorResult{"FF", 1, "Normal", ""};
+    m_result = DbEditorResult{"FF", 1, "Normal", "", {}};
     testing_support::Messages().QueueAnswer(platform::AnswerNo);
     view->OnEditDataWithDatabase();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>({63439u}));
@@ -202,7 +202,7 @@ TEST_F(DbEditCommandTest, YesOpensTheEditorAndItsClearedMarkIsWritten)
     for (const bool clears : {true, false}) {
         auto view = ViewWith(RowOn("CH#A", "124", "CAN - STD", "1", "1"));
         m_bClearsManualMark = clears;
-        m_result = DbEditorResult{"FF", 1, "Normal", ""};
+        m_result = DbEditorResult{"FF", 1, "Normal", "", {}};
         testing_support::Messages().QueueAnswer(platform::AnswerYes);
         view->OnEditDataWithDatabase();
         EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>({63439u}));
@@ -235,7 +235,7 @@ TEST_F(DbEditCommandTest, ADatabaseThatCannotBeReadIsShownAndTheRowStays)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("this is no database at all, not even close to one...........................................");
     f.close();
-    m_result = DbEditorResult{"FF", 1, "Normal", ""};
+    m_result = DbEditorResult{"FF", 1, "Normal", "", {}};
     view->OnEditDataWithDatabase();
     EXPECT_TRUE(m_aEditedRows.empty());
     ASSERT_EQ(testing_support::Messages().Count(), 1);

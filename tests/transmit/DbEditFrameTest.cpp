@@ -25,8 +25,8 @@ enum Types { kEnm = 1, kScaled, kAsc, kBcd, kSfp, kBmp, kMissingType = 99 };
 DbEditTables Tables()
 {
     DbEditTables t;
-    t.frames.push_back({0x100, 1, false, "Body", "BDY", "", false, false, 100, 1, 4});
-    t.frames.push_back({0x200, 1, false, "Multi", "MUL", "", true, false, 100, 0, 2});
+    t.frames.push_back({0x100, 1, false, "Body", "BDY", "", false, false, 100, 1, 4, {}});
+    t.frames.push_back({0x200, 1, false, "Multi", "MUL", "", true, false, 100, 0, 2, {}});
     t.embedded = {{0x200, 1, 0x05, 2}, {0x200, 1, 0x07, 3}};
     t.dataTypes = {{kEnm, "ENM"}, {kScaled, "Scaled"}, {kAsc, "ASC"}, {kBcd, "BCD"}, {kSfp, "SFP"}, {kBmp, "BMP"}};
     // Map 1: speed (scaled, byte 0), gear (ENM, byte 1), lamps (BMP, byte 2), a parameter of a missing type
@@ -197,7 +197,7 @@ TEST(DbEditFrame, AScaledParameterWithoutItsScalingShowsNothingAndIsRefused)
 TEST(DbEditFrame, AFloatParameterWithoutItsUnitRowShowsNothing)
 {
     DbEditTables t = Tables();
-    t.frames.push_back({0x300, 1, false, "Floats", "FLT", "", false, false, 100, 9, 8});
+    t.frames.push_back({0x300, 1, false, "Floats", "FLT", "", false, false, 100, 9, 8, {}});
     t.parameters.push_back({50, "Volts", 32, kSfp});
     t.parameters.push_back({51, "NoUnit", 32, kSfp});
     t.mapDetails.push_back({9, 0, 0, 50});

@@ -21,7 +21,7 @@ struct Signal {
 SlotSignalTables FrameWith(int dataCount, std::initializer_list<Signal> fields, bool remote = false)
 {
     SlotSignalTables t;
-    t.frames.push_back({0x100, 1, remote, QStringLiteral("F"), false, 7, dataCount, 0});
+    t.frames.push_back({0x100, 1, remote, QStringLiteral("F"), false, 7, dataCount, 0, {}});
     t.dataTypes.insert(kEnm, QStringLiteral("ENM"));
     t.dataTypes.insert(kScaled, QStringLiteral("Scaled"));
     t.dataTypes.insert(kPkt, QStringLiteral("PKT"));
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FrameData, TheRemoteBitChoosesTheDefinition)
 {
     SlotSignalTables t = FrameWith(1, {{0, 0, 8, kEnm}});
-    t.frames.push_back({0x100, 1, true, QStringLiteral("R"), false, 99, 2, 0}); // no map rows
+    t.frames.push_back({0x100, 1, true, QStringLiteral("R"), false, 99, 2, 0, {}}); // no map rows
     int count = 0;
     EXPECT_EQ(tft::ComputeDataFromDatabase(t, 0x100, "AB CD", "CAN - STD", 0x40, tft::kIntel, &count), "00 00 ");
     EXPECT_EQ(count, 2);
@@ -150,7 +150,7 @@ TEST(FrameData, TheRemoteBitChoosesTheDefinition)
 SlotSignalTables EmbeddedFrame(int protocol)
 {
     SlotSignalTables t;
-    t.frames.push_back({0x200, protocol, false, QStringLiteral("E"), true, 0, 2, 0});
+    t.frames.push_back({0x200, protocol, false, QStringLiteral("E"), true, 0, 2, 0, {}});
     t.embedded.push_back({0x200, protocol, 5, 50});
     t.embedded.push_back({0x200, protocol, 7, 70});
     t.dataTypes.insert(kEnm, QStringLiteral("ENM"));

@@ -240,7 +240,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             return 1;
         m_embeddedRows.clear();
         m_muxPlaces.clear();
-        for (const MuxPlaceRow &r : ReadMuxPlaceRows(kConversionDsn))
+        for (const MuxPlaceRow &r : ReadMuxPlaceRows(kConversionDsn, &rowsLeftOut))
             m_muxPlaces.insert({uint32_t(r.nMsgId), r.nProtocolId}, r.place);
         for (const QVariantList &r : ReadTable("EmbeddedId")) {
             CStoredRow stored(r, columns[2].second);

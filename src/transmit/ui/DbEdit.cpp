@@ -211,10 +211,13 @@ bool CDbEdit::OnInitDialog()
     if (!ids.isEmpty()) {
         if (IsThreeByteJ1850(m_strProtocol))
             m_stEmbIdLabel->setText(tr("Secondary Id"));
-        const EmbeddedIdOfData e = EmbeddedIdInData(m_strProtocol, data);
+        const MuxPlace place = m_frame.Frame() != nullptr ? m_frame.Frame()->muxPlace : MuxPlace();
+        const EmbeddedIdOfData e = EmbeddedIdInData(m_strProtocol, data, place);
         int index = 0;
         if (e.nValue != 0) {
-            const int found = m_cbEmbeddedId->findText(e.strText, Qt::MatchStartsWith);
+            // A page at a multiplexor's place is listed with its whole value: only that text names it.
+            const int found = m_cbEmbeddedId->findText(
+                e.strText, place.IsFirstByte() ? Qt::MatchStartsWith : Qt::MatchFixedString);
             if (found >= 0) {
                 index = found;
             } else if (IsThreeByteJ1850(m_strProtocol) && data.size() >= 2) {
@@ -271,5 +274,7 @@ DbEditResult CDbEdit::Result() const
     r.strFrameType = m_strFrameType;
     r.strEmbeddedId = m_strEmbeddedId;
     r.bEmbedded = m_frame.Frame() != nullptr && m_frame.Frame()->bEmbedded;
+    if (m_frame.Frame() != nullptr)
+        r.muxPlace = m_frame.Frame()->muxPlace;
     return r;
 }

@@ -34,6 +34,7 @@ struct DbEditResult {
     QString strFrameType;   // "Normal", "WakeUp", "Remote Response" or "Remote Request"
     QString strEmbeddedId;  // the chosen embedded id (two hexadecimal digits; empty when the frame has none)
     bool bEmbedded = false; // the database frame carries an embedded id in its first data byte
+    MuxPlace muxPlace;      // or at the bits of its multiplexor, when it has a place
 };
 
 class CDbEdit : public COzmDialog {

@@ -68,7 +68,7 @@ std::optional<DbEditorResult> RunDbEditor(CTransmitView &view, int row)
     const DbEditResult r = EditRowWithDatabase(view.ViewRows()[size_t(row)], row);
     if (!r.bProceed || !r.bClosed)
         return std::nullopt;
-    return DbEditorResult{r.strData, r.nDataCount, r.strFrameType, r.strEmbeddedId};
+    return DbEditorResult{r.strData, r.nDataCount, r.strFrameType, r.strEmbeddedId, r.muxPlace};
 }
 
 bool CTransmitView::FindRowFrame(int row, int slot, bool *embedded) const
@@ -134,7 +134,8 @@ void CTransmitView::OnEditDataWithDatabase()
             row[kColEditedManually] = QStringLiteral("0");
         app.m_bTftDataSaveStatus = 1;
         app.m_bTftEdited = 1;
-        row[kColData] = RowDataFromEditor(m_strDbEditData, embedded, row[kColProtocol], result->strEmbeddedId);
+        row[kColData] =
+            RowDataFromEditor(m_strDbEditData, embedded, row[kColProtocol], result->strEmbeddedId, result->muxPlace);
         row[kColDataCount] = QString::number(m_nDbEditDataCount);
         row[kColFlag] = QString::number(
             RowFlagFromEditor(row[kColProtocol], uint32_t(DecimalPrefix(row[kColFlag])), result->strFrameType));

@@ -156,6 +156,31 @@ TEST_F(DbcMultiplexorImportTest, TheMultiplexorIsKeptAndWhatCannotBeToldApartIsN
     }
 }
 
+// Every multiplexed frame of a file is checked, not only the last one read.
+TEST_F(DbcMultiplexorImportTest, EachFrameOfTheFileIsCheckedOnItsOwn)
+{
+    CDbcImporter dbc;
+    const QByteArray file = QByteArray("BO_ 100 F: 8 X\n") + kCases[6].body + "\nBO_ 101 G: 8 X\n" + kCases[0].body +
+                            "\nBO_ 102 H: 8 X\n" + kCases[8].body;
+    ASSERT_EQ(dbc.ParseBytes(file, QStringLiteral("mux.dbc")), 1);
+    QStringList frames;
+    for (const VectorFrameNode *f = dbc.pFrameHead; f; f = f->pNext) {
+        QStringList pages;
+        for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext)
+            pages.append(QString::number(g->uiModeValue) + QLatin1Char(':') + Names(g->pSignals).join(','));
+        frames.append(QStringLiteral("%1 %2 %3|%4 [%5] plain %6")
+                          .arg(f->szFrameName.Text())
+                          .arg(f->bMultiplexed)
+                          .arg(f->iMuxStartBit)
+                          .arg(f->iMuxLength)
+                          .arg(pages.join(' '))
+                          .arg(Names(f->pSignals).join(',')));
+    }
+    EXPECT_EQ(frames, (QStringList{QStringLiteral("F 0 0|0 [] plain Sel,Sel2"),
+                                   QStringLiteral("G 1 8|8 [0:P0,Sel 1:P1,Sel] plain "),
+                                   QStringLiteral("H 0 0|0 [] plain Sel")}));
+}
+
 // The dump shows the place and the multiplexor among the frame's signals, as the outside readers list it.
 TEST_F(DbcMultiplexorImportTest, TheDumpShowsThePlaceAndTheMultiplexor)
 {

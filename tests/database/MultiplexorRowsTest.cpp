@@ -1,0 +1,158 @@
+// The rows of a database's Multiplexor table as the decoders take them: each frame is found by its identifier and
+// protocol, so a row whose identifier or protocol is no whole number of its range (beyond 32 bits, negative, a
+// text, a real, past 29 bits, an unknown protocol) is not used and is named, never cut onto another frame's number;
+// a row whose place no multiplexor can have stays its frame's, as a place that no data holds, and is named too.
+// The database's check names them when it is taken, and takes the database all the same.
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/MultiplexorPlaces.h"
+#include "database/SlotDatabaseCheck.h"
+#include "database/convert/StoredNumbers.h"
+
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Messages;
+using testing_support::SignalDatabaseBuilder;
+
+const QString kSource = QStringLiteral("MultiplexorRowsTest");
+
+QString RowsText(const std::vector<MuxPlaceRow> &rows)
+{
+    QStringList out;
+    for (const MuxPlaceRow &r : rows)
+        out << QStringLiteral("%1/%2 %3|%4@%5")
+                   .arg(r.nMsgId, 0, 16)
+                   .arg(r.nProtocolId)
+                   .arg(r.place.nStartBit)
+                   .arg(r.place.nLength)
+                   .arg(r.place.bMotorola);
+    return out.join(QStringLiteral(", "));
+}
+
+struct RowCase {
+    const char *values; // the row's five columns as SQL
+    const char *read;   // what ReadMuxPlaceRows gives beside the good row ("" when the row is not used)
+    const char *named;  // how it is named ("" when it reads)
+};
+
+// Beside each case's row, a good row of frame 0x100 protocol 1: the row that a cut identifier would land on.
+const RowCase kRows[] = {
+    // Edges that are fine.
+    {"0, 1, 0, 1, 0", "0/1 0|1@0", ""},
+    {"536870911, 8, 511, 32, 1", "1fffffff/8 511|32@1", ""},
+    {"256, 2, 12, 4, 0", "100/2 12|4@0", ""},
+    // The identifier.
+    {"4294967552, 1, 8, 8, 0", "", "Multiplexor MsgId 4294967552"},
+    {"-1, 1, 8, 8, 0", "", "Multiplexor MsgId -1"},
+    {"-4294967040, 1, 8, 8, 0", "", "Multiplexor MsgId -4294967040"},
+    {"536870912, 1, 8, 8, 0", "", "Multiplexor MsgId 536870912"},
+    {"'0x100', 1, 8, 8, 0", "", "Multiplexor MsgId \"0x100\""},
+    {"256.5, 1, 8, 8, 0", "", "Multiplexor MsgId 256.5"},
+    // The protocol.
+    {"256, 4294967297, 8, 8, 0", "", "Multiplexor ProtocolId 4294967297"},
+    {"256, 0, 8, 8, 0", "", "Multiplexor ProtocolId 0"},
+    {"256, 9, 8, 8, 0", "", "Multiplexor ProtocolId 9"},
+    {"256, -1, 8, 8, 0", "", "Multiplexor ProtocolId -1"},
+    {"256, 'x', 8, 8, 0", "", "Multiplexor ProtocolId \"x\""},
+    // The place: the frame keeps it, as one no data holds.
+    {"512, 1, 512, 8, 0", "200/1 0|255@0", "Multiplexor StartBit 512"},
+    {"512, 1, -1, 8, 0", "200/1 0|255@0", "Multiplexor StartBit -1"},
+    {"512, 1, 4294967304, 8, 0", "200/1 0|255@0", "Multiplexor StartBit 4294967304"},
+    {"512, 1, 8, 0, 0", "200/1 0|255@0", "Multiplexor LengthInBits 0"},
+    {"512, 1, 8, 33, 0", "200/1 0|255@0", "Multiplexor LengthInBits 33"},
+    {"512, 1, 8, 4294967304, 0", "200/1 0|255@0", "Multiplexor LengthInBits 4294967304"},
+    {"512, 1, 8, 8, 2", "200/1 0|255@0", "Multiplexor ByteOrder 2"},
+    {"512, 1, 8, 8, 'Intel'", "200/1 0|255@0", "Multiplexor ByteOrder \"Intel\""},
+};
+
+class MultiplexorRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDbMgr *db = CDbMgr::GetInstance();
+        if (db->m_astrDsnNames.isEmpty())
+            db->InitSlotNames(12);
+    }
+    void TearDown() override { CDataSourceRegistry::Instance().Remove(kSource); }
+    QString Database(const char *values)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("rows.mdb"));
+        SignalDatabaseBuilder b(path);
+        b.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+        b.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}});
+        b.Exec("INSERT INTO Multiplexor (MsgId, ProtocolId, StartBit, LengthInBits, ByteOrder) VALUES "
+               "(256, 1, 8, 8, 0)");
+        if (values != nullptr)
+            b.Exec(QStringLiteral("INSERT INTO Multiplexor (MsgId, ProtocolId, StartBit, LengthInBits, ByteOrder) "
+                                  "VALUES (%1)")
+                       .arg(QString::fromLatin1(values))
+                       .toUtf8()
+                       .constData());
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(MultiplexorRowsTest, EachRowIsReadOnlyWithinItsRangesAndNamedOtherwise)
+{
+    for (const RowCase &c : kRows) {
+        SCOPED_TRACE(c.values);
+        CDataSourceRegistry::Instance().Register(kSource, Database(c.values));
+        // Twice over one source: nothing of the first read stays for the second.
+        for (int round = 0; round < 2; ++round) {
+            StoredRowsLeftOut leftOut;
+            const QString want = QStringLiteral("100/1 8|8@0") +
+                                 (*c.read ? QStringLiteral(", ") + QString::fromUtf8(c.read) : QString());
+            EXPECT_EQ(RowsText(ReadMuxPlaceRows(kSource, &leftOut)), want);
+            EXPECT_EQ(leftOut.astrRows,
+                      *c.named ? QStringList{QString::fromUtf8(c.named)} : QStringList());
+            // Without a list the rows are the same.
+            EXPECT_EQ(RowsText(ReadMuxPlaceRows(kSource)), want);
+        }
+    }
+}
+
+// The rows written read back field by field: every field of each row its own value.
+TEST_F(MultiplexorRowsTest, RowsWrittenReadBackFieldByField)
+{
+    CDataSourceRegistry::Instance().Register(kSource, Database(nullptr));
+    WriteMuxPlaceRow(kSource, {0x1FFFFFFF, 8, MuxPlace{511, 32, 1}});
+    WriteMuxPlaceRow(kSource, {0x123, 2, MuxPlace{15, 12, 1}});
+    WriteMuxPlaceRow(kSource, {0x55, 3, MuxPlace{12, 4, 0}});
+    EXPECT_EQ(RowsText(ReadMuxPlaceRows(kSource)),
+              QStringLiteral("100/1 8|8@0, 1fffffff/8 511|32@1, 123/2 15|12@1, 55/3 12|4@0"));
+}
+
+TEST_F(MultiplexorRowsTest, TheDatabaseIsTakenAndItsRowsThatDoNotReadAreNamedOnce)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    const int slot = 4;
+    const auto validate = [&](const QString &path) {
+        db->DeleteRecordsets(slot);
+        db->CreateRecordsets(slot);
+        CDataSourceRegistry::Instance().Register(db->m_astrDsnNames[slot], path);
+        Messages().Clear();
+        return ValidateSlotDatabase(slot);
+    };
+    const QString good = Database(nullptr);
+    EXPECT_TRUE(validate(good));
+    EXPECT_EQ(Messages().Count(), 0);
+    const QString wide = Database("4294967552, 1, 12, 4, 0");
+    EXPECT_TRUE(validate(wide));
+    EXPECT_EQ(Messages().Texts(),
+              QStringList{QStringLiteral("These rows of %1 are not read: a stored number is no whole number of its "
+                                         "field: Multiplexor MsgId 4294967552")
+                              .arg(wide)});
+    EXPECT_NE(db->m_apCmdIdGen[slot], nullptr);
+    db->DeleteRecordsets(slot);
+    CDataSourceRegistry::Instance().Remove(db->m_astrDsnNames[slot]);
+}
+
+} // namespace
