@@ -239,8 +239,8 @@ namespace {
 
 TEST_F(ImportUefCommandTest, AWriteThatMakesNoDatabaseSaysSo)
 {
-    // Its only message is a functional request: the run succeeds without generating a database, and names the
-    // request, which no database holds.
+    // Its only message is a functional request: no database is generated, the import of nothing says so and
+    // names the request, which no database holds.
     QByteArray text = UefText("Intel");
     text.replace("MessageCANID = $100", "MessageCANID = $101");
     m_files.Answer(Write(QStringLiteral("car.uef"), text));
@@ -255,7 +255,12 @@ TEST_F(ImportUefCommandTest, AWriteThatMakesNoDatabaseSaysSo)
     EXPECT_EQ(Messages().Texts(),
               (QStringList{QStringLiteral("These frames are not imported: 101 Engine_101 (its subnet holds no frame: no "
                                           "database is written for it)"),
-                           QStringLiteral("Database not Generated Successfully."),
+                           QStringLiteral("No frame of car.uef can be imported: every one was left out, and no "
+                                          "database was written.\n\n1 frames were not imported; the list of what was "
+                                          "left out names each with why. 2 frames, signals and value descriptions "
+                                          "were left out or kept once: 0x101 Engine_101 signal 1 at bit 0 (a "
+                                          "functional request holds no signals), 101 Engine_101 (its subnet holds no "
+                                          "frame: no database is written for it) The import error log names them."),
                            QStringLiteral("Do you wish to see the error log?")}));
     EXPECT_TRUE(Databases().isEmpty()) << qPrintable(Databases().join(' '));
 }
