@@ -116,6 +116,10 @@
             <source>Auto 4 X Mode </source>
             <translation>自動 4X モード </translation>
         </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
     </context>
     <context>
         <name>CMainFrame</name>
@@ -4221,6 +4225,18 @@ Tavorlin は Korvane に接続しようとしています。
             <source>&amp;Normal</source>
             <translation>通常(&amp;N)</translation>
         </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>リモート(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Embedded Id - Description</source>
+            <translation>埋め込みID - 説明</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CFolderDialog</name>
@@ -4310,6 +4326,22 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Channel</source>
             <translation>チャネル</translation>
         </message>
+        <message>
+            <source>Extended ID (in Hex)</source>
+            <translation>拡張ID (16進)</translation>
+        </message>
+        <message>
+            <source>Extended ID Description</source>
+            <translation>拡張IDの説明</translation>
+        </message>
+        <message>
+            <source>Functional ID (in Hex)</source>
+            <translation>ファンクショナルID (16進)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CHardware</name>
@@ -4383,6 +4415,42 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Protocol</source>
             <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>&amp;Create New Frame</source>
+            <translation>新規フレーム作成(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Frame</source>
+            <translation>フレーム削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>リモート(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Clone Frame</source>
+            <translation>フレーム複製</translation>
+        </message>
+        <message>
+            <source>Frame &amp;ID</source>
+            <translation>フレームID(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Frame(s)</source>
+            <translation>フレーム一覧</translation>
+        </message>
+        <message>
+            <source>N&amp;ormal</source>
+            <translation>通常(&amp;O)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>並べ替え</translation>
         </message>
     </context>
     <context>
@@ -4859,6 +4927,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Stop Time</source>
             <translation>停止時刻</translation>
         </message>
+        <message>
+            <source>OffLine Buffer View</source>
+            <translation>オフラインバッファビュー</translation>
+        </message>
     </context>
     <context>
         <name>CUcsMain</name>
@@ -4893,6 +4965,70 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>User Configured Scheduler</source>
             <translation>ユーザー構成スケジューラ</translation>
+        </message>
+        <message>
+            <source>   File Name</source>
+            <translation>ファイル名</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Command</source>
+            <translation>コマンドの編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>新規(&amp;N)</translation>
+        </message>
+        <message>
+            <source>A&amp;dd Command</source>
+            <translation>コマンドの追加(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Comments</source>
+            <translation>コメント欄</translation>
+        </message>
+        <message>
+            <source>Delete Co&amp;mmand</source>
+            <translation>コマンドの削除(&amp;M)</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Jump</source>
+            <translation>ジャンプ</translation>
+        </message>
+        <message>
+            <source>O&amp;pen</source>
+            <translation>開く(&amp;P)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>出力</translation>
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>名前を付けて保存(&amp;A)</translation>
+        </message>
+        <message>
+            <source>UCS Command</source>
+            <translation>UCSコマンド</translation>
+        </message>
+        <message>
+            <source>UCS Script</source>
+            <translation>UCSスクリプト</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>待機</translation>
         </message>
     </context>
     <context>
@@ -4932,6 +5068,14 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Unit Description</source>
             <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>  Unit Name</source>
+            <translation>単位名</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -5711,6 +5855,46 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Filter</source>
+            <translation>フィルタの削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Pass Frames</source>
+            <translation>フレームを通過させる(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Bloc&amp;k Frames</source>
+            <translation>フレームをブロックする(&amp;K)</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>クリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Channel Selection</source>
+            <translation>チャネルの選択</translation>
+        </message>
+        <message>
+            <source>Ena&amp;ble Filtering</source>
+            <translation>フィルタを有効にする(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Filter Table</source>
+            <translation>フィルタテーブル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ope&amp;n</source>
+            <translation>開く(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Unfiltered Frames Action</source>
+            <translation>フィルタされないフレームの扱い</translation>
         </message>
     </context>
     <context>
@@ -6976,6 +7160,34 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Protocol</source>
             <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>  Enable &amp;Frame      Responder</source>
+            <translation>フレームレスポンダを有効にする(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Delay (ms)</source>
+            <translation>遅延 (ms)</translation>
+        </message>
+        <message>
+            <source>Line/Hot Key  </source>
+            <translation>行/ホットキー</translation>
+        </message>
+        <message>
+            <source>Link to TFT</source>
+            <translation>TFTへのリンク</translation>
+        </message>
+        <message>
+            <source>MsgID</source>
+            <translation>メッセージID</translation>
+        </message>
+        <message>
+            <source>NibData</source>
+            <translation>ニブルデータ</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -8290,6 +8502,14 @@ Name</source>
             <source>Interpretation</source>
             <translation>解釈</translation>
         </message>
+        <message>
+            <source>Add/Edit Interpretations</source>
+            <translation>解釈の追加/編集</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>MergeDatabaseThreadProc</name>
@@ -8381,6 +8601,14 @@ Name</source>
             <source>Protocol</source>
             <translation>プロトコル</translation>
         </message>
+        <message>
+            <source>Add/Edit Embedded Id</source>
+            <translation>埋め込みIDの追加/編集</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>16進</translation>
+        </message>
     </context>
     <context>
         <name>CAddEditFrmAcrnDiagSetup</name>
@@ -8391,6 +8619,14 @@ Name</source>
         <message>
             <source>Frame Id</source>
             <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Add / Edit Functional Id</source>
+            <translation>ファンクショナルIDの追加 / 編集</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -8419,6 +8655,18 @@ Name</source>
             <source>Use Embedded Id</source>
             <translation>埋め込みIDを使用</translation>
         </message>
+        <message>
+            <source>Add Signal</source>
+            <translation>信号の追加</translation>
+        </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>データ型の説明</translation>
+        </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>信号の長さ (ビット)</translation>
+        </message>
     </context>
     <context>
         <name>CISO29BitAdvancedConfig</name>
@@ -8437,6 +8685,30 @@ Name</source>
         <message>
             <source>Source Address</source>
             <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration 29 Bit Identifier Viewer</source>
+            <translation>詳細構成 29ビット識別子ビューア</translation>
+        </message>
+        <message>
+            <source>Diagnostic Type</source>
+            <translation>診断の種類</translation>
+        </message>
+        <message>
+            <source>Enhanced</source>
+            <translation>拡張</translation>
+        </message>
+        <message>
+            <source>ID Settings</source>
+            <translation>ID設定</translation>
+        </message>
+        <message>
+            <source>Legislated</source>
+            <translation>法規</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -8457,6 +8729,34 @@ Name</source>
             <source>Yes</source>
             <translation>はい</translation>
         </message>
+        <message>
+            <source>Channel  Scan</source>
+            <translation>チャネルスキャン</translation>
+        </message>
+        <message>
+            <source>Emulate On Korvane</source>
+            <translation>Korvaneでエミュレート</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Configuration</source>
+            <translation>LINエミュレーション構成</translation>
+        </message>
+        <message>
+            <source>Node         Name</source>
+            <translation>ノード名</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>スキャン</translation>
+        </message>
+        <message>
+            <source>NODE %1</source>
+            <translation>ノード %1</translation>
+        </message>
     </context>
     <context>
         <name>CSEDBit</name>
@@ -8471,6 +8771,14 @@ Name</source>
         <message>
             <source>&amp;Insert</source>
             <translation>挿入(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Edit: BMP</source>
+            <translation>編集: BMP</translation>
+        </message>
+        <message>
+            <source>Enumerated Signal List</source>
+            <translation>列挙信号のリスト</translation>
         </message>
     </context>
     <context>
@@ -8503,12 +8811,24 @@ Name</source>
             <source>Offset</source>
             <translation>オフセット</translation>
         </message>
+        <message>
+            <source>Scaled Data Type Signal</source>
+            <translation>スケーリングデータ型の信号</translation>
+        </message>
     </context>
     <context>
         <name>CSinglePec</name>
         <message>
             <source>Unit Description</source>
             <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>Edit: SFP</source>
+            <translation>編集: SFP</translation>
+        </message>
+        <message>
+            <source>Single Precision Floating Point</source>
+            <translation>単精度浮動小数点</translation>
         </message>
     </context>
     <context>
@@ -8544,6 +8864,18 @@ Name</source>
             <source>Start Byte</source>
             <translation>開始バイト</translation>
         </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>信号の長さ (ビット)</translation>
+        </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>データ型の説明</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CinsMsg</name>
@@ -8574,6 +8906,50 @@ Name</source>
         <message>
             <source>Protocol</source>
             <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Embedded Id</source>
+            <translation>埋め込みIDの追加/編集(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Remote Frame</source>
+            <translation>リモートフレーム(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Uses Embedded Id</source>
+            <translation>埋め込みIDを使用(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced</source>
+            <translation>詳細(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Add/&amp;Edit Signals</source>
+            <translation>信号の追加/編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Bytes</source>
+            <translation>バイト</translation>
+        </message>
+        <message>
+            <source>Frame ID ( in Hex )</source>
+            <translation>フレームID (16進)</translation>
+        </message>
+        <message>
+            <source>If transmit periodically default Transmission Rate ( 0 - 30 sec)</source>
+            <translation>周期送信時の既定の送信レート (0 - 30 秒)</translation>
+        </message>
+        <message>
+            <source>Insert Frame</source>
+            <translation>フレームの挿入</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>mSecs</source>
+            <translation>ミリ秒</translation>
         </message>
     </context>
     <context>
@@ -8632,6 +9008,58 @@ Name</source>
         <message>
             <source>Time</source>
             <translation>時間</translation>
+        </message>
+        <message>
+            <source>Byte</source>
+            <translation>バイト</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Control Limits</source>
+            <translation>管理限界に対するデータバイト値の変化</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Time</source>
+            <translation>時間に対するデータバイト値の変化</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>10進</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <translation>高速</translation>
+        </message>
+        <message>
+            <source>Lower Range</source>
+            <translation>下位範囲</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中速</translation>
+        </message>
+        <message>
+            <source>Middle-Lower Range</source>
+            <translation>中下位範囲</translation>
+        </message>
+        <message>
+            <source>Middle-Upper Range</source>
+            <translation>中上位範囲</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>低速</translation>
+        </message>
+        <message>
+            <source>Upper Range</source>
+            <translation>上位範囲</translation>
         </message>
     </context>
     <context>
@@ -8692,6 +9120,22 @@ Name</source>
             <source>Protocol</source>
             <translation>プロトコル</translation>
         </message>
+        <message>
+            <source>&amp;Find Next</source>
+            <translation>次を検索(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>バイト %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Selection </source>
+            <translation>選択</translation>
+        </message>
     </context>
     <context>
         <name>CIsoSetupPage</name>
@@ -8739,6 +9183,262 @@ Name</source>
             <source>&amp;Delete</source>
             <translation>削除(&amp;D)</translation>
         </message>
+        <message>
+            <source>&amp;Response Required</source>
+            <translation>応答が必要(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Response Required</source>
+            <translation>応答が必要</translation>
+        </message>
+        <message>
+            <source>&amp;Control Option Record</source>
+            <translation>制御オプションレコード(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Control Option Record in Hex</source>
+            <translation>DTC設定制御オプションレコード (16進)(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Type</source>
+            <translation>DTC設定タイプ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Data</source>
+            <translation>データ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Diagnostic Session Type</source>
+            <translation>診断セッションタイプ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Dynamically Defined Data Identifier</source>
+            <translation>動的定義データ識別子(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;High Byte</source>
+            <translation>上位バイト(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Input Output Identifier</source>
+            <translation>入出力識別子(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Length of Memory Size</source>
+            <translation>メモリサイズの長さ(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Low Byte</source>
+            <translation>下位バイト(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Memory Address</source>
+            <translation>メモリアドレス(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Middle Byte</source>
+            <translation>中位バイト(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Record Data Identifier</source>
+            <translation>レコードデータ識別子(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Routine Control Type</source>
+            <translation>ルーチン制御タイプ(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Sub-Function</source>
+            <translation>サブファンクション(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Transfer Request Parameter Record</source>
+            <translation>転送要求パラメータレコード(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Access Mode</source>
+            <translation>アクセスモード</translation>
+        </message>
+        <message>
+            <source>Address And Length Format Identifier</source>
+            <translation>アドレスと長さの形式識別子</translation>
+        </message>
+        <message>
+            <source>Baudrate Identifer</source>
+            <translation>ボーレート識別子</translation>
+        </message>
+        <message>
+            <source>Block Sequence Counter</source>
+            <translation>ブロックシーケンスカウンタ</translation>
+        </message>
+        <message>
+            <source>Co&amp;mmunication Type</source>
+            <translation>通信タイプ(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Control Enable &amp;Mask Record</source>
+            <translation>制御有効マスクレコード(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Control Enable Mask</source>
+            <translation>制御有効マスク</translation>
+        </message>
+        <message>
+            <source>Control Option</source>
+            <translation>制御オプション</translation>
+        </message>
+        <message>
+            <source>Control Type</source>
+            <translation>制御タイプ</translation>
+        </message>
+        <message>
+            <source>Event Type</source>
+            <translation>イベントタイプ</translation>
+        </message>
+        <message>
+            <source>Event Type Record</source>
+            <translation>イベントタイプレコード</translation>
+        </message>
+        <message>
+            <source>Event Window Time</source>
+            <translation>イベントウィンドウ時間</translation>
+        </message>
+        <message>
+            <source>Group of DTC in Hex</source>
+            <translation>DTCグループ (16進)</translation>
+        </message>
+        <message>
+            <source>High Byte</source>
+            <translation>上位バイト</translation>
+        </message>
+        <message>
+            <source>Input Output ID</source>
+            <translation>入出力ID</translation>
+        </message>
+        <message>
+            <source>Length of &amp;Memory Address</source>
+            <translation>メモリアドレスの長さ(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Length of Memory Address</source>
+            <translation>メモリアドレスの長さ</translation>
+        </message>
+        <message>
+            <source>Length of Memory Size</source>
+            <translation>メモリサイズの長さ</translation>
+        </message>
+        <message>
+            <source>Link Baudrate Record</source>
+            <translation>リンクボーレートレコード</translation>
+        </message>
+        <message>
+            <source>Link Control Type</source>
+            <translation>リンク制御タイプ</translation>
+        </message>
+        <message>
+            <source>Low Byte</source>
+            <translation>下位バイト</translation>
+        </message>
+        <message>
+            <source>Memory Address</source>
+            <translation>メモリアドレス</translation>
+        </message>
+        <message>
+            <source>Memory Si&amp;ze</source>
+            <translation>メモリサイズ(&amp;Z)</translation>
+        </message>
+        <message>
+            <source>Middle Byte</source>
+            <translation>中位バイト</translation>
+        </message>
+        <message>
+            <source>Node Identification Number</source>
+            <translation>ノード識別番号</translation>
+        </message>
+        <message>
+            <source>Option Record</source>
+            <translation>オプションレコード</translation>
+        </message>
+        <message>
+            <source>Parameter (Bit 5 - 0 Definition)</source>
+            <translation>パラメータ (ビット 5 - 0 の定義)</translation>
+        </message>
+        <message>
+            <source>Parameter%1</source>
+            <translation>パラメータ%1</translation>
+        </message>
+        <message>
+            <source>Periodic Record Data Identifier</source>
+            <translation>周期レコードデータ識別子</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>Record Common Identifier Value in Hex</source>
+            <translation>レコード共通識別子の値 (16進)</translation>
+        </message>
+        <message>
+            <source>Responce Type</source>
+            <translation>応答タイプ</translation>
+        </message>
+        <message>
+            <source>Routine Identifier</source>
+            <translation>ルーチン識別子</translation>
+        </message>
+        <message>
+            <source>Security &amp;Data Request Record in Hex</source>
+            <translation>セキュリティデータ要求レコード (16進)(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Service To Respond To Record</source>
+            <translation>応答するサービスのレコード</translation>
+        </message>
+        <message>
+            <source>Source Data</source>
+            <translation>ソースデータ</translation>
+        </message>
+        <message>
+            <source>Source Data Id</source>
+            <translation>ソースデータID</translation>
+        </message>
+        <message>
+            <source>Storage Type (Bit 6 Definition)</source>
+            <translation>格納タイプ (ビット 6 の定義)</translation>
+        </message>
+        <message>
+            <source>Sub &amp;Function</source>
+            <translation>サブ ファンクション(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Sub-&amp;Function</source>
+            <translation>サブファンクション(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Access Type</source>
+            <translation>タイミングパラメータアクセスタイプ</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Request Record</source>
+            <translation>タイミングパラメータ要求レコード</translation>
+        </message>
+        <message>
+            <source>Transfer Request Parameter Record</source>
+            <translation>転送要求パラメータレコード</translation>
+        </message>
+        <message>
+            <source>Transmission Mode</source>
+            <translation>送信モード</translation>
+        </message>
+        <message>
+            <source>Type&amp;1</source>
+            <translation>タイプ1(&amp;1)</translation>
+        </message>
+        <message>
+            <source>Type&amp;2</source>
+            <translation>タイプ2(&amp;2)</translation>
+        </message>
     </context>
     <context>
         <name>CVXKorvane</name>
@@ -8760,6 +9460,70 @@ Name</source>
             <source>The label cannot hold a line end: the saved script could not read it back.</source>
             <translation>ラベルに改行を含めることはできません。保存したスクリプトが読み戻せません。</translation>
         </message>
+        <message>
+            <source>Count</source>
+            <translation>回数</translation>
+        </message>
+        <message>
+            <source>Define symbolic JUMP 
+name for current line</source>
+            <translation>現在の行のシンボリック
+JUMP名を定義</translation>
+        </message>
+        <message>
+            <source>Enter comments upto 50 maximum characters</source>
+            <translation>コメントを入力 (最大50文字)</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement</source>
+            <translation>JUMP文のシンボリック
+JUMP名を入力</translation>
+        </message>
+        <message>
+            <source>Interval (1ms to 30000ms)</source>
+            <translation>間隔 (1ms～30000ms)</translation>
+        </message>
+        <message>
+            <source>Interval in 1ms to 30000ms</source>
+            <translation>間隔 1ms～30000ms</translation>
+        </message>
+        <message>
+            <source>Jump to</source>
+            <translation>ジャンプ先</translation>
+        </message>
+        <message>
+            <source>Name of current line</source>
+            <translation>現在の行の名前</translation>
+        </message>
+        <message>
+            <source>Symbolic current line label for End Command</source>
+            <translation>End コマンドの行のシンボリックラベル</translation>
+        </message>
+        <message>
+            <source>TFT Line #, Frame Name (ID) </source>
+            <translation>TFT行番号、フレーム名 (ID)</translation>
+        </message>
+        <message>
+            <source>UCS: Comment/Insert a Blank Line</source>
+            <translation>UCS: コメント/空行の挿入</translation>
+        </message>
+        <message>
+            <source>UCS: End Command</source>
+            <translation>UCS: End コマンド</translation>
+        </message>
+        <message>
+            <source>UCS: Jump</source>
+            <translation>UCS: ジャンプ</translation>
+        </message>
+        <message>
+            <source>UCS: Output</source>
+            <translation>UCS: 出力</translation>
+        </message>
+        <message>
+            <source>UCS: Wait</source>
+            <translation>UCS: 待機</translation>
+        </message>
     </context>
     <context>
         <name>CUcsCommandDialog</name>
@@ -8780,6 +9544,117 @@ Name</source>
         <message>
             <source>The element %1 has the %2 &quot;%3&quot;: it must be a whole number from 0 to %4.</source>
             <translation>要素 %1 の %2 &quot;%3&quot; は 0 から %4 までの整数でなければなりません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CASCII</name>
+        <message>
+            <source>Edit: ASC</source>
+            <translation>編集: ASC</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBCD</name>
+        <message>
+            <source>Edit: BCD</source>
+            <translation>編集: BCD</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBOOLEAN</name>
+        <message>
+            <source>Edit: BLN</source>
+            <translation>編集: BLN</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSED</name>
+        <message>
+            <source>Edit: ENM</source>
+            <translation>編集: ENM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaleDlg</name>
+        <message>
+            <source>Edit: SNM</source>
+            <translation>編集: SNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUnmDlg</name>
+        <message>
+            <source>Edit: UNM</source>
+            <translation>編集: UNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>LDFErrorLog</name>
+        <message>
+            <source>Enable Log File</source>
+            <translation>ログファイルを有効にする</translation>
+        </message>
+        <message>
+            <source>LDF Error Log</source>
+            <translation>LDFエラーログ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChnlMapper</name>
+        <message>
+            <source>Map Channels</source>
+            <translation>チャネルの割り当て</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorConfigDialog</name>
+        <message>
+            <source>Normal Frame</source>
+            <translation>通常フレーム</translation>
+        </message>
+        <message>
+            <source>Normal Receive</source>
+            <translation>通常受信</translation>
+        </message>
+        <message>
+            <source>Normal Transmit</source>
+            <translation>通常送信</translation>
+        </message>
+        <message>
+            <source>Remote Frame</source>
+            <translation>リモートフレーム</translation>
+        </message>
+        <message>
+            <source>Remote Receive</source>
+            <translation>リモート受信</translation>
+        </message>
+        <message>
+            <source>Remote Transmit</source>
+            <translation>リモート送信</translation>
+        </message>
+        <message>
+            <source>Trigger Frame</source>
+            <translation>トリガフレーム</translation>
+        </message>
+        <message>
+            <source>Trigger Receive</source>
+            <translation>トリガ受信</translation>
+        </message>
+        <message>
+            <source>TriggerTransmit</source>
+            <translation>トリガ送信</translation>
+        </message>
+        <message>
+            <source>Wakeup Frame</source>
+            <translation>ウェイクアップフレーム</translation>
+        </message>
+        <message>
+            <source>Wakeup Receive</source>
+            <translation>ウェイクアップ受信</translation>
+        </message>
+        <message>
+            <source>Wakeup Transmit</source>
+            <translation>ウェイクアップ送信</translation>
         </message>
     </context>
 </TS>
