@@ -126,7 +126,7 @@ CGlobalOptions::CGlobalOptions(QWidget *parent) : QDialog(parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_pTstrPrstTime));
     tl->addWidget(m_pTesterPresent);
     tl->addWidget(m_pTstrPrstTime);
-    tl->addWidget(new QLabel(QStringLiteral("ms"), tp));
+    tl->addWidget(new QLabel(tr("ms"), tp));
     top->addWidget(tp, 2, 1);
 
     auto *pad = new QGroupBox(this);

@@ -116,6 +116,10 @@
             <source>Auto 4 X Mode </source>
             <translation>Automatischer 4X-Modus </translation>
         </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
     </context>
     <context>
         <name>CMainFrame</name>
@@ -4221,6 +4225,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>&amp;Normal</source>
             <translation>&amp;Normal</translation>
         </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>&amp;Remote</translation>
+        </message>
+        <message>
+            <source>Embedded Id - Description</source>
+            <translation>Eingebettete ID - Beschreibung</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CFolderDialog</name>
@@ -4310,6 +4326,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Channel</source>
             <translation>Kanal</translation>
         </message>
+        <message>
+            <source>Extended ID (in Hex)</source>
+            <translation>Erweiterte ID (Hex)</translation>
+        </message>
+        <message>
+            <source>Extended ID Description</source>
+            <translation>Beschreibung der erweiterten ID</translation>
+        </message>
+        <message>
+            <source>Functional ID (in Hex)</source>
+            <translation>Funktionale ID (Hex)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CHardware</name>
@@ -4383,6 +4415,42 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Protocol</source>
             <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>&amp;Create New Frame</source>
+            <translation>Neuen Frame &amp;erstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Frame</source>
+            <translation>Frame &amp;löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>&amp;Remote</translation>
+        </message>
+        <message>
+            <source>Clone Frame</source>
+            <translation>Frame klonen</translation>
+        </message>
+        <message>
+            <source>Frame &amp;ID</source>
+            <translation>Frame-&amp;ID</translation>
+        </message>
+        <message>
+            <source>Frame(s)</source>
+            <translation>Frame(s)</translation>
+        </message>
+        <message>
+            <source>N&amp;ormal</source>
+            <translation>N&amp;ormal</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
         </message>
     </context>
     <context>
@@ -4859,6 +4927,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Stop Time</source>
             <translation>Stoppzeit</translation>
         </message>
+        <message>
+            <source>OffLine Buffer View</source>
+            <translation>Offline-Pufferansicht</translation>
+        </message>
     </context>
     <context>
         <name>CUcsMain</name>
@@ -4893,6 +4965,46 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>User Configured Scheduler</source>
             <translation>Benutzerdefinierter Scheduler</translation>
+        </message>
+        <message>
+            <source>   File Name</source>
+            <translation>   Dateiname</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Command</source>
+            <translation>Befehl &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>A&amp;dd Command</source>
+            <translation>Befehl &amp;hinzufügen</translation>
+        </message>
+        <message>
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message>
+            <source>Delete Co&amp;mmand</source>
+            <translation>Befehl &amp;löschen</translation>
+        </message>
+        <message>
+            <source>O&amp;pen</source>
+            <translation>Ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>Speichern un&amp;ter</translation>
+        </message>
+        <message>
+            <source>UCS Command</source>
+            <translation>UCS-Befehl</translation>
+        </message>
+        <message>
+            <source>UCS Script</source>
+            <translation>UCS-Skript</translation>
         </message>
     </context>
     <context>
@@ -4932,6 +5044,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Unit Description</source>
             <translation>Einheitenbeschreibung</translation>
+        </message>
+        <message>
+            <source>  Unit Name</source>
+            <translation>  Einheitenname</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -5711,6 +5831,46 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Filter</source>
+            <translation>Filter &amp;löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Pass Frames</source>
+            <translation>Frames &amp;durchlassen</translation>
+        </message>
+        <message>
+            <source>Bloc&amp;k Frames</source>
+            <translation>Frames s&amp;perren</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>L&amp;eeren</translation>
+        </message>
+        <message>
+            <source>Channel Selection</source>
+            <translation>Kanalauswahl</translation>
+        </message>
+        <message>
+            <source>Ena&amp;ble Filtering</source>
+            <translation>Filter a&amp;ktivieren</translation>
+        </message>
+        <message>
+            <source>Filter Table</source>
+            <translation>Filtertabelle</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ope&amp;n</source>
+            <translation>Öff&amp;nen</translation>
+        </message>
+        <message>
+            <source>Unfiltered Frames Action</source>
+            <translation>Aktion für ungefilterte Frames</translation>
         </message>
     </context>
     <context>
@@ -6976,6 +7136,34 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Protocol</source>
             <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>  Enable &amp;Frame      Responder</source>
+            <translation>  &amp;Frame-Responder aktivieren</translation>
+        </message>
+        <message>
+            <source>Delay (ms)</source>
+            <translation>Verzögerung (ms)</translation>
+        </message>
+        <message>
+            <source>Line/Hot Key  </source>
+            <translation>Zeile/Hotkey  </translation>
+        </message>
+        <message>
+            <source>Link to TFT</source>
+            <translation>Verknüpfung zur Sendetabelle</translation>
+        </message>
+        <message>
+            <source>MsgID</source>
+            <translation>MsgID</translation>
+        </message>
+        <message>
+            <source>NibData</source>
+            <translation>NibData</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -8290,6 +8478,14 @@ Name</translation>
             <source>Interpretation</source>
             <translation>Interpretation</translation>
         </message>
+        <message>
+            <source>Add/Edit Interpretations</source>
+            <translation>Interpretationen hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>MergeDatabaseThreadProc</name>
@@ -8392,6 +8588,14 @@ Name</translation>
             <source>Frame Id</source>
             <translation>Frame-ID</translation>
         </message>
+        <message>
+            <source>Add / Edit Functional Id</source>
+            <translation>Funktionale ID hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CAddParamDlg</name>
@@ -8419,6 +8623,18 @@ Name</translation>
             <source>Use Embedded Id</source>
             <translation>Eingebettete ID verwenden</translation>
         </message>
+        <message>
+            <source>Add Signal</source>
+            <translation>Signal hinzufügen</translation>
+        </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>Datentypbeschreibung</translation>
+        </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>Signallänge (Bits)</translation>
+        </message>
     </context>
     <context>
         <name>CISO29BitAdvancedConfig</name>
@@ -8437,6 +8653,30 @@ Name</translation>
         <message>
             <source>Source Address</source>
             <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration 29 Bit Identifier Viewer</source>
+            <translation>Erweiterte Konfiguration: Anzeige der 29-Bit-Kennungen</translation>
+        </message>
+        <message>
+            <source>Diagnostic Type</source>
+            <translation>Diagnosetyp</translation>
+        </message>
+        <message>
+            <source>Enhanced</source>
+            <translation>Erweitert</translation>
+        </message>
+        <message>
+            <source>ID Settings</source>
+            <translation>ID-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Legislated</source>
+            <translation>Gesetzlich</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -8457,6 +8697,34 @@ Name</translation>
             <source>Yes</source>
             <translation>Ja</translation>
         </message>
+        <message>
+            <source>Channel  Scan</source>
+            <translation>Kanalsuche</translation>
+        </message>
+        <message>
+            <source>Emulate On Korvane</source>
+            <translation>Auf Korvane emulieren</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Configuration</source>
+            <translation>LIN-Emulationskonfiguration</translation>
+        </message>
+        <message>
+            <source>NODE %1</source>
+            <translation>KNOTEN %1</translation>
+        </message>
+        <message>
+            <source>Node         Name</source>
+            <translation>Knotenname</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>Suchen</translation>
+        </message>
     </context>
     <context>
         <name>CSEDBit</name>
@@ -8471,6 +8739,14 @@ Name</translation>
         <message>
             <source>&amp;Insert</source>
             <translation>&amp;Einfügen</translation>
+        </message>
+        <message>
+            <source>Edit: BMP</source>
+            <translation>Bearbeiten: BMP</translation>
+        </message>
+        <message>
+            <source>Enumerated Signal List</source>
+            <translation>Liste der Aufzählungssignale</translation>
         </message>
     </context>
     <context>
@@ -8503,12 +8779,24 @@ Name</translation>
             <source>Offset</source>
             <translation>Offset</translation>
         </message>
+        <message>
+            <source>Scaled Data Type Signal</source>
+            <translation>Signal mit skaliertem Datentyp</translation>
+        </message>
     </context>
     <context>
         <name>CSinglePec</name>
         <message>
             <source>Unit Description</source>
             <translation>Einheitenbeschreibung</translation>
+        </message>
+        <message>
+            <source>Edit: SFP</source>
+            <translation>Bearbeiten: SFP</translation>
+        </message>
+        <message>
+            <source>Single Precision Floating Point</source>
+            <translation>Gleitkommazahl einfacher Genauigkeit</translation>
         </message>
     </context>
     <context>
@@ -8544,6 +8832,18 @@ Name</translation>
             <source>Start Byte</source>
             <translation>Startbyte</translation>
         </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>Datentypbeschreibung</translation>
+        </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>Signallänge (Bits)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CinsMsg</name>
@@ -8574,6 +8874,38 @@ Name</translation>
         <message>
             <source>Protocol</source>
             <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>&amp;Remote Frame</source>
+            <translation>&amp;Remote-Frame</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced</source>
+            <translation>Er&amp;weitert</translation>
+        </message>
+        <message>
+            <source>Add/&amp;Edit Signals</source>
+            <translation>Si&amp;gnale hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>Bytes</source>
+            <translation>Bytes</translation>
+        </message>
+        <message>
+            <source>Frame ID ( in Hex )</source>
+            <translation>Frame-ID ( Hex )</translation>
+        </message>
+        <message>
+            <source>If transmit periodically default Transmission Rate ( 0 - 30 sec)</source>
+            <translation>Standard-Senderate bei periodischem Senden ( 0 - 30 s)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>mSecs</source>
+            <translation>ms</translation>
         </message>
     </context>
     <context>
@@ -8632,6 +8964,58 @@ Name</translation>
         <message>
             <source>Time</source>
             <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Byte</source>
+            <translation>Byte</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Control Limits</source>
+            <translation>Änderung des Datenbytewerts bezogen auf die Kontrollgrenzen</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Time</source>
+            <translation>Änderung des Datenbytewerts bezogen auf die Zeit</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>Dez</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <translation>Schnell</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Langsam</translation>
+        </message>
+        <message>
+            <source>Upper Range</source>
+            <translation>Oberer Bereich</translation>
+        </message>
+        <message>
+            <source>Middle-Upper Range</source>
+            <translation>Mittlerer oberer Bereich</translation>
+        </message>
+        <message>
+            <source>Middle-Lower Range</source>
+            <translation>Mittlerer unterer Bereich</translation>
+        </message>
+        <message>
+            <source>Lower Range</source>
+            <translation>Unterer Bereich</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>s</translation>
         </message>
     </context>
     <context>
@@ -8692,6 +9076,22 @@ Name</translation>
             <source>Protocol</source>
             <translation>Protokoll</translation>
         </message>
+        <message>
+            <source>&amp;Find Next</source>
+            <translation>&amp;Weitersuchen</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>Byte %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Selection </source>
+            <translation>Auswahl </translation>
+        </message>
     </context>
     <context>
         <name>CIsoSetupPage</name>
@@ -8739,6 +9139,262 @@ Name</translation>
             <source>&amp;Delete</source>
             <translation>&amp;Löschen</translation>
         </message>
+        <message>
+            <source>&amp;Response Required</source>
+            <translation>&amp;Antwort erforderlich</translation>
+        </message>
+        <message>
+            <source>Response Required</source>
+            <translation>Antwort erforderlich</translation>
+        </message>
+        <message>
+            <source>&amp;Diagnostic Session Type</source>
+            <translation>&amp;Diagnosesitzungstyp</translation>
+        </message>
+        <message>
+            <source>Sub &amp;Function</source>
+            <translation>&amp;Unterfunktion</translation>
+        </message>
+        <message>
+            <source>Sub-&amp;Function</source>
+            <translation>&amp;Unterfunktion</translation>
+        </message>
+        <message>
+            <source>&amp;Sub-Function</source>
+            <translation>&amp;Unterfunktion</translation>
+        </message>
+        <message>
+            <source>&amp;High Byte</source>
+            <translation>H&amp;igh-Byte</translation>
+        </message>
+        <message>
+            <source>&amp;Middle Byte</source>
+            <translation>&amp;Mittleres Byte</translation>
+        </message>
+        <message>
+            <source>&amp;Low Byte</source>
+            <translation>&amp;Low-Byte</translation>
+        </message>
+        <message>
+            <source>High Byte</source>
+            <translation>High-Byte</translation>
+        </message>
+        <message>
+            <source>Middle Byte</source>
+            <translation>Mittleres Byte</translation>
+        </message>
+        <message>
+            <source>Low Byte</source>
+            <translation>Low-Byte</translation>
+        </message>
+        <message>
+            <source>Group of DTC in Hex</source>
+            <translation>DTC-Gruppe (Hex)</translation>
+        </message>
+        <message>
+            <source>Parameter%1</source>
+            <translation>Parameter%1</translation>
+        </message>
+        <message>
+            <source>&amp;Record Data Identifier</source>
+            <translation>&amp;Datensatzkennung</translation>
+        </message>
+        <message>
+            <source>&amp;Length of Memory Size</source>
+            <translation>&amp;Länge der Speichergröße</translation>
+        </message>
+        <message>
+            <source>Length of &amp;Memory Address</source>
+            <translation>Länge der Speicher&amp;adresse</translation>
+        </message>
+        <message>
+            <source>&amp;Memory Address</source>
+            <translation>Spe&amp;icheradresse</translation>
+        </message>
+        <message>
+            <source>Memory Si&amp;ze</source>
+            <translation>Speicher&amp;größe</translation>
+        </message>
+        <message>
+            <source>Address And Length Format Identifier</source>
+            <translation>Kennung des Adress- und Längenformats</translation>
+        </message>
+        <message>
+            <source>Access Mode</source>
+            <translation>Zugriffsmodus</translation>
+        </message>
+        <message>
+            <source>Co&amp;mmunication Type</source>
+            <translation>Ko&amp;mmunikationstyp</translation>
+        </message>
+        <message>
+            <source>Control Type</source>
+            <translation>Steuerungstyp</translation>
+        </message>
+        <message>
+            <source>Node Identification Number</source>
+            <translation>Knotenkennnummer</translation>
+        </message>
+        <message>
+            <source>Periodic Record Data Identifier</source>
+            <translation>Periodische Datensatzkennung</translation>
+        </message>
+        <message>
+            <source>Responce Type</source>
+            <translation>Antworttyp</translation>
+        </message>
+        <message>
+            <source>Transmission Mode</source>
+            <translation>Übertragungsmodus</translation>
+        </message>
+        <message>
+            <source>Type&amp;1</source>
+            <translation>Typ&amp;1</translation>
+        </message>
+        <message>
+            <source>Type&amp;2</source>
+            <translation>Typ&amp;2</translation>
+        </message>
+        <message>
+            <source>&amp;Dynamically Defined Data Identifier</source>
+            <translation>&amp;Dynamisch definierte Datenkennung</translation>
+        </message>
+        <message>
+            <source>Length of Memory Address</source>
+            <translation>Länge der Speicheradresse</translation>
+        </message>
+        <message>
+            <source>Length of Memory Size</source>
+            <translation>Länge der Speichergröße</translation>
+        </message>
+        <message>
+            <source>Memory Address</source>
+            <translation>Speicheradresse</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Source Data</source>
+            <translation>Quelldaten</translation>
+        </message>
+        <message>
+            <source>Source Data Id</source>
+            <translation>Quelldaten-ID</translation>
+        </message>
+        <message>
+            <source>&amp;Data</source>
+            <translation>&amp;Daten</translation>
+        </message>
+        <message>
+            <source>Record Common Identifier Value in Hex</source>
+            <translation>Wert der gemeinsamen Datensatzkennung (Hex)</translation>
+        </message>
+        <message>
+            <source>&amp;Control Option Record</source>
+            <translation>Steuer&amp;optionsdatensatz</translation>
+        </message>
+        <message>
+            <source>&amp;Input Output Identifier</source>
+            <translation>&amp;Ein-/Ausgabekennung</translation>
+        </message>
+        <message>
+            <source>Control Enable &amp;Mask Record</source>
+            <translation>Datensatz der Freigabe&amp;maske</translation>
+        </message>
+        <message>
+            <source>Control Enable Mask</source>
+            <translation>Freigabemaske</translation>
+        </message>
+        <message>
+            <source>Control Option</source>
+            <translation>Steueroption</translation>
+        </message>
+        <message>
+            <source>Input Output ID</source>
+            <translation>Ein-/Ausgabe-ID</translation>
+        </message>
+        <message>
+            <source>&amp;Routine Control Type</source>
+            <translation>&amp;Routinensteuerungstyp</translation>
+        </message>
+        <message>
+            <source>Option Record</source>
+            <translation>Optionsdatensatz</translation>
+        </message>
+        <message>
+            <source>Routine Identifier</source>
+            <translation>Routinenkennung</translation>
+        </message>
+        <message>
+            <source>Block Sequence Counter</source>
+            <translation>Blockfolgezähler</translation>
+        </message>
+        <message>
+            <source>Transfer Request Parameter Record</source>
+            <translation>Parameterdatensatz der Übertragungsanfrage</translation>
+        </message>
+        <message>
+            <source>&amp;Transfer Request Parameter Record</source>
+            <translation>&amp;Parameterdatensatz der Übertragungsanfrage</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Access Type</source>
+            <translation>Zugriffstyp der Timing-Parameter</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Request Record</source>
+            <translation>Anfragedatensatz der Timing-Parameter</translation>
+        </message>
+        <message>
+            <source>Security &amp;Data Request Record in Hex</source>
+            <translation>&amp;Datensatz der Sicherheitsanfrage (Hex)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Control Option Record in Hex</source>
+            <translation>&amp;Optionsdatensatz der DTC-Einstellungssteuerung (Hex)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Type</source>
+            <translation>&amp;DTC-Einstellungstyp</translation>
+        </message>
+        <message>
+            <source>Event Type</source>
+            <translation>Ereignistyp</translation>
+        </message>
+        <message>
+            <source>Event Type Record</source>
+            <translation>Ereignistyp-Datensatz</translation>
+        </message>
+        <message>
+            <source>Event Window Time</source>
+            <translation>Ereignisfensterzeit</translation>
+        </message>
+        <message>
+            <source>Parameter (Bit 5 - 0 Definition)</source>
+            <translation>Parameter (Definition Bit 5 - 0)</translation>
+        </message>
+        <message>
+            <source>Service To Respond To Record</source>
+            <translation>Datensatz des zu beantwortenden Dienstes</translation>
+        </message>
+        <message>
+            <source>Storage Type (Bit 6 Definition)</source>
+            <translation>Speicherart (Definition Bit 6)</translation>
+        </message>
+        <message>
+            <source>Baudrate Identifer</source>
+            <translation>Baudratenkennung</translation>
+        </message>
+        <message>
+            <source>Link Baudrate Record</source>
+            <translation>Datensatz der Verbindungsbaudrate</translation>
+        </message>
+        <message>
+            <source>Link Control Type</source>
+            <translation>Verbindungssteuerungstyp</translation>
+        </message>
     </context>
     <context>
         <name>CVXKorvane</name>
@@ -8760,6 +9416,70 @@ Name</translation>
             <source>The label cannot hold a line end: the saved script could not read it back.</source>
             <translation>Die Marke darf kein Zeilenende enthalten: das gespeicherte Skript könnte sie nicht wieder lesen.</translation>
         </message>
+        <message>
+            <source>Count</source>
+            <translation>Anzahl</translation>
+        </message>
+        <message>
+            <source>Define symbolic JUMP 
+name for current line</source>
+            <translation>Symbolischen JUMP-
+Namen für die aktuelle Zeile festlegen</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement</source>
+            <translation>Symbolischen JUMP-
+Namen für die JUMP-Anweisung eingeben</translation>
+        </message>
+        <message>
+            <source>Jump to</source>
+            <translation>Springen zu</translation>
+        </message>
+        <message>
+            <source>Enter comments upto 50 maximum characters</source>
+            <translation>Kommentar eingeben (höchstens 50 Zeichen)</translation>
+        </message>
+        <message>
+            <source>Interval (1ms to 30000ms)</source>
+            <translation>Intervall (1 ms bis 30000 ms)</translation>
+        </message>
+        <message>
+            <source>Interval in 1ms to 30000ms</source>
+            <translation>Intervall von 1 ms bis 30000 ms</translation>
+        </message>
+        <message>
+            <source>Name of current line</source>
+            <translation>Name der aktuellen Zeile</translation>
+        </message>
+        <message>
+            <source>Symbolic current line label for End Command</source>
+            <translation>Symbolische Marke der aktuellen Zeile für den End-Befehl</translation>
+        </message>
+        <message>
+            <source>TFT Line #, Frame Name (ID) </source>
+            <translation>Sendetabellenzeile #, Frame-Name (ID) </translation>
+        </message>
+        <message>
+            <source>UCS: Comment/Insert a Blank Line</source>
+            <translation>UCS: Kommentar/Leerzeile einfügen</translation>
+        </message>
+        <message>
+            <source>UCS: End Command</source>
+            <translation>UCS: End-Befehl</translation>
+        </message>
+        <message>
+            <source>UCS: Jump</source>
+            <translation>UCS: Sprung</translation>
+        </message>
+        <message>
+            <source>UCS: Output</source>
+            <translation>UCS: Ausgabe</translation>
+        </message>
+        <message>
+            <source>UCS: Wait</source>
+            <translation>UCS: Warten</translation>
+        </message>
     </context>
     <context>
         <name>CUcsCommandDialog</name>
@@ -8780,6 +9500,117 @@ Name</translation>
         <message>
             <source>The element %1 has the %2 &quot;%3&quot;: it must be a whole number from 0 to %4.</source>
             <translation>Das Element %1 hat den %2 „%3“: er muss eine ganze Zahl von 0 bis %4 sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CASCII</name>
+        <message>
+            <source>Edit: ASC</source>
+            <translation>Bearbeiten: ASC</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBCD</name>
+        <message>
+            <source>Edit: BCD</source>
+            <translation>Bearbeiten: BCD</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBOOLEAN</name>
+        <message>
+            <source>Edit: BLN</source>
+            <translation>Bearbeiten: BLN</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSED</name>
+        <message>
+            <source>Edit: ENM</source>
+            <translation>Bearbeiten: ENM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaleDlg</name>
+        <message>
+            <source>Edit: SNM</source>
+            <translation>Bearbeiten: SNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUnmDlg</name>
+        <message>
+            <source>Edit: UNM</source>
+            <translation>Bearbeiten: UNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChnlMapper</name>
+        <message>
+            <source>Map Channels</source>
+            <translation>Kanäle zuordnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorConfigDialog</name>
+        <message>
+            <source>Normal Frame</source>
+            <translation>Normaler Frame</translation>
+        </message>
+        <message>
+            <source>Normal Transmit</source>
+            <translation>Normal gesendet</translation>
+        </message>
+        <message>
+            <source>Normal Receive</source>
+            <translation>Normal empfangen</translation>
+        </message>
+        <message>
+            <source>Trigger Frame</source>
+            <translation>Trigger-Frame</translation>
+        </message>
+        <message>
+            <source>TriggerTransmit</source>
+            <translation>Trigger gesendet</translation>
+        </message>
+        <message>
+            <source>Trigger Receive</source>
+            <translation>Trigger empfangen</translation>
+        </message>
+        <message>
+            <source>Wakeup Frame</source>
+            <translation>Wakeup-Frame</translation>
+        </message>
+        <message>
+            <source>Wakeup Transmit</source>
+            <translation>Wakeup gesendet</translation>
+        </message>
+        <message>
+            <source>Wakeup Receive</source>
+            <translation>Wakeup empfangen</translation>
+        </message>
+        <message>
+            <source>Remote Frame</source>
+            <translation>Remote-Frame</translation>
+        </message>
+        <message>
+            <source>Remote Transmit</source>
+            <translation>Remote gesendet</translation>
+        </message>
+        <message>
+            <source>Remote Receive</source>
+            <translation>Remote empfangen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LDFErrorLog</name>
+        <message>
+            <source>Enable Log File</source>
+            <translation>Protokolldatei aktivieren</translation>
+        </message>
+        <message>
+            <source>LDF Error Log</source>
+            <translation>LDF-Fehlerprotokoll</translation>
         </message>
     </context>
 </TS>
