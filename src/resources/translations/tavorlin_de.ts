@@ -4099,6 +4099,10 @@ Tavorlin is trying to connect with the Korvane.
 Tavorlin versucht, sich mit dem Korvane zu verbinden.
  Bitte warten...</translation>
         </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
     </context>
     <context>
         <name>CDiagSetupDlg</name>
@@ -4341,6 +4345,40 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Extended ID</source>
+            <translation>Erweiterte ID</translation>
+        </message>
+        <message>
+            <source>Extended_ID Desc</source>
+            <translation>Beschr. erweiterte ID</translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>Funktionale ID</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>Unvollständige Daten</translation>
+        </message>
+        <message>
+            <source>Invalid HEX</source>
+            <translation>Ungültiger Hex-Wert</translation>
+        </message>
+        <message>
+            <source>Select a Functional Id to delete</source>
+            <translation>Wählen Sie eine zu löschende funktionale ID</translation>
+        </message>
+        <message>
+            <source>Warning message!</source>
+            <translation>Warnung!</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>Sie haben nicht auf Speichern geklickt, um die Daten in der Datenbank zu speichern.
+ Möchten Sie beenden, ohne die aktuellen Angaben zu speichern?</translation>
         </message>
     </context>
     <context>
@@ -4605,6 +4643,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Download is successful!</source>
             <translation>Download war erfolgreich!</translation>
+        </message>
+        <message>
+            <source>The download has not ended yet. Close the dialog now? Its result is then not shown, and monitoring is stopped.</source>
+            <translation>Der Download ist noch nicht beendet. Den Dialog jetzt schließen? Sein Ergebnis wird dann nicht angezeigt, und die Überwachung wird beendet.</translation>
         </message>
     </context>
     <context>
@@ -5053,6 +5095,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
     </context>
     <context>
         <name>CWait</name>
@@ -5343,6 +5389,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>10.4 (Kbps)</source>
             <translation>10.4 (Kbps)</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>Wählen Sie eine Busrate.</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgHbcc</name>
@@ -5418,6 +5468,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>&amp;Add</source>
             <translation>&amp;Hinzufügen</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>Wählen Sie eine Busrate.</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgDcx</name>
@@ -5480,6 +5534,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>10.4  ( Kbps )</source>
             <translation>10.4  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>Wählen Sie eine Busrate.</translation>
         </message>
     </context>
     <context>
@@ -5581,6 +5639,54 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Advanced Configuration</source>
             <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>&amp;Auto</source>
+            <translation>&amp;Automatisch</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation</source>
+            <translation>&amp;Emulation</translation>
+        </message>
+        <message>
+            <source>&amp;Master</source>
+            <translation>&amp;Master</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>&amp;Normal</translation>
+        </message>
+        <message>
+            <source>&amp;Slave</source>
+            <translation>&amp;Slave</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Konfiguration</translation>
+        </message>
+        <message>
+            <source>Emulation </source>
+            <translation>Emulation </translation>
+        </message>
+        <message>
+            <source>Kbps</source>
+            <translation>kBit/s</translation>
+        </message>
+        <message>
+            <source>Monitoring Mode</source>
+            <translation>Überwachungsmodus</translation>
+        </message>
+        <message>
+            <source>Select LDF File</source>
+            <translation>LDF-Datei auswählen</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>Zeitplan auswählen</translation>
         </message>
     </context>
     <context>
@@ -8577,6 +8683,14 @@ Name</translation>
             <source>Protocol</source>
             <translation>Protokoll</translation>
         </message>
+        <message>
+            <source>Add/Edit Embedded Id</source>
+            <translation>Eingebettete ID hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
     </context>
     <context>
         <name>CAddEditFrmAcrnDiagSetup</name>
@@ -8595,6 +8709,52 @@ Name</translation>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Add / Edit Functional Frame</source>
+            <translation>Funktionalen Frame hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
+            <source>Add / Edit Physical Id</source>
+            <translation>Physikalische ID hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
+            <source>Add USDT Frame</source>
+            <translation>USDT-Frame hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add UUDT Frame</source>
+            <translation>UUDT-Frame hinzufügen</translation>
+        </message>
+        <message>
+            <source>Edit USDT Frame</source>
+            <translation>USDT-Frame bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit UUDT Frame</source>
+            <translation>UUDT-Frame bearbeiten</translation>
+        </message>
+        <message>
+            <source>Frame Description already exists</source>
+            <translation>Die Frame-Beschreibung ist bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>Frame Description cannot be blank</source>
+            <translation>Die Frame-Beschreibung darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. Enter the Frame ID</source>
+            <translation>Die Frame-ID darf nicht leer sein. Geben Sie die Frame-ID ein</translation>
+        </message>
+        <message>
+            <source>Frame Id already exists</source>
+            <translation>Die Frame-ID ist bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Description. 
+Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>Ungültige Frame-Beschreibung. 
+Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
     </context>
     <context>
@@ -8677,6 +8837,34 @@ Name</translation>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration J1850 Identifier Viewer</source>
+            <translation>Erweiterte Konfiguration - J1850-Identifier-Anzeige</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be empty</source>
+            <translation>Die Zieladresse darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be less than 0 and greater that 7FF</source>
+            <translation>Die Zieladresse muss zwischen 0 und 7FF liegen</translation>
+        </message>
+        <message>
+            <source>Priority cannot be empty</source>
+            <translation>Die Priorität darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Priority cannot be less than 0 and greater that 7</source>
+            <translation>Die Priorität muss zwischen 0 und 7 liegen</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be empty</source>
+            <translation>Die Quelladresse darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be less than 0 and greater that 7FF</source>
+            <translation>Die Quelladresse muss zwischen 0 und 7FF liegen</translation>
         </message>
     </context>
     <context>
@@ -8906,6 +9094,26 @@ Name</translation>
         <message>
             <source>mSecs</source>
             <translation>ms</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Embedded Id</source>
+            <translation>Eingebettete ID hinzufügen/&amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Uses Embedded Id</source>
+            <translation>&amp;Verwendet eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Add/Edit DPIDs</source>
+            <translation>DPIDs hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>Insert Frame</source>
+            <translation>Frame einfügen</translation>
+        </message>
+        <message>
+            <source>Please enter no more than 44 characters.</source>
+            <translation>Bitte geben Sie höchstens 44 Zeichen ein.</translation>
         </message>
     </context>
     <context>
@@ -9611,6 +9819,217 @@ Namen für die JUMP-Anweisung eingeben</translation>
         <message>
             <source>LDF Error Log</source>
             <translation>LDF-Fehlerprotokoll</translation>
+        </message>
+        <message>
+            <source>LDF Error Log Path is not selected</source>
+            <translation>Der Pfad des LDF-Fehlerprotokolls ist nicht ausgewählt</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCANConfig</name>
+        <message>
+            <source>&amp;TCP/IP Configuration</source>
+            <translation>&amp;TCP/IP-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphFrame</name>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>Graph List</source>
+            <translation>Graphenliste</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPanel</name>
+        <message>
+            <source>&amp;Configure Graph</source>
+            <translation>Graph &amp;konfigurieren</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Gitter</translation>
+        </message>
+        <message>
+            <source>&amp;Point marks</source>
+            <translation>&amp;Punktmarken</translation>
+        </message>
+        <message>
+            <source>&amp;Scatter graph</source>
+            <translation>&amp;Streudiagramm</translation>
+        </message>
+        <message>
+            <source>&amp;Trace mouse coordinates</source>
+            <translation>Maus&amp;koordinaten verfolgen</translation>
+        </message>
+        <message>
+            <source>Configure Graph</source>
+            <translation>Graph konfigurieren</translation>
+        </message>
+        <message>
+            <source>Fit</source>
+            <translation>Einpassen</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>Seite</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPropertyPage</name>
+        <message>
+            <source>Coordinates range</source>
+            <translation>Koordinatenbereich</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Gitter</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Bitte geben Sie eine Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Point marks</source>
+            <translation>Punktmarken</translation>
+        </message>
+        <message>
+            <source>Trace Mouse coordinates</source>
+            <translation>Mauskoordinaten verfolgen</translation>
+        </message>
+        <message>
+            <source>X max </source>
+            <translation>X max </translation>
+        </message>
+        <message>
+            <source>X min</source>
+            <translation>X min</translation>
+        </message>
+        <message>
+            <source>Y max</source>
+            <translation>Y max</translation>
+        </message>
+        <message>
+            <source>Y min</source>
+            <translation>Y min</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphWnd</name>
+        <message>
+            <source>Graphs</source>
+            <translation>Graphen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphicsPropertyPage</name>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message>
+            <source>Show all</source>
+            <translation>Alle anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointListModel</name>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointViewBar</name>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatistics_Graph</name>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>&amp;Automatisch skalieren</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>Nach &amp;unten</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>Na&amp;ch oben</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>ABL (%)</source>
+            <translation>Ø Buslast (%)</translation>
+        </message>
+        <message>
+            <source>Average Bus Load</source>
+            <translation>Durchschnittliche Buslast</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Z--&amp;In</source>
+            <translation>Ver&amp;größern</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>Ver&amp;kleinern</translation>
         </message>
     </context>
 </TS>

@@ -4099,6 +4099,10 @@ Tavorlin is trying to connect with the Korvane.
 Tavorlin は Korvane に接続しようとしています。
  お待ちください...</translation>
         </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>お待ちください...</translation>
+        </message>
     </context>
     <context>
         <name>CDiagSetupDlg</name>
@@ -4341,6 +4345,40 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Extended ID</source>
+            <translation>拡張ID</translation>
+        </message>
+        <message>
+            <source>Extended_ID Desc</source>
+            <translation>拡張IDの説明</translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>ファンクショナルID</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>不完全なデータ</translation>
+        </message>
+        <message>
+            <source>Invalid HEX</source>
+            <translation>無効な16進値</translation>
+        </message>
+        <message>
+            <source>Select a Functional Id to delete</source>
+            <translation>削除するファンクショナルIDを選択してください</translation>
+        </message>
+        <message>
+            <source>Warning message!</source>
+            <translation>警告メッセージ!</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>データベースにデータを保存する保存ボタンがクリックされていません。
+ 現在の情報を保存せずに終了しますか?</translation>
         </message>
     </context>
     <context>
@@ -4605,6 +4643,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Download is successful!</source>
             <translation>ダウンロードに成功しました!</translation>
+        </message>
+        <message>
+            <source>The download has not ended yet. Close the dialog now? Its result is then not shown, and monitoring is stopped.</source>
+            <translation>ダウンロードはまだ終了していません。今すぐダイアログを閉じますか? その結果は表示されず、モニタリングは停止されます。</translation>
         </message>
     </context>
     <context>
@@ -5077,6 +5119,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
     </context>
     <context>
         <name>CWait</name>
@@ -5367,6 +5413,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>10.4 (Kbps)</source>
             <translation>10.4 (Kbps)</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>バスレートを選択してください。</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgHbcc</name>
@@ -5442,6 +5492,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>&amp;Add</source>
             <translation>追加(&amp;A)</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>バスレートを選択してください。</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgDcx</name>
@@ -5504,6 +5558,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>10.4  ( Kbps )</source>
             <translation>10.4  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>バスレートを選択してください。</translation>
         </message>
     </context>
     <context>
@@ -5605,6 +5663,54 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Advanced Configuration</source>
             <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>&amp;Auto</source>
+            <translation>自動(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation</source>
+            <translation>エミュレーション(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Master</source>
+            <translation>マスタ(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>通常(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Slave</source>
+            <translation>スレーブ(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Emulation </source>
+            <translation>エミュレーション </translation>
+        </message>
+        <message>
+            <source>Kbps</source>
+            <translation>Kbps</translation>
+        </message>
+        <message>
+            <source>Monitoring Mode</source>
+            <translation>モニタリングモード</translation>
+        </message>
+        <message>
+            <source>Select LDF File</source>
+            <translation>LDFファイルの選択</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>スケジュールの選択</translation>
         </message>
     </context>
     <context>
@@ -8628,6 +8734,52 @@ Name</source>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Add / Edit Functional Frame</source>
+            <translation>ファンクショナルフレームの追加 / 編集</translation>
+        </message>
+        <message>
+            <source>Add / Edit Physical Id</source>
+            <translation>物理IDの追加 / 編集</translation>
+        </message>
+        <message>
+            <source>Add USDT Frame</source>
+            <translation>USDTフレームの追加</translation>
+        </message>
+        <message>
+            <source>Add UUDT Frame</source>
+            <translation>UUDTフレームの追加</translation>
+        </message>
+        <message>
+            <source>Edit USDT Frame</source>
+            <translation>USDTフレームの編集</translation>
+        </message>
+        <message>
+            <source>Edit UUDT Frame</source>
+            <translation>UUDTフレームの編集</translation>
+        </message>
+        <message>
+            <source>Frame Description already exists</source>
+            <translation>フレームの説明は既に存在します</translation>
+        </message>
+        <message>
+            <source>Frame Description cannot be blank</source>
+            <translation>フレームの説明は空にできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. Enter the Frame ID</source>
+            <translation>フレームIDは空にできません。フレームIDを入力してください</translation>
+        </message>
+        <message>
+            <source>Frame Id already exists</source>
+            <translation>フレームIDは既に存在します</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Description. 
+Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>フレームの説明が無効です。 
+使用できる文字は A-Z, a-z, ' ', 0-9, '_' のみです。</translation>
+        </message>
     </context>
     <context>
         <name>CAddParamDlg</name>
@@ -8709,6 +8861,34 @@ Name</source>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration J1850 Identifier Viewer</source>
+            <translation>詳細設定 J1850識別子ビューア</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be empty</source>
+            <translation>宛先アドレスは空にできません</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be less than 0 and greater that 7FF</source>
+            <translation>宛先アドレスは0から7FFの間にしてください</translation>
+        </message>
+        <message>
+            <source>Priority cannot be empty</source>
+            <translation>優先度は空にできません</translation>
+        </message>
+        <message>
+            <source>Priority cannot be less than 0 and greater that 7</source>
+            <translation>優先度は0から7の間にしてください</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be empty</source>
+            <translation>送信元アドレスは空にできません</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be less than 0 and greater that 7FF</source>
+            <translation>送信元アドレスは0から7FFの間にしてください</translation>
         </message>
     </context>
     <context>
@@ -8950,6 +9130,14 @@ Name</source>
         <message>
             <source>mSecs</source>
             <translation>ミリ秒</translation>
+        </message>
+        <message>
+            <source>Add/Edit DPIDs</source>
+            <translation>DPIDの追加/編集</translation>
+        </message>
+        <message>
+            <source>Please enter no more than 44 characters.</source>
+            <translation>44文字以内で入力してください。</translation>
         </message>
     </context>
     <context>
@@ -9598,6 +9786,10 @@ JUMP名を入力</translation>
             <source>LDF Error Log</source>
             <translation>LDFエラーログ</translation>
         </message>
+        <message>
+            <source>LDF Error Log Path is not selected</source>
+            <translation>LDFエラーログのパスが選択されていません</translation>
+        </message>
     </context>
     <context>
         <name>CChnlMapper</name>
@@ -9655,6 +9847,213 @@ JUMP名を入力</translation>
         <message>
             <source>Wakeup Transmit</source>
             <translation>ウェイクアップ送信</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCANConfig</name>
+        <message>
+            <source>&amp;TCP/IP Configuration</source>
+            <translation>TCP/IP設定(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphFrame</name>
+        <message>
+            <source>&amp;View</source>
+            <translation>表示(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Graph List</source>
+            <translation>グラフ一覧</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPanel</name>
+        <message>
+            <source>&amp;Configure Graph</source>
+            <translation>グラフの設定(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>グリッド(&amp;G)</translation>
+        </message>
+        <message>
+            <source>&amp;Point marks</source>
+            <translation>点マーク(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Scatter graph</source>
+            <translation>散布図(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Trace mouse coordinates</source>
+            <translation>マウス座標の追跡(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Configure Graph</source>
+            <translation>グラフの設定</translation>
+        </message>
+        <message>
+            <source>Fit</source>
+            <translation>合わせる</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>全般</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高さ</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>ページ</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>幅</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPropertyPage</name>
+        <message>
+            <source>Coordinates range</source>
+            <translation>座標範囲</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>グリッド</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>数値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Point marks</source>
+            <translation>点マーク</translation>
+        </message>
+        <message>
+            <source>Trace Mouse coordinates</source>
+            <translation>マウス座標の追跡</translation>
+        </message>
+        <message>
+            <source>X max </source>
+            <translation>X 最大 </translation>
+        </message>
+        <message>
+            <source>X min</source>
+            <translation>X 最小</translation>
+        </message>
+        <message>
+            <source>Y max</source>
+            <translation>Y 最大</translation>
+        </message>
+        <message>
+            <source>Y min</source>
+            <translation>Y 最小</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphWnd</name>
+        <message>
+            <source>Graphs</source>
+            <translation>グラフ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphicsPropertyPage</name>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>非表示</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>表示</translation>
+        </message>
+        <message>
+            <source>Show all</source>
+            <translation>すべて表示</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointListModel</name>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointViewBar</name>
+        <message>
+            <source>Properties</source>
+            <translation>プロパティ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatistics_Graph</name>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>自動スケール(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>下へ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>上へ(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>ABL (%)</source>
+            <translation>平均バス負荷 (%)</translation>
+        </message>
+        <message>
+            <source>Average Bus Load</source>
+            <translation>平均バス負荷</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Z--&amp;In</source>
+            <translation>拡大(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>縮小(&amp;O)</translation>
         </message>
     </context>
 </TS>
