@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -176,8 +177,8 @@ QString InRunningLanguage(const CRecordingTranslator *earlier, const QString &te
     return out.isEmpty() ? text : out;
 }
 
-// Every label, button, group box, menu, tab, list heading set as an item and window title of the open windows, in
-// the running language.
+// Every label, button, group box, menu, tab, list heading set as an item, item of a list box to choose from, tool
+// tip and window title of the open windows, in the running language.
 void RetranslateOpenWindows(const CRecordingTranslator *earlier)
 {
     if (earlier == nullptr)
@@ -215,6 +216,18 @@ void RetranslateOpenWindows(const CRecordingTranslator *earlier)
         if (auto *tabs = qobject_cast<QTabWidget *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 tabs->setTabText(i, InRunningLanguage(earlier, tabs->tabText(i), w));
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            // The choices keep their places and the current one stays chosen; only an item whose text changes is
+            // set, so a list of names or numbers stays untouched.
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString text = combo->itemText(i);
+                const QString now = InRunningLanguage(earlier, text, w);
+                if (now != text)
+                    combo->setItemText(i, now);
+            }
+        }
+        if (!w->toolTip().isEmpty())
+            w->setToolTip(InRunningLanguage(earlier, w->toolTip(), w));
         if (w->isWindow())
             w->setWindowTitle(InRunningLanguage(earlier, w->windowTitle(), w));
     }

@@ -1,6 +1,7 @@
 // Every dialog and view open while the language is switched: German, then Japanese, then English again from the
 // main window's Language menu. After each switch the open window shows what the same window opened in that
-// language shows: every label, button, group box, tab, list heading and window title.
+// language shows: every label, button, group box, tab, list heading, window title, item of a list box to choose
+// from and tool tip.
 #include "TestMain.h"
 
 #include "WalkedWindows.h"
@@ -14,7 +15,7 @@
 namespace {
 
 using walked_windows::kWindows;
-using walked_windows::ShownTexts;
+using walked_windows::ShownTextsAndItems;
 
 class LanguageSwitchWalk : public ::testing::TestWithParam<int> {};
 
@@ -33,13 +34,13 @@ TEST_P(LanguageSwitchWalk, AnOpenWindowShowsTheNewLanguageEverywhere)
     for (const auto &language : languages) {
         SCOPED_TRACE(language.name);
         (frame.*language.switchTo)();
-        const QStringList shown = ShownTexts(open.get());
+        const QStringList shown = ShownTextsAndItems(open.get());
         QStringList wanted;
         {
             // The same window opened in the language now running (the open one stays as it is meanwhile).
             std::unique_ptr<QWidget> fresh(window.make());
             fresh->show();
-            wanted = ShownTexts(fresh.get());
+            wanted = ShownTextsAndItems(fresh.get());
             fresh->hide();
         }
         ASSERT_EQ(shown.size(), wanted.size()) << window.name;

@@ -152,13 +152,11 @@ private:
 };
 
 // Texts that stay as they are in every language: the channels' names CH#A ... CH#L (identifiers the
-// configuration files and the device's messages use too), and the heading of the frame responder's hidden column
-// that holds each row's number base (never shown; its rows are read by that heading's English word).
-bool StaysAsItIs(const char *window, const QString &text)
+// configuration files and the device's messages use too).
+bool StaysAsItIs(const QString &text)
 {
     static const QRegularExpression channel(QStringLiteral("^CH#[A-L]$"));
-    return channel.match(text).hasMatch() ||
-           (QLatin1String(window) == QLatin1String("CFrResp") && text == QLatin1String("Dec"));
+    return channel.match(text).hasMatch();
 }
 
 QString OneLine(QString text)
@@ -198,7 +196,7 @@ TEST_P(TranslatedTextsListed, NoTextTheTranslationFileLacksIsShown)
         ASSERT_EQ(shown.size(), english.size());
         QStringList missing;
         for (int i = 0; i < shown.size(); ++i) {
-            if (shown[i] != english[i] || !shown[i].contains(word) || StaysAsItIs(window.name, shown[i]))
+            if (shown[i] != english[i] || !shown[i].contains(word) || StaysAsItIs(shown[i]))
                 continue;
             const QStringList contexts = first.ContextsOf(shown[i]);
             bool found = false;

@@ -112,6 +112,7 @@
 #include "transmit/ui/Wait.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -282,13 +283,33 @@ inline QStringList ShownTexts(QWidget *top)
         if (auto *t = qobject_cast<QTabWidget *>(w))
             for (int i = 0; i < t->count(); ++i)
                 out << t->tabText(i);
-        if (auto *h = qobject_cast<QHeaderView *>(w)) {
+        // A list the window keeps hidden (one that only holds cells for another), a hidden heading and a hidden
+        // column show nothing.
+        auto *h = qobject_cast<QHeaderView *>(w);
+        if (h != nullptr && !h->isHidden() && h->parentWidget() != nullptr && !h->parentWidget()->isHidden()) {
             if (QAbstractItemModel *m = h->model()) {
                 const int n = h->orientation() == Qt::Horizontal ? m->columnCount() : 0;
                 for (int i = 0; i < n; ++i)
-                    out << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+                    if (!h->isSectionHidden(i))
+                        out << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
             }
         }
+    }
+    return out;
+}
+
+// What ShownTexts lists, then the items of every list box to choose from and every tool tip.
+inline QStringList ShownTextsAndItems(QWidget *top)
+{
+    QStringList out = ShownTexts(top);
+    QList<QWidget *> all = top->findChildren<QWidget *>();
+    all.prepend(top);
+    for (QWidget *w : all) {
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+        if (!w->toolTip().isEmpty())
+            out << w->toolTip();
     }
     return out;
 }

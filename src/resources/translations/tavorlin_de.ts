@@ -120,6 +120,18 @@
             <source>ms</source>
             <translation>ms</translation>
         </message>
+        <message>
+            <source>Motorola (forward)</source>
+            <translation>Motorola (vorwärts)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (rückwärts)</translation>
+        </message>
     </context>
     <context>
         <name>CMainFrame</name>
@@ -6781,6 +6793,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Trigger On Engineering Value</source>
             <translation>Auslöser bei physikalischem Wert</translation>
         </message>
+        <message>
+            <source>DU-Vavezar / Motorola (forward)</source>
+            <translation>DU-Vavezar / Motorola (vorwärts)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (rückwärts)</translation>
+        </message>
     </context>
     <context>
         <name>CAddNewSignal</name>
@@ -9097,7 +9121,7 @@ Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
         <message>
             <source>&amp;Add/Edit Embedded Id</source>
-            <translation>Eingebettete ID hinzufügen/&amp;bearbeiten</translation>
+            <translation>Eingebettete ID hinzufügen/be&amp;arbeiten</translation>
         </message>
         <message>
             <source>&amp;Uses Embedded Id</source>
@@ -9603,6 +9627,10 @@ Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
             <source>Link Control Type</source>
             <translation>Verbindungssteuerungstyp</translation>
         </message>
+        <message>
+            <source>&amp;Data Format Identifier</source>
+            <translation>&amp;Datenformatkennung</translation>
+        </message>
     </context>
     <context>
         <name>CVXKorvane</name>
@@ -9687,6 +9715,12 @@ Namen für die JUMP-Anweisung eingeben</translation>
         <message>
             <source>UCS: Wait</source>
             <translation>UCS: Warten</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement  Jump to</source>
+            <translation>Symbolischen JUMP-
+Namen für die JUMP-Anweisung eingeben  Springen zu</translation>
         </message>
     </context>
     <context>

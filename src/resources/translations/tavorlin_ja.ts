@@ -120,6 +120,18 @@
             <source>ms</source>
             <translation>ms</translation>
         </message>
+        <message>
+            <source>Motorola (forward)</source>
+            <translation>Motorola (順方向)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (逆方向)</translation>
+        </message>
     </context>
     <context>
         <name>CMainFrame</name>
@@ -6805,6 +6817,18 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Trigger On Engineering Value</source>
             <translation>物理値トリガ</translation>
         </message>
+        <message>
+            <source>DU-Vavezar / Motorola (forward)</source>
+            <translation>DU-Vavezar / Motorola (順方向)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (逆方向)</translation>
+        </message>
     </context>
     <context>
         <name>CAddNewSignal</name>
@@ -9627,6 +9651,10 @@ Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.
             <source>Type&amp;2</source>
             <translation>タイプ2(&amp;2)</translation>
         </message>
+        <message>
+            <source>&amp;Data Format Identifier</source>
+            <translation>データ形式識別子(&amp;D)</translation>
+        </message>
     </context>
     <context>
         <name>CVXKorvane</name>
@@ -9711,6 +9739,12 @@ JUMP名を入力</translation>
         <message>
             <source>UCS: Wait</source>
             <translation>UCS: 待機</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement  Jump to</source>
+            <translation>JUMP文のシンボリック
+JUMP名を入力  ジャンプ先</translation>
         </message>
     </context>
     <context>

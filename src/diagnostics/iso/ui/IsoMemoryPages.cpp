@@ -161,7 +161,7 @@ bool CISODiagSID23DLG::StoreToService()
 
 CIsoTransferRequestPage::CIsoTransferRequestPage(uint8_t sid, QWidget *parent) : CIsoMemoryPage(parent), m_nSid(sid)
 {
-    auto *label = new QLabel(QStringLiteral("&Data Format Identifier"), this);
+    auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Data Format Identifier"), this);
     Place(label, 9, 10, 80, 8);
     m_edDataFormatId = MakeByteBox(2);
     Place(m_edDataFormatId, 92, 8, 20, 12);
