@@ -26,7 +26,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStandardItemModel>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTranslator>
@@ -213,7 +213,8 @@ void RetranslateOpenWindows(const CRecordingTranslator *earlier)
                     if (QStandardItem *header = model->horizontalHeaderItem(c))
                         header->setText(InRunningLanguage(earlier, header->text(), w));
         }
-        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+        // The tabs of a tab widget and those of a tab bar a page shows on its own.
+        if (auto *tabs = qobject_cast<QTabBar *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 tabs->setTabText(i, InRunningLanguage(earlier, tabs->tabText(i), w));
         if (auto *combo = qobject_cast<QComboBox *>(w)) {

@@ -1,12 +1,14 @@
 #pragma once
 // The windows the translation walks open, one of each dialog and view, and the texts a window shows.
 #include "device/ui/TcpIpConfigDialog.h"
+#include "shell/AboutDlg.h"
 #include "shell/GlobalOptions.h"
 #include "automation/ui/FrResp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
 #include "automation/ui/TrigOnEvent.h"
 #include "automation/ui/TrigOnFrm.h"
+#include "automation/ui/UcsCommandDialogs.h"
 #include "automation/ui/UcsMain.h"
 #include "channels/ui/AdCanConfig.h"
 #include "channels/ui/IOAdvConfig.h"
@@ -81,8 +83,10 @@
 #include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
 #include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "lin/ui/LdfErrorLogDlg.h"
+#include "lin/ui/LinAdvCfg.h"
 #include "lin/ui/LinEmulationConf.h"
 #include "lin/ui/LinFrameInfo.h"
+#include "lin/ui/LinFrmInfoFormView.h"
 #include "lin/ui/LinInfoPanels.h"
 #include "lin/ui/LinNormalAdv.h"
 #include "monitor/ui/BuffComment.h"
@@ -106,6 +110,7 @@
 #include "signals/ui/VirtualDevice.h"
 #include "signals/ui/VirtualDeviceSignals.h"
 #include "stats/ui/ConfigureStatistics.h"
+#include "stats/ui/StatisticsGraphView.h"
 #include "stats/ui/StatisticsViewForm.h"
 #include "transmit/ui/ConfigAssociateFrame.h"
 #include "transmit/ui/TransmitView.h"
@@ -117,7 +122,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStringList>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QWidget>
 
 #include <functional>
@@ -263,6 +268,18 @@ inline const Window kWindows[] = {
     WINDOW(CISODiagSID10DLG),
     WINDOW(CISODiagSID11DLG),
     WINDOW(CISODiagSID3EDLG),
+    WINDOW(CISODiagSID34DLG),
+    WINDOW(CISODiagSID35DLG),
+    WINDOW(CStatistics_Graph),
+    WINDOW(CAboutDlg),
+    WINDOW(CLinFrmInfoFormView),
+    Window{"CLinAdvCfg", [] { return static_cast<QWidget *>(new CLinAdvCfg(0)); }},
+    Window{"CUcsCommandDialogOutput", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Output)); }},
+    Window{"CUcsCommandDialogWait", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Wait)); }},
+    Window{"CUcsCommandDialogJump", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Jump)); }},
+    Window{"CUcsCommandDialogEnd", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::End)); }},
+    Window{"CUcsCommandDialogComment",
+           [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Comment)); }},
 };
 
 // The texts a window shows: labels, buttons, group boxes, tabs, list headings and window titles.
@@ -280,7 +297,8 @@ inline QStringList ShownTexts(QWidget *top)
             out << b->text();
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             out << g->title();
-        if (auto *t = qobject_cast<QTabWidget *>(w))
+        // The tabs of a tab widget and those of a tab bar on its own.
+        if (auto *t = qobject_cast<QTabBar *>(w))
             for (int i = 0; i < t->count(); ++i)
                 out << t->tabText(i);
         // A list the window keeps hidden (one that only holds cells for another), a hidden heading and a hidden

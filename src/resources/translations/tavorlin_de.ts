@@ -4194,6 +4194,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Protocol mismatch. Select appropriate protocol in Hardware Configuration Dialog.</source>
             <translation>Protokoll passt nicht. Wählen Sie das passende Protokoll im Dialog Hardwarekonfiguration.</translation>
         </message>
+        <message>
+            <source>Right click to Add/Edit Physical Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der physikalischen ID</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit Functional Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der funktionalen ID</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit USDT Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der USDT-ID</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit UUDT Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der UUDT-ID</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>

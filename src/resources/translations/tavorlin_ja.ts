@@ -4194,6 +4194,22 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Protocol mismatch. Select appropriate protocol in Hardware Configuration Dialog.</source>
             <translation>プロトコルが一致しません。ハードウェア構成ダイアログで適切なプロトコルを選択してください。</translation>
         </message>
+        <message>
+            <source>Right click to Add/Edit Physical Id</source>
+            <translation>右クリックで物理IDを追加/編集</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit Functional Id</source>
+            <translation>右クリックでファンクショナルIDを追加/編集</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit USDT Id</source>
+            <translation>右クリックでUSDT IDを追加/編集</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit UUDT Id</source>
+            <translation>右クリックでUUDT IDを追加/編集</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
