@@ -124,6 +124,22 @@ public:
         return Translated(Pick(m_shown.value(longest), w)) + shown.mid(longest.size());
     }
 
+    // The same for an item of a list box to choose from, but only for a text asked in the context of a class the
+    // widget is or stands in: the program reads many items back as values, and an item set as it is (a parity
+    // "None", a PID "None") keeps its text where another window showed the same word translated. Empty else.
+    QString ItemInRunningLanguage(const QString &shown, const QWidget *w) const
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_shown.constFind(shown);
+        if (it == m_shown.cend())
+            return QString();
+        QList<Source> own;
+        for (const Source &s : *it)
+            if (OfClass(s, w))
+                own.append(s);
+        return own.isEmpty() ? QString() : Translated(Pick(own, w));
+    }
+
 private:
     // "Byte %1" as a pattern that finds "Byte 3", its places in order.
     static QRegularExpression Pattern(const QString &shown)
@@ -134,19 +150,22 @@ private:
         return QRegularExpression(QLatin1Char('^') + re + QLatin1Char('$'),
                                   QRegularExpression::DotMatchesEverythingOption);
     }
+    // Whether the text was asked in the context of a class the widget is or stands in.
+    static bool OfClass(const Source &s, const QWidget *w)
+    {
+        for (const QObject *o = w; o != nullptr; o = o->parent())
+            for (const QMetaObject *mo = o->metaObject(); mo != nullptr; mo = mo->superClass())
+                if (s.context == mo->className())
+                    return true;
+        return false;
+    }
     // Of several sources of one text: those of a class the widget is or stands in first, then the one a window
     // asked for last; of those the first the running language translates.
     static Source Pick(const QList<Source> &sources, const QWidget *w)
     {
         if (sources.size() == 1)
             return sources.first();
-        const auto ofClass = [w](const Source &s) {
-            for (const QObject *o = w; o != nullptr; o = o->parent())
-                for (const QMetaObject *mo = o->metaObject(); mo != nullptr; mo = mo->superClass())
-                    if (s.context == mo->className())
-                        return true;
-            return false;
-        };
+        const auto ofClass = [w](const Source &s) { return OfClass(s, w); };
         QList<Source> order = sources;
         std::stable_sort(order.begin(), order.end(), [&](const Source &a, const Source &b) {
             const bool ca = ofClass(a), cb = ofClass(b);
@@ -222,8 +241,8 @@ void RetranslateOpenWindows(const CRecordingTranslator *earlier)
             // set, so a list of names or numbers stays untouched.
             for (int i = 0; i < combo->count(); ++i) {
                 const QString text = combo->itemText(i);
-                const QString now = InRunningLanguage(earlier, text, w);
-                if (now != text)
+                const QString now = earlier->ItemInRunningLanguage(text, w);
+                if (!now.isEmpty() && now != text)
                     combo->setItemText(i, now);
             }
         }

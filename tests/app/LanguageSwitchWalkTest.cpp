@@ -6,7 +6,12 @@
 
 #include "WalkedWindows.h"
 
+#include "device/SerialSettings.h"
+#include "device/ui/SerialConfigDlg.h"
+#include "shell/GlobalOptions.h"
 #include "shell/MainFrame.h"
+
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +57,30 @@ TEST_P(LanguageSwitchWalk, AnOpenWindowShowsTheNewLanguageEverywhere)
         testing_support::Messages().Clear();
     }
     open->hide();
+}
+
+// The serial line's parity and flow control are stored as their items' texts (the parity by its first letter): a
+// switch leaves items set as they are untouched, also where another open window shows the same word translated.
+TEST(LanguageSwitchOfValues, AnItemSetAsItIsKeepsItsTextAndItsValue)
+{
+    const SerialSettings before = g_SerialSettings;
+    CMainFrame frame;
+    CGlobalOptions options; // shows "None" from the translation
+    options.show();
+    CSerialConfigDlg serial;
+    serial.show();
+    serial.m_pParity->setCurrentIndex(serial.m_pParity->findText(QStringLiteral("None")));
+    serial.m_pFlowControl->setCurrentIndex(serial.m_pFlowControl->findText(QStringLiteral("None")));
+    ASSERT_EQ(serial.m_pParity->currentText(), QStringLiteral("None"));
+    ASSERT_EQ(serial.m_pFlowControl->currentText(), QStringLiteral("None"));
+    frame.OnLanguageGerman();
+    ASSERT_EQ(options.findChild<QComboBox *>(QStringLiteral("ctl2024"))->itemText(2), QStringLiteral("Keine"));
+    serial.OnOK();
+    EXPECT_EQ(g_SerialSettings.cParity, 'N');
+    EXPECT_EQ(g_SerialSettings.strFlowControl, QStringLiteral("None"));
+    frame.OnLanguageEnglish();
+    g_SerialSettings = before;
+    testing_support::Messages().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitchWalk, ::testing::Range(0, int(std::size(kWindows))),

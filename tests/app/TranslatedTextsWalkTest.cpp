@@ -1,7 +1,7 @@
 // Every dialog and view in German and in Japanese: a text a window shows that equals an English source the
 // translation file translates (in any context) was set without its translation. The walk opens each window
 // (shown offscreen, so that texts set when it opens are there too) and lists every label, button, group box, tab,
-// list heading and window title that is still English.
+// list heading, window title, item of a list box to choose from and tool tip that is still English.
 #include "ScopedLanguage.h"
 #include "TestMain.h"
 
@@ -31,6 +31,7 @@ namespace {
 
 using walked_windows::kWindows;
 using walked_windows::ShownTexts;
+using walked_windows::ShownTextsAndItems;
 using walked_windows::Window;
 
 // The English sources the translation file gives a translation for.
@@ -56,6 +57,21 @@ QSet<QString> TranslatedSources(const char *tsName)
     return out;
 }
 
+// Items the program reads back as the values they name, so they stay as they are in every language: the serial
+// line's parity and flow control (stored as written, the parity by its first letter) and the OBD request's "None"
+// row (a row without a PID).
+bool IsValueItem(const char *window, const QString &text)
+{
+    static const struct {
+        const char *window;
+        const char *text;
+    } kValues[] = {{"CSerialConfigDlg", "None"}, {"CISODiagSID2DLG", "None"}};
+    for (const auto &v : kValues)
+        if (QLatin1String(window) == QLatin1String(v.window) && text == QLatin1String(v.text))
+            return true;
+    return false;
+}
+
 class TranslatedTextsWalk : public ::testing::TestWithParam<int> {};
 
 TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
@@ -75,8 +91,8 @@ TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
         std::unique_ptr<QWidget> w(window.make());
         w->show();
         QStringList english;
-        for (const QString &text : ShownTexts(w.get()))
-            if (!text.trimmed().isEmpty() && translated.contains(text))
+        for (const QString &text : ShownTextsAndItems(w.get()))
+            if (!text.trimmed().isEmpty() && translated.contains(text) && !IsValueItem(window.name, text))
                 english << text;
         english.removeDuplicates();
         EXPECT_TRUE(english.isEmpty()) << window.name << ": \"" << english.join(QStringLiteral("\", \"")).toStdString()

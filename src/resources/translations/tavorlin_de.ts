@@ -5813,6 +5813,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Frame Details</source>
             <translation>Frame-Details</translation>
         </message>
+        <message>
+            <source>Required</source>
+            <translation>Erforderlich</translation>
+        </message>
+        <message>
+            <source>Not Required</source>
+            <translation>Nicht erforderlich</translation>
+        </message>
+        <message>
+            <source>Functional</source>
+            <translation>Funktional</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>Physikalisch</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedConfigJ1939</name>
@@ -10080,6 +10096,13 @@ Namen für die JUMP-Anweisung eingeben  Springen zu</translation>
         <message>
             <source>Z--&amp;Out</source>
             <translation>Ver&amp;kleinern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CObdSetupPage</name>
+        <message>
+            <source>ALL</source>
+            <translation>ALLE</translation>
         </message>
     </context>
 </TS>

@@ -5837,6 +5837,22 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Frame Details</source>
             <translation>フレームの詳細</translation>
         </message>
+        <message>
+            <source>Required</source>
+            <translation>必要</translation>
+        </message>
+        <message>
+            <source>Not Required</source>
+            <translation>不要</translation>
+        </message>
+        <message>
+            <source>Functional</source>
+            <translation>機能</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>物理</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedConfigJ1939</name>
@@ -10104,6 +10120,13 @@ JUMP名を入力  ジャンプ先</translation>
         <message>
             <source>Z--&amp;Out</source>
             <translation>縮小(&amp;O)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CObdSetupPage</name>
+        <message>
+            <source>ALL</source>
+            <translation>すべて</translation>
         </message>
     </context>
 </TS>
