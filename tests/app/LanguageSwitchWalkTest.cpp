@@ -12,6 +12,8 @@
 #include "shell/MainFrame.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,30 @@ TEST(LanguageSwitchOfValues, AnItemSetAsItIsKeepsItsTextAndItsValue)
     EXPECT_EQ(g_SerialSettings.strFlowControl, QStringLiteral("None"));
     frame.OnLanguageEnglish();
     g_SerialSettings = before;
+    testing_support::Messages().Clear();
+}
+
+// A tool tip an open window shows follows a switch like its labels; one set as it is stays.
+TEST(LanguageSwitchOfToolTips, AnOpenWindowsToolTipsFollowTheLanguage)
+{
+    CMainFrame frame;
+    QWidget window;
+    auto *translated = new QLabel(&window);
+    translated->setToolTip(QCoreApplication::translate("CRespView", "Raw Data"));
+    auto *asItIs = new QLabel(&window);
+    asItIs->setToolTip(QStringLiteral("CH#A 0x7DF"));
+    window.show();
+    const struct {
+        void (CMainFrame::*switchTo)();
+        const char *tip;
+    } languages[] = {{&CMainFrame::OnLanguageGerman, "Rohdaten"},
+                     {&CMainFrame::OnLanguageJapanese, "生データ"},
+                     {&CMainFrame::OnLanguageEnglish, "Raw Data"}};
+    for (const auto &language : languages) {
+        (frame.*language.switchTo)();
+        EXPECT_EQ(translated->toolTip(), QString::fromUtf8(language.tip));
+        EXPECT_EQ(asItIs->toolTip(), QStringLiteral("CH#A 0x7DF"));
+    }
     testing_support::Messages().Clear();
 }
 
