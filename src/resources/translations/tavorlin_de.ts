@@ -4881,6 +4881,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>&amp;Display</source>
             <translation>&amp;Anzeigen</translation>
         </message>
+        <message>
+            <source>No Response</source>
+            <translation>Keine Antwort</translation>
+        </message>
     </context>
     <context>
         <name>CSelTxFm</name>
@@ -4899,6 +4903,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Frame</source>
             <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Select Frames</source>
+            <translation>Frames auswählen</translation>
         </message>
     </context>
     <context>
@@ -5715,6 +5723,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Select Schedule</source>
             <translation>Zeitplan auswählen</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
         </message>
     </context>
     <context>
@@ -7431,6 +7443,10 @@ Name</translation>
         <message>
             <source>Edit W/Database</source>
             <translation>Bearbeiten mit Datenbank</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -9355,6 +9371,10 @@ Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         <message>
             <source>Selection </source>
             <translation>Auswahl </translation>
+        </message>
+        <message>
+            <source>Any</source>
+            <translation>Beliebig</translation>
         </message>
     </context>
     <context>

@@ -4881,6 +4881,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>&amp;Display</source>
             <translation>表示(&amp;D)</translation>
         </message>
+        <message>
+            <source>No Response</source>
+            <translation>応答なし</translation>
+        </message>
     </context>
     <context>
         <name>CSelTxFm</name>
@@ -4899,6 +4903,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Frame</source>
             <translation>フレーム</translation>
+        </message>
+        <message>
+            <source>Select Frames</source>
+            <translation>フレームの選択</translation>
         </message>
     </context>
     <context>
@@ -5739,6 +5747,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Select Schedule</source>
             <translation>スケジュールの選択</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
         </message>
     </context>
     <context>
@@ -7455,6 +7467,10 @@ Name</source>
         <message>
             <source>Edit W/Database</source>
             <translation>データベースで編集</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -9379,6 +9395,10 @@ Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.
         <message>
             <source>Selection </source>
             <translation>選択</translation>
+        </message>
+        <message>
+            <source>Any</source>
+            <translation>任意</translation>
         </message>
     </context>
     <context>
