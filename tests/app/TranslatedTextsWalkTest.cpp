@@ -57,15 +57,14 @@ QSet<QString> TranslatedSources(const char *tsName)
     return out;
 }
 
-// Items the program reads back as the values they name, so they stay as they are in every language: the serial
-// line's parity and flow control (stored as written, the parity by its first letter) and the OBD request's "None"
-// row (a row without a PID).
+// Items the program reads back as the values they name, so they stay as they are in every language: the OBD
+// request's "None" row (a row without a PID).
 bool IsValueItem(const char *window, const QString &text)
 {
     static const struct {
         const char *window;
         const char *text;
-    } kValues[] = {{"CSerialConfigDlg", "None"}, {"CISODiagSID2DLG", "None"}};
+    } kValues[] = {{"CISODiagSID2DLG", "None"}};
     for (const auto &v : kValues)
         if (QLatin1String(window) == QLatin1String(v.window) && text == QLatin1String(v.text))
             return true;

@@ -6,11 +6,13 @@
 #include "automation/ui/FrResp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
+#include "automation/ui/RespTransmit.h"
 #include "automation/ui/TrigOnEvent.h"
 #include "automation/ui/TrigOnFrm.h"
 #include "automation/ui/UcsCommandDialogs.h"
 #include "automation/ui/UcsMain.h"
 #include "channels/ui/AdCanConfig.h"
+#include "channels/ui/CanConfig.h"
 #include "channels/ui/IOAdvConfig.h"
 #include "channels/ui/J1850AdvCfgDcx.h"
 #include "channels/ui/J1850AdvCfgDlc.h"
@@ -30,6 +32,7 @@
 #include "database/ui/OpenDbDlg.h"
 #include "database/ui/PlainTypeEditors.h"
 #include "database/ui/ProgressDbDlg.h"
+#include "database/ui/SelTxFm.h"
 #include "database/ui/ScaledEditors.h"
 #include "database/ui/StateEncodedEditors.h"
 #include "database/ui/UnitDesc.h"
@@ -104,6 +107,7 @@
 #include "signals/ui/AddVirtualDevice.h"
 #include "signals/ui/ConfigureSignalGraph.h"
 #include "signals/ui/DisplayFormat.h"
+#include "signals/ui/FrameDetailsDlg.h"
 #include "signals/ui/SignalDatabase.h"
 #include "signals/ui/SignalDisplayDlg.h"
 #include "signals/ui/SignalView.h"
@@ -112,12 +116,18 @@
 #include "stats/ui/ConfigureStatistics.h"
 #include "stats/ui/StatisticsGraphView.h"
 #include "stats/ui/StatisticsViewForm.h"
+#include "stats/ui/GraphBaseClass.h"
+#include "stats/ui/GraphFrame.h"
+#include "stats/ui/GraphPages.h"
+#include "stats/ui/GraphWnd.h"
 #include "transmit/ui/ConfigAssociateFrame.h"
+#include "transmit/ui/RawEdit.h"
 #include "transmit/ui/TransmitView.h"
 #include "transmit/ui/Wait.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -126,6 +136,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace walked_windows {
 
@@ -141,7 +152,60 @@ inline KorDiscoveredDevice *NoDevices(const char *, uint32_t, uint32_t *)
     return nullptr;
 }
 
+// Windows a caller opens with what it holds: the channel set-up's working copy, the transmit table the frame
+// pickers and the frame editor belong to.
+struct CanConfigWorkHolder {
+    CanConfigWork work;
+};
+struct OwnCanConfig : CanConfigWorkHolder, CCANConfig {
+    OwnCanConfig() : CCANConfig(work) {}
+};
+struct TransmitViewHolder {
+    std::unique_ptr<CTransmitView> view = std::make_unique<CTransmitView>();
+};
+struct OwnSelTxFm : TransmitViewHolder, CSelTxFm {
+    OwnSelTxFm() : CSelTxFm(static_cast<ITransmitTableView &>(*view)) {}
+};
+struct OwnRawEdit : TransmitViewHolder, CRawEdit {
+    OwnRawEdit() : CRawEdit(view.get()) {}
+};
+
+inline FrameDetailsResult SomeFrameDetails(const char *embeddedLabel)
+{
+    FrameDetailsResult r;
+    r.strEmbeddedLabel = QString::fromLatin1(embeddedLabel);
+    r.strProtocol = QStringLiteral("CAN");
+    r.strFrameType = QStringLiteral("Normal");
+    r.strFrameName = QStringLiteral("Engine_Speed");
+    r.strFrameId = QStringLiteral("0x100");
+    r.strChannel = QStringLiteral("1");
+    r.aRows = {{QStringLiteral("RPM"), QStringLiteral("1200")}};
+    return r;
+}
+
+// The graph's configuration sheet with the pages of a graph, as the graph's context menu opens it; the graph stays
+// hidden inside the sheet for the pages' life.
+inline QWidget *GraphSheetOfAGraph()
+{
+    auto *sheet = new CGraphSheet(QCoreApplication::translate("CGraphPanel", "Configure Graph"), nullptr);
+    auto *graph = new CGraphWnd(32, sheet);
+    graph->hide();
+    graph_chain::AddPropertyPages(graph, sheet);
+    return sheet;
+}
+
 inline const Window kWindows[] = {
+    Window{"CCANConfig", [] { return static_cast<QWidget *>(new OwnCanConfig); }},
+    Window{"CSelTxFm", [] { return static_cast<QWidget *>(new OwnSelTxFm); }},
+    Window{"CRawEdit", [] { return static_cast<QWidget *>(new OwnRawEdit); }},
+    Window{"CRespTransmit", [] { return static_cast<QWidget *>(new CRespTransmit(static_cast<QWidget *>(nullptr))); }},
+    Window{"CFrameDetails", [] { return static_cast<QWidget *>(new CFrameDetails(SomeFrameDetails("Embedded Id"))); }},
+    Window{"CFrameDetailsSecondaryId",
+           [] { return static_cast<QWidget *>(new CFrameDetails(SomeFrameDetails("Secondary Id"))); }},
+    Window{"CGraphFrame", [] { return static_cast<QWidget *>(new CGraphFrame(0)); }},
+    Window{"CGraphWnd", [] { return static_cast<QWidget *>(new CGraphWnd(32)); }},
+    WINDOW(CGraphPropertyPage),
+    Window{"CGraphSheet", [] { return GraphSheetOfAGraph(); }},
     Window{"CHardware", [] { return static_cast<QWidget *>(new CHardware(nullptr, &NoDevices)); }},
     WINDOW(CGlobalOptions),
     WINDOW(CProgressDbDlg),

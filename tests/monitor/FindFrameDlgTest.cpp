@@ -310,6 +310,7 @@ TEST(FindFrameDlg, AnyChannelIsShownInTheLanguageAndSearchedAsAny)
     d.OnFindNext();
     d.reject();
     EXPECT_EQ(d.m_Search.m_strChannel, QStringLiteral("Any"));
+    EXPECT_EQ(d.m_Search.m_strProtocol, d.m_pProtocol->currentText());
     // A named channel is searched by its name.
     d.OpenFor(true, 0, nullptr);
     d.m_pChannel->setCurrentIndex(0);

@@ -4331,6 +4331,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Data</source>
             <translation>Daten</translation>
         </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
     </context>
     <context>
         <name>CFuncAddrData</name>
@@ -4745,7 +4753,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         </message>
         <message>
             <source>Frame  ID</source>
-            <translation>Frame  ID</translation>
+            <translation>Frame-ID</translation>
         </message>
         <message>
             <source>Data Bytes</source>
@@ -4938,6 +4946,30 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>&amp;Flow Control</source>
             <translation>&amp;Flusssteuerung</translation>
+        </message>
+        <message>
+            <source>Even</source>
+            <translation>Gerade</translation>
+        </message>
+        <message>
+            <source>Odd</source>
+            <translation>Ungerade</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Mark</source>
+            <translation>Markierung</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>Leerzeichen</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
         </message>
     </context>
     <context>

@@ -4321,7 +4321,7 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
         <message>
             <source>Signal Information</source>
-            <translation>シグナル情報</translation>
+            <translation>シグナルの情報</translation>
         </message>
         <message>
             <source>Signal</source>
@@ -4330,6 +4330,14 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Data</source>
             <translation>データ</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリID</translation>
         </message>
     </context>
     <context>
@@ -4938,6 +4946,30 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>&amp;Flow Control</source>
             <translation>フロー制御(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Even</source>
+            <translation>偶数</translation>
+        </message>
+        <message>
+            <source>Odd</source>
+            <translation>奇数</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Mark</source>
+            <translation>マーク</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>スペース</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>ハードウェア</translation>
         </message>
     </context>
     <context>
