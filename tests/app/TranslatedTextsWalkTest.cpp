@@ -170,7 +170,8 @@ private:
 // configuration files and the device's messages use too).
 bool StaysAsItIs(const QString &text)
 {
-    static const QRegularExpression channel(QStringLiteral("^CH#[A-L]$"));
+    // Channel names, by letter or (the channel set-up's check boxes) by number.
+    static const QRegularExpression channel(QStringLiteral("^CH#([A-L]|[1-9]|1[0-2])$"));
     return channel.match(text).hasMatch();
 }
 

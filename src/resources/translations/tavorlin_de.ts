@@ -9957,6 +9957,30 @@ Namen für die JUMP-Anweisung eingeben  Springen zu</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>&amp;Advanced Configuration</source>
+            <translation>&amp;Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>A&amp;dvanced Configuration</source>
+            <translation>E&amp;rweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced Configuration</source>
+            <translation>Er&amp;weiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Adva&amp;nced Configuration</source>
+            <translation>Erwe&amp;iterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Advanc&amp;ed Configuration</source>
+            <translation>Erweit&amp;erte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Advanced C&amp;onfiguration</source>
+            <translation>Erweiterte &amp;Konfiguration</translation>
+        </message>
     </context>
     <context>
         <name>CGraphFrame</name>

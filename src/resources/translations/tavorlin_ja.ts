@@ -9981,6 +9981,30 @@ JUMP名を入力  ジャンプ先</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>&amp;Advanced Configuration</source>
+            <translation>詳細設定(&amp;A)</translation>
+        </message>
+        <message>
+            <source>A&amp;dvanced Configuration</source>
+            <translation>詳細設定(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced Configuration</source>
+            <translation>詳細設定(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Adva&amp;nced Configuration</source>
+            <translation>詳細設定(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Advanc&amp;ed Configuration</source>
+            <translation>詳細設定(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Advanced C&amp;onfiguration</source>
+            <translation>詳細設定(&amp;O)</translation>
+        </message>
     </context>
     <context>
         <name>CGraphFrame</name>
