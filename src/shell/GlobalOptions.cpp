@@ -126,7 +126,7 @@ CGlobalOptions::CGlobalOptions(QWidget *parent) : QDialog(parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_pTstrPrstTime));
     tl->addWidget(m_pTesterPresent);
     tl->addWidget(m_pTstrPrstTime);
-    tl->addWidget(new QLabel(QStringLiteral("ms"), tp));
+    tl->addWidget(new QLabel(tr("ms"), tp));
     top->addWidget(tp, 2, 1);
 
     auto *pad = new QGroupBox(this);
@@ -247,6 +247,8 @@ void CGlobalOptions::Retranslate()
     m_pDatabases->setHorizontalHeaderLabels(
         {platform::ResString(63504), platform::ResString(63541), platform::ResString(63542)});
     framework::WidenUnreadableColumns(m_pDatabases, DatabaseColumns());
+    // The cells name the byte order, or that no database is associated, in the running language too.
+    FillDatabaseList(m_pDatabases->rowCount());
 }
 
 void CGlobalOptions::changeEvent(QEvent *e)
@@ -272,9 +274,9 @@ void CGlobalOptions::FillDatabaseList(int rows)
         QString f;
         if (d != platform::ResString(64100)) {
             switch (app.m_anDbByteOrder[i]) {
-            case 1: f = QStringLiteral("Motorola (forward)"); break;
-            case 2: f = QStringLiteral("Intel"); break;
-            case 3: f = QStringLiteral("Motorola (backward)"); break;
+            case 1: f = tr("Motorola (forward)"); break;
+            case 2: f = tr("Intel"); break;
+            case 3: f = tr("Motorola (backward)"); break;
             default: break;
             }
         }

@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -25,7 +26,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStandardItemModel>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTranslator>
@@ -123,6 +124,22 @@ public:
         return Translated(Pick(m_shown.value(longest), w)) + shown.mid(longest.size());
     }
 
+    // The same for an item of a list box to choose from, but only for a text asked in the context of a class the
+    // widget is or stands in: the program reads many items back as values, and an item set as it is (a parity
+    // "None", a PID "None") keeps its text where another window showed the same word translated. Empty else.
+    QString ItemInRunningLanguage(const QString &shown, const QWidget *w) const
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_shown.constFind(shown);
+        if (it == m_shown.cend())
+            return QString();
+        QList<Source> own;
+        for (const Source &s : *it)
+            if (OfClass(s, w))
+                own.append(s);
+        return own.isEmpty() ? QString() : Translated(Pick(own, w));
+    }
+
 private:
     // "Byte %1" as a pattern that finds "Byte 3", its places in order.
     static QRegularExpression Pattern(const QString &shown)
@@ -133,19 +150,22 @@ private:
         return QRegularExpression(QLatin1Char('^') + re + QLatin1Char('$'),
                                   QRegularExpression::DotMatchesEverythingOption);
     }
+    // Whether the text was asked in the context of a class the widget is or stands in.
+    static bool OfClass(const Source &s, const QWidget *w)
+    {
+        for (const QObject *o = w; o != nullptr; o = o->parent())
+            for (const QMetaObject *mo = o->metaObject(); mo != nullptr; mo = mo->superClass())
+                if (s.context == mo->className())
+                    return true;
+        return false;
+    }
     // Of several sources of one text: those of a class the widget is or stands in first, then the one a window
     // asked for last; of those the first the running language translates.
     static Source Pick(const QList<Source> &sources, const QWidget *w)
     {
         if (sources.size() == 1)
             return sources.first();
-        const auto ofClass = [w](const Source &s) {
-            for (const QObject *o = w; o != nullptr; o = o->parent())
-                for (const QMetaObject *mo = o->metaObject(); mo != nullptr; mo = mo->superClass())
-                    if (s.context == mo->className())
-                        return true;
-            return false;
-        };
+        const auto ofClass = [w](const Source &s) { return OfClass(s, w); };
         QList<Source> order = sources;
         std::stable_sort(order.begin(), order.end(), [&](const Source &a, const Source &b) {
             const bool ca = ofClass(a), cb = ofClass(b);
@@ -176,8 +196,8 @@ QString InRunningLanguage(const CRecordingTranslator *earlier, const QString &te
     return out.isEmpty() ? text : out;
 }
 
-// Every label, button, group box, menu, tab, list heading set as an item and window title of the open windows, in
-// the running language.
+// Every label, button, group box, menu, tab, list heading set as an item, item of a list box to choose from, tool
+// tip and window title of the open windows, in the running language.
 void RetranslateOpenWindows(const CRecordingTranslator *earlier)
 {
     if (earlier == nullptr)
@@ -212,9 +232,22 @@ void RetranslateOpenWindows(const CRecordingTranslator *earlier)
                     if (QStandardItem *header = model->horizontalHeaderItem(c))
                         header->setText(InRunningLanguage(earlier, header->text(), w));
         }
-        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+        // The tabs of a tab widget and those of a tab bar a page shows on its own.
+        if (auto *tabs = qobject_cast<QTabBar *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 tabs->setTabText(i, InRunningLanguage(earlier, tabs->tabText(i), w));
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            // The choices keep their places and the current one stays chosen; only an item whose text changes is
+            // set, so a list of names or numbers stays untouched.
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString text = combo->itemText(i);
+                const QString now = earlier->ItemInRunningLanguage(text, w);
+                if (!now.isEmpty() && now != text)
+                    combo->setItemText(i, now);
+            }
+        }
+        if (!w->toolTip().isEmpty())
+            w->setToolTip(InRunningLanguage(earlier, w->toolTip(), w));
         if (w->isWindow())
             w->setWindowTitle(InRunningLanguage(earlier, w->windowTitle(), w));
     }

@@ -1,7 +1,7 @@
 // Every dialog and view in German and in Japanese: a text a window shows that equals an English source the
 // translation file translates (in any context) was set without its translation. The walk opens each window
 // (shown offscreen, so that texts set when it opens are there too) and lists every label, button, group box, tab,
-// list heading and window title that is still English.
+// list heading, window title, item of a list box to choose from and tool tip that is still English.
 #include "ScopedLanguage.h"
 #include "TestMain.h"
 
@@ -14,10 +14,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPair>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
-#include <QRegularExpression>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -28,8 +30,9 @@
 namespace {
 
 using walked_windows::kWindows;
-using walked_windows::Window;
 using walked_windows::ShownTexts;
+using walked_windows::ShownTextsAndItems;
+using walked_windows::Window;
 
 // The English sources the translation file gives a translation for.
 QSet<QString> TranslatedSources(const char *tsName)
@@ -54,6 +57,20 @@ QSet<QString> TranslatedSources(const char *tsName)
     return out;
 }
 
+// Items the program reads back as the values they name, so they stay as they are in every language: the OBD
+// request's "None" row (a row without a PID).
+bool IsValueItem(const char *window, const QString &text)
+{
+    static const struct {
+        const char *window;
+        const char *text;
+    } kValues[] = {{"CISODiagSID2DLG", "None"}};
+    for (const auto &v : kValues)
+        if (QLatin1String(window) == QLatin1String(v.window) && text == QLatin1String(v.text))
+            return true;
+    return false;
+}
+
 class TranslatedTextsWalk : public ::testing::TestWithParam<int> {};
 
 TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
@@ -73,8 +90,8 @@ TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
         std::unique_ptr<QWidget> w(window.make());
         w->show();
         QStringList english;
-        for (const QString &text : ShownTexts(w.get()))
-            if (!text.trimmed().isEmpty() && translated.contains(text))
+        for (const QString &text : ShownTextsAndItems(w.get()))
+            if (!text.trimmed().isEmpty() && translated.contains(text) && !IsValueItem(window.name, text))
                 english << text;
         english.removeDuplicates();
         EXPECT_TRUE(english.isEmpty()) << window.name << ": \"" << english.join(QStringLiteral("\", \"")).toStdString()
@@ -84,62 +101,139 @@ TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
     }
 }
 
-// The sources the translation file lists at all (translated or kept as they are).
-QSet<QString> ListedSources(const char *tsName)
+// The (context, source) pairs the translation file gives a translation for, or keeps as they are.
+QSet<QPair<QString, QString>> ListedMessages(const char *tsName)
 {
-    QSet<QString> out;
+    QSet<QPair<QString, QString>> out;
     QFile f(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../src/resources/translations/") + QString::fromLatin1(tsName));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << tsName;
     QXmlStreamReader xml(&f);
+    QString context;
+    QString source;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("source"))
-            out.insert(xml.readElementText());
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && !xml.readElementText().isEmpty())
+            out.insert({context, source});
     }
     return out;
 }
 
-// Every text the Diagnostic View and the diagnostic set-up show in English and still show in German or Japanese,
-// word for word, is one the translation file lists (kept as it is there, as "HEX"): a text with no entry at all
-// stays English.
-TEST(TranslatedTextsOfDiagnostics, NoTextTheTranslationFileLacksIsShown)
+// A translator that finds nothing and notes every text asked of it with its context: installed last, it is asked
+// first, so it sees every lookup a window makes while the real translators still answer.
+class LookupRecorder : public QTranslator {
+public:
+    LookupRecorder() { QCoreApplication::installTranslator(this); }
+    ~LookupRecorder() override { QCoreApplication::removeTranslator(this); }
+    LookupRecorder(const LookupRecorder &) = delete;
+    LookupRecorder &operator=(const LookupRecorder &) = delete;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char * /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (context != nullptr && sourceText != nullptr)
+            m_lookups.insert({QString::fromUtf8(context), QString::fromUtf8(sourceText)});
+        return {};
+    }
+    // The contexts a shown text was asked in: its own source, or a source with arguments (%1 ...) it was made from.
+    QStringList ContextsOf(const QString &shown) const
+    {
+        QStringList exact;
+        QStringList composed;
+        static const QRegularExpression argument(QStringLiteral("%[1-9]"));
+        for (const auto &lookup : m_lookups) {
+            if (lookup.second == shown) {
+                exact << lookup.first;
+            } else if (lookup.second.contains(argument)) {
+                QStringList parts = lookup.second.split(argument);
+                for (QString &part : parts)
+                    part = QRegularExpression::escape(part);
+                const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+                if (pattern.match(shown).hasMatch())
+                    composed << lookup.first + QStringLiteral("\t") + lookup.second;
+            }
+        }
+        return exact.isEmpty() ? composed : exact;
+    }
+
+private:
+    mutable QSet<QPair<QString, QString>> m_lookups;
+};
+
+// Texts that stay as they are in every language: the channels' names CH#A ... CH#L (identifiers the
+// configuration files and the device's messages use too).
+bool StaysAsItIs(const QString &text)
+{
+    // Channel names, by letter or (the channel set-up's check boxes) by number.
+    static const QRegularExpression channel(QStringLiteral("^CH#([A-L]|[1-9]|1[0-2])$"));
+    return channel.match(text).hasMatch();
+}
+
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+// Every window in German and in Japanese: a text it shows word for word as in English was asked of the translation
+// file in a context the file lists it under (kept as it is there, as "HEX"); a text with no entry in its context,
+// or one set without asking, stays English.
+class TranslatedTextsListed : public ::testing::TestWithParam<int> {};
+
+TEST_P(TranslatedTextsListed, NoTextTheTranslationFileLacksIsShown)
 {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    int walked = 0;
-    for (const Window &window : kWindows) {
-        if (!QSet<QString>{QStringLiteral("CRespView"), QStringLiteral("CDiagSetupDlg"),
-                           QStringLiteral("CLaunchServicesView")}
-                 .contains(QLatin1String(window.name)))
-            continue;
-        ++walked;
-        SCOPED_TRACE(window.name);
-        QStringList english;
-        {
-            std::unique_ptr<QWidget> w(window.make());
-            w->show();
-            english = ShownTexts(w.get());
-            w->hide();
-        }
-        for (const char *ts : {"tavorlin_de.ts", "tavorlin_ja.ts"}) {
-            SCOPED_TRACE(ts);
-            const QSet<QString> listed = ListedSources(ts);
-            testing_support::ScopedLanguage scoped(QByteArray(ts).contains("_de") ? ":/translations/tavorlin_de.qm"
-                                                                                   : ":/translations/tavorlin_ja.qm");
-            std::unique_ptr<QWidget> w(window.make());
-            w->show();
-            const QStringList shown = ShownTexts(w.get());
-            ASSERT_EQ(shown.size(), english.size());
-            QStringList missing;
-            for (int i = 0; i < shown.size(); ++i)
-                if (shown[i] == english[i] && shown[i].contains(word) && !listed.contains(shown[i]))
-                    missing << shown[i];
-            missing.removeDuplicates();
-            EXPECT_TRUE(missing.isEmpty()) << "\"" << missing.join(QStringLiteral("\", \"")).toStdString() << "\"";
-            w->hide();
-            testing_support::Messages().Clear();
-        }
+    const Window &window = kWindows[GetParam()];
+    QStringList english;
+    {
+        std::unique_ptr<QWidget> w(window.make());
+        w->show();
+        english = ShownTexts(w.get());
+        w->hide();
+        testing_support::Messages().Clear();
     }
-    EXPECT_EQ(walked, 3);
+    for (const char *ts : {"tavorlin_de.ts", "tavorlin_ja.ts"}) {
+        SCOPED_TRACE(ts);
+        const QSet<QPair<QString, QString>> listed = ListedMessages(ts);
+        ASSERT_GT(listed.size(), 500);
+        testing_support::ScopedLanguage scoped(QByteArray(ts).contains("_de") ? ":/translations/tavorlin_de.qm"
+                                                                              : ":/translations/tavorlin_ja.qm");
+        ASSERT_TRUE(scoped.Loaded());
+        // The recorder is asked before the language just installed.
+        LookupRecorder first;
+        std::unique_ptr<QWidget> w(window.make());
+        w->show();
+        const QStringList shown = ShownTexts(w.get());
+        ASSERT_EQ(shown.size(), english.size());
+        QStringList missing;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (shown[i] != english[i] || !shown[i].contains(word) || StaysAsItIs(shown[i]))
+                continue;
+            const QStringList contexts = first.ContextsOf(shown[i]);
+            bool found = false;
+            for (const QString &context : contexts) {
+                const QStringList pair = context.split(QLatin1Char('\t'));
+                found = found || listed.contains({pair[0], pair.size() > 1 ? pair[1] : shown[i]});
+            }
+            if (found)
+                continue;
+            if (contexts.isEmpty())
+                missing << QStringLiteral("(asked of no translation)\t") + OneLine(shown[i]);
+            for (const QString &context : contexts)
+                missing << OneLine(context.contains(QLatin1Char('\t')) ? context
+                                                                       : context + QStringLiteral("\t") + shown[i]);
+        }
+        missing.removeDuplicates();
+        EXPECT_TRUE(missing.isEmpty()) << window.name << " lacks:\n"
+                                       << missing.join(QStringLiteral("\n")).toStdString();
+        w->hide();
+        testing_support::Messages().Clear();
+    }
 }
 
 // The labels, check boxes and radio buttons of a window whose text is cut: narrower than the text needs.
@@ -171,8 +265,8 @@ QStringList CutTexts(QWidget *top)
 // text longer than its place takes the room beside it, or a smaller font.
 TEST(TranslatedTextsOfDiagnostics, TheSetupShowsEveryLabelWhole)
 {
-    for (const char *qm : {static_cast<const char *>(nullptr), ":/translations/tavorlin_de.qm",
-                           ":/translations/tavorlin_ja.qm"}) {
+    for (const char *qm :
+         {static_cast<const char *>(nullptr), ":/translations/tavorlin_de.qm", ":/translations/tavorlin_ja.qm"}) {
         SCOPED_TRACE(qm != nullptr ? qm : "English");
         testing_support::ScopedLanguage scoped(qm);
         ASSERT_TRUE(scoped.Loaded());
@@ -184,6 +278,11 @@ TEST(TranslatedTextsOfDiagnostics, TheSetupShowsEveryLabelWhole)
         testing_support::Messages().Clear();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, TranslatedTextsListed, ::testing::Range(0, int(std::size(kWindows))),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(kWindows[info.param].name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, TranslatedTextsWalk, ::testing::Range(0, int(std::size(kWindows))),
                          [](const ::testing::TestParamInfo<int> &info) {

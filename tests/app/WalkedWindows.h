@@ -1,14 +1,18 @@
 #pragma once
 // The windows the translation walks open, one of each dialog and view, and the texts a window shows.
 #include "device/ui/TcpIpConfigDialog.h"
+#include "shell/AboutDlg.h"
 #include "shell/GlobalOptions.h"
 #include "automation/ui/FrResp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
+#include "automation/ui/RespTransmit.h"
 #include "automation/ui/TrigOnEvent.h"
 #include "automation/ui/TrigOnFrm.h"
+#include "automation/ui/UcsCommandDialogs.h"
 #include "automation/ui/UcsMain.h"
 #include "channels/ui/AdCanConfig.h"
+#include "channels/ui/CanConfig.h"
 #include "channels/ui/IOAdvConfig.h"
 #include "channels/ui/J1850AdvCfgDcx.h"
 #include "channels/ui/J1850AdvCfgDlc.h"
@@ -28,6 +32,7 @@
 #include "database/ui/OpenDbDlg.h"
 #include "database/ui/PlainTypeEditors.h"
 #include "database/ui/ProgressDbDlg.h"
+#include "database/ui/SelTxFm.h"
 #include "database/ui/ScaledEditors.h"
 #include "database/ui/StateEncodedEditors.h"
 #include "database/ui/UnitDesc.h"
@@ -81,8 +86,10 @@
 #include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
 #include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "lin/ui/LdfErrorLogDlg.h"
+#include "lin/ui/LinAdvCfg.h"
 #include "lin/ui/LinEmulationConf.h"
 #include "lin/ui/LinFrameInfo.h"
+#include "lin/ui/LinFrmInfoFormView.h"
 #include "lin/ui/LinInfoPanels.h"
 #include "lin/ui/LinNormalAdv.h"
 #include "monitor/ui/BuffComment.h"
@@ -100,26 +107,36 @@
 #include "signals/ui/AddVirtualDevice.h"
 #include "signals/ui/ConfigureSignalGraph.h"
 #include "signals/ui/DisplayFormat.h"
+#include "signals/ui/FrameDetailsDlg.h"
 #include "signals/ui/SignalDatabase.h"
 #include "signals/ui/SignalDisplayDlg.h"
 #include "signals/ui/SignalView.h"
 #include "signals/ui/VirtualDevice.h"
 #include "signals/ui/VirtualDeviceSignals.h"
 #include "stats/ui/ConfigureStatistics.h"
+#include "stats/ui/StatisticsGraphView.h"
 #include "stats/ui/StatisticsViewForm.h"
+#include "stats/ui/GraphBaseClass.h"
+#include "stats/ui/GraphFrame.h"
+#include "stats/ui/GraphPages.h"
+#include "stats/ui/GraphWnd.h"
 #include "transmit/ui/ConfigAssociateFrame.h"
+#include "transmit/ui/RawEdit.h"
 #include "transmit/ui/TransmitView.h"
 #include "transmit/ui/Wait.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStringList>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace walked_windows {
 
@@ -135,7 +152,60 @@ inline KorDiscoveredDevice *NoDevices(const char *, uint32_t, uint32_t *)
     return nullptr;
 }
 
+// Windows a caller opens with what it holds: the channel set-up's working copy, the transmit table the frame
+// pickers and the frame editor belong to.
+struct CanConfigWorkHolder {
+    CanConfigWork work;
+};
+struct OwnCanConfig : CanConfigWorkHolder, CCANConfig {
+    OwnCanConfig() : CCANConfig(work) {}
+};
+struct TransmitViewHolder {
+    std::unique_ptr<CTransmitView> view = std::make_unique<CTransmitView>();
+};
+struct OwnSelTxFm : TransmitViewHolder, CSelTxFm {
+    OwnSelTxFm() : CSelTxFm(static_cast<ITransmitTableView &>(*view)) {}
+};
+struct OwnRawEdit : TransmitViewHolder, CRawEdit {
+    OwnRawEdit() : CRawEdit(view.get()) {}
+};
+
+inline FrameDetailsResult SomeFrameDetails(const char *embeddedLabel)
+{
+    FrameDetailsResult r;
+    r.strEmbeddedLabel = QString::fromLatin1(embeddedLabel);
+    r.strProtocol = QStringLiteral("CAN");
+    r.strFrameType = QStringLiteral("Normal");
+    r.strFrameName = QStringLiteral("Engine_Speed");
+    r.strFrameId = QStringLiteral("0x100");
+    r.strChannel = QStringLiteral("1");
+    r.aRows = {{QStringLiteral("RPM"), QStringLiteral("1200")}};
+    return r;
+}
+
+// The graph's configuration sheet with the pages of a graph, as the graph's context menu opens it; the graph stays
+// hidden inside the sheet for the pages' life.
+inline QWidget *GraphSheetOfAGraph()
+{
+    auto *sheet = new CGraphSheet(QCoreApplication::translate("CGraphPanel", "Configure Graph"), nullptr);
+    auto *graph = new CGraphWnd(32, sheet);
+    graph->hide();
+    graph_chain::AddPropertyPages(graph, sheet);
+    return sheet;
+}
+
 inline const Window kWindows[] = {
+    Window{"CCANConfig", [] { return static_cast<QWidget *>(new OwnCanConfig); }},
+    Window{"CSelTxFm", [] { return static_cast<QWidget *>(new OwnSelTxFm); }},
+    Window{"CRawEdit", [] { return static_cast<QWidget *>(new OwnRawEdit); }},
+    Window{"CRespTransmit", [] { return static_cast<QWidget *>(new CRespTransmit(static_cast<QWidget *>(nullptr))); }},
+    Window{"CFrameDetails", [] { return static_cast<QWidget *>(new CFrameDetails(SomeFrameDetails("Embedded Id"))); }},
+    Window{"CFrameDetailsSecondaryId",
+           [] { return static_cast<QWidget *>(new CFrameDetails(SomeFrameDetails("Secondary Id"))); }},
+    Window{"CGraphFrame", [] { return static_cast<QWidget *>(new CGraphFrame(0)); }},
+    Window{"CGraphWnd", [] { return static_cast<QWidget *>(new CGraphWnd(32)); }},
+    WINDOW(CGraphPropertyPage),
+    Window{"CGraphSheet", [] { return GraphSheetOfAGraph(); }},
     Window{"CHardware", [] { return static_cast<QWidget *>(new CHardware(nullptr, &NoDevices)); }},
     WINDOW(CGlobalOptions),
     WINDOW(CProgressDbDlg),
@@ -262,6 +332,18 @@ inline const Window kWindows[] = {
     WINDOW(CISODiagSID10DLG),
     WINDOW(CISODiagSID11DLG),
     WINDOW(CISODiagSID3EDLG),
+    WINDOW(CISODiagSID34DLG),
+    WINDOW(CISODiagSID35DLG),
+    WINDOW(CStatistics_Graph),
+    WINDOW(CAboutDlg),
+    WINDOW(CLinFrmInfoFormView),
+    Window{"CLinAdvCfg", [] { return static_cast<QWidget *>(new CLinAdvCfg(0)); }},
+    Window{"CUcsCommandDialogOutput", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Output)); }},
+    Window{"CUcsCommandDialogWait", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Wait)); }},
+    Window{"CUcsCommandDialogJump", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Jump)); }},
+    Window{"CUcsCommandDialogEnd", [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::End)); }},
+    Window{"CUcsCommandDialogComment",
+           [] { return static_cast<QWidget *>(new CUcsCommandDialog(CUcsCommandDialog::Comment)); }},
 };
 
 // The texts a window shows: labels, buttons, group boxes, tabs, list headings and window titles.
@@ -279,16 +361,37 @@ inline QStringList ShownTexts(QWidget *top)
             out << b->text();
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             out << g->title();
-        if (auto *t = qobject_cast<QTabWidget *>(w))
+        // The tabs of a tab widget and those of a tab bar on its own.
+        if (auto *t = qobject_cast<QTabBar *>(w))
             for (int i = 0; i < t->count(); ++i)
                 out << t->tabText(i);
-        if (auto *h = qobject_cast<QHeaderView *>(w)) {
+        // A list the window keeps hidden (one that only holds cells for another), a hidden heading and a hidden
+        // column show nothing.
+        auto *h = qobject_cast<QHeaderView *>(w);
+        if (h != nullptr && !h->isHidden() && h->parentWidget() != nullptr && !h->parentWidget()->isHidden()) {
             if (QAbstractItemModel *m = h->model()) {
                 const int n = h->orientation() == Qt::Horizontal ? m->columnCount() : 0;
                 for (int i = 0; i < n; ++i)
-                    out << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+                    if (!h->isSectionHidden(i))
+                        out << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
             }
         }
+    }
+    return out;
+}
+
+// What ShownTexts lists, then the items of every list box to choose from and every tool tip.
+inline QStringList ShownTextsAndItems(QWidget *top)
+{
+    QStringList out = ShownTexts(top);
+    QList<QWidget *> all = top->findChildren<QWidget *>();
+    all.prepend(top);
+    for (QWidget *w : all) {
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+        if (!w->toolTip().isEmpty())
+            out << w->toolTip();
     }
     return out;
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTranslator>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -286,6 +287,61 @@ TEST_F(SerialBridgeTest, ConfigDialogShowsWholeStopBitsAndTheFourthPortForAnyOth
     }
     for (uint32_t p : {1u, 3u, 4u})
         CSerialPort::SetDeviceNameOfPort(p, QString());
+}
+
+// The serial dialog's parity and flow control names in another language (every first letter differs from the
+// English one's, so a parity read from the shown text would be caught).
+class SerialNamesInAnotherLanguage : public QTranslator {
+public:
+    SerialNamesInAnotherLanguage() { QCoreApplication::installTranslator(this); }
+    ~SerialNamesInAnotherLanguage() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const std::pair<const char *, const char *> kNames[] = {
+            {"Even", "Gerade"}, {"Odd", "Ungerade"},   {"None", "Keine"},
+            {"Mark", "Zeichen"}, {"Space", "Leer"}, {"Hardware", "Geraet"}, {"Xon/Xoff", "Xon/Xoff"}};
+        if (QByteArray(context) != "CSerialConfigDlg")
+            return QString();
+        for (const auto &[english, other] : kNames)
+            if (QByteArray(source) == english)
+                return QString::fromLatin1(other);
+        return QString();
+    }
+};
+
+TEST_F(SerialBridgeTest, ConfigDialogShowsParityAndFlowControlInTheLanguageAndStoresTheirNames)
+{
+    SerialNamesInAnotherLanguage language;
+    struct Case {
+        char storedParity;
+        const char *storedFlow, *shownParity, *shownFlow; // what the dialog shows for the stored settings
+        const char *chosenParity, *chosenFlow;            // what the user picks or types
+        char parity;
+        const char *flow; // what OK stores
+    };
+    const Case cases[] = {
+        {'N', "None", "Keine", "Keine", "Ungerade", "Geraet", 'O', "Hardware"},
+        {'E', "Hardware", "Gerade", "Geraet", "Zeichen", "Keine", 'M', "None"},
+        {'S', "Xon/Xoff", "Leer", "Xon/Xoff", "Keine", "Xon/Xoff", 'N', "Xon/Xoff"},
+        {'O', "None", "Ungerade", "Keine", "Leer", "Keine", 'S', "None"},
+        // Typed in English, the stored name is taken as it is.
+        {'M', "Hardware", "Zeichen", "Geraet", "Even", "None", 'E', "None"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shownParity);
+        g_SerialSettings.cParity = c.storedParity;
+        g_SerialSettings.strFlowControl = QString::fromLatin1(c.storedFlow);
+        CSerialConfigDlg dlg;
+        EXPECT_EQ(dlg.m_pParity->currentText(), QString::fromLatin1(c.shownParity));
+        EXPECT_EQ(dlg.m_pFlowControl->currentText(), QString::fromLatin1(c.shownFlow));
+        dlg.m_pParity->setCurrentText(QString::fromLatin1(c.chosenParity));
+        dlg.m_pFlowControl->setCurrentText(QString::fromLatin1(c.chosenFlow));
+        dlg.OnOK();
+        EXPECT_EQ(g_SerialSettings.cParity, c.parity);
+        EXPECT_EQ(g_SerialSettings.strFlowControl, QString::fromLatin1(c.flow));
+        TheSerialPort().Close();
+    }
 }
 
 TEST_F(SerialBridgeTest, ConfigDialogKeepsTheParityWhenItsTextIsEmpty)

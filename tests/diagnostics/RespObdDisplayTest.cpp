@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace gm_test;
@@ -154,6 +156,30 @@ TEST_F(RespObdDisplay, StepTwoValuesOfTheChosenPid)
     view.m_cbId->setCurrentIndex(1);
     view.OnSelChangeIdCombo();
     EXPECT_EQ(Lines(view.m_pAsciiList), QStringList{"Vehicle speed: 50 km/h"});
+}
+
+// The response view's "No Response" entry in another language.
+class NoResponseInAnotherLanguage : public QTranslator {
+public:
+    NoResponseInAnotherLanguage() { QCoreApplication::installTranslator(this); }
+    ~NoResponseInAnotherLanguage() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "CRespView" && QByteArray(source) == "No Response"
+                   ? QStringLiteral("Keine Antwort")
+                   : QString();
+    }
+};
+
+TEST_F(RespObdDisplay, NoResponseIsShownInTheLanguage)
+{
+    NoResponseInAnotherLanguage language;
+    Obd(0x01, 0, {WithUsdt(Sf(0x7E8, {0x06, 0x41, 0x00, 0x98, 0x18, 0x00, 0x01}), 0x02)});
+    CRespView view;
+    EXPECT_EQ(Items(view.m_cbEcu), QStringList{"Keine Antwort"});
+    EXPECT_EQ(Items(view.m_cbId), QStringList{"Keine Antwort"});
+    EXPECT_FALSE(view.m_cbId->isEnabled());
 }
 
 TEST_F(RespObdDisplay, ASequenceErrorFrameIsListedNotDecoded)

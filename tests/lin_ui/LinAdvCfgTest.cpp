@@ -15,11 +15,13 @@
 #include "platform/DesktopServices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -308,4 +310,34 @@ TEST_F(LinAdvCfgTest, EmulationOkWithoutAnLdfAsksForOne)
     dlg.m_pLdfPath->setText(m_dir.filePath("gone.ldf"));
     dlg.OnConfiguration();
     EXPECT_EQ(Messages().LastText(), "The LDF file not found");
+}
+
+// Gives the schedule list's "None" entry another shown text, as a language other than English does.
+class NoneInAnotherLanguage : public QTranslator {
+public:
+    NoneInAnotherLanguage() { QCoreApplication::installTranslator(this); }
+    ~NoneInAnotherLanguage() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "CLinAdvCfg" && QByteArray(source) == "None" ? QStringLiteral("Keine")
+                                                                                   : QString();
+    }
+};
+
+TEST_F(LinAdvCfgTest, NoneIsShownInTheLanguageAndStoredAsNone)
+{
+    NoneInAnotherLanguage language;
+    Emulating(m_lin22);
+    TheApp().m_aLinEmulation[kCh].SelectedSchedule = QStringLiteral("none");
+    CLinAdvCfg dlg{int32_t(kCh)};
+    dlg.OnInitDialog();
+    // Sorted and found by the stored name, shown in the language.
+    EXPECT_EQ(Items(dlg.m_pSchedule), (QStringList{"Collision_resolver", "Configuration_Schedule", "MRF_schedule",
+                                                   "Keine", "Normal_Schedule", "SRF_schedule"}));
+    EXPECT_EQ(dlg.m_pSchedule->currentText(), "Keine");
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(TheApp().m_aLinEmulation[kCh].SelectedSchedule, "None");
+    EXPECT_EQ(g_strLinRunningSchedule, "None");
 }

@@ -1,11 +1,17 @@
 // The German and Japanese translation files translate every text they list.
+#include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
+#include "platform/ResString.h"
 #include "shell/GlobalOptions.h"
 #include "shell/MainFrame.h"
 
 #include "MainFrameTestSupport.h"
 
 #include <QFile>
+#include <QTableWidget>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +56,48 @@ TEST_F(GlobalOptionsLanguage, OpenDialogRetranslates)
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("グローバルオプション"));
     frame->OnLanguageEnglish();
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Global Options"));
+}
+
+// The database list of the open dialog names the byte orders, and a channel without a database, in the language
+// switched to.
+TEST_F(GlobalOptionsLanguage, OpenDialogsDatabaseListFollowsTheLanguage)
+{
+    QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
+    const QStringList kept = paths;
+    uint32_t keptOrders[3];
+    std::copy(TheApp().m_anDbByteOrder, TheApp().m_anDbByteOrder + 3, keptOrders);
+    paths = {QStringLiteral("/db/a.db"), QStringLiteral("/db/b.db"), QStringLiteral("/db/c.db")};
+    const uint32_t orders[3] = {1, 2, 3};
+    std::copy(orders, orders + 3, TheApp().m_anDbByteOrder);
+    CGlobalOptions::Run();
+    CGlobalOptions *dlg = CGlobalOptions::Current();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_GE(dlg->m_pDatabases->rowCount(), 4);
+    const struct {
+        int language; // 1 German, 2 Japanese, 0 English
+        const char *forward, *intel, *backward;
+    } languages[] = {
+        {1, "Motorola (vorwärts)", "Intel", "Motorola (rückwärts)"},
+        {2, "Motorola (順方向)", "Intel", "Motorola (逆方向)"},
+        {0, "Motorola (forward)", "Intel", "Motorola (backward)"},
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.forward);
+        CMainFrame *main = frame;
+        if (language.language == 1)
+            main->OnLanguageGerman();
+        else if (language.language == 2)
+            main->OnLanguageJapanese();
+        else
+            main->OnLanguageEnglish();
+        EXPECT_EQ(dlg->m_pDatabases->item(0, 2)->text(), QString::fromUtf8(language.forward));
+        EXPECT_EQ(dlg->m_pDatabases->item(1, 2)->text(), QString::fromUtf8(language.intel));
+        EXPECT_EQ(dlg->m_pDatabases->item(2, 2)->text(), QString::fromUtf8(language.backward));
+        EXPECT_EQ(dlg->m_pDatabases->item(3, 1)->text(), platform::ResString(64100));
+        EXPECT_EQ(dlg->m_pDatabases->item(0, 1)->text(), paths[0]);
+    }
+    paths = kept;
+    std::copy(keptOrders, keptOrders + 3, TheApp().m_anDbByteOrder);
 }
 
 } // namespace

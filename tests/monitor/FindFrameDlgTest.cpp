@@ -13,9 +13,11 @@
 #include "platform/ResString.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -281,4 +283,40 @@ TEST(FindFrameDlg, TheSearchGoesOnAfterTheFoundRecordWhateverTheViewRead)
         d.reject();
     }
     g_pVXDevice = nullptr;
+}
+
+// Gives the channel list's "Any" entry another shown text, as a language other than English does.
+class AnyInAnotherLanguage : public QTranslator {
+public:
+    AnyInAnotherLanguage() { QCoreApplication::installTranslator(this); }
+    ~AnyInAnotherLanguage() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "CFindFrame" && QByteArray(source) == "Any" ? QStringLiteral("Beliebig")
+                                                                                  : QString();
+    }
+};
+
+TEST(FindFrameDlg, AnyChannelIsShownInTheLanguageAndSearchedAsAny)
+{
+    AnyInAnotherLanguage language;
+    CFindFrame &d = FindFrameDialog();
+    d.OpenFor(true, 0, nullptr);
+    ASSERT_EQ(d.m_pChannel->itemText(12), QStringLiteral("Beliebig"));
+    d.m_pChannel->setCurrentIndex(12);
+    d.OnSelChangeChannel();
+    testing_support::Messages().QueueAnswer(platform::AnswerNo); // nothing found: not searched again
+    d.OnFindNext();
+    d.reject();
+    EXPECT_EQ(d.m_Search.m_strChannel, QStringLiteral("Any"));
+    EXPECT_EQ(d.m_Search.m_strProtocol, d.m_pProtocol->currentText());
+    // A named channel is searched by its name.
+    d.OpenFor(true, 0, nullptr);
+    d.m_pChannel->setCurrentIndex(0);
+    d.OnSelChangeChannel();
+    testing_support::Messages().QueueAnswer(platform::AnswerNo); // nothing found: not searched again
+    d.OnFindNext();
+    d.reject();
+    EXPECT_EQ(d.m_Search.m_strChannel, d.m_pChannel->itemText(0));
 }

@@ -4,6 +4,7 @@
 #include "../config/ConfigTestSupport.h"
 #include "GraphTestSupport.h"
 #include "RecordingDevice.h"
+#include "ScopedLanguage.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -140,6 +142,22 @@ TEST_F(StatisticsGraphViewTest, OpensOnlineWithItsWindowAxesTitleTimerAndInstall
 }
 
 // The time axis reads the visible range in seconds: 0 to 40 shows labels up to 30 s and more, none outside it.
+// The axes' captions are a title and a unit each: a language change gives both in the new language.
+TEST_F(StatisticsGraphViewTest, ALanguageChangeGivesTheAxesTheirCaptionsInTheNewLanguage)
+{
+    Open(0x1);
+    testing_support::ScopedLanguage german(":/translations/tavorlin_de.qm");
+    ASSERT_TRUE(german.Loaded());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(view.get(), &change);
+    EXPECT_EQ(Graph().AxisTitle(CGraphWnd::kAxisX), QStringLiteral("Zeit"));
+    EXPECT_EQ(Graph().AxisUnit(CGraphWnd::kAxisX), QStringLiteral("s"));
+    EXPECT_EQ(Graph().AxisTitle(CGraphWnd::kAxisY), QStringLiteral("Durchschnittliche Buslast"));
+    EXPECT_EQ(Graph().AxisUnit(CGraphWnd::kAxisY), QStringLiteral("Ø Buslast (%)"));
+    EXPECT_EQ(Graph().AxisFormat(CGraphWnd::kAxisX), 4);
+    EXPECT_EQ(Graph().AxisFormat(CGraphWnd::kAxisY), 4);
+}
+
 TEST_F(StatisticsGraphViewTest, TheTimeAxisReadsTheVisibleRangeInSeconds)
 {
     Open(0x1);

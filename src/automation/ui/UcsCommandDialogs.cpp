@@ -139,8 +139,8 @@ CUcsCommandDialog::CUcsCommandDialog(Kind kind, QWidget *parent) : QDialog(paren
         m_pLabel = Edit(this, 2, true, false);
         m_pTarget = Edit(this, 2, true, false);
         form->addRow(jumpName, m_pLabel);
-        form->addRow(Tr("Enter symbolic JUMP \nname for JUMP statement") + QStringLiteral("  ") + Tr("Jump to"),
-                     m_pTarget);
+        // One text, so that a language switch finds it whole.
+        form->addRow(Tr("Enter symbolic JUMP \nname for JUMP statement  Jump to"), m_pTarget);
         break;
     case End:
         setWindowTitle(Tr("UCS: End Command"));

@@ -57,9 +57,18 @@ QString RateText(double kbps)
 
 // The advanced buttons' texts, each with its own access key.
 const char *const kAdvancedTexts[12] = {
-    "&Advanced Configuration", "A&dvanced Configuration", "Ad&vanced Configuration", "Adva&nced Configuration",
-    "Advanc&ed Configuration", "Advanced C&onfiguration", "Advanced C&onfiguration", "Advanced C&onfiguration",
-    "Advanced C&onfiguration", "Advanced C&onfiguration", "Advanced C&onfiguration", "Advanced C&onfiguration",
+    QT_TRANSLATE_NOOP("CCANConfig", "&Advanced Configuration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "A&dvanced Configuration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Ad&vanced Configuration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Adva&nced Configuration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanc&ed Configuration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanced C&onfiguration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanced C&onfiguration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanced C&onfiguration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanced C&onfiguration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanced C&onfiguration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanced C&onfiguration"),
+    QT_TRANSLATE_NOOP("CCANConfig", "Advanced C&onfiguration"),
 };
 
 } // namespace

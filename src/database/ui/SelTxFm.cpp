@@ -107,7 +107,7 @@ CSelTxFm::CSelTxFm(ITransmitTableView &table, QWidget *parent) : QDialog(parent)
 void CSelTxFm::BuildControls()
 {
     setObjectName(QStringLiteral("CSelTxFm"));
-    setWindowTitle(QStringLiteral("Select Frames"));
+    setWindowTitle(tr("Select Frames"));
     m_cbChannel = new QComboBox(this);
     m_cbProtocol = new QComboBox(this);
     m_cbFrameType = new QComboBox(this);

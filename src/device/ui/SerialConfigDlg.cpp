@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 QComboBox *MakeCombo(bool editable, const QStringList &items)
@@ -23,11 +25,36 @@ QComboBox *MakeCombo(bool editable, const QStringList &items)
     c->addItems(items);
     return c;
 }
-// The first item whose text starts with prefix (exact when exact), or -1.
+// A list of named settings: each shown in the user's language, each keeping the English name that the settings
+// store (the parity by its first letter, the flow control as written).
+QComboBox *MakeNamedCombo(const std::initializer_list<std::pair<const char *, QString>> &items)
+{
+    auto *c = new QComboBox;
+    c->setEditable(true);
+    for (const auto &[value, shown] : items)
+        c->addItem(shown, QString::fromLatin1(value));
+    return c;
+}
+// The stored name of item i: its English name, or its text where it has none.
+QString ValueOfItem(const QComboBox *c, int i)
+{
+    const QVariant value = c->itemData(i);
+    return value.isValid() ? value.toString() : c->itemText(i);
+}
+// What the edit field names: the stored name of the item shown with that text, or the text as typed.
+QString ValueOfText(const QComboBox *c)
+{
+    const QString text = c->currentText();
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i) == text)
+            return ValueOfItem(c, i);
+    return text;
+}
+// The first item whose stored name starts with prefix (exact when exact), or -1.
 int FindItem(const QComboBox *c, const QString &text, bool exact)
 {
     for (int i = 0; i < c->count(); ++i) {
-        if (exact ? c->itemText(i) == text : c->itemText(i).startsWith(text))
+        if (exact ? ValueOfItem(c, i) == text : ValueOfItem(c, i).startsWith(text))
             return i;
     }
     return -1;
@@ -44,8 +71,9 @@ CSerialConfigDlg::CSerialConfigDlg(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Serial Port Configuration"));
     m_pComPort = MakeCombo(false, {"COM1", "COM2", "COM3", "COM4"});
     m_pStopBits = MakeCombo(true, {"1", "1.5", "2"});
-    m_pParity = MakeCombo(true, {"Even", "Odd", "None", "Mark", "Space"});
-    m_pFlowControl = MakeCombo(true, {"Hardware", "Xon/Xoff", "None"});
+    m_pParity = MakeNamedCombo(
+        {{"Even", tr("Even")}, {"Odd", tr("Odd")}, {"None", tr("None")}, {"Mark", tr("Mark")}, {"Space", tr("Space")}});
+    m_pFlowControl = MakeNamedCombo({{"Hardware", tr("Hardware")}, {"Xon/Xoff", tr("Xon/Xoff")}, {"None", tr("None")}});
     m_pDataBits = MakeCombo(true, {"4", "5", "6", "7", "8"});
     m_pBaudRate = MakeCombo(true, {"9600", "19200", "38400", "57600", "115200"});
     auto *group = new QGroupBox;
@@ -102,10 +130,10 @@ void CSerialConfigDlg::OnOK()
     s.nBaudRate = uint32_t(DecimalPrefix(m_pBaudRate->currentText()));
     s.nDataBits = uint32_t(DecimalPrefix(m_pDataBits->currentText()));
     s.fStopBits = float(std::atof(m_pStopBits->currentText().toLatin1().constData()));
-    const QString parity = m_pParity->currentText();
+    const QString parity = ValueOfText(m_pParity);
     if (!parity.isEmpty())
         s.cParity = parity.at(0).toLatin1();
-    s.strFlowControl = m_pFlowControl->currentText();
+    s.strFlowControl = ValueOfText(m_pFlowControl);
     g_bConfigModified = 1;
     accept();
 }

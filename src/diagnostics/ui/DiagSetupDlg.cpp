@@ -439,10 +439,10 @@ bool CDiagSetupDlg::OnInitDialog()
     const struct {
         QComboBox *combo;
         const char *tip;
-    } tips[4] = {{m_cbPhysicalId, "Right click to Add/Edit Physical Id"},
-                 {m_cbFunctionalId, "Right click to Add/Edit Functional Id"},
-                 {m_cbUsdtRespId, "Right click to Add/Edit USDT Id"},
-                 {m_cbUudtRespId, "Right click to Add/Edit UUDT Id"}};
+    } tips[4] = {{m_cbPhysicalId, QT_TR_NOOP("Right click to Add/Edit Physical Id")},
+                 {m_cbFunctionalId, QT_TR_NOOP("Right click to Add/Edit Functional Id")},
+                 {m_cbUsdtRespId, QT_TR_NOOP("Right click to Add/Edit USDT Id")},
+                 {m_cbUudtRespId, QT_TR_NOOP("Right click to Add/Edit UUDT Id")}};
     for (const auto &t : tips) {
         t.combo->setToolTip(tr(t.tip));
         t.combo->setStyleSheet(tipStyle);

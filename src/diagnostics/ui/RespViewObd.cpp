@@ -186,7 +186,7 @@ void CRespView::FillEcuComboFromPids()
     FillSorted(m_cbEcu, items);
     m_cbEcu->setEnabled(!items.isEmpty());
     if (items.isEmpty())
-        m_cbEcu->addItem(QStringLiteral("No Response"));
+        m_cbEcu->addItem(tr("No Response"));
 }
 
 void CRespView::FillEcuComboFromDtcs()
@@ -198,7 +198,7 @@ void CRespView::FillEcuComboFromDtcs()
     FillSorted(m_cbEcu, items);
     m_cbEcu->setEnabled(!items.isEmpty());
     if (items.isEmpty())
-        m_cbEcu->addItem(QStringLiteral("No Response"));
+        m_cbEcu->addItem(tr("No Response"));
 }
 
 void CRespView::FillIdCombo(uint8_t sid)
@@ -206,7 +206,7 @@ void CRespView::FillIdCombo(uint8_t sid)
     ObdEcuRecord *record = m_pObdEcuList->FindEcu(ParseHex(m_cbEcu->currentText()));
     m_cbId->clear();
     if (record == nullptr) {
-        m_cbId->addItem(QStringLiteral("No Response"));
+        m_cbId->addItem(tr("No Response"));
         m_cbId->setEnabled(false);
         return;
     }
@@ -435,7 +435,7 @@ void CRespView::FillEcuComboFromAnswers(bool threeDigits)
     FillSorted(m_cbEcu, items);
     m_cbEcu->setEnabled(!items.isEmpty());
     if (items.isEmpty())
-        m_cbEcu->addItem(QStringLiteral("No Response"));
+        m_cbEcu->addItem(tr("No Response"));
 }
 
 void CRespView::FillEcuComboFromRows()

@@ -18,7 +18,7 @@
 CChnlMapper::CChnlMapper(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CChnlMapper"));
-    setWindowTitle(QStringLiteral("Map Channels"));
+    setWindowTitle(tr("Map Channels"));
     m_lstMap = new CCoolListCtrl(this);
     framework::SetControlId(m_lstMap, 2293);
     auto *box = new QDialogButtonBox(this);

@@ -175,8 +175,7 @@ CTrigEnggVal::CTrigEnggVal(QWidget *parent) : QDialog(parent)
     unitCell->addWidget(m_pUnit);
     unitCell->addWidget(m_pInterpList);
     m_pDataFormat = List(signalGroup, "combo2134");
-    m_pDataFormat->addItems({QStringLiteral("DU-Vavezar / Motorola (forward)"), QStringLiteral("Intel"),
-                             QStringLiteral("Motorola (backward)")});
+    m_pDataFormat->addItems({tr("DU-Vavezar / Motorola (forward)"), tr("Intel"), tr("Motorola (backward)")});
     int row = 0;
     grid->addWidget(new QLabel(tr("Acronym"), signalGroup), row, 0);
     grid->addLayout(acronymCell, row, 1);

@@ -51,11 +51,19 @@ void Check(QRadioButton *on, QRadioButton *off)
     on->setChecked(true);
 }
 
-// Index of the entry equal to text without regard to case; -1 when none.
+// The schedule an entry names: the shown text, or for the "None" entry (shown in the user's language) the name the
+// configuration stores.
+QString ScheduleOf(const QComboBox *list, int i)
+{
+    const QVariant value = list->itemData(i);
+    return value.isValid() ? value.toString() : list->itemText(i);
+}
+
+// Index of the entry naming the schedule text without regard to case; -1 when none.
 int FindExact(const QComboBox *list, const QString &text)
 {
     for (int i = 0; i < list->count(); ++i)
-        if (QString::compare(list->itemText(i), text, Qt::CaseInsensitive) == 0)
+        if (QString::compare(ScheduleOf(list, i), text, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -63,7 +71,7 @@ int FindExact(const QComboBox *list, const QString &text)
 void AddSorted(QComboBox *list, const QString &text)
 {
     int at = 0;
-    while (at < list->count() && QString::compare(list->itemText(at), text, Qt::CaseInsensitive) <= 0)
+    while (at < list->count() && QString::compare(ScheduleOf(list, at), text, Qt::CaseInsensitive) <= 0)
         ++at;
     list->insertItem(at, text);
 }
@@ -240,7 +248,7 @@ void CLinAdvCfg::FillScheduleList()
 {
     const uint32_t ch = Channel();
     m_pSchedule->clear();
-    m_pSchedule->addItem(QStringLiteral("None"));
+    m_pSchedule->addItem(tr("None"), QStringLiteral("None"));
     for (const LdfScheduleTable &t : LdfParserOfChannel(ch).scheduleTables)
         if (FindExact(m_pSchedule, t.name) < 0)
             AddSorted(m_pSchedule, t.name);
@@ -407,7 +415,7 @@ void CLinAdvCfg::accept()
     SnapBusRate(&rate);
     g_fLinBaudRate = float(rate);
     if (m_pSchedule->currentIndex() >= 0) {
-        lin.SelectedSchedule = m_pSchedule->currentText();
+        lin.SelectedSchedule = ScheduleOf(m_pSchedule, m_pSchedule->currentIndex());
         g_strLinRunningSchedule = lin.SelectedSchedule;
     }
     if (g_abLinLdfChanged[ch] != 0) {

@@ -61,7 +61,7 @@ CLinEmulationConf::CLinEmulationConf(QWidget *parent) : QDialog(parent)
     line->setFrameShape(QFrame::HLine);
     grid->addWidget(line, 1, 0, 1, 5);
     for (int i = 0; i < kRows; ++i) {
-        m_apLabel[i] = new QLabel(QStringLiteral("NODE %1").arg(i + 1), m_pGroup);
+        m_apLabel[i] = new QLabel(tr("NODE %1").arg(i + 1), m_pGroup);
         m_apLabel[i]->setObjectName(QString::number(2900 + i));
         m_apEmulate[i] = new QCheckBox(tr("Yes"), m_pGroup);
         m_apEmulate[i]->setObjectName(QString::number(2916 + i));

@@ -28,10 +28,18 @@ struct GroupSpec {
 };
 // In the dialog's order: Normal and Trigger on top, Wakeup and Remote below.
 constexpr GroupSpec kGroups[4] = {
-    {"Normal Frame", 0, "Normal Transmit", 1, "Normal Receive"},
-    {"Trigger Frame", 4, "TriggerTransmit", 5, "Trigger Receive"},
-    {"Wakeup Frame", 2, "Wakeup Transmit", 3, "Wakeup Receive"},
-    {"Remote Frame", 6, "Remote Transmit", 7, "Remote Receive"},
+    {QT_TRANSLATE_NOOP("CColorConfigDialog", "Normal Frame"), 0,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "Normal Transmit"), 1,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "Normal Receive")},
+    {QT_TRANSLATE_NOOP("CColorConfigDialog", "Trigger Frame"), 4,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "TriggerTransmit"), 5,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "Trigger Receive")},
+    {QT_TRANSLATE_NOOP("CColorConfigDialog", "Wakeup Frame"), 2,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "Wakeup Transmit"), 3,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "Wakeup Receive")},
+    {QT_TRANSLATE_NOOP("CColorConfigDialog", "Remote Frame"), 6,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "Remote Transmit"), 7,
+     QT_TRANSLATE_NOOP("CColorConfigDialog", "Remote Receive")},
 };
 
 } // namespace
@@ -67,12 +75,12 @@ CColorConfigDialog::CColorConfigDialog(QWidget *parent) : QDialog(parent)
     const FrameColours current = FrameColours::FromViewMgr();
     for (int g = 0; g < 4; ++g) {
         const GroupSpec &spec = kGroups[g];
-        auto *box = new QGroupBox(QString::fromLatin1(spec.title), this);
+        auto *box = new QGroupBox(tr(spec.title), this);
         auto *layout = new QGridLayout(box);
         const int entries[2] = {spec.txEntry, spec.rxEntry};
         const char *labels[2] = {spec.txLabel, spec.rxLabel};
         for (int k = 0; k < 2; ++k) {
-            layout->addWidget(new QLabel(QString::fromLatin1(labels[k]), box), k, 0);
+            layout->addWidget(new QLabel(tr(labels[k]), box), k, 0);
             auto *button = new CColorButton(box);
             button->m_strDefaultText = QStringLiteral("Automatic");
             button->m_strCustomText = QStringLiteral("More Colors...");

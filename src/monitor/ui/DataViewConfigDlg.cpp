@@ -59,9 +59,9 @@ CDataViewConfigDlg::CDataViewConfigDlg(QWidget *parent) : QDialog(parent)
     tg->addWidget(new QLabel(tr("Time"), time), 0, 1);
     tg->addWidget(new QLabel(tr("Time"), time), 0, 3);
     tg->addWidget(new QLabel(tr("Color"), time), 0, 5);
-    const char *timeRows[3] = {"Fast", "Medium", "Slow"};
+    const char *timeRows[3] = {QT_TR_NOOP("Fast"), QT_TR_NOOP("Medium"), QT_TR_NOOP("Slow")};
     for (int r = 0; r < 3; ++r) {
-        tg->addWidget(new QLabel(QString::fromLatin1(timeRows[r]), time), r + 1, 0);
+        tg->addWidget(new QLabel(tr(timeRows[r]), time), r + 1, 0);
         tg->addWidget(m_apEdits[kFastStart + 2 * r], r + 1, 1);
         tg->addWidget(new QLabel(tr("ms"), time), r + 1, 2);
         tg->addWidget(m_apEdits[kFastEnd + 2 * r], r + 1, 3);
@@ -75,11 +75,12 @@ CDataViewConfigDlg::CDataViewConfigDlg(QWidget *parent) : QDialog(parent)
     rg->addWidget(new QLabel(tr("Byte"), range), 0, 1);
     rg->addWidget(new QLabel(tr("Byte"), range), 0, 2);
     rg->addWidget(new QLabel(tr("Color"), range), 0, 3);
-    const char *rangeRows[4] = {"Upper Range", "Middle-Upper Range", "Middle-Lower Range", "Lower Range"};
+    const char *rangeRows[4] = {QT_TR_NOOP("Upper Range"), QT_TR_NOOP("Middle-Upper Range"),
+                                QT_TR_NOOP("Middle-Lower Range"), QT_TR_NOOP("Lower Range")};
     const Edit highs[4] = {kUpperHigh, kMiddleUpperHigh, kMiddleLowerHigh, kLowerEnd};
     const Edit lows[4] = {kUpperStart, kMiddleUpperStart, kMiddleLowerStart, kLowerLow};
     for (int r = 0; r < 4; ++r) {
-        rg->addWidget(new QLabel(QString::fromLatin1(rangeRows[r]), range), r + 1, 0);
+        rg->addWidget(new QLabel(tr(rangeRows[r]), range), r + 1, 0);
         rg->addWidget(m_apEdits[highs[r]], r + 1, 1);
         rg->addWidget(m_apEdits[lows[r]], r + 1, 2);
         rg->addWidget(m_apCombos[kUpperColour + r], r + 1, 3);

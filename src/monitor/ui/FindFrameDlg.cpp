@@ -236,7 +236,8 @@ void CFindFrame::OpenFor(bool fromScrollingMonitor, uint32_t startRecord, IFindF
     const int channels = std::min<int>(TheApp().m_nChannelCount, 12);
     for (int i = 0; i < channels; ++i)
         m_pChannel->addItem(g_astrChannelNames[i]);
-    m_pChannel->addItem(QStringLiteral("Any"));
+    // Shown in the user's language; the search matches any channel by the name it keeps.
+    m_pChannel->addItem(tr("Any"), QStringLiteral("Any"));
     int channelIndex = 0;
     if (saved.bSaved != 0) {
         if (saved.nChannel == FindFrameSettings::kAnyChannel)
@@ -430,7 +431,8 @@ void CFindFrame::OnNibbleLevel()
 void CFindFrame::OnFindNext()
 {
     m_Search.m_strProtocol = m_pProtocol->currentText();
-    m_Search.m_strChannel = m_pChannel->currentText();
+    const QVariant channel = m_pChannel->currentData();
+    m_Search.m_strChannel = channel.isValid() ? channel.toString() : m_pChannel->currentText();
     m_Search.m_strIdText = m_pIdEdit->text();
     m_Search.m_Pattern = PatternFromButtons();
     m_Search.OnFindNext(m_pView);

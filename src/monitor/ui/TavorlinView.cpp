@@ -1,8 +1,10 @@
 #include "monitor/ui/TavorlinView.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/CaptureTimeBase.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
@@ -10,15 +12,13 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/controls/ColumnWidthRules.h"
+#include "framework/ui/ViewFrameTitle.h"
 #include "framework/ui/ViewRegistry.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "framework/ui/ViewFrameTitle.h"
-#include "app/CaptureTimeBase.h"
-#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -115,7 +115,7 @@ void SetChannelMapperRunner(ChannelMapperRunner runner)
 CTavorlinView::CTavorlinView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("OffLineBufferView"));
-    setWindowTitle(QStringLiteral("OffLine Buffer View"));
+    setWindowTitle(tr("OffLine Buffer View"));
     BuildForm();
 
     CViewMgr *vm = CViewMgr::GetInstance();

@@ -116,6 +116,22 @@
             <source>Auto 4 X Mode </source>
             <translation>Automatischer 4X-Modus </translation>
         </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Motorola (forward)</source>
+            <translation>Motorola (vorwärts)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (rückwärts)</translation>
+        </message>
     </context>
     <context>
         <name>CMainFrame</name>
@@ -4095,6 +4111,10 @@ Tavorlin is trying to connect with the Korvane.
 Tavorlin versucht, sich mit dem Korvane zu verbinden.
  Bitte warten...</translation>
         </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
     </context>
     <context>
         <name>CDiagSetupDlg</name>
@@ -4174,6 +4194,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Protocol mismatch. Select appropriate protocol in Hardware Configuration Dialog.</source>
             <translation>Protokoll passt nicht. Wählen Sie das passende Protokoll im Dialog Hardwarekonfiguration.</translation>
         </message>
+        <message>
+            <source>Right click to Add/Edit Physical Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der physikalischen ID</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit Functional Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der funktionalen ID</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit USDT Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der USDT-ID</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit UUDT Id</source>
+            <translation>Rechtsklick zum Hinzufügen/Bearbeiten der UUDT-ID</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
@@ -4220,6 +4256,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>&amp;Normal</source>
             <translation>&amp;Normal</translation>
+        </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>&amp;Remote</translation>
+        </message>
+        <message>
+            <source>Embedded Id - Description</source>
+            <translation>Eingebettete ID - Beschreibung</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -4283,6 +4331,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Data</source>
             <translation>Daten</translation>
         </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
     </context>
     <context>
         <name>CFuncAddrData</name>
@@ -4309,6 +4365,56 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Channel</source>
             <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Extended ID (in Hex)</source>
+            <translation>Erweiterte ID (Hex)</translation>
+        </message>
+        <message>
+            <source>Extended ID Description</source>
+            <translation>Beschreibung der erweiterten ID</translation>
+        </message>
+        <message>
+            <source>Functional ID (in Hex)</source>
+            <translation>Funktionale ID (Hex)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Extended ID</source>
+            <translation>Erweiterte ID</translation>
+        </message>
+        <message>
+            <source>Extended_ID Desc</source>
+            <translation>Beschr. erweiterte ID</translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>Funktionale ID</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>Unvollständige Daten</translation>
+        </message>
+        <message>
+            <source>Invalid HEX</source>
+            <translation>Ungültiger Hex-Wert</translation>
+        </message>
+        <message>
+            <source>Select a Functional Id to delete</source>
+            <translation>Wählen Sie eine zu löschende funktionale ID</translation>
+        </message>
+        <message>
+            <source>Warning message!</source>
+            <translation>Warnung!</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>Sie haben nicht auf Speichern geklickt, um die Daten in der Datenbank zu speichern.
+ Möchten Sie beenden, ohne die aktuellen Angaben zu speichern?</translation>
         </message>
     </context>
     <context>
@@ -4383,6 +4489,42 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Protocol</source>
             <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>&amp;Create New Frame</source>
+            <translation>Neuen Frame &amp;erstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Frame</source>
+            <translation>Frame &amp;löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>&amp;Remote</translation>
+        </message>
+        <message>
+            <source>Clone Frame</source>
+            <translation>Frame klonen</translation>
+        </message>
+        <message>
+            <source>Frame &amp;ID</source>
+            <translation>Frame-&amp;ID</translation>
+        </message>
+        <message>
+            <source>Frame(s)</source>
+            <translation>Frame(s)</translation>
+        </message>
+        <message>
+            <source>N&amp;ormal</source>
+            <translation>N&amp;ormal</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
         </message>
     </context>
     <context>
@@ -4538,6 +4680,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Download is successful!</source>
             <translation>Download war erfolgreich!</translation>
         </message>
+        <message>
+            <source>The download has not ended yet. Close the dialog now? Its result is then not shown, and monitoring is stopped.</source>
+            <translation>Der Download ist noch nicht beendet. Den Dialog jetzt schließen? Sein Ergebnis wird dann nicht angezeigt, und die Überwachung wird beendet.</translation>
+        </message>
     </context>
     <context>
         <name>CRawEdit</name>
@@ -4607,7 +4753,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         </message>
         <message>
             <source>Frame  ID</source>
-            <translation>Frame  ID</translation>
+            <translation>Frame-ID</translation>
         </message>
         <message>
             <source>Data Bytes</source>
@@ -4743,6 +4889,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>&amp;Display</source>
             <translation>&amp;Anzeigen</translation>
         </message>
+        <message>
+            <source>No Response</source>
+            <translation>Keine Antwort</translation>
+        </message>
     </context>
     <context>
         <name>CSelTxFm</name>
@@ -4761,6 +4911,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Frame</source>
             <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Select Frames</source>
+            <translation>Frames auswählen</translation>
         </message>
     </context>
     <context>
@@ -4792,6 +4946,30 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>&amp;Flow Control</source>
             <translation>&amp;Flusssteuerung</translation>
+        </message>
+        <message>
+            <source>Even</source>
+            <translation>Gerade</translation>
+        </message>
+        <message>
+            <source>Odd</source>
+            <translation>Ungerade</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Mark</source>
+            <translation>Markierung</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>Leerzeichen</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
         </message>
     </context>
     <context>
@@ -4859,6 +5037,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Stop Time</source>
             <translation>Stoppzeit</translation>
         </message>
+        <message>
+            <source>OffLine Buffer View</source>
+            <translation>Offline-Pufferansicht</translation>
+        </message>
     </context>
     <context>
         <name>CUcsMain</name>
@@ -4893,6 +5075,46 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>User Configured Scheduler</source>
             <translation>Benutzerdefinierter Scheduler</translation>
+        </message>
+        <message>
+            <source>   File Name</source>
+            <translation>   Dateiname</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Command</source>
+            <translation>Befehl &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>A&amp;dd Command</source>
+            <translation>Befehl &amp;hinzufügen</translation>
+        </message>
+        <message>
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message>
+            <source>Delete Co&amp;mmand</source>
+            <translation>Befehl &amp;löschen</translation>
+        </message>
+        <message>
+            <source>O&amp;pen</source>
+            <translation>Ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>Speichern un&amp;ter</translation>
+        </message>
+        <message>
+            <source>UCS Command</source>
+            <translation>UCS-Befehl</translation>
+        </message>
+        <message>
+            <source>UCS Script</source>
+            <translation>UCS-Skript</translation>
         </message>
     </context>
     <context>
@@ -4932,6 +5154,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Unit Description</source>
             <translation>Einheitenbeschreibung</translation>
+        </message>
+        <message>
+            <source>  Unit Name</source>
+            <translation>  Einheitenname</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -5223,6 +5457,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>10.4 (Kbps)</source>
             <translation>10.4 (Kbps)</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>Wählen Sie eine Busrate.</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgHbcc</name>
@@ -5298,6 +5536,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>&amp;Add</source>
             <translation>&amp;Hinzufügen</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>Wählen Sie eine Busrate.</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgDcx</name>
@@ -5360,6 +5602,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>10.4  ( Kbps )</source>
             <translation>10.4  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>Wählen Sie eine Busrate.</translation>
         </message>
     </context>
     <context>
@@ -5462,6 +5708,58 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Advanced Configuration</source>
             <translation>Erweiterte Konfiguration</translation>
         </message>
+        <message>
+            <source>&amp;Auto</source>
+            <translation>&amp;Automatisch</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation</source>
+            <translation>&amp;Emulation</translation>
+        </message>
+        <message>
+            <source>&amp;Master</source>
+            <translation>&amp;Master</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>&amp;Normal</translation>
+        </message>
+        <message>
+            <source>&amp;Slave</source>
+            <translation>&amp;Slave</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Konfiguration</translation>
+        </message>
+        <message>
+            <source>Emulation </source>
+            <translation>Emulation </translation>
+        </message>
+        <message>
+            <source>Kbps</source>
+            <translation>kBit/s</translation>
+        </message>
+        <message>
+            <source>Monitoring Mode</source>
+            <translation>Überwachungsmodus</translation>
+        </message>
+        <message>
+            <source>Select LDF File</source>
+            <translation>LDF-Datei auswählen</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>Zeitplan auswählen</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
     </context>
     <context>
         <name>CFrameIdComposer</name>
@@ -5558,6 +5856,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Frame Details</source>
             <translation>Frame-Details</translation>
+        </message>
+        <message>
+            <source>Required</source>
+            <translation>Erforderlich</translation>
+        </message>
+        <message>
+            <source>Not Required</source>
+            <translation>Nicht erforderlich</translation>
+        </message>
+        <message>
+            <source>Functional</source>
+            <translation>Funktional</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>Physikalisch</translation>
         </message>
     </context>
     <context>
@@ -5711,6 +6025,46 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Filter</source>
+            <translation>Filter &amp;löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Pass Frames</source>
+            <translation>Frames &amp;durchlassen</translation>
+        </message>
+        <message>
+            <source>Bloc&amp;k Frames</source>
+            <translation>Frames s&amp;perren</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>L&amp;eeren</translation>
+        </message>
+        <message>
+            <source>Channel Selection</source>
+            <translation>Kanalauswahl</translation>
+        </message>
+        <message>
+            <source>Ena&amp;ble Filtering</source>
+            <translation>Filter a&amp;ktivieren</translation>
+        </message>
+        <message>
+            <source>Filter Table</source>
+            <translation>Filtertabelle</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ope&amp;n</source>
+            <translation>Öff&amp;nen</translation>
+        </message>
+        <message>
+            <source>Unfiltered Frames Action</source>
+            <translation>Aktion für ungefilterte Frames</translation>
         </message>
     </context>
     <context>
@@ -6515,6 +6869,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Trigger On Engineering Value</source>
             <translation>Auslöser bei physikalischem Wert</translation>
         </message>
+        <message>
+            <source>DU-Vavezar / Motorola (forward)</source>
+            <translation>DU-Vavezar / Motorola (vorwärts)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (rückwärts)</translation>
+        </message>
     </context>
     <context>
         <name>CAddNewSignal</name>
@@ -6977,6 +7343,34 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Protocol</source>
             <translation>Protokoll</translation>
         </message>
+        <message>
+            <source>  Enable &amp;Frame      Responder</source>
+            <translation>  &amp;Frame-Responder aktivieren</translation>
+        </message>
+        <message>
+            <source>Delay (ms)</source>
+            <translation>Verzögerung (ms)</translation>
+        </message>
+        <message>
+            <source>Line/Hot Key  </source>
+            <translation>Zeile/Hotkey  </translation>
+        </message>
+        <message>
+            <source>Link to TFT</source>
+            <translation>Verknüpfung zur Sendetabelle</translation>
+        </message>
+        <message>
+            <source>MsgID</source>
+            <translation>MsgID</translation>
+        </message>
+        <message>
+            <source>NibData</source>
+            <translation>NibData</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CSignalDisplayDlg</name>
@@ -7081,6 +7475,10 @@ Name</translation>
         <message>
             <source>Edit W/Database</source>
             <translation>Bearbeiten mit Datenbank</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -8290,6 +8688,14 @@ Name</translation>
             <source>Interpretation</source>
             <translation>Interpretation</translation>
         </message>
+        <message>
+            <source>Add/Edit Interpretations</source>
+            <translation>Interpretationen hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>MergeDatabaseThreadProc</name>
@@ -8381,6 +8787,14 @@ Name</translation>
             <source>Protocol</source>
             <translation>Protokoll</translation>
         </message>
+        <message>
+            <source>Add/Edit Embedded Id</source>
+            <translation>Eingebettete ID hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
     </context>
     <context>
         <name>CAddEditFrmAcrnDiagSetup</name>
@@ -8391,6 +8805,60 @@ Name</translation>
         <message>
             <source>Frame Id</source>
             <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Add / Edit Functional Id</source>
+            <translation>Funktionale ID hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Add / Edit Functional Frame</source>
+            <translation>Funktionalen Frame hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
+            <source>Add / Edit Physical Id</source>
+            <translation>Physikalische ID hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
+            <source>Add USDT Frame</source>
+            <translation>USDT-Frame hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add UUDT Frame</source>
+            <translation>UUDT-Frame hinzufügen</translation>
+        </message>
+        <message>
+            <source>Edit USDT Frame</source>
+            <translation>USDT-Frame bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit UUDT Frame</source>
+            <translation>UUDT-Frame bearbeiten</translation>
+        </message>
+        <message>
+            <source>Frame Description already exists</source>
+            <translation>Die Frame-Beschreibung ist bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>Frame Description cannot be blank</source>
+            <translation>Die Frame-Beschreibung darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. Enter the Frame ID</source>
+            <translation>Die Frame-ID darf nicht leer sein. Geben Sie die Frame-ID ein</translation>
+        </message>
+        <message>
+            <source>Frame Id already exists</source>
+            <translation>Die Frame-ID ist bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Description. 
+Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>Ungültige Frame-Beschreibung. 
+Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
     </context>
     <context>
@@ -8419,6 +8887,18 @@ Name</translation>
             <source>Use Embedded Id</source>
             <translation>Eingebettete ID verwenden</translation>
         </message>
+        <message>
+            <source>Add Signal</source>
+            <translation>Signal hinzufügen</translation>
+        </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>Datentypbeschreibung</translation>
+        </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>Signallänge (Bits)</translation>
+        </message>
     </context>
     <context>
         <name>CISO29BitAdvancedConfig</name>
@@ -8437,6 +8917,58 @@ Name</translation>
         <message>
             <source>Source Address</source>
             <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration 29 Bit Identifier Viewer</source>
+            <translation>Erweiterte Konfiguration: Anzeige der 29-Bit-Kennungen</translation>
+        </message>
+        <message>
+            <source>Diagnostic Type</source>
+            <translation>Diagnosetyp</translation>
+        </message>
+        <message>
+            <source>Enhanced</source>
+            <translation>Erweitert</translation>
+        </message>
+        <message>
+            <source>ID Settings</source>
+            <translation>ID-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Legislated</source>
+            <translation>Gesetzlich</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration J1850 Identifier Viewer</source>
+            <translation>Erweiterte Konfiguration - J1850-Identifier-Anzeige</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be empty</source>
+            <translation>Die Zieladresse darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be less than 0 and greater that 7FF</source>
+            <translation>Die Zieladresse muss zwischen 0 und 7FF liegen</translation>
+        </message>
+        <message>
+            <source>Priority cannot be empty</source>
+            <translation>Die Priorität darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Priority cannot be less than 0 and greater that 7</source>
+            <translation>Die Priorität muss zwischen 0 und 7 liegen</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be empty</source>
+            <translation>Die Quelladresse darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be less than 0 and greater that 7FF</source>
+            <translation>Die Quelladresse muss zwischen 0 und 7FF liegen</translation>
         </message>
     </context>
     <context>
@@ -8457,6 +8989,34 @@ Name</translation>
             <source>Yes</source>
             <translation>Ja</translation>
         </message>
+        <message>
+            <source>Channel  Scan</source>
+            <translation>Kanalsuche</translation>
+        </message>
+        <message>
+            <source>Emulate On Korvane</source>
+            <translation>Auf Korvane emulieren</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Configuration</source>
+            <translation>LIN-Emulationskonfiguration</translation>
+        </message>
+        <message>
+            <source>NODE %1</source>
+            <translation>KNOTEN %1</translation>
+        </message>
+        <message>
+            <source>Node         Name</source>
+            <translation>Knotenname</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>Suchen</translation>
+        </message>
     </context>
     <context>
         <name>CSEDBit</name>
@@ -8471,6 +9031,14 @@ Name</translation>
         <message>
             <source>&amp;Insert</source>
             <translation>&amp;Einfügen</translation>
+        </message>
+        <message>
+            <source>Edit: BMP</source>
+            <translation>Bearbeiten: BMP</translation>
+        </message>
+        <message>
+            <source>Enumerated Signal List</source>
+            <translation>Liste der Aufzählungssignale</translation>
         </message>
     </context>
     <context>
@@ -8503,12 +9071,24 @@ Name</translation>
             <source>Offset</source>
             <translation>Offset</translation>
         </message>
+        <message>
+            <source>Scaled Data Type Signal</source>
+            <translation>Signal mit skaliertem Datentyp</translation>
+        </message>
     </context>
     <context>
         <name>CSinglePec</name>
         <message>
             <source>Unit Description</source>
             <translation>Einheitenbeschreibung</translation>
+        </message>
+        <message>
+            <source>Edit: SFP</source>
+            <translation>Bearbeiten: SFP</translation>
+        </message>
+        <message>
+            <source>Single Precision Floating Point</source>
+            <translation>Gleitkommazahl einfacher Genauigkeit</translation>
         </message>
     </context>
     <context>
@@ -8544,6 +9124,18 @@ Name</translation>
             <source>Start Byte</source>
             <translation>Startbyte</translation>
         </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>Datentypbeschreibung</translation>
+        </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>Signallänge (Bits)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CinsMsg</name>
@@ -8574,6 +9166,58 @@ Name</translation>
         <message>
             <source>Protocol</source>
             <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>&amp;Remote Frame</source>
+            <translation>&amp;Remote-Frame</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced</source>
+            <translation>Er&amp;weitert</translation>
+        </message>
+        <message>
+            <source>Add/&amp;Edit Signals</source>
+            <translation>Si&amp;gnale hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>Bytes</source>
+            <translation>Bytes</translation>
+        </message>
+        <message>
+            <source>Frame ID ( in Hex )</source>
+            <translation>Frame-ID ( Hex )</translation>
+        </message>
+        <message>
+            <source>If transmit periodically default Transmission Rate ( 0 - 30 sec)</source>
+            <translation>Standard-Senderate bei periodischem Senden ( 0 - 30 s)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>mSecs</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Embedded Id</source>
+            <translation>Eingebettete ID hinzufügen/be&amp;arbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Uses Embedded Id</source>
+            <translation>&amp;Verwendet eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Add/Edit DPIDs</source>
+            <translation>DPIDs hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>Insert Frame</source>
+            <translation>Frame einfügen</translation>
+        </message>
+        <message>
+            <source>Please enter no more than 44 characters.</source>
+            <translation>Bitte geben Sie höchstens 44 Zeichen ein.</translation>
         </message>
     </context>
     <context>
@@ -8632,6 +9276,58 @@ Name</translation>
         <message>
             <source>Time</source>
             <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Byte</source>
+            <translation>Byte</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Control Limits</source>
+            <translation>Änderung des Datenbytewerts bezogen auf die Kontrollgrenzen</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Time</source>
+            <translation>Änderung des Datenbytewerts bezogen auf die Zeit</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>Dez</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <translation>Schnell</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Langsam</translation>
+        </message>
+        <message>
+            <source>Upper Range</source>
+            <translation>Oberer Bereich</translation>
+        </message>
+        <message>
+            <source>Middle-Upper Range</source>
+            <translation>Mittlerer oberer Bereich</translation>
+        </message>
+        <message>
+            <source>Middle-Lower Range</source>
+            <translation>Mittlerer unterer Bereich</translation>
+        </message>
+        <message>
+            <source>Lower Range</source>
+            <translation>Unterer Bereich</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>s</translation>
         </message>
     </context>
     <context>
@@ -8692,6 +9388,26 @@ Name</translation>
             <source>Protocol</source>
             <translation>Protokoll</translation>
         </message>
+        <message>
+            <source>&amp;Find Next</source>
+            <translation>&amp;Weitersuchen</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>Byte %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Selection </source>
+            <translation>Auswahl </translation>
+        </message>
+        <message>
+            <source>Any</source>
+            <translation>Beliebig</translation>
+        </message>
     </context>
     <context>
         <name>CIsoSetupPage</name>
@@ -8739,6 +9455,266 @@ Name</translation>
             <source>&amp;Delete</source>
             <translation>&amp;Löschen</translation>
         </message>
+        <message>
+            <source>&amp;Response Required</source>
+            <translation>&amp;Antwort erforderlich</translation>
+        </message>
+        <message>
+            <source>Response Required</source>
+            <translation>Antwort erforderlich</translation>
+        </message>
+        <message>
+            <source>&amp;Diagnostic Session Type</source>
+            <translation>&amp;Diagnosesitzungstyp</translation>
+        </message>
+        <message>
+            <source>Sub &amp;Function</source>
+            <translation>&amp;Unterfunktion</translation>
+        </message>
+        <message>
+            <source>Sub-&amp;Function</source>
+            <translation>&amp;Unterfunktion</translation>
+        </message>
+        <message>
+            <source>&amp;Sub-Function</source>
+            <translation>&amp;Unterfunktion</translation>
+        </message>
+        <message>
+            <source>&amp;High Byte</source>
+            <translation>H&amp;igh-Byte</translation>
+        </message>
+        <message>
+            <source>&amp;Middle Byte</source>
+            <translation>&amp;Mittleres Byte</translation>
+        </message>
+        <message>
+            <source>&amp;Low Byte</source>
+            <translation>&amp;Low-Byte</translation>
+        </message>
+        <message>
+            <source>High Byte</source>
+            <translation>High-Byte</translation>
+        </message>
+        <message>
+            <source>Middle Byte</source>
+            <translation>Mittleres Byte</translation>
+        </message>
+        <message>
+            <source>Low Byte</source>
+            <translation>Low-Byte</translation>
+        </message>
+        <message>
+            <source>Group of DTC in Hex</source>
+            <translation>DTC-Gruppe (Hex)</translation>
+        </message>
+        <message>
+            <source>Parameter%1</source>
+            <translation>Parameter%1</translation>
+        </message>
+        <message>
+            <source>&amp;Record Data Identifier</source>
+            <translation>&amp;Datensatzkennung</translation>
+        </message>
+        <message>
+            <source>&amp;Length of Memory Size</source>
+            <translation>&amp;Länge der Speichergröße</translation>
+        </message>
+        <message>
+            <source>Length of &amp;Memory Address</source>
+            <translation>Länge der Speicher&amp;adresse</translation>
+        </message>
+        <message>
+            <source>&amp;Memory Address</source>
+            <translation>Spe&amp;icheradresse</translation>
+        </message>
+        <message>
+            <source>Memory Si&amp;ze</source>
+            <translation>Speicher&amp;größe</translation>
+        </message>
+        <message>
+            <source>Address And Length Format Identifier</source>
+            <translation>Kennung des Adress- und Längenformats</translation>
+        </message>
+        <message>
+            <source>Access Mode</source>
+            <translation>Zugriffsmodus</translation>
+        </message>
+        <message>
+            <source>Co&amp;mmunication Type</source>
+            <translation>Ko&amp;mmunikationstyp</translation>
+        </message>
+        <message>
+            <source>Control Type</source>
+            <translation>Steuerungstyp</translation>
+        </message>
+        <message>
+            <source>Node Identification Number</source>
+            <translation>Knotenkennnummer</translation>
+        </message>
+        <message>
+            <source>Periodic Record Data Identifier</source>
+            <translation>Periodische Datensatzkennung</translation>
+        </message>
+        <message>
+            <source>Responce Type</source>
+            <translation>Antworttyp</translation>
+        </message>
+        <message>
+            <source>Transmission Mode</source>
+            <translation>Übertragungsmodus</translation>
+        </message>
+        <message>
+            <source>Type&amp;1</source>
+            <translation>Typ&amp;1</translation>
+        </message>
+        <message>
+            <source>Type&amp;2</source>
+            <translation>Typ&amp;2</translation>
+        </message>
+        <message>
+            <source>&amp;Dynamically Defined Data Identifier</source>
+            <translation>&amp;Dynamisch definierte Datenkennung</translation>
+        </message>
+        <message>
+            <source>Length of Memory Address</source>
+            <translation>Länge der Speicheradresse</translation>
+        </message>
+        <message>
+            <source>Length of Memory Size</source>
+            <translation>Länge der Speichergröße</translation>
+        </message>
+        <message>
+            <source>Memory Address</source>
+            <translation>Speicheradresse</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Source Data</source>
+            <translation>Quelldaten</translation>
+        </message>
+        <message>
+            <source>Source Data Id</source>
+            <translation>Quelldaten-ID</translation>
+        </message>
+        <message>
+            <source>&amp;Data</source>
+            <translation>&amp;Daten</translation>
+        </message>
+        <message>
+            <source>Record Common Identifier Value in Hex</source>
+            <translation>Wert der gemeinsamen Datensatzkennung (Hex)</translation>
+        </message>
+        <message>
+            <source>&amp;Control Option Record</source>
+            <translation>Steuer&amp;optionsdatensatz</translation>
+        </message>
+        <message>
+            <source>&amp;Input Output Identifier</source>
+            <translation>&amp;Ein-/Ausgabekennung</translation>
+        </message>
+        <message>
+            <source>Control Enable &amp;Mask Record</source>
+            <translation>Datensatz der Freigabe&amp;maske</translation>
+        </message>
+        <message>
+            <source>Control Enable Mask</source>
+            <translation>Freigabemaske</translation>
+        </message>
+        <message>
+            <source>Control Option</source>
+            <translation>Steueroption</translation>
+        </message>
+        <message>
+            <source>Input Output ID</source>
+            <translation>Ein-/Ausgabe-ID</translation>
+        </message>
+        <message>
+            <source>&amp;Routine Control Type</source>
+            <translation>&amp;Routinensteuerungstyp</translation>
+        </message>
+        <message>
+            <source>Option Record</source>
+            <translation>Optionsdatensatz</translation>
+        </message>
+        <message>
+            <source>Routine Identifier</source>
+            <translation>Routinenkennung</translation>
+        </message>
+        <message>
+            <source>Block Sequence Counter</source>
+            <translation>Blockfolgezähler</translation>
+        </message>
+        <message>
+            <source>Transfer Request Parameter Record</source>
+            <translation>Parameterdatensatz der Übertragungsanfrage</translation>
+        </message>
+        <message>
+            <source>&amp;Transfer Request Parameter Record</source>
+            <translation>&amp;Parameterdatensatz der Übertragungsanfrage</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Access Type</source>
+            <translation>Zugriffstyp der Timing-Parameter</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Request Record</source>
+            <translation>Anfragedatensatz der Timing-Parameter</translation>
+        </message>
+        <message>
+            <source>Security &amp;Data Request Record in Hex</source>
+            <translation>&amp;Datensatz der Sicherheitsanfrage (Hex)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Control Option Record in Hex</source>
+            <translation>&amp;Optionsdatensatz der DTC-Einstellungssteuerung (Hex)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Type</source>
+            <translation>&amp;DTC-Einstellungstyp</translation>
+        </message>
+        <message>
+            <source>Event Type</source>
+            <translation>Ereignistyp</translation>
+        </message>
+        <message>
+            <source>Event Type Record</source>
+            <translation>Ereignistyp-Datensatz</translation>
+        </message>
+        <message>
+            <source>Event Window Time</source>
+            <translation>Ereignisfensterzeit</translation>
+        </message>
+        <message>
+            <source>Parameter (Bit 5 - 0 Definition)</source>
+            <translation>Parameter (Definition Bit 5 - 0)</translation>
+        </message>
+        <message>
+            <source>Service To Respond To Record</source>
+            <translation>Datensatz des zu beantwortenden Dienstes</translation>
+        </message>
+        <message>
+            <source>Storage Type (Bit 6 Definition)</source>
+            <translation>Speicherart (Definition Bit 6)</translation>
+        </message>
+        <message>
+            <source>Baudrate Identifer</source>
+            <translation>Baudratenkennung</translation>
+        </message>
+        <message>
+            <source>Link Baudrate Record</source>
+            <translation>Datensatz der Verbindungsbaudrate</translation>
+        </message>
+        <message>
+            <source>Link Control Type</source>
+            <translation>Verbindungssteuerungstyp</translation>
+        </message>
+        <message>
+            <source>&amp;Data Format Identifier</source>
+            <translation>&amp;Datenformatkennung</translation>
+        </message>
     </context>
     <context>
         <name>CVXKorvane</name>
@@ -8760,6 +9736,76 @@ Name</translation>
             <source>The label cannot hold a line end: the saved script could not read it back.</source>
             <translation>Die Marke darf kein Zeilenende enthalten: das gespeicherte Skript könnte sie nicht wieder lesen.</translation>
         </message>
+        <message>
+            <source>Count</source>
+            <translation>Anzahl</translation>
+        </message>
+        <message>
+            <source>Define symbolic JUMP 
+name for current line</source>
+            <translation>Symbolischen JUMP-
+Namen für die aktuelle Zeile festlegen</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement</source>
+            <translation>Symbolischen JUMP-
+Namen für die JUMP-Anweisung eingeben</translation>
+        </message>
+        <message>
+            <source>Jump to</source>
+            <translation>Springen zu</translation>
+        </message>
+        <message>
+            <source>Enter comments upto 50 maximum characters</source>
+            <translation>Kommentar eingeben (höchstens 50 Zeichen)</translation>
+        </message>
+        <message>
+            <source>Interval (1ms to 30000ms)</source>
+            <translation>Intervall (1 ms bis 30000 ms)</translation>
+        </message>
+        <message>
+            <source>Interval in 1ms to 30000ms</source>
+            <translation>Intervall von 1 ms bis 30000 ms</translation>
+        </message>
+        <message>
+            <source>Name of current line</source>
+            <translation>Name der aktuellen Zeile</translation>
+        </message>
+        <message>
+            <source>Symbolic current line label for End Command</source>
+            <translation>Symbolische Marke der aktuellen Zeile für den End-Befehl</translation>
+        </message>
+        <message>
+            <source>TFT Line #, Frame Name (ID) </source>
+            <translation>Sendetabellenzeile #, Frame-Name (ID) </translation>
+        </message>
+        <message>
+            <source>UCS: Comment/Insert a Blank Line</source>
+            <translation>UCS: Kommentar/Leerzeile einfügen</translation>
+        </message>
+        <message>
+            <source>UCS: End Command</source>
+            <translation>UCS: End-Befehl</translation>
+        </message>
+        <message>
+            <source>UCS: Jump</source>
+            <translation>UCS: Sprung</translation>
+        </message>
+        <message>
+            <source>UCS: Output</source>
+            <translation>UCS: Ausgabe</translation>
+        </message>
+        <message>
+            <source>UCS: Wait</source>
+            <translation>UCS: Warten</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement  Jump to</source>
+            <translation>Symbolischen JUMP-
+Namen für die JUMP-Anweisung eingeben  Springen zu</translation>
+        </message>
     </context>
     <context>
         <name>CUcsCommandDialog</name>
@@ -8780,6 +9826,359 @@ Name</translation>
         <message>
             <source>The element %1 has the %2 &quot;%3&quot;: it must be a whole number from 0 to %4.</source>
             <translation>Das Element %1 hat den %2 „%3“: er muss eine ganze Zahl von 0 bis %4 sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CASCII</name>
+        <message>
+            <source>Edit: ASC</source>
+            <translation>Bearbeiten: ASC</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBCD</name>
+        <message>
+            <source>Edit: BCD</source>
+            <translation>Bearbeiten: BCD</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBOOLEAN</name>
+        <message>
+            <source>Edit: BLN</source>
+            <translation>Bearbeiten: BLN</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSED</name>
+        <message>
+            <source>Edit: ENM</source>
+            <translation>Bearbeiten: ENM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaleDlg</name>
+        <message>
+            <source>Edit: SNM</source>
+            <translation>Bearbeiten: SNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUnmDlg</name>
+        <message>
+            <source>Edit: UNM</source>
+            <translation>Bearbeiten: UNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChnlMapper</name>
+        <message>
+            <source>Map Channels</source>
+            <translation>Kanäle zuordnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorConfigDialog</name>
+        <message>
+            <source>Normal Frame</source>
+            <translation>Normaler Frame</translation>
+        </message>
+        <message>
+            <source>Normal Transmit</source>
+            <translation>Normal gesendet</translation>
+        </message>
+        <message>
+            <source>Normal Receive</source>
+            <translation>Normal empfangen</translation>
+        </message>
+        <message>
+            <source>Trigger Frame</source>
+            <translation>Trigger-Frame</translation>
+        </message>
+        <message>
+            <source>TriggerTransmit</source>
+            <translation>Trigger gesendet</translation>
+        </message>
+        <message>
+            <source>Trigger Receive</source>
+            <translation>Trigger empfangen</translation>
+        </message>
+        <message>
+            <source>Wakeup Frame</source>
+            <translation>Wakeup-Frame</translation>
+        </message>
+        <message>
+            <source>Wakeup Transmit</source>
+            <translation>Wakeup gesendet</translation>
+        </message>
+        <message>
+            <source>Wakeup Receive</source>
+            <translation>Wakeup empfangen</translation>
+        </message>
+        <message>
+            <source>Remote Frame</source>
+            <translation>Remote-Frame</translation>
+        </message>
+        <message>
+            <source>Remote Transmit</source>
+            <translation>Remote gesendet</translation>
+        </message>
+        <message>
+            <source>Remote Receive</source>
+            <translation>Remote empfangen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LDFErrorLog</name>
+        <message>
+            <source>Enable Log File</source>
+            <translation>Protokolldatei aktivieren</translation>
+        </message>
+        <message>
+            <source>LDF Error Log</source>
+            <translation>LDF-Fehlerprotokoll</translation>
+        </message>
+        <message>
+            <source>LDF Error Log Path is not selected</source>
+            <translation>Der Pfad des LDF-Fehlerprotokolls ist nicht ausgewählt</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCANConfig</name>
+        <message>
+            <source>&amp;TCP/IP Configuration</source>
+            <translation>&amp;TCP/IP-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced Configuration</source>
+            <translation>&amp;Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>A&amp;dvanced Configuration</source>
+            <translation>E&amp;rweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced Configuration</source>
+            <translation>Er&amp;weiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Adva&amp;nced Configuration</source>
+            <translation>Erwe&amp;iterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Advanc&amp;ed Configuration</source>
+            <translation>Erweit&amp;erte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Advanced C&amp;onfiguration</source>
+            <translation>Erweiterte &amp;Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphFrame</name>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>Graph List</source>
+            <translation>Graphenliste</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPanel</name>
+        <message>
+            <source>&amp;Configure Graph</source>
+            <translation>Graph &amp;konfigurieren</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Gitter</translation>
+        </message>
+        <message>
+            <source>&amp;Point marks</source>
+            <translation>&amp;Punktmarken</translation>
+        </message>
+        <message>
+            <source>&amp;Scatter graph</source>
+            <translation>&amp;Streudiagramm</translation>
+        </message>
+        <message>
+            <source>&amp;Trace mouse coordinates</source>
+            <translation>Maus&amp;koordinaten verfolgen</translation>
+        </message>
+        <message>
+            <source>Configure Graph</source>
+            <translation>Graph konfigurieren</translation>
+        </message>
+        <message>
+            <source>Fit</source>
+            <translation>Einpassen</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>Seite</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPropertyPage</name>
+        <message>
+            <source>Coordinates range</source>
+            <translation>Koordinatenbereich</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Gitter</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Bitte geben Sie eine Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Point marks</source>
+            <translation>Punktmarken</translation>
+        </message>
+        <message>
+            <source>Trace Mouse coordinates</source>
+            <translation>Mauskoordinaten verfolgen</translation>
+        </message>
+        <message>
+            <source>X max </source>
+            <translation>X max </translation>
+        </message>
+        <message>
+            <source>X min</source>
+            <translation>X min</translation>
+        </message>
+        <message>
+            <source>Y max</source>
+            <translation>Y max</translation>
+        </message>
+        <message>
+            <source>Y min</source>
+            <translation>Y min</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphWnd</name>
+        <message>
+            <source>Graphs</source>
+            <translation>Graphen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphicsPropertyPage</name>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message>
+            <source>Show all</source>
+            <translation>Alle anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointListModel</name>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointViewBar</name>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatistics_Graph</name>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>&amp;Automatisch skalieren</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>Nach &amp;unten</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>Na&amp;ch oben</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>ABL (%)</source>
+            <translation>Ø Buslast (%)</translation>
+        </message>
+        <message>
+            <source>Average Bus Load</source>
+            <translation>Durchschnittliche Buslast</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Z--&amp;In</source>
+            <translation>Ver&amp;größern</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>Ver&amp;kleinern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CObdSetupPage</name>
+        <message>
+            <source>ALL</source>
+            <translation>ALLE</translation>
         </message>
     </context>
 </TS>

@@ -116,6 +116,22 @@
             <source>Auto 4 X Mode </source>
             <translation>自動 4X モード </translation>
         </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Motorola (forward)</source>
+            <translation>Motorola (順方向)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (逆方向)</translation>
+        </message>
     </context>
     <context>
         <name>CMainFrame</name>
@@ -4095,6 +4111,10 @@ Tavorlin is trying to connect with the Korvane.
 Tavorlin は Korvane に接続しようとしています。
  お待ちください...</translation>
         </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>お待ちください...</translation>
+        </message>
     </context>
     <context>
         <name>CDiagSetupDlg</name>
@@ -4174,6 +4194,22 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Protocol mismatch. Select appropriate protocol in Hardware Configuration Dialog.</source>
             <translation>プロトコルが一致しません。ハードウェア構成ダイアログで適切なプロトコルを選択してください。</translation>
         </message>
+        <message>
+            <source>Right click to Add/Edit Physical Id</source>
+            <translation>右クリックで物理IDを追加/編集</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit Functional Id</source>
+            <translation>右クリックでファンクショナルIDを追加/編集</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit USDT Id</source>
+            <translation>右クリックでUSDT IDを追加/編集</translation>
+        </message>
+        <message>
+            <source>Right click to Add/Edit UUDT Id</source>
+            <translation>右クリックでUUDT IDを追加/編集</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
@@ -4220,6 +4256,18 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>&amp;Normal</source>
             <translation>通常(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>リモート(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Embedded Id - Description</source>
+            <translation>埋め込みID - 説明</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -4273,7 +4321,7 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
         <message>
             <source>Signal Information</source>
-            <translation>シグナル情報</translation>
+            <translation>シグナルの情報</translation>
         </message>
         <message>
             <source>Signal</source>
@@ -4282,6 +4330,14 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Data</source>
             <translation>データ</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリID</translation>
         </message>
     </context>
     <context>
@@ -4309,6 +4365,56 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Channel</source>
             <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Extended ID (in Hex)</source>
+            <translation>拡張ID (16進)</translation>
+        </message>
+        <message>
+            <source>Extended ID Description</source>
+            <translation>拡張IDの説明</translation>
+        </message>
+        <message>
+            <source>Functional ID (in Hex)</source>
+            <translation>ファンクショナルID (16進)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Extended ID</source>
+            <translation>拡張ID</translation>
+        </message>
+        <message>
+            <source>Extended_ID Desc</source>
+            <translation>拡張IDの説明</translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>ファンクショナルID</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>不完全なデータ</translation>
+        </message>
+        <message>
+            <source>Invalid HEX</source>
+            <translation>無効な16進値</translation>
+        </message>
+        <message>
+            <source>Select a Functional Id to delete</source>
+            <translation>削除するファンクショナルIDを選択してください</translation>
+        </message>
+        <message>
+            <source>Warning message!</source>
+            <translation>警告メッセージ!</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>データベースにデータを保存する保存ボタンがクリックされていません。
+ 現在の情報を保存せずに終了しますか?</translation>
         </message>
     </context>
     <context>
@@ -4383,6 +4489,42 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Protocol</source>
             <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>&amp;Create New Frame</source>
+            <translation>新規フレーム作成(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Frame</source>
+            <translation>フレーム削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Remote</source>
+            <translation>リモート(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Clone Frame</source>
+            <translation>フレーム複製</translation>
+        </message>
+        <message>
+            <source>Frame &amp;ID</source>
+            <translation>フレームID(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Frame(s)</source>
+            <translation>フレーム一覧</translation>
+        </message>
+        <message>
+            <source>N&amp;ormal</source>
+            <translation>通常(&amp;O)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>並べ替え</translation>
         </message>
     </context>
     <context>
@@ -4537,6 +4679,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Download is successful!</source>
             <translation>ダウンロードに成功しました!</translation>
+        </message>
+        <message>
+            <source>The download has not ended yet. Close the dialog now? Its result is then not shown, and monitoring is stopped.</source>
+            <translation>ダウンロードはまだ終了していません。今すぐダイアログを閉じますか? その結果は表示されず、モニタリングは停止されます。</translation>
         </message>
     </context>
     <context>
@@ -4743,6 +4889,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>&amp;Display</source>
             <translation>表示(&amp;D)</translation>
         </message>
+        <message>
+            <source>No Response</source>
+            <translation>応答なし</translation>
+        </message>
     </context>
     <context>
         <name>CSelTxFm</name>
@@ -4761,6 +4911,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Frame</source>
             <translation>フレーム</translation>
+        </message>
+        <message>
+            <source>Select Frames</source>
+            <translation>フレームの選択</translation>
         </message>
     </context>
     <context>
@@ -4792,6 +4946,30 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>&amp;Flow Control</source>
             <translation>フロー制御(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Even</source>
+            <translation>偶数</translation>
+        </message>
+        <message>
+            <source>Odd</source>
+            <translation>奇数</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Mark</source>
+            <translation>マーク</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>スペース</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>ハードウェア</translation>
         </message>
     </context>
     <context>
@@ -4859,6 +5037,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Stop Time</source>
             <translation>停止時刻</translation>
         </message>
+        <message>
+            <source>OffLine Buffer View</source>
+            <translation>オフラインバッファビュー</translation>
+        </message>
     </context>
     <context>
         <name>CUcsMain</name>
@@ -4893,6 +5075,70 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>User Configured Scheduler</source>
             <translation>ユーザー構成スケジューラ</translation>
+        </message>
+        <message>
+            <source>   File Name</source>
+            <translation>ファイル名</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Command</source>
+            <translation>コマンドの編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>新規(&amp;N)</translation>
+        </message>
+        <message>
+            <source>A&amp;dd Command</source>
+            <translation>コマンドの追加(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Comments</source>
+            <translation>コメント欄</translation>
+        </message>
+        <message>
+            <source>Delete Co&amp;mmand</source>
+            <translation>コマンドの削除(&amp;M)</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Jump</source>
+            <translation>ジャンプ</translation>
+        </message>
+        <message>
+            <source>O&amp;pen</source>
+            <translation>開く(&amp;P)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>出力</translation>
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>名前を付けて保存(&amp;A)</translation>
+        </message>
+        <message>
+            <source>UCS Command</source>
+            <translation>UCSコマンド</translation>
+        </message>
+        <message>
+            <source>UCS Script</source>
+            <translation>UCSスクリプト</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>待機</translation>
         </message>
     </context>
     <context>
@@ -4932,6 +5178,18 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Unit Description</source>
             <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>  Unit Name</source>
+            <translation>単位名</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
         </message>
     </context>
     <context>
@@ -5223,6 +5481,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>10.4 (Kbps)</source>
             <translation>10.4 (Kbps)</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>バスレートを選択してください。</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgHbcc</name>
@@ -5298,6 +5560,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>&amp;Add</source>
             <translation>追加(&amp;A)</translation>
         </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>バスレートを選択してください。</translation>
+        </message>
     </context>
     <context>
         <name>CJ1850AdvCfgDcx</name>
@@ -5360,6 +5626,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>10.4  ( Kbps )</source>
             <translation>10.4  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>Select a Bus Rate.</source>
+            <translation>バスレートを選択してください。</translation>
         </message>
     </context>
     <context>
@@ -5462,6 +5732,58 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Advanced Configuration</source>
             <translation>詳細設定</translation>
         </message>
+        <message>
+            <source>&amp;Auto</source>
+            <translation>自動(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation</source>
+            <translation>エミュレーション(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Master</source>
+            <translation>マスタ(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>通常(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Slave</source>
+            <translation>スレーブ(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Emulation </source>
+            <translation>エミュレーション </translation>
+        </message>
+        <message>
+            <source>Kbps</source>
+            <translation>Kbps</translation>
+        </message>
+        <message>
+            <source>Monitoring Mode</source>
+            <translation>モニタリングモード</translation>
+        </message>
+        <message>
+            <source>Select LDF File</source>
+            <translation>LDFファイルの選択</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>スケジュールの選択</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
     </context>
     <context>
         <name>CFrameIdComposer</name>
@@ -5558,6 +5880,22 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Frame Details</source>
             <translation>フレームの詳細</translation>
+        </message>
+        <message>
+            <source>Required</source>
+            <translation>必要</translation>
+        </message>
+        <message>
+            <source>Not Required</source>
+            <translation>不要</translation>
+        </message>
+        <message>
+            <source>Functional</source>
+            <translation>機能</translation>
+        </message>
+        <message>
+            <source>Physical</source>
+            <translation>物理</translation>
         </message>
     </context>
     <context>
@@ -5711,6 +6049,46 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Filter</source>
+            <translation>フィルタの削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Pass Frames</source>
+            <translation>フレームを通過させる(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Bloc&amp;k Frames</source>
+            <translation>フレームをブロックする(&amp;K)</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>クリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Channel Selection</source>
+            <translation>チャネルの選択</translation>
+        </message>
+        <message>
+            <source>Ena&amp;ble Filtering</source>
+            <translation>フィルタを有効にする(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Filter Table</source>
+            <translation>フィルタテーブル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ope&amp;n</source>
+            <translation>開く(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Unfiltered Frames Action</source>
+            <translation>フィルタされないフレームの扱い</translation>
         </message>
     </context>
     <context>
@@ -6515,6 +6893,18 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Trigger On Engineering Value</source>
             <translation>物理値トリガ</translation>
         </message>
+        <message>
+            <source>DU-Vavezar / Motorola (forward)</source>
+            <translation>DU-Vavezar / Motorola (順方向)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (逆方向)</translation>
+        </message>
     </context>
     <context>
         <name>CAddNewSignal</name>
@@ -6977,6 +7367,34 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Protocol</source>
             <translation>プロトコル</translation>
         </message>
+        <message>
+            <source>  Enable &amp;Frame      Responder</source>
+            <translation>フレームレスポンダを有効にする(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Delay (ms)</source>
+            <translation>遅延 (ms)</translation>
+        </message>
+        <message>
+            <source>Line/Hot Key  </source>
+            <translation>行/ホットキー</translation>
+        </message>
+        <message>
+            <source>Link to TFT</source>
+            <translation>TFTへのリンク</translation>
+        </message>
+        <message>
+            <source>MsgID</source>
+            <translation>メッセージID</translation>
+        </message>
+        <message>
+            <source>NibData</source>
+            <translation>ニブルデータ</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CSignalDisplayDlg</name>
@@ -7081,6 +7499,10 @@ Name</source>
         <message>
             <source>Edit W/Database</source>
             <translation>データベースで編集</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -8290,6 +8712,14 @@ Name</source>
             <source>Interpretation</source>
             <translation>解釈</translation>
         </message>
+        <message>
+            <source>Add/Edit Interpretations</source>
+            <translation>解釈の追加/編集</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>MergeDatabaseThreadProc</name>
@@ -8381,6 +8811,14 @@ Name</source>
             <source>Protocol</source>
             <translation>プロトコル</translation>
         </message>
+        <message>
+            <source>Add/Edit Embedded Id</source>
+            <translation>埋め込みIDの追加/編集</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>16進</translation>
+        </message>
     </context>
     <context>
         <name>CAddEditFrmAcrnDiagSetup</name>
@@ -8391,6 +8829,60 @@ Name</source>
         <message>
             <source>Frame Id</source>
             <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Add / Edit Functional Id</source>
+            <translation>ファンクショナルIDの追加 / 編集</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Add / Edit Functional Frame</source>
+            <translation>ファンクショナルフレームの追加 / 編集</translation>
+        </message>
+        <message>
+            <source>Add / Edit Physical Id</source>
+            <translation>物理IDの追加 / 編集</translation>
+        </message>
+        <message>
+            <source>Add USDT Frame</source>
+            <translation>USDTフレームの追加</translation>
+        </message>
+        <message>
+            <source>Add UUDT Frame</source>
+            <translation>UUDTフレームの追加</translation>
+        </message>
+        <message>
+            <source>Edit USDT Frame</source>
+            <translation>USDTフレームの編集</translation>
+        </message>
+        <message>
+            <source>Edit UUDT Frame</source>
+            <translation>UUDTフレームの編集</translation>
+        </message>
+        <message>
+            <source>Frame Description already exists</source>
+            <translation>フレームの説明は既に存在します</translation>
+        </message>
+        <message>
+            <source>Frame Description cannot be blank</source>
+            <translation>フレームの説明は空にできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. Enter the Frame ID</source>
+            <translation>フレームIDは空にできません。フレームIDを入力してください</translation>
+        </message>
+        <message>
+            <source>Frame Id already exists</source>
+            <translation>フレームIDは既に存在します</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Description. 
+Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>フレームの説明が無効です。 
+使用できる文字は A-Z, a-z, ' ', 0-9, '_' のみです。</translation>
         </message>
     </context>
     <context>
@@ -8419,6 +8911,18 @@ Name</source>
             <source>Use Embedded Id</source>
             <translation>埋め込みIDを使用</translation>
         </message>
+        <message>
+            <source>Add Signal</source>
+            <translation>信号の追加</translation>
+        </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>データ型の説明</translation>
+        </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>信号の長さ (ビット)</translation>
+        </message>
     </context>
     <context>
         <name>CISO29BitAdvancedConfig</name>
@@ -8437,6 +8941,58 @@ Name</source>
         <message>
             <source>Source Address</source>
             <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration 29 Bit Identifier Viewer</source>
+            <translation>詳細構成 29ビット識別子ビューア</translation>
+        </message>
+        <message>
+            <source>Diagnostic Type</source>
+            <translation>診断の種類</translation>
+        </message>
+        <message>
+            <source>Enhanced</source>
+            <translation>拡張</translation>
+        </message>
+        <message>
+            <source>ID Settings</source>
+            <translation>ID設定</translation>
+        </message>
+        <message>
+            <source>Legislated</source>
+            <translation>法規</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration J1850 Identifier Viewer</source>
+            <translation>詳細設定 J1850識別子ビューア</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be empty</source>
+            <translation>宛先アドレスは空にできません</translation>
+        </message>
+        <message>
+            <source>Destination Address cannot be less than 0 and greater that 7FF</source>
+            <translation>宛先アドレスは0から7FFの間にしてください</translation>
+        </message>
+        <message>
+            <source>Priority cannot be empty</source>
+            <translation>優先度は空にできません</translation>
+        </message>
+        <message>
+            <source>Priority cannot be less than 0 and greater that 7</source>
+            <translation>優先度は0から7の間にしてください</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be empty</source>
+            <translation>送信元アドレスは空にできません</translation>
+        </message>
+        <message>
+            <source>Source Address cannot be less than 0 and greater that 7FF</source>
+            <translation>送信元アドレスは0から7FFの間にしてください</translation>
         </message>
     </context>
     <context>
@@ -8457,6 +9013,34 @@ Name</source>
             <source>Yes</source>
             <translation>はい</translation>
         </message>
+        <message>
+            <source>Channel  Scan</source>
+            <translation>チャネルスキャン</translation>
+        </message>
+        <message>
+            <source>Emulate On Korvane</source>
+            <translation>Korvaneでエミュレート</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Configuration</source>
+            <translation>LINエミュレーション構成</translation>
+        </message>
+        <message>
+            <source>Node         Name</source>
+            <translation>ノード名</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation>スキャン</translation>
+        </message>
+        <message>
+            <source>NODE %1</source>
+            <translation>ノード %1</translation>
+        </message>
     </context>
     <context>
         <name>CSEDBit</name>
@@ -8471,6 +9055,14 @@ Name</source>
         <message>
             <source>&amp;Insert</source>
             <translation>挿入(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Edit: BMP</source>
+            <translation>編集: BMP</translation>
+        </message>
+        <message>
+            <source>Enumerated Signal List</source>
+            <translation>列挙信号のリスト</translation>
         </message>
     </context>
     <context>
@@ -8503,12 +9095,24 @@ Name</source>
             <source>Offset</source>
             <translation>オフセット</translation>
         </message>
+        <message>
+            <source>Scaled Data Type Signal</source>
+            <translation>スケーリングデータ型の信号</translation>
+        </message>
     </context>
     <context>
         <name>CSinglePec</name>
         <message>
             <source>Unit Description</source>
             <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>Edit: SFP</source>
+            <translation>編集: SFP</translation>
+        </message>
+        <message>
+            <source>Single Precision Floating Point</source>
+            <translation>単精度浮動小数点</translation>
         </message>
     </context>
     <context>
@@ -8544,6 +9148,18 @@ Name</source>
             <source>Start Byte</source>
             <translation>開始バイト</translation>
         </message>
+        <message>
+            <source>Length of signal (bits)</source>
+            <translation>信号の長さ (ビット)</translation>
+        </message>
+        <message>
+            <source>Data Type Description</source>
+            <translation>データ型の説明</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>CinsMsg</name>
@@ -8574,6 +9190,58 @@ Name</source>
         <message>
             <source>Protocol</source>
             <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Embedded Id</source>
+            <translation>埋め込みIDの追加/編集(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Remote Frame</source>
+            <translation>リモートフレーム(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Uses Embedded Id</source>
+            <translation>埋め込みIDを使用(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced</source>
+            <translation>詳細(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Add/&amp;Edit Signals</source>
+            <translation>信号の追加/編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Bytes</source>
+            <translation>バイト</translation>
+        </message>
+        <message>
+            <source>Frame ID ( in Hex )</source>
+            <translation>フレームID (16進)</translation>
+        </message>
+        <message>
+            <source>If transmit periodically default Transmission Rate ( 0 - 30 sec)</source>
+            <translation>周期送信時の既定の送信レート (0 - 30 秒)</translation>
+        </message>
+        <message>
+            <source>Insert Frame</source>
+            <translation>フレームの挿入</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>mSecs</source>
+            <translation>ミリ秒</translation>
+        </message>
+        <message>
+            <source>Add/Edit DPIDs</source>
+            <translation>DPIDの追加/編集</translation>
+        </message>
+        <message>
+            <source>Please enter no more than 44 characters.</source>
+            <translation>44文字以内で入力してください。</translation>
         </message>
     </context>
     <context>
@@ -8632,6 +9300,58 @@ Name</source>
         <message>
             <source>Time</source>
             <translation>時間</translation>
+        </message>
+        <message>
+            <source>Byte</source>
+            <translation>バイト</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Control Limits</source>
+            <translation>管理限界に対するデータバイト値の変化</translation>
+        </message>
+        <message>
+            <source>Data Byte Value Change with respect to Time</source>
+            <translation>時間に対するデータバイト値の変化</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>10進</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <translation>高速</translation>
+        </message>
+        <message>
+            <source>Lower Range</source>
+            <translation>下位範囲</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中速</translation>
+        </message>
+        <message>
+            <source>Middle-Lower Range</source>
+            <translation>中下位範囲</translation>
+        </message>
+        <message>
+            <source>Middle-Upper Range</source>
+            <translation>中上位範囲</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>低速</translation>
+        </message>
+        <message>
+            <source>Upper Range</source>
+            <translation>上位範囲</translation>
         </message>
     </context>
     <context>
@@ -8692,6 +9412,26 @@ Name</source>
             <source>Protocol</source>
             <translation>プロトコル</translation>
         </message>
+        <message>
+            <source>&amp;Find Next</source>
+            <translation>次を検索(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>バイト %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Selection </source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Any</source>
+            <translation>任意</translation>
+        </message>
     </context>
     <context>
         <name>CIsoSetupPage</name>
@@ -8739,6 +9479,266 @@ Name</source>
             <source>&amp;Delete</source>
             <translation>削除(&amp;D)</translation>
         </message>
+        <message>
+            <source>&amp;Response Required</source>
+            <translation>応答が必要(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Response Required</source>
+            <translation>応答が必要</translation>
+        </message>
+        <message>
+            <source>&amp;Control Option Record</source>
+            <translation>制御オプションレコード(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Control Option Record in Hex</source>
+            <translation>DTC設定制御オプションレコード (16進)(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;DTC Setting Type</source>
+            <translation>DTC設定タイプ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Data</source>
+            <translation>データ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Diagnostic Session Type</source>
+            <translation>診断セッションタイプ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Dynamically Defined Data Identifier</source>
+            <translation>動的定義データ識別子(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;High Byte</source>
+            <translation>上位バイト(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Input Output Identifier</source>
+            <translation>入出力識別子(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Length of Memory Size</source>
+            <translation>メモリサイズの長さ(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Low Byte</source>
+            <translation>下位バイト(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Memory Address</source>
+            <translation>メモリアドレス(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Middle Byte</source>
+            <translation>中位バイト(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Record Data Identifier</source>
+            <translation>レコードデータ識別子(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Routine Control Type</source>
+            <translation>ルーチン制御タイプ(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Sub-Function</source>
+            <translation>サブファンクション(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Transfer Request Parameter Record</source>
+            <translation>転送要求パラメータレコード(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Access Mode</source>
+            <translation>アクセスモード</translation>
+        </message>
+        <message>
+            <source>Address And Length Format Identifier</source>
+            <translation>アドレスと長さの形式識別子</translation>
+        </message>
+        <message>
+            <source>Baudrate Identifer</source>
+            <translation>ボーレート識別子</translation>
+        </message>
+        <message>
+            <source>Block Sequence Counter</source>
+            <translation>ブロックシーケンスカウンタ</translation>
+        </message>
+        <message>
+            <source>Co&amp;mmunication Type</source>
+            <translation>通信タイプ(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Control Enable &amp;Mask Record</source>
+            <translation>制御有効マスクレコード(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Control Enable Mask</source>
+            <translation>制御有効マスク</translation>
+        </message>
+        <message>
+            <source>Control Option</source>
+            <translation>制御オプション</translation>
+        </message>
+        <message>
+            <source>Control Type</source>
+            <translation>制御タイプ</translation>
+        </message>
+        <message>
+            <source>Event Type</source>
+            <translation>イベントタイプ</translation>
+        </message>
+        <message>
+            <source>Event Type Record</source>
+            <translation>イベントタイプレコード</translation>
+        </message>
+        <message>
+            <source>Event Window Time</source>
+            <translation>イベントウィンドウ時間</translation>
+        </message>
+        <message>
+            <source>Group of DTC in Hex</source>
+            <translation>DTCグループ (16進)</translation>
+        </message>
+        <message>
+            <source>High Byte</source>
+            <translation>上位バイト</translation>
+        </message>
+        <message>
+            <source>Input Output ID</source>
+            <translation>入出力ID</translation>
+        </message>
+        <message>
+            <source>Length of &amp;Memory Address</source>
+            <translation>メモリアドレスの長さ(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Length of Memory Address</source>
+            <translation>メモリアドレスの長さ</translation>
+        </message>
+        <message>
+            <source>Length of Memory Size</source>
+            <translation>メモリサイズの長さ</translation>
+        </message>
+        <message>
+            <source>Link Baudrate Record</source>
+            <translation>リンクボーレートレコード</translation>
+        </message>
+        <message>
+            <source>Link Control Type</source>
+            <translation>リンク制御タイプ</translation>
+        </message>
+        <message>
+            <source>Low Byte</source>
+            <translation>下位バイト</translation>
+        </message>
+        <message>
+            <source>Memory Address</source>
+            <translation>メモリアドレス</translation>
+        </message>
+        <message>
+            <source>Memory Si&amp;ze</source>
+            <translation>メモリサイズ(&amp;Z)</translation>
+        </message>
+        <message>
+            <source>Middle Byte</source>
+            <translation>中位バイト</translation>
+        </message>
+        <message>
+            <source>Node Identification Number</source>
+            <translation>ノード識別番号</translation>
+        </message>
+        <message>
+            <source>Option Record</source>
+            <translation>オプションレコード</translation>
+        </message>
+        <message>
+            <source>Parameter (Bit 5 - 0 Definition)</source>
+            <translation>パラメータ (ビット 5 - 0 の定義)</translation>
+        </message>
+        <message>
+            <source>Parameter%1</source>
+            <translation>パラメータ%1</translation>
+        </message>
+        <message>
+            <source>Periodic Record Data Identifier</source>
+            <translation>周期レコードデータ識別子</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>Record Common Identifier Value in Hex</source>
+            <translation>レコード共通識別子の値 (16進)</translation>
+        </message>
+        <message>
+            <source>Responce Type</source>
+            <translation>応答タイプ</translation>
+        </message>
+        <message>
+            <source>Routine Identifier</source>
+            <translation>ルーチン識別子</translation>
+        </message>
+        <message>
+            <source>Security &amp;Data Request Record in Hex</source>
+            <translation>セキュリティデータ要求レコード (16進)(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Service To Respond To Record</source>
+            <translation>応答するサービスのレコード</translation>
+        </message>
+        <message>
+            <source>Source Data</source>
+            <translation>ソースデータ</translation>
+        </message>
+        <message>
+            <source>Source Data Id</source>
+            <translation>ソースデータID</translation>
+        </message>
+        <message>
+            <source>Storage Type (Bit 6 Definition)</source>
+            <translation>格納タイプ (ビット 6 の定義)</translation>
+        </message>
+        <message>
+            <source>Sub &amp;Function</source>
+            <translation>サブ ファンクション(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Sub-&amp;Function</source>
+            <translation>サブファンクション(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Access Type</source>
+            <translation>タイミングパラメータアクセスタイプ</translation>
+        </message>
+        <message>
+            <source>Timing Parameter Request Record</source>
+            <translation>タイミングパラメータ要求レコード</translation>
+        </message>
+        <message>
+            <source>Transfer Request Parameter Record</source>
+            <translation>転送要求パラメータレコード</translation>
+        </message>
+        <message>
+            <source>Transmission Mode</source>
+            <translation>送信モード</translation>
+        </message>
+        <message>
+            <source>Type&amp;1</source>
+            <translation>タイプ1(&amp;1)</translation>
+        </message>
+        <message>
+            <source>Type&amp;2</source>
+            <translation>タイプ2(&amp;2)</translation>
+        </message>
+        <message>
+            <source>&amp;Data Format Identifier</source>
+            <translation>データ形式識別子(&amp;D)</translation>
+        </message>
     </context>
     <context>
         <name>CVXKorvane</name>
@@ -8760,6 +9760,76 @@ Name</source>
             <source>The label cannot hold a line end: the saved script could not read it back.</source>
             <translation>ラベルに改行を含めることはできません。保存したスクリプトが読み戻せません。</translation>
         </message>
+        <message>
+            <source>Count</source>
+            <translation>回数</translation>
+        </message>
+        <message>
+            <source>Define symbolic JUMP 
+name for current line</source>
+            <translation>現在の行のシンボリック
+JUMP名を定義</translation>
+        </message>
+        <message>
+            <source>Enter comments upto 50 maximum characters</source>
+            <translation>コメントを入力 (最大50文字)</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement</source>
+            <translation>JUMP文のシンボリック
+JUMP名を入力</translation>
+        </message>
+        <message>
+            <source>Interval (1ms to 30000ms)</source>
+            <translation>間隔 (1ms～30000ms)</translation>
+        </message>
+        <message>
+            <source>Interval in 1ms to 30000ms</source>
+            <translation>間隔 1ms～30000ms</translation>
+        </message>
+        <message>
+            <source>Jump to</source>
+            <translation>ジャンプ先</translation>
+        </message>
+        <message>
+            <source>Name of current line</source>
+            <translation>現在の行の名前</translation>
+        </message>
+        <message>
+            <source>Symbolic current line label for End Command</source>
+            <translation>End コマンドの行のシンボリックラベル</translation>
+        </message>
+        <message>
+            <source>TFT Line #, Frame Name (ID) </source>
+            <translation>TFT行番号、フレーム名 (ID)</translation>
+        </message>
+        <message>
+            <source>UCS: Comment/Insert a Blank Line</source>
+            <translation>UCS: コメント/空行の挿入</translation>
+        </message>
+        <message>
+            <source>UCS: End Command</source>
+            <translation>UCS: End コマンド</translation>
+        </message>
+        <message>
+            <source>UCS: Jump</source>
+            <translation>UCS: ジャンプ</translation>
+        </message>
+        <message>
+            <source>UCS: Output</source>
+            <translation>UCS: 出力</translation>
+        </message>
+        <message>
+            <source>UCS: Wait</source>
+            <translation>UCS: 待機</translation>
+        </message>
+        <message>
+            <source>Enter symbolic JUMP 
+name for JUMP statement  Jump to</source>
+            <translation>JUMP文のシンボリック
+JUMP名を入力  ジャンプ先</translation>
+        </message>
     </context>
     <context>
         <name>CUcsCommandDialog</name>
@@ -8780,6 +9850,359 @@ Name</source>
         <message>
             <source>The element %1 has the %2 &quot;%3&quot;: it must be a whole number from 0 to %4.</source>
             <translation>要素 %1 の %2 &quot;%3&quot; は 0 から %4 までの整数でなければなりません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CASCII</name>
+        <message>
+            <source>Edit: ASC</source>
+            <translation>編集: ASC</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBCD</name>
+        <message>
+            <source>Edit: BCD</source>
+            <translation>編集: BCD</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBOOLEAN</name>
+        <message>
+            <source>Edit: BLN</source>
+            <translation>編集: BLN</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSED</name>
+        <message>
+            <source>Edit: ENM</source>
+            <translation>編集: ENM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaleDlg</name>
+        <message>
+            <source>Edit: SNM</source>
+            <translation>編集: SNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUnmDlg</name>
+        <message>
+            <source>Edit: UNM</source>
+            <translation>編集: UNM</translation>
+        </message>
+    </context>
+    <context>
+        <name>LDFErrorLog</name>
+        <message>
+            <source>Enable Log File</source>
+            <translation>ログファイルを有効にする</translation>
+        </message>
+        <message>
+            <source>LDF Error Log</source>
+            <translation>LDFエラーログ</translation>
+        </message>
+        <message>
+            <source>LDF Error Log Path is not selected</source>
+            <translation>LDFエラーログのパスが選択されていません</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChnlMapper</name>
+        <message>
+            <source>Map Channels</source>
+            <translation>チャネルの割り当て</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorConfigDialog</name>
+        <message>
+            <source>Normal Frame</source>
+            <translation>通常フレーム</translation>
+        </message>
+        <message>
+            <source>Normal Receive</source>
+            <translation>通常受信</translation>
+        </message>
+        <message>
+            <source>Normal Transmit</source>
+            <translation>通常送信</translation>
+        </message>
+        <message>
+            <source>Remote Frame</source>
+            <translation>リモートフレーム</translation>
+        </message>
+        <message>
+            <source>Remote Receive</source>
+            <translation>リモート受信</translation>
+        </message>
+        <message>
+            <source>Remote Transmit</source>
+            <translation>リモート送信</translation>
+        </message>
+        <message>
+            <source>Trigger Frame</source>
+            <translation>トリガフレーム</translation>
+        </message>
+        <message>
+            <source>Trigger Receive</source>
+            <translation>トリガ受信</translation>
+        </message>
+        <message>
+            <source>TriggerTransmit</source>
+            <translation>トリガ送信</translation>
+        </message>
+        <message>
+            <source>Wakeup Frame</source>
+            <translation>ウェイクアップフレーム</translation>
+        </message>
+        <message>
+            <source>Wakeup Receive</source>
+            <translation>ウェイクアップ受信</translation>
+        </message>
+        <message>
+            <source>Wakeup Transmit</source>
+            <translation>ウェイクアップ送信</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCANConfig</name>
+        <message>
+            <source>&amp;TCP/IP Configuration</source>
+            <translation>TCP/IP設定(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced Configuration</source>
+            <translation>詳細設定(&amp;A)</translation>
+        </message>
+        <message>
+            <source>A&amp;dvanced Configuration</source>
+            <translation>詳細設定(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Ad&amp;vanced Configuration</source>
+            <translation>詳細設定(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Adva&amp;nced Configuration</source>
+            <translation>詳細設定(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Advanc&amp;ed Configuration</source>
+            <translation>詳細設定(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Advanced C&amp;onfiguration</source>
+            <translation>詳細設定(&amp;O)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphFrame</name>
+        <message>
+            <source>&amp;View</source>
+            <translation>表示(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Graph List</source>
+            <translation>グラフ一覧</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPanel</name>
+        <message>
+            <source>&amp;Configure Graph</source>
+            <translation>グラフの設定(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>グリッド(&amp;G)</translation>
+        </message>
+        <message>
+            <source>&amp;Point marks</source>
+            <translation>点マーク(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Scatter graph</source>
+            <translation>散布図(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Trace mouse coordinates</source>
+            <translation>マウス座標の追跡(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Configure Graph</source>
+            <translation>グラフの設定</translation>
+        </message>
+        <message>
+            <source>Fit</source>
+            <translation>合わせる</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>全般</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高さ</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>ページ</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>幅</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPropertyPage</name>
+        <message>
+            <source>Coordinates range</source>
+            <translation>座標範囲</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>グリッド</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>数値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Point marks</source>
+            <translation>点マーク</translation>
+        </message>
+        <message>
+            <source>Trace Mouse coordinates</source>
+            <translation>マウス座標の追跡</translation>
+        </message>
+        <message>
+            <source>X max </source>
+            <translation>X 最大 </translation>
+        </message>
+        <message>
+            <source>X min</source>
+            <translation>X 最小</translation>
+        </message>
+        <message>
+            <source>Y max</source>
+            <translation>Y 最大</translation>
+        </message>
+        <message>
+            <source>Y min</source>
+            <translation>Y 最小</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphWnd</name>
+        <message>
+            <source>Graphs</source>
+            <translation>グラフ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphicsPropertyPage</name>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>非表示</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>表示</translation>
+        </message>
+        <message>
+            <source>Show all</source>
+            <translation>すべて表示</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointListModel</name>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointViewBar</name>
+        <message>
+            <source>Properties</source>
+            <translation>プロパティ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatistics_Graph</name>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>自動スケール(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>下へ(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>上へ(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>ABL (%)</source>
+            <translation>平均バス負荷 (%)</translation>
+        </message>
+        <message>
+            <source>Average Bus Load</source>
+            <translation>平均バス負荷</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Z--&amp;In</source>
+            <translation>拡大(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>縮小(&amp;O)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CObdSetupPage</name>
+        <message>
+            <source>ALL</source>
+            <translation>すべて</translation>
         </message>
     </context>
 </TS>

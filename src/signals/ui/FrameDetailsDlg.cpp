@@ -35,7 +35,11 @@ CFrameDetails::CFrameDetails(const FrameDetailsResult &r, QWidget *parent) : QDi
     m_edtFrameAcronym = ReadOnly(r.strFrameAcronym, this);
     m_edtEmbeddedId = ReadOnly(r.strEmbeddedId, this);
     m_edtChannel = ReadOnly(r.strChannel, this);
-    m_stcEmbeddedIdLabel = new QLabel(r.strEmbeddedLabel, this);
+    // The decoder names the embedded identifier's kind in English; the label shows it in the user's language.
+    const QString embedded = r.strEmbeddedLabel == QLatin1String("Embedded Id")    ? tr("Embedded Id")
+                             : r.strEmbeddedLabel == QLatin1String("Secondary Id") ? tr("Secondary Id")
+                                                                                   : r.strEmbeddedLabel;
+    m_stcEmbeddedIdLabel = new QLabel(embedded, this);
     form->addRow(tr("Protocol"), m_edtProtocol);
     form->addRow(tr("Frame Type"), m_edtFrameType);
     form->addRow(tr("Frame Name"), m_edtFrameName);

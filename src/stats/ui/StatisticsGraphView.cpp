@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -89,8 +90,7 @@ void CStatistics_Graph::OnInitialUpdate()
     m_pGraph->Create(QStringLiteral("Graph Window"), QRect(0, 0, width(), std::max(1, height() - 30)), this,
                      kGraphControlId, true, 1);
     m_pGraph->installEventFilter(this);
-    m_pGraph->SetAxisProperties(tr("Time"), tr("Sec"), 4, CGraphWnd::kAxisX, 1);
-    m_pGraph->SetAxisProperties(tr("Average Bus Load"), tr("ABL (%)"), 4, CGraphWnd::kAxisY, 1);
+    SetAxisTitles();
     CreateChannelGraphs();
     ResetCounters();
     m_pTimers->SetTimer(kTimerStatGraph, 1);
@@ -384,6 +384,20 @@ void CStatistics_Graph::focusInEvent(QFocusEvent *event)
 void CStatistics_Graph::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept(); // no menu on the view
+}
+
+void CStatistics_Graph::SetAxisTitles()
+{
+    m_pGraph->SetAxisProperties(tr("Time"), tr("Sec"), 4, CGraphWnd::kAxisX, 1);
+    m_pGraph->SetAxisProperties(tr("Average Bus Load"), tr("ABL (%)"), 4, CGraphWnd::kAxisY, 1);
+}
+
+void CStatistics_Graph::changeEvent(QEvent *event)
+{
+    // The axis captions are made of a title and a unit: a language switch gives both anew.
+    if (event->type() == QEvent::LanguageChange && m_pGraph != nullptr)
+        SetAxisTitles();
+    QWidget::changeEvent(event);
 }
 
 void CStatistics_Graph::resizeEvent(QResizeEvent *event)

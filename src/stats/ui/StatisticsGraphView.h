@@ -72,9 +72,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void OnInitialUpdate();
+    // The axes' titles and units in the running language.
+    void SetAxisTitles();
     void OnDestroy();
     void LayOut();
     void Apply(stats_graph::RangeCommand command);

@@ -103,7 +103,7 @@ void CDbEdit::BeginPanel(Panel panel)
 
 void CDbEdit::AddPanelButtons(QLayout *layout)
 {
-    m_btnOk = new QPushButton(QStringLiteral("OK"), m_grpEditor);
+    m_btnOk = new QPushButton(tr("OK"), m_grpEditor);
     m_btnCancel = new QPushButton(platform::ResString(kStrCancel), m_grpEditor);
     for (QPushButton *b : {m_btnOk, m_btnCancel}) {
         b->setAutoDefault(false);

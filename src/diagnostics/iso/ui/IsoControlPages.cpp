@@ -7,9 +7,9 @@
 #include "framework/ui/controls/Serv3BEdit.h"
 #include "platform/CLocaleNumbers.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -119,7 +119,7 @@ CISODiagSID27DLG::CISODiagSID27DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 3, 7, 82, 12);
-    Place(new QGroupBox(QStringLiteral("Access Mode"), this), 8, 21, 210, 33);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Access Mode"), this), 8, 21, 210, 33);
     auto *description = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Description"), this);
     Place(description, 12, 36, 36, 8);
     m_cbAccessType = new QComboBox(this);
@@ -174,14 +174,14 @@ CISODiagSID28DLG::CISODiagSID28DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 5, 6, 79, 10);
-    Place(new QGroupBox(QStringLiteral("Control Type"), this), 7, 43, 215, 33);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Control Type"), this), 7, 43, 215, 33);
     m_cbControlType = new QComboBox(this);
     Place(m_cbControlType, 14, 56, 202, 12);
-    auto *communication = new QGroupBox(QStringLiteral("Co&mmunication Type"), this);
+    auto *communication = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Co&mmunication Type"), this);
     Place(communication, 7, 85, 215, 33);
     m_cbCommunicationType = new QComboBox(this);
     Place(m_cbCommunicationType, 14, 97, 202, 12);
-    Place(new QLabel(QStringLiteral("Node Identification Number"), this), 10, 126, 90, 8);
+    Place(new QLabel(QCoreApplication::translate("CIsoSetupPage", "Node Identification Number"), this), 10, 126, 90, 8);
     m_edNodeIdHigh = MakeByteBox(2);
     m_edNodeIdLow = MakeByteBox(2);
     Place(m_edNodeIdHigh, 104, 124, 17, 12);
@@ -244,15 +244,15 @@ CISODiagSID31DLG::CISODiagSID31DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 4, 7, 76, 11);
-    Place(new QGroupBox(QStringLiteral("&Routine Control Type"), this), 5, 20, 219, 29);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "&Routine Control Type"), this), 5, 20, 219, 29);
     m_cbControlType = new QComboBox(this);
     Place(m_cbControlType, 10, 31, 208, 12);
-    Place(new QLabel(QStringLiteral("Routine Identifier"), this), 10, 53, 54, 8);
+    Place(new QLabel(QCoreApplication::translate("CIsoSetupPage", "Routine Identifier"), this), 10, 53, 54, 8);
     m_edIdHigh = MakeByteBox(2);
     m_edIdLow = MakeByteBox(2);
     Place(m_edIdHigh, 72, 52, 17, 12);
     Place(m_edIdLow, 89, 52, 17, 12);
-    Place(new QGroupBox(QStringLiteral("Option Record"), this), 5, 65, 219, 80);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Option Record"), this), 5, 65, 219, 80);
     m_edOption = MakeRecordBox();
     Place(m_edOption, 10, 78, 208, 62);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
@@ -305,10 +305,12 @@ CISODiagSID83DLG::CISODiagSID83DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 3, 7, 82, 12);
-    Place(new QGroupBox(QStringLiteral("Timing Parameter Access Type"), this), 3, 22, 222, 33);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Timing Parameter Access Type"), this), 3, 22, 222,
+          33);
     m_cbAccessType = new QComboBox(this);
     Place(m_cbAccessType, 10, 35, 208, 12);
-    Place(new QGroupBox(QStringLiteral("Timing Parameter Request Record"), this), 3, 60, 222, 84);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Timing Parameter Request Record"), this), 3, 60,
+          222, 84);
     m_edRecord = MakeRecordBox();
     Place(m_edRecord, 9, 72, 210, 66);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
@@ -362,7 +364,8 @@ bool CISODiagSID83DLG::StoreToService()
 
 CISODiagSID84DLG::CISODiagSID84DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    Place(new QGroupBox(QStringLiteral("Security &Data Request Record in Hex"), this), 3, 20, 222, 120);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Security &Data Request Record in Hex"), this), 3,
+          20, 222, 120);
     m_edRecord = MakeRecordBox();
     Place(m_edRecord, 9, 32, 210, 102);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
@@ -406,17 +409,19 @@ CISODiagSID87DLG::CISODiagSID87DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 3, 7, 82, 12);
-    Place(new QGroupBox(QStringLiteral("Link Control Type"), this), 3, 22, 222, 30);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Link Control Type"), this), 3, 22, 222, 30);
     m_cbLinkType = new QComboBox(this);
     Place(m_cbLinkType, 10, 34, 208, 12);
-    Place(new QGroupBox(QStringLiteral("Baudrate Identifer"), this), 3, 56, 222, 30);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Baudrate Identifer"), this), 3, 56, 222, 30);
     m_cbBaudRate = new QComboBox(this);
     Place(m_cbBaudRate, 10, 68, 208, 12);
-    Place(new QGroupBox(QStringLiteral("Link Baudrate Record"), this), 3, 90, 222, 50);
-    const char *captions[] = {"High Byte", "Middle Byte", "Low Byte"};
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Link Baudrate Record"), this), 3, 90, 222, 50);
+    const char *captions[] = {QT_TRANSLATE_NOOP("CIsoSetupPage", "High Byte"),
+                              QT_TRANSLATE_NOOP("CIsoSetupPage", "Middle Byte"),
+                              QT_TRANSLATE_NOOP("CIsoSetupPage", "Low Byte")};
     CNotifyEdit **boxes[] = {&m_edRateHigh, &m_edRateMiddle, &m_edRateLow};
     for (int i = 0; i < 3; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(captions[i]), this);
+        auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", captions[i]), this);
         Place(label, 12 + 70 * i, 104, 44, 8);
         *boxes[i] = MakeByteBox(2);
         Place(*boxes[i], 12 + 70 * i, 116, 20, 12);
@@ -425,7 +430,7 @@ CISODiagSID87DLG::CISODiagSID87DLG(QWidget *parent) : CIsoSetupPage(parent)
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
     Place(m_chkTesterPresent, 3, 148, 81, 10);
     TabOrder({m_chkResponseRequired, m_cbLinkType, m_cbBaudRate, m_edRateHigh, m_edRateMiddle, m_edRateLow,
-                    m_chkTesterPresent});
+              m_chkTesterPresent});
     SetInputRange(m_chkResponseRequired, m_chkTesterPresent);
     // The program-wide hexadecimal entry mode is left as it is.
     FillFromService();

@@ -6,9 +6,9 @@
 #include "framework/ui/controls/Serv3BEdit.h"
 #include "platform/CLocaleNumbers.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,12 +64,13 @@ void ApplyLength(const CNotifyEdit *lengthBox, CServ3BEdit *box)
 
 CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *subLabel = new QLabel(QStringLiteral("Sub-&Function"), this);
+    auto *subLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Sub-&Function"), this);
     Place(subLabel, 4, 7, 44, 8);
     m_cbSubFunction = new QComboBox(this);
     Place(m_cbSubFunction, 52, 5, 120, 12);
     subLabel->setBuddy(m_cbSubFunction);
-    auto *idLabel = new QLabel(QStringLiteral("&Dynamically Defined Data Identifier"), this);
+    auto *idLabel =
+        new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Dynamically Defined Data Identifier"), this);
     Place(idLabel, 4, 22, 118, 8);
     m_edDynamicDataId = MakeByteBox(4);
     Place(m_edDynamicDataId, 124, 20, 30, 12);
@@ -77,11 +78,11 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
 
     m_grpById = new QGroupBox(this);
     Place(m_grpById, 3, 36, 222, 88);
-    m_lblSourceDataId = new QLabel(QStringLiteral("Source Data Id"), this);
+    m_lblSourceDataId = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Source Data Id"), this);
     Place(m_lblSourceDataId, 8, 46, 48, 8);
     m_edSourceDataId = MakeByteBox(4);
     Place(m_edSourceDataId, 56, 44, 26, 12);
-    m_lblPosition = new QLabel(QStringLiteral("Position"), this);
+    m_lblPosition = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Position"), this);
     Place(m_lblPosition, 88, 46, 28, 8);
     m_edPosition = MakeByteBox(2);
     Place(m_edPosition, 118, 44, 18, 12);
@@ -89,19 +90,22 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(m_lblIdMemorySize, 142, 46, 42, 8);
     m_edIdMemorySize = MakeByteBox(2);
     Place(m_edIdMemorySize, 186, 44, 18, 12);
-    m_lcIdRows = MakeRowList(this, {QStringLiteral("Source Data"), QStringLiteral("Position"),
-                                    QCoreApplication::translate("CIsoSetupPage", "Memory Size")},
+    m_lcIdRows = MakeRowList(this,
+                             {QCoreApplication::translate("CIsoSetupPage", "Source Data"),
+                              QCoreApplication::translate("CIsoSetupPage", "Position"),
+                              QCoreApplication::translate("CIsoSetupPage", "Memory Size")},
                              {120, 85, 120});
     m_lcIdRows->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     Place(m_lcIdRows, 8, 62, 212, 58);
 
     m_grpByMemory = new QGroupBox(this);
     Place(m_grpByMemory, 3, 36, 222, 88);
-    m_lblMemorySizeLength = new QLabel(QStringLiteral("Length of Memory Size"), this);
+    m_lblMemorySizeLength = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Length of Memory Size"), this);
     Place(m_lblMemorySizeLength, 8, 46, 72, 8);
     m_edMemorySizeLength = MakeByteBox(1);
     Place(m_edMemorySizeLength, 82, 44, 12, 12);
-    m_lblMemoryAddressLength = new QLabel(QStringLiteral("Length of Memory Address"), this);
+    m_lblMemoryAddressLength =
+        new QLabel(QCoreApplication::translate("CIsoSetupPage", "Length of Memory Address"), this);
     Place(m_lblMemoryAddressLength, 104, 46, 84, 8);
     m_edMemoryAddressLength = MakeByteBox(1);
     Place(m_edMemoryAddressLength, 190, 44, 12, 12);
@@ -109,7 +113,7 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(m_lblMemorySize, 8, 62, 48, 8);
     m_edMemorySize = MakeRecordBox();
     Place(m_edMemorySize, 60, 60, 160, 12);
-    m_lblMemoryAddress = new QLabel(QStringLiteral("Memory Address"), this);
+    m_lblMemoryAddress = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Memory Address"), this);
     Place(m_lblMemoryAddress, 8, 77, 50, 8);
     m_edMemoryAddress = MakeRecordBox();
     Place(m_edMemoryAddress, 60, 75, 160, 12);
@@ -118,7 +122,10 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         SetTextLimit(box, 2);
     }
-    m_lcMemRows = MakeRowList(this, {QStringLiteral("Memory Address"), QCoreApplication::translate("CIsoSetupPage", "Memory Size")}, {150, 150});
+    m_lcMemRows = MakeRowList(this,
+                              {QCoreApplication::translate("CIsoSetupPage", "Memory Address"),
+                               QCoreApplication::translate("CIsoSetupPage", "Memory Size")},
+                              {150, 150});
     Place(m_lcMemRows, 8, 91, 212, 29);
 
     m_btnAdd = new QPushButton(QCoreApplication::translate("CIsoSetupPage", "&Add"), this);
@@ -128,10 +135,10 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
     Place(m_chkTesterPresent, 4, 148, 81, 10);
 
-    QWidget *order[] = {m_cbSubFunction,      m_edDynamicDataId,       m_edSourceDataId, m_edPosition,
-                        m_edIdMemorySize,     m_lcIdRows,              m_edMemorySizeLength,
-                        m_edMemoryAddressLength, m_edMemorySize,       m_edMemoryAddress, m_lcMemRows,
-                        m_btnAdd,             m_btnDelete,             m_chkTesterPresent};
+    QWidget *order[] = {m_cbSubFunction,  m_edDynamicDataId, m_edSourceDataId,     m_edPosition,
+                        m_edIdMemorySize, m_lcIdRows,        m_edMemorySizeLength, m_edMemoryAddressLength,
+                        m_edMemorySize,   m_edMemoryAddress, m_lcMemRows,          m_btnAdd,
+                        m_btnDelete,      m_chkTesterPresent};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     SetInputRange(m_cbSubFunction, m_chkTesterPresent);
@@ -146,12 +153,14 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
 QList<QWidget *> CISODiagSID2CDLG::GroupControls(int group) const
 {
     if (group == 1)
-        return {m_grpById, m_lblSourceDataId, m_edSourceDataId, m_lblPosition, m_edPosition, m_lblIdMemorySize,
-                m_edIdMemorySize, m_lcIdRows};
+        return {m_grpById,    m_lblSourceDataId, m_edSourceDataId, m_lblPosition,
+                m_edPosition, m_lblIdMemorySize, m_edIdMemorySize, m_lcIdRows};
     if (group == 2)
-        return {m_grpByMemory,   m_lblMemorySizeLength, m_edMemorySizeLength, m_lblMemoryAddressLength,
-                m_edMemoryAddressLength, m_lblMemorySize, m_edMemorySize,      m_lblMemoryAddress,
-                m_edMemoryAddress, m_lcMemRows};
+        return {m_grpByMemory,           m_lblMemorySizeLength,
+                m_edMemorySizeLength,    m_lblMemoryAddressLength,
+                m_edMemoryAddressLength, m_lblMemorySize,
+                m_edMemorySize,          m_lblMemoryAddress,
+                m_edMemoryAddress,       m_lcMemRows};
     return {};
 }
 
@@ -210,8 +219,8 @@ void CISODiagSID2CDLG::FillFromService()
     m_edIdMemorySize->setText(QString::asprintf("%02X", s->m_byMemorySizeEntry));
     m_lcIdRows->clear();
     for (const DefineByIdRow &r : s->m_idRows) {
-        auto *item = new QTreeWidgetItem({r.strSourceDataId, QString::asprintf("%1X", r.byPosition),
-                                          QString::asprintf("%1X", r.byMemorySize)});
+        auto *item = new QTreeWidgetItem(
+            {r.strSourceDataId, QString::asprintf("%1X", r.byPosition), QString::asprintf("%1X", r.byMemorySize)});
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         m_lcIdRows->addTopLevelItem(item);
     }
@@ -251,9 +260,9 @@ void CISODiagSID2CDLG::OnAdd()
             return;
         if (m_lcIdRows->topLevelItemCount() >= kMaxRows)
             return;
-        auto *item = new QTreeWidgetItem({QString::asprintf("%04X", HexOf(source)),
-                                          QString::asprintf("%1X", HexOf(position)),
-                                          QString::asprintf("%1X", HexOf(size))});
+        auto *item =
+            new QTreeWidgetItem({QString::asprintf("%04X", HexOf(source)), QString::asprintf("%1X", HexOf(position)),
+                                 QString::asprintf("%1X", HexOf(size))});
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         m_lcIdRows->addTopLevelItem(item);
         break;
@@ -270,8 +279,7 @@ void CISODiagSID2CDLG::OnAdd()
         m_lcMemRows->addTopLevelItem(new QTreeWidgetItem({address, size}));
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -279,14 +287,9 @@ void CISODiagSID2CDLG::OnDelete()
 {
     QTreeWidget *list = nullptr;
     switch (CISODiagSID2C::DefinitionList(ChosenType())) {
-    case 1:
-        list = m_lcIdRows;
-        break;
-    case 2:
-        list = m_lcMemRows;
-        break;
-    default:
-        return;
+    case 1: list = m_lcIdRows; break;
+    case 2: list = m_lcMemRows; break;
+    default: return;
     }
     // The marked row is the one selected: a list that only has the focus has none.
     const QList<QTreeWidgetItem *> marked = list->selectedItems();

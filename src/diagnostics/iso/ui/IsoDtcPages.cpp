@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -36,7 +37,7 @@ CISODiagSID19DLG::CISODiagSID19DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("Response Required"));
     Place(m_chkResponseRequired, 3, 10, 90, 10);
-    auto *label = new QLabel(QStringLiteral("Sub-&Function"), this);
+    auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Sub-&Function"), this);
     Place(label, 3, 30, 50, 8);
     m_cbSubFunction = new QComboBox(this);
     Place(m_cbSubFunction, 60, 28, 160, 80);
@@ -44,7 +45,7 @@ CISODiagSID19DLG::CISODiagSID19DLG(QWidget *parent) : CIsoSetupPage(parent)
     QWidget *previous = m_cbSubFunction;
     setTabOrder(m_chkResponseRequired, m_cbSubFunction);
     for (int k = 0; k < 4; ++k) {
-        m_astParameter[k] = new QLabel(QStringLiteral("Parameter%1").arg(k + 1), this);
+        m_astParameter[k] = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Parameter%1").arg(k + 1), this);
         Place(m_astParameter[k], 20, 55 + 20 * k, 120, 8);
         // The boxes keep their rejected-key message and take the entry mode the setup dialog set.
         m_aedParameter[k] = MakeByteBox(2);
@@ -154,12 +155,13 @@ CISODiagSID85DLG::CISODiagSID85DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 3, 10, 90, 10);
-    auto *label = new QLabel(QStringLiteral("&DTC Setting Type"), this);
+    auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&DTC Setting Type"), this);
     Place(label, 3, 30, 60, 8);
     m_cbSettingType = new QComboBox(this);
     Place(m_cbSettingType, 70, 28, 150, 80);
     label->setBuddy(m_cbSettingType);
-    auto *group = new QGroupBox(QStringLiteral("&DTC Setting Control Option Record in Hex"), this);
+    auto *group =
+        new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "&DTC Setting Control Option Record in Hex"), this);
     Place(group, 3, 48, 222, 90);
     m_edOptionRecord = MakeRecordBox();
     Place(m_edOptionRecord, 9, 60, 208, 72);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -49,32 +50,34 @@ void ReadCode(const QComboBox *list, CIsoDiagService *s, const char *key)
 
 CISODiagSID86DLG::CISODiagSID86DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Event Type"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Event Type"), this);
     Place(group, 3, 2, 222, 36);
-    auto *storageLabel = new QLabel(QStringLiteral("Storage Type (Bit 6 Definition)"), this);
+    auto *storageLabel =
+        new QLabel(QCoreApplication::translate("CIsoSetupPage", "Storage Type (Bit 6 Definition)"), this);
     Place(storageLabel, 9, 12, 100, 8);
     m_cbStorageState = new QComboBox(this);
     Place(m_cbStorageState, 112, 10, 108, 12);
-    auto *parameterLabel = new QLabel(QStringLiteral("Parameter (Bit 5 - 0 Definition)"), this);
+    auto *parameterLabel =
+        new QLabel(QCoreApplication::translate("CIsoSetupPage", "Parameter (Bit 5 - 0 Definition)"), this);
     Place(parameterLabel, 9, 25, 100, 8);
     m_cbParameterDefinition = new QComboBox(this);
     Place(m_cbParameterDefinition, 112, 23, 108, 12);
-    auto *windowLabel = new QLabel(QStringLiteral("Event Window Time"), this);
+    auto *windowLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Event Window Time"), this);
     Place(windowLabel, 3, 41, 80, 8);
     m_cbEventWindowTime = new QComboBox(this);
     Place(m_cbEventWindowTime, 3, 50, 120, 12);
-    auto *eventLabel = new QLabel(QStringLiteral("Event Type Record"), this);
+    auto *eventLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Event Type Record"), this);
     Place(eventLabel, 3, 65, 80, 8);
     m_edEventTypeRecord = MakeRecordBox();
     Place(m_edEventTypeRecord, 3, 74, 222, 30);
-    auto *respondLabel = new QLabel(QStringLiteral("Service To Respond To Record"), this);
+    auto *respondLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Service To Respond To Record"), this);
     Place(respondLabel, 3, 106, 100, 8);
     m_edServiceToRespondToRecord = MakeRecordBox();
     Place(m_edServiceToRespondToRecord, 3, 115, 222, 28);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
     Place(m_chkTesterPresent, 3, 148, 81, 10);
-    QWidget *order[] = {m_cbStorageState, m_cbParameterDefinition, m_cbEventWindowTime, m_edEventTypeRecord,
-                        m_edServiceToRespondToRecord, m_chkTesterPresent};
+    QWidget *order[] = {m_cbStorageState,    m_cbParameterDefinition,      m_cbEventWindowTime,
+                        m_edEventTypeRecord, m_edServiceToRespondToRecord, m_chkTesterPresent};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     SetInputRange(m_cbStorageState, m_chkTesterPresent);

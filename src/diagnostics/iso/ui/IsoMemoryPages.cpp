@@ -9,9 +9,9 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -30,13 +30,14 @@ CIsoMemoryPage::CIsoMemoryPage(QWidget *parent) : CIsoSetupPage(parent) {}
 
 void CIsoMemoryPage::BuildMemoryControls(int listsTop, int sizeTop, int addressTop, bool multiLine)
 {
-    auto *group = new QGroupBox(QStringLiteral("Address And Length Format Identifier"), this);
+    auto *group =
+        new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Address And Length Format Identifier"), this);
     Place(group, 3, listsTop, 222, 34);
-    auto *sizeLabel = new QLabel(QStringLiteral("&Length of Memory Size"), this);
+    auto *sizeLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Length of Memory Size"), this);
     Place(sizeLabel, 9, listsTop + 12, 70, 8);
     m_cbSizeLength = new QComboBox(this);
     Place(m_cbSizeLength, 80, listsTop + 10, 28, 80);
-    auto *addressLabel = new QLabel(QStringLiteral("Length of &Memory Address"), this);
+    auto *addressLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Length of &Memory Address"), this);
     Place(addressLabel, 114, listsTop + 12, 80, 8);
     m_cbAddressLength = new QComboBox(this);
     Place(m_cbAddressLength, 194, listsTop + 10, 28, 80);
@@ -47,11 +48,11 @@ void CIsoMemoryPage::BuildMemoryControls(int listsTop, int sizeTop, int addressT
             list->addItem(QString::asprintf("%X", w));
         list->setCurrentIndex(0);
     }
-    auto *sizeGroup = new QGroupBox(QStringLiteral("Memory Si&ze"), this);
+    auto *sizeGroup = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Memory Si&ze"), this);
     Place(sizeGroup, 3, sizeTop, 222, multiLine ? 26 : 22);
     m_edMemorySize = MakeRecordBox();
     Place(m_edMemorySize, 9, sizeTop + 9, 208, multiLine ? 14 : 11);
-    auto *addressGroup = new QGroupBox(QStringLiteral("&Memory Address"), this);
+    auto *addressGroup = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "&Memory Address"), this);
     Place(addressGroup, 3, addressTop, 222, multiLine ? 26 : 22);
     m_edMemoryAddress = MakeRecordBox();
     Place(m_edMemoryAddress, 9, addressTop + 9, 208, multiLine ? 14 : 11);
@@ -160,7 +161,7 @@ bool CISODiagSID23DLG::StoreToService()
 
 CIsoTransferRequestPage::CIsoTransferRequestPage(uint8_t sid, QWidget *parent) : CIsoMemoryPage(parent), m_nSid(sid)
 {
-    auto *label = new QLabel(QStringLiteral("&Data Format Identifier"), this);
+    auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Data Format Identifier"), this);
     Place(label, 9, 10, 80, 8);
     m_edDataFormatId = MakeByteBox(2);
     Place(m_edDataFormatId, 92, 8, 20, 12);

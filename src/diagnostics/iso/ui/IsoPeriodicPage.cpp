@@ -8,25 +8,26 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
 CISODiagSID2ADLG::CISODiagSID2ADLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *label = new QLabel(QStringLiteral("Transmission Mode"), this);
+    auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Transmission Mode"), this);
     Place(label, 5, 8, 62, 8);
     m_cbTransmissionMode = new QComboBox(this);
     Place(m_cbTransmissionMode, 70, 7, 109, 12);
-    auto *group = new QGroupBox(QStringLiteral("Periodic Record Data Identifier"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Periodic Record Data Identifier"), this);
     Place(group, 5, 25, 220, 97);
     m_edPeriodicRecordDataId = MakeRecordBox();
     Place(m_edPeriodicRecordDataId, 11, 37, 208, 75);
-    auto *typeGroup = new QGroupBox(QStringLiteral("Responce Type"), this);
+    auto *typeGroup = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Responce Type"), this);
     Place(typeGroup, 119, 124, 105, 32);
-    m_rbType1 = new QRadioButton(QStringLiteral("Type&1"), this);
+    m_rbType1 = new QRadioButton(QCoreApplication::translate("CIsoSetupPage", "Type&1"), this);
     Place(m_rbType1, 130, 136, 41, 11);
-    m_rbType2 = new QRadioButton(QStringLiteral("Type&2"), this);
+    m_rbType2 = new QRadioButton(QCoreApplication::translate("CIsoSetupPage", "Type&2"), this);
     Place(m_rbType2, 174, 137, 41, 10);
     // Each button starts a group of its own: the page pairs them.
     for (QRadioButton *b : {m_rbType1, m_rbType2}) {

@@ -8,6 +8,7 @@
 #include "platform/CLocaleNumbers.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -28,11 +29,11 @@ uint32_t BoxByte(const CNotifyEdit *box)
 
 CISODiagSID14DLG::CISODiagSID14DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Group of DTC in Hex"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Group of DTC in Hex"), this);
     Place(group, 40, 40, 148, 70);
-    auto *lHigh = new QLabel(QStringLiteral("&High Byte"), this);
-    auto *lMiddle = new QLabel(QStringLiteral("&Middle Byte"), this);
-    auto *lLow = new QLabel(QStringLiteral("&Low Byte"), this);
+    auto *lHigh = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&High Byte"), this);
+    auto *lMiddle = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Middle Byte"), this);
+    auto *lLow = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Low Byte"), this);
     m_edHigh = MakeByteBox(2);
     m_edMiddle = MakeByteBox(2);
     m_edLow = MakeByteBox(2);
@@ -87,7 +88,7 @@ bool CISODiagSID14DLG::StoreToService()
 
 CISODiagSID22DLG::CISODiagSID22DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("&Record Data Identifier"), this);
+    auto *group = new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "&Record Data Identifier"), this);
     Place(group, 3, 30, 222, 100);
     m_edRecordData = MakeRecordBox();
     Place(m_edRecordData, 9, 42, 208, 80);
@@ -131,7 +132,7 @@ bool CISODiagSID22DLG::StoreToService()
 
 CISODiagSID24DLG::CISODiagSID24DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *label = new QLabel(QStringLiteral("&Record Data Identifier"), this);
+    auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Record Data Identifier"), this);
     Place(label, 57, 75, 70, 8);
     m_edRecordDataId = MakeByteBox(4);
     Place(m_edRecordDataId, 130, 75, 40, 12);

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -42,7 +43,7 @@ CISODiagSID10DLG::CISODiagSID10DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 5, 6, 79, 10);
-    auto *caption = new QLabel(QStringLiteral("&Diagnostic Session Type"), this);
+    auto *caption = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Diagnostic Session Type"), this);
     Place(caption, 14, 44, 202, 8);
     m_cbSessionType = new QComboBox(this);
     Place(m_cbSessionType, 14, 56, 202, 12);
@@ -86,7 +87,7 @@ bool CISODiagSID10DLG::StoreToService()
 
 CISODiagSID11DLG::CISODiagSID11DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *caption = new QLabel(QStringLiteral("Sub &Function"), this);
+    auto *caption = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Sub &Function"), this);
     Place(caption, 14, 44, 202, 8);
     m_cbResetType = new QComboBox(this);
     Place(m_cbResetType, 14, 56, 202, 12);
@@ -128,7 +129,7 @@ CISODiagSID3EDLG::CISODiagSID3EDLG(QWidget *parent) : CIsoSetupPage(parent)
 {
     m_chkResponseRequired = MakeCheck(QStringLiteral("&Response Required"));
     Place(m_chkResponseRequired, 5, 6, 79, 10);
-    auto *caption = new QLabel(QStringLiteral("&Sub-Function"), this);
+    auto *caption = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Sub-Function"), this);
     Place(caption, 14, 44, 202, 8);
     m_cbSubFunction = new QComboBox(this);
     Place(m_cbSubFunction, 14, 56, 202, 12);

@@ -8,9 +8,9 @@
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,11 +30,12 @@ constexpr unsigned kInvalidDataEntry = 63318;
 
 CISODiagSID36DLG::CISODiagSID36DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *label = new QLabel(QStringLiteral("Block Sequence Counter"), this);
+    auto *label = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Block Sequence Counter"), this);
     Place(label, 8, 13, 79, 8);
     m_edBlockSequenceCounter = MakeByteBox(2);
     Place(m_edBlockSequenceCounter, 92, 11, 16, 13);
-    auto *group = new QGroupBox(QStringLiteral("Transfer Request Parameter Record"), this);
+    auto *group =
+        new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Transfer Request Parameter Record"), this);
     Place(group, 5, 32, 218, 110);
     m_edParameterRecord = MakeRecordBox();
     Place(m_edParameterRecord, 10, 47, 208, 88);
@@ -84,7 +85,8 @@ bool CISODiagSID36DLG::StoreToService()
 
 CISODiagSID37DLG::CISODiagSID37DLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("&Transfer Request Parameter Record"), this);
+    auto *group =
+        new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "&Transfer Request Parameter Record"), this);
     Place(group, 4, 10, 220, 129);
     m_edParameterRecord = MakeRecordBox();
     Place(m_edParameterRecord, 10, 24, 208, 108);
@@ -128,7 +130,7 @@ bool CISODiagSID37DLG::StoreToService()
 
 CISODiagSID2FDLG::CISODiagSID2FDLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    auto *idLabel = new QLabel(QStringLiteral("&Input Output Identifier"), this);
+    auto *idLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Input Output Identifier"), this);
     Place(idLabel, 3, 6, 69, 8);
     m_cbInputOutputId = new QComboBox(this);
     m_cbInputOutputId->setEditable(true);
@@ -136,14 +138,14 @@ CISODiagSID2FDLG::CISODiagSID2FDLG(QWidget *parent) : CIsoSetupPage(parent)
     m_cbInputOutputId->lineEdit()->setMaxLength(4);
     Place(m_cbInputOutputId, 77, 4, 48, 12);
     idLabel->setBuddy(m_cbInputOutputId);
-    auto *optionLabel = new QLabel(QStringLiteral("&Control Option Record"), this);
+    auto *optionLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Control Option Record"), this);
     Place(optionLabel, 4, 22, 71, 8);
     m_edControlOptionRecord = MakeRecordBox();
     m_edControlOptionRecord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edControlOptionRecord->setLineWrapMode(QPlainTextEdit::NoWrap);
     Place(m_edControlOptionRecord, 4, 33, 220, 12);
     optionLabel->setBuddy(m_edControlOptionRecord);
-    auto *maskLabel = new QLabel(QStringLiteral("Control Enable &Mask Record"), this);
+    auto *maskLabel = new QLabel(QCoreApplication::translate("CIsoSetupPage", "Control Enable &Mask Record"), this);
     Place(maskLabel, 3, 48, 92, 8);
     m_edControlEnableMaskRecord = MakeRecordBox();
     m_edControlEnableMaskRecord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -158,8 +160,9 @@ CISODiagSID2FDLG::CISODiagSID2FDLG(QWidget *parent) : CIsoSetupPage(parent)
     m_lcEntries->setRootIsDecorated(false);
     m_lcEntries->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lcEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lcEntries->setHeaderLabels(
-        {QStringLiteral("Input Output ID"), QStringLiteral("Control Option"), QStringLiteral("Control Enable Mask")});
+    m_lcEntries->setHeaderLabels({QCoreApplication::translate("CIsoSetupPage", "Input Output ID"),
+                                  QCoreApplication::translate("CIsoSetupPage", "Control Option"),
+                                  QCoreApplication::translate("CIsoSetupPage", "Control Enable Mask")});
     m_lcEntries->header()->setStretchLastSection(false);
     m_lcEntries->header()->resizeSection(0, 90);
     m_lcEntries->header()->resizeSection(1, 110);
@@ -167,17 +170,16 @@ CISODiagSID2FDLG::CISODiagSID2FDLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(m_lcEntries, 4, 92, 220, 53);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
     Place(m_chkTesterPresent, 4, 151, 81, 8);
-    QWidget *order[] = {m_cbInputOutputId, m_edControlOptionRecord, m_edControlEnableMaskRecord, m_btnAdd,
-                        m_btnDelete, m_lcEntries, m_chkTesterPresent};
+    QWidget *order[] = {m_cbInputOutputId, m_edControlOptionRecord, m_edControlEnableMaskRecord, m_btnAdd, m_btnDelete,
+                        m_lcEntries,       m_chkTesterPresent};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     SetInputRange(m_cbInputOutputId, m_chkTesterPresent);
     FillFromService();
     connect(m_btnAdd, &QPushButton::clicked, this, &CISODiagSID2FDLG::OnAdd);
     connect(m_btnDelete, &QPushButton::clicked, this, &CISODiagSID2FDLG::OnDelete);
-    connect(m_cbInputOutputId, &QComboBox::editTextChanged, this, [this](const QString &) {
-        OnEditChangeInputOutputId();
-    });
+    connect(m_cbInputOutputId, &QComboBox::editTextChanged, this,
+            [this](const QString &) { OnEditChangeInputOutputId(); });
 }
 
 void CISODiagSID2FDLG::FillFromService()

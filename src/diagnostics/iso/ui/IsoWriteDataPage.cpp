@@ -8,9 +8,9 @@
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -32,9 +32,10 @@ uint32_t BoxByte(const CNotifyEdit *box)
 
 CISODiagSID2EDLG::CISODiagSID2EDLG(QWidget *parent) : CIsoSetupPage(parent)
 {
-    Place(new QGroupBox(QStringLiteral("Record Common Identifier Value in Hex"), this), 3, 4, 222, 30);
-    auto *lHigh = new QLabel(QStringLiteral("&High Byte"), this);
-    auto *lLow = new QLabel(QStringLiteral("&Low Byte"), this);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "Record Common Identifier Value in Hex"), this), 3,
+          4, 222, 30);
+    auto *lHigh = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&High Byte"), this);
+    auto *lLow = new QLabel(QCoreApplication::translate("CIsoSetupPage", "&Low Byte"), this);
     m_edHigh = MakeByteBox(2);
     m_edLow = MakeByteBox(2);
     Place(lHigh, 12, 17, 36, 8);
@@ -43,7 +44,7 @@ CISODiagSID2EDLG::CISODiagSID2EDLG(QWidget *parent) : CIsoSetupPage(parent)
     Place(m_edLow, 138, 15, 20, 12);
     lHigh->setBuddy(m_edHigh);
     lLow->setBuddy(m_edLow);
-    Place(new QGroupBox(QStringLiteral("&Data"), this), 3, 38, 222, 104);
+    Place(new QGroupBox(QCoreApplication::translate("CIsoSetupPage", "&Data"), this), 3, 38, 222, 104);
     m_edData = MakeRecordBox();
     Place(m_edData, 9, 50, 210, 70);
     m_rbAscii = new QRadioButton(QCoreApplication::translate("CIsoSetupPage", "&ASCII"), this);
@@ -96,8 +97,8 @@ void CISODiagSID2EDLG::ChangeDataType()
 {
     m_nDataForm = m_grpForm->checkedId();
     if (!m_edData->toPlainText().isEmpty()) {
-        const int answer = platform::MessageService::ShowId(kDataWillBeLost, platform::MsgYesNo,
-                                                            QStringLiteral("Tavorlin"));
+        const int answer =
+            platform::MessageService::ShowId(kDataWillBeLost, platform::MsgYesNo, QStringLiteral("Tavorlin"));
         if (answer != platform::AnswerYes) {
             CISODiagSID2E *s = Service();
             m_nDataForm = s != nullptr ? CISODiagSID2E::FormIndexOf(s->Settings().Value("DataType")) : 0;

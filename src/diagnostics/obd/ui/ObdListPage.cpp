@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,7 +61,8 @@ CObdListPage::CObdListPage(const Texts &texts, QWidget *parent) : CObdSetupPage(
 void CObdListPage::FillRangeCombo()
 {
     const QSignalBlocker block(m_cbRange);
-    m_cbRange->addItem(QStringLiteral("ALL"));
+    // In the context of the pages' common class, so that a language switch finds it for every page.
+    m_cbRange->addItem(QCoreApplication::translate("CObdSetupPage", "ALL"));
     for (int g = 0; g < 8; ++g)
         m_cbRange->addItem(GroupText(g));
 }

@@ -62,9 +62,9 @@ CAdvancedConfigJ1850::CAdvancedConfigJ1850(QWidget *parent) : CFrameIdComposer(k
     auto *details = new QGroupBox(tr("Frame Details"), this);
     auto *grid = new QGridLayout(details);
     m_cboPriority = MakeDropList(details, {"0", "1", "2", "3", "4", "5", "6", "7"});
-    m_cboIfr = MakeDropList(details, {QStringLiteral("Required"), QStringLiteral("Not Required")});
+    m_cboIfr = MakeDropList(details, {tr("Required"), tr("Not Required")});
     m_cboMsgType = MakeDropList(details, {"ZZ = 00", "ZZ = 01", "ZZ = 10", "ZZ = 11"});
-    m_cboAddressing = MakeDropList(details, {QStringLiteral("Functional"), QStringLiteral("Physical")});
+    m_cboAddressing = MakeDropList(details, {tr("Functional"), tr("Physical")});
     m_edtSource = new CFilterEdit(details);
     m_edtTarget = new CFilterEdit(details);
     m_cboSourceValue = MakeEditableList(new CComboNotifyEdit(details));
