@@ -8733,7 +8733,7 @@ Name</translation>
         </message>
         <message>
             <source>&amp;Add</source>
-            <translation>&amp;Hinzufügen</translation>
+            <translation>&amp;Neu</translation>
         </message>
         <message>
             <source>&amp;Delete</source>
