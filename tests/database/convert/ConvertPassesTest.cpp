@@ -4,6 +4,7 @@
 // three channels and converted back.
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseInUse.h"
+#include "database/TableQuery.h"
 #include "database/convert/DbChannelConverter.h"
 #include "database/convert/ui/ConvertDatabaseName.h"
 #include "app/ImportProgress.h"
@@ -670,6 +671,49 @@ TEST_F(ConvertPassesTest, ACancelInALargeReadIsAskedAboutBeforeTheNextTableIsRea
         }
         EXPECT_EQ(TheApp().m_bCancelRequested, 0);
         TheApp().m_bCancelRequested = 0;
+    }
+}
+
+// The reads the conversion asks about: stop is asked before each further row, and its true ends the read there.
+TEST_F(ConvertPassesTest, AReadAsksBeforeEachRowAndEndsWhereItIsTold)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 0, 1}, {1, 1, 0, 2}, {2, 0, 0, 3}, {2, 1, 0, 4}, {3, 0, 0, 5}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+                {{1, "A", 8, 8}, {2, "B", 8, 8}, {3, "C", 8, 8}, {4, "D", 8, 8}, {5, "E", 8, 8}});
+    });
+    const struct {
+        int stopAt; // the call of stop that answers true; 0 = none does
+        bool whole;
+        size_t rows; // read when it ends: the row a stop is asked after is in
+    } cases[] = {{0, true, 5}, {1, false, 1}, {3, false, 3}, {5, false, 5}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.stopAt);
+        int calls = 0;
+        const auto stop = [&] { return ++calls == k.stopAt; };
+        CTableQuery query(QStringLiteral("Tavorlin"), QStringLiteral("ParameterMapDetails"),
+                          {QStringLiteral("PrmMapId"), QStringLiteral("ParamId")});
+        EXPECT_EQ(query.ReadAll(stop), k.whole);
+        EXPECT_EQ(query.m_aRows.size(), k.rows);
+        EXPECT_EQ(calls, k.stopAt == 0 ? 5 : k.stopAt) << "asked once before each row, never after the stop";
+        EXPECT_FALSE(query.IsOpen());
+    }
+    // The parameter maps: each table's rows asked about, and nothing more read or kept once told to stop.
+    for (const int stopAt : {0, 2, 7}) {
+        SCOPED_TRACE(stopAt);
+        int calls = 0;
+        CParameterSource source;
+        const bool whole =
+            source.Load(QStringLiteral("Tavorlin"), false, MapRows::Every, [&] { return ++calls == stopAt; });
+        EXPECT_EQ(whole, stopAt == 0);
+        if (stopAt == 0) {
+            EXPECT_GE(calls, 10) << "the rows of both tables";
+            EXPECT_GT(source.RecordsOfMap(1), 0);
+        } else {
+            EXPECT_EQ(calls, stopAt);
+            EXPECT_EQ(source.RecordsOfMap(1), 0) << "no signal of a read told to stop";
+        }
     }
 }
 
