@@ -2,6 +2,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsScript.h"
 #include "device/FrameStoreNode.h"
@@ -9,7 +10,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/BuffComment.h"
-#include "app/MonitoringFlags.h"
+#include "platform/EventPump.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
@@ -17,8 +18,10 @@
 #include "signals/ui/SignalView.h"
 
 #include "FileSizeLimit.h"
+#include "QueuedKeyPress.h"
 #include "TestMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -729,6 +733,76 @@ TEST_F(SaveFoldersTest, AFilterTableWithoutAFileProposesTheConfigurationName)
     // The new configuration's name, without a folder: the dialog starts where the configuration went.
     EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("other.rft"));
     EXPECT_EQ(RequestFor("rft").strStartFolder, TempPath(QStringLiteral("chosen")));
+}
+
+} // namespace
+
+namespace {
+
+// The title bar's close of the main window queued in the window system's queue while a command waits (the form
+// of a wait for the device's answer): the window system counts a close among the user's input, so the wait holds
+// it back with the keys and clicks; the close sequence does not run inside the wait, between two steps of the
+// waiting command, but once the wait is over; with no wait it runs at once.
+TEST_F(CloseTest, ACloseDuringAWaitRunsOnceTheWaitIsOver)
+{
+    TheApp().m_bConfigSaved = 1; // the close needs no question: its sequence sets the close timer at once
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    const struct {
+        const char *what;
+        bool inWait;
+        int closes;
+    } cases[] = {{"one close during a wait", true, 1},
+                 {"two closes during a wait", true, 2},
+                 {"a close with no wait", false, 1}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+        for (int i = 0; i < k.closes; ++i)
+            ASSERT_TRUE(testing_support::QueueCloseRequest(frame->windowHandle()));
+        bool ranInside = false;
+        int passes = 0;
+        if (k.inWait) {
+            // Many passes of the wait's loop: the queued close reaches the window during the first of them.
+            platform::PumpUntil(
+                [&] {
+                    ranInside = ranInside || CloseTimerRuns();
+                    return ++passes > 50;
+                },
+                std::numeric_limits<uint32_t>::max());
+            EXPECT_FALSE(ranInside) << "the close sequence ran inside the wait";
+            EXPECT_FALSE(CloseTimerRuns());
+        }
+        // The event loop at the level of the command's caller.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(CloseTimerRuns()) << "the close was answered";
+        EXPECT_TRUE(frame->isVisible()) << "the close itself comes with the close timer";
+    }
+    platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+}
+
+// A close that needs the question asks it after the wait, not inside it; Cancel keeps the program open.
+TEST_F(CloseTest, AnUnsavedConfigurationAsksAfterTheWait)
+{
+    MakeUnsaved();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(frame->windowHandle()));
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(AnswerCancel);
+    int passes = 0;
+    int askedInside = 0;
+    platform::PumpUntil(
+        [&] {
+            askedInside = testing_support::Messages().Count();
+            return ++passes > 50;
+        },
+        std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(askedInside, 0);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("Do you want to save these changes to configuration file?")});
+    EXPECT_FALSE(CloseTimerRuns()) << "Cancel keeps the program open";
+    EXPECT_TRUE(frame->isVisible());
 }
 
 } // namespace
