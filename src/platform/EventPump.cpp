@@ -19,30 +19,6 @@
 namespace platform {
 namespace {
 int g_depth = 0;
-// Calls that wait for the end of every pump, and whether a pass over them is posted.
-std::vector<std::function<void()>> g_outsideWaits;
-bool g_outsidePassPosted = false;
-
-// Runs the calls that waited, unless a pump runs again (its end posts the pass anew).
-void RunOutsidePass()
-{
-    g_outsidePassPosted = false;
-    if (g_depth > 0)
-        return;
-    std::vector<std::function<void()>> calls;
-    calls.swap(g_outsideWaits);
-    for (std::function<void()> &call : calls)
-        call();
-}
-
-void PostOutsidePass()
-{
-    if (g_outsidePassPosted || g_outsideWaits.empty() || QCoreApplication::instance() == nullptr)
-        return;
-    g_outsidePassPosted = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { RunOutsidePass(); }, Qt::QueuedConnection);
-}
 
 // The objects whose deferred delete a pump held back; deleted with this object.
 class HeldDeletes : public QObject {
@@ -198,11 +174,7 @@ struct InputHold {
 
 struct DepthGuard {
     DepthGuard() { ++g_depth; }
-    ~DepthGuard()
-    {
-        if (--g_depth == 0)
-            PostOutsidePass();
-    }
+    ~DepthGuard() { --g_depth; }
 };
 
 // Input held back stays queued, but the event dispatcher has been told of it already: without a new wake-up the
@@ -284,17 +256,6 @@ void TakeHeldInput(QWindow *opened)
     // Inside a pump that holds input, or a take under way, the input stays held until the last has ended.
     if (g_holdingPumps == 0 && g_takes == 0)
         PostHeldInput();
-}
-
-void RunOutsideWaits(std::function<void()> fn)
-{
-    if (g_depth == 0 && g_outsideWaits.empty()) {
-        fn();
-        return;
-    }
-    g_outsideWaits.push_back(std::move(fn));
-    if (g_depth == 0)
-        PostOutsidePass();
 }
 
 void PumpPending(const PumpOptions &options)

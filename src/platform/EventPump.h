@@ -70,12 +70,6 @@ int PumpDepth();
 // event of that take's pass).
 void TakeHeldInput(QWindow *opened = nullptr);
 
-// Runs fn at once when no pump runs on this thread, else once the outermost pump has ended and the event loop is
-// back at the level of its caller (calls queued meanwhile run in the order given). A window system's request
-// that reaches a window during a wait (the title bar's close is no user input and is not held back) and would
-// start a sequence of its own is handed here: inside the wait it would run between two steps of the waiting one.
-void RunOutsideWaits(std::function<void()> fn);
-
 // Runs fn later on obj's thread, in the order posted (the form of a posted window message).
 template <typename Fn>
 void PostCall(QObject *obj, Fn &&fn)

@@ -5,12 +5,11 @@
 #include "app/AppSettings.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
+#include "mainframe/TavorlinDoc.h"
 #include "device/SerialPortBridge.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/TavorlinDoc.h"
-#include "platform/EventPump.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "platform/ui/PopupMenu.h"
@@ -26,7 +25,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -315,22 +313,6 @@ void CMainFrame::closeEvent(QCloseEvent *e)
         return;
     }
     e->ignore();
-    // The title bar's close during a wait (a device command's answer, a start-up check): the close sequence
-    // would stop monitoring and save between two steps of the waiting command. It follows once the wait is over;
-    // a second close meanwhile is the same request.
-    if (platform::PumpDepth() > 0) {
-        if (!m_bCloseWaiting) {
-            m_bCloseWaiting = true;
-            QPointer<CMainFrame> self(this);
-            platform::RunOutsideWaits([self] {
-                if (self) {
-                    self->m_bCloseWaiting = false;
-                    self->OnCloseRequest();
-                }
-            });
-        }
-        return;
-    }
     OnCloseRequest();
 }
 

@@ -228,7 +228,6 @@ private:
     QMenu *m_pSignalMenu = nullptr;   // the active signal monitor view's commands
     std::unique_ptr<QTranslator> m_pTranslator;
     bool m_bClosing = false;
-    bool m_bCloseWaiting = false; // a close asked for during a wait, to follow once it is over
 };
 
 // The program's main window while it exists, else null.
