@@ -26,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMenu>
+#include <QToolBar>
 #include <QRegularExpression>
 
 #include <functional>
@@ -803,6 +805,81 @@ TEST_F(CloseTest, AnUnsavedConfigurationAsksAfterTheWait)
               QStringList{QStringLiteral("Do you want to save these changes to configuration file?")});
     EXPECT_FALSE(CloseTimerRuns()) << "Cancel keeps the program open";
     EXPECT_TRUE(frame->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+QAction *ToolBarAction(QWidget *frame, uint32_t id)
+{
+    auto *bar = frame->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    if (bar == nullptr)
+        return nullptr;
+    for (QAction *a : bar->actions())
+        if (a->data().toUInt() == id)
+            return a;
+    return nullptr;
+}
+
+QMenu *FileMenuOf(QWidget *frame, QAction *save)
+{
+    for (QMenu *m : frame->findChildren<QMenu *>())
+        if (m->actions().contains(save) && m->actions().first() == save)
+            return m;
+    return nullptr;
+}
+
+// Right after the first Monitoring Stop of a run, Save Configuration answers at once by its toolbar button and by
+// its menu item chosen with Return (a key handed over by the window system's queue): the Stop leaves the program
+// offline and the command enabled before any idle refresh runs.
+TEST_F(CloseTest, SaveConfigurationAnswersRightAfterTheFirstStop)
+{
+    QAction *save = ToolBarAction(frame, 32798);
+    QAction *stop = ToolBarAction(frame, 32781);
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(stop, nullptr);
+    QMenu *file = FileMenuOf(frame, save);
+    ASSERT_NE(file, nullptr);
+    const struct {
+        const char *what;
+        bool byMenu;
+    } cases[] = {{"toolbar button", false}, {"menu item by Return", true}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        // Online, as during a run: the command is disabled.
+        g_bOffline = 0;
+        g_bMonitoringRunning = 1;
+        frame->UpdateCommandStates();
+        ASSERT_FALSE(save->isEnabled());
+        stop->trigger();
+        EXPECT_EQ(g_bOffline, 1);
+        EXPECT_TRUE(save->isEnabled()) << "the Stop left the command disabled";
+        m_chooser.ClearRequests();
+        m_chooser.AnswerAlways(QString()); // the dialog is cancelled: nothing is written
+        if (k.byMenu) {
+            // Alt+F opens the File menu with its first item current; Return chooses it.
+            frame->activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(testing_support::QueueKeyPress(frame->windowHandle(), Qt::Key_F, QStringLiteral("f"),
+                                                       Qt::AltModifier));
+            for (int i = 0; i < 5 && !file->isVisible(); ++i)
+                QCoreApplication::processEvents();
+            ASSERT_TRUE(file->isVisible()) << "Alt+F opened no File menu";
+            EXPECT_EQ(file->activeAction(), save);
+            ASSERT_NE(file->windowHandle(), nullptr);
+            ASSERT_TRUE(testing_support::QueueKeyPress(file->windowHandle(), Qt::Key_Return, QStringLiteral("\r")));
+            for (int i = 0; i < 5 && m_chooser.Asked() == 0; ++i)
+                QCoreApplication::processEvents();
+            EXPECT_FALSE(file->isVisible()) << "the chosen item closes its menu";
+            file->hide();
+        } else {
+            save->trigger();
+        }
+        ASSERT_EQ(m_chooser.Asked(), 1) << "Save Configuration opened no file dialog";
+        EXPECT_EQ(m_chooser.LastRequest().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+        EXPECT_FALSE(m_chooser.LastRequest().bOpen);
+    }
 }
 
 } // namespace
