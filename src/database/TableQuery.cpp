@@ -8,11 +8,22 @@ CTableQuery::CTableQuery(const QString &source, const QString &table, const QStr
 
 void CTableQuery::ReadAll()
 {
+    ReadAll(nullptr);
+}
+
+bool CTableQuery::ReadAll(const std::function<bool()> &stop)
+{
     m_aRows.clear();
     Open();
-    while (!IsEOF())
+    while (!IsEOF()) {
+        if (stop && stop()) {
+            Close();
+            return false;
+        }
         MoveNext();
+    }
     Close();
+    return true;
 }
 
 QString CTableQuery::GetDefaultSQL() const

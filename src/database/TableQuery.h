@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <vector>
 
 class CTableQuery : public CRecordset {
@@ -13,6 +14,9 @@ public:
     CTableQuery(const QString &source, const QString &table, const QStringList &columns);
     // Opens with the filter, reads every row and closes again.
     void ReadAll();
+    // The same, with stop asked before each further row: true from it closes the query at once (the rows read so
+    // far stay in m_aRows) and ReadAll returns false.
+    bool ReadAll(const std::function<bool()> &stop);
 
     // Every row read so far: integers as qlonglong, reals as double, texts as QString, NULL as a null value.
     std::vector<QVariantList> m_aRows;

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -163,7 +164,11 @@ TEST_F(IsoTransferPagesTest, ControlRowsMakeOneRequest)
     CISODiagSID2F *s = d->m_pISODiagSID2F;
     auto *page = PageOf<CISODiagSID2FDLG>("2F - ");
     EXPECT_EQ(page->m_cbInputOutputId->currentText(), QStringLiteral("0100"));
-    EXPECT_EQ(page->m_lcEntries->header()->sectionSize(0), 90);
+    // A heading that needs more than its given width takes what its text and margins need.
+    QHeaderView *header = page->m_lcEntries->header();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    EXPECT_EQ(header->sectionSize(0),
+              std::max(90, header->fontMetrics().horizontalAdvance(QStringLiteral("Input Output ID")) + 2 * margin));
     EXPECT_EQ(page->m_lcEntries->header()->sectionSize(1), 110);
     EXPECT_EQ(page->m_lcEntries->header()->sectionSize(2), 130);
     EXPECT_TRUE(page->StoreToService());

@@ -11,7 +11,8 @@
 
 namespace testing_support {
 
-inline bool QueueKeyPress(QWindow *window, int key, const QString &text)
+inline bool QueueKeyPress(QWindow *window, int key, const QString &text,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     using Handler = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &, bool, ushort);
     static const auto handler = reinterpret_cast<Handler>(
@@ -19,7 +20,7 @@ inline bool QueueKeyPress(QWindow *window, int key, const QString &text)
                             "QEvent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
     if (handler == nullptr)
         return false;
-    handler(window, QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
+    handler(window, QEvent::KeyPress, key, modifiers, text, false, 1);
     return true;
 }
 

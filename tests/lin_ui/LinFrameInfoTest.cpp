@@ -1,6 +1,7 @@
 // The LIN frame panel: its byte fields in both number forms with their checks, the diagnostic frames' NAD byte and
 // its check, and the signal list decoded from and encoded into the frame data.
 #include "LinViewFixture.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 
 #include "../harness/TestMain.h"
 #include "framework/ui/controls/LinComboListCtrl.h"
@@ -267,11 +268,14 @@ TEST_F(LinFrameInfoTest, TheSignalListColumnsAndRows)
     ASSERT_EQ(list->columnCount(), 7);
     const char *titles[] = {"Signal Name", "Type", "Data", "Lower Limit", "Upper Limit", "Resolution",
                             "Unit Descripiton"};
+    // The given widths, or the heading's own where it needs more ("Lower Limit" in 50 pixels would be cut).
     const int widths[] = {200, 40, 100, 50, 50, 100, 200};
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(list->horizontalHeaderItem(c)->text(), QString::fromLatin1(titles[c]));
-        EXPECT_EQ(list->columnWidth(c), widths[c]);
+        EXPECT_EQ(list->columnWidth(c), std::max(widths[c], framework::HeaderTextWidth(list, c))) << c;
     }
+    EXPECT_GT(list->columnWidth(3), 50) << "the heading needs more than the given width";
+    EXPECT_EQ(list->columnWidth(0), 200) << "a heading that fits keeps the given width";
     EXPECT_FALSE(list->horizontalHeader()->sectionsClickable()); // the header does not sort
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->CellText(0, 0), QStringLiteral("IntTest"));

@@ -2,6 +2,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsScript.h"
 #include "device/FrameStoreNode.h"
@@ -9,7 +10,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/BuffComment.h"
-#include "app/MonitoringFlags.h"
+#include "platform/EventPump.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
@@ -17,15 +18,20 @@
 #include "signals/ui/SignalView.h"
 
 #include "FileSizeLimit.h"
+#include "QueuedKeyPress.h"
 #include "TestMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMenu>
+#include <QToolBar>
 #include <QRegularExpression>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -729,6 +735,151 @@ TEST_F(SaveFoldersTest, AFilterTableWithoutAFileProposesTheConfigurationName)
     // The new configuration's name, without a folder: the dialog starts where the configuration went.
     EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("other.rft"));
     EXPECT_EQ(RequestFor("rft").strStartFolder, TempPath(QStringLiteral("chosen")));
+}
+
+} // namespace
+
+namespace {
+
+// The title bar's close of the main window queued in the window system's queue while a command waits (the form
+// of a wait for the device's answer): the window system counts a close among the user's input, so the wait holds
+// it back with the keys and clicks; the close sequence does not run inside the wait, between two steps of the
+// waiting command, but once the wait is over; with no wait it runs at once.
+TEST_F(CloseTest, ACloseDuringAWaitRunsOnceTheWaitIsOver)
+{
+    TheApp().m_bConfigSaved = 1; // the close needs no question: its sequence sets the close timer at once
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    const struct {
+        const char *what;
+        bool inWait;
+        int closes;
+    } cases[] = {{"one close during a wait", true, 1},
+                 {"two closes during a wait", true, 2},
+                 {"a close with no wait", false, 1}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+        for (int i = 0; i < k.closes; ++i)
+            ASSERT_TRUE(testing_support::QueueCloseRequest(frame->windowHandle()));
+        bool ranInside = false;
+        int passes = 0;
+        if (k.inWait) {
+            // Many passes of the wait's loop: the queued close reaches the window during the first of them.
+            platform::PumpUntil(
+                [&] {
+                    ranInside = ranInside || CloseTimerRuns();
+                    return ++passes > 50;
+                },
+                std::numeric_limits<uint32_t>::max());
+            EXPECT_FALSE(ranInside) << "the close sequence ran inside the wait";
+            EXPECT_FALSE(CloseTimerRuns());
+        }
+        // The event loop at the level of the command's caller.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(CloseTimerRuns()) << "the close was answered";
+        EXPECT_TRUE(frame->isVisible()) << "the close itself comes with the close timer";
+    }
+    platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+}
+
+// A close that needs the question asks it after the wait, not inside it; Cancel keeps the program open.
+TEST_F(CloseTest, AnUnsavedConfigurationAsksAfterTheWait)
+{
+    MakeUnsaved();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(frame->windowHandle()));
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(AnswerCancel);
+    int passes = 0;
+    int askedInside = 0;
+    platform::PumpUntil(
+        [&] {
+            askedInside = testing_support::Messages().Count();
+            return ++passes > 50;
+        },
+        std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(askedInside, 0);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("Do you want to save these changes to configuration file?")});
+    EXPECT_FALSE(CloseTimerRuns()) << "Cancel keeps the program open";
+    EXPECT_TRUE(frame->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+QAction *ToolBarAction(QWidget *frame, uint32_t id)
+{
+    auto *bar = frame->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    if (bar == nullptr)
+        return nullptr;
+    for (QAction *a : bar->actions())
+        if (a->data().toUInt() == id)
+            return a;
+    return nullptr;
+}
+
+QMenu *FileMenuOf(QWidget *frame, QAction *save)
+{
+    for (QMenu *m : frame->findChildren<QMenu *>())
+        if (m->actions().contains(save) && m->actions().first() == save)
+            return m;
+    return nullptr;
+}
+
+// Right after the first Monitoring Stop of a run, Save Configuration answers at once by its toolbar button and by
+// its menu item chosen with Return (a key handed over by the window system's queue): the Stop leaves the program
+// offline and the command enabled before any idle refresh runs.
+TEST_F(CloseTest, SaveConfigurationAnswersRightAfterTheFirstStop)
+{
+    QAction *save = ToolBarAction(frame, 32798);
+    QAction *stop = ToolBarAction(frame, 32781);
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(stop, nullptr);
+    QMenu *file = FileMenuOf(frame, save);
+    ASSERT_NE(file, nullptr);
+    const struct {
+        const char *what;
+        bool byMenu;
+    } cases[] = {{"toolbar button", false}, {"menu item by Return", true}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        // Online, as during a run: the command is disabled.
+        g_bOffline = 0;
+        g_bMonitoringRunning = 1;
+        frame->UpdateCommandStates();
+        ASSERT_FALSE(save->isEnabled());
+        stop->trigger();
+        EXPECT_EQ(g_bOffline, 1);
+        EXPECT_TRUE(save->isEnabled()) << "the Stop left the command disabled";
+        m_chooser.ClearRequests();
+        m_chooser.AnswerAlways(QString()); // the dialog is cancelled: nothing is written
+        if (k.byMenu) {
+            // Alt+F opens the File menu with its first item current; Return chooses it.
+            frame->activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(testing_support::QueueKeyPress(frame->windowHandle(), Qt::Key_F, QStringLiteral("f"),
+                                                       Qt::AltModifier));
+            for (int i = 0; i < 5 && !file->isVisible(); ++i)
+                QCoreApplication::processEvents();
+            ASSERT_TRUE(file->isVisible()) << "Alt+F opened no File menu";
+            EXPECT_EQ(file->activeAction(), save);
+            ASSERT_NE(file->windowHandle(), nullptr);
+            ASSERT_TRUE(testing_support::QueueKeyPress(file->windowHandle(), Qt::Key_Return, QStringLiteral("\r")));
+            for (int i = 0; i < 5 && m_chooser.Asked() == 0; ++i)
+                QCoreApplication::processEvents();
+            EXPECT_FALSE(file->isVisible()) << "the chosen item closes its menu";
+            file->hide();
+        } else {
+            save->trigger();
+        }
+        ASSERT_EQ(m_chooser.Asked(), 1) << "Save Configuration opened no file dialog";
+        EXPECT_EQ(m_chooser.LastRequest().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+        EXPECT_FALSE(m_chooser.LastRequest().bOpen);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // kind, the refusals and their messages, the start guard, the save prompt.
 #include "MonitoringTestSupport.h"
 
+#include "QueuedKeyPress.h"
+#include "ScriptedFileChooser.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
@@ -30,6 +32,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QToolBar>
 
 #include <algorithm>
 #include <map>
@@ -62,7 +66,11 @@ std::vector<std::string> Anchors(const std::vector<std::string> &ops)
 }
 
 class StartStopTest : public MonitoringTest {
-protected:
+public:
+    void StartDeviceFor(const std::vector<TestChannel> &channels, uint32_t enabledMask)
+    {
+        StartDevice(channels, enabledMask);
+    }
     // The commands of the anchor set, once the simulator has read all the program sent (at least n of them).
     std::vector<std::string> WaitAnchors(size_t n)
     {
@@ -1076,3 +1084,83 @@ TEST_F(StartStopTest, StopEndsTesterPresentOnEveryChannel)
         EXPECT_EQ(diag->m_abTesterPresentOn[c], 0u) << c;
     diag->m_nProtocolMode = mode;
 }
+
+namespace {
+
+QAction *MainToolBarAction(QWidget *frame, uint32_t id)
+{
+    auto *bar = frame->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    if (bar == nullptr)
+        return nullptr;
+    for (QAction *a : bar->actions())
+        if (a->data().toUInt() == id)
+            return a;
+    return nullptr;
+}
+
+// A run against the device, then its first Monitoring Stop by the toolbar: Save Configuration answers at once,
+// by its toolbar button or by Alt+F, Return (keys queued as the window system hands them over), with its file
+// dialog.
+void SaveRightAfterTheFirstStop(StartStopTest &t, bool byMenu)
+{
+    CMainFrame frame;
+    frame.show();
+    ASSERT_NE(frame.windowHandle(), nullptr);
+    QAction *save = MainToolBarAction(&frame, 32798);
+    QAction *stop = MainToolBarAction(&frame, 32781);
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(stop, nullptr);
+    QMenu *file = nullptr;
+    for (QMenu *m : frame.findChildren<QMenu *>())
+        if (!m->actions().isEmpty() && m->actions().first() == save)
+            file = m;
+    ASSERT_NE(file, nullptr);
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(QString()); // the dialog is cancelled: nothing is written
+    t.StartDeviceFor({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    {
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u);
+        t.WaitAnchors(1);
+        frame.UpdateCommandStates();
+        ASSERT_FALSE(save->isEnabled()) << "online the command is disabled";
+        Messages().Clear();
+        chooser.ClearRequests();
+        stop->trigger();
+        EXPECT_EQ(g_bOffline, 1u);
+        EXPECT_TRUE(save->isEnabled()) << "the Stop left Save Configuration disabled";
+        if (byMenu) {
+            frame.activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(testing_support::QueueKeyPress(frame.windowHandle(), Qt::Key_F, QStringLiteral("f"),
+                                                       Qt::AltModifier));
+            for (int i = 0; i < 5 && !file->isVisible(); ++i)
+                QCoreApplication::processEvents();
+            ASSERT_TRUE(file->isVisible()) << "Alt+F opened no File menu";
+            EXPECT_EQ(file->activeAction(), save);
+            ASSERT_NE(file->windowHandle(), nullptr);
+            ASSERT_TRUE(testing_support::QueueKeyPress(file->windowHandle(), Qt::Key_Return, QStringLiteral("\r")));
+            for (int i = 0; i < 5 && chooser.Asked() == 0; ++i)
+                QCoreApplication::processEvents();
+            file->hide();
+        } else {
+            save->trigger();
+        }
+        ASSERT_EQ(chooser.Asked(), 1) << "Save Configuration opened no file dialog";
+        EXPECT_EQ(chooser.LastRequest().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+        EXPECT_FALSE(chooser.LastRequest().bOpen);
+        EXPECT_EQ(Messages().Count(), 0);
+    }
+}
+
+TEST_F(StartStopTest, SaveConfigurationByTheToolbarAnswersRightAfterTheFirstStop)
+{
+    SaveRightAfterTheFirstStop(*this, false);
+}
+
+TEST_F(StartStopTest, SaveConfigurationByAltFReturnAnswersRightAfterTheFirstStop)
+{
+    SaveRightAfterTheFirstStop(*this, true);
+}
+
+} // namespace

@@ -5,15 +5,19 @@
 #include "ProgramEditorFiles.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <map>
 
 namespace {
 
@@ -430,3 +434,60 @@ TEST_F(EditorWindow, TabInsertsATabAndReachesNoControl)
 }
 
 } // namespace
+
+namespace {
+
+// The letter after a single "&" of a menu text (lower case), or none.
+QChar MnemonicOf(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// "menu: letter shared by a | b" for each letter two items of one menu share, sub-menus walked as well.
+void MnemonicClashes(const QString &where, const QList<QAction *> &actions, QStringList *clashes, int *items)
+{
+    std::map<QChar, QStringList> byLetter;
+    for (QAction *a : actions) {
+        if (a->isSeparator())
+            continue;
+        ++*items;
+        if (const QChar m = MnemonicOf(a->text()); !m.isNull())
+            byLetter[m] << a->text();
+        if (QMenu *sub = a->menu())
+            MnemonicClashes(where + QStringLiteral(" > ") + a->text(), sub->actions(), clashes, items);
+    }
+    for (const auto &[letter, texts] : byLetter)
+        if (texts.size() > 1)
+            *clashes << QStringLiteral("%1: %2 shared by %3").arg(where, letter, texts.join(QStringLiteral(" | ")));
+}
+
+} // namespace
+
+// Alt and a letter opens or runs one item of the editor's menus, in English and in German, never only highlights
+// one of several.
+TEST_F(EditorWindow, EveryMenuHasEachMnemonicOnceInBothLanguages)
+{
+    StvMainFrm &w = Load();
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german)
+            w.mnuGerman_Click();
+        else
+            w.mnuEnglish_Click();
+        QStringList clashes;
+        int items = 0;
+        MnemonicClashes(QStringLiteral("menu bar"), w.menuBar()->actions(), &clashes, &items);
+        EXPECT_EQ(items, 15) << "every item of the menus was walked";
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QStringLiteral("\n")).toStdString();
+    }
+    w.mnuEnglish_Click();
+}

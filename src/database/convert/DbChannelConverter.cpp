@@ -142,6 +142,8 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
     // Rows of the other tables whose numbers do not read whole, told with the frames left out.
     StoredRowsLeftOut rowsLeftOut;
     QStringList pairsRepeated;
+    // The reads of a large source take long: a Cancel is asked about before the next row, not once all is read.
+    const auto stop = [this] { return Checkpoint(); };
     try {
         // Nothing of a table is read before the schema shows it a plain table with every column read below.
         const CTableKinds kinds(source);
@@ -165,11 +167,13 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             store->m_nConvertByteOrder = 3;
         // The columns the schema check looked for, in this order.
         CTableQuery frames(source, QStringLiteral("CommandId"), SourceColumns()[1].second);
-        frames.ReadAll();
+        if (!frames.ReadAll(stop))
+            return false;
         rows = std::move(frames.m_aRows);
         if (!rows.empty()) {
             CTableQuery embedded(source, QStringLiteral("EmbeddedId"), SourceColumns()[2].second);
-            embedded.ReadAll();
+            if (!embedded.ReadAll(stop))
+                return false;
             // A second read of the same converter starts from none: the groups are the source's once.
             m_embeddedRows.clear();
             for (const QVariantList &r : embedded.m_aRows) {
@@ -186,7 +190,8 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
                 }
                 m_embeddedRows[{msgId, channel}].push_back({ecan, embeddedId, prmMapId});
             }
-            m_source.Load(source, false, MapRows::Every);
+            if (!m_source.Load(source, false, MapRows::Every, stop))
+                return false;
             rowsLeftOut.astrRows += m_source.m_rowsLeftOut.astrRows;
         }
         m_aFunctionalIds.clear();
@@ -195,7 +200,8 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
                                         QStringLiteral("EID_Description")}}};
         if (!rows.empty() && kinds.FirstMissing(functional).isEmpty()) {
             CTableQuery ids(source, functional[0].first, functional[0].second);
-            ids.ReadAll();
+            if (!ids.ReadAll(stop))
+                return false;
             QSet<std::pair<int32_t, QString>> seen;
             for (const QVariantList &r : ids.m_aRows) {
                 CStoredRow stored(r, functional[0].second);

@@ -11,12 +11,15 @@
 
 namespace {
 
-// Every row of the named columns of a table, in the order the database returns them.
-std::vector<QVariantList> ReadTable(const QString &source, const char *table, const QStringList &columns)
+// Every row of the named columns of a table, in the order the database returns them, asking stop (when given)
+// before each row; false when it chose to stop.
+bool ReadTable(const QString &source, const char *table, const QStringList &columns,
+               const std::function<bool()> &stop, std::vector<QVariantList> *rows)
 {
     CTableQuery query(source, QString::fromLatin1(table), columns);
-    query.ReadAll();
-    return std::move(query.m_aRows);
+    const bool whole = query.ReadAll(stop);
+    *rows = std::move(query.m_aRows);
+    return whole;
 }
 
 QStringList Columns(const char *names)
@@ -71,13 +74,22 @@ void CParameterSource::Clear()
     *this = CParameterSource();
 }
 
-void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapRows rows)
+bool CParameterSource::Load(const QString &source, bool withVirtualDevices, MapRows rows, const Checkpoint &stop)
 {
     Clear();
     // Each table's rows with their numbers read whole: a row holding one that is no whole number of its field is
-    // left out and named, never linked by its low bits.
+    // left out and named, never linked by its low bits. Once stop chose to stop, nothing more is read or touched
+    // (its answer may have cleared this source).
+    bool stopped = false;
     const auto each = [&](const char *table, const QStringList &columns, const auto &take) {
-        for (const QVariantList &r : ReadTable(source, table, columns)) {
+        if (stopped)
+            return;
+        std::vector<QVariantList> read;
+        if (!ReadTable(source, table, columns, stop, &read)) {
+            stopped = true;
+            return;
+        }
+        for (const QVariantList &r : read) {
             CStoredRow row(r, columns);
             take(row, r);
             if (!row.Whole())
@@ -131,6 +143,8 @@ void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapR
         if (row.Whole())
             m_bitRows[paramId].push_back(bit);
     });
+    if (stopped)
+        return false;
     const TableColumns delimiters{{QStringLiteral("TypeAsciiDelimited"), Columns("ParamID Delimeter")}};
     if (CTableKinds(source).FirstMissing(delimiters).isEmpty())
         each("TypeAsciiDelimited", delimiters[0].second, [&](CStoredRow &row, const QVariantList &r) {
@@ -138,10 +152,12 @@ void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapR
             if (row.Whole())
                 m_delimiters[paramId].append(r[1].toString());
         });
+    if (stopped)
+        return false;
     if (rows == MapRows::Merged)
         MarkRowsTheMergeDrops();
     if (!withVirtualDevices)
-        return;
+        return true;
     table("VirtualDevSig", [&](CStoredRow &row, const QVariantList &) {
         const int32_t deviceId = row.Int32(0), paramId = row.Int32(1);
         if (row.Whole())
@@ -152,6 +168,7 @@ void CParameterSource::Load(const QString &source, bool withVirtualDevices, MapR
         if (row.Whole())
             InsertFirst(m_deviceNames, deviceId, r[1].toString());
     });
+    return !stopped;
 }
 
 void CParameterSource::MarkRowsTheMergeDrops()

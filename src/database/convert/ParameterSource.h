@@ -64,8 +64,9 @@ public:
     // Reads the tables through the data source; withVirtualDevices also reads VirtualDevSig and VirtualDevMap;
     // rows says which map rows the copies take. TypeAsciiDelimited is read when the source has it as a plain
     // table with both columns (it is not required of a source: without it there are no delimiters to lose). A
-    // table that cannot be read raises CDBException.
-    void Load(const QString &dataSource, bool withVirtualDevices, MapRows rows);
+    // table that cannot be read raises CDBException. stop, when given, is asked before each row read: false when
+    // it chose to stop (the source is then to be cleared, nothing of it used).
+    bool Load(const QString &dataSource, bool withVirtualDevices, MapRows rows, const Checkpoint &stop = nullptr);
     // The rows Load left out for a stored number that is no whole number of its field (a key beyond 32 bits would
     // otherwise link a signal to another map or parameter).
     StoredRowsLeftOut m_rowsLeftOut;

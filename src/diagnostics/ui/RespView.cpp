@@ -85,6 +85,10 @@ CRespView::CRespView(QWidget *parent)
     m_lstFrames->setRootIsDecorated(false);
     m_lstFrames->setAllColumnsShowFocus(true);
     m_lstFrames->setHeaderLabels({tr("   Id      "), tr("      Data      "), tr("         Description / Errors")});
+    // The Id and Data columns open at least as wide as their headings.
+    for (int column : {0, 1})
+        m_lstFrames->setColumnWidth(
+            column, std::max(m_lstFrames->columnWidth(column), m_lstFrames->header()->sectionSizeHint(column)));
     // Every byte of a frame stays readable: the Id and Data columns widen to what they are given, never cut it.
     connect(m_lstFrames->model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
@@ -377,6 +381,13 @@ bool CRespView::event(QEvent *event)
     if (event->type() == QEvent::WhatsThis) {
         OnHelpInfo();
         return true;
+    }
+    // The view is never narrower than its controls need (a longer translation, a larger response count): the
+    // least size given stands, or what the layout's rows take when that is more, so that no text is cut.
+    if (event->type() == QEvent::LayoutRequest && layout() != nullptr) {
+        const QSize least = QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize());
+        if (minimumSize() != least)
+            setMinimumSize(least);
     }
     return QWidget::event(event);
 }

@@ -1,5 +1,7 @@
 #include "lin/ui/LinFrameInfo.h"
 
+#include "framework/ui/controls/ListColumnWidths.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "channels/ChannelConfigState.h"
 #include "device/VXKorvane.h"
@@ -103,8 +105,14 @@ CFrameInfo::CFrameInfo(QWidget *parent) : QWidget(parent)
     for (const Column &c : kColumns)
         titles << tr(c.title);
     m_pList->setHorizontalHeaderLabels(titles);
-    for (int c = 0; c < int(std::size(kColumns)); ++c)
+    // The given widths, widened where a heading needs more (in this language or the next one switched to).
+    QList<framework::GivenColumn> given;
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
         m_pList->setColumnWidth(c, kColumns[c].width);
+        given.append(framework::GivenColumn{kColumns[c].width, {}});
+    }
+    framework::WidenUnreadableColumns(m_pList, given);
+    framework::KeepColumnsReadable(m_pList, given);
     m_pList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
     m_pList->horizontalHeader()->setSectionsClickable(false);
     m_pList->setShowGrid(true);

@@ -9449,7 +9449,7 @@ Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
         <message>
             <source>&amp;Add</source>
-            <translation>&amp;Hinzufügen</translation>
+            <translation>&amp;Neu</translation>
         </message>
         <message>
             <source>&amp;Delete</source>

@@ -29,6 +29,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,6 +49,34 @@ const char *const kRowTexts[StatRowCount] = {
 };
 constexpr int kMenuLogFile = 33127;
 constexpr int kMenuReset = 33129;
+
+// A button of a given size that grows where its text (a longer translation) needs more: the width it asks its
+// layout for is the given one or, when larger, the text's width and the style's room around it.
+class CAtLeastButton : public QPushButton {
+public:
+    CAtLeastButton(const QString &text, QSize least, QWidget *parent) : QPushButton(text, parent), m_least(least)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), m_least);
+        // The style's frame and margins around the text, as a button of the given size leaves them.
+        const int around =
+            m_least.width() - style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+        QString shown = text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        shown.remove(QLatin1Char('&'));
+        shown.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        return QSize(std::max(m_least.width(), fontMetrics().horizontalAdvance(shown) + around), m_least.height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize m_least;
+};
 } // namespace
 
 CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
@@ -61,8 +91,7 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
 
     auto *outer = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    m_pReset = new QPushButton(tr("&Reset"), this);
-    m_pReset->setFixedSize(60, 20);
+    m_pReset = new CAtLeastButton(tr("&Reset"), QSize(60, 20), this);
     // Alt+R is the main frame's key for this button (it acts while the view is active); a mnemonic of the
     // button's own would make the key ambiguous.
     m_pReset->setShortcut(QKeySequence());

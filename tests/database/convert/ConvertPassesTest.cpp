@@ -4,6 +4,7 @@
 // three channels and converted back.
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseInUse.h"
+#include "database/TableQuery.h"
 #include "database/convert/DbChannelConverter.h"
 #include "database/convert/ui/ConvertDatabaseName.h"
 #include "app/ImportProgress.h"
@@ -600,6 +601,120 @@ TEST_F(ConvertPassesTest, NoAtTheCancelQuestionGoesOnWithEveryFrame)
               (std::vector<QStringList>{{"A"}, {"B"}}));
     EXPECT_TRUE(script.Others().contains(QStringLiteral("Database file conversion successful.")));
     TheApp().m_bCancelRequested = 0;
+}
+
+// Raises the cancel request as the read pass begins (its caption is set before the first table is read).
+struct CaptionRaisesCancel : IImportProgress {
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override {}
+    void SetCaption(const QString &) override { TheApp().m_bCancelRequested = 1; }
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+};
+
+// Notes, at each question, how much of the source the read pass had taken.
+class ReadAtQuestion : public CancelScript {
+public:
+    ReadAtQuestion(std::vector<int> answers, const CDbChannelConverter &c) : CancelScript(std::move(answers)), m_c(c) {}
+    int Answer(const platform::MessageRequest &request) override
+    {
+        if (request.text == QStringLiteral("Do you want to terminate?")) {
+            m_embeddedRead << m_c.m_embeddedRows.size();
+            m_mapRecords << m_c.m_source.RecordsOfMap(1);
+        }
+        return CancelScript::Answer(request);
+    }
+    QList<qsizetype> m_embeddedRead, m_mapRecords;
+
+private:
+    const CDbChannelConverter &m_c;
+};
+
+TEST_F(ConvertPassesTest, ACancelInALargeReadIsAskedAboutBeforeTheNextTableIsRead)
+{
+    constexpr int kFrames = 1500;
+    Old([](SignalDatabaseBuilder &db) {
+        db.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                "INSERT INTO CommandId (MsgId, ChannelNo, ECANFLAG, MsgName, Acronym, PrmMapId, DataCount, "
+                "EmbeddedIdFlag, DiagFlag, RTR_bit) SELECT i, 1, 0, 'F' || i, '', 1, 8, 0, 0, 0 FROM n");
+        db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID", {{1, 0, 1, 3, 1}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "S", 8, 8}});
+    });
+    Target(1, "t.mdb");
+    const struct {
+        const char *what;
+        int answer;
+        bool converted;
+        size_t frames;
+    } cases[] = {{"Yes stops the read", platform::AnswerYes, false, 0},
+                 {"No reads on, every row kept", platform::AnswerNo, true, size_t(kFrames)}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        CDbChannelConverter c;
+        ReadAtQuestion script({k.answer}, c);
+        CaptionRaisesCancel progress;
+        EXPECT_EQ(c.Convert(&progress), k.converted);
+        EXPECT_EQ(script.m_nQuestions, 1);
+        // Asked while the frames were read: nothing of the tables after them was taken yet.
+        EXPECT_EQ(script.m_embeddedRead, QList<qsizetype>{0});
+        EXPECT_EQ(script.m_mapRecords, QList<qsizetype>{0});
+        EXPECT_EQ(c.m_aChannelFrames[0].size(), k.frames);
+        if (k.converted) {
+            ASSERT_FALSE(c.m_aChannelFrames[0].empty());
+            EXPECT_EQ(c.m_aChannelFrames[0].back().strMsgName, QStringLiteral("F1500"));
+            EXPECT_EQ(c.m_aChannelFrames[0].back().aSignals.size(), 1u) << "the maps read after the question";
+        }
+        EXPECT_EQ(TheApp().m_bCancelRequested, 0);
+        TheApp().m_bCancelRequested = 0;
+    }
+}
+
+// The reads the conversion asks about: stop is asked before each further row, and its true ends the read there.
+TEST_F(ConvertPassesTest, AReadAsksBeforeEachRowAndEndsWhereItIsTold)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 0, 1}, {1, 1, 0, 2}, {2, 0, 0, 3}, {2, 1, 0, 4}, {3, 0, 0, 5}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+                {{1, "A", 8, 8}, {2, "B", 8, 8}, {3, "C", 8, 8}, {4, "D", 8, 8}, {5, "E", 8, 8}});
+    });
+    const struct {
+        int stopAt; // the call of stop that answers true; 0 = none does
+        bool whole;
+        size_t rows; // read when it ends: the row a stop is asked after is in
+    } cases[] = {{0, true, 5}, {1, false, 1}, {3, false, 3}, {5, false, 5}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.stopAt);
+        int calls = 0;
+        const auto stop = [&] { return ++calls == k.stopAt; };
+        CTableQuery query(QStringLiteral("Tavorlin"), QStringLiteral("ParameterMapDetails"),
+                          {QStringLiteral("PrmMapId"), QStringLiteral("ParamId")});
+        EXPECT_EQ(query.ReadAll(stop), k.whole);
+        EXPECT_EQ(query.m_aRows.size(), k.rows);
+        EXPECT_EQ(calls, k.stopAt == 0 ? 5 : k.stopAt) << "asked once before each row, never after the stop";
+        EXPECT_FALSE(query.IsOpen());
+    }
+    // The parameter maps: each table's rows asked about, and nothing more read or kept once told to stop.
+    for (const int stopAt : {0, 2, 7}) {
+        SCOPED_TRACE(stopAt);
+        int calls = 0;
+        CParameterSource source;
+        const bool whole =
+            source.Load(QStringLiteral("Tavorlin"), false, MapRows::Every, [&] { return ++calls == stopAt; });
+        EXPECT_EQ(whole, stopAt == 0);
+        if (stopAt == 0) {
+            EXPECT_GE(calls, 10) << "the rows of both tables";
+            EXPECT_GT(source.RecordsOfMap(1), 0);
+        } else {
+            EXPECT_EQ(calls, stopAt);
+            EXPECT_EQ(source.RecordsOfMap(1), 0) << "no signal of a read told to stop";
+        }
+    }
 }
 
 TEST_F(ConvertPassesTest, AFolderAsTargetIsRefusedBeforeAnythingIsWritten)

@@ -7,6 +7,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 PacketIdEditorRunner s_runner;
@@ -70,8 +72,8 @@ CReadDtByPktIdDlg::CReadDtByPktIdDlg(QWidget *parent) : CGmlanSetupPage(parent)
         auto *head = new QTableWidgetItem(heads[c]);
         head->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_lstDpids->setHorizontalHeaderItem(c, head);
-        // Ten pixels a character of the heading.
-        m_lstDpids->setColumnWidth(c, 10 * int(heads[c].size()));
+        // Ten pixels a character of the heading, or the heading's own width where its characters are wider.
+        m_lstDpids->setColumnWidth(c, std::max(10 * int(heads[c].size()), framework::HeaderTextWidth(m_lstDpids, c)));
     }
     m_lstDpids->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lstDpids->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -6,6 +6,7 @@
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/OzmDialog.h"
 #include "framework/ui/controls/Serv3BEdit.h"
+#include "framework/ui/controls/WholeTexts.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -66,8 +67,8 @@ void CIsoSetupPage::FitCaptions()
 {
     const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : children) {
-        const bool caption = qobject_cast<QLabel *>(w) != nullptr ||
-                             (qobject_cast<QAbstractButton *>(w) != nullptr && qobject_cast<QPushButton *>(w) == nullptr);
+        // A push button's caption too: a longer word of another language would be cut at its edges.
+        const bool caption = qobject_cast<QLabel *>(w) != nullptr || qobject_cast<QAbstractButton *>(w) != nullptr;
         const int needed = w->sizeHint().width();
         if (!caption || w->isHidden() || needed <= w->width())
             continue;
@@ -93,6 +94,8 @@ void CIsoSetupPage::FitCaptions()
 void CIsoSetupPage::showEvent(QShowEvent *event)
 {
     FitCaptions();
+    // A caption the room beside it cannot hold takes a smaller font, as the dialogs' placed texts do.
+    framework::WidenCutTexts(this);
     CDiagSetupPage::showEvent(event);
 }
 

@@ -62,9 +62,10 @@ protected:
     void Place(QWidget *w, int x, int y, int cx, int cy);
 
 public:
-    // Widens every label and check box whose caption is cut (a check box's box and gap take more than the
-    // layout's units allow for) as far as its caption needs, up to the next control on its right or the page's
-    // edge. Runs when the page shows.
+    // Widens every label, check box and button whose caption is cut (a check box's box and gap take more than
+    // the layout's units allow for, another language's word is longer) as far as its caption needs, up to the
+    // next control on its right or the page's edge. Runs when the page shows; a label or check box still too
+    // narrow then takes a smaller font (framework::WidenCutTexts).
     void FitCaptions();
 
 protected:

@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 CDiagGlobalsMgr *Diag()
@@ -164,9 +166,14 @@ CISODiagSID2FDLG::CISODiagSID2FDLG(QWidget *parent) : CIsoSetupPage(parent)
                                   QCoreApplication::translate("CIsoSetupPage", "Control Option"),
                                   QCoreApplication::translate("CIsoSetupPage", "Control Enable Mask")});
     m_lcEntries->header()->setStretchLastSection(false);
-    m_lcEntries->header()->resizeSection(0, 90);
-    m_lcEntries->header()->resizeSection(1, 110);
-    m_lcEntries->header()->resizeSection(2, 130);
+    // The given widths, or what a heading's text and the header's margins on both sides take where that is more.
+    const int widths[] = {90, 110, 130};
+    QHeaderView *header = m_lcEntries->header();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < 3; ++c) {
+        const QString title = m_lcEntries->headerItem()->text(c);
+        header->resizeSection(c, std::max(widths[c], header->fontMetrics().horizontalAdvance(title) + 2 * margin));
+    }
     Place(m_lcEntries, 4, 92, 220, 53);
     m_chkTesterPresent = MakeCheck(QStringLiteral("&Send Tester Present"));
     Place(m_chkTesterPresent, 4, 151, 81, 8);
