@@ -7745,6 +7745,29 @@ Name</translation>
             <source>Database file is empty.</source>
             <translation>Die Datenbankdatei ist leer.</translation>
         </message>
+        <message>
+            <source>No frame of the database can be converted: every one was left out, and no database was written.</source>
+            <translation>Kein Frame der Datenbank kann konvertiert werden: Jeder wurde ausgelassen, und keine Datenbank wurde geschrieben.</translation>
+        </message>
+        <message>
+            <source>These channels are not converted: no target database is given for them: %1</source>
+            <translation>Diese Kanäle werden nicht konvertiert, für sie ist keine Zieldatenbank angegeben: %1</translation>
+        </message>
+        <message>
+            <source>These frames are not converted: their channel is not 1 to 12:</source>
+            <translation>Diese Frames werden nicht konvertiert, ihr Kanal liegt nicht zwischen 1 und 12:</translation>
+        </message>
+        <message>
+            <source>These rows of %1 are not converted:</source>
+            <translation>Diese Zeilen von %1 werden nicht konvertiert:</translation>
+        </message>
+        <message numerus="yes">
+            <source>channel %1 (%n frame(s))</source>
+            <translation>
+                <numerusform>Kanal %1 (%n Frame)</numerusform>
+                <numerusform>Kanal %1 (%n Frames)</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CMergeDbDlg</name>

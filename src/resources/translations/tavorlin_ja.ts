@@ -7769,6 +7769,28 @@ Name</source>
             <source>Database file is empty.</source>
             <translation>データベースファイルが空です。</translation>
         </message>
+        <message>
+            <source>No frame of the database can be converted: every one was left out, and no database was written.</source>
+            <translation>データベースのフレームを変換できません: すべて除外されたため、データベースは書き込まれていません。</translation>
+        </message>
+        <message>
+            <source>These channels are not converted: no target database is given for them: %1</source>
+            <translation>次のチャンネルは変換されません (変換先データベースが指定されていません): %1</translation>
+        </message>
+        <message>
+            <source>These frames are not converted: their channel is not 1 to 12:</source>
+            <translation>次のフレームは変換されません (チャンネルが 1～12 ではありません):</translation>
+        </message>
+        <message>
+            <source>These rows of %1 are not converted:</source>
+            <translation>%1 の次の行は変換されません:</translation>
+        </message>
+        <message numerus="yes">
+            <source>channel %1 (%n frame(s))</source>
+            <translation>
+                <numerusform>チャンネル %1 (%n フレーム)</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CMergeDbDlg</name>
