@@ -171,6 +171,8 @@ QStringList Words(const QString &text, const char *separators)
 
 // The places of the section headings the readers took in the parse under way (the parse runs on one thread).
 thread_local QSet<qsizetype> t_takenHeadings;
+// The headings of sections a reader found but left out whole, named there.
+thread_local QSet<qsizetype> t_namedHeadings;
 
 // Whether a place of the text lies inside braces (outside quotes, a quote ending at its line's end): a heading
 // there is an item of the section around it, not a section of its own. Worked out once per text.
@@ -419,6 +421,7 @@ bool LDFParser::ReadNodes(const QString &text, qsizetype &pos)
     QVector<Item> items;
     qsizetype at = 0;
     t_takenHeadings.clear(); // the first reader of a parse
+    t_namedHeadings.clear();
     const Found f = Section(text, "Nodes", pos, &body, &end, &at);
     const QRegularExpressionMatch sig = QRegularExpression(QStringLiteral("\\bSignals\\b")).match(text, pos);
     if (f == Found::Missing || (sig.hasMatch() && sig.capturedStart() < at))
@@ -783,7 +786,33 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
     QVector<Item> items;
     QString part;
     qsizetype partEnd = 0;
-    if (Section(text, "Sporadic_frames", afterFrames, &part, &partEnd) == Found::Yes && SplitItems(part, &items)) {
+    // The items of a section found after the frames; a section whose items cannot be told apart is left out
+    // whole, named once (and not again as a heading no reader took).
+    const auto readSection = [&](const char *word) {
+        qsizetype at = -1;
+        const Found found = Section(text, word, afterFrames, &part, &partEnd, &at);
+        if (found == Found::Missing)
+            return false;
+        if (found == Found::Yes && SplitItems(part, &items))
+            return true;
+        // A heading word without its brace begins no section: there is nothing of one to name.
+        qsizetype k = at;
+        while (k < text.size() && (text[k].isLetterOrNumber() || text[k] == u'_'))
+            ++k;
+        while (k < text.size() && text[k].isSpace())
+            ++k;
+        if (k >= text.size() || text[k] != u'{')
+            return false;
+        t_takenHeadings.remove(at);
+        t_namedHeadings.insert(at);
+        LeaveOut(LdfItem::Section,
+                 QStringLiteral("%1 (its braces do not pair: none of its items is read, at line %2)")
+                     .arg(QLatin1String(word))
+                     .arg(LineOf(text, at)),
+                 at);
+        return false;
+    };
+    if (readSection("Sporadic_frames")) {
         for (const Item &it : items) {
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
             if (colon <= 0)
@@ -795,8 +824,7 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
         }
     }
     items.clear();
-    if (Section(text, "Event_triggered_frames", afterFrames, &part, &partEnd) == Found::Yes &&
-        SplitItems(part, &items)) {
+    if (readSection("Event_triggered_frames")) {
         for (const Item &it : items) {
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
             if (colon <= 0)
@@ -824,7 +852,7 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
         }
     }
     items.clear();
-    if (Section(text, "Diagnostic_frames", afterFrames, &part, &partEnd) == Found::Yes && SplitItems(part, &items)) {
+    if (readSection("Diagnostic_frames")) {
         for (const Item &it : items) {
             if (!it.block) {
                 LeaveOut(LdfItem::Frame, QStringLiteral("%1 (no signal block in braces)").arg(it.head.left(60)));
@@ -1221,7 +1249,7 @@ void LDFParser::NameHeadingsNotRead(const QString &text)
                 continue;
             if (t_takenHeadings.contains(wordStart))
                 ++sectionsRead;
-            else
+            else if (!t_namedHeadings.contains(wordStart))
                 LeaveOut(LdfItem::Section,
                          QStringLiteral("%1 (a section this reader does not read, at line %2)")
                              .arg(text.mid(wordStart, wordEnd - wordStart))
@@ -1230,6 +1258,7 @@ void LDFParser::NameHeadingsNotRead(const QString &text)
         }
     }
     t_takenHeadings.clear();
+    t_namedHeadings.clear();
 }
 
 void LDFParser::InitFrameBuffers()

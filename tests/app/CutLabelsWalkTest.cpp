@@ -55,12 +55,16 @@ QString Drawn(const QString &text)
     return out;
 }
 
-// The width of the widest line of text in font metrics fm.
+// The width of the widest line of text in font metrics fm; blanks at a line's end draw nothing, so they need no
+// room.
 int TextWidth(const QFontMetrics &fm, const QString &text)
 {
     int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
         widest = std::max(widest, fm.horizontalAdvance(line));
+    }
     return widest;
 }
 

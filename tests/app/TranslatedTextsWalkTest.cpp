@@ -49,7 +49,7 @@ QSet<QString> TranslatedSources(const char *tsName)
         if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText();
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (!translation.isEmpty() && translation != source)
                 out.insert(source);
         }
@@ -118,8 +118,9 @@ QSet<QPair<QString, QString>> ListedMessages(const char *tsName)
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && !xml.readElementText().isEmpty())
-            out.insert({context, source});
+        else if (xml.name() == QLatin1String("translation") &&
+                 !xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty())
+            out.insert({context, source}); // a plural's translation holds its forms as elements
     }
     return out;
 }

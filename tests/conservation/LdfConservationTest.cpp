@@ -204,3 +204,61 @@ TEST_F(LdfConservationTest, DelaysThatAreNumbersAreTaken)
 }
 
 } // namespace
+
+namespace {
+
+// A frame section whose braces do not pair (the last of the file, so that every other section is read) cannot be
+// told into items: it is left out whole and named once with its line, never passed over without a word.
+TEST_F(LdfConservationTest, AFrameSectionWhoseBracesDoNotPairIsNamedWhole)
+{
+    struct Case {
+        const char *key;
+        const char *section;
+        QString named;
+    };
+    const Case cases[] = {
+        {"5sporadic", "Sporadic_frames {\n  SP1: F1, F2;\n", QStringLiteral("Sporadic_frames (its braces do not pair: none of its items is read, at line %1)")},
+        {"6event", "Event_triggered_frames {\n  EV1: 0x3A, F1 {\n", QStringLiteral("Event_triggered_frames (its braces do not pair: none of its items is read, at line %1)")},
+        {"7diagframes", "Diagnostic_frames {\n  MasterReq: 0x3C {\n    MasterReqB0, 0;\n  }\n",
+         QStringLiteral("Diagnostic_frames (its braces do not pair: none of its items is read, at line %1)")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        // Every later section emptied, so the unpaired one ends the file.
+        // A LIN 1.3 file may do without node attributes.
+        QMap<QString, QString> sections{{QStringLiteral("0header"),
+                                         QStringLiteral("LIN_description_file;\nLIN_protocol_version = \"1.3\";\n"
+                                                        "LIN_language_version = \"1.3\";\nLIN_speed = 19.2 kbps;\n")},
+                                        // the schedule tables a file must hold, before the unpaired section
+                                        {QStringLiteral("4frames"),
+                                         QStringLiteral("Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F2: 0x11, A, "
+                                                        "2 {\n    T4, 10;\n  }\n}\nSchedule_tables {\n  T1 {\n"
+                                                        "    F1 delay 10 ms;\n  }\n}\n")},
+                                        {QString::fromLatin1(c.key), QString::fromLatin1(c.section)},
+                                        {QStringLiteral("8attributes"), QString()},
+                                        {QStringLiteral("9schedules"), QString()}};
+        if (QByteArray(c.key) < QByteArray("6event"))
+            sections.insert(QStringLiteral("6event"), QString());
+        if (QByteArray(c.key) < QByteArray("7diagframes"))
+            sections.insert(QStringLiteral("7diagframes"), QString());
+        const QString path = Write(sections);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        const QString heading = QString::fromLatin1(c.section).section(QLatin1Char(' '), 0, 0);
+        const int line = int(text.left(text.indexOf(heading)).count(QLatin1Char('\n'))) + 1;
+        for (int run = 0; run < 2; ++run) {
+            LDFParser ldf;
+            ASSERT_TRUE(ldf.Parse(path)) << Problems();
+            QStringList named;
+            for (const LdfLeftOut &l : ldf.leftOut)
+                if (l.kind == LdfItem::Section)
+                    named << l.entry;
+            EXPECT_EQ(named, QStringList{c.named.arg(line)}) << Problems();
+            EXPECT_TRUE(HasProblem(QStringLiteral("Left out: ") + c.named.arg(line))) << Problems();
+            EXPECT_EQ(ldf.frames.size(), 2);
+        }
+    }
+}
+
+} // namespace

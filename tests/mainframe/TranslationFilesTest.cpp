@@ -35,7 +35,9 @@ TEST(TranslationFiles, EveryTextIsTranslated)
                 ++messages;
                 EXPECT_NE(xml.attributes().value(QLatin1String("type")), QLatin1String("unfinished"))
                     << name << ": " << source.toStdString();
-                EXPECT_FALSE(xml.readElementText().isEmpty()) << name << ": " << source.toStdString();
+                // A plural's translation holds its forms as elements.
+                EXPECT_FALSE(xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty())
+                    << name << ": " << source.toStdString();
             }
         }
         EXPECT_FALSE(xml.hasError()) << name;

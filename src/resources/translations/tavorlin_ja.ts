@@ -9731,7 +9731,7 @@ Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.
         </message>
         <message>
             <source>Sub-&amp;Function</source>
-            <translation>サブファンクション(&amp;F)</translation>
+            <translation>サブ機能(&amp;F)</translation>
         </message>
         <message>
             <source>Timing Parameter Access Type</source>

@@ -29,6 +29,13 @@ namespace {
 constexpr unsigned kTitleString = 63745; // "Statistics Graph for Average Bus Load %"
 constexpr int kButtonWidth = 54;
 constexpr int kButtonHeight = 24;
+const char *const kButtonTexts[] = {QT_TRANSLATE_NOOP("CStatistics_Graph", "<=="),
+                                    QT_TRANSLATE_NOOP("CStatistics_Graph", "==>"),
+                                    QT_TRANSLATE_NOOP("CStatistics_Graph", "&Up"),
+                                    QT_TRANSLATE_NOOP("CStatistics_Graph", "&Down"),
+                                    QT_TRANSLATE_NOOP("CStatistics_Graph", "Z--&In"),
+                                    QT_TRANSLATE_NOOP("CStatistics_Graph", "Z--&Out"),
+                                    QT_TRANSLATE_NOOP("CStatistics_Graph", "&Back")};
 
 StatisticsGraphSettings &Settings()
 {
@@ -47,11 +54,8 @@ CStatistics_Graph::CStatistics_Graph(QWidget *parent) : QWidget(parent), m_pTime
 {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(300, 200);
-    static const char *const kTexts[kButtonCount] = {QT_TR_NOOP("<=="),    QT_TR_NOOP("==>"),     QT_TR_NOOP("&Up"),
-                                                     QT_TR_NOOP("&Down"),  QT_TR_NOOP("Z--&In"), QT_TR_NOOP("Z--&Out"),
-                                                     QT_TR_NOOP("&Back")};
     for (int b = 0; b < kButtonCount; ++b) {
-        m_apButtons[b] = new QPushButton(tr(kTexts[b]), this);
+        m_apButtons[b] = new QPushButton(tr(kButtonTexts[b]), this);
         m_apButtons[b]->setFixedSize(kButtonWidth, kButtonHeight);
         m_apButtons[b]->setFocusPolicy(Qt::NoFocus);
     }
@@ -397,6 +401,12 @@ void CStatistics_Graph::changeEvent(QEvent *event)
     // The axis captions are made of a title and a unit: a language switch gives both anew.
     if (event->type() == QEvent::LanguageChange && m_pGraph != nullptr)
         SetAxisTitles();
+    // The buttons' texts in the new language, and the room they take.
+    if (event->type() == QEvent::LanguageChange && m_apButtons[0] != nullptr) {
+        for (int b = 0; b < kButtonCount; ++b)
+            m_apButtons[b]->setText(tr(kButtonTexts[b]));
+        LayOut();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -410,9 +420,15 @@ void CStatistics_Graph::LayOut()
 {
     if (m_pGraph != nullptr)
         m_pGraph->setGeometry(0, 0, width(), std::max(1, height() - 30));
+    // The buttons are of one width: their own, or the widest text's where a language's text is longer.
+    int buttonWidth = kButtonWidth;
+    for (const QPushButton *button : m_apButtons)
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
     // The bottom row, right-aligned, "<==" leftmost: button b at right - m * w - c (m = 7 - b, c = 2 m).
     for (int b = 0; b < kButtonCount; ++b) {
         QPushButton *button = m_apButtons[b];
+        if (button->width() != buttonWidth)
+            button->setFixedSize(buttonWidth, kButtonHeight);
         const int m = kButtonCount - b;
         button->move(width() - m * button->width() - 2 * m, height() - button->height() - 2);
         button->show();
