@@ -88,6 +88,9 @@ public:
     // The records a copy of map prmMapId makes (its signals, their bit fields and value texts), without copying:
     // of the rows CopyMap takes.
     qsizetype RecordsOfMap(int32_t prmMapId) const;
+    // The signals and value texts a copy of map prmMapId holds (of the rows CopyMap takes; the value texts of a
+    // bit field count with its signal), without copying.
+    void ItemsOfMap(int32_t prmMapId, int *signalCount, int *valueCount) const;
 
     // The virtual device of a parameter: the device of its first VirtualDevSig row and how many rows name that
     // device for it; 0 when it has none or the device has no VirtualDevMap row.
