@@ -289,12 +289,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         return unreadable(e);
     }
     // A signal's map row or a value text that does not read is left out on its own (the entry names it).
-    for (const QString &entry : m_source.m_rowsLeftOut.astrRows) {
-        if (entry.startsWith(QLatin1String("ParameterMapDetails ")))
-            ++m_anItemsLeftOut[kItemSignal];
-        else if (entry.startsWith(QLatin1String("Interpretations ")))
-            ++m_anItemsLeftOut[kItemValue];
-    }
+    m_source.CountRowsLeftOut(m_anItemsLeftOut);
     rowsLeftOut.astrRows += m_source.m_rowsLeftOut.astrRows;
     m_nRowsLeftOut += int(rowsLeftOut.astrRows.size());
     if (!rowsLeftOut.astrRows.isEmpty()) {

@@ -364,6 +364,16 @@ qsizetype CParameterSource::RecordsOfMap(int32_t prmMapId) const
     return n;
 }
 
+void CParameterSource::CountRowsLeftOut(int (&items)[kItemKinds]) const
+{
+    for (const QString &entry : m_rowsLeftOut.astrRows) {
+        if (entry.startsWith(QLatin1String("ParameterMapDetails ")))
+            ++items[kItemSignal];
+        else if (entry.startsWith(QLatin1String("Interpretations ")))
+            ++items[kItemValue];
+    }
+}
+
 void CParameterSource::ItemsOfMap(int32_t prmMapId, int *signalCount, int *valueCount) const
 {
     *signalCount = 0;

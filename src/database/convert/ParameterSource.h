@@ -69,6 +69,9 @@ public:
     // The rows Load left out for a stored number that is no whole number of its field (a key beyond 32 bits would
     // otherwise link a signal to another map or parameter).
     StoredRowsLeftOut m_rowsLeftOut;
+    // Adds to items, by kind, the rows of m_rowsLeftOut that are a signal's map row or a value text, each left out
+    // on its own (its entry names it).
+    void CountRowsLeftOut(int (&items)[kItemKinds]) const;
     // The tables and columns Load reads (for the check of a source's schema before anything is read).
     static TableColumns ReadColumns(bool withVirtualDevices);
     void Clear();
