@@ -1378,18 +1378,19 @@ void ConvertSignals(SignalDatabaseBuilder &db)
 }
 
 const ConvertItemsCase kConvertItemsCases[] = {
-    {"a channel no database takes", [](SignalDatabaseBuilder &db) {
-         db.Rows("CommandId", kFrameCols, {{0x31, 13, 0, "Far", "", 1, 8, 0, 0, 0}});
+    {"a channel no database takes: its own map, not the groups of its identifier", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x31, 13, 0, "Far", "", 1, 8, 0, 0, 0}})
+             .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{0x31, 13, 0, 8, 2}});
      }, 1, 2, 3},
     {"a channel without a target", [](SignalDatabaseBuilder &db) {
          db.Rows("CommandId", kFrameCols, {{0x32, 2, 0, "Aside", "", 2, 8, 0, 0, 0}});
      }, 1, 1, 2},
     {"a frame of groups on a channel without a target", [](SignalDatabaseBuilder &db) {
-         db.Rows("CommandId", kFrameCols, {{0x33, 2, 0, "Grouped", "", 0, 8, 1, 0, 0}})
+         db.Rows("CommandId", kFrameCols, {{0x33, 2, 0, "Grouped", "", 2, 8, 1, 0, 0}})
              .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{0x33, 2, 0, 4, 1}, {0x33, 2, 0, 5, 2}});
      }, 1, 3, 5},
     {"a frame of groups on a channel no database takes", [](SignalDatabaseBuilder &db) {
-         db.Rows("CommandId", kFrameCols, {{0x34, 0, 0, "Nowhere", "", 0, 8, 1, 0, 0}})
+         db.Rows("CommandId", kFrameCols, {{0x34, 0, 0, "Nowhere", "", 1, 8, 1, 0, 0}})
              .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID",
                    {{0x34, 0, 0, 6, 2}, {0x34, 0, 1, 7, 1}});
      }, 1, 1, 2},

@@ -370,13 +370,15 @@ struct ItemsCase {
 };
 
 // The later sources' parameters: a state-encoded signal of three value texts and a text signal; map 2 holds one
-// state-encoded signal of two.
+// state-encoded signal of two. Map 1 also has a row at a start position taken before (the merged database drops
+// it) and one of a parameter the source does not hold: neither is a signal of the copy.
 testing_support::SignalDatabaseBuilder &WithSignals(testing_support::SignalDatabaseBuilder &db)
 {
-    return db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}, {2, 0, 0, 3}})
+    return db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                   {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 0, 0, 4}, {1, 2, 0, 99}, {2, 0, 0, 3}})
         .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
-              {{1, "Gear", 6, 2}, {2, "Label", 2, 8}, {3, "Door", 6, 1}})
-        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}, {3, 2}})
+              {{1, "Gear", 6, 2}, {2, "Label", 2, 8}, {3, "Door", 6, 1}, {4, "Shadow", 6, 2}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}, {3, 2}, {4, 1}})
         .Rows("Interpretations", "InterpListId Value Interpretation",
               {{1, 0, "Park"}, {1, 1, "Drive"}, {1, 2, "Reverse"}, {2, 0, "Shut"}, {2, 1, "Open"}});
 }
@@ -385,9 +387,9 @@ const ItemsCase kItemsCases[] = {
     {"a frame the first source has, with its map", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x10, 1, "Again", 1}}));
      }, 1, 2, 3, ""},
-    {"a frame of embedded identifiers repeated by name, with its groups' maps", [](const QString &p) {
+    {"a frame of embedded identifiers repeated by name, with its groups' maps and not its own", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag",
-                                     {{0x44, 1, "Base", 0, 1}}))
+                                     {{0x44, 1, "Base", 2, 1}}))
              .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x44, 1, 5, 1}, {0x44, 1, 6, 2}});
      }, 1, 3, 5, ""},
     {"a frame whose identifier is not a number", [](const QString &p) {
