@@ -19,6 +19,9 @@
 #include "platform/SafeSave.h"
 #include "platform/WriteTarget.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -125,6 +128,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
     m_budget.Reset();
     m_astrLeftOut.clear();
     m_nFramesLeftOut = 0;
+    std::fill(std::begin(m_anItemsLeftOut), std::end(m_anItemsLeftOut), 0);
     m_channelsLeftOut.clear();
     if (Checkpoint())
         return false;
@@ -192,6 +196,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             }
             if (!m_source.Load(source, false, MapRows::Every, stop))
                 return false;
+            m_source.CountRowsLeftOut(m_anItemsLeftOut);
             rowsLeftOut.astrRows += m_source.m_rowsLeftOut.astrRows;
         }
         m_aFunctionalIds.clear();
@@ -251,6 +256,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             const QString id = r[0].isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + r[0].toString() + QLatin1Char('"');
             const QString name = r[1].toString().trimmed();
             textIds << (name.isEmpty() ? id : QLatin1Char('"') + name + QStringLiteral("\" (") + id + QLatin1Char(')'));
+            ++m_anItemsLeftOut[kItemFrame];
             ++app.m_nConvertedFrameCount;
             continue;
         }
@@ -274,6 +280,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             numbersNotWhole << (name.isEmpty() ? stored.Problem()
                                                : QLatin1Char('"') + name + QStringLiteral("\" (") + stored.Problem() +
                                                      QLatin1Char(')'));
+            ++m_anItemsLeftOut[kItemFrame];
             ++app.m_nConvertedFrameCount;
             continue;
         }
@@ -352,6 +359,7 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
         m_channelsLeftOut << (row.strMsgName.trimmed().isEmpty() ? QStringLiteral("0x") + QString::number(row.lMsgId, 16).toUpper()
                                                                  : QLatin1Char('"') + row.strMsgName + QLatin1Char('"')) +
                                  QStringLiteral(" (channel %1)").arg(channel);
+        CountLeftOut(row, prmMapId);
         return true;
     }
     if (Checkpoint())
@@ -372,8 +380,10 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
     const QString name = row.strMsgName.trimmed().isEmpty()
                              ? QStringLiteral("0x") + QString::number(row.lMsgId, 16).toUpper()
                              : row.strMsgName;
-    if (!m_budget.Take(records, name))
+    if (!m_budget.Take(records, name)) {
+        CountLeftOut(row, prmMapId);
         return true;
+    }
     list.push_back(row);
     const size_t at = list.size() - 1;
     const auto stop = [this] { return Checkpoint(); };
@@ -393,6 +403,27 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
         return true;
     }
     return m_source.CopyMap(prmMapId, list[at].aSignals, stop, true);
+}
+
+void CDbChannelConverter::CountLeftOut(const ConvFrameNode &row, int32_t prmMapId)
+{
+    ++m_anItemsLeftOut[kItemFrame];
+    const auto withMap = [this](int32_t mapId) {
+        int signalCount = 0, valueCount = 0;
+        m_source.ItemsOfMap(mapId, &signalCount, &valueCount);
+        m_anItemsLeftOut[kItemSignal] += signalCount;
+        m_anItemsLeftOut[kItemValue] += valueCount;
+    };
+    if (row.bEmbeddedIdFlag != 1) {
+        withMap(prmMapId);
+        return;
+    }
+    // As the copy takes them: the groups of the frame's identifier, channel and identifier kind.
+    const auto embedded = m_embeddedRows.constFind({row.lMsgId, row.nChannelNo});
+    if (embedded != m_embeddedRows.cend())
+        for (const auto &[ecan, embeddedId, groupMap] : *embedded)
+            if (ecan == row.bEcanFlag)
+                withMap(groupMap);
 }
 
 namespace {
@@ -523,6 +554,21 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
                                                          int(m_aChannelFrames[c].size()))
                                  .arg(c + 1);
             m_nFramesLeftOut += int(m_aChannelFrames[c].size());
+            // The frames were copied: their signals and value texts go with them as they are held.
+            const auto held = [this](const std::vector<ImportSignalNode> &signalNodes) {
+                for (const ImportSignalNode &s : signalNodes) {
+                    ++m_anItemsLeftOut[kItemSignal];
+                    m_anItemsLeftOut[kItemValue] += int(s.aValues.size());
+                    for (const BitFieldNode &b : s.aBitFields)
+                        m_anItemsLeftOut[kItemValue] += int(b.signal.aValues.size());
+                }
+            };
+            for (const ConvFrameNode &f : m_aChannelFrames[c]) {
+                ++m_anItemsLeftOut[kItemFrame];
+                held(f.aSignals);
+                for (const EmbeddedIdNode &g : f.aGroups)
+                    held(g.aSignals);
+            }
         }
     if (!withoutTarget.isEmpty()) {
         m_astrLeftOut += withoutTarget;

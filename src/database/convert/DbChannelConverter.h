@@ -105,6 +105,10 @@ public:
     // a conversion comes from this one list; m_nFramesLeftOut counts the frames among them.
     QStringList m_astrLeftOut;
     int m_nFramesLeftOut = 0;
+    // What the conversion left out, by kind: each frame left out, with the signals and value texts it holds (of
+    // its map, or of its groups' maps) left out with it; each map row and value text that does not read, named on
+    // its own. A frame whose identifier or map does not read counts as a frame alone: no map can be told for it.
+    int m_anItemsLeftOut[kItemKinds] = {};
     int ItemsLeftOut() const { return int(m_astrLeftOut.size()); }
 
 
@@ -112,5 +116,7 @@ public:
     QHash<std::pair<uint32_t, int32_t>, std::vector<std::array<int32_t, 3>>> m_embeddedRows;
 
 private:
+    // Counts a frame left out before its copy, with the signals and value texts of its map (of its groups' maps).
+    void CountLeftOut(const ConvFrameNode &row, int32_t prmMapId);
     QStringList m_channelsLeftOut; // frames of a channel outside 1 to 12, as "name (channel n)"
 };

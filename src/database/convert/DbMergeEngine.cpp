@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 using platform::MessageService;
 using platform::ResString;
@@ -103,6 +105,7 @@ void CDbMergeEngine::FreeAll()
     m_astrSourcesRefused.clear();
     m_astrSourcesUnread.clear();
     m_nRowsLeftOut = 0;
+    std::fill(std::begin(m_anItemsLeftOut), std::end(m_anItemsLeftOut), 0);
     m_devicesBeforeSource.clear();
     m_embeddedRows.clear();
     m_muxPlaces.clear();
@@ -285,6 +288,8 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
     } catch (const CDBException &e) {
         return unreadable(e);
     }
+    // A signal's map row or a value text that does not read is left out on its own (the entry names it).
+    m_source.CountRowsLeftOut(m_anItemsLeftOut);
     rowsLeftOut.astrRows += m_source.m_rowsLeftOut.astrRows;
     m_nRowsLeftOut += int(rowsLeftOut.astrRows.size());
     if (!rowsLeftOut.astrRows.isEmpty()) {
@@ -448,6 +453,23 @@ void CDbMergeEngine::LeaveOut(const SourceFrame &row, LeftOutReason reason)
         LeftOutFrame{m_strSourcePath, row.lMsgId, row.strIdText, row.lProtocolId, row.strMsgName, reason,
                      row.strNumber});
     m_bSourceMerged = 0;
+    ++m_anItemsLeftOut[kItemFrame];
+    // The signals go with it as the copy would have taken them: those of its groups' maps for a frame of embedded
+    // identifiers, else those of its own map.
+    const auto withMap = [this](int32_t prmMapId) {
+        int signalCount = 0, valueCount = 0;
+        m_source.ItemsOfMap(prmMapId, &signalCount, &valueCount);
+        m_anItemsLeftOut[kItemSignal] += signalCount;
+        m_anItemsLeftOut[kItemValue] += valueCount;
+    };
+    if (row.bEmbeddedIdFlag == 1) {
+        const auto rows = m_embeddedRows.constFind({row.lMsgId, row.lProtocolId});
+        if (rows != m_embeddedRows.cend())
+            for (const auto &entry : *rows)
+                withMap(entry.lPrmMapId);
+        return;
+    }
+    withMap(row.lPrmMapId);
 }
 
 bool CDbMergeEngine::HoldsAnyFrame() const

@@ -102,6 +102,9 @@ public:
     // read, in use), and the rows of the sources read that were left out, each named when it was met.
     QStringList m_astrSourcesUnread;
     int m_nRowsLeftOut = 0;
+    // What the merge left out, by kind: each frame left out, with the signals and value texts of its map left out
+    // with it; each signal map row and value text row that does not read, named on its own.
+    int m_anItemsLeftOut[kItemKinds] = {};
     // What the merged database is without, all causes together: the exit status of a merge comes from this one
     // figure (any source refused whole or in part).
     int ItemsLeftOut() const

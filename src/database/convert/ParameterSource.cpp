@@ -381,6 +381,45 @@ qsizetype CParameterSource::RecordsOfMap(int32_t prmMapId) const
     return n;
 }
 
+void CParameterSource::CountRowsLeftOut(int (&items)[kItemKinds]) const
+{
+    for (const QString &entry : m_rowsLeftOut.astrRows) {
+        if (entry.startsWith(QLatin1String("ParameterMapDetails ")))
+            ++items[kItemSignal];
+        else if (entry.startsWith(QLatin1String("Interpretations ")))
+            ++items[kItemValue];
+    }
+}
+
+void CParameterSource::ItemsOfMap(int32_t prmMapId, int *signalCount, int *valueCount) const
+{
+    *signalCount = 0;
+    *valueCount = 0;
+    const auto rows = m_maps.constFind(prmMapId);
+    if (rows == m_maps.cend())
+        return;
+    // As CopyMap and CopyTypeDetails copy them.
+    for (const MapRow &row : *rows) {
+        const auto param = m_params.constFind(row.lParamId);
+        if (param == m_params.cend() || !row.bTaken)
+            continue;
+        ++*signalCount;
+        switch (param->lDataTypeId) {
+        case kTypeEnm:
+        case kTypeBln: *valueCount += int(RecordsOfValues(row.lParamId)); break;
+        case kTypeBmp: {
+            const auto bits = m_bitRows.constFind(row.lParamId);
+            if (bits == m_bitRows.cend())
+                break;
+            for (const BitRow &b : *bits)
+                *valueCount += int(RecordsOfValues(b.lParamIdStateEncoded));
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
 bool CRecordBudget::Take(qsizetype records, const QString &name)
 {
     if (records > m_limits.nFrameRecords) {

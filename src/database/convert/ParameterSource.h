@@ -70,6 +70,9 @@ public:
     // The rows Load left out for a stored number that is no whole number of its field (a key beyond 32 bits would
     // otherwise link a signal to another map or parameter).
     StoredRowsLeftOut m_rowsLeftOut;
+    // Adds to items, by kind, the rows of m_rowsLeftOut that are a signal's map row or a value text, each left out
+    // on its own (its entry names it).
+    void CountRowsLeftOut(int (&items)[kItemKinds]) const;
     // The tables and columns Load reads (for the check of a source's schema before anything is read).
     static TableColumns ReadColumns(bool withVirtualDevices);
     void Clear();
@@ -89,6 +92,9 @@ public:
     // The records a copy of map prmMapId makes (its signals, their bit fields and value texts), without copying:
     // of the rows CopyMap takes.
     qsizetype RecordsOfMap(int32_t prmMapId) const;
+    // The signals and value texts a copy of map prmMapId holds (of the rows CopyMap takes; the value texts of a
+    // bit field count with its signal), without copying.
+    void ItemsOfMap(int32_t prmMapId, int *signalCount, int *valueCount) const;
 
     // The virtual device of a parameter: the device of its first VirtualDevSig row and how many rows name that
     // device for it; 0 when it has none or the device has no VirtualDevMap row.

@@ -1471,3 +1471,80 @@ INSTANTIATE_TEST_SUITE_P(ConversionDatabases, ConvertSiblingTable,
                          });
 
 } // namespace
+
+namespace {
+
+// Rows of an older database beside a frame on channel 1 that is always converted; the counts the conversion left
+// out, by kind.
+struct ConvertItemsCase {
+    const char *what;
+    void (*fill)(SignalDatabaseBuilder &db);
+    int frames, signalCount, values;
+};
+
+// Map 1: a state-encoded signal of three value texts and a text signal; map 2: one state-encoded signal of two.
+void ConvertSignals(SignalDatabaseBuilder &db)
+{
+    db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}, {2, 0, 0, 3}})
+        .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "Gear", 6, 2}, {2, "Label", 2, 8}, {3, "Door", 6, 1}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}, {3, 2}})
+        .Rows("Interpretations", "InterpListId Value Interpretation",
+              {{1, 0, "Park"}, {1, 1, "Drive"}, {1, 2, "Reverse"}, {2, 0, "Shut"}, {2, 1, "Open"}});
+}
+
+const ConvertItemsCase kConvertItemsCases[] = {
+    {"a channel no database takes: its own map, not the groups of its identifier", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x31, 13, 0, "Far", "", 1, 8, 0, 0, 0}})
+             .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{0x31, 13, 0, 8, 2}});
+     }, 1, 2, 3},
+    {"a channel without a target", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x32, 2, 0, "Aside", "", 2, 8, 0, 0, 0}});
+     }, 1, 1, 2},
+    {"a frame of groups on a channel without a target", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x33, 2, 0, "Grouped", "", 2, 8, 1, 0, 0}})
+             .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{0x33, 2, 0, 4, 1}, {0x33, 2, 0, 5, 2}});
+     }, 1, 3, 5},
+    {"a frame of groups on a channel no database takes", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x34, 0, 0, "Nowhere", "", 1, 8, 1, 0, 0}})
+             .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID",
+                   {{0x34, 0, 0, 6, 2}, {0x34, 0, 1, 7, 1}});
+     }, 1, 1, 2},
+    {"an identifier that is not a number", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{"q9", 1, 0, "Wordy", "", 2, 8, 0, 0, 0}});
+     }, 1, 0, 0},
+    {"a map row that does not read", [](SignalDatabaseBuilder &db) {
+         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{4294967299LL, 2, 0, 2}});
+     }, 0, 1, 0},
+    {"a value text that does not read", [](SignalDatabaseBuilder &db) {
+         db.Rows("Interpretations", "InterpListId Value Interpretation", {{4294967300LL, 4, "Tow"}});
+     }, 0, 0, 1},
+    {"nothing left out", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x35, 1, 0, "Cargo", "", 2, 8, 0, 0, 0}});
+     }, 0, 0, 0},
+};
+
+} // namespace
+
+// What a conversion leaves out counts by kind: a frame left out takes the signals and value texts of its map (of
+// its groups' maps, of its identifier kind) with it; a map row or a value text that does not read counts on its
+// own.
+TEST_F(ConvertPassesTest, WhatIsLeftOutCountsByKindWithTheFrameThatHoldsIt)
+{
+    for (const ConvertItemsCase &c : kConvertItemsCases) {
+        SCOPED_TRACE(c.what);
+        Old([&c](SignalDatabaseBuilder &db) {
+            db.Rows("CommandId", kFrameCols, {{0x30, 1, 0, "Kept", "", 1, 8, 0, 0, 0}});
+            ConvertSignals(db);
+            c.fill(db);
+        });
+        Target(1, "one.mdb");
+        CDbChannelConverter conv;
+        ASSERT_TRUE(conv.Convert());
+        ASSERT_TRUE(conv.WriteChannelDatabases());
+        EXPECT_EQ(conv.m_anItemsLeftOut[kItemFrame], c.frames);
+        EXPECT_EQ(conv.m_anItemsLeftOut[kItemSignal], c.signalCount);
+        EXPECT_EQ(conv.m_anItemsLeftOut[kItemValue], c.values);
+        EXPECT_EQ(conv.m_nFramesLeftOut, c.frames);
+        QFile::remove(Path("old.mdb"));
+    }
+}

@@ -358,3 +358,85 @@ TEST_F(MergeEngineTest, FramesWithoutANameTakeNothingOfTheRecordLimits)
 }
 
 } // namespace
+
+namespace {
+
+// A later source's rows for one case of what the merge leaves out, by kind.
+struct ItemsCase {
+    const char *what;
+    void (*fill)(const QString &path);
+    int frames, signalCount, values; // left out, by kind
+    const char *kept;                // the name of the source's frame the lists take ("" none)
+};
+
+// The later sources' parameters: a state-encoded signal of three value texts and a text signal; map 2 holds one
+// state-encoded signal of two. Map 1 also has a row at a start position taken before (the merged database drops
+// it) and one of a parameter the source does not hold: neither is a signal of the copy.
+testing_support::SignalDatabaseBuilder &WithSignals(testing_support::SignalDatabaseBuilder &db)
+{
+    return db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                   {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 0, 0, 4}, {1, 2, 0, 99}, {2, 0, 0, 3}})
+        .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+              {{1, "Gear", 6, 2}, {2, "Label", 2, 8}, {3, "Door", 6, 1}, {4, "Shadow", 6, 2}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}, {3, 2}, {4, 1}})
+        .Rows("Interpretations", "InterpListId Value Interpretation",
+              {{1, 0, "Park"}, {1, 1, "Drive"}, {1, 2, "Reverse"}, {2, 0, "Shut"}, {2, 1, "Open"}});
+}
+
+const ItemsCase kItemsCases[] = {
+    {"a frame the first source has, with its map", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x10, 1, "Again", 1}}));
+     }, 1, 2, 3, ""},
+    {"a frame of embedded identifiers repeated by name, with its groups' maps and not its own", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag",
+                                     {{0x44, 1, "Base", 2, 1}}))
+             .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x44, 1, 5, 1}, {0x44, 1, 6, 2}});
+     }, 1, 3, 5, ""},
+    {"a frame whose identifier is not a number", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{"x21", 1, "Wordy", 2}}));
+     }, 1, 1, 2, ""},
+    {"a frame without a name", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x22, 1, "  ", 1}}));
+     }, 1, 2, 3, ""},
+    {"a map row that does not read", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x23, 1, "Doors", 2}})
+                         .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{4294967298LL, 3, 0, 2}}));
+     }, 0, 1, 0, "Doors"},
+    {"a value text that does not read", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x24, 1, "Gears", 1}})
+                         .Rows("Interpretations", "InterpListId Value Interpretation", {{4294967297LL, 3, "Tow"}}));
+     }, 0, 0, 1, "Gears"},
+    {"nothing left out", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x25, 1, "Cargo", 1}}));
+     }, 0, 0, 0, "Cargo"},
+};
+
+} // namespace
+
+// What a merge leaves out counts by kind: a frame left out takes the signals and value texts of its map (of its
+// groups' maps) with it; a map row or a value text that does not read counts on its own. Freeing the lists
+// starts the counts anew.
+TEST_F(MergeEngineTest, WhatIsLeftOutCountsByKindWithTheFrameThatHoldsIt)
+{
+    const QString a = Path("base.mdb");
+    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Base"}});
+    int n = 0;
+    for (const ItemsCase &c : kItemsCases) {
+        SCOPED_TRACE(c.what);
+        const QString b = Path(QByteArray("later" + QByteArray::number(n++) + ".mdb").constData());
+        c.fill(b);
+        CDbMergeEngine engine;
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        ASSERT_EQ(engine.LoadDatabase(b, false), 1);
+        EXPECT_EQ(engine.m_anItemsLeftOut[kItemFrame], c.frames);
+        EXPECT_EQ(engine.m_anItemsLeftOut[kItemSignal], c.signalCount);
+        EXPECT_EQ(engine.m_anItemsLeftOut[kItemValue], c.values);
+        EXPECT_EQ(int(engine.m_aLeftOut.size()), c.frames);
+        if (*c.kept) {
+            EXPECT_TRUE(Names(engine.m_aFrames[0]).contains(QLatin1String(c.kept)));
+        }
+        engine.FreeAll();
+        for (int kind = 0; kind < kItemKinds; ++kind)
+            EXPECT_EQ(engine.m_anItemsLeftOut[kind], 0) << kind;
+    }
+}
