@@ -1,5 +1,6 @@
 // The close sequence's decision table and the configuration save.
 #include "MainFrameTestSupport.h"
+#include "MainToolBar.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
@@ -811,16 +812,7 @@ TEST_F(CloseTest, AnUnsavedConfigurationAsksAfterTheWait)
 
 namespace {
 
-QAction *ToolBarAction(QWidget *frame, uint32_t id)
-{
-    auto *bar = frame->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
-    if (bar == nullptr)
-        return nullptr;
-    for (QAction *a : bar->actions())
-        if (a->data().toUInt() == id)
-            return a;
-    return nullptr;
-}
+using testing_support::MainToolBarAction;
 
 QMenu *FileMenuOf(QWidget *frame, QAction *save)
 {
@@ -835,8 +827,8 @@ QMenu *FileMenuOf(QWidget *frame, QAction *save)
 // offline and the command enabled before any idle refresh runs.
 TEST_F(CloseTest, SaveConfigurationAnswersRightAfterTheFirstStop)
 {
-    QAction *save = ToolBarAction(frame, 32798);
-    QAction *stop = ToolBarAction(frame, 32781);
+    QAction *save = MainToolBarAction(frame, 32798);
+    QAction *stop = MainToolBarAction(frame, 32781);
     ASSERT_NE(save, nullptr);
     ASSERT_NE(stop, nullptr);
     QMenu *file = FileMenuOf(frame, save);

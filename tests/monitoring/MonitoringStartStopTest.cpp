@@ -2,6 +2,7 @@
 // kind, the refusals and their messages, the start guard, the save prompt.
 #include "MonitoringTestSupport.h"
 
+#include "MainToolBar.h"
 #include "QueuedKeyPress.h"
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
@@ -1087,16 +1088,7 @@ TEST_F(StartStopTest, StopEndsTesterPresentOnEveryChannel)
 
 namespace {
 
-QAction *MainToolBarAction(QWidget *frame, uint32_t id)
-{
-    auto *bar = frame->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
-    if (bar == nullptr)
-        return nullptr;
-    for (QAction *a : bar->actions())
-        if (a->data().toUInt() == id)
-            return a;
-    return nullptr;
-}
+using testing_support::MainToolBarAction;
 
 // A run against the device, then its first Monitoring Stop by the toolbar: Save Configuration answers at once,
 // by its toolbar button or by Alt+F, Return (keys queued as the window system hands them over), with its file
