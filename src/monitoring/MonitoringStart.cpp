@@ -373,6 +373,11 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     const bool quiet = app.m_bStartForDownload != 0;
 
     // ---- Phase B: busy check and connection
+    // The guard's time can run out while its procedure still waits for the event loop: a start goes online only
+    // after its settling sleep, as long as the guard, and clicks queued meanwhile (Stop, then Start) are handled
+    // in one pass. That start is not nested in another: the procedure runs now and ends the guard.
+    if (g_bMonitoringStartBusy == 1 && TimerHost::Main().HasRunOut(TIMER_START_GUARD))
+        CTavorlinAppCore::OnStartupGuardTimer(TIMER_START_GUARD);
     if (g_bMonitoringStartBusy == 1 || g_pVXDevice == nullptr)
         return false;
     g_bMonitoringStartBusy = 1;

@@ -1,5 +1,7 @@
 #include "platform/TimerHost.h"
 
+#include "platform/Clock.h"
+
 #include <QTimerEvent>
 
 namespace platform {
@@ -17,6 +19,7 @@ void TimerHost::SetTimer(unsigned id, int ms, TimerProc proc)
     Entry e;
     e.ms = ms < 0 ? 0 : ms;
     e.proc = std::move(proc);
+    e.setAtMs = Clock::Current().tickMs();
     e.qtId = startTimer(e.ms, Qt::PreciseTimer);
     m_timers.insert(id, e);
     if (e.qtId != 0)
@@ -54,10 +57,18 @@ QList<unsigned> TimerHost::ActiveTimers() const
     return m_timers.keys();
 }
 
-void TimerHost::Fire(unsigned id)
+bool TimerHost::HasRunOut(unsigned id) const
 {
     auto it = m_timers.constFind(id);
-    if (it != m_timers.constEnd() && it->proc) {
+    return it != m_timers.constEnd() && uint32_t(Clock::Current().tickMs() - it->setAtMs) >= uint32_t(it->ms);
+}
+
+void TimerHost::Fire(unsigned id)
+{
+    auto it = m_timers.find(id);
+    if (it != m_timers.end())
+        it->setAtMs = Clock::Current().tickMs(); // a timer that goes on running counts its interval afresh
+    if (it != m_timers.end() && it->proc) {
         // Copy: the procedure may kill or restart its own timer.
         TimerProc proc = it->proc;
         proc(id);

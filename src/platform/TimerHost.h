@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QObject>
 
+#include <cstdint>
+
 #include <functional>
 
 namespace platform {
@@ -27,6 +29,11 @@ public:
     int TimerInterval(unsigned id) const;
     QList<unsigned> ActiveTimers() const;
 
+    // Whether timer id runs and its interval has passed on the program's clock (Clock::Current()) since it was set
+    // or last delivered: it is due, though the event loop may not have delivered it yet (a handler that runs
+    // longer than the interval holds it back until the loop runs again).
+    bool HasRunOut(unsigned id) const;
+
     // Delivers timer id as if it had elapsed: to its procedure, else to OnTimer.
     void Fire(unsigned id);
 
@@ -47,6 +54,7 @@ private:
     struct Entry {
         int qtId = 0;
         int ms = 0;
+        uint32_t setAtMs = 0; // the program's clock when it was set or last delivered
         TimerProc proc;
     };
     QHash<unsigned, Entry> m_timers;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 TEST(TimerHost, SetTimerRestartsAndKillOfUnknownIdIsNoOp)
@@ -34,6 +38,53 @@ TEST(TimerHost, FireUsesProcedureElseOnTimer)
     host.Fire(3); // not running: still reaches OnTimer, as a direct call does
     EXPECT_EQ(viaProc, QList<unsigned>({1}));
     EXPECT_EQ(viaSignal, QList<unsigned>({2, 3}));
+}
+
+// A timer has run out once its interval has passed on the program's clock since it was set or delivered, whether or
+// not the event loop has delivered it yet.
+TEST(TimerHost, HasRunOutWhenItsIntervalPassedOnTheProgramsClock)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TimerHost &, FakeClock &)> step;
+        bool runOut;
+    };
+    const std::vector<Case> cases = {
+        {"just set", [](TimerHost &, FakeClock &) {}, false},
+        {"one short of its interval", [](TimerHost &, FakeClock &c) { c.advance(499); }, false},
+        {"its interval passed", [](TimerHost &, FakeClock &c) { c.advance(500); }, true},
+        {"long past", [](TimerHost &, FakeClock &c) { c.advance(100000); }, true},
+        {"delivered: it counts afresh",
+         [](TimerHost &h, FakeClock &c) {
+             c.advance(600);
+             h.Fire(9);
+             c.advance(499);
+         },
+         false},
+        {"set again: it counts afresh",
+         [](TimerHost &h, FakeClock &c) {
+             c.advance(600);
+             h.SetTimer(9, 500);
+             c.advance(100);
+         },
+         false},
+        {"killed", [](TimerHost &h, FakeClock &c) {
+             c.advance(600);
+             h.KillTimer(9);
+         },
+         false},
+        {"across the clock's wrap", [](TimerHost &, FakeClock &c) { c.advance(500); }, true},
+    };
+    for (const Case &k : cases) {
+        FakeClock clock(std::string(k.what) == "across the clock's wrap" ? 0xFFFFFF00u : 1000u);
+        Clock::Install(&clock);
+        TimerHost host;
+        host.SetTimer(9, 500, [](unsigned) {});
+        k.step(host, clock);
+        EXPECT_EQ(host.HasRunOut(9), k.runOut) << k.what;
+        EXPECT_FALSE(host.HasRunOut(10)) << k.what << ": a timer that was never set";
+        Clock::Install(nullptr);
+    }
 }
 
 TEST(TimerHost, ProcedureMayKillItsOwnTimer)
