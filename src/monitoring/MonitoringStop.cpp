@@ -181,6 +181,9 @@ void CMonitoringControl::OnMonitoringStop()
     StopDiagChannelsOnDevice();
     // The data-packet capture ends and the diagnostic channel returns to the active one.
     DiagOnMonitoringStop();
+    // The scheduler's delayed start of the run, still waiting when the Stop comes within its 250 ms (a Stop
+    // clicked while the start ran), would begin transmitting after the run has ended.
+    TimerHost::Main().KillTimer(TIMER_UCS_START);
     if (g_bPlaybackActive == 0 && !quiet && m_bUcsRunActive == 1) {
         if (!app.m_SchedulerSequence.anSchedulerIds.empty())
             app.DestroyAllSchedulers();

@@ -49,6 +49,7 @@ TEST_F(StartRunTest, TheUserConfiguredSchedulerStartsWhenEnabledAndNotInAPlaybac
         EXPECT_EQ(TimerHost::Main().TimerInterval(TIMER_BUFFER_LEVEL), 5);
         g_bPlaybackActive = 0;
         RunMonitoringStopCommand();
+        EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_UCS_START)) << "the scheduler would start after the Stop";
         TimerHost::Main().Fire(TIMER_START_GUARD);
     }
     TheApp().m_bUcsEnabled = 0;
