@@ -156,6 +156,30 @@ INSTANTIATE_TEST_SUITE_P(
                     LdfItem::Section}),
     [](const ::testing::TestParamInfo<LeftOutCase> &info) { return std::string(info.param.name); });
 
+// A schedule entry whose delay is no number of milliseconds is left out and not kept as well: its table holds the
+// entries after it alone.
+class LdfScheduleDelayTest : public ldf_test::LdfFile {};
+
+TEST_F(LdfScheduleDelayTest, AnEntryLeftOutForItsDelayIsNotInItsTable)
+{
+    for (const char *delay : {"10abc", "x5", "1.5.2"}) {
+        SCOPED_TRACE(delay);
+        g_LdfErrorDescriptions.clear();
+        const QString path = Write({{"9schedules", QStringLiteral("Schedule_tables {\n  T1 {\n    F1 delay %1 ms;\n"
+                                                                  "    F2 delay 20 ms;\n  }\n}\n")
+                                                       .arg(QLatin1String(delay))}});
+        LDFParser ldf;
+        ASSERT_TRUE(ldf.Parse(path)) << Problems();
+        ASSERT_EQ(ldf.scheduleTables.size(), 1);
+        const QVector<LdfScheduleEntry> &entries = ldf.scheduleTables.first().entries;
+        ASSERT_EQ(entries.size(), 1) << Problems();
+        EXPECT_EQ(entries.first().command, QStringLiteral("F2"));
+        EXPECT_EQ(entries.first().delayMs, 20.0);
+        ASSERT_EQ(ldf.leftOut.size(), 1) << Problems();
+        EXPECT_EQ(ldf.leftOut.first().kind, LdfItem::ScheduleEntry);
+    }
+}
+
 // A signal list holds no quoted text: a double quote left open in a statement is a character of it, and the ';'
 // after it ends the statement, for the reader as for the counter.
 TEST_F(LdfConservationTest, AQuoteInASignalListEndsNoStatementEarlyOrLate)
