@@ -4759,6 +4759,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Data Bytes</source>
             <translation>Datenbytes</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>Remote-Anforderung</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>Remote-Antwort</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>Aufwecken</translation>
+        </message>
     </context>
     <context>
         <name>CRespTransmit</name>
@@ -4915,6 +4931,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Select Frames</source>
             <translation>Frames auswählen</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>Remote-Anforderung</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>Remote-Antwort</translation>
         </message>
     </context>
     <context>
@@ -7479,6 +7507,22 @@ Name</translation>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>Remote-Anforderung</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>Remote-Antwort</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>Aufwecken</translation>
         </message>
     </context>
     <context>

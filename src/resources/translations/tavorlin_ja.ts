@@ -4759,6 +4759,22 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Data Bytes</source>
             <translation>データバイト</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>通常</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>リモート要求</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>リモート応答</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>ウェイクアップ</translation>
+        </message>
     </context>
     <context>
         <name>CRespTransmit</name>
@@ -4915,6 +4931,18 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Select Frames</source>
             <translation>フレームの選択</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>通常</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>リモート要求</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>リモート応答</translation>
         </message>
     </context>
     <context>
@@ -7503,6 +7531,22 @@ Name</source>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>通常</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>リモート要求</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>リモート応答</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>ウェイクアップ</translation>
         </message>
     </context>
     <context>
