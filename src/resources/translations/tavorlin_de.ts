@@ -8014,6 +8014,10 @@ Name</translation>
             <source>DTC Caused FF</source>
             <translation>DTC-ausgelöstes FF</translation>
         </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
     </context>
     <context>
         <name>CISODiagSID6DLG</name>

@@ -8037,6 +8037,10 @@ Name</source>
             <source>DTC Caused FF</source>
             <translation>DTCによるFF</translation>
         </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
     </context>
     <context>
         <name>CISODiagSID6DLG</name>
