@@ -4210,6 +4210,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Right click to Add/Edit UUDT Id</source>
             <translation>Rechtsklick zum Hinzufügen/Bearbeiten der UUDT-ID</translation>
         </message>
+        <message>
+            <source>DefaultID</source>
+            <translation>Standard-ID</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>

@@ -4210,6 +4210,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Right click to Add/Edit UUDT Id</source>
             <translation>右クリックでUUDT IDを追加/編集</translation>
         </message>
+        <message>
+            <source>DefaultID</source>
+            <translation>既定ID</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
