@@ -57,6 +57,14 @@ QSet<QString> TranslatedSources(const char *tsName)
     return out;
 }
 
+// The name of an identifier list's entry, "243 - DefaultID" giving "DefaultID"; empty for any other text.
+QString NameOfEntry(const QString &text)
+{
+    static const QRegularExpression entry(QStringLiteral("^[0-9A-Fa-f]+ - (.+)$"));
+    const QRegularExpressionMatch m = entry.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 class TranslatedTextsWalk : public ::testing::TestWithParam<int> {};
 
 TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
@@ -77,7 +85,7 @@ TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
         w->show();
         QStringList english;
         for (const QString &text : ShownTextsAndItems(w.get()))
-            if (!text.trimmed().isEmpty() && translated.contains(text))
+            if (!text.trimmed().isEmpty() && (translated.contains(text) || translated.contains(NameOfEntry(text))))
                 english << text;
         english.removeDuplicates();
         EXPECT_TRUE(english.isEmpty()) << window.name << ": \"" << english.join(QStringLiteral("\", \"")).toStdString()

@@ -196,7 +196,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // A language change shows the identifier lists' entries in the new language.
+    // A language change shows the identifier lists' entries and the title in the new language.
     void changeEvent(QEvent *event) override;
 
 private:

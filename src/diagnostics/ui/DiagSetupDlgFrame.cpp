@@ -71,9 +71,12 @@ void CDiagSetupDlg::done(int result)
 
 void CDiagSetupDlg::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         for (QComboBox *combo : m_apCombos)
             DiagComboRetranslate(combo);
+        // The title made of the database's name and the service row, when a row is chosen.
+        UpdateTitle(m_nChannelIndex);
+    }
     COzmDialog::changeEvent(event);
 }
 
