@@ -789,7 +789,7 @@
         </message>
         <message>
             <source>S&amp;elect File(s)</source>
-            <translation>Datei(en) &amp;auswählen</translation>
+            <translation>Datei(en) aus&amp;wählen</translation>
         </message>
         <message>
             <source>&amp;Deselect File(s)</source>
@@ -7845,7 +7845,7 @@ Name</translation>
         </message>
         <message>
             <source>S&amp;elect File(s)</source>
-            <translation>Datei(en) &amp;auswählen</translation>
+            <translation>Datei(en) aus&amp;wählen</translation>
         </message>
         <message>
             <source>&amp;Deselect File(s)</source>
@@ -10088,7 +10088,7 @@ Namen für die JUMP-Anweisung eingeben  Springen zu</translation>
         </message>
         <message>
             <source>&amp;Trace mouse coordinates</source>
-            <translation>Maus&amp;koordinaten verfolgen</translation>
+            <translation>&amp;Mauskoordinaten verfolgen</translation>
         </message>
         <message>
             <source>Configure Graph</source>
