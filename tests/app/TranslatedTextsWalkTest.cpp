@@ -57,18 +57,12 @@ QSet<QString> TranslatedSources(const char *tsName)
     return out;
 }
 
-// Items the program reads back as the values they name, so they stay as they are in every language: the OBD
-// request's "None" row (a row without a PID).
-bool IsValueItem(const char *window, const QString &text)
+// The name of an identifier list's entry, "243 - DefaultID" giving "DefaultID"; empty for any other text.
+QString NameOfEntry(const QString &text)
 {
-    static const struct {
-        const char *window;
-        const char *text;
-    } kValues[] = {{"CISODiagSID2DLG", "None"}};
-    for (const auto &v : kValues)
-        if (QLatin1String(window) == QLatin1String(v.window) && text == QLatin1String(v.text))
-            return true;
-    return false;
+    static const QRegularExpression entry(QStringLiteral("^[0-9A-Fa-f]+ - (.+)$"));
+    const QRegularExpressionMatch m = entry.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 class TranslatedTextsWalk : public ::testing::TestWithParam<int> {};
@@ -91,7 +85,7 @@ TEST_P(TranslatedTextsWalk, NoTextStaysEnglishWhereTheTranslationFileHasOne)
         w->show();
         QStringList english;
         for (const QString &text : ShownTextsAndItems(w.get()))
-            if (!text.trimmed().isEmpty() && translated.contains(text) && !IsValueItem(window.name, text))
+            if (!text.trimmed().isEmpty() && (translated.contains(text) || translated.contains(NameOfEntry(text))))
                 english << text;
         english.removeDuplicates();
         EXPECT_TRUE(english.isEmpty()) << window.name << ": \"" << english.join(QStringLiteral("\", \"")).toStdString()

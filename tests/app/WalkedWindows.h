@@ -121,7 +121,11 @@
 #include "stats/ui/GraphPages.h"
 #include "stats/ui/GraphWnd.h"
 #include "transmit/ui/ConfigAssociateFrame.h"
+#include "app/TavorlinApp.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "app/DeviceAndChannelState.h"
 #include "transmit/ui/RawEdit.h"
+#include "transmit/TftRows.h"
 #include "transmit/ui/TransmitView.h"
 #include "transmit/ui/Wait.h"
 
@@ -170,6 +174,92 @@ struct OwnRawEdit : TransmitViewHolder, CRawEdit {
     OwnRawEdit() : CRawEdit(view.get()) {}
 };
 
+// A state of the program a window is opened in, put back when the window closes.
+struct CardsHolder {
+    CardsHolder()
+    {
+        CTavorlinApp &app = TheApp();
+        m_card = app.m_astrCardTypeName[0];
+        m_mask = app.m_nChannelMask;
+        m_name = g_astrChannelNames[0];
+        app.m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000SW");
+        app.m_nChannelMask |= 1u;
+        g_astrChannelNames[0] = QStringLiteral("CH#A");
+    }
+    ~CardsHolder()
+    {
+        CTavorlinApp &app = TheApp();
+        app.m_astrCardTypeName[0] = m_card;
+        app.m_nChannelMask = m_mask;
+        g_astrChannelNames[0] = m_name;
+    }
+    CardsHolder(const CardsHolder &) = delete;
+    CardsHolder &operator=(const CardsHolder &) = delete;
+    QString m_card, m_name;
+    uint32_t m_mask = 0;
+};
+
+// The frame editor on a wake-up row of a channel whose card offers every frame type.
+struct EditingTransmitView : CardsHolder, TransmitViewHolder {
+    EditingTransmitView()
+    {
+        tft::RowTexts row;
+        row[tft::kColLineNo] = QStringLiteral("1");
+        row[tft::kColFrameId] = QStringLiteral("123");
+        row[tft::kColProtocol] = QStringLiteral("CAN - STD");
+        row[tft::kColData] = QStringLiteral("01");
+        row[tft::kColChannel] = QStringLiteral("CH#A");
+        row[tft::kColType] = QStringLiteral("One Shot");
+        row[tft::kColInterval] = QStringLiteral("50");
+        row[tft::kColFlag] = QStringLiteral("4");
+        row[tft::kColDataCount] = QStringLiteral("1");
+        row[tft::kColEditedManually] = QStringLiteral("0");
+        row[tft::kColAssociate] = QStringLiteral("0");
+        view->SetViewRows({row});
+        view->RebuildRowList();
+        view->List()->selectRow(0);
+    }
+};
+struct OwnRawEditOfARow : EditingTransmitView, CRawEdit {
+    OwnRawEditOfARow() : CRawEdit(view.get()) {}
+};
+
+// The diagnostic set-up on "CAN - EXT" with the default address entries: its physical list shows the default
+// identifier's entry.
+struct CanExtDiagSetup : CardsHolder {
+    CanExtDiagSetup()
+    {
+        CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+        m_mode = d->m_nProtocolMode;
+        m_protocol = d->m_strDiagProtocol;
+        m_channel = d->m_nDiagChannel;
+        m_built = d->m_apAddrEntries[0] == nullptr;
+        if (m_built)
+            d->BuildDefaultAddrIds();
+        d->m_nProtocolMode = 1;
+        d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+        d->m_nDiagChannel = 1;
+    }
+    ~CanExtDiagSetup()
+    {
+        CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+        d->m_nProtocolMode = m_mode;
+        d->m_strDiagProtocol = m_protocol;
+        d->m_nDiagChannel = m_channel;
+        if (m_built)
+            d->FreeAddrIdLists();
+    }
+    CanExtDiagSetup(const CanExtDiagSetup &) = delete;
+    CanExtDiagSetup &operator=(const CanExtDiagSetup &) = delete;
+    decltype(CDiagGlobalsMgr::GetInstance()->m_nProtocolMode) m_mode{};
+    decltype(CDiagGlobalsMgr::GetInstance()->m_nDiagChannel) m_channel{};
+    QString m_protocol;
+    bool m_built = false;
+};
+struct OwnCanExtDiagSetupDlg : CanExtDiagSetup, CDiagSetupDlg {
+    OwnCanExtDiagSetupDlg() = default;
+};
+
 inline FrameDetailsResult SomeFrameDetails(const char *embeddedLabel)
 {
     FrameDetailsResult r;
@@ -198,6 +288,7 @@ inline const Window kWindows[] = {
     Window{"CCANConfig", [] { return static_cast<QWidget *>(new OwnCanConfig); }},
     Window{"CSelTxFm", [] { return static_cast<QWidget *>(new OwnSelTxFm); }},
     Window{"CRawEdit", [] { return static_cast<QWidget *>(new OwnRawEdit); }},
+    Window{"CRawEditOfARow", [] { return static_cast<QWidget *>(new OwnRawEditOfARow); }},
     Window{"CRespTransmit", [] { return static_cast<QWidget *>(new CRespTransmit(static_cast<QWidget *>(nullptr))); }},
     Window{"CFrameDetails", [] { return static_cast<QWidget *>(new CFrameDetails(SomeFrameDetails("Embedded Id"))); }},
     Window{"CFrameDetailsSecondaryId",
@@ -306,6 +397,7 @@ inline const Window kWindows[] = {
     WINDOW(CAddEditFrmAcrnDiagSetup),
     WINDOW(CISO29BitAdvancedConfig),
     WINDOW(CDiagSetupDlg),
+    Window{"CDiagSetupDlgCanExt", [] { return static_cast<QWidget *>(new OwnCanExtDiagSetupDlg); }},
     WINDOW(CFuncAddrData),
     WINDOW(CLaunchServicesView),
     WINDOW(CRespView),

@@ -13,6 +13,7 @@
 #include "monitor/ui/InPlaceView.h"
 #include "app/MonitoringFlags.h"
 
+#include "MarkedLanguage.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
@@ -92,6 +93,35 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+// The frame types show in the language; each still lists the frames of its kind with the Flag of its kind.
+TEST_F(SelTxFmTest, EachFrameTypeListsTheSameFramesInEveryLanguage)
+{
+    const struct {
+        const char *type;
+        QStringList ids, flags;
+    } cases[] = {{"Normal", {"050", "100", "7E8"}, {"0", "0", "0"}},
+                 {"Remote Response", {"200"}, {"64"}},
+                 {"Remote Request", {"200"}, {"32832"}}};
+    for (const testing_support::Language &l : testing_support::kLanguages) {
+        const auto language = l.Install({QStringLiteral("CSelTxFm")});
+        CInPlaceView view;
+        CSelTxFm dlg(view);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        QStringList shown;
+        for (const auto &c : cases)
+            shown << l.Shown(QLatin1String(c.type));
+        EXPECT_EQ(Items(dlg.FrameTypeBox()), shown) << l.name;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.type) + " " + l.name);
+            Choose(dlg.FrameTypeBox(), l.Shown(QLatin1String(c.type)));
+            // The protocol's fill takes the type chosen, as a change of the protocol does.
+            Choose(dlg.ProtocolBox(), QStringLiteral("CAN - STD"));
+            EXPECT_EQ(Column(dlg, 0), c.ids);
+            EXPECT_EQ(Column(dlg, 3), c.flags);
+        }
+    }
+}
 
 TEST_F(SelTxFmTest, ListsTheFramesOfTheChosenProtocolAndTypeAndAppendsThePicked)
 {

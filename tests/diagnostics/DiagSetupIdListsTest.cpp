@@ -2,6 +2,7 @@
 // identifiers derived from the physical one, the set each channel keeps per protocol, the selection handlers,
 // the extended addresses, the identifier viewer's buttons and the identifier combo's keys and right button.
 #include "DiagSetupDlgFixture.h"
+#include "MarkedLanguage.h"
 
 #include "SignalDatabaseBuilder.h"
 #include "diagnostics/DiagIdLists.h"
@@ -1090,3 +1091,72 @@ TEST_F(DiagSetupIdListsTest, TheRefreshCapturesAndShowsTheChannelsSet)
 }
 
 } // namespace
+
+// The default entries' name shows in the language; the lists, the stored texts and Edit Frame keep "DefaultID":
+// the edit opens with the stored name and finds the channel's entry to change. A language change with the dialog
+// open shows the new language and keeps the entries.
+TEST_F(DiagSetupIdListsTest, TheDefaultNameIsShownInTheLanguageAndKeptAsDefaultID)
+{
+    for (const testing_support::Language &l : testing_support::kLanguages) {
+        SCOPED_TRACE(l.name);
+        const auto language = l.Install({QStringLiteral("CDiagSetupDlg")});
+        const QString shown = QStringLiteral("18DA10F1 - ") + l.Shown(QStringLiteral("DefaultID"));
+        diag->FreeAddrIdLists();
+        diag->BuildDefaultAddrIds();
+        diag->m_nProtocolMode = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        ASSERT_TRUE(Items(dlg.m_cbPhysicalId).contains(shown)) << Items(dlg.m_cbPhysicalId).join('|').toStdString();
+        Select(dlg.m_cbPhysicalId, shown);
+        ASSERT_GE(dlg.m_cbPhysicalId->currentIndex(), 0);
+        diag->m_nIdComboKind = 4;
+        IdDialogAnswer edit(QStringLiteral("18DA10F1"), QStringLiteral("Engine"));
+        edit.Arm();
+        dlg.EditAddrFrame();
+        ASSERT_TRUE(edit.opened);
+        EXPECT_EQ(edit.shownId, QStringLiteral("18DA10F1"));
+        EXPECT_EQ(edit.shownDescription, QStringLiteral("DefaultID"));
+        EXPECT_TRUE(edit.entries.contains(QStringLiteral("18DA10F1 - DefaultID"))) << edit.entries.join('|').toStdString();
+        EXPECT_TRUE(Entries(0).contains(QStringLiteral("4:CAN - EXT:18DA10F1:Engine:1"))) << Entries(0).join('|').toStdString();
+        EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("18DA10F1 - Engine"));
+        dlg.close();
+    }
+}
+
+TEST_F(DiagSetupIdListsTest, TheDefaultNameFollowsALanguageChangeAndIsStoredAsDefaultID)
+{
+    const QString english = QStringLiteral("18DA10F1 - DefaultID");
+    for (const testing_support::Language &l : testing_support::kLanguages) {
+        SCOPED_TRACE(l.name);
+        diag->FreeAddrIdLists();
+        diag->BuildDefaultAddrIds();
+        diag->m_nProtocolMode = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+        diag->m_strPhysicalIdText.clear();
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        Select(dlg.m_cbPhysicalId, english);
+        ASSERT_GE(dlg.m_cbPhysicalId->currentIndex(), 0);
+        const QStringList englishItems = Items(dlg.m_cbPhysicalId);
+        QStringList expected;
+        for (const QString &item : englishItems)
+            expected << (item.endsWith(QStringLiteral(" - DefaultID"))
+                             ? item.chopped(9) + l.Shown(QStringLiteral("DefaultID"))
+                             : item);
+        {
+            const auto language = l.Install({QStringLiteral("CDiagSetupDlg")});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("18DA10F1 - ") + l.Shown(QStringLiteral("DefaultID")));
+            EXPECT_EQ(Items(dlg.m_cbPhysicalId), expected);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(Items(dlg.m_cbPhysicalId), englishItems);
+        const auto again = l.Install({QStringLiteral("CDiagSetupDlg")});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        dlg.OnOkButton();
+        EXPECT_EQ(diag->m_strPhysicalIdText, english);
+        EXPECT_EQ(diag->m_nPhyslAddr, 0x18DA10F1u);
+        dlg.close();
+    }
+}

@@ -1,6 +1,7 @@
 // The setup page of mode 02, offscreen: its rows on both tabs, what it stores into the service object, J1850's
 // single pair and the keyboard hand-over.
 #include "DiagTestSupport.h"
+#include "MarkedLanguage.h"
 #include "ObdPageTestHost.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -112,6 +113,44 @@ TEST_F(ObdMode02PageTest, RowsOneAndThreeOfTheValueTab)
     EXPECT_TRUE(page->m_rbStep2->isChecked());
     page->m_tab->setCurrentIndex(1);
     EXPECT_EQ(Shown(), (QStringList{"0D - Vehicle speed/01", "None/00", "05 - Engine coolant temperature/0A"}));
+}
+
+// The row without a pair shows in the language and still holds no pair, also in a language whose word begins with
+// two hexadecimal digits (read as a PID, it would send one).
+TEST_F(ObdMode02PageTest, TheNoneRowIsShownInTheLanguageAndHoldsNoPair)
+{
+    std::vector<testing_support::Language> languages(std::begin(testing_support::kLanguages),
+                                                     std::end(testing_support::kLanguages));
+    languages.push_back({"hexadecimal-looking", "DE ", ""});
+    for (const testing_support::Language &l : languages) {
+        SCOPED_TRACE(l.name);
+        const auto language = l.Install({QStringLiteral("CISODiagSID2DLG")});
+        const QString none = l.Shown(QStringLiteral("None"));
+        s->m_abSupReq = {0x02, 0x00, 0x00};
+        s->m_abPidReq = {0x02};
+        std::fill(std::begin(s->m_abSupRowNone), std::end(s->m_abSupRowNone), 0u);
+        std::fill(std::begin(s->m_abPidRowNone), std::end(s->m_abPidRowNone), 1u);
+        Open();
+        EXPECT_EQ(Shown(), (QStringList{"00 - PIDs supported [01 - 20]/00", none + "/00", none + "/00"}));
+        page->m_tab->setCurrentIndex(1);
+        EXPECT_EQ(page->m_acbPid[0]->itemText(0), none);
+        Row(0, QStringLiteral("0D - Vehicle speed"), QStringLiteral("01"));
+        Row(1, none, QStringLiteral("05"));
+        Row(2, QStringLiteral("05 - Engine coolant temperature"), QStringLiteral("0A"));
+        EXPECT_TRUE(page->StoreToService());
+        EXPECT_EQ(s->m_abPidReq, (Bytes{0x02, 0x0D, 0x01, 0x05, 0x0A}));
+        EXPECT_EQ(s->m_abPidRowNone[1], 1u);
+        EXPECT_EQ(page->m_astrValueRows.value(1), QStringLiteral("None"));
+        EXPECT_EQ(s->m_abSupReq, (Bytes{0x02, 0x00, 0x00}));
+        // Reopened, the row shows the word again; over J1850 the locked rows show it too.
+        Open();
+        page->m_tab->setCurrentIndex(1);
+        EXPECT_EQ(Shown(), (QStringList{"0D - Vehicle speed/01", none + "/00", "05 - Engine coolant temperature/0A"}));
+        d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+        Open();
+        EXPECT_EQ(page->m_acbPid[2]->currentText(), none);
+        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    }
 }
 
 TEST_F(ObdMode02PageTest, WhatTheRowsGive)

@@ -1,6 +1,7 @@
 // The mnemonics of every menu of the main window (the menu bar, each menu and each sub-menu) are unique within it,
 // in English, German and Japanese: Alt and a letter opens or runs one item, never only highlights one of several.
 #include "MainFrameTestSupport.h"
+#include "MenuClashes.h"
 
 #include "signals/ui/SignalView.h"
 #include "transmit/ui/TransmitView.h"
@@ -9,44 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <map>
-
 namespace {
 
+using menu_clashes::CollectClashes;
+using menu_clashes::Mnemonic;
 using MenuMnemonicsTest = MainFrameTest;
-
-// The letter after a single "&" of an item's text (lower case), or none.
-QChar Mnemonic(const QString &text)
-{
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&'))
-            continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return QChar();
-}
-
-// "menu: letter shared by a | b" for each letter two items of one menu share, sub-menus walked as well.
-void CollectClashes(const QString &where, const QList<QAction *> &actions, QStringList *clashes)
-{
-    std::map<QChar, QStringList> byLetter;
-    for (QAction *a : actions) {
-        if (a->isSeparator())
-            continue;
-        const QChar m = Mnemonic(a->text());
-        if (!m.isNull())
-            byLetter[m] << a->text();
-        if (QMenu *sub = a->menu())
-            CollectClashes(where + QStringLiteral(" > ") + a->text(), sub->actions(), clashes);
-    }
-    for (const auto &[letter, texts] : byLetter)
-        if (texts.size() > 1)
-            *clashes << QStringLiteral("%1: %2 shared by %3").arg(where, letter, texts.join(QStringLiteral(" | ")));
-}
 
 TEST_F(MenuMnemonicsTest, EveryMenuHasEachMnemonicOnce)
 {

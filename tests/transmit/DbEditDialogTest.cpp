@@ -1,6 +1,7 @@
 // The "Edit W/Database" dialog driven as the user drives it, on a channel database that holds every data type: the
 // opening (frame texts, frame types, embedded ids), the value panels a double click opens, their commits, the
 // embedded-id reload, the keys and the close path with what it hands back.
+#include "MarkedLanguage.h"
 #include "TransmitViewTestSupport.h"
 
 #include "SignalDatabaseBuilder.h"
@@ -278,16 +279,25 @@ TEST_F(DbEditDialogTest, FrameTypesFollowTheChannelsSubTypeAndTheRowsFlag)
         {"LIN_2x", 2, "LIN_2x", 0, remote, "Normal", true},
         {"other sub type", 99, "CAN - STD", 0x40, {"Normal"}, "Normal", false},
     };
+    // In every language the types show translated, and the editor hands back the English name the row's flag is
+    // rebuilt from.
     for (const FrameTypeCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        SetSubType(c.subType);
-        auto dlg = Open(RowOf("100", c.protocol, "", QByteArray::number(c.flag).constData()));
-        QStringList offered;
-        for (int i = 0; i < dlg->m_cbFrameType->count(); ++i)
-            offered << dlg->m_cbFrameType->itemText(i);
-        EXPECT_EQ(offered, c.offered);
-        EXPECT_EQ(dlg->m_cbFrameType->currentText(), QLatin1String(c.selected));
-        EXPECT_EQ(dlg->m_cbFrameType->isEnabled(), c.enabled);
+        for (const testing_support::Language &l : testing_support::kLanguages) {
+            SCOPED_TRACE(std::string(c.name) + " " + l.name);
+            const auto language = l.Install({QStringLiteral("CDbEdit")});
+            SetSubType(c.subType);
+            auto dlg = Open(RowOf("100", c.protocol, "", QByteArray::number(c.flag).constData()));
+            QStringList offered, expected;
+            for (int i = 0; i < dlg->m_cbFrameType->count(); ++i)
+                offered << dlg->m_cbFrameType->itemText(i);
+            for (const QString &type : c.offered)
+                expected << l.Shown(type);
+            EXPECT_EQ(offered, expected);
+            EXPECT_EQ(dlg->m_cbFrameType->currentText(), l.Shown(QLatin1String(c.selected)));
+            EXPECT_EQ(dlg->m_cbFrameType->isEnabled(), c.enabled);
+            dlg->OnCloseButton();
+            EXPECT_EQ(dlg->Result().strFrameType, QLatin1String(c.selected));
+        }
     }
 }
 

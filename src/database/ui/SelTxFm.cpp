@@ -10,6 +10,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/ListColumnWidths.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "monitor/InPlaceRows.h"
 #include "database/ui/PickedRowTarget.h"
 #include "platform/MessageService.h"
@@ -268,8 +269,10 @@ void CSelTxFm::FillProtocolsForChannel(const QString &channel)
             m_cbFrameType->clear();
             const bool remote = HasRemoteFrameTypes(card);
             if (remote) {
-                m_cbFrameType->addItems(
-                    {QStringLiteral("Normal"), QStringLiteral("Remote Response"), QStringLiteral("Remote Request")});
+                // Shown in the running language; the frames are filtered by the English name each item keeps.
+                for (const char *type : {QT_TR_NOOP("Normal"), QT_TR_NOOP("Remote Response"),
+                                         QT_TR_NOOP("Remote Request")})
+                    framework::AddNamedItem(m_cbFrameType, QLatin1String(type), tr(type));
                 m_cbFrameType->setCurrentIndex(0);
             }
             m_cbFrameType->setVisible(remote);
@@ -322,7 +325,7 @@ void CSelTxFm::OnSelchangeProtocolCombo()
     if (slot < 0 || m_cbProtocol->currentIndex() < 0)
         return;
     if (m_cbFrameType->currentIndex() >= 0)
-        m_bRemoteFrames = m_cbFrameType->currentText() == QLatin1String("Normal") ? 0 : 1;
+        m_bRemoteFrames = framework::CurrentName(m_cbFrameType) == QLatin1String("Normal") ? 0 : 1;
     FillFrames(slot, m_cbProtocol->currentText());
 }
 
@@ -351,7 +354,7 @@ void CSelTxFm::FillFrames(int slot, const QString &protocol)
         return;
     QString typeValue;
     if (IsCanCode(code) && m_cbFrameType->currentIndex() >= 0) {
-        const QString type = m_cbFrameType->currentText();
+        const QString type = framework::CurrentName(m_cbFrameType);
         typeValue = type == QLatin1String("Remote Response")  ? QStringLiteral("64")
                     : type == QLatin1String("Remote Request") ? QStringLiteral("32832")
                                                               : QStringLiteral("0");

@@ -1,4 +1,5 @@
 #include "diagnostics/ui/DiagSetupDlg.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "diagnostics/ui/DiagSetupCombos.h"
 
 #include "app/AppDialogs.h"
@@ -402,7 +403,7 @@ bool CDiagSetupDlg::OnInitDialog()
         for (const QString &t : diag->m_aIdTextLists[5]) {
             const uint32_t v = DiagLeadingHex(t);
             if (v <= 0x7FF) {
-                if (m_cbFunctionalId->findText(t) < 0)
+                if (framework::FindName(m_cbFunctionalId, t) < 0)
                     AddSorted(m_cbFunctionalId, t);
             } else {
                 AddSorted(m_cbFunctionalId, QString::asprintf("%X", v & 0x7FF));
@@ -463,12 +464,12 @@ bool CDiagSetupDlg::OnInitDialog()
             const int row = m_lbServices->currentRow();
             if (row >= 0 && row < 9) {
                 m_cbFunctionalId->clear();
-                m_cbFunctionalId->addItem(QStringLiteral("7DF"));
+                DiagComboAddItem(m_cbFunctionalId, QStringLiteral("7DF"));
                 m_cbFunctionalId->setCurrentIndex(0);
                 m_cbFunctionalId->setEnabled(false);
             }
         } else if (m_cbFunctionalId->count() == 0) {
-            m_cbFunctionalId->addItem(QStringLiteral("7DF"));
+            DiagComboAddItem(m_cbFunctionalId, QStringLiteral("7DF"));
             m_cbFunctionalId->setCurrentIndex(0);
         }
     }
@@ -476,11 +477,11 @@ bool CDiagSetupDlg::OnInitDialog()
     m_strProtocolAtInit = m_cbProtocol->currentText();
     if (m_strProtocolAtInit == QLatin1String("CAN - EXT")) {
         if (m_cbFunctionalId->currentIndex() >= 0)
-            diag->m_nCurFuncId = DiagLeadingHex(m_cbFunctionalId->currentText());
+            diag->m_nCurFuncId = DiagLeadingHex(framework::CurrentName(m_cbFunctionalId));
         if (m_cbPhysicalId->currentIndex() >= 0)
-            diag->m_nCurPhysId = DiagLeadingHex(m_cbPhysicalId->currentText());
+            diag->m_nCurPhysId = DiagLeadingHex(framework::CurrentName(m_cbPhysicalId));
     } else if (IsJ1850DiagProtocol(m_strProtocolAtInit) && m_cbFunctionalId->currentIndex() >= 0) {
-        diag->m_nCurFuncId = DiagLeadingHex(m_cbFunctionalId->currentText());
+        diag->m_nCurFuncId = DiagLeadingHex(framework::CurrentName(m_cbFunctionalId));
     }
     // 27-30.
     if (diag->m_nDiagChannel <= 12)
@@ -490,7 +491,7 @@ bool CDiagSetupDlg::OnInitDialog()
     diag->m_strDiagProtocol = m_cbProtocol->currentText();
     m_chkUseExtAddr->setChecked(ozm->m_bDiagSetupFlag == 1);
     if (m_cbPhysicalId->currentIndex() >= 0)
-        diag->m_nPhyslAddr = DiagLeadingHex(m_cbPhysicalId->currentText());
+        diag->m_nPhyslAddr = DiagLeadingHex(framework::CurrentName(m_cbPhysicalId));
     return true;
 }
 

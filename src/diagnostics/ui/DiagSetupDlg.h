@@ -196,6 +196,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A language change shows the identifier lists' entries and the title in the new language.
+    void changeEvent(QEvent *event) override;
 
 private:
     void PlaceControls();

@@ -3,6 +3,7 @@
 // dialog open), the launch services view reopened and the configuration marked changed. Also the page stores a
 // channel switch runs when it leaves a list, and the identifier text lists the OK and the switch add to.
 #include "app/DeviceAndChannelState.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -58,9 +59,9 @@ void CDiagSetupDlg::ExchangeFromControls()
 {
     m_strTesterPresentId = m_edTesterPresentId->text();
     m_strTesterPresentInterval = m_edTesterPresentInterval->text().left(5);
-    m_strFunctionalId = m_cbFunctionalId->currentText();
-    m_strUudtRespId = m_cbUudtRespId->currentText();
-    m_strUsdtRespId = m_cbUsdtRespId->currentText();
+    m_strFunctionalId = framework::CurrentName(m_cbFunctionalId);
+    m_strUudtRespId = framework::CurrentName(m_cbUudtRespId);
+    m_strUsdtRespId = framework::CurrentName(m_cbUsdtRespId);
 }
 
 void CDiagSetupDlg::StoreGmlanPages()
@@ -119,7 +120,7 @@ void CDiagSetupDlg::StoreResponseIds()
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     // A selected entry without " - " has no identifier part and leaves the value as it was.
     auto read = [](const QComboBox *combo, uint32_t *target) {
-        const DiagIdParts parts = DiagSplitIdParts(combo->currentText());
+        const DiagIdParts parts = DiagSplitIdParts(framework::CurrentName(combo));
         if (parts.separated)
             DiagScanHex(parts.id, target);
     };
@@ -153,9 +154,9 @@ void CDiagSetupDlg::OnOkButton()
     // 3.
     if ((IsCanStd(P) && mode == 0) || P == QLatin1String("CAN - EXT")) {
         if (physicalSelected)
-            diag->m_strExtTargetAddr = m_cbPhysicalId->currentText();
+            diag->m_strExtTargetAddr = framework::CurrentName(m_cbPhysicalId);
     } else if (IsJ1850DiagProtocol(P) && functionalSelected) {
-        diag->m_strExtSourceAddr = DiagSplitIdParts(m_cbFunctionalId->currentText()).id;
+        diag->m_strExtSourceAddr = DiagSplitIdParts(framework::CurrentName(m_cbFunctionalId)).id;
         DiagScanHex(diag->m_strExtSourceAddr, &diag->m_nFunctAddr);
     }
     if (mode == 0) {
@@ -169,7 +170,7 @@ void CDiagSetupDlg::OnOkButton()
             name = parts.name;
             m_strFunctionalId = parts.id;
         } else if (functionalSelected) {
-            m_strFunctionalId = m_cbFunctionalId->currentText();
+            m_strFunctionalId = framework::CurrentName(m_cbFunctionalId);
         }
         DiagScanHex(m_strFunctionalId, &diag->m_nFunctAddr);
         // The channel's set of the protocol wins, unless the entry named its identifier: then the set takes it.
@@ -185,7 +186,7 @@ void CDiagSetupDlg::OnOkButton()
         // 5. ISO 14229 / OBD addresses.
         if (IsCanStd(P))
             StoreResponseIds();
-        const QString physical = physicalSelected ? m_cbPhysicalId->currentText() : diag->m_strExtTargetAddr;
+        const QString physical = physicalSelected ? framework::CurrentName(m_cbPhysicalId) : diag->m_strExtTargetAddr;
         diag->m_strPhysicalIdText = physical;
         const QString physicalId = DiagSplitIdParts(physical).id;
         if (IsCanStd(P)) {
@@ -198,7 +199,7 @@ void CDiagSetupDlg::OnOkButton()
         } else {
             DiagScanHex(physicalId, &diag->m_nPhyslAddr);
         }
-        const QString functional = m_cbFunctionalId->currentText().trimmed();
+        const QString functional = framework::CurrentName(m_cbFunctionalId).trimmed();
         if (!functional.isEmpty()) {
             const DiagIdParts parts = DiagSplitIdParts(functional);
             DiagScanHex(parts.id, &diag->m_nFunctAddr);
@@ -210,7 +211,7 @@ void CDiagSetupDlg::OnOkButton()
             diag->m_nPhyslAddr = set->physicalId;
         }
         if (m_cbUsdtRespId->currentIndex() >= 0)
-            m_strUsdtRespId = m_cbUsdtRespId->currentText();
+            m_strUsdtRespId = framework::CurrentName(m_cbUsdtRespId);
         for (const auto &[text, target, kind] :
              {std::tuple<QString *, uint32_t *, int>{&m_strUsdtRespId, &diag->m_nUsdtRespId, 2},
               std::tuple<QString *, uint32_t *, int>{&m_strUudtRespId, &diag->m_nUudtRespId, 3}}) {
@@ -257,21 +258,21 @@ void CDiagSetupDlg::OnOkButton()
     }
     // 9. Texts, the launch view and the current identifiers.
     if (physicalSelected)
-        diag->m_strExtTargetAddr = m_cbPhysicalId->currentText().trimmed();
+        diag->m_strExtTargetAddr = framework::CurrentName(m_cbPhysicalId).trimmed();
     if (functionalSelected) {
-        const QString f = m_cbFunctionalId->currentText();
+        const QString f = framework::CurrentName(m_cbFunctionalId);
         diag->m_strExtSourceAddr = DiagSplitIdParts(f).separated ? DiagSplitIdParts(f).id : QString();
     }
     if (TheAppFrame().m_bLaunchFrameOpen != 0)
         ReopenLaunchServicesView();
     if (physicalSelected)
-        DiagScanHex(m_cbPhysicalId->currentText(), &diag->m_nCurPhysId);
+        DiagScanHex(framework::CurrentName(m_cbPhysicalId), &diag->m_nCurPhysId);
     if (functionalSelected && (!IsCanStd(P) || row >= 9))
-        DiagScanHex(m_cbFunctionalId->currentText(), &diag->m_nCurFuncId);
+        DiagScanHex(framework::CurrentName(m_cbFunctionalId), &diag->m_nCurFuncId);
     if (m_cbUsdtRespId->currentIndex() >= 0)
-        DiagScanHex(m_cbUsdtRespId->currentText(), &diag->m_nCurUsdtRespId);
+        DiagScanHex(framework::CurrentName(m_cbUsdtRespId), &diag->m_nCurUsdtRespId);
     if (m_cbUudtRespId->currentIndex() >= 0)
-        DiagScanHex(m_cbUudtRespId->currentText(), &diag->m_nCurUudtRespId);
+        DiagScanHex(framework::CurrentName(m_cbUudtRespId), &diag->m_nCurUudtRespId);
     TheApp().m_bDiagConfigChanged = 1;
     TheApp().m_bConfigSaved = 0;
     COzmDialog::accept();

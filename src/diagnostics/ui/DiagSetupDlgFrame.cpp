@@ -2,6 +2,7 @@
 // protocol of the opening and frees the pages), the Tab hand-over to the shown page and help.
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/ui/DiagSetupCombos.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "framework/OzmSFPMgr.h"
 
@@ -66,6 +67,17 @@ void CDiagSetupDlg::done(int result)
 {
     g_bDiagSetupOpen = 0;
     COzmDialog::done(result);
+}
+
+void CDiagSetupDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (QComboBox *combo : m_apCombos)
+            DiagComboRetranslate(combo);
+        // The title made of the database's name and the service row, when a row is chosen.
+        UpdateTitle(m_nChannelIndex);
+    }
+    COzmDialog::changeEvent(event);
 }
 
 bool CDiagSetupDlg::eventFilter(QObject *watched, QEvent *event)

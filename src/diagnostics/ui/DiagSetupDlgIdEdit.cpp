@@ -1,6 +1,7 @@
 // The identifier lists' context-menu commands Add Frame and Edit Frame, and the key and mouse rules of the
 // identifier combo box.
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "diagnostics/DiagSetupApply.h"
 #include "diagnostics/ui/AddEditFrmAcrnDiagSetup.h"
 #include "diagnostics/ui/DiagSetupCombos.h"
@@ -76,7 +77,7 @@ void CDiagSetupDlg::CaptureIdLists(bool functionalAlways)
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     auto capture = [](const QComboBox *combo, uint32_t *field) {
         if (combo->currentIndex() >= 0)
-            DiagScanHex(combo->currentText(), field);
+            DiagScanHex(framework::CurrentName(combo), field);
     };
     capture(m_cbUsdtRespId, &diag->m_nCurUsdtRespId);
     capture(m_cbPhysicalId, &diag->m_nCurPhysId);
@@ -91,7 +92,7 @@ void CDiagSetupDlg::TakeEditedIdentifier(uint32_t kind, const QString &id)
     if (uint32_t *current = CurrentIdOfKind(diag, kind))
         DiagScanHex(id, current);
     if (kind == 4 && m_cbPhysicalId->currentIndex() >= 0)
-        DiagScanHex(m_cbPhysicalId->currentText(), &diag->m_nPhyslAddr);
+        DiagScanHex(framework::CurrentName(m_cbPhysicalId), &diag->m_nPhyslAddr);
 }
 
 void CDiagSetupDlg::AddAddrFrame()
@@ -105,7 +106,7 @@ void CDiagSetupDlg::AddAddrFrame()
     dlg.m_strProtocol = m_cbProtocol->currentText();
     if (target != nullptr) {
         for (int i = 0; i < target->count(); ++i)
-            dlg.m_astrEntries << target->itemText(i);
+            dlg.m_astrEntries << framework::NameOfItem(target, i);
     }
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -118,12 +119,12 @@ void CDiagSetupDlg::AddAddrFrame()
     if (target != nullptr) {
         // Only the item of this very identifier gives way ("24" leaves "243 - DefaultID" alone).
         for (int i = target->count() - 1; i >= 0; --i) {
-            if (DiagSplitIdParts(target->itemText(i)).id.compare(id, Qt::CaseInsensitive) == 0)
+            if (DiagSplitIdParts(framework::NameOfItem(target, i)).id.compare(id, Qt::CaseInsensitive) == 0)
                 target->removeItem(i);
         }
         const QString item = id + QStringLiteral(" - ") + description;
         DiagComboAddSorted(target, item);
-        target->setCurrentIndex(target->findText(item));
+        target->setCurrentIndex(framework::FindName(target, item));
         TakeEditedIdentifier(kind, id);
     }
     // The channel's address entry of the identifier: updated when there is one, else appended.
@@ -165,7 +166,7 @@ void CDiagSetupDlg::EditAddrFrame()
     dlg.m_nChannel = m_nChannelIndex;
     dlg.m_strProtocol = m_cbProtocol->currentText();
     // The entry to replace and its two parts (an entry without " - " opens with both boxes empty).
-    const QString shown = target != nullptr ? target->currentText() : QString();
+    const QString shown = target != nullptr ? framework::CurrentName(target) : QString();
     const int row = target != nullptr ? DiagComboFindPrefix(target, shown) : -1;
     const DiagIdParts parts = DiagSplitIdParts(shown);
     const QString oldId = parts.separated ? parts.id : QString();
@@ -174,7 +175,7 @@ void CDiagSetupDlg::EditAddrFrame()
     dlg.m_strDescription = oldDescription;
     if (target != nullptr) {
         for (int i = 0; i < target->count(); ++i)
-            dlg.m_astrEntries << target->itemText(i);
+            dlg.m_astrEntries << framework::NameOfItem(target, i);
     }
     // The address entry of the shown identifier; it changes only when the dialog's OK comes.
     QString oldKindId;
@@ -199,7 +200,7 @@ void CDiagSetupDlg::EditAddrFrame()
         if (target != nullptr && row >= 0) {
             // The edited item keeps its row.
             target->removeItem(row);
-            target->insertItem(row, id + QStringLiteral(" - ") + description);
+            DiagComboInsertItem(target, row, id + QStringLiteral(" - ") + description);
             target->setCurrentIndex(row);
         }
         if (haveEntry) {

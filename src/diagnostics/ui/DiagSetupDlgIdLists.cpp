@@ -2,6 +2,7 @@
 // refresh that keeps one identifier set per channel and protocol and derives the response identifiers, the
 // selection handlers, the extended-address list and "Use Ext. Add.", and the identifier viewer's two buttons.
 #include "app/DeviceAndChannelState.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagIdLists.h"
 #include "diagnostics/DiagSetupApply.h"
@@ -49,7 +50,7 @@ void SelectId(QComboBox *combo, uint32_t id, bool threeDigits = false)
 bool HasIdEntry(const QComboBox *combo, uint32_t id)
 {
     for (int i = 0; i < combo->count(); ++i)
-        if (DiagLeadingHex(combo->itemText(i)) == id)
+        if (DiagLeadingHex(framework::NameOfItem(combo, i)) == id)
             return true;
     return false;
 }
@@ -58,7 +59,7 @@ bool HasIdEntry(const QComboBox *combo, uint32_t id)
 void Capture(const QComboBox *combo, uint32_t *field)
 {
     if (combo->currentIndex() >= 0)
-        DiagScanHex(combo->currentText(), field);
+        DiagScanHex(framework::CurrentName(combo), field);
 }
 
 } // namespace
@@ -157,7 +158,7 @@ void CDiagSetupDlg::FillResponseIdLists()
         m_btnAdvancedPhysical->setEnabled(false);
     else if (IsCanExt(protocol))
         m_btnAdvancedPhysical->setEnabled(m_cbPhysicalId->currentIndex() >= 0 &&
-                                          !m_cbPhysicalId->currentText().trimmed().isEmpty());
+                                          !framework::CurrentName(m_cbPhysicalId).trimmed().isEmpty());
 }
 
 void CDiagSetupDlg::FillFunctionalIdList()
@@ -220,15 +221,15 @@ void CDiagSetupDlg::DeriveResponseLists(int blocks)
 {
     // Both response lists hold the derived identifiers (none outside the blocks), selected; both are disabled.
     uint32_t physical = 0;
-    const bool read = m_cbPhysicalId->currentIndex() >= 0 && DiagScanHex(m_cbPhysicalId->currentText(), &physical);
+    const bool read = m_cbPhysicalId->currentIndex() >= 0 && DiagScanHex(framework::CurrentName(m_cbPhysicalId), &physical);
     m_cbUsdtRespId->clear();
     m_cbUudtRespId->clear();
     uint32_t usdt = 0;
     uint32_t uudt = 0;
     if (read && DiagDeriveResponseIds(physical, blocks, &usdt, &uudt)) {
-        m_cbUsdtRespId->addItem(QString::asprintf("%X", usdt));
+        DiagComboAddItem(m_cbUsdtRespId, QString::asprintf("%X", usdt));
         m_cbUsdtRespId->setCurrentIndex(0);
-        m_cbUudtRespId->addItem(QString::asprintf("%X", uudt));
+        DiagComboAddItem(m_cbUudtRespId, QString::asprintf("%X", uudt));
         m_cbUudtRespId->setCurrentIndex(0);
     }
     m_cbUsdtRespId->setEnabled(false);
@@ -317,7 +318,7 @@ void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
         } else if (mode == 0) {
             m_cbPhysicalId->setEnabled(true);
             if (m_cbPhysicalId->count() == 0) {
-                m_cbPhysicalId->addItem(QStringLiteral("243 - DefaultID"));
+                DiagComboAddItem(m_cbPhysicalId, QStringLiteral("243 - DefaultID"));
                 m_cbPhysicalId->setCurrentIndex(0);
                 diag->m_nIdComboKind = 4;
                 AddAddrEntry(m_nChannelIndex, QStringLiteral("CAN - STD"), QStringLiteral("243"),
@@ -327,7 +328,7 @@ void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
             // a list of the channel's address entries that lacks it gets it, rather than the first entry
             // silently taking its place.
             if (e.physicalId != 0 && e.physicalId <= 0x7FF && !HasIdEntry(m_cbPhysicalId, e.physicalId))
-                m_cbPhysicalId->addItem(QString::asprintf("%X", e.physicalId));
+                DiagComboAddItem(m_cbPhysicalId, QString::asprintf("%X", e.physicalId));
             SelectId(m_cbPhysicalId, e.physicalId, true);
         } else if (m_cbPhysicalId->count() > 0) {
             SelectId(m_cbPhysicalId, e.physicalId, true);
@@ -344,10 +345,10 @@ void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
             uint32_t uudt = physical;
             DiagDeriveResponseIds(physical, kDiagBlock7E0 | kDiagBlock240, &usdt, &uudt);
             m_cbUsdtRespId->clear();
-            m_cbUsdtRespId->addItem(QString::asprintf("%X", usdt));
+            DiagComboAddItem(m_cbUsdtRespId, QString::asprintf("%X", usdt));
             m_cbUsdtRespId->setCurrentIndex(0);
             m_cbUudtRespId->clear();
-            m_cbUudtRespId->addItem(QString::asprintf("%X", uudt));
+            DiagComboAddItem(m_cbUudtRespId, QString::asprintf("%X", uudt));
             m_cbUudtRespId->setEnabled(false);
             m_cbUudtRespId->setCurrentIndex(0);
         } else if (mode == 0 && sid == 4) {
@@ -369,14 +370,14 @@ void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
         if (m_cbPhysicalId->count() > 0) {
             SelectId(m_cbPhysicalId, e.physicalId);
         } else {
-            m_cbPhysicalId->addItem(QString::asprintf("%X", e.physicalId) + QStringLiteral(" - DefaultID"));
+            DiagComboAddItem(m_cbPhysicalId, QString::asprintf("%X", e.physicalId) + QStringLiteral(" - DefaultID"));
             m_cbPhysicalId->setCurrentIndex(0);
         }
         m_cbFunctionalId->setEnabled(true);
         if (m_cbFunctionalId->count() > 0) {
             SelectId(m_cbFunctionalId, e.functionalId);
         } else {
-            m_cbFunctionalId->addItem(QString::asprintf("%x", e.functionalId));
+            DiagComboAddItem(m_cbFunctionalId, QString::asprintf("%x", e.functionalId));
             m_cbFunctionalId->setCurrentIndex(0);
         }
         for (QComboBox *c : {static_cast<QComboBox *>(m_cbUsdtRespId), static_cast<QComboBox *>(m_cbUudtRespId)}) {
@@ -431,16 +432,16 @@ void CDiagSetupDlg::OnSelChangePhysicalId()
     // 2.
     if (IsCanStd(protocol)) {
         uint32_t v = 0;
-        const bool read = m_cbPhysicalId->currentIndex() >= 0 && DiagScanHex(m_cbPhysicalId->currentText(), &v);
+        const bool read = m_cbPhysicalId->currentIndex() >= 0 && DiagScanHex(framework::CurrentName(m_cbPhysicalId), &v);
         if (mode == 0) {
             m_cbUsdtRespId->clear();
             m_cbUudtRespId->clear();
             uint32_t usdt = 0;
             uint32_t uudt = 0;
             if (read && DiagDeriveResponseIds(v, kDiagBlock240 | kDiagBlock7E0, &usdt, &uudt)) {
-                m_cbUsdtRespId->addItem(QString::asprintf("%X", usdt));
+                DiagComboAddItem(m_cbUsdtRespId, QString::asprintf("%X", usdt));
                 m_cbUsdtRespId->setCurrentIndex(0);
-                m_cbUudtRespId->addItem(QString::asprintf("%X", uudt));
+                DiagComboAddItem(m_cbUudtRespId, QString::asprintf("%X", uudt));
                 m_cbUudtRespId->setCurrentIndex(0);
             }
         } else if (read && v >= 0x600 && v <= 0x7F7) {
@@ -466,7 +467,7 @@ void CDiagSetupDlg::OnSelChangeFunctionalId()
         }
     }
     if (m_abDbRecordsetsOpen[m_nChannelIndex] != 0) {
-        const DiagIdParts parts = DiagSplitIdParts(m_cbFunctionalId->currentText());
+        const DiagIdParts parts = DiagSplitIdParts(framework::CurrentName(m_cbFunctionalId));
         uint32_t id = 0;
         if (parts.separated)
             DiagScanHex(parts.id, &id);
@@ -526,7 +527,7 @@ void CDiagSetupDlg::OnUseExtAddr()
         } else {
             m_cbFunctionalId->clear();
             m_cbFunctionalId->setEnabled(false);
-            m_cbFunctionalId->addItem(QStringLiteral("7DF"));
+            DiagComboAddItem(m_cbFunctionalId, QStringLiteral("7DF"));
             m_cbFunctionalId->setCurrentIndex(0);
             m_cbUsdtRespId->setEnabled(false);
         }
@@ -563,14 +564,14 @@ void CDiagSetupDlg::OnAdvancedPhysical()
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     CISO29BitAdvancedConfig viewer;
     viewer.m_strProtocol = m_cbProtocol->currentText();
-    const QString entry = m_cbPhysicalId->currentIndex() >= 0 ? m_cbPhysicalId->currentText() : QString();
+    const QString entry = m_cbPhysicalId->currentIndex() >= 0 ? framework::CurrentName(m_cbPhysicalId) : QString();
     const qsizetype dash = entry.indexOf(QLatin1Char('-'));
     diag->m_strExtTargetAddr = dash >= 0 ? entry.left(dash) : entry;
     viewer.m_strIdentifier = diag->m_strExtTargetAddr;
     viewer.m_nIdKind = 1;
-    m_strFunctionalId = m_cbFunctionalId->currentText();
-    m_strUsdtRespId = m_cbUsdtRespId->currentText();
-    m_strUudtRespId = m_cbUudtRespId->currentText();
+    m_strFunctionalId = framework::CurrentName(m_cbFunctionalId);
+    m_strUsdtRespId = framework::CurrentName(m_cbUsdtRespId);
+    m_strUudtRespId = framework::CurrentName(m_cbUudtRespId);
     m_nAdvancedIdKind = 1;
     ExchangeToControls();
     viewer.exec();
@@ -583,13 +584,13 @@ void CDiagSetupDlg::OnAdvancedFunctional()
     viewer.m_strProtocol = m_cbProtocol->currentText();
     diag->m_strExtSourceAddr.clear();
     if (m_cbPhysicalId->currentIndex() >= 0)
-        diag->m_strExtTargetAddr = m_cbPhysicalId->currentText();
+        diag->m_strExtTargetAddr = framework::CurrentName(m_cbPhysicalId);
     if (m_cbFunctionalId->currentIndex() >= 0)
-        m_strFunctionalId = m_cbFunctionalId->currentText();
+        m_strFunctionalId = framework::CurrentName(m_cbFunctionalId);
     if (m_cbUsdtRespId->currentIndex() >= 0)
-        m_strUsdtRespId = m_cbUsdtRespId->currentText();
+        m_strUsdtRespId = framework::CurrentName(m_cbUsdtRespId);
     if (m_cbUudtRespId->currentIndex() >= 0)
-        m_strUudtRespId = m_cbUudtRespId->currentText();
+        m_strUudtRespId = framework::CurrentName(m_cbUudtRespId);
     m_nAdvancedIdKind = 2;
     const qsizetype dash = m_strFunctionalId.indexOf(QLatin1Char('-'));
     viewer.m_strIdentifier = dash >= 0 ? m_strFunctionalId.left(dash) : m_strFunctionalId;

@@ -3,7 +3,9 @@
 #include "app/DeviceAndChannelState.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/ui/DiagSetupCombos.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 
@@ -202,7 +204,7 @@ void CDiagSetupDlg::SetIdCombosForRow(int r)
         FillResponseIdLists();
         FillFunctionalIdList();
         if (m_cbFunctionalId->currentIndex() >= 0)
-            diag->m_nCurFuncId = DiagLeadingHex(m_cbFunctionalId->currentText());
+            diag->m_nCurFuncId = DiagLeadingHex(framework::CurrentName(m_cbFunctionalId));
         return;
     }
     if (r >= 9) {
@@ -217,10 +219,10 @@ void CDiagSetupDlg::SetIdCombosForRow(int r)
     } else if (r >= 0) {
         // An OBD mode: requests go to the functional identifier 7DF.
         if (m_cbPhysicalId->currentIndex() >= 0)
-            diag->m_nPhysicalReqId = DiagLeadingHex(m_cbPhysicalId->currentText());
+            diag->m_nPhysicalReqId = DiagLeadingHex(framework::CurrentName(m_cbPhysicalId));
         FillResponseIdLists();
         m_cbFunctionalId->clear();
-        m_cbFunctionalId->addItem(QStringLiteral("7DF"));
+        DiagComboAddItem(m_cbFunctionalId, QStringLiteral("7DF"));
         m_cbFunctionalId->setCurrentIndex(0);
         m_cbFunctionalId->setEnabled(false);
         m_cbUsdtRespId->setEnabled(false);

@@ -3,6 +3,7 @@
 // list and the caption follow the channel and protocol; and the copy of the physical request identifier into the
 // OBD services when the physical list loses the focus.
 #include "app/DeviceAndChannelState.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagIdLists.h"
@@ -77,7 +78,7 @@ void CDiagSetupDlg::SetIdTextLimits(int characters, bool withPhysical, bool with
 void CDiagSetupDlg::SetFunctionalTo7DF()
 {
     m_cbFunctionalId->clear();
-    m_cbFunctionalId->addItem(QStringLiteral("7DF"));
+    DiagComboAddItem(m_cbFunctionalId, QStringLiteral("7DF"));
     m_cbFunctionalId->setCurrentIndex(0);
     m_cbFunctionalId->setEnabled(false);
 }
@@ -256,17 +257,17 @@ void CDiagSetupDlg::OnSelChangeChannel()
             }
         }
         if (m_cbPhysicalId->currentIndex() >= 0)
-            diag->m_strExtTargetAddr = m_cbPhysicalId->currentText();
-        diag->m_strExtSourceAddr = m_cbFunctionalId->currentText();
-        diag->m_strUsdtIdText = m_cbUsdtRespId->currentText();
-        diag->m_strUudtIdText = m_cbUudtRespId->currentText();
+            diag->m_strExtTargetAddr = framework::CurrentName(m_cbPhysicalId);
+        diag->m_strExtSourceAddr = framework::CurrentName(m_cbFunctionalId);
+        diag->m_strUsdtIdText = framework::CurrentName(m_cbUsdtRespId);
+        diag->m_strUudtIdText = framework::CurrentName(m_cbUudtRespId);
     } else if (IsJ1850DiagProtocol(protocol)) {
         m_cbFunctionalId->setEnabled(true);
         m_btnAdvancedFunctional->setEnabled(true);
         m_btnAdvancedPhysical->setEnabled(false);
-        diag->m_strExtSourceAddr = m_cbFunctionalId->currentText();
-        diag->m_strUsdtIdText = m_cbUsdtRespId->currentText();
-        diag->m_strUudtIdText = m_cbUudtRespId->currentText();
+        diag->m_strExtSourceAddr = framework::CurrentName(m_cbFunctionalId);
+        diag->m_strUsdtIdText = framework::CurrentName(m_cbUsdtRespId);
+        diag->m_strUudtIdText = framework::CurrentName(m_cbUudtRespId);
         m_cbUsdtRespId->setEnabled(false);
         m_cbUudtRespId->setEnabled(false);
         m_cbExtAddr->setEnabled(false);
@@ -409,9 +410,9 @@ void CDiagSetupDlg::OnSelChangeProtocol()
                            static_cast<QWidget *>(m_chkUseExtAddr), static_cast<QWidget *>(m_cbExtAddr)})
             w->setEnabled(true);
         if (m_cbFunctionalId->currentIndex() >= 0)
-            diag->m_strExtSourceAddr = m_cbFunctionalId->currentText();
-        diag->m_strUsdtIdText = m_cbUsdtRespId->currentText();
-        diag->m_strUudtIdText = m_cbUudtRespId->currentText();
+            diag->m_strExtSourceAddr = framework::CurrentName(m_cbFunctionalId);
+        diag->m_strUsdtIdText = framework::CurrentName(m_cbUsdtRespId);
+        diag->m_strUudtIdText = framework::CurrentName(m_cbUudtRespId);
     } else if (mode == 0 && IsCanExt(protocol)) {
         m_cbPhysicalId->clear();
         m_btnAdvancedPhysical->setEnabled(true);
@@ -420,19 +421,19 @@ void CDiagSetupDlg::OnSelChangeProtocol()
                            static_cast<QWidget *>(m_chkUseExtAddr), static_cast<QWidget *>(m_cbExtAddr)})
             w->setEnabled(false);
         if (m_cbPhysicalId->currentIndex() >= 0)
-            diag->m_strExtTargetAddr = m_cbPhysicalId->currentText();
+            diag->m_strExtTargetAddr = framework::CurrentName(m_cbPhysicalId);
         if (m_cbFunctionalId->currentIndex() >= 0)
-            diag->m_strExtSourceAddr = m_cbFunctionalId->currentText();
+            diag->m_strExtSourceAddr = framework::CurrentName(m_cbFunctionalId);
     } else if (IsCanStd(protocol)) {
         // The texts are taken from the selections before the lists are rebuilt.
         if (m_cbPhysicalId->currentIndex() >= 0)
-            diag->m_strExtTargetAddr = m_cbPhysicalId->currentText();
+            diag->m_strExtTargetAddr = framework::CurrentName(m_cbPhysicalId);
         if (m_cbFunctionalId->currentIndex() >= 0)
-            diag->m_strExtSourceAddr = m_cbFunctionalId->currentText();
+            diag->m_strExtSourceAddr = framework::CurrentName(m_cbFunctionalId);
         if (m_cbUsdtRespId->currentIndex() >= 0)
-            diag->m_strUsdtIdText = m_cbUsdtRespId->currentText();
+            diag->m_strUsdtIdText = framework::CurrentName(m_cbUsdtRespId);
         if (m_cbUudtRespId->currentIndex() >= 0)
-            diag->m_strUudtIdText = m_cbUudtRespId->currentText();
+            diag->m_strUudtIdText = framework::CurrentName(m_cbUudtRespId);
         clearCombos({m_cbPhysicalId, m_cbFunctionalId, m_cbUsdtRespId});
         m_cbPhysicalId->setEnabled(true);
         m_cbFunctionalId->setEnabled(true);
@@ -451,9 +452,9 @@ void CDiagSetupDlg::OnSelChangeProtocol()
         DiagComboAddUnlessListed(m_cbFunctionalId, QStringLiteral("7DF"));
     } else if (IsCanExt(protocol)) {
         if (m_cbPhysicalId->currentIndex() >= 0)
-            diag->m_strExtTargetAddr = m_cbPhysicalId->currentText();
+            diag->m_strExtTargetAddr = framework::CurrentName(m_cbPhysicalId);
         if (m_cbFunctionalId->currentIndex() >= 0)
-            diag->m_strExtSourceAddr = m_cbFunctionalId->currentText();
+            diag->m_strExtSourceAddr = framework::CurrentName(m_cbFunctionalId);
         clearCombos({m_cbPhysicalId, m_cbFunctionalId, m_cbUsdtRespId, m_cbUudtRespId});
         m_cbPhysicalId->setEnabled(true);
         m_cbFunctionalId->setEnabled(true);
@@ -465,9 +466,9 @@ void CDiagSetupDlg::OnSelChangeProtocol()
     } else {
         m_btnAdvancedFunctional->setEnabled(true);
         m_btnAdvancedPhysical->setEnabled(false);
-        diag->m_strExtSourceAddr = m_cbFunctionalId->currentText();
-        diag->m_strUsdtIdText = m_cbUsdtRespId->currentText();
-        diag->m_strUudtIdText = m_cbUudtRespId->currentText();
+        diag->m_strExtSourceAddr = framework::CurrentName(m_cbFunctionalId);
+        diag->m_strUsdtIdText = framework::CurrentName(m_cbUsdtRespId);
+        diag->m_strUudtIdText = framework::CurrentName(m_cbUudtRespId);
         for (QWidget *w : {static_cast<QWidget *>(m_cbUsdtRespId), static_cast<QWidget *>(m_cbUudtRespId),
                            static_cast<QWidget *>(m_cbExtAddr)})
             w->setEnabled(false);

@@ -789,7 +789,7 @@
         </message>
         <message>
             <source>S&amp;elect File(s)</source>
-            <translation>Datei(en) &amp;auswählen</translation>
+            <translation>Datei(en) aus&amp;wählen</translation>
         </message>
         <message>
             <source>&amp;Deselect File(s)</source>
@@ -4210,6 +4210,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Right click to Add/Edit UUDT Id</source>
             <translation>Rechtsklick zum Hinzufügen/Bearbeiten der UUDT-ID</translation>
         </message>
+        <message>
+            <source>DefaultID</source>
+            <translation>Standard-ID</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
@@ -4759,6 +4763,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <source>Data Bytes</source>
             <translation>Datenbytes</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>Remote-Anforderung</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>Remote-Antwort</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>Aufwecken</translation>
+        </message>
     </context>
     <context>
         <name>CRespTransmit</name>
@@ -4915,6 +4935,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Select Frames</source>
             <translation>Frames auswählen</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>Remote-Anforderung</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>Remote-Antwort</translation>
         </message>
     </context>
     <context>
@@ -7480,6 +7512,22 @@ Name</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>Remote-Anforderung</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>Remote-Antwort</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>Aufwecken</translation>
+        </message>
     </context>
     <context>
         <name>CVirtualDeviceSignals</name>
@@ -7797,7 +7845,7 @@ Name</translation>
         </message>
         <message>
             <source>S&amp;elect File(s)</source>
-            <translation>Datei(en) &amp;auswählen</translation>
+            <translation>Datei(en) aus&amp;wählen</translation>
         </message>
         <message>
             <source>&amp;Deselect File(s)</source>
@@ -7969,6 +8017,10 @@ Name</translation>
         <message>
             <source>DTC Caused FF</source>
             <translation>DTC-ausgelöstes FF</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
         </message>
     </context>
     <context>
@@ -10036,7 +10088,7 @@ Namen für die JUMP-Anweisung eingeben  Springen zu</translation>
         </message>
         <message>
             <source>&amp;Trace mouse coordinates</source>
-            <translation>Maus&amp;koordinaten verfolgen</translation>
+            <translation>&amp;Mauskoordinaten verfolgen</translation>
         </message>
         <message>
             <source>Configure Graph</source>

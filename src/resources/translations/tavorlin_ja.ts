@@ -4210,6 +4210,10 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Right click to Add/Edit UUDT Id</source>
             <translation>右クリックでUUDT IDを追加/編集</translation>
         </message>
+        <message>
+            <source>DefaultID</source>
+            <translation>既定ID</translation>
+        </message>
     </context>
     <context>
         <name>CEdtParam</name>
@@ -4759,6 +4763,22 @@ Tavorlin は Korvane に接続しようとしています。
             <source>Data Bytes</source>
             <translation>データバイト</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>通常</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>リモート要求</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>リモート応答</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>ウェイクアップ</translation>
+        </message>
     </context>
     <context>
         <name>CRespTransmit</name>
@@ -4915,6 +4935,18 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Select Frames</source>
             <translation>フレームの選択</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>通常</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>リモート要求</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>リモート応答</translation>
         </message>
     </context>
     <context>
@@ -7504,6 +7536,22 @@ Name</source>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>通常</translation>
+        </message>
+        <message>
+            <source>Remote Request</source>
+            <translation>リモート要求</translation>
+        </message>
+        <message>
+            <source>Remote Response</source>
+            <translation>リモート応答</translation>
+        </message>
+        <message>
+            <source>WakeUp</source>
+            <translation>ウェイクアップ</translation>
+        </message>
     </context>
     <context>
         <name>CVirtualDeviceSignals</name>
@@ -7992,6 +8040,10 @@ Name</source>
         <message>
             <source>DTC Caused FF</source>
             <translation>DTCによるFF</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
         </message>
     </context>
     <context>

@@ -10,6 +10,7 @@
 #include "database/Recordset.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/DbEditRules.h"
@@ -159,10 +160,10 @@ bool CDbEdit::OnInitDialog()
     if (IsThreeByteJ1850(m_strProtocol))
         m_stEmbIdLabel->setText(tr("Secondary Id"));
     m_nByteOrder = ByteOrderOfProtocol(m_strProtocol, int(app.m_anDbByteOrder[m_nDbSlot]));
-    const int typeIndex = m_cbFrameType->findText(FrameTypeOfFlag(flag, [this] {
+    const int typeIndex = framework::FindName(m_cbFrameType, FrameTypeOfFlag(flag, [this] {
         QStringList offered;
         for (int i = 0; i < m_cbFrameType->count(); ++i)
-            offered << m_cbFrameType->itemText(i);
+            offered << framework::NameOfItem(m_cbFrameType, i);
         return offered;
     }()));
     m_cbFrameType->setCurrentIndex(std::max(typeIndex, 0));
@@ -237,6 +238,15 @@ bool CDbEdit::OnInitDialog()
     return true;
 }
 
+namespace {
+
+// The frame types' names, for the translation files.
+[[maybe_unused]] const char *const kFrameTypeTexts[] = {
+    QT_TRANSLATE_NOOP("CDbEdit", "Normal"), QT_TRANSLATE_NOOP("CDbEdit", "Remote Request"),
+    QT_TRANSLATE_NOOP("CDbEdit", "Remote Response"), QT_TRANSLATE_NOOP("CDbEdit", "WakeUp")};
+
+} // namespace
+
 void CDbEdit::FillFrameTypes(int channelNumber)
 {
     const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
@@ -246,7 +256,9 @@ void CDbEdit::FillFrameTypes(int channelNumber)
     const QStringList types =
         FrameTypesForSubType(subType, m_strProtocol, found, g->m_LoginState.bChannelTableValid != 0, &onlyNormal);
     m_cbFrameType->clear();
-    m_cbFrameType->addItems(types);
+    // Shown in the running language; the row's flag is rebuilt from the English name each item keeps.
+    for (const QString &type : types)
+        framework::AddNamedItem(m_cbFrameType, type, tr(type.toUtf8().constData()));
     m_cbFrameType->setCurrentIndex(types.isEmpty() ? -1 : 0);
     m_cbFrameType->setEnabled(!onlyNormal);
 }

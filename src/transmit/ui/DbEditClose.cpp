@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/TransmitTableState.h"
@@ -131,7 +132,7 @@ void CDbEdit::OnClose()
         OnEditorOk();
     CloseEditor();
     m_strData = m_frame.PackedData();
-    m_strFrameType = m_cbFrameType->currentText();
+    m_strFrameType = framework::CurrentName(m_cbFrameType);
     CTavorlinApp &app = TheApp();
     app.m_bTftEdited = 1;
     app.m_wChangeMask |= kTftChangeBit;

@@ -8,6 +8,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/LedButton.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
@@ -216,7 +217,7 @@ void CRawEdit::FillDataCountList(const QString &protocol)
 void CRawEdit::FillFrameTypes(const QString &protocol)
 {
     m_cbFrameType->clear();
-    m_cbFrameType->addItem(QStringLiteral("Normal"));
+    AddFrameType(QStringLiteral("Normal"));
     if (!IsCanProtocol(protocol)) {
         m_cbFrameType->setCurrentIndex(0);
         m_cbFrameType->setEnabled(false);
@@ -229,22 +230,51 @@ void CRawEdit::FillFrameTypes(const QString &protocol)
             if ((app.m_nChannelMask & (1u << i)) == 0)
                 continue;
             if (RemoteCapableCards().contains(app.m_astrCardTypeName[i]) &&
-                m_cbFrameType->findText(QStringLiteral("Remote Request")) < 0) {
-                m_cbFrameType->addItem(QStringLiteral("Remote Request"));
-                m_cbFrameType->addItem(QStringLiteral("Remote Response"));
+                FindFrameType(QStringLiteral("Remote Request")) < 0) {
+                AddFrameType(QStringLiteral("Remote Request"));
+                AddFrameType(QStringLiteral("Remote Response"));
             }
             // Wake-up frames go by the device channel's sub type, whatever the card.
-            if (IsWakeUpSubType(SubTypeOfChannel(i)) && m_cbFrameType->findText(QStringLiteral("WakeUp")) < 0)
-                m_cbFrameType->addItem(QStringLiteral("WakeUp"));
+            if (IsWakeUpSubType(SubTypeOfChannel(i)) && FindFrameType(QStringLiteral("WakeUp")) < 0)
+                AddFrameType(QStringLiteral("WakeUp"));
         }
     }
     m_cbFrameType->setCurrentIndex(0);
 }
 
-void CRawEdit::SelectFrameType(const QString &text)
+void CRawEdit::SelectFrameType(const QString &type)
 {
-    const int i = m_cbFrameType->findText(text);
+    const int i = FindFrameType(type);
     m_cbFrameType->setCurrentIndex(i >= 0 ? i : (m_cbFrameType->count() > 0 ? 0 : -1));
+}
+
+namespace {
+
+// The frame types' names, for the translation files.
+[[maybe_unused]] const char *const kFrameTypeTexts[] = {
+    QT_TRANSLATE_NOOP("CRawEdit", "Normal"), QT_TRANSLATE_NOOP("CRawEdit", "Remote Request"),
+    QT_TRANSLATE_NOOP("CRawEdit", "Remote Response"), QT_TRANSLATE_NOOP("CRawEdit", "WakeUp")};
+
+} // namespace
+
+void CRawEdit::AddFrameType(const QString &type)
+{
+    InsertFrameType(m_cbFrameType->count(), type);
+}
+
+void CRawEdit::InsertFrameType(int index, const QString &type)
+{
+    framework::InsertNamedItem(m_cbFrameType, index, type, tr(type.toUtf8().constData()));
+}
+
+int CRawEdit::FindFrameType(const QString &type) const
+{
+    return framework::FindName(m_cbFrameType, type);
+}
+
+QString CRawEdit::FrameType() const
+{
+    return framework::CurrentName(m_cbFrameType);
 }
 
 void CRawEdit::OnInitDialog()
@@ -300,18 +330,19 @@ void CRawEdit::OnInitDialog()
         const int ch = ChannelIndexOfName(row[kColChannel]);
         if (ch >= 0 && RemoteCapableCards().contains(app.m_astrCardTypeName[ch])) {
             m_cbFrameType->clear();
-            m_cbFrameType->addItems({"Normal", "Remote Response", "Remote Request"});
+            for (const char *t : {"Normal", "Remote Response", "Remote Request"})
+                AddFrameType(QLatin1String(t));
             const QString &card = app.m_astrCardTypeName[ch];
             if (card == QLatin1String("VX-CAN-SJA1000SW") || card == QLatin1String("Single Wire CAN"))
-                m_cbFrameType->addItem(QStringLiteral("WakeUp"));
+                AddFrameType(QStringLiteral("WakeUp"));
         }
         const int pos = m_cbProtocol->findText(row[kColProtocol]);
         if (pos != 0)
             m_cbProtocol->setCurrentIndex(pos); // a protocol the card does not offer leaves no selection
         if (ch >= 0 && IsWakeUpSubType(SubTypeOfChannel(ch)))
             for (const char *t : {"Normal", "WakeUp"})
-                if (m_cbFrameType->findText(QLatin1String(t)) < 0)
-                    m_cbFrameType->addItem(QLatin1String(t));
+                if (FindFrameType(QLatin1String(t)) < 0)
+                    AddFrameType(QLatin1String(t));
         m_editFrameId->setMaxLength(32767);
         m_editFrameId->setText(row[kColFrameId]);
     }
@@ -389,7 +420,7 @@ void CRawEdit::OnInitDialog()
             ApplyLinIdLength(ReadNumber(m_editFrameId->text(), true), row[kColData]);
         }
     }
-    if (m_cbFrameType->currentText() == QLatin1String("Remote Request")) {
+    if (FrameType() == QLatin1String("Remote Request")) {
         const int at = m_cbDataCount->findText(QString::asprintf("%02d", row[kColDataCount].toInt()));
         m_cbDataCount->setCurrentIndex(at);
         HideDataFields();

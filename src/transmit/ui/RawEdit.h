@@ -111,7 +111,13 @@ private:
     // The frame types of add mode for a protocol: Normal, then what the enabled channels' cards and sub types
     // carry; a J1850 or LIN protocol leaves only Normal and disables the list.
     void FillFrameTypes(const QString &protocol);
-    void SelectFrameType(const QString &text);
+    void SelectFrameType(const QString &type);
+    // The frame types show in the running language; the editor reads back, compares and stores the English name
+    // ("Normal", "Remote Request", "Remote Response", "WakeUp"), which each item keeps.
+    void AddFrameType(const QString &type);
+    void InsertFrameType(int index, const QString &type);
+    int FindFrameType(const QString &type) const;
+    QString FrameType() const; // the chosen type's name; empty when none is chosen
     void ShowByteLabels(int n);
     void SetBit(int bit, bool one, bool repaint);
     // The layouts' shared steps: save all 29 states, show the protocol's bits from the saved states, the labels.

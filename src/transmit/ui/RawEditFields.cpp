@@ -167,7 +167,7 @@ void CRawEdit::OnSelChangeDataCount()
     const int n = DataCountText();
     m_nDataCount = n;
     g_bRawEditCountKept = 0;
-    if (m_cbFrameType->currentText() == QLatin1String("Remote Request"))
+    if (FrameType() == QLatin1String("Remote Request"))
         return;
     if (IsLabelledCount(n))
         for (int i = 0; i < n; ++i) {

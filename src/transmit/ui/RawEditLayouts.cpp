@@ -30,7 +30,7 @@ void SelectCount(QComboBox *box, int n)
 
 void CRawEdit::OnSelChangeFrameType()
 {
-    if (m_cbFrameType->currentText() == QLatin1String("Remote Request"))
+    if (FrameType() == QLatin1String("Remote Request"))
         HideDataFields();
     else
         OnSelChangeDataCount();
@@ -80,9 +80,9 @@ void CRawEdit::OnSelChangeProtocol()
     // Adding: the frame types follow the new protocol, the chosen one kept where it is still offered. Editing
     // keeps the list the dialog opened with.
     if (m_bAdding) {
-        const QString chosen = m_cbFrameType->currentIndex() >= 0 ? m_cbFrameType->currentText() : QString();
+        const QString chosen = FrameType();
         FillFrameTypes(p);
-        const int at = chosen.isEmpty() ? -1 : m_cbFrameType->findText(chosen);
+        const int at = chosen.isEmpty() ? -1 : FindFrameType(chosen);
         m_cbFrameType->setCurrentIndex(at >= 0 ? at : 0);
     }
     OnSelChangeDataCount();
@@ -124,9 +124,9 @@ void CRawEdit::ApplyCommonLayoutSteps(bool canLayout)
     if (canLayout) {
         m_cbFrameType->setEnabled(true);
     } else {
-        const int normal = m_cbFrameType->findText(QStringLiteral("Normal"));
+        const int normal = FindFrameType(QStringLiteral("Normal"));
         if (normal < 0)
-            m_cbFrameType->insertItem(0, QStringLiteral("Normal"));
+            InsertFrameType(0, QStringLiteral("Normal"));
         m_cbFrameType->setCurrentIndex(normal < 0 ? 0 : normal);
         m_cbFrameType->setEnabled(false);
     }
@@ -185,9 +185,9 @@ void CRawEdit::ApplyLinLayout()
     }
     m_stByteNo[8]->hide();
     m_stByteNo[9]->hide();
-    const int normal = m_cbFrameType->findText(QStringLiteral("Normal"));
+    const int normal = FindFrameType(QStringLiteral("Normal"));
     if (normal < 0)
-        m_cbFrameType->insertItem(0, QStringLiteral("Normal"));
+        InsertFrameType(0, QStringLiteral("Normal"));
     m_cbFrameType->setCurrentIndex(normal < 0 ? 0 : normal);
     m_cbFrameType->setEnabled(false);
     // Eight buttons keep their states; the six of the identifier are shown.

@@ -132,7 +132,7 @@ void CRawEdit::OnOK()
         platform::MessageService::ShowId(64955);
         return;
     }
-    const QString frameType = m_cbFrameType->currentText();
+    const QString frameType = FrameType();
     QString data = QStringLiteral(" ");
     if (IsLinProtocol(p) ? m_nLinNodeRole != 0 : frameType != QLatin1String("Remote Request")) {
         for (int i = 0; i < n; ++i) {

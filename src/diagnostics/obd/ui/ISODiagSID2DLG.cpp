@@ -4,12 +4,14 @@
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "diagnostics/obd/ui/ObdPageParts.h"
+#include "framework/ui/controls/NamedItems.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/CLocaleNumbers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +23,12 @@
 
 namespace {
 
+// The row without a pair: shown in the running language, read back as "None".
 const QString kNone = QStringLiteral("None");
+void AddNoneItem(QComboBox *combo)
+{
+    framework::AddNamedItem(combo, kNone, QCoreApplication::translate("CISODiagSID2DLG", "None"));
+}
 
 CISODiagSID2 *Service()
 {
@@ -181,7 +188,7 @@ void CISODiagSID2DLG::LockJ1850Rows()
     // A J1850 request holds one pair.
     for (int i = 1; i < kRows; ++i) {
         if (j1850) {
-            m_acbPid[i]->setCurrentIndex(m_acbPid[i]->findText(kNone));
+            m_acbPid[i]->setCurrentIndex(framework::FindName(m_acbPid[i], kNone));
             m_aedFrame[i]->setText(QStringLiteral("00"));
         }
         m_acbPid[i]->setEnabled(!j1850);
@@ -203,7 +210,7 @@ void CISODiagSID2DLG::OnSelChangeTab()
 void CISODiagSID2DLG::ShowRows(const QStringList &rows, const uint8_t *frames)
 {
     for (int i = 0; i < kRows; ++i) {
-        m_acbPid[i]->setCurrentIndex(m_acbPid[i]->findText(kNone));
+        m_acbPid[i]->setCurrentIndex(framework::FindName(m_acbPid[i], kNone));
         m_aedFrame[i]->setText(QStringLiteral("00"));
         if (i < rows.size() && rows[i] != kNone && !rows[i].isEmpty()) {
             obdpage::SelectBeginning(m_acbPid[i], rows[i]);
@@ -216,7 +223,7 @@ void CISODiagSID2DLG::ShowSupportedIdsTab()
 {
     for (QComboBox *combo : m_acbPid) {
         combo->clear();
-        combo->addItem(kNone);
+        AddNoneItem(combo);
         for (int g = 0; g < 8; ++g)
             combo->addItem(GroupName(g));
     }
@@ -225,7 +232,7 @@ void CISODiagSID2DLG::ShowSupportedIdsTab()
 
 void CISODiagSID2DLG::FillPidCombos()
 {
-    QStringList names{kNone};
+    QStringList names;
     for (int base = 0x00; base <= 0xE0; base += 0x20) {
         for (int b = 1; b <= 31; ++b) {
             for (const QString &section : NameSections(base, b)) {
@@ -237,6 +244,7 @@ void CISODiagSID2DLG::FillPidCombos()
     }
     for (QComboBox *combo : m_acbPid) {
         combo->clear();
+        AddNoneItem(combo);
         combo->addItems(names);
     }
 }
@@ -259,7 +267,7 @@ void CISODiagSID2DLG::OnApply()
         if (m_acbPid[i]->currentIndex() < 0)
             continue;
         const int at = int(rows.size());
-        rows.append(m_acbPid[i]->currentText());
+        rows.append(framework::CurrentName(m_acbPid[i]));
         uint32_t frame = 0;
         if (!m_aedFrame[i]->text().isEmpty() && platform::ScanHexX(m_aedFrame[i]->text(), &frame))
             frames[at] = uint8_t(frame);
