@@ -614,23 +614,37 @@ TEST_F(MergeWorkerTest, RepeatedStartPositionsMergeAsTheSourceWithoutThem)
     EXPECT_EQ(import_test::RowCount(Path("held.mdb"), "ParameterMapDetails"), 4);
     RecordingLink link;
     testing_support::Messages().Clear();
-    ASSERT_EQ(MergeDatabaseThreadProc({Path("repeated.mdb")}, Path("t1.mdb"), &link), MergeOutcome::Merged);
-    ASSERT_EQ(MergeDatabaseThreadProc({Path("held.mdb")}, Path("t2.mdb"), &link), MergeOutcome::Merged);
+    // The rows the merged database drops are named, once for the map that holds them (of three frames' copies).
+    int leftOut = 0;
+    ASSERT_EQ(MergeDatabaseThreadProc({Path("repeated.mdb")}, Path("t1.mdb"), &link, &leftOut), MergeOutcome::Merged);
+    EXPECT_EQ(leftOut, 5);
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              QStringLiteral("These signals of %1 are not merged: ParameterMapDetails 1 0 0 \"B\" (an earlier signal "
+                             "of its map starts at that byte and bit), ParameterMapDetails 1 1 0 \"C\" (data type 10 "
+                             "is not stored), ParameterMapDetails 1 0 0 \"A\" (an earlier signal of its map starts at "
+                             "that byte and bit), ParameterMapDetails 1 2 0 \"E\" (an earlier signal of its map starts "
+                             "at that byte and bit), ParameterMapDetails 1 3 0 \"G\" (data type 0 is not stored)")
+                  .arg(Path("repeated.mdb")));
+    testing_support::Messages().Clear();
+    ASSERT_EQ(MergeDatabaseThreadProc({Path("held.mdb")}, Path("t2.mdb"), &link, &leftOut), MergeOutcome::Merged);
+    EXPECT_EQ(leftOut, 0);
     EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().Texts().join('\n'));
     EXPECT_EQ(import_test::RowCount(Path("t1.mdb"), "ParameterMapDetails"), 3 * 4);
     EXPECT_EQ(import_test::DumpDatabase(Path("t1.mdb")), import_test::DumpDatabase(Path("t2.mdb")));
 }
 
-// 1834 frames sharing one map whose 999 rows all start at byte 0, bit 0 merge whole with the import's limits: the
-// target holds one signal a frame, and no frame is named as over the limit (834 were, counted by the map's rows).
+// 1834 frames sharing one map whose 999 rows all start at byte 0, bit 0 merge with the import's limits: the target
+// holds one signal a frame, and no frame is named as over the limit (834 were, counted by the map's rows).
 TEST_F(MergeWorkerTest, FramesOfAMapWhoseRowsShareOneStartAllMerge)
 {
     merge_test::OneStartSource(Path("onestart.mdb"));
     RecordingLink link;
     testing_support::Messages().Clear();
     ASSERT_EQ(MergeDatabaseThreadProc({Path("onestart.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
-    EXPECT_EQ(link.marks, QStringList{"0+"});
-    EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().Texts().join('\n'));
+    // The 998 rows the merged database drops are named in one message: the source is not merged whole.
+    EXPECT_EQ(link.marks, QStringList{"0x"});
+    EXPECT_EQ(testing_support::Messages().Count(), 1) << qPrintable(testing_support::Messages().Texts().join('\n'));
     EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "CommandId"), 1834);
     EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "ParameterMapDetails"), 1834);
     EXPECT_EQ(import_test::QueryRows(Path("t.mdb"), QStringLiteral("SELECT DISTINCT p.ParameterName FROM "
