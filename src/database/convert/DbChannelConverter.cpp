@@ -9,6 +9,7 @@
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/ChannelDatabaseWriter.h"
+#include "database/convert/MergeWorker.h"
 #include "database/DatabaseFiles.h"
 #include "database/convert/StoredNumbers.h"
 #include "app/ImportProgress.h"
@@ -553,11 +554,12 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
     const QStringList targets = store->m_astrConvertTargets;
     // Every frame left out (the read pass named each): empty databases would take the targets' places.
     if (EveryFrameLeftOut()) {
-        platform::MessageService::Show(
-            QCoreApplication::translate("CDbChannelConverter",
-                                        "No frame of the database can be converted: every one was left out, and no "
-                                        "database was written."),
-            platform::MsgOk | platform::MsgIconWarning);
+        const QString nothing = QCoreApplication::translate("CDbChannelConverter",
+                                                            "No frame of the database can be converted: every one was "
+                                                            "left out, and no database was written.");
+        const QString leftOut = ItemsLeftOutText(m_anItemsLeftOut, true);
+        platform::MessageService::Show(leftOut.isEmpty() ? nothing : nothing + QStringLiteral("\n\n") + leftOut,
+                                       platform::MsgOk | platform::MsgIconWarning);
         return false;
     }
     TemporaryTargets temporary;
@@ -681,7 +683,10 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
         temporary.paths[c].clear();
         app.m_strLastDatabasePath = targets.value(c);
     }
-    platform::MessageService::Show(
-        QCoreApplication::translate("CDbChannelConverter", "Database file conversion successful."), platform::MsgOk);
+    // As an import ends: what was left out, by kind, under the closing words.
+    const QString done = QCoreApplication::translate("CDbChannelConverter", "Database file conversion successful.");
+    const QString leftOut = ItemsLeftOutText(m_anItemsLeftOut, true);
+    platform::MessageService::Show(leftOut.isEmpty() ? done : done + QStringLiteral("\n\n") + leftOut,
+                                   platform::MsgOk);
     return true;
 }
