@@ -232,7 +232,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
             constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
             f.bKeysRead = f.bEmbeddedIdFlag == 1
-                              ? ReadStoredInteger(r[0], kInt32Min, 0xFFFFFFFFll, &key) &&
+                              ? !r[0].isNull() && ReadStoredInteger(r[0], kInt32Min, 0xFFFFFFFFll, &key) &&
                                     ReadStoredInteger(r[1], kInt32Min, kInt32Max, &key)
                               : ReadStoredInteger(r[9], kInt32Min, kInt32Max, &key);
             if (!f.strNumber.isEmpty() && f.strIdText.isEmpty() && f.strNumber.startsWith(QLatin1String("MsgId ")))

@@ -57,8 +57,8 @@ public:
         int32_t lDataCount = 0;
         QString strIdText; // an identifier the source does not store as a whole number, as stored (else empty)
         QString strNumber; // the first stored number that is no whole number of its field ("MsgId 4294967396")
-        // The keys that find what the frame holds read: its map's for a plain frame, its identifier's and
-        // protocol's (which find its groups) for a frame of embedded identifiers.
+        // The keys that find what the frame holds read: its map's for a plain frame, its identifier's (not NULL)
+        // and protocol's (which find its groups) for a frame of embedded identifiers.
         bool bKeysRead = true;
     };
     // The tables and columns the load reads of a source, checked from its schema before any row is read.
