@@ -480,4 +480,177 @@ TEST_F(RealSources, EachSourceAndEachPairConvertedKeepsOrCountsEverySignalAndVal
     EXPECT_GT(withSignalsLeftOut, 0);
 }
 
+const char *kMergeFrameCols = "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag";
+
+// A signal database of the byte order "Intel" whose map 2 holds "Door", a state-encoded signal of three value
+// texts; fill adds the case's rows.
+void Later(const QString &path, void (*fill)(SignalDatabaseBuilder &))
+{
+    SignalDatabaseBuilder db(path);
+    db.Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}})
+        .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 0, 0, 3}})
+        .Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId", {{3, "Door", 2, 6}, {4, "Shadow", 2, 6}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{3, 2}, {4, 2}})
+        .Rows("Interpretations", "InterpListId Value Interpretation", {{2, 0, "Shut"}, {2, 1, "Open"}, {2, 2, "Ajar"}});
+    fill(db);
+}
+
+struct MergeCase {
+    const char *name;
+    void (*fill)(SignalDatabaseBuilder &); // the later source's rows
+    int exitStatus;
+    const char *said;   // a text the program's output holds ("" none)
+    ItemCounts leftOut; // by kind
+};
+
+class MergeItemsTest : public ::testing::TestWithParam<MergeCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    }
+    QString Path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+    QTemporaryDir m_dir;
+};
+
+// A first source of one frame ("Base", map 1: a state-encoded signal of two texts and a text signal) merged with
+// the case's later source: the merged database holds what the sources hold but what the run counts as left out,
+// by kind (SQL counts on both sides), and the program exits 3 when anything of any kind was left out.
+TEST_P(MergeItemsTest, EverySignalAndValueTextIsMergedOrCountedAndTheExitStatusSaysWhich)
+{
+    const MergeCase &c = GetParam();
+    const QString base = Path("base.mdb"), later = Path("later.mdb");
+    SignalDatabaseBuilder(base)
+        .Rows("DataTypes", "DataTypeId Description", {{10, "Intel"}})
+        .Rows("CommandId", kMergeFrameCols, {{0x10, 1, "Base", 1, 0}})
+        .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}})
+        .Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId", {{1, "Gear", 2, 6}, {2, "Label", 8, 2}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}})
+        .Rows("Interpretations", "InterpListId Value Interpretation", {{1, 0, "Park"}, {1, 1, "Drive"}});
+    Later(later, c.fill);
+    int refused = 0;
+    const ItemCounts held = HeldByMerge({base, later}, &refused);
+    const MergeResult r = Merged({base, later}, Path("merged.mdb"));
+    ASSERT_EQ(r.outcome, MergeOutcome::Merged);
+    EXPECT_EQ(r.stored + r.leftOut, held) << "stored " << r.stored << "; left out " << r.leftOut;
+    EXPECT_EQ(r.leftOut, c.leftOut);
+    EXPECT_EQ(r.itemsLeftOut > 0, c.exitStatus == 3);
+    QString said;
+    EXPECT_EQ(RunProgram({QStringLiteral("--merge"), Path("tool.mdb"), base, later}, &said), c.exitStatus)
+        << said.toStdString();
+    if (*c.said != '\0') {
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+    } else if (refused == 0) {
+        EXPECT_FALSE(said.contains(QLatin1String("not merged"))) << said.toStdString();
+    }
+    // The closing words name the numbers by kind.
+    if (c.leftOut[kItemFrame] + c.leftOut[kItemSignal] + c.leftOut[kItemValue] > 0) {
+        EXPECT_TRUE(said.contains(QStringLiteral("%1 frames, %2 signals and %3 value texts of the sources were not merged")
+                                      .arg(c.leftOut[kItemFrame])
+                                      .arg(c.leftOut[kItemSignal])
+                                      .arg(c.leftOut[kItemValue])))
+            << said.toStdString();
+    }
+    EXPECT_EQ(CountStored({Path("tool.mdb")}), r.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, MergeItemsTest,
+    ::testing::Values(
+        MergeCase{"ANewFrame",
+                  [](SignalDatabaseBuilder &db) { db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}}); },
+                  0, "", {0, 0, 0}},
+        MergeCase{"ARepeatWithItsMap",
+                  [](SignalDatabaseBuilder &db) { db.Rows("CommandId", kMergeFrameCols, {{0x10, 1, "Again", 2, 0}}); },
+                  3, "\"Again\" of protocol", {1, 1, 3}},
+        MergeCase{"AnIdentifierThatIsATextWithItsMap",
+                  [](SignalDatabaseBuilder &db) { db.Rows("CommandId", kMergeFrameCols, {{"x20", 1, "Wordy", 2, 0}}); },
+                  3, "\"x20\" \"Wordy\"", {1, 1, 3}},
+        MergeCase{"AnIdentifierAndAMapThatAreTextsAlone",
+                  [](SignalDatabaseBuilder &db) { db.Rows("CommandId", kMergeFrameCols, {{"x21", 1, "Vague", "m2", 0}}); },
+                  3, "\"x21\" \"Vague\"", {1, 0, 0}},
+        MergeCase{"AFrameOfGroupsBeyond32BitsAlone",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{qlonglong(4294967296), 1, "Wide", 0, 1}})
+                          .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0, 1, 5, 2}});
+                  },
+                  3, "MsgId 4294967296", {1, 0, 0}},
+        MergeCase{"AFrameOfGroupsBeyond29BitsWithItsGroups",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{qlonglong(536870912), 1, "Broad", 0, 1}})
+                          .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId",
+                                {{qlonglong(536870912), 1, 5, 2}, {qlonglong(536870912), 1, 6, 2}});
+                  },
+                  3, "MsgId 536870912", {1, 2, 6}},
+        MergeCase{"AProtocolWithoutAList",
+                  [](SignalDatabaseBuilder &db) { db.Rows("CommandId", kMergeFrameCols, {{0x21, 13, "Far", 2, 0}}); },
+                  3, "its protocol has no frame list", {1, 1, 3}},
+        MergeCase{"AFrameWithoutAName",
+                  [](SignalDatabaseBuilder &db) { db.Rows("CommandId", kMergeFrameCols, {{0x22, 1, " ", 2, 0}}); },
+                  3, "a frame needs a name", {1, 1, 3}},
+        MergeCase{"AMapRowThatDoesNotRead",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}})
+                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 1.5, 0, 3}});
+                  },
+                  3, "ParameterMapDetails StartByte 1.5", {0, 1, 0}},
+        MergeCase{"AValueTextThatDoesNotRead",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}})
+                          .Rows("Interpretations", "InterpListId Value Interpretation", {{"2x", 9, "Broken"}});
+                  },
+                  3, "Interpretations InterpListId \"2x\"", {0, 0, 1}},
+        MergeCase{"AStartPositionTaken",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}})
+                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 0, 0, 4}});
+                  },
+                  3, "ParameterMapDetails 2 0 0 \"Shadow\" (an earlier signal of its map starts at that byte and bit)",
+                  {0, 1, 3}},
+        // The merged database gives the device a row for the name of the signal it keeps at that place, and no
+        // signal of the one it drops: that one counts as left out.
+        MergeCase{"AStartPositionTakenByASignalOfADevice",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}})
+                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 0, 0, 4}})
+                          .Rows("VirtualDevMap", "VirtualDevId VirtualDevName", {{1, "Body"}})
+                          .Rows("VirtualDevSig", "VirtualDevId ParamId", {{1, 3}, {1, 4}});
+                  },
+                  3, "ParameterMapDetails 2 0 0 \"Shadow\"", {0, 1, 3}},
+        MergeCase{"TwoFramesOfOneMapWithAStartPositionTaken",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}, {0x23, 1, "Lid", 2, 0}})
+                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 0, 0, 4}});
+                  },
+                  3, "ParameterMapDetails 2 0 0 \"Shadow\"", {0, 2, 6}},
+        MergeCase{"ADataTypeTheMergedDatabaseDoesNotStore",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}})
+                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 1, 0, 5}})
+                          .Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId", {{5, "Blob", 8, 10}});
+                  },
+                  3, "ParameterMapDetails 2 1 0 \"Blob\" (data type 10 is not stored)", {0, 1, 0}},
+        MergeCase{"AParametersRowThatDoesNotRead",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}})
+                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 1, 0, 6}})
+                          .Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId", {{6, "Latch", 100000, 6}})
+                          .Rows("TypeStateEncoded", "ParamID InterpListId", {{6, 2}});
+                  },
+                  3, "ParameterMapDetails 2 1 0 \"Latch\" (its Parameters row 6 does not read)", {0, 1, 3}},
+        MergeCase{"ARepeatWhoseMapHasAStartPositionTaken",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{0x10, 1, "Again", 2, 0}})
+                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{2, 0, 0, 4}});
+                  },
+                  3, "\"Again\" of protocol", {1, 2, 6}},
+        MergeCase{"AnotherByteOrder",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Exec("UPDATE DataTypes SET Description = 'Motorola'")
+                          .Rows("CommandId", kMergeFrameCols, {{0x20, 1, "Door", 2, 0}});
+                  },
+                  3, "", {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<MergeCase> &info) { return std::string(info.param.name); });
+
 } // namespace
