@@ -118,6 +118,13 @@ TEST_P(ConvertCasesTest, FramesAndFunctionalIdentifiersAreKeptOrNamedAndTheExitS
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
     else
         EXPECT_FALSE(said.contains(QLatin1String("not converted"))) << said.toStdString();
+    // The closing words name the numbers by kind.
+    const QString byKind = QStringLiteral("%1 frames, %2 signals and %3 value texts of the database were not converted")
+                               .arg(c.leftOut[kItemFrame])
+                               .arg(c.leftOut[kItemSignal])
+                               .arg(c.leftOut[kItemValue]);
+    EXPECT_EQ(said.contains(byKind), c.leftOut[kItemFrame] + c.leftOut[kItemSignal] + c.leftOut[kItemValue] > 0)
+        << said.toStdString();
     // The same run in the program's own process, for its figures: stored + left out = what the source holds.
     CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), older);
     COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = QStringList(12, QString());
@@ -277,7 +284,12 @@ protected:
              {std::pair{QStringLiteral(TAVORLIN_TESTDATA_DIR), QStringLiteral("*.dbc")},
               std::pair{QStringLiteral(TAVORLIN_TESTDATA_DIR), QStringLiteral("*.ldf")},
               std::pair{QStringLiteral(TAVORLIN_FUZZ_SEEDS_DIR "/corpus/vector_text_report"), QStringLiteral("*.txt")},
-              std::pair{QStringLiteral(TAVORLIN_FUZZ_SEEDS_DIR "/corpus/uef"), QStringLiteral("*")}}) {
+              std::pair{QStringLiteral(TAVORLIN_FUZZ_SEEDS_DIR "/corpus/uef"), QStringLiteral("*")},
+              // A folder of more DBC and LDF files, when a run names one (TAVORLIN_MORE_SOURCES).
+              std::pair{qEnvironmentVariable("TAVORLIN_MORE_SOURCES"), QStringLiteral("*.dbc")},
+              std::pair{qEnvironmentVariable("TAVORLIN_MORE_SOURCES"), QStringLiteral("*.ldf")}}) {
+            if (folder.isEmpty())
+                continue;
             QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
             QStringList found;
             while (it.hasNext())
@@ -576,6 +588,12 @@ INSTANTIATE_TEST_SUITE_P(
                           .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0, 1, 5, 2}});
                   },
                   3, "MsgId 4294967296", {1, 0, 0}},
+        MergeCase{"AFrameOfGroupsWithoutAnIdentifierAlone",
+                  [](SignalDatabaseBuilder &db) {
+                      db.Rows("CommandId", kMergeFrameCols, {{QVariant(), 1, "Blank", 0, 1}})
+                          .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0, 1, 5, 2}});
+                  },
+                  3, "\"NULL\" \"Blank\"", {1, 0, 0}},
         MergeCase{"AFrameOfGroupsBeyond29BitsWithItsGroups",
                   [](SignalDatabaseBuilder &db) {
                       db.Rows("CommandId", kMergeFrameCols, {{qlonglong(536870912), 1, "Broad", 0, 1}})

@@ -1531,6 +1531,13 @@ const ConvertItemsCase kConvertItemsCases[] = {
     {"a map beyond 32 bits: the frame alone", [](SignalDatabaseBuilder &db) {
          db.Rows("CommandId", kFrameCols, {{0x36, 1, 0, "Farmap", "", 4294967298LL, 8, 0, 0, 0}});
      }, 1, 0, 0},
+    {"a map beyond 32 bits whose low bits name a map: the frame alone", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x3A, 1, 0, "Lowbits", "", 4294967296LL, 8, 0, 0, 0}})
+             .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{0, 4, 0, 3}});
+     }, 1, 0, 0},
+    {"a flag that does not read: its map's signals go with it", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x3B, 1, 0, "Flagged", "", 2, 8, 0, 0, "yes"}});
+     }, 1, 1, 2},
     {"a frame of groups with another number that does not read: its groups go with it", [](SignalDatabaseBuilder &db) {
          db.Rows("CommandId", kFrameCols, {{0x37, 1, 0, "Counted", "", 1, 4294967296LL, 1, 0, 0}})
              .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{0x37, 1, 0, 4, 2}});
