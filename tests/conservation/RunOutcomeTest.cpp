@@ -96,9 +96,12 @@ TEST_F(RunOutcomeTest, AMergeCountsTheRowsItLeavesOutForTheirNumbers)
     int leftOut = -1;
     ASSERT_EQ(MergeDatabaseThreadProc({source}, Path("merged.mdb"), nullptr, &leftOut), MergeOutcome::Merged)
         << testing_support::Messages().Texts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(leftOut, 2);
+    // The row of the parameter, the map row of the signal it defined (named on its own), the frame.
+    EXPECT_EQ(leftOut, 3);
     const QString said = testing_support::Messages().Texts().join(QStringLiteral(" | "));
     EXPECT_TRUE(said.contains(QStringLiteral("Parameters LengthInBits 100000"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("ParameterMapDetails 1 1 0 \"Long\" (its Parameters row 2 does not read)")))
+        << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("536870912"))) << said.toStdString();
     EXPECT_EQ(import_test::QueryRows(Path("merged.mdb"), QStringLiteral("SELECT MsgName FROM CommandId")),
               (std::vector<QStringList>{{QStringLiteral("Kept")}}));

@@ -210,7 +210,9 @@ TEST_F(ConvertAfterCancelTest, ACancelledConversionLeavesNothingThatStopsTheNext
     ASSERT_TRUE(held);
     ASSERT_EQ(boxes.m_texts.size(), 2) << boxes.m_texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxes.m_texts[0].startsWith(QStringLiteral("These frames are not converted")));
-    EXPECT_EQ(boxes.m_texts[1], QStringLiteral("Database file conversion successful."));
+    EXPECT_EQ(boxes.m_texts[1], QStringLiteral("Database file conversion successful.\n\n1 frames, 1 signals and 0 value "
+                                               "texts of the database were not converted; the messages before name "
+                                               "each with why."));
     ASSERT_TRUE(QFile::exists(Path(QStringLiteral("b1.mdb"))));
     ASSERT_TRUE(QFile::exists(Path(QStringLiteral("b3.mdb"))));
     EXPECT_EQ(Frames(Path(QStringLiteral("b1.mdb"))), 2);

@@ -35,8 +35,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -52,6 +55,12 @@ public:
     }
     bool m_bAnswerNo = false;
 };
+
+// Whether any item of any kind was left out.
+bool AnyItem(const int (&items)[kItemKinds])
+{
+    return std::any_of(std::begin(items), std::end(items), [](int n) { return n > 0; });
+}
 
 // The conversion without its dialogs: the older database bound to "Tavorlin", the targets given per channel.
 int Convert(const QStringList &args)
@@ -103,8 +112,8 @@ int Convert(const QStringList &args)
     }
     if (!converter.WriteChannelDatabases())
         return 1;
-    // What the channel databases are without was named as it was met.
-    return converter.ItemsLeftOut() > 0 ? 3 : 0;
+    // What the channel databases are without was named as it was met; an item of any kind left out is enough.
+    return converter.ItemsLeftOut() > 0 || AnyItem(converter.m_anItemsLeftOut) ? 3 : 0;
 }
 
 int Usage()
@@ -134,15 +143,18 @@ int main(int argc, char **argv)
     if (args.size() >= 3 && args[0] == QLatin1String("--merge")) {
         responder.m_bAnswerNo = true;
         int framesLeftOut = 0;
-        const MergeOutcome outcome = MergeDatabaseThreadProc(args.mid(2), args[1], nullptr, &framesLeftOut);
+        std::array<int, kItemKinds> items{};
+        const MergeOutcome outcome = MergeDatabaseThreadProc(args.mid(2), args[1], nullptr, &framesLeftOut, &items);
+        const bool leftOutAny =
+            framesLeftOut > 0 || std::any_of(items.begin(), items.end(), [](int n) { return n > 0; });
         // Nothing merged because every source or every frame of them was left out (and named): the target stays
         // as it was, and the run is one that left something out.
-        if (outcome == MergeOutcome::NoneMerged && framesLeftOut > 0)
+        if (outcome == MergeOutcome::NoneMerged && leftOutAny)
             return 3;
         if (outcome != MergeOutcome::Merged)
             return 1;
         // The frames left out were named in the message of the frames not merged.
-        return framesLeftOut > 0 ? 3 : 0;
+        return leftOutAny ? 3 : 0;
     }
     if (args.size() != 2)
         return Usage();

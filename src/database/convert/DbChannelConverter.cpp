@@ -9,6 +9,7 @@
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/ChannelDatabaseWriter.h"
+#include "database/convert/MergeWorker.h"
 #include "database/DatabaseFiles.h"
 #include "database/convert/StoredNumbers.h"
 #include "app/ImportProgress.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +31,9 @@
 
 
 namespace {
+
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 } // namespace
 
@@ -256,7 +261,14 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             const QString id = r[0].isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + r[0].toString() + QLatin1Char('"');
             const QString name = r[1].toString().trimmed();
             textIds << (name.isEmpty() ? id : QLatin1Char('"') + name + QStringLiteral("\" (") + id + QLatin1Char(')'));
-            ++m_anItemsLeftOut[kItemFrame];
+            // It holds the signals of its map when its map column reads; a frame of embedded identifiers finds its
+            // groups by its identifier, so it holds none that can be found.
+            CStoredRow stored(r, SourceColumns()[1].second);
+            ConvFrameNode f;
+            f.bEmbeddedIdFlag = stored.Flag(5);
+            int64_t map = 0;
+            const bool mapReads = ReadStoredInteger(r[10], kInt32Min, kInt32Max, &map);
+            CountLeftOut(f, int32_t(map), f.bEmbeddedIdFlag != 1 && mapReads);
             ++app.m_nConvertedFrameCount;
             continue;
         }
@@ -280,7 +292,13 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
             numbersNotWhole << (name.isEmpty() ? stored.Problem()
                                                : QLatin1Char('"') + name + QStringLiteral("\" (") + stored.Problem() +
                                                      QLatin1Char(')'));
-            ++m_anItemsLeftOut[kItemFrame];
+            // What it holds goes with it when the keys that find it read.
+            int64_t key = 0;
+            const bool keysRead = f.bEmbeddedIdFlag == 1
+                                      ? ReadStoredInteger(r[0], kInt32Min, 0xFFFFFFFFll, &key) &&
+                                            ReadStoredInteger(r[4], kInt32Min, kInt32Max, &key)
+                                      : ReadStoredInteger(r[10], kInt32Min, kInt32Max, &key);
+            CountLeftOut(f, prmMapId, keysRead);
             ++app.m_nConvertedFrameCount;
             continue;
         }
@@ -308,6 +326,12 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
                 .arg(shown.join(QStringLiteral(", "))),
             platform::MsgOk | platform::MsgIconWarning);
     }
+    // The map rows of the frames taken that hold a signal no copy takes, named once per map.
+    const QStringList rowsNotCopied = m_source.m_astrRowsNotCopied;
+    if (!rowsNotCopied.isEmpty())
+        ShowFirstTen(QCoreApplication::translate("CDbChannelConverter", "These signals of %1 are not converted:")
+                         .arg(sourcePath),
+                     rowsNotCopied);
     if (!m_channelsLeftOut.isEmpty())
         ShowFirstTen(QCoreApplication::translate("CDbChannelConverter",
                                                  "These frames are not converted: their channel is not 1 to 12:"),
@@ -323,7 +347,7 @@ bool CDbChannelConverter::Convert(IImportProgress *progress)
         m_astrLeftOut += *frames;
         m_nFramesLeftOut += int(frames->size());
     }
-    m_astrLeftOut += rowsLeftOut.astrRows + pairsRepeated;
+    m_astrLeftOut += rowsLeftOut.astrRows + pairsRepeated + rowsNotCopied;
     CloseLegacyRecordsets();
     return true;
 }
@@ -385,6 +409,10 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
         return true;
     }
     list.push_back(row);
+    // Kept without the signals of its maps that no copy takes: each is named with its map and counted for every
+    // frame that holds it.
+    for (const int32_t map : MapsOf(row, prmMapId))
+        m_source.CountRowsNotCopied(map, m_anItemsLeftOut, true);
     const size_t at = list.size() - 1;
     const auto stop = [this] { return Checkpoint(); };
     if (row.bEmbeddedIdFlag == 1) {
@@ -405,25 +433,32 @@ bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
     return m_source.CopyMap(prmMapId, list[at].aSignals, stop, true);
 }
 
-void CDbChannelConverter::CountLeftOut(const ConvFrameNode &row, int32_t prmMapId)
+void CDbChannelConverter::CountLeftOut(const ConvFrameNode &row, int32_t prmMapId, bool keysRead)
 {
     ++m_anItemsLeftOut[kItemFrame];
-    const auto withMap = [this](int32_t mapId) {
+    if (!keysRead)
+        return;
+    for (const int32_t map : MapsOf(row, prmMapId)) {
         int signalCount = 0, valueCount = 0;
-        m_source.ItemsOfMap(mapId, &signalCount, &valueCount);
+        m_source.ItemsOfMap(map, &signalCount, &valueCount);
         m_anItemsLeftOut[kItemSignal] += signalCount;
         m_anItemsLeftOut[kItemValue] += valueCount;
-    };
-    if (row.bEmbeddedIdFlag != 1) {
-        withMap(prmMapId);
-        return;
+        m_source.CountRowsNotCopied(map, m_anItemsLeftOut, false);
     }
+}
+
+std::vector<int32_t> CDbChannelConverter::MapsOf(const ConvFrameNode &row, int32_t prmMapId) const
+{
+    if (row.bEmbeddedIdFlag != 1)
+        return {prmMapId};
     // As the copy takes them: the groups of the frame's identifier, channel and identifier kind.
+    std::vector<int32_t> maps;
     const auto embedded = m_embeddedRows.constFind({row.lMsgId, row.nChannelNo});
     if (embedded != m_embeddedRows.cend())
         for (const auto &[ecan, embeddedId, groupMap] : *embedded)
             if (ecan == row.bEcanFlag)
-                withMap(groupMap);
+                maps.push_back(groupMap);
+    return maps;
 }
 
 namespace {
@@ -519,11 +554,12 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
     const QStringList targets = store->m_astrConvertTargets;
     // Every frame left out (the read pass named each): empty databases would take the targets' places.
     if (EveryFrameLeftOut()) {
-        platform::MessageService::Show(
-            QCoreApplication::translate("CDbChannelConverter",
-                                        "No frame of the database can be converted: every one was left out, and no "
-                                        "database was written."),
-            platform::MsgOk | platform::MsgIconWarning);
+        const QString nothing = QCoreApplication::translate("CDbChannelConverter",
+                                                            "No frame of the database can be converted: every one was "
+                                                            "left out, and no database was written.");
+        const QString leftOut = ItemsLeftOutText(m_anItemsLeftOut, true);
+        platform::MessageService::Show(leftOut.isEmpty() ? nothing : nothing + QStringLiteral("\n\n") + leftOut,
+                                       platform::MsgOk | platform::MsgIconWarning);
         return false;
     }
     TemporaryTargets temporary;
@@ -647,7 +683,10 @@ bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
         temporary.paths[c].clear();
         app.m_strLastDatabasePath = targets.value(c);
     }
-    platform::MessageService::Show(
-        QCoreApplication::translate("CDbChannelConverter", "Database file conversion successful."), platform::MsgOk);
+    // As an import ends: what was left out, by kind, under the closing words.
+    const QString done = QCoreApplication::translate("CDbChannelConverter", "Database file conversion successful.");
+    const QString leftOut = ItemsLeftOutText(m_anItemsLeftOut, true);
+    platform::MessageService::Show(leftOut.isEmpty() ? done : done + QStringLiteral("\n\n") + leftOut,
+                                   platform::MsgOk);
     return true;
 }

@@ -116,7 +116,11 @@ public:
     QHash<std::pair<uint32_t, int32_t>, std::vector<std::array<int32_t, 3>>> m_embeddedRows;
 
 private:
-    // Counts a frame left out before its copy, with the signals and value texts of its map (of its groups' maps).
-    void CountLeftOut(const ConvFrameNode &row, int32_t prmMapId);
+    // Counts a frame left out before its copy, with the signals and value texts of its map (of its groups' maps),
+    // those no copy takes as well; without keysRead (the keys that find them do not read) the frame alone.
+    void CountLeftOut(const ConvFrameNode &row, int32_t prmMapId, bool keysRead = true);
+    // The maps whose signals a copy of the row takes: its groups' for a frame of embedded identifiers (of its
+    // identifier, channel and identifier kind), else prmMapId.
+    std::vector<int32_t> MapsOf(const ConvFrameNode &row, int32_t prmMapId) const;
     QStringList m_channelsLeftOut; // frames of a channel outside 1 to 12, as "name (channel n)"
 };

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 using platform::MessageService;
 using platform::ResString;
@@ -227,6 +228,13 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             f.lPrmMapId = stored.Int32(9);
             f.lDataCount = stored.Int32(10);
             f.strNumber = stored.Problem();
+            int64_t key = 0;
+            constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+            constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+            f.bKeysRead = f.bEmbeddedIdFlag == 1
+                              ? !r[0].isNull() && ReadStoredInteger(r[0], kInt32Min, 0xFFFFFFFFll, &key) &&
+                                    ReadStoredInteger(r[1], kInt32Min, kInt32Max, &key)
+                              : ReadStoredInteger(r[9], kInt32Min, kInt32Max, &key);
             if (!f.strNumber.isEmpty() && f.strIdText.isEmpty() && f.strNumber.startsWith(QLatin1String("MsgId ")))
                 f.strIdText = r[0].toString(); // the identifier that does not read, as stored
             // A frame's identifier has 29 bits at most: one beyond (4294967295, -1 as its 32 bits, 536870912)
@@ -296,6 +304,20 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         m_bSourceMerged = 0;
         rowsLeftOut.Report(path);
     }
+    // The map rows of the frames taken that hold a signal the merged database is without, named once per map.
+    const auto reportRowsNotCopied = [&] {
+        const QStringList &named = m_source.m_astrRowsNotCopied;
+        if (named.isEmpty())
+            return;
+        m_nRowsLeftOut += int(named.size());
+        m_bSourceMerged = 0;
+        QStringList shown = named.mid(0, 10);
+        if (named.size() > 10)
+            shown << QStringLiteral("...");
+        MessageService::Show(QCoreApplication::translate("CDbMergeEngine", "These signals of %1 are not merged: %2")
+                                 .arg(path, shown.join(QStringLiteral(", "))),
+                             platform::MsgOk | platform::MsgIconWarning);
+    };
     int &width = app.m_nMergeTextWidth;
     for (const SourceFrame &row : frames) {
         m_nProtocolId = row.lProtocolId;
@@ -331,6 +353,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             ++m_nFrameRowCount;
         }
     }
+    reportRowsNotCopied();
     LoadHeaderDetails(firstSource, details);
     return 1;
 }
@@ -406,6 +429,10 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
     m_frameNames[protocol - 1].insert(row.strMsgName);
     if (unnamed)
         return true;
+    // The frame is kept without the signals of its maps that the merged database drops: each is named with its
+    // map and counted for every frame that holds it.
+    for (const int32_t map : MapsOf(row))
+        m_source.CountRowsNotCopied(map, m_anItemsLeftOut, true);
     const size_t at = list.size() - 1;
     const auto stop = [this] { return Checkpoint(); };
     if (row.bEmbeddedIdFlag == 1) {
@@ -454,22 +481,30 @@ void CDbMergeEngine::LeaveOut(const SourceFrame &row, LeftOutReason reason)
                      row.strNumber});
     m_bSourceMerged = 0;
     ++m_anItemsLeftOut[kItemFrame];
-    // The signals go with it as the copy would have taken them: those of its groups' maps for a frame of embedded
-    // identifiers, else those of its own map.
-    const auto withMap = [this](int32_t prmMapId) {
+    // The signals go with it as the copy would have taken them, and those no copy takes: those of its groups'
+    // maps for a frame of embedded identifiers, else those of its own map. A frame whose keys do not read holds
+    // nothing that can be found: it counts alone.
+    if (!row.bKeysRead)
+        return;
+    for (const int32_t map : MapsOf(row)) {
         int signalCount = 0, valueCount = 0;
-        m_source.ItemsOfMap(prmMapId, &signalCount, &valueCount);
+        m_source.ItemsOfMap(map, &signalCount, &valueCount);
         m_anItemsLeftOut[kItemSignal] += signalCount;
         m_anItemsLeftOut[kItemValue] += valueCount;
-    };
-    if (row.bEmbeddedIdFlag == 1) {
-        const auto rows = m_embeddedRows.constFind({row.lMsgId, row.lProtocolId});
-        if (rows != m_embeddedRows.cend())
-            for (const auto &entry : *rows)
-                withMap(entry.lPrmMapId);
-        return;
+        m_source.CountRowsNotCopied(map, m_anItemsLeftOut, false);
     }
-    withMap(row.lPrmMapId);
+}
+
+std::vector<int32_t> CDbMergeEngine::MapsOf(const SourceFrame &row) const
+{
+    if (row.bEmbeddedIdFlag != 1)
+        return {row.lPrmMapId};
+    std::vector<int32_t> maps;
+    const auto rows = m_embeddedRows.constFind({row.lMsgId, row.lProtocolId});
+    if (rows != m_embeddedRows.cend())
+        for (const auto &entry : *rows)
+            maps.push_back(entry.lPrmMapId);
+    return maps;
 }
 
 bool CDbMergeEngine::HoldsAnyFrame() const

@@ -57,6 +57,9 @@ public:
         int32_t lDataCount = 0;
         QString strIdText; // an identifier the source does not store as a whole number, as stored (else empty)
         QString strNumber; // the first stored number that is no whole number of its field ("MsgId 4294967396")
+        // The keys that find what the frame holds read: its map's for a plain frame, its identifier's (not NULL)
+        // and protocol's (which find its groups) for a frame of embedded identifiers.
+        bool bKeysRead = true;
     };
     // The tables and columns the load reads of a source, checked from its schema before any row is read.
     static const TableColumns &SourceColumns();
@@ -134,6 +137,8 @@ private:
                                  const ImportSignalNode &signal, int32_t paramId);
     bool Checkpoint();
     void LeaveOut(const SourceFrame &row, LeftOutReason reason);
+    // The maps whose signals a copy of the row takes: its groups' for a frame of embedded identifiers, else its own.
+    std::vector<int32_t> MapsOf(const SourceFrame &row) const;
     // Whether the row's protocol list holds a frame of its identifier or its name already; without blankNames a
     // name of blanks alone repeats none (the frame is left out for having no name instead).
     bool Repeats(const SourceFrame &row, bool blankNames) const;

@@ -20,7 +20,9 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 
 using platform::MessageService;
@@ -88,8 +90,25 @@ void RemoveTempDataSource(const QString &temporaryPath)
     platform::RemoveFile(temporaryPath);
 }
 
+QString ItemsLeftOutText(const int (&items)[kItemKinds], bool converted)
+{
+    if (items[kItemFrame] == 0 && items[kItemSignal] == 0 && items[kItemValue] == 0)
+        return {};
+    const char *const text = converted ? QT_TRANSLATE_NOOP("ItemsLeftOutText",
+                                                           "%1 frames, %2 signals and %3 value texts of the database "
+                                                           "were not converted; the messages before name each with "
+                                                           "why.")
+                                       : QT_TRANSLATE_NOOP("ItemsLeftOutText",
+                                                           "%1 frames, %2 signals and %3 value texts of the sources "
+                                                           "were not merged; the messages before name each with why.");
+    return QCoreApplication::translate("ItemsLeftOutText", text)
+        .arg(items[kItemFrame])
+        .arg(items[kItemSignal])
+        .arg(items[kItemValue]);
+}
+
 MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link,
-                                     int *framesLeftOut)
+                                     int *framesLeftOut, std::array<int, kItemKinds> *itemsLeftOut)
 {
     CTavorlinApp &app = TheApp();
     RunEnd end{link};
@@ -183,12 +202,17 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     // counts as left out too: the merged database is without it.
     if (framesLeftOut != nullptr)
         *framesLeftOut = engine.ItemsLeftOut();
+    if (itemsLeftOut != nullptr)
+        std::copy(std::begin(engine.m_anItemsLeftOut), std::end(engine.m_anItemsLeftOut), itemsLeftOut->begin());
+    // Told at the end of the run, whichever end it has.
+    const QString leftOutText = ItemsLeftOutText(engine.m_anItemsLeftOut, false);
     // Sources were read but not one frame of them was taken: a target of no frames would replace the user's
     // database, so the merge fails and the target stays as it was.
     if (!engine.HoldsAnyFrame()) {
-        MessageService::Show(QCoreApplication::translate("MergeDatabaseThreadProc",
-                                                         "No frame of the selected databases could be merged. "
-                                                         "The target database is not changed."),
+        const QString nothing = QCoreApplication::translate("MergeDatabaseThreadProc",
+                                                            "No frame of the selected databases could be merged. "
+                                                            "The target database is not changed.");
+        MessageService::Show(leftOutText.isEmpty() ? nothing : nothing + QStringLiteral("\n\n") + leftOutText,
                              platform::MsgOk | platform::MsgIconWarning);
         engine.FreeAll();
         app.m_bMergeDuplicatesFound = 0;
@@ -270,6 +294,8 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         return MergeOutcome::WriteFailed;
     }
     app.m_bImportBusy = 0;
+    if (!leftOutText.isEmpty())
+        MessageService::Show(leftOutText, platform::MsgOk | platform::MsgIconWarning);
     if (link != nullptr)
         link->CloseWithOk();
     return MergeOutcome::Merged;

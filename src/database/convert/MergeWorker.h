@@ -8,8 +8,12 @@
 // The run touches no widget: it reaches the merge dialog through IMergeDialogLink, which the dialog implements
 // with queued calls; its questions go through the message service. Without a link (tests, the headless tool) the
 // report is answered with Continue Merge.
+#include "database/import/ImportModel.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 class CDbMergeEngine;
 class IImportProgress;
@@ -48,9 +52,16 @@ enum class MergeOutcome {
 // Runs one merge of sources (in list order) into target. link may be null: the frames left out as duplicates are
 // then named in the message of the frames left out. *framesLeftOut (when given) counts everything of the sources
 // the target does not hold, each named when it was met: frames, rows, and sources refused whole (the one figure
-// the exit status of a merge comes from).
+// the exit status of a merge comes from). *itemsLeftOut (when given) counts what of the sources read the target
+// does not hold by kind (ImportItem): each frame left out with the signals and value texts it holds, each signal
+// and value text left out on its own; the run's closing message names these numbers when any is not 0.
 MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link,
-                                     int *framesLeftOut = nullptr);
+                                     int *framesLeftOut = nullptr,
+                                     std::array<int, kItemKinds> *itemsLeftOut = nullptr);
+
+// The closing words of a merge or a conversion on what it left out by kind ("%1 frames, %2 signals and %3 value
+// texts of the sources were not merged; ..."); empty when every number is 0. converted: the conversion's words.
+QString ItemsLeftOutText(const int (&items)[kItemKinds], bool converted);
 
 // Removes the temporary file of a merge (never the user's target), ends the generation mark and binds the default
 // database again.

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -107,8 +108,22 @@ bool CParameterSource::Load(const QString &source, bool withVirtualDevices, MapR
         // A signal is 1 to 512 bits long (the largest frame holds 64 bytes); 0 is a row of no length.
         const Param param{r[1].toString(), r[2].toString(), row.Int32In(3, 0, 512), row.Int32(4), r[5].toString()};
         const int32_t paramId = row.Int32(0);
-        if (row.Whole())
+        if (row.Whole()) {
             InsertFirst(m_params, paramId, param);
+            return;
+        }
+        // The map rows of a parameter that does not read hold a signal all the same, which no copy takes: they
+        // are named and counted by the ParamId they link by.
+        int64_t id = 0, type = 0;
+        if (ReadStoredInteger(r[0], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), &id) &&
+            !m_params.contains(int32_t(id))) {
+            Param unread;
+            unread.strName = r[1].toString();
+            if (ReadStoredInteger(r[4], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                                  &type))
+                unread.lDataTypeId = int32_t(type);
+            InsertFirst(m_unreadParams, int32_t(id), unread);
+        }
     });
     table("TypeScaled", [&](CStoredRow &row, const QVariantList &r) {
         const Scaled scaled{r[1].toDouble(), r[2].toDouble(), r[3].toDouble(), r[4].toDouble(), r[5].toDouble(),
@@ -391,6 +406,24 @@ void CParameterSource::CountRowsLeftOut(int (&items)[kItemKinds]) const
     }
 }
 
+int CParameterSource::ValuesOfSignal(int32_t paramId, int32_t dataType) const
+{
+    switch (dataType) {
+    case kTypeEnm:
+    case kTypeBln: return int(RecordsOfValues(paramId));
+    case kTypeBmp: {
+        const auto bits = m_bitRows.constFind(paramId);
+        if (bits == m_bitRows.cend())
+            return 0;
+        int n = 0;
+        for (const BitRow &b : *bits)
+            n += int(RecordsOfValues(b.lParamIdStateEncoded));
+        return n;
+    }
+    default: return 0;
+    }
+}
+
 void CParameterSource::ItemsOfMap(int32_t prmMapId, int *signalCount, int *valueCount) const
 {
     *signalCount = 0;
@@ -404,19 +437,42 @@ void CParameterSource::ItemsOfMap(int32_t prmMapId, int *signalCount, int *value
         if (param == m_params.cend() || !row.bTaken)
             continue;
         ++*signalCount;
-        switch (param->lDataTypeId) {
-        case kTypeEnm:
-        case kTypeBln: *valueCount += int(RecordsOfValues(row.lParamId)); break;
-        case kTypeBmp: {
-            const auto bits = m_bitRows.constFind(row.lParamId);
-            if (bits == m_bitRows.cend())
-                break;
-            for (const BitRow &b : *bits)
-                *valueCount += int(RecordsOfValues(b.lParamIdStateEncoded));
-            break;
+        *valueCount += ValuesOfSignal(row.lParamId, param->lDataTypeId);
+    }
+}
+
+void CParameterSource::CountRowsNotCopied(int32_t prmMapId, int (&items)[kItemKinds], bool name) const
+{
+    const auto rows = m_maps.constFind(prmMapId);
+    if (rows == m_maps.cend())
+        return;
+    const bool naming = name && !m_mapsNamed.contains(prmMapId);
+    if (naming)
+        m_mapsNamed.insert(prmMapId);
+    for (const MapRow &row : *rows) {
+        const Param *param = nullptr;
+        QString why;
+        if (const auto kept = m_params.constFind(row.lParamId); kept != m_params.cend()) {
+            if (row.bTaken)
+                continue;
+            param = &*kept;
+            why = IsWrittenDataType(param->lDataTypeId)
+                      ? QStringLiteral("an earlier signal of its map starts at that byte and bit")
+                      : QStringLiteral("data type %1 is not stored").arg(param->lDataTypeId);
+        } else if (const auto unread = m_unreadParams.constFind(row.lParamId); unread != m_unreadParams.cend()) {
+            param = &*unread;
+            why = QStringLiteral("its Parameters row %1 does not read").arg(row.lParamId);
+        } else {
+            continue; // a row of no parameter holds no signal
         }
-        default: break;
-        }
+        ++items[kItemSignal];
+        items[kItemValue] += ValuesOfSignal(row.lParamId, param->lDataTypeId);
+        if (naming)
+            m_astrRowsNotCopied << QStringLiteral("ParameterMapDetails %1 %2 %3 \"%4\" (%5)")
+                                       .arg(prmMapId)
+                                       .arg(row.lStartByte)
+                                       .arg(row.lStartBit)
+                                       .arg(param->strName, why);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "database/import/ImportModel.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -95,6 +96,13 @@ public:
     // The signals and value texts a copy of map prmMapId holds (of the rows CopyMap takes; the value texts of a
     // bit field count with its signal), without copying.
     void ItemsOfMap(int32_t prmMapId, int *signalCount, int *valueCount) const;
+    // Adds to items the signals (with their value texts) of map prmMapId that its rows hold but no copy takes: a
+    // row whose Parameters row does not read, and under MapRows::Merged a row the merged database drops (its start
+    // position taken by an earlier row of the map, or a data type it does not store). With name, each such row is
+    // named in m_astrRowsNotCopied the first time its map is named ("ParameterMapDetails map byte bit "name"
+    // (why)"); a frame left out names only itself.
+    void CountRowsNotCopied(int32_t prmMapId, int (&items)[kItemKinds], bool name) const;
+    mutable QStringList m_astrRowsNotCopied;
 
     // The virtual device of a parameter: the device of its first VirtualDevSig row and how many rows name that
     // device for it; 0 when it has none or the device has no VirtualDevMap row.
@@ -125,6 +133,8 @@ public:
 
     QHash<int32_t, std::vector<MapRow>> m_maps;
     QHash<int32_t, Param> m_params;
+    // The Parameters rows that do not read, by the ParamId they hold: their name and data type as far as they read.
+    QHash<int32_t, Param> m_unreadParams;
     QHash<int32_t, Scaled> m_scaled;
     QHash<int32_t, int32_t> m_sfpUnits;
     QHash<int32_t, QString> m_units;
@@ -141,6 +151,9 @@ private:
     // Marks the rows of every map that the merged database drops (MapRows::Merged).
     void MarkRowsTheMergeDrops();
     qsizetype RecordsOfValues(int32_t paramId) const;
+    // The value texts a copy of a signal of dataType holds (of a bit field's members too).
+    int ValuesOfSignal(int32_t paramId, int32_t dataType) const;
+    mutable QSet<int32_t> m_mapsNamed; // the maps whose rows not copied are named
     bool CopyValues(int32_t paramId, std::vector<ImportValueNode> &into, const Checkpoint &stop,
                     bool extraCheckpoints) const;
 };

@@ -7770,6 +7770,10 @@ Name</translation>
     <context>
         <name>CDbChannelConverter</name>
         <message>
+            <source>These signals of %1 are not converted:</source>
+            <translation>Diese Signale von %1 werden nicht konvertiert:</translation>
+        </message>
+        <message>
             <source>An earlier conversion ended part way beside %1: the channels' databases of that conversion may be out of step. This conversion writes each of them anew.</source>
             <translation>Eine frühere Konvertierung neben %1 wurde vorzeitig beendet: Die Kanaldatenbanken dieser Konvertierung passen womöglich nicht zueinander. Diese Konvertierung schreibt jede von ihnen neu.</translation>
         </message>
@@ -8781,6 +8785,10 @@ Name</translation>
     </context>
     <context>
         <name>CDbMergeEngine</name>
+        <message>
+            <source>These signals of %1 are not merged: %2</source>
+            <translation>Diese Signale von %1 werden nicht zusammengeführt: %2</translation>
+        </message>
         <message>
             <source>an earlier frame of its protocol has its identifier or name</source>
             <translation>ein früherer Frame seines Protokolls hat denselben Identifier oder Namen</translation>
@@ -10254,6 +10262,17 @@ Namen für die JUMP-Anweisung eingeben  Springen zu</translation>
         <message>
             <source>ALL</source>
             <translation>ALLE</translation>
+        </message>
+    </context>
+    <context>
+        <name>ItemsLeftOutText</name>
+        <message>
+            <source>%1 frames, %2 signals and %3 value texts of the database were not converted; the messages before name each with why.</source>
+            <translation>%1 Frames, %2 Signale und %3 Werttexte der Datenbank wurden nicht konvertiert; die Meldungen davor nennen jedes mit dem Grund.</translation>
+        </message>
+        <message>
+            <source>%1 frames, %2 signals and %3 value texts of the sources were not merged; the messages before name each with why.</source>
+            <translation>%1 Frames, %2 Signale und %3 Werttexte der Quellen wurden nicht zusammengeführt; die Meldungen davor nennen jedes mit dem Grund.</translation>
         </message>
     </context>
 </TS>

@@ -7794,6 +7794,10 @@ Name</source>
     <context>
         <name>CDbChannelConverter</name>
         <message>
+            <source>These signals of %1 are not converted:</source>
+            <translation>%1 の次の信号は変換されません:</translation>
+        </message>
+        <message>
             <source>An earlier conversion ended part way beside %1: the channels' databases of that conversion may be out of step. This conversion writes each of them anew.</source>
             <translation>%1 の横で以前の変換が途中で終了しました: その変換のチャネル データベースは互いに一致していない可能性があります。この変換でそれぞれを新しく書き込みます。</translation>
         </message>
@@ -8804,6 +8808,10 @@ Name</source>
     </context>
     <context>
         <name>CDbMergeEngine</name>
+        <message>
+            <source>These signals of %1 are not merged: %2</source>
+            <translation>%1 の次の信号は結合されません: %2</translation>
+        </message>
         <message>
             <source>an earlier frame of its protocol has its identifier or name</source>
             <translation>同じプロトコルの前のフレームが同じ識別子または名前を持っています</translation>
@@ -10277,6 +10285,17 @@ JUMP名を入力  ジャンプ先</translation>
         <message>
             <source>ALL</source>
             <translation>すべて</translation>
+        </message>
+    </context>
+    <context>
+        <name>ItemsLeftOutText</name>
+        <message>
+            <source>%1 frames, %2 signals and %3 value texts of the database were not converted; the messages before name each with why.</source>
+            <translation>データベースの %1 個のフレーム、%2 個の信号、%3 個の値テキストは変換されませんでした。前のメッセージがそれぞれを理由とともに示しています。</translation>
+        </message>
+        <message>
+            <source>%1 frames, %2 signals and %3 value texts of the sources were not merged; the messages before name each with why.</source>
+            <translation>ソースの %1 個のフレーム、%2 個の信号、%3 個の値テキストは結合されませんでした。前のメッセージがそれぞれを理由とともに示しています。</translation>
         </message>
     </context>
 </TS>

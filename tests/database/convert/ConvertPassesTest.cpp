@@ -1509,9 +1509,53 @@ const ConvertItemsCase kConvertItemsCases[] = {
              .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID",
                    {{0x34, 0, 0, 6, 2}, {0x34, 0, 1, 7, 1}});
      }, 1, 1, 2},
-    {"an identifier that is not a number", [](SignalDatabaseBuilder &db) {
+    {"an identifier that is not a number: its map's signals go with it", [](SignalDatabaseBuilder &db) {
          db.Rows("CommandId", kFrameCols, {{"q9", 1, 0, "Wordy", "", 2, 8, 0, 0, 0}});
+     }, 1, 1, 2},
+    {"an identifier that is a real, with its map", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{37.5, 1, 0, "Halved", "", 1, 8, 0, 0, 0}});
+     }, 1, 2, 3},
+    {"an identifier and a map that are not numbers: the frame alone", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{"q8", 1, 0, "Vague", "", "m2", 8, 0, 0, 0}});
      }, 1, 0, 0},
+    {"an identifier that is not a number on a map the source does not hold: the frame alone", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{"q7", 1, 0, "Mapless", "", 9, 8, 0, 0, 0}});
+     }, 1, 0, 0},
+    {"a frame of groups whose identifier is not a number: alone, its groups cannot be found", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{"q6", 1, 0, "Lost", "", 1, 8, 1, 0, 0}})
+             .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{"q6", 1, 0, 4, 2}});
+     }, 1, 0, 0},
+    {"an identifier beyond 32 bits: its map's signals go with it", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{4294967301LL, 1, 0, "Wide", "", 2, 8, 0, 0, 0}});
+     }, 1, 1, 2},
+    {"a map beyond 32 bits: the frame alone", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x36, 1, 0, "Farmap", "", 4294967298LL, 8, 0, 0, 0}});
+     }, 1, 0, 0},
+    {"a map beyond 32 bits whose low bits name a map: the frame alone", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x3A, 1, 0, "Lowbits", "", 4294967296LL, 8, 0, 0, 0}})
+             .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{0, 4, 0, 3}});
+     }, 1, 0, 0},
+    {"a flag that does not read: its map's signals go with it", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x3B, 1, 0, "Flagged", "", 2, 8, 0, 0, "yes"}});
+     }, 1, 1, 2},
+    {"a frame of groups with another number that does not read: its groups go with it", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x37, 1, 0, "Counted", "", 1, 4294967296LL, 1, 0, 0}})
+             .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{0x37, 1, 0, 4, 2}});
+     }, 1, 1, 2},
+    {"a frame of groups beyond 32 bits: alone", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{4294967302LL, 1, 0, "Broad", "", 1, 8, 1, 0, 0}})
+             .Rows("EmbeddedId", "MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID", {{6, 1, 0, 4, 2}});
+     }, 1, 0, 0},
+    {"a map row of a Parameters row that does not read, for the frame kept", [](SignalDatabaseBuilder &db) {
+         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 2, 0, 4}})
+             .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{4, "Latch", 6, 100000}})
+             .Rows("TypeStateEncoded", "ParamID InterpListId", {{4, 2}});
+     }, 0, 1, 2},
+    {"a map row of a Parameters row that does not read, with a frame left out", [](SignalDatabaseBuilder &db) {
+         db.Rows("CommandId", kFrameCols, {{0x38, 13, 0, "Faraway", "", 3, 8, 0, 0, 0}})
+             .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{3, 2, 0, 4}, {3, 3, 0, 3}})
+             .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{4, "Latch", "six", 8}});
+     }, 1, 2, 2},
     {"a map row that does not read", [](SignalDatabaseBuilder &db) {
          db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{4294967299LL, 2, 0, 2}});
      }, 0, 1, 0},

@@ -214,13 +214,22 @@ TEST_F(MergeEngineTest, TheCountAndTheCopyTakeTheFirstSignalOfEachStartPositionO
 
 // The symptom as it was met: frames sharing one map whose rows all start at byte 0, bit 0. The merged database
 // holds one signal a frame (two records); counted by the map's rows, 1000 of the 1834 frames filled the run's
-// limit and the other 834 were refused. Every frame fits the import's limits now, with the one signal it keeps.
+// limit and the other 834 were refused. Every frame fits the import's limits now, with the one signal it keeps;
+// the 998 rows of the map the merged database drops are named once, in one message, and count for every frame.
 TEST_F(MergeEngineTest, FramesAreNotRefusedForMapRowsTheTargetDrops)
 {
     const QString a = Path("onestart.mdb");
     merge_test::OneStartSource(a);
     CDbMergeEngine engine;
+    testing_support::Messages().Clear();
     ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(
+        QStringLiteral("ParameterMapDetails 1 0 0 \"S1\" (an earlier signal of its map starts at that byte and bit)")))
+        << qPrintable(testing_support::Messages().LastText());
+    EXPECT_EQ(engine.m_nRowsLeftOut, 998);
+    EXPECT_EQ(engine.m_anItemsLeftOut[kItemSignal], 1834 * 998);
+    EXPECT_EQ(engine.m_anItemsLeftOut[kItemFrame], 0);
     EXPECT_EQ(engine.m_budget.m_overRun.size(), 0);
     ASSERT_EQ(engine.m_aFrames[0].size(), 1834u);
     for (const ImportFrameNode &f : engine.m_aFrames[0]) {
@@ -228,7 +237,7 @@ TEST_F(MergeEngineTest, FramesAreNotRefusedForMapRowsTheTargetDrops)
         EXPECT_EQ(f.aSignals[0].strName, QStringLiteral("S0"));
     }
     EXPECT_EQ(engine.m_budget.m_nTaken, 1834 * 2);
-    EXPECT_EQ(engine.m_bSourceMerged, 1);
+    EXPECT_EQ(engine.m_bSourceMerged, 0);
     testing_support::Messages().Clear();
     engine.ReportLeftOutFrames();
     EXPECT_EQ(testing_support::Messages().Count(), 0);
@@ -367,48 +376,84 @@ struct ItemsCase {
     void (*fill)(const QString &path);
     int frames, signalCount, values; // left out, by kind
     const char *kept;                // the name of the source's frame the lists take ("" none)
+    const char *named;               // what the message of the signals not merged names ("" no such message)
 };
 
 // The later sources' parameters: a state-encoded signal of three value texts and a text signal; map 2 holds one
-// state-encoded signal of two. Map 1 also has a row at a start position taken before (the merged database drops
-// it) and one of a parameter the source does not hold: neither is a signal of the copy.
+// state-encoded signal of two. Map 1 also has a row at a start position taken before ("Shadow", of the three
+// value texts: the merged database drops it, so it counts as a signal left out with them, for each frame of the
+// map) and one of a parameter the source does not hold (no signal at all).
 testing_support::SignalDatabaseBuilder &WithSignals(testing_support::SignalDatabaseBuilder &db)
 {
     return db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
                    {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 0, 0, 4}, {1, 2, 0, 99}, {2, 0, 0, 3}})
         .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
               {{1, "Gear", 6, 2}, {2, "Label", 2, 8}, {3, "Door", 6, 1}, {4, "Shadow", 6, 2}})
-        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}, {3, 2}, {4, 1}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 1}, {3, 2}, {4, 1}, {8, 2}})
         .Rows("Interpretations", "InterpListId Value Interpretation",
               {{1, 0, "Park"}, {1, 1, "Drive"}, {1, 2, "Reverse"}, {2, 0, "Shut"}, {2, 1, "Open"}});
 }
 
+const char *const kShadow = "ParameterMapDetails 1 0 0 \"Shadow\" (an earlier signal of its map starts at that byte and bit)";
+
 const ItemsCase kItemsCases[] = {
     {"a frame the first source has, with its map", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x10, 1, "Again", 1}}));
-     }, 1, 2, 3, ""},
+     }, 1, 3, 6, "", ""},
     {"a frame of embedded identifiers repeated by name, with its groups' maps and not its own", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag",
                                      {{0x44, 1, "Base", 2, 1}}))
              .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x44, 1, 5, 1}, {0x44, 1, 6, 2}});
-     }, 1, 3, 5, ""},
+     }, 1, 4, 8, "", ""},
     {"a frame whose identifier is not a number", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{"x21", 1, "Wordy", 2}}));
-     }, 1, 1, 2, ""},
+     }, 1, 1, 2, "", ""},
+    {"a frame whose identifier and map are not numbers, alone", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{"x26", 1, "Vague", "m1"}}));
+     }, 1, 0, 0, "", ""},
+    {"a frame of embedded identifiers whose identifier is beyond 32 bits, alone", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag",
+                                     {{4294967296LL, 1, "Wide", 2, 1}}))
+             .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0, 1, 5, 1}});
+     }, 1, 0, 0, "", ""},
+    {"a frame of embedded identifiers of a protocol that is no number, alone", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag",
+                                     {{0x46, "p1", "Loose", 2, 1}}))
+             .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x46, 0, 5, 1}});
+     }, 1, 0, 0, "", ""},
+    {"a frame of embedded identifiers beyond 29 bits, with its groups", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID EmbeddedIDFlag",
+                                     {{536870912LL, 1, "Broad", 2, 1}}))
+             .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{536870912LL, 1, 5, 2}});
+     }, 1, 1, 2, "", ""},
     {"a frame without a name", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x22, 1, "  ", 1}}));
-     }, 1, 2, 3, ""},
+     }, 1, 3, 6, "", ""},
     {"a map row that does not read", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x23, 1, "Doors", 2}})
                          .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{4294967298LL, 3, 0, 2}}));
-     }, 0, 1, 0, "Doors"},
-    {"a value text that does not read", [](const QString &p) {
+     }, 0, 1, 0, "Doors", ""},
+    {"a value text that does not read, and the row of a start position taken", [](const QString &p) {
          WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x24, 1, "Gears", 1}})
                          .Rows("Interpretations", "InterpListId Value Interpretation", {{4294967297LL, 3, "Tow"}}));
-     }, 0, 0, 1, "Gears"},
+     }, 0, 1, 4, "Gears", kShadow},
+    {"two frames of one map: the row of a start position taken, named once and counted twice", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID",
+                                     {{0x27, 1, "Cargo", 1}, {0x28, 1, "Hold", 1}}));
+     }, 0, 2, 6, "Hold", kShadow},
+    {"a map row of a Parameters row that does not read, with its value texts", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x29, 1, "Hatch", 3}})
+                         .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{3, 0, 0, 3}, {3, 1, 0, 8}})
+                         .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{8, "Latch", 6, 100000}}));
+     }, 0, 1, 2, "Hatch", "ParameterMapDetails 3 1 0 \"Latch\" (its Parameters row 8 does not read)"},
+    {"a map row of a data type the merged database does not store", [](const QString &p) {
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x2A, 1, "Bulk", 3}})
+                         .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{3, 0, 0, 3}, {3, 1, 0, 9}})
+                         .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{9, "Blob", 10, 8}}));
+     }, 0, 1, 0, "Bulk", "ParameterMapDetails 3 1 0 \"Blob\" (data type 10 is not stored)"},
     {"nothing left out", [](const QString &p) {
-         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x25, 1, "Cargo", 1}}));
-     }, 0, 0, 0, "Cargo"},
+         WithSignals(Source(p)->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{0x25, 1, "Cargo", 2}}));
+     }, 0, 0, 0, "Cargo", ""},
 };
 
 } // namespace
@@ -427,7 +472,16 @@ TEST_F(MergeEngineTest, WhatIsLeftOutCountsByKindWithTheFrameThatHoldsIt)
         c.fill(b);
         CDbMergeEngine engine;
         ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+        testing_support::Messages().Clear();
         ASSERT_EQ(engine.LoadDatabase(b, false), 1);
+        const QStringList said = testing_support::Messages().Texts().filter(QStringLiteral("are not merged: "));
+        if (*c.named) {
+            ASSERT_EQ(said.size(), 1) << qPrintable(testing_support::Messages().Texts().join('\n'));
+            EXPECT_EQ(said[0], QStringLiteral("These signals of %1 are not merged: %2").arg(b, QLatin1String(c.named)));
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << qPrintable(said.join('\n'));
+        }
+        EXPECT_EQ(engine.m_bSourceMerged, c.frames == 0 && *c.named == 0 && c.signalCount + c.values == 0 ? 1 : 0);
         EXPECT_EQ(engine.m_anItemsLeftOut[kItemFrame], c.frames);
         EXPECT_EQ(engine.m_anItemsLeftOut[kItemSignal], c.signalCount);
         EXPECT_EQ(engine.m_anItemsLeftOut[kItemValue], c.values);

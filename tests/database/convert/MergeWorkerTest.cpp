@@ -252,23 +252,24 @@ TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
         QStringList marks;
         QStringList leftOut; // the lines naming the frames left out
         int items;           // the items the run counts as left out
+        int frames;          // of them, the frames the closing message names
     } cases[] = {
         {"protocols without a list",
          {Path("far.mdb")},
          {"0x"},
          {"Frame Id 20 \"Far\" of protocol 13 in " + Path("far.mdb") + ": its protocol has no frame list",
           "Frame Id 21 \"Zero\" of protocol 0 in " + Path("far.mdb") + ": its protocol has no frame list"},
-         2},
+         2, 2},
         {"frames without a name",
          {Path("unnamed.mdb")},
          {"0x"},
          {"Frame Id 030 without a name of protocol CAN - STD in " + Path("unnamed.mdb") + ": a frame needs a name",
           "Frame Id 00000031 without a name of protocol CAN - EXT in " + Path("unnamed.mdb") +
               ": a frame needs a name"},
-         2},
-        {"no frames at all", {Path("none.mdb")}, {"0+"}, {}, 0},
-        {"all of them", {Path("none.mdb"), Path("far.mdb")}, {"0+", "1x"}, {}, 2},
-        {"a duplicate of an unnamed frame", {Path("unnamed.mdb"), Path("dup.mdb")}, {"0x", "1x"}, {}, 3},
+         2, 2},
+        {"no frames at all", {Path("none.mdb")}, {"0+"}, {}, 0, 0},
+        {"all of them", {Path("none.mdb"), Path("far.mdb")}, {"0+", "1x"}, {}, 2, 2},
+        {"a duplicate of an unnamed frame", {Path("unnamed.mdb"), Path("dup.mdb")}, {"0x", "1x"}, {}, 3, 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,10 +284,17 @@ TEST_F(MergeWorkerTest, AMergeThatTakesNoFrameFailsAndLeavesTheTargetAsItWas)
             EXPECT_EQ(link.reports, 0);
             const QStringList texts = testing_support::Messages().Texts();
             ASSERT_FALSE(texts.isEmpty());
-            EXPECT_EQ(texts.last(), kNoFrameTaken);
+            // The closing words name what was left out by kind, as an import's do.
+            const QString closing = c.frames == 0 ? kNoFrameTaken
+                                                  : kNoFrameTaken + QStringLiteral("\n\n%1 frames, 0 signals and 0 "
+                                                                                   "value texts of the sources were "
+                                                                                   "not merged; the messages before "
+                                                                                   "name each with why.")
+                                                                        .arg(c.frames);
+            EXPECT_EQ(texts.last(), closing);
             if (!c.leftOut.isEmpty()) {
                 EXPECT_EQ(texts, (QStringList{"These frames are not merged:\n" + c.leftOut.join(QLatin1Char('\n')),
-                                              kNoFrameTaken}));
+                                              closing}));
             }
             EXPECT_EQ(g_bMergeRunning.load(), 0u);
             EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
@@ -308,9 +316,11 @@ TEST_F(MergeWorkerTest, FramesLeftOutAreNamedAndTheRestIsMerged)
     EXPECT_EQ(link.closes, QStringList{"ok"});
     EXPECT_EQ(FrameNames(Path("t.mdb")), QStringList{"1:Std"});
     EXPECT_EQ(testing_support::Messages().Texts(),
-              QStringList{"These frames are not merged:\nFrame Id 2A \"Far\" of protocol 14 in " + Path("a.mdb") +
+              (QStringList{"These frames are not merged:\nFrame Id 2A \"Far\" of protocol 14 in " + Path("a.mdb") +
                           ": its protocol has no frame list\nFrame Id 030 without a name of protocol CAN - STD in " +
-                          Path("a.mdb") + ": a frame needs a name"});
+                          Path("a.mdb") + ": a frame needs a name",
+                          "2 frames, 0 signals and 0 value texts of the sources were not merged; the messages before "
+                          "name each with why."}));
 }
 
 TEST_F(MergeWorkerTest, TheMessageNamesTenFramesLeftOutAndThenSaysThereAreMore)
@@ -323,8 +333,11 @@ TEST_F(MergeWorkerTest, TheMessageNamesTenFramesLeftOutAndThenSaysThereAreMore)
     RecordingLink link;
     testing_support::Messages().Clear();
     EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
-    ASSERT_EQ(testing_support::Messages().Count(), 1);
-    const QStringList lines = testing_support::Messages().LastText().split(QLatin1Char('\n'));
+    ASSERT_EQ(testing_support::Messages().Count(), 2);
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              QStringLiteral("11 frames, 0 signals and 0 value texts of the sources were not merged; the messages "
+                             "before name each with why."));
+    const QStringList lines = testing_support::Messages().Texts().front().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 12);
     EXPECT_TRUE(lines[10].startsWith(QStringLiteral("Frame Id 109 \"F9\""))) << lines[10].toStdString();
     EXPECT_EQ(lines[11], QStringLiteral("..."));
@@ -614,23 +627,44 @@ TEST_F(MergeWorkerTest, RepeatedStartPositionsMergeAsTheSourceWithoutThem)
     EXPECT_EQ(import_test::RowCount(Path("held.mdb"), "ParameterMapDetails"), 4);
     RecordingLink link;
     testing_support::Messages().Clear();
-    ASSERT_EQ(MergeDatabaseThreadProc({Path("repeated.mdb")}, Path("t1.mdb"), &link), MergeOutcome::Merged);
-    ASSERT_EQ(MergeDatabaseThreadProc({Path("held.mdb")}, Path("t2.mdb"), &link), MergeOutcome::Merged);
+    // The rows the merged database drops are named, once for the map that holds them (of three frames' copies).
+    int leftOut = 0;
+    ASSERT_EQ(MergeDatabaseThreadProc({Path("repeated.mdb")}, Path("t1.mdb"), &link, &leftOut), MergeOutcome::Merged);
+    EXPECT_EQ(leftOut, 5);
+    // Of three copies of the map: B with its three texts, C, A, E with the five texts of its members, G.
+    ASSERT_EQ(testing_support::Messages().Count(), 2);
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              QStringLiteral("0 frames, 15 signals and 24 value texts of the sources were not merged; the messages "
+                             "before name each with why."));
+    EXPECT_EQ(testing_support::Messages().Texts().front(),
+              QStringLiteral("These signals of %1 are not merged: ParameterMapDetails 1 0 0 \"B\" (an earlier signal "
+                             "of its map starts at that byte and bit), ParameterMapDetails 1 1 0 \"C\" (data type 10 "
+                             "is not stored), ParameterMapDetails 1 0 0 \"A\" (an earlier signal of its map starts at "
+                             "that byte and bit), ParameterMapDetails 1 2 0 \"E\" (an earlier signal of its map starts "
+                             "at that byte and bit), ParameterMapDetails 1 3 0 \"G\" (data type 0 is not stored)")
+                  .arg(Path("repeated.mdb")));
+    testing_support::Messages().Clear();
+    ASSERT_EQ(MergeDatabaseThreadProc({Path("held.mdb")}, Path("t2.mdb"), &link, &leftOut), MergeOutcome::Merged);
+    EXPECT_EQ(leftOut, 0);
     EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().Texts().join('\n'));
     EXPECT_EQ(import_test::RowCount(Path("t1.mdb"), "ParameterMapDetails"), 3 * 4);
     EXPECT_EQ(import_test::DumpDatabase(Path("t1.mdb")), import_test::DumpDatabase(Path("t2.mdb")));
 }
 
-// 1834 frames sharing one map whose 999 rows all start at byte 0, bit 0 merge whole with the import's limits: the
-// target holds one signal a frame, and no frame is named as over the limit (834 were, counted by the map's rows).
+// 1834 frames sharing one map whose 999 rows all start at byte 0, bit 0 merge with the import's limits: the target
+// holds one signal a frame, and no frame is named as over the limit (834 were, counted by the map's rows).
 TEST_F(MergeWorkerTest, FramesOfAMapWhoseRowsShareOneStartAllMerge)
 {
     merge_test::OneStartSource(Path("onestart.mdb"));
     RecordingLink link;
     testing_support::Messages().Clear();
     ASSERT_EQ(MergeDatabaseThreadProc({Path("onestart.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
-    EXPECT_EQ(link.marks, QStringList{"0+"});
-    EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().Texts().join('\n'));
+    // The 998 rows the merged database drops are named in one message: the source is not merged whole.
+    EXPECT_EQ(link.marks, QStringList{"0x"});
+    EXPECT_EQ(testing_support::Messages().Count(), 2) << qPrintable(testing_support::Messages().Texts().join('\n'));
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              QStringLiteral("0 frames, 1830332 signals and 0 value texts of the sources were not merged; the "
+                             "messages before name each with why."));
     EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "CommandId"), 1834);
     EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "ParameterMapDetails"), 1834);
     EXPECT_EQ(import_test::QueryRows(Path("t.mdb"), QStringLiteral("SELECT DISTINCT p.ParameterName FROM "
