@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 
+#include "PumpUntil.h"
 #include "QueuedKeyPress.h"
 
 #include <QAction>
@@ -129,7 +130,7 @@ protected:
         });
         check.start(1);
         bool bounded = false;
-        QTimer::singleShot(5000, &loop, [&] {
+        QTimer::singleShot(testing_support::kSafetyBoundMs, &loop, [&] {
             bounded = true;
             loop.quit();
         });
