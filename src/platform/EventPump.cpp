@@ -206,16 +206,21 @@ void WatchIdleLoops()
 
 // Counts a pump that holds input back. Input taken out of the queue while pumps held it waits until the last of
 // them has ended.
+// The held input once the last holding pump and the last take have ended; the close, if any, from the caller's
+// level once it is back in an event loop.
+void PostHeldInputAndClose()
+{
+    PostHeldInput();
+    if (!g_afterClose.empty() && QCoreApplication::instance())
+        PostCall(QCoreApplication::instance(), [] { PostAfterClose(); });
+}
+
 struct InputHold {
     InputHold() { ++g_holdingPumps; }
     ~InputHold()
     {
-        if (--g_holdingPumps != 0 || g_takes != 0)
-            return;
-        PostHeldInput();
-        // From the caller's level, once the pump has ended.
-        if (!g_afterClose.empty() && QCoreApplication::instance())
-            PostCall(QCoreApplication::instance(), [] { PostAfterClose(); });
+        if (--g_holdingPumps == 0 && g_takes == 0)
+            PostHeldInputAndClose();
     }
 };
 
@@ -404,7 +409,7 @@ void TakeHeldInput(QWindow *opened)
                           g_heldInput.end());
     // Inside a pump that holds input, or a take under way, the input stays held until the last has ended.
     if (g_holdingPumps == 0 && g_takes == 0)
-        PostHeldInput();
+        PostHeldInputAndClose();
 }
 
 void PumpPending(const PumpOptions &options)
