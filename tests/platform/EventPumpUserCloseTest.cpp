@@ -200,7 +200,7 @@ TEST_F(UserCloseWait, EachInputIsHeldAndHandedOnAfterTheWaitOnlyACloseOrADialogs
         const uint32_t start = m_clock.tickMs();
         EXPECT_EQ(Wait(), c.result);
         if (c.result == PumpResult::Interrupted) {
-            EXPECT_LT(m_clock.tickMs() - start, 10u) << "the wait went on after the close";
+            EXPECT_EQ(m_clock.tickMs() - start, 0u) << "the wait went on after the pass that brought the close";
         }
         EXPECT_EQ(g_log, QStringList()) << "a window's handler ran inside the wait";
         IdleUntil(int(c.after.size()));
@@ -225,6 +225,16 @@ TEST_F(UserCloseWait, TheNextWaitEndsAtOnceUntilTheProgramIsIdleAgain)
         // A wait that the user cannot end is not cut short.
         int passes = 0;
         EXPECT_EQ(PumpUntil([&] { return ++passes > 5; }, kCommandTimeoutMs), PumpResult::Satisfied);
+        // A modal window's loop inside a pump (a box a handler shows during a command) is no idle program.
+        PumpUntil(
+            [&] {
+                QEventLoop inner;
+                QTimer::singleShot(0, &inner, &QEventLoop::quit);
+                inner.exec();
+                return true;
+            },
+            kCommandTimeoutMs);
+        EXPECT_TRUE(UserCloseInForce());
         // An answer that is there already is taken.
         PumpOptions o;
         o.endOnUserClose = true;
@@ -299,6 +309,47 @@ TEST_F(UserCloseWait, AWindowShownDuringTheWaitTakesItsOwnInput)
     EXPECT_EQ(g_log, (QStringList{QStringLiteral("dialog key b"), QStringLiteral("dialog close"),
                                   QStringLiteral("dialog ends")}));
     EXPECT_FALSE(UserCloseInForce());
+}
+
+// A dialog run modally (a command started from it) closed by its title bar, and a window of no widget: each ends
+// the wait and is told of its close once after it.
+TEST_F(UserCloseWait, AModalDialogsOwnCloseAndAPlainWindowsCloseEndTheWait)
+{
+    m_dialog->hide();
+    DialogLike modal(&m_main);
+    modal.setModal(true);
+    modal.resize(80, 40);
+    modal.show();
+    Settle();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(modal.windowHandle()));
+    EXPECT_EQ(Wait(), PumpResult::Interrupted);
+    EXPECT_EQ(g_log, QStringList());
+    IdleUntil(2);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("dialog close"), QStringLiteral("dialog ends")}));
+    EXPECT_FALSE(modal.isVisible());
+
+    class PlainWindow : public QWindow {
+    public:
+        int closes = 0;
+
+    protected:
+        void closeEvent(QCloseEvent *e) override
+        {
+            ++closes;
+            g_log << QStringLiteral("plain close");
+            e->ignore();
+        }
+    } plain;
+    plain.resize(40, 40);
+    plain.show();
+    Settle();
+    g_log.clear();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(&plain));
+    EXPECT_EQ(Wait(), PumpResult::Interrupted);
+    EXPECT_EQ(plain.closes, 0);
+    IdleUntil(1);
+    EXPECT_EQ(g_log, QStringList{QStringLiteral("plain close")});
+    EXPECT_TRUE(plain.isVisible());
 }
 
 } // namespace
