@@ -173,7 +173,8 @@ std::vector<HeldEvent> g_afterClose;
 
 void PostAfterClose()
 {
-    if (g_afterClose.empty() || g_depth > 0 || g_holdingPumps > 0 || g_takes > 0)
+    // A holding pump counts in the depth; a take may run outside any pump (a box shown after the command).
+    if (g_afterClose.empty() || g_depth > 0 || g_takes > 0)
         return;
     if (QWindow *closed = TopLevelOf(g_afterClose.front().window)) {
         const QWindow *modal = QGuiApplication::modalWindow();
@@ -204,8 +205,6 @@ void WatchIdleLoops()
     });
 }
 
-// Counts a pump that holds input back. Input taken out of the queue while pumps held it waits until the last of
-// them has ended.
 // The held input once the last holding pump and the last take have ended; the close, if any, from the caller's
 // level once it is back in an event loop.
 void PostHeldInputAndClose()
@@ -215,6 +214,8 @@ void PostHeldInputAndClose()
         PostCall(QCoreApplication::instance(), [] { PostAfterClose(); });
 }
 
+// Counts a pump that holds input back. Input taken out of the queue while pumps held it waits until the last of
+// them has ended.
 struct InputHold {
     InputHold() { ++g_holdingPumps; }
     ~InputHold()

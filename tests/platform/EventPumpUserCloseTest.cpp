@@ -225,16 +225,21 @@ TEST_F(UserCloseWait, TheNextWaitEndsAtOnceUntilTheProgramIsIdleAgain)
         // A wait that the user cannot end is not cut short.
         int passes = 0;
         EXPECT_EQ(PumpUntil([&] { return ++passes > 5; }, kCommandTimeoutMs), PumpResult::Satisfied);
-        // A modal window's loop inside a pump (a box a handler shows during a command) is no idle program.
-        PumpUntil(
-            [&] {
-                QEventLoop inner;
-                QTimer::singleShot(0, &inner, &QEventLoop::quit);
-                inner.exec();
-                return true;
-            },
-            kCommandTimeoutMs);
-        EXPECT_TRUE(UserCloseInForce());
+        // A modal window's loop inside a pump (a box a handler shows during a command, a progress dialog's
+        // own loop) is no idle program.
+        for (const bool modalShown : {false, true}) {
+            PumpOptions progress;
+            progress.modalWindowShown = modalShown;
+            PumpUntil(
+                [&] {
+                    QEventLoop inner;
+                    QTimer::singleShot(0, &inner, &QEventLoop::quit);
+                    inner.exec();
+                    return true;
+                },
+                kCommandTimeoutMs, progress);
+            EXPECT_TRUE(UserCloseInForce()) << modalShown;
+        }
         // An answer that is there already is taken.
         PumpOptions o;
         o.endOnUserClose = true;
