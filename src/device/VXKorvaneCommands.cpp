@@ -59,6 +59,10 @@ uint32_t CVXKorvane::WaitForFlag(uint32_t *flag, uint32_t milliseconds)
         if (m_pSocket)
             m_pSocket->PollInput();
     };
+    // The user's close of a window or Escape in a dialog ends the wait as a time-out would (and every wait after
+    // it until the program is idle again): the close is answered at once, not after the command's time-out, and a
+    // sequence of commands ends at its next wait. The close itself reaches its window after the command.
+    options.endOnUserClose = true;
     // A connection that is gone (the link shut-down, or the device closed it) can bring no answer: the wait
     // ends at once, as a time-out, instead of running out its full time (up to 2,000 s for the configuration).
     // Bytes that arrived before the close are read first.

@@ -3,10 +3,12 @@
 #include "platform/Clock.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -161,6 +163,57 @@ void PostHeldInput()
             QCoreApplication::postEvent(h.window.data(), h.event.release());
 }
 
+// A user's close or Escape ended a wait: later waits that the user may end end at once, until an event loop with
+// no pump running waits for events again.
+bool g_userClose = false;
+// That close (or Escape) and every input held after it, in order: handed on once no pump runs and no modal
+// window blocks the close's window. Handed on earlier, the close sequence would run inside the command (a posted
+// event is delivered by the next pass of any loop) or over a box the command shows after its wait.
+std::vector<HeldEvent> g_afterClose;
+
+void PostAfterClose()
+{
+    // A holding pump counts in the depth; a take may run outside any pump (a box shown after the command).
+    if (g_afterClose.empty() || g_depth > 0 || g_takes > 0)
+        return;
+    if (QWindow *closed = TopLevelOf(g_afterClose.front().window)) {
+        const QWindow *modal = QGuiApplication::modalWindow();
+        if (modal != nullptr && modal != closed)
+            return; // the next idle loop once that window has gone
+    }
+    g_userClose = false;
+    std::vector<HeldEvent> held;
+    held.swap(g_afterClose);
+    for (HeldEvent &h : held)
+        if (!h.window.isNull())
+            QCoreApplication::postEvent(h.window.data(), h.event.release());
+}
+
+// Ends the user's close in force and hands the close on when an event loop with no pump running is about to wait.
+void WatchIdleLoops()
+{
+    static QPointer<QObject> watcher;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!watcher.isNull() || dispatcher == nullptr || QCoreApplication::instance() == nullptr)
+        return;
+    watcher = new QObject(QCoreApplication::instance());
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, watcher.data(), [] {
+        if (g_depth > 0)
+            return;
+        g_userClose = false;
+        PostAfterClose();
+    });
+}
+
+// The held input once the last holding pump and the last take have ended; the close, if any, from the caller's
+// level once it is back in an event loop.
+void PostHeldInputAndClose()
+{
+    PostHeldInput();
+    if (!g_afterClose.empty() && QCoreApplication::instance())
+        PostCall(QCoreApplication::instance(), [] { PostAfterClose(); });
+}
+
 // Counts a pump that holds input back. Input taken out of the queue while pumps held it waits until the last of
 // them has ended.
 struct InputHold {
@@ -168,8 +221,94 @@ struct InputHold {
     ~InputHold()
     {
         if (--g_holdingPumps == 0 && g_takes == 0)
-            PostHeldInput();
+            PostHeldInputAndClose();
     }
+};
+
+bool IsDialog(const QWindow *w)
+{
+    return w != nullptr && (w->type() == Qt::Dialog || w->type() == Qt::Sheet);
+}
+
+// Installed for the time of a wait the user may end: every user input that reaches a window shown before the
+// wait is kept (no shortcut starts in such a window), as a take keeps it; a close of such a window and Escape in
+// such a dialog are kept as well and end the wait. Windows shown during the wait receive their own input.
+class WaitInputHold : public QObject {
+public:
+    WaitInputHold()
+    {
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (w->isVisible())
+                m_shown.emplace_back(w);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WaitInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ShortcutOverride) {
+            if (!WasShown(QGuiApplication::focusWindow()))
+                return false;
+            event->accept();
+            return true;
+        }
+        if (type == QEvent::Close)
+            return HoldClose(watched, event);
+        if (!watched->isWindowType() || !IsUserInput(type) || !WasShown(TopLevelOf(watched)))
+            return false;
+        bool ends = false;
+        if (type == QEvent::KeyPress) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            ends = key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                   IsDialog(TopLevelOf(watched));
+        }
+        Hold(watched, event->clone(), ends);
+        return true;
+    }
+
+private:
+    // The window system's close reaches the window first. A widget's window is told of the program's own close
+    // the same way; its widget is told next, spontaneously for the window system's close alone.
+    bool HoldClose(QObject *watched, QEvent *event)
+    {
+        if (watched->isWindowType()) {
+            auto *window = static_cast<QWindow *>(watched);
+            m_closing = nullptr;
+            if (window->parent() != nullptr || !WasShown(window))
+                return false;
+            if (watched->inherits("QWidgetWindow")) {
+                m_closing = window;
+                return false;
+            }
+        } else {
+            if (!watched->isWidgetType() || m_closing.isNull())
+                return false;
+            QWindow *window = m_closing.data();
+            m_closing = nullptr;
+            if (!event->spontaneous())
+                return false;
+            watched = window;
+        }
+        event->ignore(); // the window stays open
+        Hold(watched, new QCloseEvent, true);
+        return true;
+    }
+    static void Hold(QObject *window, QEvent *event, bool ends)
+    {
+        if (ends)
+            g_userClose = true;
+        std::vector<HeldEvent> &into = ends || !g_afterClose.empty() ? g_afterClose : g_heldInput;
+        into.push_back({window, std::unique_ptr<QEvent>(event)});
+    }
+    bool WasShown(const QWindow *w) const
+    {
+        return w != nullptr && std::any_of(m_shown.begin(), m_shown.end(),
+                                           [w](const QPointer<QWindow> &s) { return s.data() == w; });
+    }
+    std::vector<QPointer<QWindow>> m_shown;
+    QPointer<QWindow> m_closing; // a widget's window told of a close, its widget not yet
 };
 
 struct DepthGuard {
@@ -195,6 +334,11 @@ int PumpDepth()
     return g_depth;
 }
 
+bool UserCloseInForce()
+{
+    return g_userClose;
+}
+
 PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs, const PumpOptions &options)
 {
     if (!options.allowNested && g_depth > 0)
@@ -206,11 +350,18 @@ PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
     DepthGuard guard;
     InputWake wake;
     std::optional<InputHold> inputHold;
+    std::unique_ptr<WaitInputHold> userHold; // goes before inputHold hands the held input on
+    const bool endsOnUserClose = options.endOnUserClose && !options.modalWindowShown;
     QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
     if (!options.modalWindowShown) {
-        flags |= QEventLoop::ExcludeUserInputEvents;
-        wake.held = true;
         inputHold.emplace();
+        if (endsOnUserClose && QCoreApplication::instance()) {
+            WatchIdleLoops();
+            userHold = std::make_unique<WaitInputHold>();
+        } else {
+            flags |= QEventLoop::ExcludeUserInputEvents;
+            wake.held = true;
+        }
     }
     Clock &clock = Clock::Current();
     const uint32_t start = clock.tickMs();
@@ -219,15 +370,19 @@ PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
             options.poll();
         if (predicate())
             return PumpResult::Satisfied;
+        if (endsOnUserClose && g_userClose)
+            return PumpResult::Interrupted;
         if (uint32_t(clock.tickMs() - start) >= timeoutMs)
             return PumpResult::TimedOut;
         if (QCoreApplication::instance()) {
             QCoreApplication::processEvents(flags);
-            if (inputHold)
+            if (inputHold && !userHold)
                 g_inputMayBeHeld = true;
         }
         if (predicate())
             return PumpResult::Satisfied;
+        if (endsOnUserClose && g_userClose)
+            return PumpResult::Interrupted;
         // Give up the processor briefly: the real clock sleeps a millisecond, a fake clock moves on by one.
         clock.sleepMs(1);
     }
@@ -255,7 +410,7 @@ void TakeHeldInput(QWindow *opened)
                           g_heldInput.end());
     // Inside a pump that holds input, or a take under way, the input stays held until the last has ended.
     if (g_holdingPumps == 0 && g_takes == 0)
-        PostHeldInput();
+        PostHeldInputAndClose();
 }
 
 void PumpPending(const PumpOptions &options)

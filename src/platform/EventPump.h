@@ -26,6 +26,14 @@
 //   The pump therefore holds every deferred delete it meets, and when the outermost pump returns it posts them
 //   again as one deleteLater() from its caller's level, which Qt carries out only after that caller's handler has
 //   returned.
+// - A wait the user may end (a wait for the device's answer, up to its time-out) does not leave the input in the
+//   window system's queue: it takes and keeps every input that reaches a window shown before the wait, as a take
+//   does, so that the window system's own close request (the title bar's close) and Escape in a dialog are seen.
+//   Either one is kept with the rest and ends the wait at once; every later wait of that kind ends at once too,
+//   until an event loop with no pump running waits for events again, so that a sequence of commands ends at its
+//   next wait instead of waiting through each. The close (or Escape) and the input after it reach their window
+//   once no pump runs and no modal window blocks it: the close question is not asked inside the command, nor over
+//   a box the command shows after the wait.
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +47,7 @@ enum class PumpResult {
     Satisfied, // the condition held
     TimedOut,  // the time ran out first
     Busy,      // a pump was already running on this thread and nesting was refused
+    Interrupted, // the user closed a window shown before the wait, or pressed Escape in such a dialog
 };
 
 struct PumpOptions {
@@ -50,6 +59,9 @@ struct PumpOptions {
     // True when the caller has shown a modal window of its own for the command: user input is delivered, and
     // Qt's modality keeps it to that window.
     bool modalWindowShown = false;
+    // True for a wait the user may end by closing a window or by Escape in a dialog (see above). Ignored when
+    // modalWindowShown is true.
+    bool endOnUserClose = false;
 };
 
 // Handles events until predicate() is true or timeoutMs pass on Clock::Current().
@@ -61,6 +73,10 @@ void PumpPending(const PumpOptions &options = PumpOptions());
 
 // Depth of running pumps on the UI thread.
 int PumpDepth();
+
+// True from the user's close or Escape that ended a wait until an event loop with no pump running waits for
+// events again: a wait with endOnUserClose ends at once meanwhile.
+bool UserCloseInForce();
 
 // Once a modal window the user did not ask for (a message box) is shown, before it takes input: the input that
 // pumps held back since the last call is taken out of the window system's queue and posted to the windows it was

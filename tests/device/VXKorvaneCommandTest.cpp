@@ -7,8 +7,17 @@
 #include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 
+#include "QueuedKeyPress.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWidget>
+
+#include <functional>
 
 using namespace device_test;
 
@@ -245,4 +254,130 @@ TEST_F(LinkTest, WaitInsideTheReadNotificationPollsTheSocket)
     ASSERT_TRUE(PumpUntil([&] { return ran; }));
     EXPECT_EQ(nestedResult, uint32_t(VX_OK));
     EXPECT_EQ(dev->m_nLastResponseCommand, 0xB0);
+}
+
+namespace {
+
+// A window shown before a command, whose handlers say when they run.
+class ClosedWindow : public QWidget {
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        ++closes;
+        e->ignore();
+    }
+};
+
+class EndedDialog : public QDialog {
+public:
+    int ends = 0;
+    void reject() override
+    {
+        ++ends;
+        QDialog::reject();
+    }
+};
+
+// The program's event loop after the command, until done() holds (a bound of real time fails the test).
+bool IdleUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(1);
+    bool bounded = false;
+    QTimer::singleShot(testing_support::kSafetyBoundMs, &loop, [&] {
+        bounded = true;
+        loop.quit();
+    });
+    loop.exec();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+    return !bounded;
+}
+
+} // namespace
+
+// The user closes a window (its title bar) or presses Escape in a dialog while a command waits for an answer that
+// the device does not give: the wait ends at once as a time-out would, the next command of the sequence does not
+// wait, the close or Escape reaches its window once after the command, and a late answer only sets its flag. Once
+// the program has been idle again a command waits out its time as before.
+TEST_F(LinkTest, AUserCloseDuringACommandEndsItsWaitAndTheSequencesNextWait)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    ksim::Fault late;
+    late.kind = ksim::FaultKind::DelayResponse;
+    late.code = kor::CMD_INIT;
+    late.ms = 5000; // simulator clock: the answer comes when the test advances it
+    late.persistent = true;
+    sim->inject(late);
+    dev->SetResponseTimeouts(2000, 20000);
+    uint8_t message[64] = {};
+    const uint32_t n = kor::BuildCommand(message, COzmGlobalsMgr::GetInstance()->m_LoginState.nClientId,
+                                         kor::AddrCard, 1, kor::CMD_INIT, 0, nullptr, 0);
+    ASSERT_GT(n, 0u);
+    ClosedWindow main;
+    main.resize(120, 80);
+    main.show();
+    EndedDialog dialog;
+    dialog.resize(80, 40);
+    platform::FakeClock clock(1000);
+    platform::Clock::Install(&clock);
+    const struct Row {
+        const char *what;
+        bool escapeInDialog;
+    } rows[] = {{"the main window's close", false}, {"Escape in a dialog", true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        dialog.show();
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        main.closes = 0;
+        dialog.ends = 0;
+        const auto answered = [&] { return main.closes + dialog.ends; };
+        ASSERT_TRUE(row.escapeInDialog
+                        ? testing_support::QueueKeyPress(dialog.windowHandle(), Qt::Key_Escape, QString())
+                        : testing_support::QueueCloseRequest(main.windowHandle()));
+        g_bOffline = 0;
+        const size_t sent = Received().size();
+        uint32_t before = clock.tickMs();
+        dev->m_bResponseFlag = 0;
+        EXPECT_EQ(dev->SendCommand(message, n, &dev->m_bResponseFlag), uint32_t(VX_TIMEOUT));
+        EXPECT_LT(clock.tickMs() - before, 10u) << "the wait went on after the user's close";
+        EXPECT_EQ(g_bOffline, 1u);
+        EXPECT_EQ(dev->m_bCommandWaiting, 0u);
+        EXPECT_EQ(answered(), 0) << "the window's handler ran inside the command";
+        // The sequence's next command: sent, and its wait ends at once.
+        before = clock.tickMs();
+        dev->m_bResponseFlag = 0;
+        EXPECT_EQ(dev->SendCommand(message, n, &dev->m_bResponseFlag), uint32_t(VX_TIMEOUT));
+        EXPECT_EQ(clock.tickMs(), before);
+        ASSERT_TRUE(WaitReceived(sent + 2));
+        EXPECT_EQ(answered(), 0);
+        // The command is over: the close or the key reaches its window once.
+        ASSERT_TRUE(IdleUntil([&] { return answered() > 0; }));
+        EXPECT_EQ(main.closes, row.escapeInDialog ? 0 : 1);
+        EXPECT_EQ(dialog.ends, row.escapeInDialog ? 1 : 0);
+        // The late answers set the flag no one waits for, and nothing else.
+        sim->advance(5000);
+        EXPECT_TRUE(PumpUntil([&] { return dev->m_bResponseFlag == 1; }));
+        EXPECT_EQ(dev->m_bCommandWaiting, 0u);
+        EXPECT_EQ(answered(), 1);
+        // A new command waits out its time.
+        before = clock.tickMs();
+        dev->m_bResponseFlag = 0;
+        EXPECT_EQ(dev->SendCommand(message, n, &dev->m_bResponseFlag), uint32_t(VX_TIMEOUT));
+        EXPECT_EQ(clock.tickMs() - before, 2000u);
+        sim->advance(5000);
+        EXPECT_TRUE(PumpUntil([&] { return dev->m_bResponseFlag == 1; }));
+    }
+    platform::Clock::Install(nullptr);
+    g_bOffline = 0;
 }

@@ -6,11 +6,13 @@
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsScript.h"
+#include "device/VXKorvane.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/BuffComment.h"
+#include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -19,6 +21,7 @@
 #include "signals/ui/SignalView.h"
 
 #include "FileSizeLimit.h"
+#include "PumpUntil.h"
 #include "QueuedKeyPress.h"
 #include "TestMain.h"
 
@@ -805,6 +808,33 @@ TEST_F(CloseTest, AnUnsavedConfigurationAsksAfterTheWait)
     EXPECT_EQ(testing_support::Messages().Texts(),
               QStringList{QStringLiteral("Do you want to save these changes to configuration file?")});
     EXPECT_FALSE(CloseTimerRuns()) << "Cancel keeps the program open";
+    EXPECT_TRUE(frame->isVisible());
+}
+
+// The same close during a wait for the device's answer, which the user may end: the wait ends at once, with no
+// answer (the clock moves one millisecond per pass, so a wait that went on would run out its time), and the
+// question is asked once after it; Cancel keeps the program open.
+TEST_F(CloseTest, ACloseDuringADeviceWaitEndsItAndAsksOnceAfterIt)
+{
+    MakeUnsaved();
+    CVXKorvane device;
+    platform::FakeClock clock(1000);
+    platform::Clock::Install(&clock);
+    ASSERT_TRUE(testing_support::QueueCloseRequest(frame->windowHandle()));
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(AnswerCancel);
+    uint32_t flag = 0;
+    EXPECT_EQ(device.WaitForFlag(&flag, 2000), 0u);
+    EXPECT_EQ(clock.tickMs(), 1000u);
+    platform::Clock::Install(nullptr);
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << "the question was asked inside the wait";
+    EXPECT_TRUE(testing_support::PumpUntil([] { return testing_support::Messages().Count() > 0; },
+                                           "the close question after the wait"));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("Do you want to save these changes to configuration file?")});
+    EXPECT_FALSE(CloseTimerRuns());
     EXPECT_TRUE(frame->isVisible());
 }
 

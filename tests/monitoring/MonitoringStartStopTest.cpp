@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -1153,6 +1154,61 @@ TEST_F(StartStopTest, SaveConfigurationByTheToolbarAnswersRightAfterTheFirstStop
 TEST_F(StartStopTest, SaveConfigurationByAltFReturnAnswersRightAfterTheFirstStop)
 {
     SaveRightAfterTheFirstStop(*this, true);
+}
+
+} // namespace
+
+namespace {
+
+// Monitoring Start against a device that never answers the configuration request (a wait of up to 2,000 s): the
+// user closes the main window by its title bar meanwhile. The start ends at once with its connection failure told
+// once, the program is offline, and then the close is answered (with nothing unsaved: the close timer), once, and
+// not inside the start. The clock moves one millisecond per pass of a wait, so a wait that the close did not end
+// would run out its whole time.
+TEST_F(StartStopTest, AUserCloseDuringTheStartsConfigurationWaitIsAnsweredAtOnce)
+{
+    CMainFrame frame;
+    frame.show();
+    ASSERT_NE(frame.windowHandle(), nullptr);
+    TheApp().m_bConfigSaved = 1;
+    TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+    StartDeviceFor({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::NoResponse;
+    f.code = kor::CMD_CONFIGURATION;
+    sim->inject(f);
+    platform::FakeClock passes(1000);
+    platform::Clock::Install(&passes);
+    // Once logged in, the program waits for the configuration: the user closes the window then.
+    bool queued = false;
+    bool closedInside = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        closedInside = closedInside || TimerHost::Main().IsTimerActive(TIMER_CLOSE_FRAME);
+        if (!queued && dev->m_bLoggedIn == 1)
+            queued = testing_support::QueueCloseRequest(frame.windowHandle());
+    });
+    watch.start(0);
+    Messages().Clear();
+    RunMonitoringStart();
+    watch.stop();
+    const uint32_t took = passes.tickMs() - 1000;
+    platform::Clock::Install(&clock);
+    ASSERT_TRUE(queued) << "the login was not answered";
+    EXPECT_LT(took, 2000u) << "the start waited on after the close";
+    EXPECT_FALSE(closedInside);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_CLOSE_FRAME)) << "the close ran inside the start";
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bMonitoringStarted, 0u);
+    ASSERT_EQ(Messages().Count(), 1) << Messages().Texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(Messages().LastText().startsWith(QStringLiteral("Connection to hardware failed.")));
+    EXPECT_EQ(CountInfo("Logged Out " + g_strStopTime.toStdString()), 0);
+    EXPECT_TRUE(testing_support::PumpUntil([] { return TimerHost::Main().IsTimerActive(TIMER_CLOSE_FRAME); },
+                                           "the close after the start"));
+    for (const QString &text : Messages().Texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("save these changes"))) << "the close asked with nothing unsaved";
+    TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+    EXPECT_TRUE(frame.isVisible());
 }
 
 } // namespace

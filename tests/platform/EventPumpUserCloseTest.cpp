@@ -1,0 +1,360 @@
+// A wait the user may end: input queued through the window system during it is held for the windows shown before
+// it and handed on after it, in order; the title bar's close and Escape in a dialog end the wait at once, and every
+// such wait after them until the program is idle again. The fake clock moves one millisecond per pass, so a wait
+// that is not ended runs out its time-out and says so.
+#include "platform/Clock.h"
+#include "platform/EventPump.h"
+
+#include "PumpUntil.h"
+#include "QueuedKeyPress.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr uint32_t kCommandTimeoutMs = 2000;
+
+QStringList g_log;
+
+QString KeyName(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Escape ? QStringLiteral("Escape") : e->text();
+}
+
+class MainLike : public QWidget {
+protected:
+    void keyPressEvent(QKeyEvent *e) override { g_log << QStringLiteral("main key ") + KeyName(e); }
+    void mousePressEvent(QMouseEvent *) override { g_log << QStringLiteral("main click"); }
+    void closeEvent(QCloseEvent *e) override
+    {
+        g_log << QStringLiteral("main close");
+        e->ignore(); // stays open for the next case
+    }
+};
+
+class DialogLike : public QDialog {
+public:
+    explicit DialogLike(QWidget *parent) : QDialog(parent) {}
+    void reject() override
+    {
+        g_log << QStringLiteral("dialog ends");
+        QDialog::reject();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        g_log << QStringLiteral("dialog key ") + KeyName(e);
+        QDialog::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        g_log << QStringLiteral("dialog close");
+        QDialog::closeEvent(e);
+    }
+};
+
+class UserCloseWait : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::Install(&m_clock);
+        m_main.resize(200, 100);
+        m_main.show();
+        m_menuKey = new QAction(&m_main);
+        m_menuKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+        m_main.addAction(m_menuKey);
+        QObject::connect(m_menuKey, &QAction::triggered, [] { g_log << QStringLiteral("menu key"); });
+        m_dialog = new DialogLike(&m_main);
+        m_dialog->resize(100, 60);
+        ShowDialog();
+        Settle();
+        g_log.clear();
+    }
+    void TearDown() override
+    {
+        Settle();
+        Clock::Install(nullptr);
+        g_log.clear();
+    }
+    void ShowDialog()
+    {
+        if (!m_dialog->isVisible())
+            m_dialog->show();
+        Settle();
+    }
+    void Activate(QWidget *w)
+    {
+        QApplication::setActiveWindow(w);
+        w->windowHandle()->requestActivate();
+        Settle();
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    }
+    // A wait for the device's answer that never comes.
+    static PumpResult Wait()
+    {
+        PumpOptions o;
+        o.endOnUserClose = true;
+        return PumpUntil([] { return false; }, kCommandTimeoutMs, o);
+    }
+    // The program's event loop once the command is over: it runs until the log holds count lines (a bound of
+    // real time fails the test), then a few more passes show that nothing came twice.
+    static void IdleUntil(int count)
+    {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (g_log.size() >= count)
+                loop.quit();
+        });
+        check.start(1);
+        bool bounded = false;
+        QTimer::singleShot(testing_support::kSafetyBoundMs, &loop, [&] {
+            bounded = true;
+            loop.quit();
+        });
+        loop.exec();
+        EXPECT_FALSE(bounded) << "the held input never arrived: " << g_log.join(QStringLiteral(", ")).toStdString();
+        Settle();
+    }
+    FakeClock m_clock;
+    MainLike m_main;
+    DialogLike *m_dialog = nullptr;
+    QAction *m_menuKey = nullptr;
+};
+
+struct Input {
+    const char *what;
+    std::function<bool(QWindow *main, QWindow *dialog)> queue;
+};
+
+const Input kCloseMain{"the main window's close", [](QWindow *m, QWindow *) {
+                           return testing_support::QueueCloseRequest(m);
+                       }};
+const Input kCloseDialog{"the dialog's close", [](QWindow *, QWindow *d) {
+                             return testing_support::QueueCloseRequest(d);
+                         }};
+const Input kEscapeDialog{"Escape in the dialog", [](QWindow *, QWindow *d) {
+                              return testing_support::QueueKeyPress(d, Qt::Key_Escape, QString());
+                          }};
+const Input kEscapeMain{"Escape in the main window", [](QWindow *m, QWindow *) {
+                            return testing_support::QueueKeyPress(m, Qt::Key_Escape, QString());
+                        }};
+const Input kKeyMain{"a key in the main window", [](QWindow *m, QWindow *) {
+                         return testing_support::QueueKeyPress(m, Qt::Key_A, QStringLiteral("a"));
+                     }};
+const Input kClickMain{"a click in the main window", [](QWindow *m, QWindow *) {
+                           return testing_support::QueueMouseClick(m, QPointF(20, 20));
+                       }};
+const Input kMenuKeyMain{"the menu key in the main window", [](QWindow *m, QWindow *) {
+                             return testing_support::QueueKeyPress(m, Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+                         }};
+
+TEST_F(UserCloseWait, EachInputIsHeldAndHandedOnAfterTheWaitOnlyACloseOrADialogsEscapeEndsIt)
+{
+    const struct Case {
+        std::vector<Input> inputs;
+        PumpResult result;
+        QStringList after; // what the windows are told once the command is over, in order
+    } cases[] = {
+        {{kCloseMain}, PumpResult::Interrupted, {"main close"}},
+        {{kCloseDialog}, PumpResult::Interrupted, {"dialog close", "dialog ends"}},
+        {{kEscapeDialog}, PumpResult::Interrupted, {"dialog key Escape", "dialog ends"}},
+        {{kEscapeMain}, PumpResult::TimedOut, {"main key Escape"}},
+        {{kClickMain}, PumpResult::TimedOut, {"main click"}},
+        {{kMenuKeyMain}, PumpResult::TimedOut, {"menu key"}},
+        {{kKeyMain, kClickMain, kEscapeMain}, PumpResult::TimedOut, {"main key a", "main click", "main key Escape"}},
+        {{kKeyMain, kCloseMain, kClickMain}, PumpResult::Interrupted, {"main key a", "main close", "main click"}},
+    };
+    for (const Case &c : cases) {
+        std::string what;
+        for (const Input &i : c.inputs)
+            what += std::string(i.what) + "; ";
+        SCOPED_TRACE(what);
+        ShowDialog();
+        Activate(&m_main);
+        g_log.clear();
+        for (const Input &i : c.inputs)
+            ASSERT_TRUE(i.queue(m_main.windowHandle(), m_dialog->windowHandle()));
+        const uint32_t start = m_clock.tickMs();
+        EXPECT_EQ(Wait(), c.result);
+        if (c.result == PumpResult::Interrupted) {
+            EXPECT_EQ(m_clock.tickMs() - start, 0u) << "the wait went on after the pass that brought the close";
+        }
+        EXPECT_EQ(g_log, QStringList()) << "a window's handler ran inside the wait";
+        IdleUntil(int(c.after.size()));
+        EXPECT_EQ(g_log, c.after);
+        EXPECT_FALSE(UserCloseInForce());
+    }
+}
+
+// A sequence of commands: once the user has closed a window, the next wait ends at once; once the program has
+// been idle again a wait waits out its time (twice over, so that nothing is left in force by the first round).
+TEST_F(UserCloseWait, TheNextWaitEndsAtOnceUntilTheProgramIsIdleAgain)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        g_log.clear();
+        ASSERT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+        EXPECT_EQ(Wait(), PumpResult::Interrupted);
+        EXPECT_TRUE(UserCloseInForce());
+        const uint32_t start = m_clock.tickMs();
+        EXPECT_EQ(Wait(), PumpResult::Interrupted) << "the second command of the sequence waited";
+        EXPECT_EQ(m_clock.tickMs(), start) << "the second wait made a pass";
+        // A wait that the user cannot end is not cut short.
+        int passes = 0;
+        EXPECT_EQ(PumpUntil([&] { return ++passes > 5; }, kCommandTimeoutMs), PumpResult::Satisfied);
+        // A modal window's loop inside a pump (a box a handler shows during a command, a progress dialog's
+        // own loop) is no idle program.
+        for (const bool modalShown : {false, true}) {
+            PumpOptions progress;
+            progress.modalWindowShown = modalShown;
+            PumpUntil(
+                [&] {
+                    QEventLoop inner;
+                    QTimer::singleShot(0, &inner, &QEventLoop::quit);
+                    inner.exec();
+                    return true;
+                },
+                kCommandTimeoutMs, progress);
+            EXPECT_TRUE(UserCloseInForce()) << modalShown;
+        }
+        // An answer that is there already is taken.
+        PumpOptions o;
+        o.endOnUserClose = true;
+        EXPECT_EQ(PumpUntil([] { return true; }, kCommandTimeoutMs, o), PumpResult::Satisfied);
+        EXPECT_EQ(g_log, QStringList());
+        IdleUntil(1);
+        EXPECT_EQ(g_log, QStringList{QStringLiteral("main close")});
+        EXPECT_FALSE(UserCloseInForce());
+        const uint32_t again = m_clock.tickMs();
+        EXPECT_EQ(Wait(), PumpResult::TimedOut);
+        EXPECT_GE(m_clock.tickMs() - again, kCommandTimeoutMs);
+    }
+}
+
+// A box that the command shows after its cut wait (its time-out message): the close waits until the box has
+// gone, so the close question never comes over it; the program's own close of a window during the wait is no
+// user's close.
+TEST_F(UserCloseWait, TheCloseWaitsForABoxShownAfterTheWaitAndTheProgramsOwnCloseGoesThrough)
+{
+    ASSERT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+    EXPECT_EQ(Wait(), PumpResult::Interrupted);
+    QDialog box(&m_main);
+    box.setModal(true);
+    box.show();
+    Settle();
+    {
+        // The box's own loop idles: the close stays held.
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(g_log, QStringList()) << "the close reached its window while the box was up";
+    EXPECT_FALSE(UserCloseInForce()) << "an idle loop ends the close's hold on later waits";
+    box.hide();
+    IdleUntil(1);
+    EXPECT_EQ(g_log, QStringList{QStringLiteral("main close")});
+
+    // The program closes the dialog from a posted call during the wait: the dialog closes then, the wait goes on.
+    g_log.clear();
+    ShowDialog();
+    PostCall(m_dialog, [this] { m_dialog->close(); });
+    int passes = 0;
+    PumpOptions o;
+    o.endOnUserClose = true;
+    EXPECT_EQ(PumpUntil([&] { return ++passes > 20; }, kCommandTimeoutMs, o), PumpResult::Satisfied);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("dialog close"), QStringLiteral("dialog ends")}));
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_FALSE(UserCloseInForce());
+}
+
+// A window shown during the wait (a box a socket's handler opens) takes its own input; a close of it ends nothing.
+TEST_F(UserCloseWait, AWindowShownDuringTheWaitTakesItsOwnInput)
+{
+    std::unique_ptr<DialogLike> late;
+    int passes = 0;
+    PumpOptions o;
+    o.endOnUserClose = true;
+    const PumpResult r = PumpUntil(
+        [&] {
+            ++passes;
+            if (passes == 2) {
+                late = std::make_unique<DialogLike>(nullptr);
+                late->resize(80, 40);
+                late->show();
+                EXPECT_TRUE(testing_support::QueueKeyPress(late->windowHandle(), Qt::Key_B, QStringLiteral("b")));
+                EXPECT_TRUE(testing_support::QueueCloseRequest(late->windowHandle()));
+            }
+            return passes > 40;
+        },
+        kCommandTimeoutMs, o);
+    EXPECT_EQ(r, PumpResult::Satisfied);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("dialog key b"), QStringLiteral("dialog close"),
+                                  QStringLiteral("dialog ends")}));
+    EXPECT_FALSE(UserCloseInForce());
+}
+
+// A dialog run modally (a command started from it) closed by its title bar, and a window of no widget: each ends
+// the wait and is told of its close once after it.
+TEST_F(UserCloseWait, AModalDialogsOwnCloseAndAPlainWindowsCloseEndTheWait)
+{
+    m_dialog->hide();
+    DialogLike modal(&m_main);
+    modal.setModal(true);
+    modal.resize(80, 40);
+    modal.show();
+    Settle();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(modal.windowHandle()));
+    EXPECT_EQ(Wait(), PumpResult::Interrupted);
+    EXPECT_EQ(g_log, QStringList());
+    IdleUntil(2);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("dialog close"), QStringLiteral("dialog ends")}));
+    EXPECT_FALSE(modal.isVisible());
+
+    class PlainWindow : public QWindow {
+    public:
+        int closes = 0;
+
+    protected:
+        void closeEvent(QCloseEvent *e) override
+        {
+            ++closes;
+            g_log << QStringLiteral("plain close");
+            e->ignore();
+        }
+    } plain;
+    plain.resize(40, 40);
+    plain.show();
+    Settle();
+    g_log.clear();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(&plain));
+    EXPECT_EQ(Wait(), PumpResult::Interrupted);
+    EXPECT_EQ(plain.closes, 0);
+    IdleUntil(1);
+    EXPECT_EQ(g_log, QStringList{QStringLiteral("plain close")});
+    EXPECT_TRUE(plain.isVisible());
+}
+
+} // namespace
