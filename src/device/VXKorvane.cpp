@@ -6,6 +6,7 @@
 #include "device/KorSock.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
 
 #include <cstring>
@@ -194,6 +195,9 @@ QString CVXKorvane::WaitFailureText(uint32_t status, const QString &what, uint32
             return QStringLiteral("the device's answer to %1 could not be read %2").arg(what, unread);
         if (m_pSocket && m_pSocket->IsClosed())
             return QStringLiteral("the device closed the connection during %1").arg(what);
+        // A wait the user ended by closing a window says so: the device was not given its full time.
+        if (platform::UserCloseInForce())
+            return QStringLiteral("the wait for the answer to %1 was ended when a window was closed").arg(what);
         return QStringLiteral("the device accepted the connection but did not answer %1 within %2 s")
             .arg(what, CKorSock::SecondsText(waitMs));
     default: return QStringLiteral("%1 could not be sent").arg(what);

@@ -1202,6 +1202,11 @@ TEST_F(StartStopTest, AUserCloseDuringTheStartsConfigurationWaitIsAnsweredAtOnce
     EXPECT_EQ(g_bMonitoringStarted, 0u);
     ASSERT_EQ(Messages().Count(), 1) << Messages().Texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(Messages().LastText().startsWith(QStringLiteral("Connection to hardware failed.")));
+    // The box names the user's close as the cause, not a device that did not answer in time.
+    EXPECT_TRUE(Messages().LastText().contains(
+        QStringLiteral("the wait for the answer to the configuration request was ended when a window was closed")))
+        << Messages().LastText().toStdString();
+    EXPECT_FALSE(Messages().LastText().contains(QStringLiteral("did not answer")));
     EXPECT_EQ(CountInfo("Logged Out " + g_strStopTime.toStdString()), 0);
     EXPECT_TRUE(testing_support::PumpUntil([] { return TimerHost::Main().IsTimerActive(TIMER_CLOSE_FRAME); },
                                            "the close after the start"));
