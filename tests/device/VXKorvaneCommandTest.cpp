@@ -281,26 +281,6 @@ public:
     }
 };
 
-// The program's event loop after the command, until done() holds (a bound of real time fails the test).
-bool IdleUntil(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(1);
-    bool bounded = false;
-    QTimer::singleShot(testing_support::kSafetyBoundMs, &loop, [&] {
-        bounded = true;
-        loop.quit();
-    });
-    loop.exec();
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-    return !bounded;
-}
 
 } // namespace
 
@@ -362,7 +342,7 @@ TEST_F(LinkTest, AUserCloseDuringACommandEndsItsWaitAndTheSequencesNextWait)
         ASSERT_TRUE(WaitReceived(sent + 2));
         EXPECT_EQ(answered(), 0);
         // The command is over: the close or the key reaches its window once.
-        ASSERT_TRUE(IdleUntil([&] { return answered() > 0; }));
+        ASSERT_TRUE(testing_support::IdleLoopUntil([&] { return answered() > 0; }));
         EXPECT_EQ(main.closes, row.escapeInDialog ? 0 : 1);
         EXPECT_EQ(dialog.ends, row.escapeInDialog ? 1 : 0);
         // The late answers set the flag no one waits for, and nothing else.

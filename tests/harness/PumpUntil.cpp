@@ -1,6 +1,8 @@
 #include "PumpUntil.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,26 @@ bool PumpUntil(const std::function<bool()> &pred, const char *what, std::source_
         // The simulator and the kernel run on other threads: let them.
         QThread::usleep(100);
     }
+}
+
+bool IdleLoopUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(1);
+    bool bounded = false;
+    QTimer::singleShot(kSafetyBoundMs, &loop, [&] {
+        bounded = true;
+        loop.quit();
+    });
+    loop.exec();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+    return !bounded;
 }
 
 StuckWaitWatch::StuckWaitWatch(const char *clockName, int boundMs) : m_clockName(clockName), m_boundMs(boundMs) {}

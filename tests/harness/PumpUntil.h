@@ -19,6 +19,11 @@ constexpr int kSafetyBoundMs = 60000;
 bool PumpUntil(const std::function<bool()> &pred, const char *what = "the condition of the test",
                std::source_location where = std::source_location::current());
 
+// Runs an event loop that waits for events, as the program's own loop does once a command is over (so the event
+// dispatcher's aboutToBlock comes), until done() holds, then a few more passes show that nothing came twice; false
+// when the bound of real time was reached first.
+bool IdleLoopUntil(const std::function<bool()> &done);
+
 // Watches the real time a fake clock spends in waits that only an event may end (time stands still while the
 // program waits for an answer). Once a stretch without progress passes the bound, the running test fails (once,
 // naming the clock and its situation) and Expired() stays true, so that the clock lets the wait run out and the

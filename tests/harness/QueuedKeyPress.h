@@ -34,7 +34,7 @@ inline bool QueueClick(QWindow *window, const QPointF &local)
         dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface16handleMouseEventINS_20AsynchronousDeliveryEEEbP7QWindowRK7"
                             "QPointFS6_6QFlagsIN2Qt11MouseButtonEES9_N6QEvent4TypeES7_INS8_16KeyboardModifierEENS8_"
                             "16MouseEventSourceE"));
-    if (handler == nullptr)
+    if (handler == nullptr || window == nullptr)
         return false;
     const QPointF global = window->mapToGlobal(local);
     handler(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
@@ -53,25 +53,6 @@ inline bool QueueCloseRequest(QWindow *window)
     if (handler == nullptr)
         return false;
     handler(window);
-    return true;
-}
-
-// A left click at pos in a window (its press and its release), queued as a key press is.
-inline bool QueueMouseClick(QWindow *window, const QPointF &pos)
-{
-    using Handler = bool (*)(QWindow *, const QPointF &, const QPointF &, Qt::MouseButtons, Qt::MouseButton,
-                             QEvent::Type, Qt::KeyboardModifiers, Qt::MouseEventSource);
-    static const auto handler = reinterpret_cast<Handler>(
-        dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface16handleMouseEventINS_20AsynchronousDeliveryEEEbP7QWindowRK7"
-                            "QPointFS6_6QFlagsIN2Qt11MouseButtonEES9_N6QEvent4TypeES7_INS8_16KeyboardModifierEENS8_"
-                            "16MouseEventSourceE"));
-    if (handler == nullptr || window == nullptr)
-        return false;
-    const QPointF global = window->mapToGlobal(pos);
-    handler(window, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
-            Qt::MouseEventNotSynthesized);
-    handler(window, pos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
-            Qt::MouseEventNotSynthesized);
     return true;
 }
 

@@ -122,20 +122,8 @@ protected:
     // real time fails the test), then a few more passes show that nothing came twice.
     static void IdleUntil(int count)
     {
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (g_log.size() >= count)
-                loop.quit();
-        });
-        check.start(1);
-        bool bounded = false;
-        QTimer::singleShot(testing_support::kSafetyBoundMs, &loop, [&] {
-            bounded = true;
-            loop.quit();
-        });
-        loop.exec();
-        EXPECT_FALSE(bounded) << "the held input never arrived: " << g_log.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(testing_support::IdleLoopUntil([count] { return g_log.size() >= count; }))
+            << "the held input never arrived: " << g_log.join(QStringLiteral(", ")).toStdString();
         Settle();
     }
     FakeClock m_clock;
@@ -165,7 +153,7 @@ const Input kKeyMain{"a key in the main window", [](QWindow *m, QWindow *) {
                          return testing_support::QueueKeyPress(m, Qt::Key_A, QStringLiteral("a"));
                      }};
 const Input kClickMain{"a click in the main window", [](QWindow *m, QWindow *) {
-                           return testing_support::QueueMouseClick(m, QPointF(20, 20));
+                           return testing_support::QueueClick(m, QPointF(20, 20));
                        }};
 const Input kMenuKeyMain{"the menu key in the main window", [](QWindow *m, QWindow *) {
                              return testing_support::QueueKeyPress(m, Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
