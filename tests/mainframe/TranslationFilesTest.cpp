@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,50 @@ TEST(TranslationFiles, EveryTextIsTranslated)
         }
         EXPECT_FALSE(xml.hasError()) << name;
         EXPECT_GT(messages, 150) << name;
+    }
+}
+
+// A window open during a language switch finds the English of each text it shows from that text: two texts of one
+// window class with one translation could not be told apart, so a switch back could show the other one (another
+// mnemonic, another word). The string table is left out: its look-alike entries (the same words in another case or
+// order, kept as the stored texts have them) are asked by number, and their shared translation is right for each.
+TEST(TranslationFiles, TwoTextsOfOneWindowClassNeverShareATranslation)
+{
+    for (const char *name : {"tavorlin_de.ts", "tavorlin_ja.ts"}) {
+        QFile f(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../src/resources/translations/") + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        QXmlStreamReader xml(&f);
+        QString context, source;
+        std::map<QString, QStringList> sourcesOf; // "context\ntranslation" -> its sources
+        int read = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                ++read;
+                if (context == QLatin1String("ResString") || text.isEmpty())
+                    continue;
+                // Sources that differ only in blanks at their end show alike.
+                QString shown = source;
+                while (shown.endsWith(QLatin1Char(' ')))
+                    shown.chop(1);
+                QStringList &list = sourcesOf[context + QLatin1Char('\n') + text];
+                if (!list.contains(shown))
+                    list << shown;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << name;
+        EXPECT_GT(read, 150) << name;
+        for (const auto &[key, sources] : sourcesOf)
+            EXPECT_EQ(sources.size(), 1) << name << ": " << key.section(QLatin1Char('\n'), 0, 0).toStdString() << " \""
+                                         << key.section(QLatin1Char('\n'), 1).toStdString() << "\" translates "
+                                         << sources.join(QStringLiteral(" | ")).toStdString();
     }
 }
 

@@ -5977,7 +5977,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         </message>
         <message>
             <source>Don't Care</source>
-            <translation>Beliebig</translation>
+            <translation>Egal</translation>
         </message>
         <message>
             <source>Color Reference</source>
@@ -6481,7 +6481,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         </message>
         <message>
             <source>Don't Care</source>
-            <translation>Beliebig</translation>
+            <translation>Egal</translation>
         </message>
         <message>
             <source>Color Reference</source>
@@ -9457,7 +9457,7 @@ Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
         <message>
             <source>Don&apos;t Care</source>
-            <translation>Beliebig</translation>
+            <translation>Egal</translation>
         </message>
         <message>
             <source>Find Frame</source>
@@ -9556,11 +9556,11 @@ Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
         <message>
             <source>Sub-&amp;Function</source>
-            <translation>&amp;Unterfunktion</translation>
+            <translation>Unter&amp;funktion</translation>
         </message>
         <message>
             <source>&amp;Sub-Function</source>
-            <translation>&amp;Unterfunktion</translation>
+            <translation>&amp;Subfunktion</translation>
         </message>
         <message>
             <source>&amp;High Byte</source>

@@ -4392,7 +4392,7 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
         <message>
             <source>Extended_ID Desc</source>
-            <translation>拡張IDの説明</translation>
+            <translation>拡張ID説明</translation>
         </message>
         <message>
             <source>Functional ID</source>
@@ -6001,7 +6001,7 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
         <message>
             <source>Don't Care</source>
-            <translation>任意</translation>
+            <translation>不問</translation>
         </message>
         <message>
             <source>Color Reference</source>
@@ -6505,7 +6505,7 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
         <message>
             <source>Don't Care</source>
-            <translation>任意</translation>
+            <translation>不問</translation>
         </message>
         <message>
             <source>Color Reference</source>
@@ -9480,7 +9480,7 @@ Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.
         </message>
         <message>
             <source>Don&apos;t Care</source>
-            <translation>任意</translation>
+            <translation>不問</translation>
         </message>
         <message>
             <source>Find Frame</source>
