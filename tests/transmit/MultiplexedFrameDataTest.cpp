@@ -133,6 +133,36 @@ TEST(MultiplexedFrameData, TheEditorsPageGoesIntoTheMultiplexorsBitsAndReadsBack
     EXPECT_EQ(tft::RowDataFromEditor("5AC3", true, "CAN - STD", "10", MuxPlace{12, 4, 0}), "5A C3");
     EXPECT_EQ(tft::RowDataFromEditor("5AC3", true, "CAN - STD", "x", MuxPlace{12, 4, 0}), "5A C3");
     EXPECT_EQ(tft::RowDataFromEditor("5A", true, "CAN - STD", "5", MuxPlace{12, 4, 0}), "5A");
+    // The page is read whole as a hex number and written only when the multiplexor's bits hold it: nothing is cut
+    // to its low bits, nothing negative wraps.
+    const struct {
+        const char *page;
+        MuxPlace place;
+        const char *row;
+    } texts[] = {
+        {"12abc", {0, 32, 0}, "BC 2A 01 00 A5 69 0F F0"},   // hex digits all taken
+        {"12abc", {12, 4, 0}, "5A C3 96 3C A5 69 0F F0"},   // too wide for four bits
+        {"12abz", {0, 32, 0}, "5A C3 96 3C A5 69 0F F0"},   // a letter that is no hex digit
+        {"0x10", {8, 8, 0}, "5A 10 96 3C A5 69 0F F0"},     // the hex prefix names the same number
+        {"-1", {0, 32, 0}, "5A C3 96 3C A5 69 0F F0"},      // no negative page
+        {"-1", {12, 4, 0}, "5A C3 96 3C A5 69 0F F0"},
+        {"10", {12, 4, 0}, "5A C3 96 3C A5 69 0F F0"},      // four bits' maximum + 1
+        {"F", {12, 4, 0}, "5A F3 96 3C A5 69 0F F0"},       // four bits' maximum
+        {"100", {8, 8, 0}, "5A C3 96 3C A5 69 0F F0"},      // a byte's maximum + 1
+        {"100000000", {0, 32, 0}, "5A C3 96 3C A5 69 0F F0"}, // 32 bits' maximum + 1
+        {"100000005", {12, 4, 0}, "5A C3 96 3C A5 69 0F F0"}, // 4294967296 + 5 is not page 5
+        {"100000005", {0, 32, 0}, "5A C3 96 3C A5 69 0F F0"},
+        {"FFFFFFFF", {0, 32, 0}, "FF FF FF FF A5 69 0F F0"},
+        {" 7 ", {12, 4, 0}, "5A 73 96 3C A5 69 0F F0"},
+        {"", {12, 4, 0}, "5A C3 96 3C A5 69 0F F0"},
+    };
+    for (const auto &t : texts) {
+        SCOPED_TRACE(std::string(t.page) + " into " + std::to_string(t.place.nStartBit) + "|" +
+                     std::to_string(t.place.nLength));
+        EXPECT_EQ(tft::RowDataFromEditor(QStringLiteral("5AC3963CA5690FF0"), true, "CAN - STD",
+                                         QString::fromLatin1(t.page), t.place),
+                  QString::fromLatin1(t.row));
+    }
     // Data that does not reach the place reads as page 0.
     EXPECT_EQ(tft::EmbeddedIdInData("CAN - STD", "5A", MuxPlace{12, 4, 0}).nValue, 0);
     EXPECT_EQ(tft::EmbeddedIdInData("CAN - STD", "5A", MuxPlace{12, 4, 0}).strText, "00");
