@@ -22,6 +22,7 @@
 
 #include "FileSizeLimit.h"
 #include "PumpUntil.h"
+#include "FileMenuKeys.h"
 #include "QueuedKeyPress.h"
 #include "TestMain.h"
 
@@ -880,21 +881,8 @@ TEST_F(CloseTest, SaveConfigurationAnswersRightAfterTheFirstStop)
         m_chooser.ClearRequests();
         m_chooser.AnswerAlways(QString()); // the dialog is cancelled: nothing is written
         if (k.byMenu) {
-            // Alt+F opens the File menu with its first item current; Return chooses it.
-            frame->activateWindow();
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(testing_support::QueueKeyPress(frame->windowHandle(), Qt::Key_F, QStringLiteral("f"),
-                                                       Qt::AltModifier));
-            for (int i = 0; i < 5 && !file->isVisible(); ++i)
-                QCoreApplication::processEvents();
-            ASSERT_TRUE(file->isVisible()) << "Alt+F opened no File menu";
-            EXPECT_EQ(file->activeAction(), save);
-            ASSERT_NE(file->windowHandle(), nullptr);
-            ASSERT_TRUE(testing_support::QueueKeyPress(file->windowHandle(), Qt::Key_Return, QStringLiteral("\r")));
-            for (int i = 0; i < 5 && m_chooser.Asked() == 0; ++i)
-                QCoreApplication::processEvents();
-            EXPECT_FALSE(file->isVisible()) << "the chosen item closes its menu";
-            file->hide();
+            testing_support::ChooseFirstFileItemByKeys(frame, file, save, [this] { return m_chooser.Asked() != 0; });
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
         } else {
             save->trigger();
         }

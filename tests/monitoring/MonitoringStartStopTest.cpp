@@ -3,6 +3,7 @@
 #include "MonitoringTestSupport.h"
 
 #include "MainToolBar.h"
+#include "FileMenuKeys.h"
 #include "QueuedKeyPress.h"
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
@@ -1123,19 +1124,8 @@ void SaveRightAfterTheFirstStop(StartStopTest &t, bool byMenu)
         EXPECT_EQ(g_bOffline, 1u);
         EXPECT_TRUE(save->isEnabled()) << "the Stop left Save Configuration disabled";
         if (byMenu) {
-            frame.activateWindow();
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(testing_support::QueueKeyPress(frame.windowHandle(), Qt::Key_F, QStringLiteral("f"),
-                                                       Qt::AltModifier));
-            for (int i = 0; i < 5 && !file->isVisible(); ++i)
-                QCoreApplication::processEvents();
-            ASSERT_TRUE(file->isVisible()) << "Alt+F opened no File menu";
-            EXPECT_EQ(file->activeAction(), save);
-            ASSERT_NE(file->windowHandle(), nullptr);
-            ASSERT_TRUE(testing_support::QueueKeyPress(file->windowHandle(), Qt::Key_Return, QStringLiteral("\r")));
-            for (int i = 0; i < 5 && chooser.Asked() == 0; ++i)
-                QCoreApplication::processEvents();
-            file->hide();
+            testing_support::ChooseFirstFileItemByKeys(&frame, file, save, [&] { return chooser.Asked() != 0; });
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
         } else {
             save->trigger();
         }
