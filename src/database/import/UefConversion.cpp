@@ -433,19 +433,18 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                     m_astrFunctionalIds << QString::asprintf("%x", msg.ulCanId);
                     m_astrFunctionalIdNames << msg.szShortName;
                     functionalMessages.push_back(&msg);
-                    for (const SignalPosInfo &pos : msg.aSignalPos)
+                    const auto leaveOut = [&](const SignalPosInfo &pos) {
                         LeavePositionOut(*this, signalList, signalIndex, pos, msg.ulCanId,
                                          msg.szName.left(259) + QStringLiteral(" signal %1 at bit %2")
                                                                     .arg(pos.ulSignalId)
                                                                     .arg(pos.lStartBitPos),
                                          QStringLiteral("a functional request holds no signals"));
+                    };
+                    for (const SignalPosInfo &pos : msg.aSignalPos)
+                        leaveOut(pos);
                     for (const EmbeddedIdInfo &e : msg.aEmbeddedIds)
                         for (const SignalPosInfo &pos : e.aSignalPos)
-                            LeavePositionOut(*this, signalList, signalIndex, pos, msg.ulCanId,
-                                             msg.szName.left(259) + QStringLiteral(" signal %1 at bit %2")
-                                                                        .arg(pos.ulSignalId)
-                                                                        .arg(pos.lStartBitPos),
-                                             QStringLiteral("a functional request holds no signals"));
+                            leaveOut(pos);
                     continue;
                 }
                 checkpoint();
