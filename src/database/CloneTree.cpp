@@ -1,7 +1,6 @@
 #include "database/CloneTree.h"
 
 #include "database/DbMgr.h"
-#include "database/MultiplexorPlaces.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -377,6 +376,7 @@ std::unique_ptr<DbFrameNode> LoadCloneSource(int slot, const QString &name, int 
         f->Comment = frames.m_Comment;
         const int32_t ownMap = frames.m_PrmMapID;
         frames.Close();
+        f->carried = ReadFrameKeyedRows(db.m_apCmdIdGen[slot]->m_strDSN, {uint32_t(f->MsgId), code});
         Loader load(slot);
         if (f->EmbeddedIDFlag) {
             std::vector<int32_t> maps;
@@ -387,10 +387,6 @@ std::unique_ptr<DbFrameNode> LoadCloneSource(int slot, const QString &name, int 
                 maps.push_back(embedded.m_PrmMapId);
             }
             embedded.Close();
-            for (const MuxPlaceRow &r : ReadMuxPlaceRows(db.m_apCmdIdGen[slot]->m_strDSN)) {
-                if (r.nMsgId == f->MsgId && r.nProtocolId == code)
-                    f->muxPlace = r.place;
-            }
             for (size_t k = 0; k < maps.size(); ++k)
                 f->embedded[k].parameters = load.Map(maps[k]);
         } else {
@@ -451,9 +447,11 @@ Refusal WriteClone(int slot, const DbFrameNode &frame)
         frames.m_PrmMapID = ownMap;
         frames.m_DataCount = frame.DataCount;
         frames.Insert();
+        // The new frame's key holds only what the copy brings: rows no frame owns (left by an older program) go.
+        const FrameKey key{uint32_t(frame.MsgId), frame.ProtocolId};
+        DeleteFrameKeyedRows(db.m_apCmdIdGen[slot]->m_strDSN, key);
+        WriteFrameKeyedRows(db.m_apCmdIdGen[slot]->m_strDSN, key, frame.carried);
         if (frame.EmbeddedIDFlag) {
-            if (!frame.muxPlace.IsFirstByte())
-                WriteMuxPlaceRow(db.m_apCmdIdGen[slot]->m_strDSN, {frame.MsgId, frame.ProtocolId, frame.muxPlace});
             for (const DbEmbIdNode &e : frame.embedded) {
                 const int32_t map = write.NewMap();
                 CEmbIdGen &embedded = *db.m_apEmbIdGen[slot];

@@ -3,8 +3,8 @@
 // frame under the keys the database assigns: its header row, its embedded identifiers, and per parameter map the
 // parameters with their placements and data-type rows (scaled and float details with their unit texts, delimiter
 // rows, interpretation lists, bit entries). Every value is kept as stored.
-#include "app/MultiplexorPlace.h"
 #include "database/FrameEditorRules.h"
+#include "database/FrameKeyedTables.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,7 +61,7 @@ struct DbFrameNode {
     int32_t ProtocolId = 0, DataCount = 0, RepetationRate = 0;
     std::vector<DbEmbIdNode> embedded; // when EmbeddedIDFlag is set
     std::vector<DbParamNode> parameters; // of the frame's own map otherwise
-    MuxPlace muxPlace;                  // where the embedded identifiers are carried (a clone keeps it)
+    FrameKeyedRows carried;              // the frame's rows of the tables that a copy takes as they are
 };
 
 // The frame of the name and protocol (only that protocol's rows); null when none is stored. A parameter that

@@ -1,6 +1,7 @@
 #include "database/FrameStore.h"
 
 #include "database/DbMgr.h"
+#include "database/FrameKeyedTables.h"
 
 #include <functional>
 
@@ -232,11 +233,9 @@ bool DeleteFrame(int slot, const QString &name, uint32_t msgId, int code)
                     delimiters.Delete();
             }
         }
-        if (frame.prmMapId == 0 && !maps.isEmpty()) {
-            Query(embedded, kById, {qlonglong(frame.msgId), code});
-            for (; !embedded.IsEOF(); embedded.MoveNext())
-                embedded.Delete();
-        }
+        // Every row kept under the frame's key goes with it: left behind, it would be taken by the next frame
+        // stored under that key.
+        DeleteFrameKeyedRows(frames.m_strDSN, {frame.msgId, code});
         // The frame row itself, looked up again by all three keys.
         Query(frames, QStringLiteral("[MsgName] = ? AND [MsgId] = ? AND [ProtocolId] = ?"),
               {name, qlonglong(msgId), code});
@@ -298,6 +297,8 @@ InsertOutcome InsertFrame(int slot, StoredFrame frame, bool usesEmbedded, bool d
                                     true);
         if (out.refusal)
             return out;
+        // Rows under the new key that no frame owns (left by an older program) would become this frame's.
+        DeleteFrameKeyedRows(frames.m_strDSN, {frame.msgId, frame.protocolId});
         CParamMapGen &maps = *db.m_apParamMapGen[slot];
         Query(maps, QStringLiteral("0 = 1"), {});
         maps.m_PrmMapId = 0;
@@ -343,14 +344,17 @@ UpdateOutcome UpdateFrame(int slot, const FrameUpdate &u)
             Query(frames, kByName + QStringLiteral(" AND [MsgId] = ?"), {u.loadedName, u.code, qlonglong(u.origId)});
             if (frames.IsEOF())
                 throw CFrameGone();
+            // Rows under the new key that no frame owns (left by an older program) would become this frame's.
+            DeleteFrameKeyedRows(frames.m_strDSN, {u.newId, u.code});
             if (!frames.m_EmbeddedIDFlag) {
                 frames.Edit();
                 frames.m_MsgId = int32_t(u.newId);
                 frames.Update();
+                MoveFrameKeyedRows(frames.m_strDSN, {u.origId, u.code}, {u.newId, u.code});
                 UpdateFrameRow(slot, u, u.newId);
             } else {
-                // A new row under the new identifier that keeps every column the dialog does not edit, the
-                // EmbeddedId rows moved to it, then the old row deleted.
+                // A new row under the new identifier that keeps every column the dialog does not edit, the rows
+                // kept under the frame's key moved to it, then the old row deleted.
                 StoredFrame moved = RowOf(frames);
                 moved.msgId = u.newId;
                 moved.name = u.name;
@@ -361,13 +365,7 @@ UpdateOutcome UpdateFrame(int slot, const FrameUpdate &u)
                 Query(frames, QStringLiteral("0 = 1"), {});
                 WriteRow(frames, moved);
                 frames.Insert();
-                CEmbIdGen &embedded = *db.m_apEmbIdGen[slot];
-                Query(embedded, kById, {qlonglong(u.origId), u.code});
-                for (; !embedded.IsEOF(); embedded.MoveNext()) {
-                    embedded.Edit();
-                    embedded.m_MsgId = int32_t(u.newId);
-                    embedded.Update();
-                }
+                MoveFrameKeyedRows(frames.m_strDSN, {u.origId, u.code}, {u.newId, u.code});
                 Query(frames, kByName + QStringLiteral(" AND [MsgId] = ?"),
                       {u.loadedName, u.code, qlonglong(u.origId)});
                 if (frames.IsEOF())

@@ -4,6 +4,13 @@
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "database/convert/StoredNumbers.h"
+#include "platform/MessageService.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,16 +54,83 @@ bool MuxPlaceFromColumns(int64_t startBit, int64_t length, int64_t motorola, Mux
     return true;
 }
 
-std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut)
+namespace {
+
+const QStringList &PlaceColumns()
+{
+    static const QStringList columns = {QStringLiteral("MsgId"), QStringLiteral("ProtocolId"),
+                                        QStringLiteral("StartBit"), QStringLiteral("LengthInBits"),
+                                        QStringLiteral("ByteOrder")};
+    return columns;
+}
+
+struct StoredFrameOfPlace {
+    bool bEmbedded = false;
+    int64_t nDataCount = -1; // -1: not stored as a number
+};
+
+// The frames of the frame table by identifier and protocol (none when it is no plain table with those columns).
+QHash<QPair<int32_t, int32_t>, StoredFrameOfPlace> FramesOf(const QString &dataSource, const CTableKinds &kinds)
+{
+    QHash<QPair<int32_t, int32_t>, StoredFrameOfPlace> frames;
+    const QStringList columns = {QStringLiteral("MsgId"), QStringLiteral("ProtocolId"),
+                                 QStringLiteral("EmbeddedIDFlag"), QStringLiteral("DataCount")};
+    if (!kinds.FirstMissing({{QStringLiteral("CommandId"), columns}}).isEmpty())
+        return frames;
+    CTableQuery query(dataSource, QStringLiteral("CommandId"), columns);
+    query.ReadAll();
+    for (const QVariantList &r : query.m_aRows) {
+        CStoredRow stored(r, columns);
+        const int32_t id = stored.Int32In(0, 0, kMuxMaxMsgId);
+        const int32_t protocol = stored.Int32In(1, kMuxMinProtocol, kMuxMaxProtocol);
+        if (!stored.Whole())
+            continue;
+        StoredFrameOfPlace f;
+        f.bEmbedded = stored.Flag(2) != 0;
+        int64_t count = 0;
+        if (!r[3].isNull() && ReadStoredInteger(r[3], 0, 0xFFFF, &count))
+            f.nDataCount = count;
+        frames.insert({id, protocol}, f);
+    }
+    return frames;
+}
+
+QString FrameText(const MuxPlaceRow &row)
+{
+    return QStringLiteral("Multiplexor MsgId %1 ProtocolId %2").arg(row.nMsgId).arg(row.nProtocolId);
+}
+
+} // namespace
+
+std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut,
+                                          QStringList *notPlaced)
 {
     std::vector<MuxPlaceRow> rows;
-    if (!CTableKinds(dataSource).IsPlain(kTable))
+    const CTableKinds kinds(dataSource);
+    if (!kinds.Has(kTable))
         return rows;
-    const QStringList columns = {QStringLiteral("MsgId"), QStringLiteral("ProtocolId"), QStringLiteral("StartBit"),
-                                 QStringLiteral("LengthInBits"), QStringLiteral("ByteOrder")};
+    const QStringList &columns = PlaceColumns();
+    const auto frames = FramesOf(dataSource, kinds);
+    if (!kinds.FirstMissing({{kTable, columns}}).isEmpty()) {
+        // A view or a table of other columns is not read (a view may make rows without end): which frame it
+        // places is not known, so no frame with pages has a place that can be told.
+        std::vector<QPair<int32_t, int32_t>> keys;
+        for (auto it = frames.begin(); it != frames.end(); ++it)
+            if (it.value().bEmbedded)
+                keys.push_back(it.key());
+        std::sort(keys.begin(), keys.end());
+        for (const auto &k : keys)
+            rows.push_back({k.first, k.second, kMuxNotPlaced});
+        if (notPlaced != nullptr)
+            *notPlaced << QStringLiteral("Multiplexor (no table of the columns %1): no frame's page is read")
+                              .arg(columns.join(QStringLiteral(", ")));
+        return rows;
+    }
     CTableQuery query(dataSource, kTable, columns);
     query.ReadAll();
     rows.reserve(query.m_aRows.size());
+    QHash<QPair<int32_t, int32_t>, size_t> at;
+    QSet<QPair<int32_t, int32_t>> twice;
     for (const QVariantList &r : query.m_aRows) {
         // The row's frame is found by its identifier and protocol: a number beyond either (one wider than 32 bits
         // among them) would be cut onto another frame's, whose pages would then be read from foreign bits. Such a
@@ -76,13 +150,56 @@ std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsL
         const int32_t length = stored.Int32In(3, 1, 32);
         const int32_t order = stored.Int32In(4, 0, 1);
         if (!stored.Whole() || !MuxPlaceFromColumns(start, length, order, &row.place)) {
-            row.place = MuxPlace{0, 0xFF, 0};
+            row.place = kMuxNotPlaced;
             if (leftOut != nullptr)
                 leftOut->Add(kTable, stored);
         }
+        const QPair<int32_t, int32_t> key{row.nMsgId, row.nProtocolId};
+        // Two rows for one frame: every reader would have to choose one, and none can tell which is meant.
+        if (at.contains(key)) {
+            if (!twice.contains(key)) {
+                twice.insert(key);
+                rows[at.value(key)].place = kMuxNotPlaced;
+                if (notPlaced != nullptr)
+                    *notPlaced << FrameText(row) + QStringLiteral(" (two rows for one frame)");
+            }
+            continue;
+        }
+        // A place past the frame's data bytes: no frame of that length ever holds it.
+        const auto frame = frames.constFind(key);
+        if (row.place.nLength <= 32 && frame != frames.constEnd() && frame->nDataCount >= 0) {
+            static const uint8_t zeros[64] = {};
+            uint32_t value = 0;
+            if (frame->nDataCount > 64 ||
+                !MuxPlaceValue(row.place, zeros, uint32_t(frame->nDataCount), &value)) {
+                if (notPlaced != nullptr)
+                    *notPlaced << FrameText(row) + QStringLiteral(" (its place %1|%2 lies past the frame's %3 data "
+                                                                  "bytes)")
+                                                       .arg(row.place.nStartBit)
+                                                       .arg(row.place.nLength)
+                                                       .arg(frame->nDataCount);
+                row.place = kMuxNotPlaced;
+            }
+        }
+        at.insert(key, rows.size());
         rows.push_back(row);
     }
     return rows;
+}
+
+void ReportMuxNotPlaced(const QString &sourcePath, const QStringList &notPlaced)
+{
+    if (notPlaced.isEmpty())
+        return;
+    QStringList shown = notPlaced.mid(0, 10);
+    if (notPlaced.size() > 10)
+        shown << QStringLiteral("...");
+    platform::MessageService::Show(
+        QCoreApplication::translate("MultiplexorPlaces",
+                                    "The pages of these frames of %1 are shown as not placed: where the frame "
+                                    "carries its page cannot be told: %2")
+            .arg(sourcePath, shown.join(QStringLiteral(", "))),
+        platform::MsgOk | platform::MsgIconWarning);
 }
 
 void WriteMuxPlaceRow(const QString &dataSource, const MuxPlaceRow &row)

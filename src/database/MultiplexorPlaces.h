@@ -22,12 +22,22 @@ struct MuxPlaceRow {
     MuxPlace place;
 };
 
-// The rows of the data source's table; none when the database has no plain table of that name. A row whose
-// identifier or protocol is no whole number of its range (0 to 0x1FFFFFFF, 1 to 8) is not given; with leftOut it is
-// added there ("Multiplexor MsgId 4294967552") for the caller to tell. A row whose place no multiplexor can have is
-// given with a place that no data holds (its frame shows no page). Raises CDBException when the table is there but
-// cannot be read.
-std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut = nullptr);
+// The place of a frame whose place cannot be told: no data holds it, so the frame shows no page.
+constexpr MuxPlace kMuxNotPlaced{0, 0xFF, 0};
+
+// The rows of the data source's table, at most one per frame; none when the database has no table of that name.
+// A row whose identifier or protocol is no whole number of its range (0 to 0x1FFFFFFF, 1 to 8) is not given; with
+// leftOut it is added there ("Multiplexor MsgId 4294967552") for the caller to tell. A row whose place no
+// multiplexor can have is given with kMuxNotPlaced, and named there as well. With notPlaced, the frames whose place
+// cannot be told are named there with the reason, and each is given once with kMuxNotPlaced: two rows for one frame
+// (which of them holds is not known), a place whose bits lie past the frame's DataCount bytes, and a "Multiplexor"
+// that is no plain table of the five columns (then every frame of CommandId with pages). Raises CDBException when
+// the table is there but cannot be read.
+std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut = nullptr,
+                                          QStringList *notPlaced = nullptr);
+// Tells the user of the frames named by ReadMuxPlaceRows as not placed (at most ten, then "..."); nothing when there
+// are none.
+void ReportMuxNotPlaced(const QString &sourcePath, const QStringList &notPlaced);
 // Adds a row through the data source (on this thread's open transaction when there is one). Raises CDBException
 // when the row is refused (a database without the table among them).
 void WriteMuxPlaceRow(const QString &dataSource, const MuxPlaceRow &row);

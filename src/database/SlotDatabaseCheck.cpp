@@ -179,11 +179,13 @@ bool ValidateSlotDatabase(int slot)
     // A multiplexor row that names no frame of the bus is not used by the decoding: the user is told which, once,
     // as the database is taken.
     StoredRowsLeftOut muxRows;
+    QStringList notPlaced;
     try {
-        ReadMuxPlaceRows(source, &muxRows);
+        ReadMuxPlaceRows(source, &muxRows, &notPlaced);
     } catch (const CDBException &) {
         return refuse(notFormat);
     }
     muxRows.Report(CDataSourceRegistry::Instance().FilePath(source));
+    ReportMuxNotPlaced(CDataSourceRegistry::Instance().FilePath(source), notPlaced);
     return true;
 }

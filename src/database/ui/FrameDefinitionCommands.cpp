@@ -194,7 +194,7 @@ void CinsMsg::SaveFrame()
         frameedit::DbFrameNode &f = *m_pCloneSource;
         const frameedit::DbFrameNode kept = {f.MsgId, f.MsgName, f.Acronym, f.Comment, f.DiagFlag, f.EmbeddedIDFlag,
                                              f.RTR_bit, f.ProtocolId, f.DataCount, f.RepetationRate, {}, {},
-                                             f.muxPlace};
+                                             f.carried};
         f.MsgId = int32_t(frameedit::ReadHex(m_edtFrameId->text()));
         f.MsgName = m_edtName->text().trimmed();
         f.Acronym = m_edtAcronym->text().trimmed();
