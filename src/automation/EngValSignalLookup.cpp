@@ -1,4 +1,5 @@
 #include "automation/EngValSignalLookup.h"
+#include "database/PagePattern.h"
 
 #include "database/DbMgr.h"
 
@@ -108,8 +109,8 @@ bool EngValSignalLookup::FrameSignals(uint32_t frameId, int protocolCode, bool e
     const int s = m_nSlot;
     try {
         const int map =
-            embeddedUsed ? FirstMap(db->m_apEmbIdGen[s], "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
-                                    {qlonglong(frameId), protocolCode, qlonglong(embeddedId)}, &CEmbIdGen::m_PrmMapId)
+            embeddedUsed ? FirstMap(db->m_apEmbIdGen[s], kFramePageFilter,
+                                    {qlonglong(frameId), protocolCode, PageBound(embeddedId)}, &CEmbIdGen::m_PrmMapId)
                          : FirstMap(db->m_apCmdIdGen[s], "[MsgId] = ? AND [ProtocolId] = ?",
                                     {qlonglong(frameId), protocolCode}, &CCmdIdGen::m_PrmMapID);
         if (map < 0)

@@ -1,4 +1,5 @@
 #include "database/EmbeddedIdStore.h"
+#include "database/PagePattern.h"
 
 #include "database/DbMgr.h"
 #include "database/FrameStore.h"
@@ -50,11 +51,11 @@ template <typename Work> auto InTransaction(int slot, Work work) -> decltype(wor
     }
 }
 
-const QString kEntry = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?");
+const QString kEntry = QString::fromLatin1(kFramePageFilter);
 
 bool EntryStored(CEmbIdGen &set, uint32_t msgId, int code, uint32_t value)
 {
-    Query(set, kEntry, {qlonglong(msgId), code, qlonglong(value)});
+    Query(set, kEntry, {qlonglong(msgId), code, PageBound(value)});
     return !set.IsEOF();
 }
 

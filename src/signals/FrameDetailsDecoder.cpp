@@ -1,4 +1,5 @@
 #include "signals/FrameDetailsDecoder.h"
+#include "database/PagePattern.h"
 
 #include "database/MultiplexorPlaces.h"
 
@@ -316,8 +317,7 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
                 embedded &= 0x3F;
             }
             const QVariantList e =
-                db.First("EmbeddedId", {S("PrmMapId")}, "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
-                         {id, qlonglong(protocol), qlonglong(embedded)});
+                db.First("EmbeddedId", {S("PrmMapId")}, kFramePageFilter, {id, qlonglong(protocol), PageBound(embedded)});
             if (e.isEmpty()) {
                 out.strMessage = notFound;
                 return out;

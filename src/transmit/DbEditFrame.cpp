@@ -45,17 +45,17 @@ QStringList DbEditFrame::EmbeddedIds() const
     return out;
 }
 
-int32_t DbEditFrame::MapOfEmbeddedId(int embeddedId) const
+int32_t DbEditFrame::MapOfEmbeddedId(uint32_t embeddedId) const
 {
     if (m_pFrame == nullptr)
         return 0;
     for (const DbEditTables::Embedded &e : m_pTables->embedded)
-        if (e.nMsgId == m_pFrame->nMsgId && e.nProtocolId == m_nProtocol && e.nEmbeddedId == embeddedId)
+        if (e.nMsgId == m_pFrame->nMsgId && e.nProtocolId == m_nProtocol && uint32_t(e.nEmbeddedId) == embeddedId)
             return e.nPrmMapId;
     return 0;
 }
 
-int32_t DbEditFrame::MapForOpening(std::optional<int> embeddedId) const
+int32_t DbEditFrame::MapForOpening(std::optional<uint32_t> embeddedId) const
 {
     if (m_pFrame == nullptr)
         return 0;

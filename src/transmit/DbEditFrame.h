@@ -47,8 +47,9 @@ public:
     QStringList EmbeddedIds() const;
     // The parameter map of the frame's own map or, when it has none, of this embedded id; and of an embedded id
     // chosen later. 0 when there is none.
-    int32_t MapForOpening(std::optional<int> embeddedId) const;
-    int32_t MapOfEmbeddedId(int embeddedId) const;
+    int32_t MapForOpening(std::optional<uint32_t> embeddedId) const;
+    // The page compares as its 32 bits, however the database stored it.
+    int32_t MapOfEmbeddedId(uint32_t embeddedId) const;
     // Lists the parameters of the map and decodes each from the unchanged bits.
     void LoadMap(int32_t mapId);
 

@@ -102,10 +102,7 @@ EmbeddedIdOfData EmbeddedIdInData(const QString &protocol, const QString &data, 
         uint32_t value = 0;
         if (!MuxPlaceValue(place, bytes.data(), uint32_t(bytes.size()), &value))
             value = 0;
-        // The editor's look-ups take the value as an int: a page beyond that range names none of them.
-        if (value > uint32_t(std::numeric_limits<int>::max()))
-            value = 0;
-        return {PageText(place, value).toLower(), int(value)};
+        return {PageText(place, value).toLower(), value};
     }
     const QString head = data.left(2);
     if (head.trimmed().isEmpty())
@@ -113,7 +110,7 @@ EmbeddedIdOfData EmbeddedIdInData(const QString &protocol, const QString &data, 
     int value = HexByte(head);
     if (IsThreeByteHeader(protocol))
         value &= 0x3F;
-    return {QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')), value};
+    return {QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')), uint32_t(value)};
 }
 
 QString RowDataFromEditor(const QString &editorData, bool embedded, const QString &protocol,

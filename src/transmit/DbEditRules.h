@@ -32,7 +32,7 @@ QString PageText(const MuxPlace &place, uint32_t value);
 // lower case; 0 when the data does not reach the place.
 struct EmbeddedIdOfData {
     QString strText;
-    int nValue = 0;
+    uint32_t nValue = 0; // the page's 32 bits
 };
 EmbeddedIdOfData EmbeddedIdInData(const QString &protocol, const QString &data, const MuxPlace &place = MuxPlace());
 

@@ -56,9 +56,9 @@ TEST(DbEditRules, TheEmbeddedIdOfTheData)
 {
     const tft::EmbeddedIdOfData j1850 = tft::EmbeddedIdInData("J1850 - 3H (PWM)", "C5 12");
     EXPECT_EQ(j1850.strText, QStringLiteral("05"));
-    EXPECT_EQ(j1850.nValue, 5);
+    EXPECT_EQ(j1850.nValue, 5u);
     EXPECT_EQ(tft::EmbeddedIdInData("CAN - STD", "C5 12").strText, QStringLiteral("c5"));
-    EXPECT_EQ(tft::EmbeddedIdInData("CAN - STD", "").nValue, 0);
+    EXPECT_EQ(tft::EmbeddedIdInData("CAN - STD", "").nValue, 0u);
 }
 
 struct RowCase {

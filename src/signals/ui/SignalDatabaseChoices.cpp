@@ -2,6 +2,7 @@
 // of its embedded ids, the moves between the two lists, the channel, protocol, frame type and source choosers,
 // the virtual devices and the signal editor of a frame.
 #include "signals/ui/SignalDatabase.h"
+#include "database/PagePattern.h"
 
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
@@ -144,8 +145,8 @@ void CSignalDatabase::OnSelchangeFrameCombo()
         if (!anyEmbedded)
             break;
         for (const QVariantList &e : Query(channel, "EmbeddedId", {QStringLiteral("PrmMapId")},
-                                           "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
-                                           {f[kMsgId], qlonglong(protocol), qlonglong(embedded)}))
+                                           kFramePageFilter,
+                                           {f[kMsgId], qlonglong(protocol), PageBound(uint32_t(embedded))}))
             AddMapSignals(channel, N(e[0]), name);
     }
     if (m_pSignalList->count() > 0) {
@@ -275,8 +276,8 @@ uint32_t CSignalDatabase::LookUpSignal(QString &text, QString &acronym, uint32_t
     if (!HasEmbeddedIds(protocol))
         return 0;
     const Rows emb = Query(channel, "EmbeddedId", {QStringLiteral("PrmMapId")},
-                           "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
-                           {frameId, qlonglong(protocol), qlonglong(HexValue(m_pEmbCombo->currentText()))});
+                           kFramePageFilter,
+                           {frameId, qlonglong(protocol), PageBound(HexValue(m_pEmbCombo->currentText()))});
     if (emb.empty())
         return 0;
     // Every ParamId of the map is examined.
@@ -519,7 +520,7 @@ void CSignalDatabase::OnSelchangeEmbeddedId()
             continue;
         for (const QVariantList &e :
              Query(channel, "EmbeddedId", {QStringLiteral("PrmMapId")},
-                   "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?", {f[kMsgId], qlonglong(protocol), embedded}))
+                   kFramePageFilter, {f[kMsgId], qlonglong(protocol), PageBound(uint32_t(embedded))}))
             AddMapSignals(channel, N(e[0]), f[kMsgName].toString());
     }
     if (m_pSignalList->count() > 0) {

@@ -1,5 +1,6 @@
 // Refresh of the signal monitor's rows against the channels' current databases.
 #include "signals/ui/SignalView.h"
+#include "database/PagePattern.h"
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
@@ -78,8 +79,8 @@ bool CSignalView::RecheckRecord(DbSignalRecord &record, const QString &source)
         map = frames[0][2].toLongLong();
     } else if (record.bEmbeddedIdPresent != 0) {
         const auto emb =
-            Query(source, "EmbeddedId", {S("PrmMapId")}, "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
-                  {key[0], key[1], qlonglong(record.nEmbeddedId)});
+            Query(source, "EmbeddedId", {S("PrmMapId")}, kFramePageFilter,
+                  {key[0], key[1], PageBound(record.nEmbeddedId)});
         if (emb.empty())
             return false;
         map = emb[0][0].toLongLong();

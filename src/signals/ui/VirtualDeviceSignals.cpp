@@ -1,4 +1,5 @@
 #include "signals/ui/VirtualDeviceSignals.h"
+#include "database/PagePattern.h"
 
 #include "database/CmdIdGen.h"
 #include "database/DbMgr.h"
@@ -304,8 +305,8 @@ bool CVirtualDeviceSignals::ChosenMap(int32_t *map)
         return false;
     CEmbIdGen *embedded = CDbMgr::GetInstance()->m_apEmbIdGen[m_nDbSlot];
     bool found = false;
-    ForEachRow(embedded, QStringLiteral("[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?"),
-               {msgId, ProtocolId(), int32_t(signal_select::HexValue(m_pEmbeddedId->currentText()))}, [&] {
+    ForEachRow(embedded, QString::fromLatin1(kFramePageFilter),
+               {msgId, ProtocolId(), PageBound(signal_select::HexValue(m_pEmbeddedId->currentText()))}, [&] {
                    *map = embedded->m_PrmMapId;
                    found = true;
                    return false;

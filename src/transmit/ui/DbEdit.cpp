@@ -231,8 +231,8 @@ bool CDbEdit::OnInitDialog()
     } else if (m_cbEmbeddedId->isEnabled()) {
         m_cbEmbeddedId->setEnabled(false);
     }
-    const std::optional<int> embedded =
-        ids.isEmpty() ? std::nullopt : std::optional<int>(m_strEmbeddedId.toInt(nullptr, 16));
+    const std::optional<uint32_t> embedded =
+        ids.isEmpty() ? std::nullopt : std::optional<uint32_t>(m_strEmbeddedId.toUInt(nullptr, 16));
     m_frame.LoadMap(m_frame.MapForOpening(embedded));
     ShowParams();
     return true;

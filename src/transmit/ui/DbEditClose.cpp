@@ -114,7 +114,7 @@ void CDbEdit::OnSelchangeEmbeddedId()
     CloseEditor();
     m_nSelRow = -1;
     // The same bits, read through the chosen embedded id's map.
-    m_frame.LoadMap(m_frame.MapOfEmbeddedId(m_cbEmbeddedId->currentText().toInt(nullptr, 16)));
+    m_frame.LoadMap(m_frame.MapOfEmbeddedId(m_cbEmbeddedId->currentText().toUInt(nullptr, 16)));
     ShowParams();
     m_strEmbeddedId = m_cbEmbeddedId->currentText();
     QApplication::restoreOverrideCursor();
