@@ -130,6 +130,70 @@ TEST_F(MultiplexorRowsTest, RowsWrittenReadBackFieldByField)
               QStringLiteral("100/1 8|8@0, 1fffffff/8 511|32@1, 123/2 15|12@1, 55/3 12|4@0"));
 }
 
+// Frames whose place cannot be told: two rows for one frame, a place past the frame's data bytes, a Multiplexor
+// that is no plain table of the five columns. Each such frame is given once, at a place no data holds, and named
+// with the reason; the other frames keep their places.
+struct NotPlacedCase {
+    const char *name;
+    const char *sql;   // beside the frames 0x100/1 (8 bytes, pages), 0x200/2 (2 bytes, pages) and 0x300/1 (plain)
+    const char *read;  // what ReadMuxPlaceRows gives
+    const char *named; // the reason given ("" when none)
+};
+
+const NotPlacedCase kNotPlaced[] = {
+    {"two rows", "INSERT INTO Multiplexor VALUES (256, 1, 8, 8, 0), (512, 2, 4, 4, 0), (256, 1, 16, 8, 0)",
+     "100/1 0|255@0, 200/2 4|4@0", "Multiplexor MsgId 256 ProtocolId 1 (two rows for one frame)"},
+    {"two equal rows", "INSERT INTO Multiplexor VALUES (512, 2, 4, 4, 0), (256, 1, 8, 8, 0), (512, 2, 4, 4, 0)",
+     "200/2 0|255@0, 100/1 8|8@0", "Multiplexor MsgId 512 ProtocolId 2 (two rows for one frame)"},
+    {"three rows, named once",
+     "INSERT INTO Multiplexor VALUES (256, 1, 8, 8, 0), (256, 1, 16, 8, 0), (256, 1, 24, 8, 1)", "100/1 0|255@0",
+     "Multiplexor MsgId 256 ProtocolId 1 (two rows for one frame)"},
+    {"the same identifier on two protocols", "INSERT INTO Multiplexor VALUES (256, 1, 8, 8, 0), (256, 2, 4, 4, 1)",
+     "100/1 8|8@0, 100/2 4|4@1", ""},
+    {"Intel bits past the data", "INSERT INTO Multiplexor VALUES (512, 2, 9, 8, 0), (256, 1, 56, 8, 0)",
+     "200/2 0|255@0, 100/1 56|8@0", "Multiplexor MsgId 512 ProtocolId 2 (its place 9|8 lies past the frame's 2 data bytes)"},
+    {"Intel bits to the last byte", "INSERT INTO Multiplexor VALUES (512, 2, 8, 8, 0)", "200/2 8|8@0", ""},
+    {"Motorola bits past the data", "INSERT INTO Multiplexor VALUES (512, 2, 15, 16, 1)", "200/2 0|255@0",
+     "Multiplexor MsgId 512 ProtocolId 2 (its place 15|16 lies past the frame's 2 data bytes)"},
+    {"Motorola bits to the last byte", "INSERT INTO Multiplexor VALUES (512, 2, 7, 16, 1)", "200/2 7|16@1", ""},
+    {"a place of a frame not stored", "INSERT INTO Multiplexor VALUES (1024, 1, 60, 4, 0)", "400/1 60|4@0", ""},
+    {"a view",
+     "DROP TABLE Multiplexor; CREATE TABLE P (MsgId, ProtocolId, StartBit, LengthInBits, ByteOrder); "
+     "INSERT INTO P VALUES (256, 1, 8, 8, 0); CREATE VIEW Multiplexor AS SELECT * FROM P",
+     "100/1 0|255@0, 200/2 0|255@0",
+     "Multiplexor (no table of the columns MsgId, ProtocolId, StartBit, LengthInBits, ByteOrder): no frame's page "
+     "is read"},
+    {"a table without a column",
+     "DROP TABLE Multiplexor; CREATE TABLE Multiplexor (MsgId, ProtocolId, StartBit, LengthInBits); "
+     "INSERT INTO Multiplexor VALUES (256, 1, 8, 8)",
+     "100/1 0|255@0, 200/2 0|255@0",
+     "Multiplexor (no table of the columns MsgId, ProtocolId, StartBit, LengthInBits, ByteOrder): no frame's page "
+     "is read"},
+};
+
+TEST_F(MultiplexorRowsTest, AFrameWhosePlaceCannotBeToldIsNotPlacedAndNamed)
+{
+    for (const NotPlacedCase &c : kNotPlaced) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QStringLiteral("notplaced.mdb"));
+        {
+            SignalDatabaseBuilder b(path);
+            b.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+            b.Rows("CommandId", "MsgId ProtocolId MsgName EmbeddedIDFlag DataCount",
+                   {{256, 1, "A", 1, 8}, {512, 2, "B", 1, 2}, {768, 1, "C", 0, 4}});
+            b.Exec(c.sql);
+        }
+        CDataSourceRegistry::Instance().Register(kSource, path);
+        StoredRowsLeftOut leftOut;
+        QStringList notPlaced;
+        EXPECT_EQ(RowsText(ReadMuxPlaceRows(kSource, &leftOut, &notPlaced)), QString::fromLatin1(c.read));
+        EXPECT_EQ(notPlaced, *c.named ? QStringList{QString::fromUtf8(c.named)} : QStringList());
+        EXPECT_EQ(leftOut.astrRows, QStringList());
+        // Without the lists the rows are the same.
+        EXPECT_EQ(RowsText(ReadMuxPlaceRows(kSource)), QString::fromLatin1(c.read));
+    }
+}
+
 TEST_F(MultiplexorRowsTest, TheDatabaseIsTakenAndItsRowsThatDoNotReadAreNamedOnce)
 {
     CDbMgr *db = CDbMgr::GetInstance();
@@ -150,6 +214,14 @@ TEST_F(MultiplexorRowsTest, TheDatabaseIsTakenAndItsRowsThatDoNotReadAreNamedOnc
               QStringList{QStringLiteral("These rows of %1 are not read: a stored number is no whole number of its "
                                          "field: Multiplexor MsgId 4294967552")
                               .arg(wide)});
+    // Two rows for one frame: the database is taken, and the frame named with why its pages show no place.
+    const QString twice = Database("256, 1, 16, 8, 0");
+    EXPECT_TRUE(validate(twice));
+    EXPECT_EQ(Messages().Texts(),
+              QStringList{QStringLiteral("The pages of these frames of %1 are shown as not placed: where the frame "
+                                         "carries its page cannot be told: Multiplexor MsgId 256 ProtocolId 1 (two "
+                                         "rows for one frame)")
+                              .arg(twice)});
     EXPECT_NE(db->m_apCmdIdGen[slot], nullptr);
     db->DeleteRecordsets(slot);
     CDataSourceRegistry::Instance().Remove(db->m_astrDsnNames[slot]);
