@@ -109,3 +109,92 @@ sql(${WORK}/two.mdb "SELECT group_concat(MsgId || ':' || MsgName) FROM CommandId
 if(NOT frames STREQUAL "256:Two")
   message(FATAL_ERROR "two.mdb holds ${frames}")
 endif()
+
+# The dump of a database names where each multiplexed frame carries its page; a frame with two places is shown as
+# not placed, with why, and makes the exit status 3; so does a place past its frame's data bytes.
+file(WRITE ${WORK}/places.dbc "VERSION \"\"
+BU_: X
+BO_ 256 Eng: 8 X
+ SG_ Sel M : 8|8@1+ (1,0) [0|0] \"\" X
+ SG_ P1 m1 : 16|8@1+ (1,0) [0|0] \"\" X
+ SG_ P2 m2 : 24|8@1+ (1,0) [0|0] \"\" X
+BO_ 512 Brk: 4 X
+ SG_ Sel2 M : 12|4@1+ (1,0) [0|0] \"\" X
+ SG_ Q3 m3 : 16|8@1+ (1,0) [0|0] \"\" X
+")
+execute_process(COMMAND ${DB_IMPORT} ${WORK}/places.dbc ${WORK}/places.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "import of places.dbc: exit ${rc}: ${err}")
+endif()
+set(placed_eng "        {
+            \"byte_order\": \"intel\",
+            \"frame_id\": 256,
+            \"length\": 8,
+            \"placed\": true,
+            \"protocol\": 1,
+            \"start_bit\": 8
+        }")
+set(placed_brk "        {
+            \"byte_order\": \"intel\",
+            \"frame_id\": 512,
+            \"length\": 4,
+            \"placed\": true,
+            \"protocol\": 1,
+            \"start_bit\": 12
+        }")
+set(unplaced_brk "        {
+            \"frame_id\": 512,
+            \"placed\": false,
+            \"protocol\": 1
+        }")
+execute_process(COMMAND ${DB_IMPORT} --dump ${WORK}/places.mdb RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "{
+    \"multiplexors\": [
+${placed_eng},
+${placed_brk}
+    ],
+    \"not_placed\": [
+    ],
+    \"rows_not_read\": [
+    ]
+}
+")
+  message(FATAL_ERROR "dump of places.mdb: exit ${rc}: ${out}${err}")
+endif()
+file(COPY_FILE ${WORK}/places.mdb ${WORK}/places-twice.mdb)
+sql(${WORK}/places-twice.mdb "INSERT INTO Multiplexor VALUES (512, 1, 20, 4, 0)" ignored)
+execute_process(COMMAND ${DB_IMPORT} --dump ${WORK}/places-twice.mdb RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT out STREQUAL "{
+    \"multiplexors\": [
+${placed_eng},
+${unplaced_brk}
+    ],
+    \"not_placed\": [
+        \"Multiplexor MsgId 512 ProtocolId 1 (two rows for one frame)\"
+    ],
+    \"rows_not_read\": [
+    ]
+}
+")
+  message(FATAL_ERROR "dump of places-twice.mdb: exit ${rc}: ${out}${err}")
+endif()
+file(COPY_FILE ${WORK}/places.mdb ${WORK}/places-past.mdb)
+sql(${WORK}/places-past.mdb "UPDATE Multiplexor SET StartBit = 30 WHERE MsgId = 512" ignored)
+execute_process(COMMAND ${DB_IMPORT} --dump ${WORK}/places-past.mdb RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT out STREQUAL "{
+    \"multiplexors\": [
+${placed_eng},
+${unplaced_brk}
+    ],
+    \"not_placed\": [
+        \"Multiplexor MsgId 512 ProtocolId 1 (its place 30|4 lies past the frame's 4 data bytes)\"
+    ],
+    \"rows_not_read\": [
+    ]
+}
+")
+  message(FATAL_ERROR "dump of places-past.mdb: exit ${rc}: ${out}${err}")
+endif()

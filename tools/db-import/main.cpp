@@ -7,6 +7,9 @@
 //                               the source was refused
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
 // db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
+// db-import --dump FILE.mdb     prints where each multiplexed frame of a signal database carries its page, as JSON,
+//                               with the frames whose place cannot be told and the rows not read, each with why;
+//                               exit status 3 when there is one
 // db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
 //                               converts an older all-channel database into one database per channel given;
 //                               exit status 3 when some frame or row was left out (the output names it; when
@@ -18,6 +21,7 @@
 //                               refused (for its byte order, or as no database of this program), also when
 //                               for that nothing was merged (the target then stays as it was)
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
+#include "PlaceDump.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseInUse.h"
@@ -118,7 +122,7 @@ int Convert(const QStringList &args)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc|FILE.ldf\n"
+    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc|FILE.ldf|FILE.mdb\n"
                          "       db-import --merge TARGET.mdb SOURCE.mdb...\n"
                          "       db-import --convert OLD.mdb CHANNEL=TARGET.mdb...\n");
     return 2;
@@ -161,6 +165,15 @@ int main(int argc, char **argv)
     QString error;
     if (args[0] == QLatin1String("--dump")) {
         QByteArray json;
+        if (args[1].endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) {
+            int named = 0;
+            if (!DumpSignalDatabasePlaces(args[1], &json, &error, &named)) {
+                std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
+                return 1;
+            }
+            std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+            return named > 0 ? 3 : 0;
+        }
         const bool ldf = args[1].endsWith(QLatin1String(".ldf"), Qt::CaseInsensitive);
         if (!(ldf ? DumpLdfFile(args[1], &json, &error) : DumpDbcFile(args[1], &json, &error))) {
             std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
