@@ -198,3 +198,13 @@ ${unplaced_brk}
 ")
   message(FATAL_ERROR "dump of places-past.mdb: exit ${rc}: ${out}${err}")
 endif()
+# A merge of a frame with two places takes the frame without a place that any data holds, and names it.
+execute_process(COMMAND ${DB_IMPORT} --merge ${WORK}/merged-twice.mdb ${WORK}/places-twice.mdb RESULT_VARIABLE rc
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "are shown as not placed: where the frame carries its page cannot be told: Multiplexor MsgId 512 ProtocolId 1 \\(two rows for one frame\\)")
+  message(FATAL_ERROR "merge of places-twice.mdb: exit ${rc}: ${err}")
+endif()
+sql(${WORK}/merged-twice.mdb "SELECT group_concat(MsgId || ':' || ProtocolId || ':' || StartBit || ':' || LengthInBits || ':' || ByteOrder, ' ') FROM Multiplexor" places)
+if(NOT places STREQUAL "256:1:8:8:0 512:1:0:255:0")
+  message(FATAL_ERROR "merged-twice.mdb holds the places ${places}")
+endif()

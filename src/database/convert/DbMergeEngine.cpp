@@ -208,6 +208,8 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
     }
     // Rows of the other tables whose numbers do not read whole, told after the source is read.
     StoredRowsLeftOut rowsLeftOut;
+    // Frames whose multiplexor place cannot be told: merged with no place (no page shows), and named.
+    QStringList notPlaced;
     try {
         const TableColumns &columns = SourceColumns();
         for (const QVariantList &r : ReadTable("CommandId")) {
@@ -251,7 +253,7 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
             return 1;
         m_embeddedRows.clear();
         m_muxPlaces.clear();
-        for (const MuxPlaceRow &r : ReadMuxPlaceRows(kConversionDsn, &rowsLeftOut))
+        for (const MuxPlaceRow &r : ReadMuxPlaceRows(kConversionDsn, &rowsLeftOut, &notPlaced))
             m_muxPlaces.insert({uint32_t(r.nMsgId), r.nProtocolId}, r.place);
         for (const QVariantList &r : ReadTable("EmbeddedId")) {
             CStoredRow stored(r, columns[2].second);
@@ -303,6 +305,11 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
     if (!rowsLeftOut.astrRows.isEmpty()) {
         m_bSourceMerged = 0;
         rowsLeftOut.Report(path);
+    }
+    m_nRowsLeftOut += int(notPlaced.size());
+    if (!notPlaced.isEmpty()) {
+        m_bSourceMerged = 0;
+        ReportMuxNotPlaced(path, notPlaced);
     }
     // The map rows of the frames taken that hold a signal the merged database is without, named once per map.
     const auto reportRowsNotCopied = [&] {
