@@ -11,6 +11,7 @@
 #include "database/DbMgr.h"
 #include "database/FrameKeyedTables.h"
 #include "database/FrameStore.h"
+#include "database/Recordset.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -314,6 +315,44 @@ TEST(FrameKeyedTablesList, HoldsEveryTableOfTheSchemaKeyedByAFrame)
     }
     EXPECT_EQ(listed, keyed);
     EXPECT_EQ(listed, (QStringList{QStringLiteral("EmbeddedId"), QStringLiteral("Multiplexor")}));
+}
+
+// The carry steps on their own, as an operation that changes the protocol as well would use them: every row of
+// the frame takes the new identifier and protocol, in one transaction with whatever else the caller writes.
+TEST_F(FrameKeyedRowsTest, TheRowsMoveToANewIdentifierAndProtocol)
+{
+    Make();
+    const QStringList before = DumpTables(m_path);
+    const QString dsn = QString::fromLatin1(CDbMgr::kSlotDsnNames[kSlot]);
+    {
+        CDbTransaction transaction(dsn);
+        MoveFrameKeyedRows(dsn, {256, 1}, {384, 3});
+        transaction.Commit();
+    }
+    EXPECT_EQ(DumpTables(m_path), Expected(before, {},
+                                           {{kEngineOne, "EmbeddedId: 384 | 3 | 1 | 1 | 'one'"},
+                                            {kEngineHigh, "EmbeddedId: 384 | 3 | -2147483647 | 2 | 'high'"},
+                                            {kEnginePlace, "Multiplexor: 384 | 3 | 8 | 32 | 0"}},
+                                           {}));
+    // Read back under the new key, and written under another: the columns after the key as stored.
+    const FrameKeyedRows rows = ReadFrameKeyedRows(dsn, {384, 3});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].first, QStringLiteral("Multiplexor"));
+    ASSERT_EQ(rows[0].second.size(), 1u);
+    {
+        CDbTransaction transaction(dsn);
+        WriteFrameKeyedRows(dsn, {640, 4}, rows);
+        DeleteFrameKeyedRows(dsn, {512, 1});
+        transaction.Commit();
+    }
+    EXPECT_EQ(DumpTables(m_path),
+              Expected(before,
+                       {"EmbeddedId: 512 | 1 | 3 | 3 | 'three'", "EmbeddedId: 512 | 1 | 5 | 4 | 'five'",
+                        "Multiplexor: 512 | 1 | 12 | 4 | 0"},
+                       {{kEngineOne, "EmbeddedId: 384 | 3 | 1 | 1 | 'one'"},
+                        {kEngineHigh, "EmbeddedId: 384 | 3 | -2147483647 | 2 | 'high'"},
+                        {kEnginePlace, "Multiplexor: 384 | 3 | 8 | 32 | 0"}},
+                       {"Multiplexor: 640 | 4 | 8 | 32 | 0"}));
 }
 
 } // namespace
