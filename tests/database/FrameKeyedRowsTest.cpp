@@ -29,8 +29,8 @@ using namespace frameedit;
 constexpr int kSlot = 2;
 
 // The database: two frames with pages on protocol 1 (one page at 2^31 + 1, stored as its signed 32 bits), one
-// under the same identifier on protocol 2, a frame without pages, and a Multiplexor row of no frame (left by an
-// older program) under 1024.
+// under the same identifier on protocol 2, a frame with its own map (whose rows under its key go with it all the
+// same), and a Multiplexor row of no frame (left by an older program) under 1024.
 void Fill(SignalDatabaseBuilder &b)
 {
     b.Rows("CommandId",
@@ -47,9 +47,10 @@ void Fill(SignalDatabaseBuilder &b)
                {256, 1, qlonglong(-2147483647), 2, "high"},
                {512, 1, 3, 3, "three"},
                {512, 1, 5, 4, "five"},
-               {256, 2, 7, 5, "ext"}})
+               {256, 2, 7, 5, "ext"},
+               {768, 1, 11, 6, "plain"}})
         .Rows("Multiplexor", "MsgId ProtocolId StartBit LengthInBits ByteOrder",
-              {{256, 1, 8, 32, 0}, {512, 1, 12, 4, 0}, {256, 2, 23, 6, 1}, {1024, 1, 40, 16, 0}})
+              {{256, 1, 8, 32, 0}, {512, 1, 12, 4, 0}, {256, 2, 23, 6, 1}, {1024, 1, 40, 16, 0}, {768, 1, 2, 3, 1}})
         .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
               {{1, 5, 0, 11}, {2, 6, 1, 12}, {3, 2, 2, 13}, {4, 3, 3, 14}, {5, 4, 4, 15}, {9, 0, 5, 16}})
         .Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
@@ -94,6 +95,21 @@ const char kEngineOne[] = "EmbeddedId: 256 | 1 | 1 | 1 | 'one'";
 const char kEngineHigh[] = "EmbeddedId: 256 | 1 | -2147483647 | 2 | 'high'";
 const char kEnginePlace[] = "Multiplexor: 256 | 1 | 8 | 32 | 0";
 const char kOrphanPlace[] = "Multiplexor: 1024 | 1 | 40 | 16 | 0";
+
+FrameUpdate MovePlain(uint32_t to)
+{
+    FrameUpdate u;
+    u.code = 1;
+    u.origId = 768;
+    u.newId = to;
+    u.loadedName = u.name = u.keptName = QStringLiteral("Plain");
+    u.acronym = u.keptAcronym = QStringLiteral("PLN");
+    u.comment = u.keptComment = QStringLiteral("p");
+    u.rate = u.keptRate = 10;
+    u.dataCount = 4;
+    u.idEdited = true;
+    return u;
+}
 
 FrameUpdate MoveOf(uint32_t from, uint32_t to)
 {
@@ -161,6 +177,20 @@ const OperationCase kOperations[] = {
       {kEngineHigh, "EmbeddedId: 1024 | 1 | -2147483647 | 2 | 'high'"},
       {kEnginePlace, "Multiplexor: 1024 | 1 | 8 | 32 | 0"}},
      {"CommandId: 1024 | 1 | 'Engine' | 'ENG' | 1 | 0 | 0 | 100 | 'e' | 0 | 8"}},
+    {"identifier change of a frame with its own map",
+     [] { EXPECT_TRUE(UpdateFrame(kSlot, MovePlain(896)).moved); },
+     {},
+     {{"CommandId: 768 | 1 | 'Plain' | 'PLN' | 0 | 0 | 0 | 10 | 'p' | 9 | 4",
+       "CommandId: 896 | 1 | 'Plain' | 'PLN' | 0 | 0 | 0 | 10 | 'p' | 9 | 4"},
+      {"EmbeddedId: 768 | 1 | 11 | 6 | 'plain'", "EmbeddedId: 896 | 1 | 11 | 6 | 'plain'"},
+      {"Multiplexor: 768 | 1 | 2 | 3 | 1", "Multiplexor: 896 | 1 | 2 | 3 | 1"}},
+     {}},
+    {"delete of a frame with its own map",
+     [] { EXPECT_TRUE(DeleteFrame(kSlot, QStringLiteral("Plain"), 768, 1)); },
+     {"CommandId: 768 | 1 | 'Plain' | 'PLN' | 0 | 0 | 0 | 10 | 'p' | 9 | 4", "EmbeddedId: 768 | 1 | 11 | 6 | 'plain'",
+      "Multiplexor: 768 | 1 | 2 | 3 | 1"},
+     {},
+     {}},
     {"delete",
      [] { EXPECT_TRUE(DeleteFrame(kSlot, QStringLiteral("Engine"), 256, 1)); },
      {kEngine, kEngineOne, kEngineHigh, kEnginePlace},
