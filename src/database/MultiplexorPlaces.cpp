@@ -95,6 +95,17 @@ QHash<QPair<int32_t, int32_t>, StoredFrameOfPlace> FramesOf(const QString &dataS
     return frames;
 }
 
+// The index of the last data byte a place's bits reach (length 1..32): Intel bits go up from the start bit, Motorola
+// bits down within a byte from the most significant and on to bit 7 of the next byte.
+int64_t LastByteOf(const MuxPlace &place)
+{
+    const int64_t start = place.nStartBit;
+    if (place.bMotorola == 0)
+        return (start + place.nLength - 1) / 8;
+    const int64_t msbIndex = (start / 8) * 8 + (7 - start % 8);
+    return (msbIndex + place.nLength - 1) / 8;
+}
+
 QString FrameText(const MuxPlaceRow &row)
 {
     return QStringLiteral("Multiplexor MsgId %1 ProtocolId %2").arg(row.nMsgId).arg(row.nProtocolId);
@@ -167,19 +178,14 @@ std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsL
         }
         // A place past the frame's data bytes: no frame of that length ever holds it.
         const auto frame = frames.constFind(key);
-        if (row.place.nLength <= 32 && frame != frames.constEnd() && frame->nDataCount >= 0) {
-            static const uint8_t zeros[64] = {};
-            uint32_t value = 0;
-            if (frame->nDataCount > 64 ||
-                !MuxPlaceValue(row.place, zeros, uint32_t(frame->nDataCount), &value)) {
-                if (notPlaced != nullptr)
-                    *notPlaced << FrameText(row) + QStringLiteral(" (its place %1|%2 lies past the frame's %3 data "
-                                                                  "bytes)")
-                                                       .arg(row.place.nStartBit)
-                                                       .arg(row.place.nLength)
-                                                       .arg(frame->nDataCount);
-                row.place = kMuxNotPlaced;
-            }
+        if (row.place.nLength <= 32 && frame != frames.constEnd() && frame->nDataCount >= 0 &&
+            LastByteOf(row.place) >= frame->nDataCount) {
+            if (notPlaced != nullptr)
+                *notPlaced << FrameText(row) + QStringLiteral(" (its place %1|%2 lies past the frame's %3 data bytes)")
+                                                   .arg(row.place.nStartBit)
+                                                   .arg(row.place.nLength)
+                                                   .arg(frame->nDataCount);
+            row.place = kMuxNotPlaced;
         }
         at.insert(key, rows.size());
         rows.push_back(row);

@@ -156,6 +156,14 @@ const NotPlacedCase kNotPlaced[] = {
     {"Motorola bits past the data", "INSERT INTO Multiplexor VALUES (512, 2, 15, 16, 1)", "200/2 0|255@0",
      "Multiplexor MsgId 512 ProtocolId 2 (its place 15|16 lies past the frame's 2 data bytes)"},
     {"Motorola bits to the last byte", "INSERT INTO Multiplexor VALUES (512, 2, 7, 16, 1)", "200/2 7|16@1", ""},
+    {"32 Intel bits past the data", "INSERT INTO Multiplexor VALUES (512, 2, 0, 32, 0)", "200/2 0|255@0",
+     "Multiplexor MsgId 512 ProtocolId 2 (its place 0|32 lies past the frame's 2 data bytes)"},
+    {"32 Intel bits to the last byte", "INSERT INTO Multiplexor VALUES (256, 1, 32, 32, 0)", "100/1 32|32@0", ""},
+    {"32 Motorola bits to the last byte", "INSERT INTO Multiplexor VALUES (256, 1, 39, 32, 1)", "100/1 39|32@1", ""},
+    {"Motorola bits from the last byte on", "INSERT INTO Multiplexor VALUES (256, 1, 63, 9, 1)", "100/1 0|255@0",
+     "Multiplexor MsgId 256 ProtocolId 1 (its place 63|9 lies past the frame's 8 data bytes)"},
+    {"a frame of more than 64 bytes", "UPDATE CommandId SET DataCount = 70 WHERE MsgId = 256; "
+     "INSERT INTO Multiplexor VALUES (256, 1, 511, 32, 0), (512, 2, 4, 4, 0)", "100/1 511|32@0, 200/2 4|4@0", ""},
     {"a place of a frame not stored", "INSERT INTO Multiplexor VALUES (1024, 1, 60, 4, 0)", "400/1 60|4@0", ""},
     {"a view",
      "DROP TABLE Multiplexor; CREATE TABLE P (MsgId, ProtocolId, StartBit, LengthInBits, ByteOrder); "

@@ -9814,6 +9814,13 @@ Nur die folgenden Zeichen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
     </context>
     <context>
+        <name>MultiplexorPlaces</name>
+        <message>
+            <source>The pages of these frames of %1 are shown as not placed: where the frame carries its page cannot be told: %2</source>
+            <translation>Die Seiten dieser Botschaften von %1 werden als nicht platziert angezeigt, da nicht bestimmt werden kann, wo die Botschaft ihre Seite trägt: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>CUcsCommandDialog</name>
         <message>
             <source>The label cannot hold a line end: the saved script could not read it back.</source>

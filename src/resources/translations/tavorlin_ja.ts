@@ -9837,6 +9837,13 @@ Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.
         </message>
     </context>
     <context>
+        <name>MultiplexorPlaces</name>
+        <message>
+            <source>The pages of these frames of %1 are shown as not placed: where the frame carries its page cannot be told: %2</source>
+            <translation>%1 のこれらのフレームのページは未配置として表示されます。フレームがページを持つ位置を特定できません: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>CUcsCommandDialog</name>
         <message>
             <source>The label cannot hold a line end: the saved script could not read it back.</source>
