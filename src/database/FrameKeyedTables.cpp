@@ -36,12 +36,13 @@ bool Present(const CTableKinds &kinds, const FrameKeyedTable &table)
     if (!kinds.Has(table.strName))
         return false;
     if (!kinds.IsPlain(table.strName))
-        throw CDBException(QStringLiteral("%1 is no plain table: the frame's rows there cannot be carried.")
-                               .arg(table.strName));
+        throw CDBException(
+            QStringLiteral("%1 is no plain table: the frame's rows there cannot be carried.").arg(table.strName));
     return true;
 }
 
-template <typename Each> void ForEachTable(const QString &dataSource, Each each)
+template <typename Each>
+void ForEachTable(const QString &dataSource, Each each)
 {
     const CTableKinds kinds(dataSource);
     for (const FrameKeyedTable &table : FrameKeyedTables())

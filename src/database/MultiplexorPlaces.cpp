@@ -113,8 +113,7 @@ QString FrameText(const MuxPlaceRow &row)
 
 } // namespace
 
-std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut,
-                                          QStringList *notPlaced)
+std::vector<MuxPlaceRow> ReadMuxPlaceRows(const QString &dataSource, StoredRowsLeftOut *leftOut, QStringList *notPlaced)
 {
     std::vector<MuxPlaceRow> rows;
     const CTableKinds kinds(dataSource);

@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-inline constexpr char kFramePageFilter[] =
-    "[MsgId] = ? AND [ProtocolId] = ? AND ([EmbeddedId] & 4294967295) = ?";
+inline constexpr char kFramePageFilter[] = "[MsgId] = ? AND [ProtocolId] = ? AND ([EmbeddedId] & 4294967295) = ?";
 
 inline QVariant PageBound(uint32_t page)
 {

@@ -61,8 +61,12 @@ void Fill(SignalDatabaseBuilder &b)
                {15, "PX", "AX", 4, 8},
                {16, "PL", "AL", 3, 8}})
         .Rows("TypeScaled", "ParamId Resolution Offset SignedFlag UnitId",
-              {{11, 0.5, 1.0, 0, 1}, {12, 0.25, 2.0, 1, 1}, {13, 2.0, 3.0, 0, 1}, {14, 4.0, 4.0, 1, 1},
-               {15, 8.0, 5.0, 0, 1}, {16, 16.0, 6.0, 1, 1}})
+              {{11, 0.5, 1.0, 0, 1},
+               {12, 0.25, 2.0, 1, 1},
+               {13, 2.0, 3.0, 0, 1},
+               {14, 4.0, 4.0, 1, 1},
+               {15, 8.0, 5.0, 0, 1},
+               {16, 16.0, 6.0, 1, 1}})
         .Rows("Units", "UnitID UnitDescript", {{1, "rpm"}});
 }
 
@@ -214,17 +218,11 @@ const OperationCase kOperations[] = {
      },
      {kEngine, kEngineOne, kEngineHigh, kEnginePlace},
      {},
-     {"CommandId: 256 | 1 | 'Brake2' | 'BR2' | 1 | 0 | 0 | 20 | 'b' | 0 | 6",
-      "EmbeddedId: 256 | 1 | 3 | 10 | 'three'",
-      "EmbeddedId: 256 | 1 | 5 | 11 | 'five'",
-      "Multiplexor: 256 | 1 | 12 | 4 | 0",
-      "ParameterMapDetails: 10 | 2 | 2 | 17",
-      "ParameterMapDetails: 11 | 3 | 3 | 18",
-      "ParameterMaps: 10 | 'GenPrmID'",
-      "ParameterMaps: 11 | 'GenPrmID'",
-      "Parameters: 17 | 'P3' | 'A3' | 6 | 8 | ''",
-      "Parameters: 18 | 'P5' | 'A5' | 5 | 8 | ''",
-      "TypeScaled: 17 | 2 | 3 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+     {"CommandId: 256 | 1 | 'Brake2' | 'BR2' | 1 | 0 | 0 | 20 | 'b' | 0 | 6", "EmbeddedId: 256 | 1 | 3 | 10 | 'three'",
+      "EmbeddedId: 256 | 1 | 5 | 11 | 'five'", "Multiplexor: 256 | 1 | 12 | 4 | 0",
+      "ParameterMapDetails: 10 | 2 | 2 | 17", "ParameterMapDetails: 11 | 3 | 3 | 18", "ParameterMaps: 10 | 'GenPrmID'",
+      "ParameterMaps: 11 | 'GenPrmID'", "Parameters: 17 | 'P3' | 'A3' | 6 | 8 | ''",
+      "Parameters: 18 | 'P5' | 'A5' | 5 | 8 | ''", "TypeScaled: 17 | 2 | 3 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
       "TypeScaled: 18 | 4 | 4 | 0 | 0 | 0 | 0 | 1 | 1 | 0"}},
     {"a new frame where rows of no frame stand",
      [] {

@@ -152,8 +152,8 @@ public:
     uint8_t m_savedMap = 0;
 };
 
-std::map<std::string, std::vector<int64_t>> FrameOperationsDecodeTest::Chosen(uint32_t id,
-                                                                          const std::vector<std::vector<uint8_t>> &datas)
+std::map<std::string, std::vector<int64_t>>
+FrameOperationsDecodeTest::Chosen(uint32_t id, const std::vector<std::vector<uint8_t>> &datas)
 {
     std::map<std::string, std::vector<int64_t>> chosen;
     const std::vector<mux_test::Param> params = m_db->ParamsOf(id);
@@ -217,8 +217,8 @@ std::map<std::string, std::vector<int64_t>> FrameOperationsDecodeTest::Chosen(ui
         EXPECT_TRUE(frame.Open(&tables, id, 1, false, text, TheApp().m_anDbByteOrder[0]));
         int64_t page = -1;
         if (frame.Frame() != nullptr) {
-            const tft::EmbeddedIdOfData e = tft::EmbeddedIdInData(QStringLiteral("CAN - STD"), text,
-                                                                  frame.Frame()->muxPlace);
+            const tft::EmbeddedIdOfData e =
+                tft::EmbeddedIdInData(QStringLiteral("CAN - STD"), text, frame.Frame()->muxPlace);
             if (frame.EmbeddedIds().contains(e.strText, Qt::CaseInsensitive)) {
                 frame.LoadMap(frame.MapOfEmbeddedId(e.nValue));
                 QStringList names;
@@ -234,9 +234,9 @@ std::map<std::string, std::vector<int64_t>> FrameOperationsDecodeTest::Chosen(ui
 
 struct OperationCase {
     const char *name;
-    uint32_t id;      // the frame decoded afterwards
-    Placed placed;    // where its multiplexor is and its pages
-    bool placeKnown;  // false: no decoder shows a page
+    uint32_t id;     // the frame decoded afterwards
+    Placed placed;   // where its multiplexor is and its pages
+    bool placeKnown; // false: no decoder shows a page
     std::function<void(FrameOperationsDecodeTest &)> apply;
 };
 

@@ -46,7 +46,8 @@ bool DumpSignalDatabasePlaces(const QString &path, QByteArray *json, QString *er
         if (placed) {
             o[QStringLiteral("start_bit")] = r.place.nStartBit;
             o[QStringLiteral("length")] = r.place.nLength;
-            o[QStringLiteral("byte_order")] = r.place.bMotorola != 0 ? QStringLiteral("motorola") : QStringLiteral("intel");
+            o[QStringLiteral("byte_order")] =
+                r.place.bMotorola != 0 ? QStringLiteral("motorola") : QStringLiteral("intel");
         }
         places.append(o);
     }
