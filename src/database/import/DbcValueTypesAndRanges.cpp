@@ -32,7 +32,7 @@ bool ReadWhole(QByteArrayView token, uint64_t maximum, uint64_t *value)
         if (c < '0' || c > '9')
             return false;
         const uint64_t digit = uint64_t(c - '0');
-        if (v > (maximum - digit) / 10)
+        if (digit > maximum || v > (maximum - digit) / 10)
             return false;
         v = v * 10 + digit;
     }
