@@ -40,13 +40,6 @@ void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
 {
     const double f = v.dFactor, o = v.dOffset;
     const double min = std::min(v.dMinimum, v.dMaximum), max = std::max(v.dMinimum, v.dMaximum);
-    if (v.iDataType == kTypeSfp) {
-        // A float's bits are its value: no raw range bounds the file's limits.
-        s.dLowerLimit = s.dUserLowerLimit = min;
-        s.dUpperLimit = s.dUserUpperLimit = max;
-        s.dDefaultValue = (min + max) / 2.0;
-        return;
-    }
     // Beyond these lengths the powers are infinite or zero anyway; the bound keeps length - 1 in range.
     const int length = std::clamp(v.iLength, -4096, 4096);
     const bool isSigned = v.iDataType == kTypeSnm;

@@ -168,6 +168,14 @@ const LineCase kLines[] = {
     {"a range of another multiplexor's name", "SG_MUL_VAL_ 512 X T 3-3;\n", "A:8 B:3", "1:X,S 2:Y,S", ""},
     {"a range of a plain signal", "SG_MUL_VAL_ 256 A S 3-3;\n", "A:8 B:3", "1:X,S 2:Y,S", ""},
     {"a range turned round is a line not read", "SG_MUL_VAL_ 512 X S 4-3;\n", "A:8 B:3", "1:X,S 2:Y,S", ""},
+    {"a range of a frame the file does not have", "SG_MUL_VAL_ 999 X S 3-3;\n", "A:8 B:3", "1:X,S 2:Y,S", ""},
+    {"a range onto a page with signals of its own", "SG_MUL_VAL_ 512 X S 1-2;\n", "A:8 B:3", "1:X,S 2:Y,X,S", ""},
+    {"a float multiplexor of 32 bits",
+     "BO_ 768 Q: 8 E\n SG_ S M : 0|32@1+ (1,0) [0|0] \"\" E\n SG_ Z m1 : 32|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SIG_VALTYPE_ 768 S : 1;\n",
+     "A:8 B:3", "1:X,S 2:Y,S",
+     "0x300 Q.S (it is a multiplexor of IEEE float bits) | 0x300 Q.Z (a multiplexor line of its frame is not "
+     "imported)"},
 };
 
 class DbcLineCases : public DbcValueTypesAndRangesTest, public ::testing::WithParamInterface<LineCase> {};
