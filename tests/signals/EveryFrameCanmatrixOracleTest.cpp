@@ -401,6 +401,9 @@ void DecodeBatch(std::vector<Work> &work, const std::vector<std::pair<size_t, si
 
 // Every difference between the program and canmatrix that remains, each with why and the files it occurs in.
 const std::map<QString, std::set<QString>> kNamedDifferences = {
+    // A float whose bits are no number or an infinity: the monitor shows the converter's text, not a number.
+    {"an IEEE float that is no number or infinite shows as the converter's text",
+     {"dbc/shared/cantools__floating_point.dbc"}},
     // Identifiers above 0x7FF without the DBC's extended mark are no standard identifiers: every frame is left
     // out and named, and no database is written (canmatrix takes them as extended).
     {"a file whose 29-bit identifiers lack the extended mark: every frame left out, no database",
@@ -701,9 +704,19 @@ TEST(EveryFrameCanmatrixOracle, EveryFrameOfEveryRealFileShowsWhatCanmatrixDecod
                         break;
                     }
                     case Shown::Float: {
-                        const float theirsValue = float(physical.toDouble());
-                        ok = std::bit_cast<uint32_t>(theirsValue) == std::bit_cast<uint32_t>(s.single) ||
-                             (std::isnan(theirsValue) && std::isnan(s.single));
+                        // The value the monitor shows, its exact decimal text, is the float canmatrix reads.
+                        const double theirsValue = physical.toDouble();
+                        bool number = false;
+                        const double shownValue = s.text.toDouble(&number);
+                        if (!std::isfinite(theirsValue) || physical.contains(QLatin1String("NaN")) ||
+                            physical.contains(QLatin1String("Infinity"))) {
+                            ok = !number || !std::isfinite(shownValue);
+                            note("an IEEE float that is no number or infinite shows as the converter's text");
+                        } else {
+                            ok = number && std::bit_cast<uint32_t>(float(shownValue)) ==
+                                               std::bit_cast<uint32_t>(float(theirsValue)) &&
+                                 double(float(shownValue)) == shownValue;
+                        }
                         break;
                     }
                     case Shown::Text:
