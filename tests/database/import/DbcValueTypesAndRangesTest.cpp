@@ -170,6 +170,23 @@ const LineCase kLines[] = {
     {"a range turned round is a line not read", "SG_MUL_VAL_ 512 X S 4-3;\n", "A:8 B:3", "1:X,S 2:Y,S", ""},
     {"a range of a frame the file does not have", "SG_MUL_VAL_ 999 X S 3-3;\n", "A:8 B:3", "1:X,S 2:Y,S", ""},
     {"a range onto a page with signals of its own", "SG_MUL_VAL_ 512 X S 1-2;\n", "A:8 B:3", "1:X,S 2:Y,X,S", ""},
+    {"a narrow range of high pages", // 11 pages, however high they lie
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 600-610;\n",
+     "A:8 B:3", "1:X,S 2:Y,S", ""},
+    {"a range from the multiplexor's top value", "SG_MUL_VAL_ 512 X S 7-9;\n", "A:8 B:3", "1:S 2:Y,S 7:X,S", ""},
+    {"a range of every value of 32 bits", // named without walking its four thousand million pages
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|32@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 32|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 0-4294967295;\n",
+     "A:8 B:3", "1:X,S 2:Y,S", "0x400 W.V (its page ranges name more than the 256 pages a signal may be on)"},
+    {"a range of 256 pages",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 600-855;\n",
+     "A:8 B:3", "1:X,S 2:Y,S", ""},
+    {"a range of 257 pages",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 600-856;\n",
+     "A:8 B:3", "1:X,S 2:Y,S", "0x400 W.V (its page ranges name more than the 256 pages a signal may be on)"},
     {"a float multiplexor of 32 bits",
      "BO_ 768 Q: 8 E\n SG_ S M : 0|32@1+ (1,0) [0|0] \"\" E\n SG_ Z m1 : 32|8@1+ (1,0) [0|0] \"u\" E\n"
      "SIG_VALTYPE_ 768 S : 1;\n",
