@@ -145,7 +145,8 @@ private:
              m_db.Rows("Interpretations", {S("Value"), S("Interpretation")}, "[InterpListId] = ?", {list}))
             if (WholeInterpretationValue(r[0].toDouble(), &value) && InterpretationNamesRaw(value, raw, l))
                 text = r[1].toString(); // the last match wins
-        return text.isEmpty() ? S("0") : text;
+        // A value without a text of its own shows its number.
+        return text.isEmpty() ? QString::number(raw) : text;
     }
     QString Scaled(qlonglong id) const
     {

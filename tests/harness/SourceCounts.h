@@ -375,6 +375,9 @@ inline Counted DbcKept(const CDbcImporter &dbc)
         for (const VectorSignalNode *t = s; t; t = t->pNext)
             ++n;
         for (int left = n - skipLast; s && left > 0; s = s->pNext, --left) {
+            // A page signal's copy on a further page of its value ranges is the one signal of its line.
+            if (s->bPageCopy)
+                continue;
             ++kept.sigs;
             for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
                 ++kept.values;

@@ -176,10 +176,11 @@ TEST(MultiplexedCanmatrixOracle, EveryPageOfEveryRealFileDecodesAsCanmatrixDecod
                 exceptionsSeen << f.name + QStringLiteral(" (pages left out, named)");
                 continue;
             }
-            // Named exception: the value ranges of SG_MUL_VAL_ lines are not read (a signal shows on the page its
-            // own m-value names), where canmatrix takes its pages from the ranges.
+            // Named exception: canmatrix reads a frame with SG_MUL_VAL_ lines as extended multiplexing (it drops
+            // the page signals without a line); such frames are compared by what the user sees in
+            // EveryFrameCanmatrixOracleTest, which names that difference.
             if (f.ranges) {
-                exceptionsSeen << f.name + QStringLiteral(" (SG_MUL_VAL_ ranges not read)");
+                exceptionsSeen << f.name + QStringLiteral(" (SG_MUL_VAL_ ranges, compared elsewhere)");
                 continue;
             }
             Work w{&f, {}};

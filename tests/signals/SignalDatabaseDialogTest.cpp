@@ -469,12 +469,12 @@ TEST_F(SignalDatabaseDialogTest, ChannelProtocolAndEmbeddedIdChoices)
     Open();
     ChooseProtocol("CAN - EXT");
     // multiplex.dbc: its frame with the embedded ids the import made of its multiplexer (the values of the
-    // signals' own mode marks).
+    // signals' own mode marks, and 16, which only the value ranges of four signals name).
     ChooseChannel("CH#B");
     EXPECT_EQ(dlg->m_pProtocolCombo->currentText(), QStringLiteral("CAN - EXT"));
     ASSERT_EQ(dlg->m_pFrameCombo->count(), 1);
     EXPECT_TRUE(dlg->m_pEmbCombo->isEnabled());
-    EXPECT_EQ(Items(dlg->m_pEmbCombo), (QStringList{"08", "18"}));
+    EXPECT_EQ(Items(dlg->m_pEmbCombo), (QStringList{"08", "10", "18"}));
     EXPECT_EQ(dlg->m_pEmbCombo->currentText(), QStringLiteral("08"));
     const QStringList at8 = Items(dlg->m_pSignalList);
     // BIT_L, BIT_G, BIT_C, BIT_J and the multiplexor, a signal of every page
@@ -482,8 +482,9 @@ TEST_F(SignalDatabaseDialogTest, ChannelProtocolAndEmbeddedIdChoices)
     EXPECT_EQ(at8.filter(QStringLiteral("Multiplexor")).size(), 1);
     dlg->m_pEmbCombo->setCurrentText(QStringLiteral("18"));
     dlg->OnSelchangeEmbeddedId();
-    EXPECT_EQ(Items(dlg->m_pSignalList).size(), 8) << Items(dlg->m_pSignalList).join(' ').toStdString();
-    EXPECT_TRUE(Items(dlg->m_pSignalList).filter(QStringLiteral("BIT_L")).isEmpty());
+    // The seven signals of page 24, the four its ranges put there too and the multiplexor.
+    EXPECT_EQ(Items(dlg->m_pSignalList).size(), 12) << Items(dlg->m_pSignalList).join(' ').toStdString();
+    EXPECT_EQ(Items(dlg->m_pSignalList).filter(QStringLiteral("BIT_L")).size(), 1);
     // Moving one under id 18 keeps that id.
     Move({0});
     EXPECT_EQ(g_apSelWorkHead[1]->nEmbeddedId, 0x18u);

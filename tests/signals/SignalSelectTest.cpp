@@ -148,14 +148,16 @@ protected:
         cells[V::Manual] = QStringLiteral("1");
         view->InsertRow(view->RowCount(), cells);
     }
-    // The multiplexed signal of the imported file with its ParamId, acronym and embedded id.
-    Chosen Mux(const char *dbcName)
+    // The multiplexed signal of the imported file on one page with its ParamId, acronym and embedded id.
+    Chosen Mux(const char *dbcName, int page)
     {
         Chosen c;
         CTableQuery q(QStringLiteral("DatabaseOnChanOne"), QStringLiteral("Parameters"),
                       {QStringLiteral("ParamId"), QStringLiteral("ParameterName"), QStringLiteral("ParameterAcronym")});
-        q.m_strFilter = QStringLiteral("[ParameterAcronym] LIKE ?");
-        q.m_filterParams = {QString::fromLatin1(dbcName) + QLatin1Char('%')};
+        q.m_strFilter = QStringLiteral("[ParameterAcronym] LIKE ? AND [ParamId] IN (SELECT ParamId FROM "
+                                       "ParameterMapDetails WHERE PrmMapId IN (SELECT PrmMapId FROM EmbeddedId "
+                                       "WHERE EmbeddedId = ?))");
+        q.m_filterParams = {QString::fromLatin1(dbcName) + QLatin1Char('%'), page};
         q.ReadAll();
         EXPECT_FALSE(q.m_aRows.empty()) << dbcName;
         if (q.m_aRows.empty())
@@ -202,9 +204,9 @@ TEST_F(SignalSelectTest, ThreeSignalsOnTwoChannelsBecomeRowsAndRecordsWithTheMan
     TheApp().m_nChannelCount = 2; // the manual row stands on the last channel there is
     AddManual(QStringLiteral("hand"));
     view->RebuildRowTables();
-    const Chosen first = Mux("BIT_L");
+    const Chosen first = Mux("BIT_L", 8);
     const Chosen second = Own(10, "Speed_name", "Speed");
-    const Chosen third = Mux("BIT_K");
+    const Chosen third = Mux("BIT_K", 24);
     dialogs.chosen = {first, second, third};
     view->OnSelectSignal();
     EXPECT_EQ(dialogs.runs, 1);

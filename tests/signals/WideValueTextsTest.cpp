@@ -131,7 +131,7 @@ TEST_F(WideValueTextsTest, TheFrameDetailsShowTheTextOfAFieldOfAllOnes)
         {"FF FF FF FF 00 10 00 00", "SNA", "SNA"},  // raw 0x1000 of 13 signed bits is -4096
         {"00 00 00 80 01 00 00 00", "Half", "One"},
         {"00 00 00 00 FF 0F 00 00", "Zero", "Top"}, // 4095, not the -1 of the same bits read signed
-        {"01 00 00 00 FF 1F 00 00", "0", "0"},      // no text: "0"; 0x1FFF is -1, which has none
+        {"01 00 00 00 FF 1F 00 00", "1", "8191"},   // no text: the value's bits as a number (0x1FFF, -1 signed)
     };
     for (const Case &c : cases) {
         const FrameDetailsResult r = DecodeFrameDetails(

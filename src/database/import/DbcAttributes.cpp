@@ -550,15 +550,17 @@ void CDbcImporter::AssignDefaultDataType(VectorSignalNode *signal, const QString
     const int length = signal->iLength;
     const bool noUnit = signal->szUnit.IsEmpty();
     int type = kTypeNone;
+    // A signal with value texts keeps them: one text is typed as two or more are. The multiplexor shows the page
+    // as a number (its value texts, when it has some, as any signal's), never as a character or a flag.
     if (signal->bSigned) {
-        type = values >= 2 ? kTypeEnm : kTypeSnm;
-    } else if (values == 1) {
-        type = kTypeUnm;
-    } else if (values >= 2) {
+        type = values >= 1 ? kTypeEnm : kTypeSnm;
+    } else if (values >= 1) {
         if (length == 1)
             type = kTypeBln;
         else if (length > 1)
             type = kTypeEnm;
+    } else if (signal->bMultiplexor) {
+        type = kTypeUnm;
     } else if (manufacturer == QLatin1String("FORD")) {
         type = kTypeUnm;
         if (noUnit)

@@ -88,6 +88,9 @@ QJsonObject FrameToJson(const CDbcImporter &importer, const VectorFrameNode *f)
                 ++count;
             int index = 0;
             for (const VectorSignalNode *s = g->pSignals; s; s = s->pNext, ++index) {
+                // A signal that value ranges put on several pages is listed once, on its first.
+                if (s->bPageCopy)
+                    continue;
                 if (index < count - plain)
                     signalList.append(SignalToJson(s, double(g->uiModeValue)));
                 else if (g == f->pModeGroups)

@@ -140,6 +140,8 @@ void CDbcImporter::ResetForParse()
     m_leftOutFrameIds.clear();
     m_leftOut = ImportLeftOutSignals();
     m_lineProblems.clear();
+    m_valueTypeLines.clear();
+    m_pageRangeLines.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
     globals->m_strImportByteOrder.clear();
     globals->m_bMixedByteOrder = 0;
@@ -352,6 +354,10 @@ int CDbcImporter::Parse(QByteArrayView text)
             }
         } else if (IsAttributeLine(line) && ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
             ReadSignalTypeAttribute(line);
+        } else if (StartsWith(line, "SIG_VALTYPE_ ")) {
+            KeepValueTypeLine(line, l.number);
+        } else if (StartsWith(line, "SG_MUL_VAL_ ")) {
+            KeepPageRangeLine(line, l.number);
         }
         if (cancelled()) {
             FreeAttributeLists();
@@ -372,6 +378,8 @@ int CDbcImporter::Parse(QByteArrayView text)
         return 0;
     }
 
+    ApplyValueTypes();
+    ApplyPageRanges();
     CheckMultiplexors();
     m_records = CountRecords();
     CompleteMultiplexedFrames();

@@ -184,6 +184,30 @@ private:
     void ParseSignalComment(QByteArrayView line);
     void ParseValueDescriptions(QByteArrayView line, int lineNumber);
     void ReadSignalTypeAttribute(QByteArrayView line);
+
+    // The value type lines (SIG_VALTYPE_ id name : 1 or 2) and the page range lines (SG_MUL_VAL_ id name
+    // multiplexor ranges) are kept while pass 3 reads and applied after it, when every signal and value text is
+    // in place. An IEEE float of 32 bits becomes SFP; one of 64 bits, one of another length and a scaled one are
+    // left out, named. A signal of a frame with one simple multiplexor goes on every page its ranges name that the
+    // multiplexor's bits can hold, up to kMaxRangePages pages; a signal whose ranges name more is left out, named.
+    static constexpr uint64_t kMaxRangePages = 256;
+    void KeepValueTypeLine(QByteArrayView line, int lineNumber);
+    void KeepPageRangeLine(QByteArrayView line, int lineNumber);
+    void ApplyValueTypes();
+    void ApplyPageRanges();
+    // The link to the signal of that name in the frame's plain signals or its groups (its group, when one, in
+    // *group); null when the frame has none. Unlink takes the signal out of its chain.
+    VectorSignalNode **FindParsedSignal(VectorFrameNode *frame, const QString &acronym, VectorModeGroup **group);
+    VectorSignalNode *Unlink(VectorSignalNode **link);
+    // Names a detached signal (with its value texts) as left out, its line a problem of the list, and frees it.
+    void LeaveOutParsedSignal(VectorFrameNode *frame, VectorSignalNode *signal, const QString &why, int lineNumber,
+                              QByteArrayView line);
+    struct KeptLine {
+        QByteArrayView text;
+        int number = 0;
+    };
+    std::vector<KeptLine> m_valueTypeLines;
+    std::vector<KeptLine> m_pageRangeLines;
     VectorFrameNode *FindFrame(uint32_t id) const;
     VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym);
     // The group of the last frame for a multiplexer value, made (after the others) when it is new.

@@ -384,27 +384,6 @@ int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGrou
         ++k;
         if (app.m_bCancelRequested && ConfirmCancelImport())
             return 0;
-        if (g->pSignals && g->pSignals->szByteOrder.Text() != expected) {
-            if (mixedIndex == SIZE_MAX) {
-                ImportFrameNode entry;
-                entry.lMsgId = frameId;
-                entry.strMsgName = m_aFrames[frameIndex].strMsgName;
-                m_aMixedFormatFrames.push_back(std::move(entry));
-                mixedIndex = m_aMixedFormatFrames.size() - 1;
-                m_strMixedByteOrder = g->pSignals->szByteOrder;
-            }
-            ImportSignalNode refused;
-            refused.strName = g->pSignals->szSignalName;
-            m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
-            // The whole group is left out, every signal of it.
-            for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext) {
-                if (keptOut(v))
-                    continue;
-                ++m_leftOut.nByteOrder;
-                NameLeftOut(frameIndex, *v, QStringLiteral("its byte order is not the database's"), true);
-            }
-            continue;
-        }
         EmbeddedIdNode embedded;
         embedded.lEmbeddedId = g->uiModeValue;
         // A name is one signal of the group: the frame's plain signals come again in every group.

@@ -82,6 +82,7 @@ struct VectorSignalNode {
     int32_t iDataType = kTypeNone;
     int32_t bSigned = 0;
     int32_t bMultiplexor = 0; // the multiplexor of its frame (a DBC line with the indicator M)
+    int32_t bPageCopy = 0;    // a copy of a page's signal on a further page its value ranges name
     VectorText szByteOrder;   // "MOTOROLA" or "INTEL" as read
     VectorText szComment;
     VectorText szUnit;

@@ -237,22 +237,30 @@ struct TypeCase {
     const char *manufacturer;
     int expected;
     const char *unitAfter;
+    int multiplexor = 0;
 };
 
 TEST(DbcDefaultDataTypes, Table)
 {
     const TypeCase cases[] = {
-        {0, 1, 16, "", "", 8, ""},    {0, 2, 1, "", "", 9, ""},          {0, 3, 4, "", "", 6, ""},
-        {0, 2, 0, "", "", 0, ""},     {0, 0, 16, "", "FORD", 8, "None"}, {0, 0, 16, "km", "FORD", 8, "km"},
-        {0, 0, 1, "", "", 9, ""},     {0, 0, 1, "V", "", 8, "V"},        {0, 0, 5, "", "", 6, ""},
-        {0, 0, 5, "V", "", 8, "V"},   {0, 0, 16, "km/h", "", 8, "km/h"}, {0, 0, 16, "", "", 2, ""},
-        {0, 0, 12, "", "", 6, ""},    {1, 1, 8, "", "", 3, ""},          {1, 2, 8, "", "", 6, ""},
-        {1, 0, 8, "", "FORD", 3, ""},
+        {0, 2, 1, "", "", 9, ""},          {0, 3, 4, "", "", 6, ""},
+        {0, 2, 0, "", "", 0, ""},          {0, 0, 16, "", "FORD", 8, "None"}, {0, 0, 16, "km", "FORD", 8, "km"},
+        {0, 0, 1, "", "", 9, ""},          {0, 0, 1, "V", "", 8, "V"},        {0, 0, 5, "", "", 6, ""},
+        {0, 0, 5, "V", "", 8, "V"},        {0, 0, 16, "km/h", "", 8, "km/h"}, {0, 0, 16, "", "", 2, ""},
+        {0, 0, 12, "", "", 6, ""},         {1, 2, 8, "", "", 6, ""},          {1, 0, 8, "", "FORD", 3, ""},
+        // One value text is kept as two or more are: a state-encoded type, signed or not.
+        {0, 1, 16, "", "", 6, ""},         {0, 1, 1, "V", "", 9, "V"},        {0, 1, 0, "", "", 0, ""},
+        {1, 1, 8, "", "", 6, ""},          {1, 1, 1, "", "", 6, ""},
+        // The multiplexor is a number, or its value texts: never a character or a bare flag.
+        {0, 0, 8, "", "", 8, "", 1},       {0, 0, 1, "", "", 8, "", 1},       {0, 0, 5, "", "", 8, "", 1},
+        {0, 0, 16, "", "FORD", 8, "", 1},  {0, 0, 12, "rpm", "", 8, "rpm", 1}, {0, 2, 8, "", "", 6, "", 1},
+        {0, 1, 1, "", "", 9, "", 1},       {1, 0, 8, "", "", 3, "", 1},       {1, 3, 4, "", "", 6, "", 1},
     };
     for (const TypeCase &c : cases) {
         VectorSignalNode s;
         s.bSigned = c.sign;
         s.iLength = c.length;
+        s.bMultiplexor = c.multiplexor;
         s.szUnit = QString::fromUtf8(c.unit);
         ValueTextNode **link = &s.pValues;
         for (int i = 0; i < c.values; ++i) {
@@ -261,7 +269,8 @@ TEST(DbcDefaultDataTypes, Table)
             link = &(*link)->pNext;
         }
         CDbcImporter::AssignDefaultDataType(&s, QString::fromUtf8(c.manufacturer));
-        EXPECT_EQ(s.iDataType, c.expected) << c.sign << " " << c.values << " " << c.length << " " << c.unit;
+        EXPECT_EQ(s.iDataType, c.expected)
+            << c.sign << " " << c.values << " " << c.length << " " << c.unit << " " << c.multiplexor;
         EXPECT_EQ(s.szUnit.Text(), QString::fromUtf8(c.unitAfter));
         FreeValueChain(s.pValues);
     }

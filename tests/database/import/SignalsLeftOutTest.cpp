@@ -189,27 +189,26 @@ TEST_F(HeadlessLeftOutTest, TheImportCountsEverySignalLeftOut)
     ImportLeftOutSignals leftOut;
     leftOut.nFields = 99;
     ASSERT_EQ(RunHeadlessImport(source, target, &error, &leftOut), 1) << qPrintable(error);
-    // EngineSpeed, and the group whose first signal is Motorola (Two with Three); Broken; Twin starts at Count4's
-    // place. The multiplexor Sel, the whole first byte, is the frame's embedded identifier: named, no signal.
-    EXPECT_EQ(leftOut.nByteOrder, 3);
+    // EngineSpeed, and the Motorola signal Two of its page (Three, Intel, stays on it); Broken; Twin starts at
+    // Count4's place. The multiplexor Sel, the whole first byte, is the frame's embedded identifier: named, no signal.
+    EXPECT_EQ(leftOut.nByteOrder, 2);
     EXPECT_EQ(leftOut.nFields, 1);
     EXPECT_EQ(leftOut.nDuplicate, 1);
-    EXPECT_EQ(leftOut.Total(), 5);
-    const QString counts = QStringLiteral("5 signals were not imported: 3 with the byte order the database does not "
+    EXPECT_EQ(leftOut.Total(), 4);
+    const QString counts = QStringLiteral("4 signals were not imported: 2 with the byte order the database does not "
                                           "take, 1 with a length, start bit or scaling that cannot be stored, 1 at a "
                                           "place another signal of their frame takes.");
     // Each is named with its frame's identifier and why, the parse's first, then the conversion's.
     const QString named = QStringLiteral(
-        " 6 frames, signals and value descriptions were left out or kept once: 0x64 Engine.Broken (its factor or "
+        " 5 frames, signals and value descriptions were left out or kept once: 0x64 Engine.Broken (its factor or "
         "offset is not a finite number), 0x64 Engine_064.EngineSpeed (its byte order is not the database's), 0xC8 "
         "Mux_0C8.Sel (its place is the frame's embedded identifier), 0xC8 Mux_0C8.Two (its byte order is not the "
-        "database's), 0xC8 Mux_0C8.Three (its byte order is not the database's), 0x64 Engine_064.Twin_064_04 "
-        "(another signal of its frame starts at its place)");
+        "database's), 0x64 Engine_064.Twin_064_04 (another signal of its frame starts at its place)");
     EXPECT_EQ(LeftOutSignalsText(leftOut, false), counts + named);
     // Only a written log is pointed to.
     EXPECT_EQ(LeftOutSignalsText(leftOut, true), counts + named + QStringLiteral(" The import error log names them."));
     EXPECT_EQ(QueryRows(target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
-              (Rows{{"Rpm"}, {"Count4"}, {"One_0C8_01"}}));
+              (Rows{{"Rpm"}, {"Count4"}, {"One_0C8_01"}, {"Three_0C8_02"}}));
     EXPECT_EQ(QueryRows(target, "SELECT MsgId, Comment FROM CommandId ORDER BY MsgId"),
               (Rows{{"100", "CM_ BO_ 100 is the engine"}, {"200", ""}}));
     EXPECT_EQ(QueryRows(target, "SELECT Value, Interpretation FROM Interpretations ORDER BY Value"),

@@ -263,14 +263,17 @@ TEST_F(VectorConversionTest, ModeGroupsBecomeEmbeddedIdentifiers)
     ASSERT_EQ(m_im.ConvertVectorModeGroups(0, g0), 1);
     FreeModeGroupChain(g0);
     const auto &ids = m_im.m_aFrames[0].aEmbeddedIds;
-    ASSERT_EQ(ids.size(), 2u);
+    // The page whose signal is refused stays a page (its plain signals would show on it); only the signal goes.
+    ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(ids[0].lEmbeddedId, 4u);
     ASSERT_EQ(ids[0].aSignals.size(), 1u);
     EXPECT_EQ(ids[0].aSignals[0].strName, "Engine Oil Temperature");
     EXPECT_EQ(ids[0].aSignals[0].strAcronym, "EngOilTem_123_01");
     EXPECT_DOUBLE_EQ(ids[0].aSignals[0].dLowerLimit, -40.0); // not cut off at 0
-    EXPECT_EQ(ids[1].lEmbeddedId, 6u);
+    EXPECT_EQ(ids[1].lEmbeddedId, 5u);
     EXPECT_TRUE(ids[1].aSignals.empty());
+    EXPECT_EQ(ids[2].lEmbeddedId, 6u);
+    EXPECT_TRUE(ids[2].aSignals.empty());
     ASSERT_EQ(m_im.m_aMixedFormatFrames.size(), 1u);
     EXPECT_EQ(m_im.m_aMixedFormatFrames[0].aSignals[0].strName, "Refused");
 }
