@@ -90,6 +90,13 @@ State StateOf(const DiagRequestNode &node, const DiagFrameRecord &start);
 // broken-off or incomplete answer, or that an open answer is still arriving; empty for a whole answer.
 QString FaultText(State state);
 
+// What follows the service name on the row of a positive answer's first frame, in every family, view and log:
+// " Successful" and what the device reported of the answer (deviceReport, its transport's error texts) when the
+// answer is whole; otherwise the one fault that ended or holds it, in place of both.
+QString ResultText(const DiagRequestNode &node, const DiagFrameRecord &start, const QString &deviceReport = QString());
+// Whether the answer that the message-start record begins came whole.
+bool IsWhole(const DiagRequestNode &node, const DiagFrameRecord &start);
+
 // The ECU answered the request's first frame with an overflow flow control: the request ends, unanswered.
 void EndRefused(DiagRequestNode &node);
 // Whether one of the request's records is the ECU's overflow flow control.
@@ -107,6 +114,11 @@ QString KeptWaitingText();
 // overflow or a reserved flow status, kept waiting, silent after a response pending, silent for P2, or given up by
 // the device's transport); empty for any other.
 QString RequestFaultText(const DiagRequestNode &node);
+
+// The text of a request's first row or line with the reason it ended (RequestFaultText, empty for none): the
+// reason alone, in place of the device's transport error texts the text may carry, so that a row names one
+// reason.
+QString WithRequestFault(const QString &requestText, const QString &fault);
 
 // Which response records hold data of an answer that is to be shown: none of a broken-off or incomplete
 // answer's. Fed every filled response record of a request in order.

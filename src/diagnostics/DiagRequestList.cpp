@@ -33,6 +33,7 @@ void StopWaiting(DiagRequestNode *n)
     n->bWaitingForEcho = 0;
     n->bAwaitResponse = 0;
     n->bActive = 0;
+    n->bTakesFollowUps = 0;
 }
 
 } // namespace
@@ -159,7 +160,7 @@ DiagRequestNode *CDiagRequestList::FindWaitingRequest()
 {
     for (DiagRequestNode *n = m_pWaitSearchStart != nullptr ? m_pWaitSearchStart : m_pHead; n != nullptr;
          n = n->pNext) {
-        if (n->bAwaitResponse != 0 || n->bWaitingForEcho != 0 || n->bActive != 0) {
+        if (n->TakesAnswers() || n->bWaitingForEcho != 0 || n->bActive != 0) {
             m_pCollecting = n;
             m_pWaitSearchStart = n;
             return n;

@@ -100,12 +100,18 @@ struct DiagRequestNode {
     // How the request ended by that wait: 1 no negative answer within P2 (its positive answer suppressed), 2 no
     // answer within P2* after the last response pending, 3 no answer within P2, 4 the device's transport timed out.
     uint8_t nResponseWaitEnd = 0;
+    // The request has had its final answer, but the messages its answer set going (periodic data, the answers
+    // to events) are still filed to it until the next request.
+    uint8_t bTakesFollowUps = 0;
     DiagFrameRecord *pRequestFrames = nullptr;
     DiagFrameRecord *pRequestFramesTail = nullptr;
     DiagFrameRecord *pResponseFrames = nullptr;
     DiagFrameRecord *pResponseFramesTail = nullptr;
     DiagRequestNode *pPrev = nullptr;
     DiagRequestNode *pNext = nullptr;
+
+    // Whether frames of the ECU are still filed to the request: it awaits its answer or takes its follow-ups.
+    bool TakesAnswers() const { return bAwaitResponse != 0 || bTakesFollowUps != 0; }
 };
 
 class CDiagRequestList {

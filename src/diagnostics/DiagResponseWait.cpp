@@ -41,6 +41,16 @@ uint32_t LimitOf(const DiagRequestNode &node)
     }
 }
 
+void EndByAnswer(DiagRequestNode &node)
+{
+    node.nResponseWait = 0;
+    node.bTakesFollowUps = 0;
+    node.bWaitingForEcho = 0;
+    node.bAwaitResponse = 0;
+    node.bActive = 0;
+    node.bDone = 1;
+}
+
 void End(DiagRequestNode &node, uint8_t how)
 {
     node.nResponseWaitEnd = how;
@@ -129,6 +139,10 @@ void Follow(DiagRequestNode &node, bool echoDone, const DiagFrameRecord *stored,
             Start(node, kWaitP2Star);
         else
             node.nResponseWait = 0;
+        // A final negative answer is the one ECU's last word on a physical request, in every family and for every
+        // service: nothing of the request goes on after it.
+        if (stored->bNegative != 0 && !IsPending(*stored) && node.bPhysical != 0)
+            EndByAnswer(node);
         return;
     }
     if (!echoDone || node.pResponseFrames != nullptr || node.bAwaitResponse == 0)
