@@ -1,6 +1,8 @@
 #include "diagnostics/DiagRequestList.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "platform/TimerHost.h"
 
 #include <algorithm>
@@ -77,6 +79,7 @@ DiagRequestNode *CDiagRequestList::AddRequest(uint8_t serviceId, uint32_t protoc
     node->nSequence = m_nCount + 1;
     node->nProtocolCode = protocolCode;
     node->nProtocolMode = diag->m_nProtocolMode;
+    node->nSentTick = answerseq::NowMs();
     if (m_pTail == nullptr) {
         m_pHead = m_pTail = m_pCurrent = m_pCollecting = node;
     } else {
@@ -168,6 +171,38 @@ DiagRequestNode *CDiagRequestList::FindWaitingRequest()
     }
     m_pWaitSearchStart = m_pTail;
     return nullptr;
+}
+
+namespace {
+// The request's own frames went out segmented: its first echoed frame is a first frame.
+bool SentSegmented(const DiagRequestNode &n)
+{
+    const DiagFrameRecord *first = n.pRequestFrames;
+    return first != nullptr && first->bUnfilled == 0 && first->nLength > 0 && (first->abData[0] & 0xF0) == 0x10;
+}
+
+// The ECU's flow control ended the request's transfer; the device reports that at once.
+bool EndedByFlowControl(const DiagRequestNode &n)
+{
+    return answerseq::Refused(n) || answerseq::ReservedFlowStatus(n) || answerseq::KeptWaiting(n);
+}
+} // namespace
+
+DiagRequestNode *CDiagRequestList::ReportedRequest(uint32_t id)
+{
+    const uint32_t now = answerseq::NowMs();
+    const uint32_t wait = respwait::TransferBoundMs() - respwait::kDeviceMarginMs;
+    for (DiagRequestNode *n = m_pTail; n != nullptr; n = n->pPrev) {
+        if (answerseq::IsOpen(*n, id))
+            return n;
+        if (n->nRequestId != id)
+            continue;
+        if (SentSegmented(*n) && (EndedByFlowControl(*n) || now - n->nSentTick >= wait))
+            return n;
+        // A newer request on the identifier whose transfer the device cannot be reporting: an older one's
+        // report is the older one's.
+    }
+    return m_pTail;
 }
 
 void CDiagRequestList::RemoveAll()

@@ -55,6 +55,8 @@ struct DiagAnswerWatch {
 
 struct DiagRequestNode {
     uint32_t nRequestTime = 0;
+    // When the request was registered (program clock, ms): a report of the device matches it by time too.
+    uint32_t nSentTick = 0;
     uint32_t nResponseTime = 0;
     uint32_t nExpectedFrames = 0;
     uint32_t nFrameCount = 0;
@@ -138,6 +140,12 @@ public:
     uint32_t CountShown() const;
     uint32_t IndexOf(const DiagRequestNode *node) const;
     DiagRequestNode *FindWaitingRequest();
+    // The request a transport time-out that the device reports for this identifier belongs to, newest first: one
+    // whose answer on the identifier is still open, or whose own segmented transfer on it (the request's
+    // identifier) the ECU ended by its flow control or the device may have given up, which it does no sooner
+    // than the transport's wait after the request went out. A request registered since, on the same
+    // identifier, never takes an older one's report. The newest request when none is found.
+    DiagRequestNode *ReportedRequest(uint32_t id);
     void RemoveAll();
     // Timer 2121: ends the wait of the newest request and marks it timed out (a physical 0xA9 request only
     // while it still waits); the timer is killed.

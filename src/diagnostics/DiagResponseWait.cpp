@@ -15,7 +15,10 @@ namespace {
 constexpr uint8_t kWaitP2 = 1;
 constexpr uint8_t kWaitP2Star = 2;
 constexpr uint8_t kWaitFirstAnswer = 3;
+constexpr uint8_t kWaitTransfer = 4;
 constexpr uint8_t kEndDeviceTimeOut = 4;
+constexpr uint8_t kEndNotConfirmed = 5;
+constexpr uint8_t kEndNoFlowControl = 6;
 constexpr uint8_t kJ1850Vpwm = 4;
 constexpr uint8_t kJ1850Pwm = 5;
 constexpr uint8_t kReadByPacketId = 0xAA;
@@ -37,6 +40,7 @@ uint32_t LimitOf(const DiagRequestNode &node)
     switch (node.nResponseWait) {
     case kWaitP2: return P2Ms();
     case kWaitFirstAnswer: return FirstAnswerMs(node);
+    case kWaitTransfer: return TransferBoundMs();
     default: return P2StarMs();
     }
 }
@@ -128,8 +132,26 @@ void MarkSuppressed(DiagRequestNode *node, bool suppressed)
         node->bSuppressPositive = suppressed ? 1 : 0;
 }
 
+// The device has confirmed the request's transmission: the echo of its single frame, or of its first frame and then
+// a flow control of the ECU for it.
+bool TransferConfirmed(const DiagRequestNode &node)
+{
+    const DiagFrameRecord *first = node.pRequestFrames;
+    if (first == nullptr || first->bUnfilled != 0)
+        return false;
+    if (node.bWaitingForEcho == 0 || first->nLength == 0 || (first->abData[0] & 0xF0) != 0x10)
+        return true;
+    for (const DiagFrameRecord *list : {node.pRequestFrames, node.pResponseFrames})
+        for (const DiagFrameRecord *r = list; r != nullptr; r = r->pNext)
+            if (r->bFlowControl != 0 && r->nIdentifier != node.nRequestId)
+                return true;
+    return false;
+}
+
 void Follow(DiagRequestNode &node, bool echoDone, const DiagFrameRecord *stored, bool isoSession)
 {
+    if (node.nResponseWait == kWaitTransfer && TransferConfirmed(node))
+        node.nResponseWait = 0;
     if (stored != nullptr) {
         if (isoSession)
             TakeSessionTiming(*stored);
@@ -172,7 +194,9 @@ void OnTimer(unsigned timerId)
         }
         const uint32_t limit = LimitOf(*node);
         const uint32_t elapsed = now - node->nResponseWaitTick; // the tick count wraps
-        if (elapsed >= limit)
+        if (elapsed >= limit && node->nResponseWait == kWaitTransfer)
+            End(*node, node->pRequestFrames != nullptr ? kEndNoFlowControl : kEndNotConfirmed);
+        else if (elapsed >= limit)
             End(*node, node->nResponseWait);
         else if (!any || limit - elapsed < soonest) {
             soonest = limit - elapsed;
@@ -185,6 +209,30 @@ void OnTimer(unsigned timerId)
     }
     g_nDue = now + soonest;
     host.SetTimer(kTimerResponseWait, int(soonest), OnTimer);
+}
+
+uint32_t TransferBoundMs()
+{
+    const uint32_t named = CDiagGlobalsMgr::GetInstance()->m_nNextFrameWaitMs;
+    return (named != 0 ? named : answerseq::kDefaultNextFrameWaitMs) + kDeviceMarginMs;
+}
+
+void StartTransferWait(DiagRequestNode *node)
+{
+    if (node != nullptr)
+        Start(*node, kWaitTransfer);
+}
+
+bool TransferUnconfirmed(const DiagRequestNode &node)
+{
+    return node.nResponseWaitEnd == kEndNotConfirmed || node.nResponseWaitEnd == kEndNoFlowControl;
+}
+
+QString TransferUnconfirmedText(const DiagRequestNode &node)
+{
+    if (node.nResponseWaitEnd == kEndNoFlowControl)
+        return QStringLiteral(" Failed: No Flow Control From The ECU (N_Bs Passed)");
+    return QStringLiteral(" Failed: The Device Did Not Confirm The Request's Transmission (N_Bs Passed)");
 }
 
 bool PositiveSuppressed(const DiagRequestNode &node)
