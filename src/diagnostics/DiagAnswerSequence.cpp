@@ -211,6 +211,14 @@ bool IsOpen(const DiagRequestNode &node, uint32_t id)
     return false;
 }
 
+bool MayHaveTimedOut(const DiagRequestNode &node, uint32_t id)
+{
+    for (const DiagAnswerWatch &w : node.aAnswerWatches)
+        if (w.nIdentifier == id)
+            return w.bBrokenOff || Now() - w.nLastFrameTick >= NextFrameWaitMs();
+    return false;
+}
+
 void EndOnTransportTimeOut(DiagRequestNode &node, uint32_t id)
 {
     DiagAnswerWatch *w = WatchOf(node, id);

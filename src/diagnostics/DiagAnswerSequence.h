@@ -73,6 +73,10 @@ void FollowTransfer(DiagRequestNode &node, const DiagFrameRecord *storedRequest,
 bool MalformedFirstFrame(const uint8_t *data, uint8_t length);
 // Whether a segmented answer on this identifier is still taking consecutive frames.
 bool IsOpen(const DiagRequestNode &node, uint32_t id);
+// Whether the device's receiver may have timed out on the request's answer on this identifier by now: the answer
+// was cut (broken off or ended before its last frame), or it is open and its latest frame is at least the
+// transport's wait old.
+bool MayHaveTimedOut(const DiagRequestNode &node, uint32_t id);
 
 // The device reported the time-out of its transport's receiver for the answer on this identifier: an answer of
 // it still open is incomplete (a physically addressed request ends).

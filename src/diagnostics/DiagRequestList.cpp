@@ -193,7 +193,7 @@ DiagRequestNode *CDiagRequestList::ReportedRequest(uint32_t id)
     const uint32_t now = answerseq::NowMs();
     const uint32_t wait = respwait::TransferBoundMs() - respwait::kDeviceMarginMs;
     for (DiagRequestNode *n = m_pTail; n != nullptr; n = n->pPrev) {
-        if (answerseq::IsOpen(*n, id))
+        if (answerseq::MayHaveTimedOut(*n, id))
             return n;
         if (n->nRequestId != id)
             continue;

@@ -141,7 +141,7 @@ public:
     uint32_t IndexOf(const DiagRequestNode *node) const;
     DiagRequestNode *FindWaitingRequest();
     // The request a transport time-out that the device reports for this identifier belongs to, newest first: one
-    // whose answer on the identifier is still open, or whose own segmented transfer on it (the request's
+    // whose answer on the identifier was cut or has waited the transport's wait for its next frame, or whose own segmented transfer on it (the request's
     // identifier) the ECU ended by its flow control or the device may have given up, which it does no sooner
     // than the transport's wait after the request went out. A request registered since, on the same
     // identifier, never takes an older one's report. The newest request when none is found.

@@ -3,6 +3,7 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "framework/OzmSFPMgr.h"
 #include "platform/TimerHost.h"
 
 #include <algorithm>
@@ -63,6 +64,17 @@ void End(DiagRequestNode &node, uint8_t how)
     node.bAwaitResponse = 0;
     node.bActive = 0;
     node.bDone = 1;
+}
+
+// The request's transmission went unconfirmed: it ends, and the Information lines say so once, as the device's
+// own reports do, also for a request with no record of its own to show it by.
+void EndUnconfirmed(DiagRequestNode &node)
+{
+    const bool firstFrameOut = node.pRequestFrames != nullptr;
+    End(node, firstFrameOut ? kEndNoFlowControl : kEndNotConfirmed);
+    COzmSFPMgr::GetInstance()->AppendStatusMessage(
+        QString::fromLatin1(firstFrameOut ? "No Flow Control Within N_Bs" : "Transmission Not Confirmed By The Device") +
+        QString::asprintf(" On Frame ID : %X", unsigned(node.nRequestId)));
 }
 
 // The timer runs no later than the wait just started ends; an earlier one already due stays.
@@ -195,7 +207,7 @@ void OnTimer(unsigned timerId)
         const uint32_t limit = LimitOf(*node);
         const uint32_t elapsed = now - node->nResponseWaitTick; // the tick count wraps
         if (elapsed >= limit && node->nResponseWait == kWaitTransfer)
-            End(*node, node->pRequestFrames != nullptr ? kEndNoFlowControl : kEndNotConfirmed);
+            EndUnconfirmed(*node);
         else if (elapsed >= limit)
             End(*node, node->nResponseWait);
         else if (!any || limit - elapsed < soonest) {
