@@ -192,7 +192,8 @@ DiagRequestNode *CDiagRequestList::ReportedRequest(uint32_t id)
 {
     const uint32_t now = answerseq::NowMs();
     const uint32_t wait = respwait::TransferBoundMs() - respwait::kDeviceMarginMs;
-    for (DiagRequestNode *n = m_pTail; n != nullptr; n = n->pPrev) {
+    DiagRequestNode *newest = GetLast();
+    for (DiagRequestNode *n = newest; n != nullptr; n = n->pPrev) {
         if (answerseq::MayHaveTimedOut(*n, id))
             return n;
         if (n->nRequestId != id)
@@ -202,7 +203,7 @@ DiagRequestNode *CDiagRequestList::ReportedRequest(uint32_t id)
         // A newer request on the identifier whose transfer the device cannot be reporting: an older one's
         // report is the older one's.
     }
-    return m_pTail;
+    return newest;
 }
 
 void CDiagRequestList::RemoveAll()
