@@ -277,6 +277,23 @@ TEST_P(EachFamily, ARequestTheDeviceNeverConfirmsEndsAtItsBound)
     EXPECT_EQ(InfoLines().size(), 1);
 }
 
+// A functional request is confirmed by its echo: its transmission's bound ends nothing, though no ECU answers and
+// its wait for echoes runs until the next request.
+TEST_F(WhatEndsARequest, AFunctionalRequestIsConfirmedByItsEcho)
+{
+    Script("silent ECM\nsilent TCM\n");
+    d->m_pISODiagSID22->Settings().Find("RecordData")->text = QStringLiteral("F1 90");
+    DiagRequestNode *n = Send(d->m_pISODiagSID22, false, 0x7DF);
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return n->pRequestFrames != nullptr; }));
+    EXPECT_EQ(n->nResponseWait, 0u);
+    m_clock.advance(respwait::TransferBoundMs());
+    FireWait();
+    EXPECT_EQ(n->nResponseWaitEnd, 0u);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    EXPECT_TRUE(InfoLines().isEmpty());
+}
+
 // ---- The segmented requests: ISO 14229 and GMLAN (OBD requests are single frames)
 
 class SegmentedFamily : public WhatEndsARequest, public ::testing::WithParamInterface<Family> {};
