@@ -294,6 +294,37 @@ TEST_F(WhatEndsARequest, AFunctionalRequestIsConfirmedByItsEcho)
     EXPECT_TRUE(InfoLines().isEmpty());
 }
 
+// A functional request's response pending starts no P2* of its own: other ECUs may still answer, and the request
+// waits until the next one.
+TEST_F(WhatEndsARequest, AFunctionalRequestOutlivesAPendingsP2Star)
+{
+    Script("silent TCM\non ECM 22 F1 90 -> pending 1 100ms; silent\n");
+    d->m_pISODiagSID22->Settings().Find("RecordData")->text = QStringLiteral("F1 90");
+    DiagRequestNode *n = Send(d->m_pISODiagSID22, false, 0x7DF);
+    ASSERT_TRUE(RunUntil([&] { return n->pResponseFrames != nullptr; }));
+    EXPECT_EQ(n->pResponseFrames->abData[3], 0x78);
+    m_clock.advance(respwait::kDefaultP2StarMs);
+    FireWait();
+    EXPECT_EQ(n->nResponseWaitEnd, 0u);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+}
+
+// The reason a request ended takes the place of the device's transport texts on its first row: one reason.
+TEST(RequestFaultText, NamesOneReason)
+{
+    struct Case {
+        const char *text, *fault, *shown;
+    };
+    for (const Case &c : {Case{"Read With USDT Timeout Error", " Failed: A", "Read Failed: A"},
+                          Case{"Read With USDT Sequence Error", " Failed: B", "Read Failed: B"},
+                          Case{"Read With USDT Timeout Error With USDT Sequence Error", " Failed: C", "Read Failed: C"},
+                          Case{"Read With USDT Timeout Error", "", "Read With USDT Timeout Error"},
+                          Case{"Scheduling Read", " Failed: D", "Scheduling Read Failed: D"}})
+        EXPECT_EQ(answerseq::WithRequestFault(QString::fromLatin1(c.text), QString::fromLatin1(c.fault)),
+                  QString::fromLatin1(c.shown))
+            << c.text;
+}
+
 // ---- The segmented requests: ISO 14229 and GMLAN (OBD requests are single frames)
 
 class SegmentedFamily : public WhatEndsARequest, public ::testing::WithParamInterface<Family> {};
@@ -349,5 +380,63 @@ TEST_P(SegmentedFamily, ALateReportGoesToTheRequestItIsAbout)
 
 INSTANTIATE_TEST_SUITE_P(Families, SegmentedFamily, ::testing::Values(Family::Iso, Family::Gmlan),
                          [](const auto &info) { return std::string(FamilyName(info.param)); });
+
+// ---- A late report of a cut answer
+
+struct CutParam {
+    Family family;
+    bool wrongSequence; // broken off by a wrong sequence number, else ended by the wait for its last frame
+};
+
+class LateReportOfACutAnswer : public WhatEndsARequest, public ::testing::WithParamInterface<CutParam> {};
+
+// The device's receiver reports the cut answer late, after the next request (the same read) was sent and answered
+// whole: the report marks the cut answer's request, and the next one stays successful, with no device text.
+TEST_P(LateReportOfACutAnswer, GoesToTheRequestWhoseAnswerWasCut)
+{
+    const CutParam &c = GetParam();
+    UseFamily(c.family);
+    Script(std::string("usdt errors late 1500\necu-fault ECM ") + (c.wrongSequence ? "wrongsn" : "dropcf last") +
+           "\non ECM " + ReadRequest(m_family) + " -> " + Answer(m_family, true) + "\n");
+    DiagRequestNode *cut = SendRead();
+    ASSERT_TRUE(RunUntil([&] { return cut->pResponseFrames != nullptr && cut->pResponseFrames->pNext != nullptr; }));
+    if (c.wrongSequence) {
+        ASSERT_TRUE(RunUntil([&] { return cut->bAwaitResponse == 0; }));
+    } else {
+        ASSERT_TRUE(RunUntil([&] { return Count(cut->pResponseFrames) >= 3; })); // first frame, flow control, one
+        m_clock.advance(answerseq::kDefaultNextFrameWaitMs);
+        platform::TimerHost::Main().Fire(answerseq::kTimerNextFrame);
+        // The device's own wait for the last frame runs out too (its report is due 1.5 s later).
+        sim->advance(1100);
+        Settle();
+    }
+    ExpectEnded(*cut);
+    EXPECT_FALSE(answerseq::IsWhole(*cut, *cut->pResponseFrames));
+    EXPECT_EQ(cut->pResponseFrames->nUsdtErrorBits & 0x01, 0);
+    Script("ecu-fault ECM clear\n");
+    DiagRequestNode *next = SendRead();
+    ASSERT_NE(next, cut);
+    ASSERT_TRUE(RunUntil([&] { return next->bAwaitResponse == 0; }));
+    // The device's report: its Information line, then its mark on the cut answer's first record.
+    const QString line = QString::asprintf(c.wrongSequence ? "USDT Sequence Error On Frame ID : %X"
+                                                           : "USDT Time Out Error On Frame ID : %X",
+                                           m_family == Family::Gmlan ? 0x643u : 0x7E8u);
+    ASSERT_TRUE(RunUntil([&] { return InfoLines().contains(line); }));
+    EXPECT_EQ(cut->pResponseFrames->nUsdtErrorBits, c.wrongSequence ? 0x02 : 0x01);
+    for (const DiagFrameRecord *r : {next->pRequestFrames, next->pResponseFrames})
+        for (; r != nullptr; r = r->pNext)
+            EXPECT_EQ(r->nUsdtErrorBits, 0u);
+    EXPECT_TRUE(answerseq::IsWhole(*next, *next->pResponseFrames));
+    ExpectAnswerRow(*next, QStringLiteral(" Successful"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, LateReportOfACutAnswer,
+                         ::testing::Values(CutParam{Family::Iso, false}, CutParam{Family::Iso, true},
+                                           CutParam{Family::Obd, false}, CutParam{Family::Obd, true},
+                                           CutParam{Family::Gmlan, false}, CutParam{Family::Gmlan, true}),
+                         [](const auto &info) {
+                             return std::string(FamilyName(info.param.family)) +
+                                    (info.param.wrongSequence ? "_wrongsn" : "_lastframe");
+                         });
 
 } // namespace
