@@ -200,7 +200,8 @@ void CVXKorvane::DispatchUsdtError(const uint8_t *eventData, uint32_t eventLengt
     Info(QString::fromLatin1(timeOut ? "USDT Time Out Error" : "USDT Sequence Error") +
          QString::asprintf(" On Frame ID : %X", unsigned(id)));
     CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
-    DiagRequestNode *r = list ? list->GetLast() : nullptr;
+    // A late report belongs to the request it is about, not to one sent since.
+    DiagRequestNode *r = list ? list->ReportedRequest(id) : nullptr;
     if (!r)
         return;
     const uint8_t bit = timeOut ? 0x01 : 0x02;

@@ -4,6 +4,7 @@
 #include "app/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "diagnostics/DiagValueText.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
@@ -189,6 +190,7 @@ DiagRequestNode *CCanDiagServs::RegisterRequest(uint8_t sid, uint32_t protocolCo
         node->nChannel = record.nChannel;
         node->nRequestId = record.nId;
         node->bPhysical = physical ? 1 : 0;
+        respwait::StartTransferWait(node);
     }
     return node;
 }

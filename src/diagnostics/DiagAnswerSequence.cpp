@@ -211,6 +211,14 @@ bool IsOpen(const DiagRequestNode &node, uint32_t id)
     return false;
 }
 
+bool MayHaveTimedOut(const DiagRequestNode &node, uint32_t id)
+{
+    for (const DiagAnswerWatch &w : node.aAnswerWatches)
+        if (w.nIdentifier == id)
+            return w.bBrokenOff || Now() - w.nLastFrameTick >= NextFrameWaitMs();
+    return false;
+}
+
 void EndOnTransportTimeOut(DiagRequestNode &node, uint32_t id)
 {
     DiagAnswerWatch *w = WatchOf(node, id);
@@ -239,10 +247,10 @@ void OnNextFrameTimer(unsigned timerId)
             }
         }
         // An answer whose request no longer waits is incomplete already.
-        if (node->bAwaitResponse == 0)
+        if (!node->TakesAnswers())
             continue;
         for (DiagAnswerWatch &w : node->aAnswerWatches) {
-            if (w.bBrokenOff || node->bAwaitResponse == 0)
+            if (w.bBrokenOff || !node->TakesAnswers())
                 continue;
             const uint32_t elapsed = now - w.nLastFrameTick; // the tick count wraps
             if (elapsed >= wait)
@@ -264,7 +272,7 @@ State StateOf(const DiagRequestNode &node, const DiagFrameRecord &start)
     if (start.nAnswerState == kStateIncomplete)
         return State::Incomplete;
     if (start.nAnswerState == kStateOpen)
-        return node.bAwaitResponse != 0 ? State::Open : State::Incomplete;
+        return node.TakesAnswers() ? State::Open : State::Incomplete;
     return State::Whole;
 }
 
@@ -281,6 +289,19 @@ QString FaultText(State state)
         break;
     }
     return QString();
+}
+
+bool IsWhole(const DiagRequestNode &node, const DiagFrameRecord &start)
+{
+    return StateOf(node, start) == State::Whole;
+}
+
+QString ResultText(const DiagRequestNode &node, const DiagFrameRecord &start, const QString &deviceReport)
+{
+    const State state = StateOf(node, start);
+    if (state != State::Whole)
+        return FaultText(state);
+    return QStringLiteral(" Successful") + deviceReport;
 }
 
 void EndRefused(DiagRequestNode &node)
@@ -353,7 +374,19 @@ QString RequestFaultText(const DiagRequestNode &node)
         return respwait::UnansweredText();
     if (respwait::DeviceTimedOut(node))
         return respwait::DeviceTimeOutText();
+    if (respwait::TransferUnconfirmed(node))
+        return respwait::TransferUnconfirmedText(node);
     return QString();
+}
+
+QString WithRequestFault(const QString &requestText, const QString &fault)
+{
+    if (fault.isEmpty())
+        return requestText;
+    QString text = requestText;
+    text.remove(QStringLiteral(" With USDT Timeout Error"));
+    text.remove(QStringLiteral(" With USDT Sequence Error"));
+    return text + fault;
 }
 
 bool DataGate::Shows(const DiagFrameRecord &record)

@@ -73,6 +73,10 @@ void FollowTransfer(DiagRequestNode &node, const DiagFrameRecord *storedRequest,
 bool MalformedFirstFrame(const uint8_t *data, uint8_t length);
 // Whether a segmented answer on this identifier is still taking consecutive frames.
 bool IsOpen(const DiagRequestNode &node, uint32_t id);
+// Whether the device's receiver may have timed out on the request's answer on this identifier by now: the answer
+// was cut (broken off or ended before its last frame), or it is open and its latest frame is at least the
+// transport's wait old.
+bool MayHaveTimedOut(const DiagRequestNode &node, uint32_t id);
 
 // The device reported the time-out of its transport's receiver for the answer on this identifier: an answer of
 // it still open is incomplete (a physically addressed request ends).
@@ -89,6 +93,13 @@ State StateOf(const DiagRequestNode &node, const DiagFrameRecord &start);
 // What follows the service name on the row of an answer's first frame in place of " Successful": the fault of a
 // broken-off or incomplete answer, or that an open answer is still arriving; empty for a whole answer.
 QString FaultText(State state);
+
+// What follows the service name on the row of a positive answer's first frame, in every family, view and log:
+// " Successful" and what the device reported of the answer (deviceReport, its transport's error texts) when the
+// answer is whole; otherwise the one fault that ended or holds it, in place of both.
+QString ResultText(const DiagRequestNode &node, const DiagFrameRecord &start, const QString &deviceReport = QString());
+// Whether the answer that the message-start record begins came whole.
+bool IsWhole(const DiagRequestNode &node, const DiagFrameRecord &start);
 
 // The ECU answered the request's first frame with an overflow flow control: the request ends, unanswered.
 void EndRefused(DiagRequestNode &node);
@@ -107,6 +118,11 @@ QString KeptWaitingText();
 // overflow or a reserved flow status, kept waiting, silent after a response pending, silent for P2, or given up by
 // the device's transport); empty for any other.
 QString RequestFaultText(const DiagRequestNode &node);
+
+// The text of a request's first row or line with the reason it ended (RequestFaultText, empty for none): the
+// reason alone, in place of the device's transport error texts the text may carry, so that a row names one
+// reason.
+QString WithRequestFault(const QString &requestText, const QString &fault);
 
 // Which response records hold data of an answer that is to be shown: none of a broken-off or incomplete
 // answer's. Fed every filled response record of a request in order.

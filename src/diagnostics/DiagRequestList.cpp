@@ -1,6 +1,8 @@
 #include "diagnostics/DiagRequestList.h"
 
+#include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "platform/TimerHost.h"
 
 #include <algorithm>
@@ -33,6 +35,7 @@ void StopWaiting(DiagRequestNode *n)
     n->bWaitingForEcho = 0;
     n->bAwaitResponse = 0;
     n->bActive = 0;
+    n->bTakesFollowUps = 0;
 }
 
 } // namespace
@@ -76,6 +79,7 @@ DiagRequestNode *CDiagRequestList::AddRequest(uint8_t serviceId, uint32_t protoc
     node->nSequence = m_nCount + 1;
     node->nProtocolCode = protocolCode;
     node->nProtocolMode = diag->m_nProtocolMode;
+    node->nSentTick = answerseq::NowMs();
     if (m_pTail == nullptr) {
         m_pHead = m_pTail = m_pCurrent = m_pCollecting = node;
     } else {
@@ -159,7 +163,7 @@ DiagRequestNode *CDiagRequestList::FindWaitingRequest()
 {
     for (DiagRequestNode *n = m_pWaitSearchStart != nullptr ? m_pWaitSearchStart : m_pHead; n != nullptr;
          n = n->pNext) {
-        if (n->bAwaitResponse != 0 || n->bWaitingForEcho != 0 || n->bActive != 0) {
+        if (n->TakesAnswers() || n->bWaitingForEcho != 0 || n->bActive != 0) {
             m_pCollecting = n;
             m_pWaitSearchStart = n;
             return n;
@@ -167,6 +171,39 @@ DiagRequestNode *CDiagRequestList::FindWaitingRequest()
     }
     m_pWaitSearchStart = m_pTail;
     return nullptr;
+}
+
+namespace {
+// The request's own frames went out segmented: its first echoed frame is a first frame.
+bool SentSegmented(const DiagRequestNode &n)
+{
+    const DiagFrameRecord *first = n.pRequestFrames;
+    return first != nullptr && first->bUnfilled == 0 && first->nLength > 0 && (first->abData[0] & 0xF0) == 0x10;
+}
+
+// The ECU's flow control ended the request's transfer; the device reports that at once.
+bool EndedByFlowControl(const DiagRequestNode &n)
+{
+    return answerseq::Refused(n) || answerseq::ReservedFlowStatus(n) || answerseq::KeptWaiting(n);
+}
+} // namespace
+
+DiagRequestNode *CDiagRequestList::ReportedRequest(uint32_t id)
+{
+    const uint32_t now = answerseq::NowMs();
+    const uint32_t wait = respwait::TransferBoundMs() - respwait::kDeviceMarginMs;
+    DiagRequestNode *newest = GetLast();
+    for (DiagRequestNode *n = newest; n != nullptr; n = n->pPrev) {
+        if (answerseq::MayHaveTimedOut(*n, id))
+            return n;
+        if (n->nRequestId != id)
+            continue;
+        if (SentSegmented(*n) && (EndedByFlowControl(*n) || now - n->nSentTick >= wait))
+            return n;
+        // A newer request on the identifier whose transfer the device cannot be reporting: an older one's
+        // report is the older one's.
+    }
+    return newest;
 }
 
 void CDiagRequestList::RemoveAll()

@@ -55,6 +55,8 @@ struct DiagAnswerWatch {
 
 struct DiagRequestNode {
     uint32_t nRequestTime = 0;
+    // When the request was registered (program clock, ms): a report of the device matches it by time too.
+    uint32_t nSentTick = 0;
     uint32_t nResponseTime = 0;
     uint32_t nExpectedFrames = 0;
     uint32_t nFrameCount = 0;
@@ -100,12 +102,18 @@ struct DiagRequestNode {
     // How the request ended by that wait: 1 no negative answer within P2 (its positive answer suppressed), 2 no
     // answer within P2* after the last response pending, 3 no answer within P2, 4 the device's transport timed out.
     uint8_t nResponseWaitEnd = 0;
+    // The request has had its final answer, but the messages its answer set going (periodic data, the answers
+    // to events) are still filed to it until the next request.
+    uint8_t bTakesFollowUps = 0;
     DiagFrameRecord *pRequestFrames = nullptr;
     DiagFrameRecord *pRequestFramesTail = nullptr;
     DiagFrameRecord *pResponseFrames = nullptr;
     DiagFrameRecord *pResponseFramesTail = nullptr;
     DiagRequestNode *pPrev = nullptr;
     DiagRequestNode *pNext = nullptr;
+
+    // Whether frames of the ECU are still filed to the request: it awaits its answer or takes its follow-ups.
+    bool TakesAnswers() const { return bAwaitResponse != 0 || bTakesFollowUps != 0; }
 };
 
 class CDiagRequestList {
@@ -132,6 +140,12 @@ public:
     uint32_t CountShown() const;
     uint32_t IndexOf(const DiagRequestNode *node) const;
     DiagRequestNode *FindWaitingRequest();
+    // The request a transport time-out that the device reports for this identifier belongs to, newest first: one
+    // whose answer on the identifier was cut or has waited the transport's wait for its next frame, or whose own segmented transfer on it (the request's
+    // identifier) the ECU ended by its flow control or the device may have given up, which it does no sooner
+    // than the transport's wait after the request went out. A request registered since, on the same
+    // identifier, never takes an older one's report. The newest request when none is found.
+    DiagRequestNode *ReportedRequest(uint32_t id);
     void RemoveAll();
     // Timer 2121: ends the wait of the newest request and marks it timed out (a physical 0xA9 request only
     // while it still waits); the timer is killed.

@@ -3,6 +3,7 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "framework/OzmSFPMgr.h"
 #include "platform/TimerHost.h"
 
 #include <algorithm>
@@ -15,7 +16,10 @@ namespace {
 constexpr uint8_t kWaitP2 = 1;
 constexpr uint8_t kWaitP2Star = 2;
 constexpr uint8_t kWaitFirstAnswer = 3;
+constexpr uint8_t kWaitTransfer = 4;
 constexpr uint8_t kEndDeviceTimeOut = 4;
+constexpr uint8_t kEndNotConfirmed = 5;
+constexpr uint8_t kEndNoFlowControl = 6;
 constexpr uint8_t kJ1850Vpwm = 4;
 constexpr uint8_t kJ1850Pwm = 5;
 constexpr uint8_t kReadByPacketId = 0xAA;
@@ -37,8 +41,19 @@ uint32_t LimitOf(const DiagRequestNode &node)
     switch (node.nResponseWait) {
     case kWaitP2: return P2Ms();
     case kWaitFirstAnswer: return FirstAnswerMs(node);
+    case kWaitTransfer: return TransferBoundMs();
     default: return P2StarMs();
     }
+}
+
+void EndByAnswer(DiagRequestNode &node)
+{
+    node.nResponseWait = 0;
+    node.bTakesFollowUps = 0;
+    node.bWaitingForEcho = 0;
+    node.bAwaitResponse = 0;
+    node.bActive = 0;
+    node.bDone = 1;
 }
 
 void End(DiagRequestNode &node, uint8_t how)
@@ -49,6 +64,17 @@ void End(DiagRequestNode &node, uint8_t how)
     node.bAwaitResponse = 0;
     node.bActive = 0;
     node.bDone = 1;
+}
+
+// The request's transmission went unconfirmed: it ends, and the Information lines say so once, as the device's
+// own reports do, also for a request with no record of its own to show it by.
+void EndUnconfirmed(DiagRequestNode &node)
+{
+    const bool firstFrameOut = node.pRequestFrames != nullptr;
+    End(node, firstFrameOut ? kEndNoFlowControl : kEndNotConfirmed);
+    COzmSFPMgr::GetInstance()->AppendStatusMessage(
+        QString::fromLatin1(firstFrameOut ? "No Flow Control Within N_Bs" : "Transmission Not Confirmed By The Device") +
+        QString::asprintf(" On Frame ID : %X", unsigned(node.nRequestId)));
 }
 
 // The timer runs no later than the wait just started ends; an earlier one already due stays.
@@ -118,8 +144,26 @@ void MarkSuppressed(DiagRequestNode *node, bool suppressed)
         node->bSuppressPositive = suppressed ? 1 : 0;
 }
 
+// The device has confirmed the request's transmission: the echo of its single frame, or of its first frame and then
+// a flow control of the ECU for it.
+bool TransferConfirmed(const DiagRequestNode &node)
+{
+    const DiagFrameRecord *first = node.pRequestFrames;
+    if (first == nullptr || first->bUnfilled != 0)
+        return false;
+    if (node.bWaitingForEcho == 0 || first->nLength == 0 || (first->abData[0] & 0xF0) != 0x10)
+        return true;
+    for (const DiagFrameRecord *list : {node.pRequestFrames, node.pResponseFrames})
+        for (const DiagFrameRecord *r = list; r != nullptr; r = r->pNext)
+            if (r->bFlowControl != 0 && r->nIdentifier != node.nRequestId)
+                return true;
+    return false;
+}
+
 void Follow(DiagRequestNode &node, bool echoDone, const DiagFrameRecord *stored, bool isoSession)
 {
+    if (node.nResponseWait == kWaitTransfer && TransferConfirmed(node))
+        node.nResponseWait = 0;
     if (stored != nullptr) {
         if (isoSession)
             TakeSessionTiming(*stored);
@@ -129,6 +173,10 @@ void Follow(DiagRequestNode &node, bool echoDone, const DiagFrameRecord *stored,
             Start(node, kWaitP2Star);
         else
             node.nResponseWait = 0;
+        // A final negative answer is the one ECU's last word on a physical request, in every family and for every
+        // service: nothing of the request goes on after it.
+        if (stored->bNegative != 0 && !IsPending(*stored) && node.bPhysical != 0)
+            EndByAnswer(node);
         return;
     }
     if (!echoDone || node.pResponseFrames != nullptr || node.bAwaitResponse == 0)
@@ -158,7 +206,9 @@ void OnTimer(unsigned timerId)
         }
         const uint32_t limit = LimitOf(*node);
         const uint32_t elapsed = now - node->nResponseWaitTick; // the tick count wraps
-        if (elapsed >= limit)
+        if (elapsed >= limit && node->nResponseWait == kWaitTransfer)
+            EndUnconfirmed(*node);
+        else if (elapsed >= limit)
             End(*node, node->nResponseWait);
         else if (!any || limit - elapsed < soonest) {
             soonest = limit - elapsed;
@@ -171,6 +221,30 @@ void OnTimer(unsigned timerId)
     }
     g_nDue = now + soonest;
     host.SetTimer(kTimerResponseWait, int(soonest), OnTimer);
+}
+
+uint32_t TransferBoundMs()
+{
+    const uint32_t named = CDiagGlobalsMgr::GetInstance()->m_nNextFrameWaitMs;
+    return (named != 0 ? named : answerseq::kDefaultNextFrameWaitMs) + kDeviceMarginMs;
+}
+
+void StartTransferWait(DiagRequestNode *node)
+{
+    if (node != nullptr)
+        Start(*node, kWaitTransfer);
+}
+
+bool TransferUnconfirmed(const DiagRequestNode &node)
+{
+    return node.nResponseWaitEnd == kEndNotConfirmed || node.nResponseWaitEnd == kEndNoFlowControl;
+}
+
+QString TransferUnconfirmedText(const DiagRequestNode &node)
+{
+    if (node.nResponseWaitEnd == kEndNoFlowControl)
+        return QStringLiteral(" Failed: No Flow Control From The ECU (N_Bs Passed)");
+    return QStringLiteral(" Failed: The Device Did Not Confirm The Request's Transmission (N_Bs Passed)");
 }
 
 bool PositiveSuppressed(const DiagRequestNode &node)

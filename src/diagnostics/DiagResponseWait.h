@@ -56,6 +56,18 @@ QString PendingExpiredText();
 bool Unanswered(const DiagRequestNode &node);
 QString UnansweredText();
 
+// The bound on the device's confirmation of a request's own transmission: the transport's wait for a flow control
+// (N_Bs, the wait for an answer's next frame) and the device's margin, within which it reports its own time-out.
+constexpr uint32_t kDeviceMarginMs = 250;
+uint32_t TransferBoundMs();
+// The request just registered waits for the device to confirm its transmission (see TransferConfirmed in the
+// source): the echo of its single frame, or of its first frame and the ECU's flow control for it. One still
+// unconfirmed at the bound ends as failed, whether or not the device says anything: with no echo at all the device
+// did not confirm it, after its first frame no flow control came.
+void StartTransferWait(DiagRequestNode *node);
+bool TransferUnconfirmed(const DiagRequestNode &node);
+QString TransferUnconfirmedText(const DiagRequestNode &node);
+
 // The device reported the time-out of its transport for the request's own transfer: a request still waiting ends.
 void EndOnDeviceTimeOut(DiagRequestNode &node);
 bool DeviceTimedOut(const DiagRequestNode &node);

@@ -79,19 +79,23 @@ RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &targe
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
         return d;
     }
+    answerseq::DataGate gate(node);
     for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
         if (r->bUnfilled)
             continue;
         RespRow row{QString::asprintf("%03X", r->nIdentifier), HexLine(*r, 0), QString()};
+        const bool shown = gate.Shows(*r);
         if (r->bNegative) {
             row.strDescription = respdispatch::NegativeText(target, r->abData[3]);
         } else {
             if (r->bMessageStart)
-                row.strDescription = name + QStringLiteral(" Successful");
-            const unsigned start = PayloadStart(*r);
-            d.astrHex.append(HexLine(*r, start));
-            d.astrDec.append(DecLine(*r, start));
-            d.astrAscii.append(AsciiLine(*r, start));
+                row.strDescription = name + answerseq::ResultText(node, *r);
+            if (shown) {
+                const unsigned start = PayloadStart(*r);
+                d.astrHex.append(HexLine(*r, start));
+                d.astrDec.append(DecLine(*r, start));
+                d.astrAscii.append(AsciiLine(*r, start));
+            }
         }
         d.aRows.append(row);
     }

@@ -168,7 +168,7 @@ RespDisplay DisplayReadDataByIdentifier(const DiagRequestNode &node)
             row.strDescription = Negative(node.nSid, r->abData[3]);
         } else {
             if (r->bMessageStart)
-                row.strDescription = name + ResultSuffix(*r);
+                row.strDescription = name + ResultSuffix(node, *r);
             if (!r->bFlowControl) {
                 const unsigned s = DataStart(*r);
                 d.astrHex.append(HexBytes(*r, s, Length(*r)));
@@ -204,7 +204,7 @@ QString SaveReadDataByIdentifier(const DiagRequestNode &node)
             continue;
         }
         if (r->bMessageStart)
-            responses += QLatin1Char(' ') + name + ResultSuffix(*r);
+            responses += QLatin1Char(' ') + name + ResultSuffix(node, *r);
         responses += QStringLiteral("\r\n");
         if (r->bFlowControl)
             continue;

@@ -169,7 +169,7 @@ RespDisplay DisplayReadFailureRecordData(const DiagRequestNode &node)
         else if (r->bMessageStart && payload.Count() > 0)
             row.strDescription =
                 req.bIdentifiers
-                    ? name + ResultSuffix(*r)
+                    ? name + ResultSuffix(node, *r)
                     : QStringLiteral("Read Failure Record By Parameter Is Successful For The Above DTC Code") +
                           UsdtErrorText(*r);
         else if (r->bMessageStart)
@@ -217,7 +217,7 @@ QString SaveReadFailureRecordData(const DiagRequestNode &node)
         else if (r->bMessageStart && payload.Count() > 0)
             line += QLatin1Char(' ') +
                     (req.bIdentifiers
-                         ? name + ResultSuffix(*r)
+                         ? name + ResultSuffix(node, *r)
                          : QStringLiteral("Read Failure Record By Parameter Is Successful For The Above DTC Code") +
                                UsdtErrorText(*r));
         else if (payload.Count() == 0)

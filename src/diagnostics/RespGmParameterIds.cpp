@@ -79,7 +79,7 @@ QString SaveReadDataByParameterIdentifier(const DiagRequestNode &node)
             text += QLatin1Char(' ') + respdispatch::NegativeText({respdispatch::Family::Obd, 0x01}, r->abData[3]);
         } else {
             if (r->bMessageStart)
-                text += QLatin1Char(' ') + ResultSuffix(*r).prepend(name);
+                text += QLatin1Char(' ') + ResultSuffix(node, *r).prepend(name);
             if (!(r->bFlowControl && !r->bSingleFrame)) {
                 const unsigned s = StartIndex(*r);
                 const int pad = 12 - (int(Length(*r)) - int(s));

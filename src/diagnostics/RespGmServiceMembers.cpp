@@ -171,7 +171,9 @@ QString LogPacketPositive(const DiagRequestNode &node, const QString &name, cons
 // $27: the text of the security level.
 QString SecurityPositive(const DiagRequestNode &, const QString &, const DiagFrameRecord &r)
 {
-    switch (r.abData[2]) {
+    // The sub-function follows the response service id: in a single frame after its length byte, in a first
+    // frame after its two.
+    switch (r.abData[r.bSingleFrame != 0 ? 2 : 3]) {
     case 1:
         return QStringLiteral("Security Access SPSrequestSeed Is Confirmed");
     case 2:
@@ -315,7 +317,8 @@ std::optional<RespDisplay> DisplayServiceMember(const DiagRequestNode &node)
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
             d.aRows.append({Id(*r), respdisplay::HexLine(*r, 0),
-                            d.aRows.isEmpty() ? m->request(node, name, *r) + refusal : QString()});
+                            d.aRows.isEmpty() ? answerseq::WithRequestFault(m->request(node, name, *r), refusal)
+                                              : QString()});
     if (node.pResponseFrames == nullptr)
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
     for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
@@ -326,7 +329,8 @@ std::optional<RespDisplay> DisplayServiceMember(const DiagRequestNode &node)
             row.strDescription = m->negative(node, name, *r);
         } else {
             if (r->bMessageStart)
-                row.strDescription = m->positive(node, name, *r);
+                row.strDescription = answerseq::IsWhole(node, *r) ? m->positive(node, name, *r)
+                                                                   : name + answerseq::ResultText(node, *r);
             if (m->lists != nullptr)
                 m->lists(node, *r, &d);
         }
@@ -348,7 +352,7 @@ std::optional<QString> SaveServiceMember(const DiagRequestNode &node)
     QString refusal = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled) {
-            const QString request = m->request(node, name, *r) + refusal;
+            const QString request = answerseq::WithRequestFault(m->request(node, name, *r), refusal);
             refusal.clear(); // on the first request line only
             text += resplog::FrameLine(*r) + (request.isEmpty() ? QString() : QLatin1Char(' ') + request) +
                     QStringLiteral("\r\n");
@@ -365,7 +369,10 @@ std::optional<QString> SaveServiceMember(const DiagRequestNode &node)
             text += m->negativeLog(node, name, *r);
             continue;
         }
-        text += r->bMessageStart ? m->positiveLog(node, name, *r) : QLatin1String(m->otherEnd);
+        if (r->bMessageStart && !answerseq::IsWhole(node, *r))
+            text += QLatin1Char(' ') + name + answerseq::ResultText(node, *r) + QStringLiteral("\r\n");
+        else
+            text += r->bMessageStart ? m->positiveLog(node, name, *r) : QLatin1String(m->otherEnd);
         if (m->afterLine != nullptr)
             text += m->afterLine(node, *r);
         if (m->memoryTable && !(r->bFlowControl && !r->bSingleFrame)) {

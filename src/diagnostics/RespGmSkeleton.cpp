@@ -93,7 +93,8 @@ RespDisplay SkeletonDisplay(const Member &m, const DiagRequestNode &node)
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
             d.aRows.append({DisplayId(m, node, *r), respdisplay::HexLine(*r, 0),
-                            d.aRows.isEmpty() ? m.requestText(node, name) + refusal : QString()});
+                            d.aRows.isEmpty() ? answerseq::WithRequestFault(m.requestText(node, name), refusal)
+                                              : QString()});
     if (node.pResponseFrames == nullptr) {
         d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
         return d;
@@ -106,7 +107,8 @@ RespDisplay SkeletonDisplay(const Member &m, const DiagRequestNode &node)
             row.strDescription = Negative(node.nSid, r->abData[3]);
         } else {
             if (r->bMessageStart)
-                row.strDescription = m.positiveText(node, name);
+                row.strDescription = answerseq::IsWhole(node, *r) ? m.positiveText(node, name)
+                                                                  : name + answerseq::ResultText(node, *r);
             if (m.listsFilled) {
                 d.astrHex.append(respdisplay::HexLine(*r, 2));
                 d.astrDec.append(respdisplay::DecLine(*r, 2));
@@ -138,7 +140,7 @@ QString SkeletonLog(const Member &m, const DiagRequestNode &node)
     QString refusal = answerseq::RequestFaultText(node);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled) {
-            text += resplog::FrameLine(*r) + requestText + refusal + QStringLiteral("\r\n");
+            text += resplog::FrameLine(*r) + answerseq::WithRequestFault(requestText, refusal) + QStringLiteral("\r\n");
             refusal.clear(); // on the first request line only
         }
     text += resplog::ResponseHead(rules.nResponseDashes);
@@ -151,7 +153,9 @@ QString SkeletonLog(const Member &m, const DiagRequestNode &node)
         if (r->bNegative)
             text += QLatin1Char(' ') + LogNegative(m, node, r->abData[3]) + QStringLiteral("\r\n");
         else if (r->bMessageStart)
-            text += Blank(m.positiveText(node, name)) + QStringLiteral("\r\n");
+            text += Blank(answerseq::IsWhole(node, *r) ? m.positiveText(node, name)
+                                                       : name + answerseq::ResultText(node, *r)) +
+                    QStringLiteral("\r\n");
         else if (m.otherRecordEnds)
             text += QStringLiteral("\r\n");
     }
@@ -246,7 +250,10 @@ QString UsdtErrorText(const DiagFrameRecord &record)
     return text;
 }
 
-QString ResultSuffix(const DiagFrameRecord &record) { return QStringLiteral(" Successful") + UsdtErrorText(record); }
+QString ResultSuffix(const DiagRequestNode &node, const DiagFrameRecord &record)
+{
+    return answerseq::ResultText(node, record, UsdtErrorText(record));
+}
 
 QString SymptomText(uint8_t failureType)
 {

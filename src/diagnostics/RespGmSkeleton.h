@@ -35,8 +35,8 @@ QString FirstRequestText(const DiagRequestNode &node, const QString &name, const
 std::optional<uint8_t> RequestByte(const DiagRequestNode &node, unsigned i);
 // " With USDT Timeout Error" (bit 0), then " With USDT Sequence Error" (bit 1).
 QString UsdtErrorText(const DiagFrameRecord &record);
-// " Successful" and the USDT error text.
-QString ResultSuffix(const DiagFrameRecord &record);
+// " Successful" and the USDT error text, or the fault of an answer that did not come whole.
+QString ResultSuffix(const DiagRequestNode &node, const DiagFrameRecord &record);
 // The symptom text of a failure type byte: key "%02X" of section "Symptoms" of "VXDiagInput.ini", "Unknown".
 QString SymptomText(uint8_t failureType);
 // The name of a trouble code from the trouble-code name table ("Unknown" without one).

@@ -87,7 +87,7 @@ QString PositiveText(const Member &m, const DiagFrameRecord &r, const QString &n
         return WithType(name, typeText) + QStringLiteral(" Successful");
     case Form::SecurityAccess:
         if (r.nUsdtErrorBits == 0)
-            return name + QLatin1Char(' ') + typeText + QStringLiteral(" Successful");
+            return WithType(name, typeText) + QStringLiteral(" Successful");
         break;
     case Form::Common:
     case Form::PlainRequest:

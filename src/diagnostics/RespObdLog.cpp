@@ -297,6 +297,7 @@ QString SaveObdRecord(DiagRequestNode &node)
     if (node.pResponseFrames == nullptr)
         return text + QLatin1String(resplog::kNoResponse) + resplog::ClosingRule(equals);
     QString table;
+    answerseq::DataGate gate(node);
     const bool ascii = node.nSid == 0x04;
     const QString rowEnd = node.nSid == 0x08 || node.nSid == 0x09 ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n");
     for (const DiagFrameRecord *r : answerorder::ByEcu(node.pResponseFrames)) {
@@ -307,8 +308,9 @@ QString SaveObdRecord(DiagRequestNode &node)
             text += QLatin1Char(' ') + respdispatch::NegativeText({respdispatch::Family::Obd, node.nSid}, r->abData[3]);
         } else {
             if (r->bMessageStart)
-                text += QLatin1Char(' ') + name + QStringLiteral(" Successful") + Usdt(*r);
-            if (!r->bFlowControl) {
+                text += QLatin1Char(' ') + name + answerseq::ResultText(node, *r, Usdt(*r));
+            // A cut answer's bytes are not shown as if they were its data.
+            if (gate.Shows(*r) && !r->bFlowControl) {
                 const QString row = resplog::DumpRow(*r, PayloadStart(node, *r));
                 // The payload row: hexadecimal and decimal columns; the characters in mode $04 only.
                 table += (ascii ? row : row.left(36 + 48)) + rowEnd;
@@ -350,7 +352,7 @@ QString SaveJ1850O2TestRecord(DiagRequestNode &node)
         text += resplog::FrameLine(*r, "%06X");
         if (!r->bNegative) {
             if (r->bMessageStart)
-                text += QLatin1Char(' ') + name + QStringLiteral(" Successful");
+                text += QLatin1Char(' ') + name + answerseq::ResultText(node, *r);
             if (r->bSingleFrame)
                 shownFrom = 1;
             block += resplog::DumpRow(*r, shownFrom).left(36 + 48) + QStringLiteral("\r\n");

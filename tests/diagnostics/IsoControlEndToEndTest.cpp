@@ -109,7 +109,7 @@ TEST_F(IsoControlEndToEnd, SecurityAccessSeedAndTheKeyTypedAsItsRecord)
     DiagRequestNode *wrong = Send(s);
     ASSERT_NE(wrong, nullptr);
     ASSERT_TRUE(RunUntil([&] { return wrong->pResponseFrames != nullptr; }));
-    EXPECT_EQ(wrong->bAwaitResponse, 1u); // a negative answer ends nothing
+    EXPECT_EQ(wrong->bAwaitResponse, 0u); // a final negative answer ends the request
     EXPECT_EQ(Answer(wrong), (Bytes{0x7F, 0x27, 0x35}));
     EXPECT_EQ(wrong->pResponseFrames->bNegative, 1u);
     // ... the seed asked again, the key typed as the data record (the seed with every bit turned) is taken.

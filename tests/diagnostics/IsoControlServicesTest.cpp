@@ -198,7 +198,7 @@ TEST_F(IsoControlServices, WriteDataTakesItsOwnAnswerInAnyForm)
     Echo(0x7E0, {0x30, 0x00, 0x00});                             // the tester's flow control to none
     EXPECT_EQ(n->pResponseFrames, nullptr);
     EXPECT_EQ(n->bAwaitResponse, 1u);
-    Rx(0x7E8, {0x03, 0x7F, 0x2E, 0x31});
+    Rx(0x7E8, {0x03, 0x7F, 0x2E, 0x78}); // a response pending: the final answer follows
     EXPECT_EQ(n->bAwaitResponse, 1u);
     ASSERT_EQ(Count(n->pResponseFrames), 1u);
     EXPECT_EQ(n->pResponseFrames->bNegative, 1u);
@@ -357,7 +357,7 @@ TEST_F(IsoControlServices, CommunicationControlTakesSingleFrameAnswers)
     Rx(0x7E9, {0x02, 0x68, 0x00}); // not the response identifier
     Rx(0x7E8, {0x21, 0x68, 0x00}); // a consecutive frame
     EXPECT_EQ(n->pResponseFrames, nullptr);
-    Rx(0x7E8, {0x03, 0x7F, 0x28, 0x22});
+    Rx(0x7E8, {0x03, 0x7F, 0x28, 0x78}); // a response pending: the final answer follows
     EXPECT_EQ(n->bAwaitResponse, 1u);
     Rx(0x7E8, {0x02, 0x68, 0x00});
     EXPECT_EQ(n->bAwaitResponse, 0u);

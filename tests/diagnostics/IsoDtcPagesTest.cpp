@@ -197,13 +197,13 @@ TEST_F(IsoDtcAnswersTest, ReportTypeAnswersAndTheOneFrameRequest)
             EXPECT_EQ(n->bAwaitResponse, 1u);
         }
     }
-    // A negative answer is stored and the request keeps waiting.
+    // A final negative answer is stored and ends the request.
     DiagRequestNode *n = Request(0x19);
     Echo(0x7E0, {0x03, 0x19, 0x82, 0xFF});
     Rx(0x7E8, {0x03, 0x7F, 0x19, 0x31});
     ASSERT_NE(n->pResponseFrames, nullptr);
     EXPECT_EQ(n->pResponseFrames->bNegative, 1u);
-    EXPECT_EQ(n->bAwaitResponse, 1u);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
     // A functional request's echo ends its wait for the echo; its consecutive frames are not the request's.
     DiagRequestNode *f = Request(0x19, 0x7DF, false);
     Echo(0x7DF, {0x03, 0x19, 0x82, 0xFF});

@@ -87,7 +87,9 @@ TEST_F(IsoEventAnswersTest, AnswersOfEveryEventStayUnderTheOneRequest)
     Rx(0x7E8, {0x10, 0x14, 0x62, 0xF1, 0x90, 1, 2, 3});
     Rx(0x7E8, {0x03, 0x7F, 0x86, 0x31});
     EXPECT_EQ(IsoRecords(n->pResponseFrames).size(), 5u);
-    EXPECT_EQ(n->bAwaitResponse, 1u);
+    // C6 ended the request, the event answers were its follow-ups; the final negative ends those too.
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bTakesFollowUps, 0u);
     // Without a record to respond to only C6 counts.
     s->LoadConfig([&] {
         WriteFile(QStringLiteral("f.cfg"), "[ISOResponceOnEvent]\n");
@@ -98,8 +100,9 @@ TEST_F(IsoEventAnswersTest, AnswersOfEveryEventStayUnderTheOneRequest)
     Rx(0x7E8, {0x05, 0x62, 0xF1, 0x90, 0x41, 0x42});
     Rx(0x7E8, {0x02, 0xC6, 0x01});
     EXPECT_EQ(IsoRecords(m->pResponseFrames).size(), 1u);
-    EXPECT_EQ(m->bAwaitResponse, 1u);
-    EXPECT_EQ(n->bAwaitResponse, 0u); // the newer request ended the older one's wait
+    EXPECT_EQ(m->bAwaitResponse, 0u); // C6 is the final answer; the event answers follow it
+    EXPECT_EQ(m->bTakesFollowUps, 1u);
+    EXPECT_FALSE(n->TakesAnswers()); // the newer request ended the older one's follow-ups
     // A record to respond to that begins with 00 names no service: 0x40 is no answer, only C6 counts.
     s->LoadConfig([&] {
         WriteFile(QStringLiteral("g.cfg"), "[ISOResponceOnEvent]\nServiceToRespondToRecord=00 F1\n");

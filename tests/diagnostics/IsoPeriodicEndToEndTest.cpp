@@ -62,7 +62,9 @@ TEST_F(IsoPeriodicEndToEnd, EachIdentifierAndEcuKeepsOneChainWithTheLatestCounte
             ADD_FAILURE() << std::hex << r->nIdentifier << " " << int(r->abData[0]) << " " << int(r->abData[1]) << " "
                           << int(r->abData[2]) << " " << int(r->abData[3]) << " " << int(r->abData[4]);
         ASSERT_TRUE(tenMessages) << physical;
-        EXPECT_EQ(n->bAwaitResponse, 1u);
+        // The positive answer 6A ended a physical request; its periodic messages are its follow-ups.
+        EXPECT_EQ(n->bAwaitResponse, physical ? 0u : 1u);
+        EXPECT_TRUE(n->TakesAnswers());
         for (const auto &[key, count] : Messages(n->pResponseFrames))
             EXPECT_EQ(count, 1) << std::hex << key.first << " " << int(key.second);
         EXPECT_EQ(Messages(n->pResponseFrames).count({0x7E8, 0xE1}), 1u);
@@ -118,7 +120,9 @@ TEST_F(IsoPeriodicEndToEnd, EventAnswersAreStoredUnderTheOneRequestUntilTheNext)
     };
     ASSERT_TRUE(RunFor(7000, [&] { return vinAnswers() >= 3; }));
     EXPECT_EQ(n->pResponseFrames->abData[1], 0xC6);
-    EXPECT_EQ(n->bAwaitResponse, 1u);
+    // C6 ended the request; the event answers are its follow-ups.
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bTakesFollowUps, 1u);
     // The next request ends it: later answers are not stored under it.
     ASSERT_NE(Send(d->m_pISODiagSID22), n);
     const int before = vinAnswers();

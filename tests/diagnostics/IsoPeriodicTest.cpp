@@ -133,7 +133,9 @@ TEST_F(IsoPeriodicAnswersTest, SingleFrameMessagesKeepOneRecordPerIdentifierAndE
     EXPECT_EQ(Data(n->pResponseFrames), (std::vector<Bytes>{{0x01, 0x6A},
                                                            {0x04, 0x6A, 0xE1, 0x33, 0x44},
                                                            {0x04, 0x6A, 0xE2, 0x55, 0x66}}));
-    EXPECT_EQ(n->bAwaitResponse, 1u);
+    // 6A ended the request; the periodic messages are its follow-ups.
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bTakesFollowUps, 1u);
     // Another ECU's message of the same identifier has a record of its own (a functional request).
     DiagRequestNode *f = Request(0x2A, 0x7DF, false);
     Echo(0x7DF, {0x04, 0x2A, 0x01, 0xE1, 0xE2});
@@ -143,7 +145,7 @@ TEST_F(IsoPeriodicAnswersTest, SingleFrameMessagesKeepOneRecordPerIdentifierAndE
     EXPECT_EQ(IsoRecords(f->pResponseFrames), (std::vector<IsoRec>{{0x7E8, {0x04, 0x6A, 0xE1, 0x11, 0x22}, 1, 0},
                                                                   {0x7E9, {0x04, 0x6A, 0xE1, 0x77, 0x88}, 1, 0}}));
     // The earlier request gets nothing more.
-    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_FALSE(n->TakesAnswers());
     EXPECT_EQ(IsoRecords(n->pResponseFrames).size(), 3u);
 }
 
@@ -152,13 +154,17 @@ TEST_F(IsoPeriodicAnswersTest, TypeTwoMessagesBeginWithARequestedIdentifier)
     Requested("E1 E2", 2);
     DiagRequestNode *n = Request(0x2A);
     Echo(0x7E0, {0x04, 0x2A, 0x01, 0xE1, 0xE2});
-    Rx(0x7E8, {0x01, 0x6A, 0, 0, 0, 0, 0, 0});
+    Rx(0x7E8, {0x01, 0x6A});
     Rx(0x7E8, {0x03, 0xE1, 0x11, 0x22});
     Rx(0x7E8, {0x03, 0xE3, 0x11, 0x22});
     Rx(0x7E8, {0x03, 0xE1, 0x33, 0x44});
     Rx(0x7E8, {0x03, 0x7F, 0x2A, 0x31});
-    EXPECT_EQ(IsoRecords(n->pResponseFrames), (std::vector<IsoRec>{{0x7E8, {0x03, 0xE1, 0x33, 0x44}, 1, 0},
+    // The positive answer 6A is the request's final answer, the periodic messages its follow-ups; a final
+    // negative ends those.
+    EXPECT_EQ(IsoRecords(n->pResponseFrames), (std::vector<IsoRec>{{0x7E8, {0x01, 0x6A}, 1, 0},
+                                                                  {0x7E8, {0x03, 0xE1, 0x33, 0x44}, 1, 0},
                                                                   {0x7E8, {0x03, 0x7F, 0x2A, 0x31}, 1, 1}}));
+    EXPECT_FALSE(n->TakesAnswers());
     // An identifier list ends at its first zero byte.
     EXPECT_TRUE(CISODiagSID2A::IsRequestedPid(0xE2, {0xE1, 0xE2}));
     EXPECT_FALSE(CISODiagSID2A::IsRequestedPid(0xE2, {0xE1, 0x00, 0xE2}));
@@ -278,11 +284,11 @@ TEST_F(IsoPeriodicAnswersTest, AnUnknownResponseTypeKeepsOnlyFlowControlsConsecu
     Rx(0x7E8, {0x04, 0x6A, 0xE1, 0x11, 0x22});
     Rx(0x7E8, {0x03, 0xE1, 0x11, 0x22});
     EXPECT_EQ(n->pResponseFrames, nullptr);
-    Rx(0x7E8, {0x03, 0x7F, 0x2A, 0x31});
+    Rx(0x7E8, {0x03, 0x7F, 0x2A, 0x78});
     Rx(0x7E8, {0x30, 0x00, 0x00});
     Rx(0x7E8, {0x21, 1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(Data(n->pResponseFrames),
-              (std::vector<Bytes>{{0x03, 0x7F, 0x2A, 0x31}, {0x30, 0x00, 0x00}, {0x21, 1, 2, 3, 4, 5, 6, 7}}));
+              (std::vector<Bytes>{{0x03, 0x7F, 0x2A, 0x78}, {0x30, 0x00, 0x00}, {0x21, 1, 2, 3, 4, 5, 6, 7}}));
 }
 
 TEST_F(IsoPeriodicAnswersTest, TheTestersFlowControlOfAFunctionalAnswerGoesToTheAnsweringEcusPhysicalIdentifier)

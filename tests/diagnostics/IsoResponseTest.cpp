@@ -196,7 +196,7 @@ TEST_F(IsoResponseTest, AConsecutiveFrameBeforeAnyAnswerIsNotStored)
     EXPECT_EQ(n->nFrameCount2, 2u);
 }
 
-TEST_F(IsoResponseTest, ANegativeResponseEndsNothing)
+TEST_F(IsoResponseTest, AResponsePendingEndsNothingAFinalNegativeEndsTheRequest)
 {
     DiagRequestNode *n = Request(0x27);
     Echo(0x7E0, {0x02, 0x27, 0x01});
@@ -207,13 +207,14 @@ TEST_F(IsoResponseTest, ANegativeResponseEndsNothing)
     EXPECT_EQ(n->bAwaitResponse, 1u);
     EXPECT_EQ(n->bActive, 0u);
     Rx(0x7E8, {0x03, 0x7F, 0x27, 0x35});
-    EXPECT_EQ(n->bAwaitResponse, 1u);
-    Rx(0x7E8, {0x03, 0x67, 0x01, 0x00});
     EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    EXPECT_EQ(n->bActive, 0u);
+    // Nothing after the final answer is the request's.
+    Rx(0x7E8, {0x03, 0x67, 0x01, 0x00});
     EXPECT_EQ(Records(n->pResponseFrames),
               (std::vector<Rec>{{0x7E8, {0x03, 0x7F, 0x27, 0x78}, 1, 1, 1, 0},
-                                {0x7E8, {0x03, 0x7F, 0x27, 0x35}, 1, 1, 1, 0},
-                                {0x7E8, {0x03, 0x67, 0x01, 0x00}, 1, 0, 1, 0}}));
+                                {0x7E8, {0x03, 0x7F, 0x27, 0x35}, 1, 1, 1, 0}}));
     // The device link marks transport errors on such a record.
     EXPECT_EQ(n->pResponseFrames->bFirstNegativeResponse, 1u);
 }

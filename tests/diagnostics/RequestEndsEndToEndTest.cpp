@@ -129,11 +129,8 @@ protected:
         const qsizetype requestRows = qsizetype(Count(n.pRequestFrames));
         ASSERT_GE(requestRows, 1);
         ASSERT_EQ(view.aRows.size(), requestRows + qsizetype(std::max<size_t>(answerRows, 1)));
-        // GMLAN's own request rows keep the device's transport error texts before the reason.
-        const QString usdt = m_family == Family::Gmlan && (n.pRequestFrames->nUsdtErrorBits & 0x01) != 0
-                                 ? QStringLiteral(" With USDT Timeout Error")
-                                 : QString();
-        EXPECT_EQ(view.aRows[0].strDescription, view.strServiceName + usdt + reason);
+        // One reason: the device's transport error texts give way to it in every family.
+        EXPECT_EQ(view.aRows[0].strDescription, view.strServiceName + reason);
         for (qsizetype k = 1; k < requestRows; ++k)
             EXPECT_FALSE(view.aRows[k].strDescription.contains(reason)) << k;
         if (answerRows == 0) {
@@ -141,7 +138,9 @@ protected:
         }
         const QString log = Log(n);
         EXPECT_EQ(log.count(reason), 1) << log.toStdString();
-        EXPECT_TRUE(log.contains(view.strServiceName + usdt + reason + QStringLiteral("\r\n"))) << log.toStdString();
+        EXPECT_TRUE(log.contains(view.strServiceName + reason + QStringLiteral("\r\n"))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("With USDT"))) << log.toStdString();
+        EXPECT_FALSE(view.aRows[0].strDescription.contains(QStringLiteral("With USDT")));
     }
 
     Family m_family = Family::Iso;

@@ -136,6 +136,16 @@ TEST_F(RespGmServiceMembers, SecurityAccessByItsLevel)
         const DiagFrameRecord *r = node->pResponseFrames;
         EXPECT_TRUE(Log(node).contains(resplog::FrameLine(*r) + QLatin1String(c.text) + "\r\n\r\n==="));
     }
+    // A segmented positive answer is read by its level too: the level follows the first frame's two length bytes.
+    DiagRequestNode *segmented =
+        Store({0x27,
+               {Req(0x241, {0x02, 0x27, 0x03})},
+               {Ff(0x641, {0x10, 0x09, 0x67, 0x03, 0xA1, 0xA2, 0xA3, 0xA4}), Fc(0x241), Cf(0x641, {0x21, 0xA5, 0xA6, 0xA7})}});
+    EXPECT_EQ(Descriptions(Draw(segmented)),
+              (QStringList{QStringLiteral("Security Access"), QStringLiteral("Security Access DevCtrlrequestSeed Is Confirmed"), QString(),
+                           QString()}));
+    EXPECT_TRUE(Log(segmented).contains(resplog::FrameLine(*segmented->pResponseFrames) +
+                                        QStringLiteral("Security Access DevCtrlrequestSeed Is Confirmed\r\n")));
     for (auto [code, text] : {std::pair{uint8_t(0x35), "Invalid Key"}, std::pair{uint8_t(0x05), "Code Five"}}) {
         DiagRequestNode *node = Store({0x27, {Req(0x241, {0x02, 0x27, 0x01})}, {Neg(0x641, 0x27, code)}});
         EXPECT_EQ(Descriptions(Draw(node)).last(), QLatin1String(text));

@@ -210,7 +210,7 @@ TEST_F(RespIsoDisplay, RowsAndLinesOfEachForm)
         {"security access: a value that begins with its colon", 0x27, {{0x7E0, {0x02, 0x27, 0x06}, Rq}},
          {{0x7E8, {0x02, 0x67, 0x06}, Sf}}, {"$N", "$N Level Six Successful"}, {""}, {""}, {""}},
         {"security access: no value", 0x27, {{0x7E0, {0x02, 0x27, 0x05}, Rq}},
-         {{0x7E8, {0x04, 0x67, 0x05, 0x12, 0x34}, Sf}}, {"$N", "$N  Successful"}, {"12 34 "}, {"018 052 "},
+         {{0x7E8, {0x04, 0x67, 0x05, 0x12, 0x34}, Sf}}, {"$N", "$N Successful"}, {"12 34 "}, {"018 052 "},
          {"\x12 4 "}},
         {"security access: USDT errors replace the type text", 0x27, {{0x7E0, {0x02, 0x27, 0x01}, Rq, 1}},
          {{0x7E8, {0x10, 0x08, 0x67, 0x01, 0x12, 0x34, 0x56, 0x78}, Ff, 2}, {0x7E8, {0x21, 0x9A}, Cf}},
@@ -293,7 +293,7 @@ TEST_F(RespIsoDisplay, TheTypeTextNamesTheTypeTheRequestWasSentWith)
     sent->pRequestFrames->abData[2] = 0x03;
     EXPECT_EQ(respiso::Display(*sent).aRows[1].strDescription, Named("$N Level Two Successful", 0x27));
     DiagRequestNode *bare = Add(*list, 0x27, {{0, {}, Un}}, {{0x7E8, {0x02, 0x67, 0x01}, Sf}});
-    EXPECT_EQ(respiso::Display(*bare).aRows[0].strDescription, Named("$N  Successful", 0x27));
+    EXPECT_EQ(respiso::Display(*bare).aRows[0].strDescription, Named("$N Successful", 0x27));
     DiagRequestNode *control = Add(*list, 0x28, {}, {{0x7E8, {0x02, 0x68, 0x01}, Sf}});
     EXPECT_EQ(respiso::Display(*control).aRows[0].strDescription, Named("$N Successful", 0x28));
 }

@@ -532,3 +532,42 @@ TEST(Usdt, TheWaitLimitGivesTheMessageUpSilentlyOrWithAnEvent) {
     EXPECT_EQ(events, silent ? 0 : 1);
   }
 }
+
+// `usdt errors on | silent | late <ms>`: the time-out event of a message the ECU never gives a flow control goes
+// out at the wait's end, never, or that much later on the device clock (not a millisecond before).
+TEST(Usdt, ErrorEventsGoOutAtOnceNeverOrLate) {
+  struct Case {
+    const char* mode;
+    int firstMs;  // the device time (ms after the first frame) from which the event is out; -1 never
+  };
+  for (const Case& c : {Case{"on", 1000}, Case{"silent", -1}, Case{"late 700", 1700}}) {
+    SCOPED_TRACE(c.mode);
+    Bench b;
+    ASSERT_TRUE(b.ready);
+    b.pass({1});
+    ASSERT_TRUE(b.sim.runScript(std::string("usdt errors ") + c.mode + "\necu-fault ECM nofc").empty());
+    b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+    b.c.readType(2);
+    b.c.frame(0x22, 1, 0x7E0, {0x22, 0xF1, 0x90, 0xF1, 0x8C, 0xF1, 0x87, 0xF1});
+    ASSERT_TRUE(b.frame());  // the first frame
+    int events = 0;
+    for (int ms = 100; ms <= 3000; ms += 100) {
+      b.sim.advance(100);
+      auto all = b.c.untilBarrier();
+      ASSERT_TRUE(all);
+      for (const Msg& m : *all)
+        if (m.type == 4 && m.src == 0x22) {
+          ++events;
+          EXPECT_EQ(ms, c.firstMs);
+          // The event's data, last in its body: the time-out kind and the message's identifier.
+          ASSERT_GE(m.body.size(), 8u);
+          EXPECT_EQ(Bytes(m.body.end() - 8, m.body.end()), (Bytes{3, 0, 0, 0, 0, 0, 0x07, 0xE0}));
+        }
+    }
+    EXPECT_EQ(events, c.firstMs < 0 ? 0 : 1);
+  }
+  Bench bad;
+  ASSERT_TRUE(bad.ready);
+  EXPECT_FALSE(bad.sim.runScript("usdt errors sometimes").empty());
+  EXPECT_FALSE(bad.sim.runScript("usdt errors late").empty());
+}

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr uint32_t kEchoFlag = 0x02;
+constexpr uint8_t kStopSending = 0x04; // the transmission mode that stops the periodic messages
 
 bool IsConsecutive(const uint8_t *data)
 {
@@ -159,7 +160,7 @@ uint32_t CISODiagSID2A::OnResponseFrame(DiagRequestNode *node, uint8_t channel, 
     const bool own = node->nChannel == channel;
     const bool physical = node->bPhysical != 0;
     const bool secondIs7F = length > 1 && data[1] == 0x7F;
-    const bool awaiting = own && node->bAwaitResponse != 0;
+    const bool awaiting = own && node->TakesAnswers();
 
     // The tester's own flow control during a periodic first frame's message.
     if (echo && data[0] == 0x30) {
@@ -207,6 +208,25 @@ uint32_t CISODiagSID2A::OnResponseFrame(DiagRequestNode *node, uint8_t channel, 
     }
     const std::vector<uint8_t> requested = RequestedPids();
     auto at = [&](int i) { return i < int(length) ? int(data[i]) : -1; };
+
+    // The positive answer, 6A alone, is the request's final answer: it ends a physical request, whose periodic
+    // messages are still filed to it as its follow-ups until the next request (none follow a stop, mode 04).
+    if (data[0] == 0x01 && length >= 2 && data[1] == 0x6A) {
+        if (node->bAwaitResponse == 0)
+            return 1;
+        node->nResponseTime = timeStamp;
+        if (DiagFrameRecord *r = NewRecord(id, length, data)) {
+            r->bMessageStart = 1;
+            AppendRecord(node, r);
+        }
+        node->bActive = 0;
+        if (physical) {
+            node->bAwaitResponse = 0;
+            node->bWaitingForEcho = 0;
+            node->bTakesFollowUps = m_abPhysReqBytes.size() > 1 && m_abPhysReqBytes[1] == kStopSending ? 0 : 1;
+        }
+        return 1;
+    }
     auto periodicAt = [&](int i) {
         return m_byResponseType == 1 ? at(i) == 0x6A
                                      : m_byResponseType == 2 && at(i) >= 0 && IsRequestedPid(uint8_t(at(i)), requested);
@@ -304,7 +324,7 @@ uint32_t CISODiagSID86::OnResponseFrame(DiagRequestNode *node, uint8_t channel, 
 {
     IsoResponseRules rules;
     rules.compare = IsoResponseRules::Compare::None;
-    rules.waitsUntilNextRequest = true;
+    rules.positiveTakesFollowUps = true;
     const std::vector<uint8_t> respondTo = diagtext::ParseHexByteText(T("ServiceToRespondToRecord"));
     if (m_bRecordsInRequest && !respondTo.empty() && respondTo[0] != 0)
         rules.alternativeRsid = (respondTo[0] + 0x40) & 0xFF;

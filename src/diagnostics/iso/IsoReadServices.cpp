@@ -72,7 +72,8 @@ uint32_t CISOClearDiagInfo::OnResponseFrame(DiagRequestNode *node, uint8_t chann
     }
     const bool single = data[0] < 8;
     if (single && at(1) == 0x7F) {
-        // A negative answer ends nothing: the final answer after a response pending follows.
+        // A response pending is followed by the final answer; a final negative ends a physical request (the
+        // dispatch's rule for every family).
         if (at(2) == 0x14) {
             node->nResponseTime = timeStamp;
             if (DiagFrameRecord *r = StoreFrame(node, false, id, length, data)) {

@@ -100,6 +100,17 @@ bool StdAnswerId(const CDiagGlobalsMgr *d, const DiagRequestNode *node, uint32_t
     return id >= d->m_nRespIdRangeFirst && id <= d->m_nRespIdRangeLast;
 }
 
+// A physical request's whole positive answer is its final answer: nothing more of the request goes on. A service
+// whose answer sets messages going takes them as its follow-ups.
+void EndByPositive(DiagRequestNode &node, const IsoResponseRules &rules)
+{
+    node.bAwaitResponse = 0;
+    node.bWaitingForEcho = 0;
+    node.bActive = 0;
+    if (rules.positiveTakesFollowUps)
+        node.bTakesFollowUps = 1;
+}
+
 bool UseExtAddr()
 {
     return COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag != 0;
@@ -220,8 +231,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
         }
     }
 
-    // The answers.
-    if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId) {
+    // The answers (and the follow-ups of a request that has had its final answer).
+    if (!echo && own && node->TakesAnswers() && !f.IsNegative() && answerId) {
         if (f.IsConsecutive()) {
             if (data[0] == 0x2F)
                 d->m_bFinalResponseSeen = 1;
@@ -234,11 +245,11 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
         } else if (f.IsSingle() && ((f.At(1) == rsid && ComparesAt(rules, compare, f, 2)) ||
                                     (rules.alternativeRsid >= 0 && f.At(1) == rules.alternativeRsid))) {
             node->nResponseTime = timeStamp;
-            if (physical && !rules.waitsUntilNextRequest)
-                node->bAwaitResponse = 0;
             if (DiagFrameRecord *r = Store(node, false, id, f))
                 r->bMessageStart = 1;
             node->bActive = 0;
+            if (physical)
+                EndByPositive(*node, rules);
         } else if (const int at = f.FirstPayloadAt();
                    f.IsFirst() && ((f.At(at) == rsid && ComparesAt(rules, compare, f, at + 1)) ||
                                    (rules.alternativeRsid >= 0 && f.At(at) == rules.alternativeRsid))) {
@@ -265,14 +276,12 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
             if (f.IsContinueToSend())
                 node->bActive = 0;
         }
-        if (physical && node->nFrameCount2 == node->nExpectedFrames && node->bActive == 0 &&
-            !rules.waitsUntilNextRequest)
-            node->bAwaitResponse = 0;
+        if (physical && node->nFrameCount2 == node->nExpectedFrames && node->bActive == 0)
+            EndByPositive(*node, rules);
     }
 
     // The tester's own flow control during a segmented answer.
-    if (echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 &&
-        node->pResponseFrames != nullptr) {
+    if (echo && f.IsFlowControl() && own && node->TakesAnswers() && node->pResponseFrames != nullptr) {
         bool idOk = false;
         // A response pending before the positive answer is a single frame of its own: ask the record that began
         // the positive message.
@@ -297,8 +306,9 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
         }
     }
 
-    // A negative response ends nothing: 0x78 (response pending) is followed by the final answer.
-    if (!echo && own && node->bAwaitResponse != 0 && f.IsNegative() && f.At(2) == sid && answerId)
+    // Negative responses: 0x78 (response pending) is followed by the final answer; any other ends a physical
+    // request (the dispatch's rule for every family).
+    if (!echo && own && node->TakesAnswers() && f.IsNegative() && f.At(2) == sid && answerId)
         StoreNegative(node, timeStamp, id, f);
     return 1;
 }

@@ -34,8 +34,9 @@ struct IsoResponseRules {
     bool stdFirstFrameNamesResponder = true;
     // A second positive response service byte (-1 none), taken alone.
     int alternativeRsid = -1;
-    // No answer ends the request's wait: it waits until the next request is registered.
-    bool waitsUntilNextRequest = false;
+    // The positive answer is the request's final answer, but the messages it sets going (the answers to the
+    // events it set up) are filed to the request until the next request is registered.
+    bool positiveTakesFollowUps = false;
 };
 
 namespace isoresp {

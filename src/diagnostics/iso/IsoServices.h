@@ -123,8 +123,8 @@ public:
     CISODiagSID2A();
     void LoadConfig(const QString &path) override;
     // The echo, the ECU's flow control during the request and negative answers go the common way; the periodic
-    // messages are kept one record or chain per identifier and ECU, written over in place; the request waits
-    // until the next one is registered.
+    // messages are kept one record or chain per identifier and ECU, written over in place; the positive answer
+    // (6A alone) ends the request, whose periodic messages are still filed to it until the next one is registered.
     uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
                              uint8_t *data, uint32_t flags) override;
     // Whether the identifier stands in the list before its first zero byte.

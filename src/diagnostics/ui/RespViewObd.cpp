@@ -117,9 +117,11 @@ void CRespView::DisplayObdCanResponse(DiagRequestNode *node, const QString &name
         return;
     }
     bool negative = false;
+    answerseq::DataGate gate(*node);
     for (const DiagFrameRecord *r : answerorder::ByEcu(node->pResponseFrames)) {
         if (r->bUnfilled)
             continue;
+        const bool shown = gate.Shows(*r);
         QString description;
         if (r->bNegative) {
             char text[CCanDiagServs::kNrcTextSize] = {};
@@ -128,14 +130,10 @@ void CRespView::DisplayObdCanResponse(DiagRequestNode *node, const QString &name
             description = QString::fromUtf8(text);
             negative = true;
         } else {
-            if (r->bMessageStart) {
-                description = name + QStringLiteral(" Successful");
-                if (r->nUsdtErrorBits & 0x01)
-                    description += QStringLiteral(" With USDT Timeout Error");
-                if (r->nUsdtErrorBits & 0x02)
-                    description += QStringLiteral(" With USDT Sequence Error");
-            }
-            if (!r->bFlowControl) {
+            if (r->bMessageStart)
+                description = name + answerseq::ResultText(*node, *r, UsdtText(*r));
+            // A cut answer's bytes are listed in the frames only, never read as its data.
+            if (shown && !r->bFlowControl) {
                 const unsigned start = respdisplay::PayloadStart(*r);
                 m_pHexList->addItem(respdisplay::HexLine(*r, start));
                 m_astrHexRowIds << QString::asprintf("%03X", r->nIdentifier);
@@ -351,10 +349,12 @@ void CRespView::ShowJ1850ObdResponse(DiagRequestNode *node, const QString &name)
     }
     bool notFirst = false;
     int index = 0;
+    answerseq::DataGate gate(*node);
     for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
         const QString id = QString::asprintf("%06X", r->nIdentifier);
+        const bool shown = gate.Shows(*r);
         QString description;
         if (r->bNegative) {
             char text[CCanDiagServs::kNrcTextSize] = {};
@@ -363,10 +363,10 @@ void CRespView::ShowJ1850ObdResponse(DiagRequestNode *node, const QString &name)
             description = QString::fromUtf8(text);
         } else {
             if (r->bMessageStart)
-                description = name + QStringLiteral(" Successful");
+                description = name + answerseq::ResultText(*node, *r);
             // The service byte is not shown.
             const unsigned start = !r->bSingleFrame && r->bMessageStart ? 3 : 1;
-            if (!r->bFlowControl) {
+            if (shown && !r->bFlowControl) {
                 m_pHexList->addItem(respdisplay::HexLine(*r, start));
                 m_pDecList->addItem(respdisplay::DecLine(*r, start));
                 m_astrHexRowIds << id;
@@ -490,10 +490,12 @@ void CRespView::DisplayGmReadDataByParameterIdentifier(DiagRequestNode *node)
     d.strRequestTime = sfp->FormatElapsedTime(node->nRequestTime);
     d.strResponseTime = resplog::ResponseTimeText(*node);
     d.strChannel = resplog::ChannelName(node->nChannel);
+    const QString fault = answerseq::RequestFaultText(*node);
     for (const DiagFrameRecord *r = node->pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
             d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0),
-                            d.aRows.isEmpty() ? name + UsdtText(*r) : QString()});
+                            d.aRows.isEmpty() ? answerseq::WithRequestFault(name + UsdtText(*r), fault)
+                                              : QString()});
     Show(d);
     ShowResponseCombos();
     node->bDone = 0;
@@ -504,16 +506,18 @@ void CRespView::DisplayGmReadDataByParameterIdentifier(DiagRequestNode *node)
         return;
     }
     const respobd::ModeHooks &h = respobd::Hooks(0x22);
+    answerseq::DataGate gate(*node);
     for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)
             continue;
+        const bool shown = gate.Shows(*r);
         QString description;
         if (r->bNegative) {
             description = respdispatch::NegativeText({respdispatch::Family::Gm, 0x22}, r->abData[3]);
         } else {
             if (r->bMessageStart)
-                description = name + QStringLiteral(" Successful") + UsdtText(*r);
-            if (!(r->bFlowControl && !r->bSingleFrame)) {
+                description = name + answerseq::ResultText(*node, *r, UsdtText(*r));
+            if (shown && !(r->bFlowControl && !r->bSingleFrame)) {
                 const unsigned start = respdisplay::PayloadStart(*r);
                 if (const QString hex = respdisplay::HexLine(*r, start); !hex.isEmpty()) {
                     m_pHexList->addItem(hex);

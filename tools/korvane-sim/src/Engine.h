@@ -279,6 +279,7 @@ class Engine {
   void usdtStep(uint8_t ch);
   void usdtOnRx(uint8_t ch, const DataFrame& f);
   void usdtError(uint8_t ch, uint32_t conn, uint8_t kind, uint32_t id);
+  void usdtErrorNow(uint8_t ch, uint32_t conn, uint8_t kind, uint32_t id);
   void usdtSendFrame(uint8_t ch, uint32_t conn, uint32_t id, bool ext29, Bytes data, uint8_t padOpt);
   void usdtFinish(uint8_t ch);
   bool usdtIsResponse(uint8_t ch, uint32_t req, uint32_t resp) const;
@@ -318,6 +319,9 @@ class Engine {
   // time-out error event unless silent.
   int usdtWaitLimit_ = 10;
   bool usdtWaitLimitSilent_ = false;
+  // `usdt errors`: the service's error events left out, or sent this many ms after their cause.
+  bool usdtErrorsSilent_ = false;
+  uint32_t usdtErrorDelayMs_ = 0;
   std::map<std::string, Bytes> programs_;
   Upload upload_;
   uint8_t nextHandle_ = 1;

@@ -216,9 +216,23 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       }
       cardEvent(ch, code, d, true);
     } else if (cmd == "usdt") {
+      // usdt errors silent | late <ms> | on: the USDT service's error events are not sent, sent that much
+      // later (device clock), or sent at once again
+      if (t.size() >= 2 && t[1] == "errors") {
+        if (t.size() == 3 && (t[2] == "silent" || t[2] == "on")) {
+          usdtErrorsSilent_ = t[2] == "silent";
+          usdtErrorDelayMs_ = 0;
+        } else if (t.size() == 4 && t[2] == "late") {
+          usdtErrorsSilent_ = false;
+          usdtErrorDelayMs_ = uint32_t(std::strtoul(t[3].c_str(), nullptr, 10));
+        } else {
+          err("expected: usdt errors silent|on|late <ms>");
+        }
+        continue;
+      }
       // usdt waitlimit <n> [silent]: the transmitter gives a message up after n flow-control waits
       if (t.size() < 3 || t[1] != "waitlimit" || (t.size() == 4 && t[3] != "silent") || t.size() > 4) {
-        err("expected: usdt waitlimit <n> [silent]");
+        err("expected: usdt waitlimit <n> [silent] | usdt errors silent|on|late <ms>");
         continue;
       }
       usdtWaitLimit_ = int(std::strtol(t[2].c_str(), nullptr, 10));

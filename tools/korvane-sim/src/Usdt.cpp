@@ -68,6 +68,18 @@ void Engine::usdtSendFrame(uint8_t ch, uint32_t conn, uint32_t id, bool ext29, B
 }
 
 void Engine::usdtError(uint8_t ch, uint32_t conn, uint8_t kind, uint32_t id) {
+  if (usdtErrorsSilent_) {
+    log("USDT: error event left out (usdt errors silent)");
+    return;
+  }
+  if (usdtErrorDelayMs_ != 0) {
+    addTimer(uint64_t(usdtErrorDelayMs_) * 1000, [this, ch, conn, kind, id] { usdtErrorNow(ch, conn, kind, id); });
+    return;
+  }
+  usdtErrorNow(ch, conn, kind, id);
+}
+
+void Engine::usdtErrorNow(uint8_t ch, uint32_t conn, uint8_t kind, uint32_t id) {
   Bytes d{kind, 0, 0, 0};
   Put32(d, id);
   Conn* c = conn ? this->conn(conn) : nullptr;
