@@ -211,7 +211,8 @@ TEST(Program, ScriptedBlockReactsDeclaratively) {
 TEST(Program, BlockRuleOnAReceivedFrame) {
   Bench b;
   ASSERT_TRUE(b.ready);
-  std::string file = "#KSIM-BLOCK\non frame ch=2 id=123 -> serial 01 02\n";
+  // The action may follow the arrow straight away.
+  std::string file = "#KSIM-BLOCK\non frame ch=2 id=123 -> serial 01 02\non frame ch=2 id=3A5 ->serial 7C 0E\n";
   Bytes start;
   Be32(start, uint32_t(file.size()));
   Bytes name(32, 0);
@@ -231,4 +232,9 @@ TEST(Program, BlockRuleOnAReceivedFrame) {
   ASSERT_TRUE(ev);
   EXPECT_EQ(ev->code(), 0xF5);
   EXPECT_EQ(ev->eventData(), (Bytes{0x01, 0x02}));
+  b.c.frame(1, 1, 0x3A5, {0x00});
+  ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->code(), 0xF5);
+  EXPECT_EQ(ev->eventData(), (Bytes{0x7C, 0x0E}));
 }
