@@ -17,7 +17,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -288,6 +291,21 @@ TEST_F(ChannelConfigTest, WarningRunnerShowsTheDialogWithoutWaiting)
             shown = d;
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
-    shown->close();
+    // What it says.
+    QStringList texts = {shown->windowTitle()};
+    for (const QLabel *l : shown->findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            texts << l->text();
+    texts << shown->DontShowBox()->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Warning"),
+                                  QStringLiteral("BTR/baud rate values are loaded from the configuration file. This "
+                                                 "will affect other users connected to the Hardware"),
+                                  QStringLiteral("&Don't show this message again")}));
+    // Its OK closes it as accepted.
+    auto *buttons = shown->findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(shown->result(), int(QDialog::Accepted));
     delete shown;
 }
