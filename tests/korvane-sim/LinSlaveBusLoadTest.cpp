@@ -109,6 +109,8 @@ TEST(BusLoadScript, FixedFieldsUntilAuto) {
   EXPECT_EQ(b.c.readType(2)->status(), 26u) << "no such command";
   ASSERT_TRUE(b.sim.runScript("busload ch=1 avg=1000").empty());
   EXPECT_EQ(AskReport(b, 1).avg, 1000u);
+  ASSERT_TRUE(b.sim.runScript("busload ch=12 avg=1234").empty()) << "a channel number of two digits";
+  EXPECT_EQ(AskReport(b, 12).avg, 1234u);
   ASSERT_TRUE(b.sim.runScript("busload ch=1 avg=2000").empty());
   Report r = AskReport(b, 1);
   EXPECT_EQ(r.avg, 2000u);

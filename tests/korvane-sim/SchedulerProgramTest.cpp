@@ -208,6 +208,26 @@ TEST(Program, ScriptedBlockReactsDeclaratively) {
   EXPECT_EQ(trig->code(), 0xF4);
 }
 
+TEST(Program, EachDownloadTakesTheNextHandle) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  std::vector<int> handles;
+  for (std::string n : {"first.out", "second.out", "third.out"}) {
+    Bytes start;
+    Be32(start, 0);
+    Bytes name(32, 0);
+    std::memcpy(name.data(), n.data(), n.size());
+    start.insert(start.end(), name.begin(), name.end());
+    start.resize(116, 0);
+    b.c.command(0x21, 0, 0x90, 0, start);
+    auto r = b.c.readType(2);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status(), 0u) << n;
+    handles.push_back(r->result().at(1));
+  }
+  EXPECT_EQ(handles, (std::vector<int>{handles[0], handles[0] + 1, handles[0] + 2}));
+}
+
 TEST(Program, BlockRuleOnAReceivedFrame) {
   Bench b;
   ASSERT_TRUE(b.ready);

@@ -47,6 +47,27 @@ TEST(Usdt, RegistrationChecksItsLengthAndEchoesTheContext) {
   EXPECT_FALSE(b.sim.channel(1)->usdtRegistered);
 }
 
+TEST(Usdt, DataOfAnyOtherIdentifierLayoutThanElevenOrTwentyNineBitsIsAViolation) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}, true, 0x7E0, 0x7E8));
+  b.c.readType(2);
+  const std::vector<std::string> bad{"USDT identifier layout is not 2/11 or 4/29"};
+  struct Case {
+    uint8_t idLen, idBits;
+    uint32_t id;
+    bool ok;
+  } cases[] = {{2, 11, 0x7E0, true}, {4, 29, 0x18DA10F1, true}, {4, 11, 0x7E0, false}, {2, 29, 0x7E0, false}};
+  for (auto& k : cases) {
+    b.sim.clearReceived();
+    b.c.frame(0x22, 1, k.id, {0x3E, 0x00}, k.idLen, k.idBits);
+    ASSERT_TRUE(b.sim.waitForCount(1));
+    EXPECT_EQ(b.sim.received()[0].violations, k.ok ? std::vector<std::string>{} : bad)
+        << int(k.idLen) << "/" << int(k.idBits);
+  }
+}
+
 TEST(Usdt, TwentyByteRequestGoesAsFirstFrameThenConsecutiveFramesAfterTheEcuFlowControl) {
   Bench b;
   ASSERT_TRUE(b.ready);
