@@ -410,12 +410,21 @@ TEST(Usdt, EcuFaultsRepeatOrDropAConsecutiveFrame) {
 }
 
 // An ECU that announces more than it sends: the first frame of its 20-byte answer to 09 02 names 20 + n bytes, and
-// the consecutive frames end with the answer's own bytes; "clear" announces the true length again.
+// the consecutive frames end with the answer's own bytes; "clear" announces the true length again. A length above
+// 4095 takes the escape form (a 12-bit length of 0, then 32 bits), which leaves the first frame two answer bytes.
 TEST(Usdt, EcuFaultOverstateAnnouncesMoreThanItSends) {
   const struct {
     const char* script;
-    uint8_t announced;
-  } cases[] = {{"", 0x14}, {"ecu-fault ECM overstate 14", 0x22}, {"ecu-fault ECM overstate 1\necu-fault ECM clear", 0x14}};
+    Bytes head;
+    std::vector<uint8_t> pcis;
+    std::string last;
+  } cases[] = {
+      {"", {0x10, 0x14}, {0x21, 0x22}, "0000001"},
+      {"ecu-fault ECM overstate 14", {0x10, 0x22}, {0x21, 0x22}, "0000001"},
+      {"ecu-fault ECM overstate 1\necu-fault ECM clear", {0x10, 0x14}, {0x21, 0x22}, "0000001"},
+      {"ecu-fault ECM overstate 33554416", {0x10, 0x00, 0x02, 0x00, 0x00, 0x04, 0x49, 0x02}, {0x21, 0x22, 0x23},
+       "0001"},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     Bench b;
@@ -431,20 +440,22 @@ TEST(Usdt, EcuFaultOverstateAnnouncesMoreThanItSends) {
     b.sim.advance(5);
     auto first = b.frame();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->data()[0], 0x10);
-    EXPECT_EQ(first->data()[1], c.announced);
+    const Bytes head = first->data();
+    ASSERT_GE(head.size(), c.head.size());
+    EXPECT_EQ(Bytes(head.begin(), head.begin() + long(c.head.size())), c.head);
     ASSERT_TRUE(b.frame());  // the device's flow control
     std::vector<uint8_t> pcis;
     Bytes last;
-    for (int i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < c.pcis.size(); ++i) {
       auto f = b.frame();
       ASSERT_TRUE(f);
       pcis.push_back(f->data()[0]);
       last = f->data();
     }
-    EXPECT_EQ(pcis, (std::vector<uint8_t>{0x21, 0x22}));
-    // 49 02 01 and 17 VIN characters: the last frame holds the VIN's last 7.
-    EXPECT_EQ(std::string(last.begin() + 1, last.end()), "0000001");
+    EXPECT_EQ(pcis, c.pcis);
+    // 49 02 01 and 17 VIN characters: the last frame ends with the VIN's last characters.
+    ASSERT_GT(last.size(), c.last.size());
+    EXPECT_EQ(std::string(last.begin() + 1, last.begin() + 1 + long(c.last.size())), c.last);
   }
 }
 
