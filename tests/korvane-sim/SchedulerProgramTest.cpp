@@ -42,7 +42,7 @@ TEST(Scheduler, FiniteRunSendsOnTimeThenReportsItsEnd) {
     if (f->type == 3) {
       EXPECT_EQ(f->mode(), 0x80);
       EXPECT_EQ(f->id(), 0x321u);
-      times.push_back(f->timestamp() / 100);
+      times.push_back(f->timestamp());
     } else {
       ASSERT_EQ(f->type, 4);
       EXPECT_EQ(times.size(), 6u) << "the end event follows the last echo";
@@ -54,7 +54,7 @@ TEST(Scheduler, FiniteRunSendsOnTimeThenReportsItsEnd) {
       times.push_back(9999);
     }
   }
-  EXPECT_EQ(times, (std::vector<uint32_t>{10, 15, 20, 30, 35, 40, 9999}));
+  EXPECT_EQ(times, (std::vector<uint32_t>{1000, 1500, 2000, 3000, 3500, 4000, 9999}));
 }
 
 TEST(Scheduler, StopEndsWithoutAnEventAndUnknownNumbersFail) {

@@ -512,6 +512,7 @@ TEST(Usdt, EcuFlowControlOfBlockSizeOneComesAfterEachConsecutiveFrame) {
   Bench b;
   ASSERT_TRUE(b.ready);
   b.pass({1});
+  EXPECT_EQ(b.sim.runScript("ecu-fault ECM fc 01").size(), 1u) << "the STmin is missing";
   ASSERT_TRUE(b.sim.runScript("ecu-fault ECM fc 01 7F").empty());
   b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
   b.c.readType(2);
