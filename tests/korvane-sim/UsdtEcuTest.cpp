@@ -123,6 +123,12 @@ TEST(Usdt, ExtendedAddressingForRegisteredIdsAndTooLongFunctionalMessages) {
   EXPECT_EQ(e2->id(), 0x644u);
   EXPECT_EQ(e1->data()[1], 0x50);
   EXPECT_EQ(e2->timestamp() - e1->timestamp(), 1000u);
+  // Seven bytes still fit the single frame of a functional request; eight do not.
+  b.c.frame(0x22, 1, 0x7DF, {0x3E, 0x80, 0x11, 0x22, 0x33, 0x44, 0x55});
+  auto single = b.frame();
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->id(), 0x7DFu);
+  EXPECT_EQ(single->data(), (Bytes{0x07, 0x3E, 0x80, 0x11, 0x22, 0x33, 0x44, 0x55}));
   b.c.frame(0x22, 1, 0x7DF, Bytes(8, 0x01));
   auto ev = b.c.readType(4);
   ASSERT_TRUE(ev);
@@ -130,6 +136,28 @@ TEST(Usdt, ExtendedAddressingForRegisteredIdsAndTooLongFunctionalMessages) {
   EXPECT_EQ(ev->code(), 0x40);
   EXPECT_EQ(ev->length, 16);
   EXPECT_EQ(ev->eventData(), (Bytes{3, 0, 0, 0, 0, 0, 0x07, 0xDF}));
+}
+
+// A strict device drops USDT data of a channel that has no registration, and only there.
+TEST(Usdt, StrictDeviceDropsDataOnlyOfAChannelWithoutRegistration) {
+  ksim::SimConfig cfg;
+  cfg.strictUsdt = true;
+  Bench b(cfg);
+  ASSERT_TRUE(b.ready);
+  b.pass({1, 3});
+  b.c.frame(0x22, 3, 0x7E0, {0x3E, 0x00});
+  auto ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->src, 0x22);
+  EXPECT_EQ(ev->code(), 0x40);
+  EXPECT_EQ(ev->eventData(), (Bytes{3, 0, 0, 0, 0, 0, 0x07, 0xE0}));
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+  ASSERT_EQ(b.c.readType(2)->status(), 0u);
+  b.c.frame(0x22, 1, 0x7E0, {0x3E, 0x00});
+  auto f = b.frame();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->id(), 0x7E0u);
+  EXPECT_EQ(f->data(), (Bytes{0x02, 0x3E, 0x00})) << "unpadded, as registered";
 }
 
 TEST(Usdt, EcuMultiFrameAnswerWithDeviceFlowControl) {

@@ -553,7 +553,7 @@ TEST(GraphRuler, TheVerticalRulerStandsLowerValuesLowerEachLabelCentredOnItsTick
 }
 
 // The room rules at their edges: a horizontal ruler as high as its thickness draws its scale, one pixel lower only
-// the background and the axis line; a vertical ruler needs more than its thickness plus ten pixels of height and at
+// the background and the axis line, and it needs more than its thickness plus six pixels of width; a vertical ruler needs more than its thickness plus ten pixels of height and at
 // least its thickness of width.
 TEST(GraphRuler, TheRoomForTheScaleAtItsEdges)
 {
@@ -565,6 +565,7 @@ TEST(GraphRuler, TheRoomForTheScaleAtItsEdges)
     } cases[] = {
         {false, QSize(400, T), true},      {false, QSize(400, T - 1), false}, {true, QSize(56, T + 11), true},
         {true, QSize(56, T + 10), false},  {true, QSize(T, 400), true},       {true, QSize(T - 1, 400), false},
+        {false, QSize(T + 7, 100), true},  {false, QSize(T + 6, 100), false}, // a horizontal one's width
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.vertical << " " << c.size.width() << "x" << c.size.height());
