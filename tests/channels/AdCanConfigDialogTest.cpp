@@ -511,3 +511,12 @@ TEST(HexRegisterEdit, APasteByNameTakesOnlyHexadecimalDigitsUpperCased)
     ASSERT_TRUE(QMetaObject::invokeMethod(&edit, "paste"));
     EXPECT_EQ(edit.text(), QStringLiteral("A5"));
 }
+
+TEST(HexRegisterEdit, ATypedCharacterThatIsNoHexadecimalDigitIsRefusedAndTold)
+{
+    CHexRegisterEdit edit;
+    testing_support::Messages().Clear();
+    QTest::keyClicks(&edit, QStringLiteral("7gb"));
+    EXPECT_EQ(edit.text(), QStringLiteral("7B"));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63222});
+}

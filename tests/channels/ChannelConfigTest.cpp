@@ -17,10 +17,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +294,32 @@ TEST_F(ChannelConfigTest, WarningRunnerShowsTheDialogWithoutWaiting)
             shown = d;
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
-    shown->close();
+    // What it says.
+    QStringList texts = {shown->windowTitle()};
+    for (const QLabel *l : shown->findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            texts << l->text();
+    texts << shown->DontShowBox()->text();
+    // Every label (the warning icon too) and the box sit in the dialog's layout.
+    const std::function<bool(const QLayout *, const QWidget *)> laidOut = [&](const QLayout *l, const QWidget *w) {
+        for (int i = 0; l != nullptr && i < l->count(); ++i)
+            if (l->itemAt(i)->widget() == w || laidOut(l->itemAt(i)->layout(), w))
+                return true;
+        return false;
+    };
+    const QList<QLabel *> labels = shown->findChildren<QLabel *>();
+    EXPECT_EQ(labels.size(), 2);
+    for (const QWidget *w : QList<const QWidget *>{labels.value(0), labels.value(1), shown->DontShowBox()})
+        EXPECT_TRUE(laidOut(shown->layout(), w)) << w->metaObject()->className();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Warning"),
+                                  QStringLiteral("BTR/baud rate values are loaded from the configuration file. This "
+                                                 "will affect other users connected to the Hardware"),
+                                  QStringLiteral("&Don't show this message again")}));
+    // Its OK closes it as accepted.
+    auto *buttons = shown->findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(shown->result(), int(QDialog::Accepted));
     delete shown;
 }

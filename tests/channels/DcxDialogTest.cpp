@@ -53,6 +53,13 @@ protected:
         return count;
     }
 
+    // The enabled state of the four lists and the normalisation box, in that order.
+    QList<bool> ListsEnabled() const
+    {
+        return {dlg.m_pFilterLength->isEnabled(), dlg.m_pMaskLength->isEnabled(), dlg.m_pMessageLength->isEnabled(),
+                dlg.m_pIfrDataLength->isEnabled(), dlg.m_pNormalization->isEnabled()};
+    }
+
     CJ1850AdvCfgDcx dlg;
     uint8_t filter[10] = {};
     uint8_t mask[10] = {};
@@ -127,17 +134,16 @@ TEST_F(DcxDialogTest, OpeningShowsTheStoredSettings)
     EXPECT_TRUE(dlg.m_apIfrData[4]->text().isEmpty());
     EXPECT_EQ(dlg.m_apFilterData[0]->maxLength(), 2);
     EXPECT_EQ(g_bHexEntryMode, 1u);
-    EXPECT_TRUE(dlg.m_pFilterLength->isEnabled());
+    EXPECT_EQ(ListsEnabled(), QList<bool>(5, true));
 
     // Switching IFR off disables the lists and all 28 edits; on again enables the edits of the lengths.
     dlg.m_pConfigureIfr->click();
-    EXPECT_FALSE(dlg.m_pFilterLength->isEnabled());
-    EXPECT_FALSE(dlg.m_pNormalization->isEnabled());
+    EXPECT_EQ(ListsEnabled(), QList<bool>(5, false));
     EXPECT_EQ(EnabledCount(dlg.m_apFilterData, 10) + EnabledCount(dlg.m_apFilterMask, 10) +
                   EnabledCount(dlg.m_apIfrData, 8),
               0);
     dlg.m_pConfigureIfr->click();
-    EXPECT_TRUE(dlg.m_pMaskLength->isEnabled());
+    EXPECT_EQ(ListsEnabled(), QList<bool>(5, true));
     EXPECT_EQ(EnabledCount(dlg.m_apFilterMask, 10), 3);
     EXPECT_EQ(EnabledCount(dlg.m_apIfrData, 8), 4);
 }

@@ -143,6 +143,19 @@ TEST(J1850DlcDialogTest, EveryControlIsLaidOutAndTheRadiosOfAGroupExcludeEachOth
             controls << r->parentWidget();
     }
     ASSERT_EQ(controls.size(), 7);
+    // What the user reads: the caption, each group's title and each radio's label.
+    QStringList texts = {d.windowTitle()};
+    for (QRadioButton *r : {d.m_pRate10, d.m_pRate41, d.m_pProtocol1H, d.m_pProtocol3H}) {
+        auto *group = qobject_cast<QGroupBox *>(r->parentWidget());
+        ASSERT_NE(group, nullptr);
+        if (!texts.contains(group->title()))
+            texts << group->title();
+        texts << r->text();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Advanced Configuration"), QStringLiteral("Bus Rate"),
+                                  QStringLiteral("10.4 (Kbps)"), QStringLiteral("41.6 (Kbps)"),
+                                  QStringLiteral("Protocol"), QStringLiteral("J1850 - 1H ( VPWM )"),
+                                  QStringLiteral("J1850 - 3H ( VPWM )")}));
     for (QWidget *w : controls)
         EXPECT_TRUE(LaidOut(w->parentWidget()->layout(), w)) << w->metaObject()->className() << " "
                                                                << w->property("text").toString().toStdString();

@@ -269,42 +269,44 @@ TEST_F(NonCanAdvancedPathsTest, DcxOkCopiesTheIfrSettingsAndCancelKeepsThem)
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         ChannelHwConfig &hw = Hw();
-        hw.abDcxBusRateIndex[kCh] = 0;
+        hw.abDcxBusRateIndex[kCh] = 1;
         store->m_anDcxHeaderMode[kCh] = 1;
         hw.abIfrConfigured[kCh] = 0;
         hw.awIfrFilterDataLength[kCh] = 2;
-        hw.awIfrFilterMaskLength[kCh] = 2;
+        hw.awIfrFilterMaskLength[kCh] = 1;
         hw.awIfrDataLength[kCh] = 1;
-        hw.awNormalisationBit[kCh] = 0;
+        hw.awNormalisationBit[kCh] = 1;
         hw.awMessageLength[kCh] = 3;
         hw.aabIfrFilterData[kCh][0] = 0x10;
         hw.aabIfrData[kCh][0] = 0x20;
         Answer<CJ1850AdvCfgDcx>([&](CJ1850AdvCfgDcx &d) {
             EXPECT_EQ(d.m_apFilterData[0]->text(), QStringLiteral("10"));
             EXPECT_EQ(d.m_apIfrData[0]->text(), QStringLiteral("20"));
+            EXPECT_FALSE(d.m_pConfigureIfr->isChecked());
+            EXPECT_TRUE(d.m_pNormalization->isChecked());
             d.m_pConfigureIfr->click();
-            d.m_pFilterLength->setCurrentIndex(3);
-            d.m_pMaskLength->setCurrentIndex(1); // a mask shorter than the filter is stored as chosen
+            d.m_pFilterLength->setCurrentIndex(4);
+            d.m_pMaskLength->setCurrentIndex(2); // a mask shorter than the filter is stored as chosen
             d.m_apFilterData[2]->setText(QStringLiteral("3C"));
-            d.m_pIfrDataLength->setCurrentIndex(2);
+            d.m_pIfrDataLength->setCurrentIndex(5);
             d.m_apIfrData[1]->setText(QStringLiteral("4D"));
             d.m_pMessageLength->setCurrentIndex(11);
-            d.m_pNormalization->setChecked(true);
-            d.m_pRate41->click();
+            d.m_pNormalization->setChecked(false);
+            d.m_pRate10->click();
             d.m_pProtocol3H->click();
             return ok;
         });
         RunNonCanAdvancedPath(kRowDcx, kCh, nullptr);
         EXPECT_EQ(hw.abIfrConfigured[kCh], ok ? 1u : 0u);
-        EXPECT_EQ(hw.awIfrFilterDataLength[kCh], ok ? 3 : 2);
-        EXPECT_EQ(hw.awIfrFilterMaskLength[kCh], ok ? 1 : 2);
-        EXPECT_EQ(hw.awIfrDataLength[kCh], ok ? 2 : 1);
+        EXPECT_EQ(hw.awIfrFilterDataLength[kCh], ok ? 4 : 2);
+        EXPECT_EQ(hw.awIfrFilterMaskLength[kCh], ok ? 2 : 1);
+        EXPECT_EQ(hw.awIfrDataLength[kCh], ok ? 5 : 1);
         EXPECT_EQ(hw.awMessageLength[kCh], ok ? 11 : 3);
-        EXPECT_EQ(hw.awNormalisationBit[kCh], ok ? 1 : 0);
+        EXPECT_EQ(hw.awNormalisationBit[kCh], ok ? 0 : 1);
         EXPECT_EQ(hw.aabIfrFilterData[kCh][2], ok ? 0x3C : 0);
         EXPECT_EQ(hw.aabIfrData[kCh][1], ok ? 0x4D : 0);
-        EXPECT_EQ(hw.abDcxBusRateIndex[kCh], ok ? 1u : 0u);
-        EXPECT_DOUBLE_EQ(hw.adDcxBusRate[kCh], ok ? 41.6 : 10.4);
+        EXPECT_EQ(hw.abDcxBusRateIndex[kCh], ok ? 0u : 1u);
+        EXPECT_DOUBLE_EQ(hw.adDcxBusRate[kCh], ok ? 10.4 : 41.6);
         EXPECT_EQ(store->m_anDcxHeaderMode[kCh], ok ? 3u : 1u);
     }
 }

@@ -112,6 +112,31 @@ TEST(EcuScript, PeriodicMessageDueWhileAnotherIsUnderWayWaitsItsTurn) {
   EXPECT_EQ(rest[1].data(), AnswerFrames({0x6A, 0xE1, 0xE1, 0x11, 0x22, 0x33})[0]) << "then the queued E1";
 }
 
+// The tester's flow control with a block size of one: one consecutive frame, then the ECU waits for the next.
+TEST(EcuScript, ABlockSizeOfOneSendsOneConsecutiveFramePerFlowControl) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.sim.sendFrame(1, 0x7E0, Sf({0x09, 0x02}));
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(50);
+  auto first = b.c.framesUntilBarrier();
+  ASSERT_TRUE(first);
+  auto ff = FramesOf(*first, 0x7E8);
+  ASSERT_EQ(ff.size(), 1u);
+  EXPECT_EQ(ff[0].data()[0], 0x10);
+  std::vector<uint8_t> pcis;
+  for (int block = 0; block < 2; ++block) {
+    b.sim.sendFrame(1, 0x7E0, {0x30, 0x01, 0x00, 0, 0, 0, 0, 0});
+    b.sim.advance(50);
+    auto got = b.c.framesUntilBarrier();
+    ASSERT_TRUE(got);
+    for (auto& f : FramesOf(*got, 0x7E8)) pcis.push_back(f.data()[0]);
+    EXPECT_EQ(pcis.size(), size_t(block + 1));
+  }
+  EXPECT_EQ(pcis, (std::vector<uint8_t>{0x21, 0x22}));
+}
+
 TEST(EcuScript, PeriodicRatesStopOfOneIdentifierAndRestart) {
   Bench b;
   ASSERT_TRUE(b.ready);
@@ -352,6 +377,8 @@ TEST(EcuScript, EcuLinesAddReaddressAndMoveEcus) {
   run({1, 0x7E2, tp, {{0x7EA, 500, tpAnswer}}});
   run({1, 0x101, {0xFD, 0x02, 0x3E, 0x00, 0, 0, 0, 0}, {{0x641, 500, tpAnswer}}});  // its extended address
   run({3, 0x18DA00F1, tp, {{0x18DAF100, 500, tpAnswer}}});
+  // The functional request of the 29-bit bus: each of its ECUs answers, the second of the pair a millisecond later.
+  run({3, 0x18DB33F1, tp, {{0x18DAF110, 500, tpAnswer}, {0x18DAF100, 500, tpAnswer}, {0x18DAF118, 1500, tpAnswer}}});
   run({1, 0x101, {0x00, 0x02, 0x3E, 0x00, 0, 0, 0, 0}, {{0x645, 500, tpAnswer}}});  // the first of its ids
   // The ECM redefined as it was: 7DF is answered on the ISO identifier.
   run({1,

@@ -21,6 +21,8 @@ TEST(Ioctl, AnswersTheClientReads) {
       {3, 0x11200005, {0}, 0xFA, 0, {1}},  // FD-capable channel
       {1, 0x11200005, {0}, 0xFA, 0, {0}},
       {7, 0x11220001, {0, 0}, 0xF6, 0, {0x03}},                 // load resistance register
+      {7, 0x11220002, {0x05}, 0xE1, 0, {}},                     // set, then read back
+      {7, 0x11220001, {0, 0}, 0xE2, 0, {0x05}},
       {4, 0x11250010, {0}, 0xF4, 0, {0x01}},                    // termination
       {1, 0x11100016, {0}, 0xF3, 0, {0x20, 0xA1, 0x07, 0x00}},  // 500000 little endian
       {10, 0x11C0001F, {0, 0}, 0xF8, 0, {0, 0}},                // no LIN tables yet

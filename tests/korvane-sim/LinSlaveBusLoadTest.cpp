@@ -109,6 +109,8 @@ TEST(BusLoadScript, FixedFieldsUntilAuto) {
   EXPECT_EQ(b.c.readType(2)->status(), 26u) << "no such command";
   ASSERT_TRUE(b.sim.runScript("busload ch=1 avg=1000").empty());
   EXPECT_EQ(AskReport(b, 1).avg, 1000u);
+  ASSERT_TRUE(b.sim.runScript("busload ch=12 avg=1234").empty()) << "a channel number of two digits";
+  EXPECT_EQ(AskReport(b, 12).avg, 1234u);
   ASSERT_TRUE(b.sim.runScript("busload ch=1 avg=2000").empty());
   Report r = AskReport(b, 1);
   EXPECT_EQ(r.avg, 2000u);
@@ -143,6 +145,25 @@ TEST(BusLoadScript, FixedFieldsUntilAuto) {
   EXPECT_EQ(r.counters[1], 100u);
 }
 
+TEST(LinScript, WakeAndSleepAreTheBusEventsOfALinChannelOnly) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.c.ioctl(10, 0x11100017, {2});  // every event, not only the state changes
+  ASSERT_EQ(b.c.readType(2)->status(), 0u);
+  ASSERT_TRUE(b.sim.runScript("lin ch=10 wake\nlin ch=10 sleep").empty());
+  std::vector<std::pair<int, int>> got;
+  for (int i = 0; i < 2; ++i) {
+    auto e = b.c.readType(4);
+    ASSERT_TRUE(e);
+    got.push_back({e->srcCh, e->code()});
+  }
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{10, 0x44}, {10, 0x45}}));
+  EXPECT_EQ(b.sim.runScript("lin ch=1 wake").size(), 1u) << "not a LIN channel";
+  EXPECT_EQ(b.sim.runScript("lin ch=10").size(), 1u) << "no state";
+  EXPECT_EQ(b.sim.runScript("lin 10 wake").size(), 1u) << "no ch=";
+  EXPECT_TRUE(b.c.quiet());
+}
+
 TEST(BusScript, FrameLineSendsAFrameOnTheBusAndABadOneIsRefused) {
   Bench b;
   ASSERT_TRUE(b.ready);
@@ -156,4 +177,11 @@ TEST(BusScript, FrameLineSendsAFrameOnTheBusAndABadOneIsRefused) {
   EXPECT_EQ((*f)[0].data(), (Bytes{1, 2, 3}));
   EXPECT_EQ(b.sim.runScript("frame ch=99 id=1 data=01").size(), 1u);
   EXPECT_TRUE(b.c.quiet());
+  // A flood's frames carry their index in the first byte.
+  ASSERT_TRUE(b.sim.runScript("flood ch=2 id=2A5 count=3 len=2").empty());
+  f = b.c.framesUntilBarrier();
+  ASSERT_TRUE(f);
+  std::vector<Bytes> data;
+  for (auto& x : *f) data.push_back(x.data());
+  EXPECT_EQ(data, (std::vector<Bytes>{{0, 0}, {1, 0}, {2, 0}}));
 }

@@ -249,7 +249,11 @@ TEST(Scenario, ReplayAtTheRecordedTimes) {
   ASSERT_TRUE(b.ready);
   b.pass({1});
   std::string err;
-  ASSERT_TRUE(b.sim.startReplay("0 ch=1 id=123 data=01\n50 ch=1 id=18DAF110x data=02 03\n", false, &err)) << err;
+  // An event line goes out at the time of the line before it; one without a channel has nowhere to go.
+  ASSERT_TRUE(b.sim.startReplay("0 ch=1 id=123 data=01\n50 ch=1 id=18DAF110x data=02 03 mode=10\n"
+                                "event ch=2 code=F5 data=0A 0B 0C\nevent code=F4\n",
+                                false, &err))
+      << err;
   EXPECT_FALSE(b.sim.startReplay("x ch=1 id=1\n", false, &err));
   b.sim.advance(50);
   auto a = b.frame();
@@ -259,6 +263,13 @@ TEST(Scenario, ReplayAtTheRecordedTimes) {
   EXPECT_EQ(c->timestamp(), 5000u);
   EXPECT_EQ(c->id(), 0x18DAF110u);
   EXPECT_EQ(c->data(), (Bytes{2, 3}));
+  EXPECT_EQ(c->mode(), 0x10);
+  auto ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->srcCh, 2);
+  EXPECT_EQ(ev->code(), 0xF5);
+  EXPECT_EQ(ev->eventData(), (Bytes{0x0A, 0x0B, 0x0C}));
+  EXPECT_TRUE(b.c.quiet());
 }
 
 TEST(Scenario, TextNotesComeBackToTheirSender) {

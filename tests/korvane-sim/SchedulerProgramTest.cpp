@@ -42,7 +42,7 @@ TEST(Scheduler, FiniteRunSendsOnTimeThenReportsItsEnd) {
     if (f->type == 3) {
       EXPECT_EQ(f->mode(), 0x80);
       EXPECT_EQ(f->id(), 0x321u);
-      times.push_back(f->timestamp() / 100);
+      times.push_back(f->timestamp());
     } else {
       ASSERT_EQ(f->type, 4);
       EXPECT_EQ(times.size(), 6u) << "the end event follows the last echo";
@@ -54,7 +54,7 @@ TEST(Scheduler, FiniteRunSendsOnTimeThenReportsItsEnd) {
       times.push_back(9999);
     }
   }
-  EXPECT_EQ(times, (std::vector<uint32_t>{10, 15, 20, 30, 35, 40, 9999}));
+  EXPECT_EQ(times, (std::vector<uint32_t>{1000, 1500, 2000, 3000, 3500, 4000, 9999}));
 }
 
 TEST(Scheduler, StopEndsWithoutAnEventAndUnknownNumbersFail) {
@@ -208,10 +208,31 @@ TEST(Program, ScriptedBlockReactsDeclaratively) {
   EXPECT_EQ(trig->code(), 0xF4);
 }
 
+TEST(Program, EachDownloadTakesTheNextHandle) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  std::vector<int> handles;
+  for (std::string n : {"first.out", "second.out", "third.out"}) {
+    Bytes start;
+    Be32(start, 0);
+    Bytes name(32, 0);
+    std::memcpy(name.data(), n.data(), n.size());
+    start.insert(start.end(), name.begin(), name.end());
+    start.resize(116, 0);
+    b.c.command(0x21, 0, 0x90, 0, start);
+    auto r = b.c.readType(2);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status(), 0u) << n;
+    handles.push_back(r->result().at(1));
+  }
+  EXPECT_EQ(handles, (std::vector<int>{handles[0], handles[0] + 1, handles[0] + 2}));
+}
+
 TEST(Program, BlockRuleOnAReceivedFrame) {
   Bench b;
   ASSERT_TRUE(b.ready);
-  std::string file = "#KSIM-BLOCK\non frame ch=2 id=123 -> serial 01 02\n";
+  // The action may follow the arrow straight away.
+  std::string file = "#KSIM-BLOCK\non frame ch=2 id=123 -> serial 01 02\non frame ch=2 id=3A5 ->serial 7C 0E\n";
   Bytes start;
   Be32(start, uint32_t(file.size()));
   Bytes name(32, 0);
@@ -231,4 +252,9 @@ TEST(Program, BlockRuleOnAReceivedFrame) {
   ASSERT_TRUE(ev);
   EXPECT_EQ(ev->code(), 0xF5);
   EXPECT_EQ(ev->eventData(), (Bytes{0x01, 0x02}));
+  b.c.frame(1, 1, 0x3A5, {0x00});
+  ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->code(), 0xF5);
+  EXPECT_EQ(ev->eventData(), (Bytes{0x7C, 0x0E}));
 }

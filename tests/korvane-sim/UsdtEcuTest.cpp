@@ -47,6 +47,27 @@ TEST(Usdt, RegistrationChecksItsLengthAndEchoesTheContext) {
   EXPECT_FALSE(b.sim.channel(1)->usdtRegistered);
 }
 
+TEST(Usdt, DataOfAnyOtherIdentifierLayoutThanElevenOrTwentyNineBitsIsAViolation) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}, true, 0x7E0, 0x7E8));
+  b.c.readType(2);
+  const std::vector<std::string> bad{"USDT identifier layout is not 2/11 or 4/29"};
+  struct Case {
+    uint8_t idLen, idBits;
+    uint32_t id;
+    bool ok;
+  } cases[] = {{2, 11, 0x7E0, true}, {4, 29, 0x18DA10F1, true}, {4, 11, 0x7E0, false}, {2, 29, 0x7E0, false}};
+  for (auto& k : cases) {
+    b.sim.clearReceived();
+    b.c.frame(0x22, 1, k.id, {0x3E, 0x00}, k.idLen, k.idBits);
+    ASSERT_TRUE(b.sim.waitForCount(1));
+    EXPECT_EQ(b.sim.received()[0].violations, k.ok ? std::vector<std::string>{} : bad)
+        << int(k.idLen) << "/" << int(k.idBits);
+  }
+}
+
 TEST(Usdt, TwentyByteRequestGoesAsFirstFrameThenConsecutiveFramesAfterTheEcuFlowControl) {
   Bench b;
   ASSERT_TRUE(b.ready);
@@ -102,6 +123,12 @@ TEST(Usdt, ExtendedAddressingForRegisteredIdsAndTooLongFunctionalMessages) {
   EXPECT_EQ(e2->id(), 0x644u);
   EXPECT_EQ(e1->data()[1], 0x50);
   EXPECT_EQ(e2->timestamp() - e1->timestamp(), 1000u);
+  // Seven bytes still fit the single frame of a functional request; eight do not.
+  b.c.frame(0x22, 1, 0x7DF, {0x3E, 0x80, 0x11, 0x22, 0x33, 0x44, 0x55});
+  auto single = b.frame();
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->id(), 0x7DFu);
+  EXPECT_EQ(single->data(), (Bytes{0x07, 0x3E, 0x80, 0x11, 0x22, 0x33, 0x44, 0x55}));
   b.c.frame(0x22, 1, 0x7DF, Bytes(8, 0x01));
   auto ev = b.c.readType(4);
   ASSERT_TRUE(ev);
@@ -109,6 +136,28 @@ TEST(Usdt, ExtendedAddressingForRegisteredIdsAndTooLongFunctionalMessages) {
   EXPECT_EQ(ev->code(), 0x40);
   EXPECT_EQ(ev->length, 16);
   EXPECT_EQ(ev->eventData(), (Bytes{3, 0, 0, 0, 0, 0, 0x07, 0xDF}));
+}
+
+// A strict device drops USDT data of a channel that has no registration, and only there.
+TEST(Usdt, StrictDeviceDropsDataOnlyOfAChannelWithoutRegistration) {
+  ksim::SimConfig cfg;
+  cfg.strictUsdt = true;
+  Bench b(cfg);
+  ASSERT_TRUE(b.ready);
+  b.pass({1, 3});
+  b.c.frame(0x22, 3, 0x7E0, {0x3E, 0x00});
+  auto ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->src, 0x22);
+  EXPECT_EQ(ev->code(), 0x40);
+  EXPECT_EQ(ev->eventData(), (Bytes{3, 0, 0, 0, 0, 0, 0x07, 0xE0}));
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+  ASSERT_EQ(b.c.readType(2)->status(), 0u);
+  b.c.frame(0x22, 1, 0x7E0, {0x3E, 0x00});
+  auto f = b.frame();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->id(), 0x7E0u);
+  EXPECT_EQ(f->data(), (Bytes{0x02, 0x3E, 0x00})) << "unpadded, as registered";
 }
 
 TEST(Usdt, EcuMultiFrameAnswerWithDeviceFlowControl) {
@@ -284,6 +333,7 @@ TEST(Ecu, ReadDtcInformationReportTypes) {
       {{0x19, 0x06, 0x09, 0x09, 0x09, 0xFF}, {0x7F, 0x19, 0x31}},
       {{0x19, 0x02}, {0x7F, 0x19, 0x13}},
       {{0x19, 0x55}, {0x7F, 0x19, 0x12}},
+      {{0x19}, {0x7F, 0x19, 0x13}},
   };
   for (auto& k : cases) {
     Bytes sf{uint8_t(k.req.size())};
@@ -295,7 +345,7 @@ TEST(Ecu, ReadDtcInformationReportTypes) {
     ASSERT_TRUE(a);
     Bytes expect{uint8_t(k.answer.size())};
     expect.insert(expect.end(), k.answer.begin(), k.answer.end());
-    EXPECT_EQ(a->data(), Pad8(expect)) << "report type " << int(k.req[1]);
+    EXPECT_EQ(a->data(), Pad8(expect)) << "report type " << (k.req.size() > 1 ? int(k.req[1]) : -1);
   }
 }
 
@@ -337,6 +387,10 @@ TEST(Ecu, ServiceTableOfSingleFrameAnswers) {
       {0x243, {0xAE, 0x10, 0x01}, {0xEE, 0x10}},
       {0x243, {0x1A, 0xC1}, {0x7F, 0x1A, 0x31}},
       {0x243, {0x3E}, {0x7E}},
+      {0x243, {0x23, 0x51, 0x40, 0x00, 0x02}, {0x63, 0x51, 0x40, 0x40, 0x41}},  // GMLAN: the address repeated
+      {0x243, {0x2D, 0x01}, {0x7F, 0x2D, 0x13}},
+      {0x7E0, {0x10, 0x03}, {0x50, 0x03, 0x00, 0x32, 0x01, 0xF4}},
+      {0x7E0, {0x22, 0xF1, 0x86}, {0x62, 0xF1, 0x86, 0x03}},  // the session just entered
   };
   for (auto& k : cases) {
     Bytes sf{uint8_t(k.req.size())};
@@ -389,12 +443,21 @@ TEST(Usdt, EcuFaultsRepeatOrDropAConsecutiveFrame) {
 }
 
 // An ECU that announces more than it sends: the first frame of its 20-byte answer to 09 02 names 20 + n bytes, and
-// the consecutive frames end with the answer's own bytes; "clear" announces the true length again.
+// the consecutive frames end with the answer's own bytes; "clear" announces the true length again. A length above
+// 4095 takes the escape form (a 12-bit length of 0, then 32 bits), which leaves the first frame two answer bytes.
 TEST(Usdt, EcuFaultOverstateAnnouncesMoreThanItSends) {
   const struct {
     const char* script;
-    uint8_t announced;
-  } cases[] = {{"", 0x14}, {"ecu-fault ECM overstate 14", 0x22}, {"ecu-fault ECM overstate 1\necu-fault ECM clear", 0x14}};
+    Bytes head;
+    std::vector<uint8_t> pcis;
+    std::string last;
+  } cases[] = {
+      {"", {0x10, 0x14}, {0x21, 0x22}, "0000001"},
+      {"ecu-fault ECM overstate 14", {0x10, 0x22}, {0x21, 0x22}, "0000001"},
+      {"ecu-fault ECM overstate 1\necu-fault ECM clear", {0x10, 0x14}, {0x21, 0x22}, "0000001"},
+      {"ecu-fault ECM overstate 33554416", {0x10, 0x00, 0x02, 0x00, 0x00, 0x04, 0x49, 0x02}, {0x21, 0x22, 0x23},
+       "0001"},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     Bench b;
@@ -410,20 +473,22 @@ TEST(Usdt, EcuFaultOverstateAnnouncesMoreThanItSends) {
     b.sim.advance(5);
     auto first = b.frame();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->data()[0], 0x10);
-    EXPECT_EQ(first->data()[1], c.announced);
+    const Bytes head = first->data();
+    ASSERT_GE(head.size(), c.head.size());
+    EXPECT_EQ(Bytes(head.begin(), head.begin() + long(c.head.size())), c.head);
     ASSERT_TRUE(b.frame());  // the device's flow control
     std::vector<uint8_t> pcis;
     Bytes last;
-    for (int i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < c.pcis.size(); ++i) {
       auto f = b.frame();
       ASSERT_TRUE(f);
       pcis.push_back(f->data()[0]);
       last = f->data();
     }
-    EXPECT_EQ(pcis, (std::vector<uint8_t>{0x21, 0x22}));
-    // 49 02 01 and 17 VIN characters: the last frame holds the VIN's last 7.
-    EXPECT_EQ(std::string(last.begin() + 1, last.end()), "0000001");
+    EXPECT_EQ(pcis, c.pcis);
+    // 49 02 01 and 17 VIN characters: the last frame ends with the VIN's last characters.
+    ASSERT_GT(last.size(), c.last.size());
+    EXPECT_EQ(std::string(last.begin() + 1, last.begin() + 1 + long(c.last.size())), c.last);
   }
 }
 
@@ -475,6 +540,7 @@ TEST(Usdt, EcuFlowControlOfBlockSizeOneComesAfterEachConsecutiveFrame) {
   Bench b;
   ASSERT_TRUE(b.ready);
   b.pass({1});
+  EXPECT_EQ(b.sim.runScript("ecu-fault ECM fc 01").size(), 1u) << "the STmin is missing";
   ASSERT_TRUE(b.sim.runScript("ecu-fault ECM fc 01 7F").empty());
   b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
   b.c.readType(2);

@@ -67,7 +67,13 @@ TEST(Profile, BuiltInAndFileProfiles) {
   EXPECT_NE(v[0].segment, v[2].segment);
   EXPECT_EQ(v[5].rateBps, 33300u);
   ASSERT_TRUE(LoadProfile("over12", v, nullptr));
-  EXPECT_EQ(v.size(), 14u);
+  std::vector<int> numbers;
+  for (auto& c : v) numbers.push_back(c.number);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  ASSERT_TRUE(LoadProfile("can12", v, nullptr));
+  std::vector<int> segments;
+  for (auto& c : v) segments.push_back(c.segment);
+  EXPECT_EQ(segments, (std::vector<int>{1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << "only channels 1 and 2 share a bus";
   ASSERT_TRUE(LoadProfile("empty", v, nullptr));
   EXPECT_TRUE(v.empty());
   ASSERT_TRUE(LoadProfile("shifted", v, nullptr));
@@ -85,5 +91,12 @@ TEST(Profile, BuiltInAndFileProfiles) {
   EXPECT_EQ(v[0].segment, v[1].segment);
   EXPECT_FALSE(ParseProfileText("ch=1 bogus=2\n", v, &err));
   EXPECT_NE(err.find("line 1"), std::string::npos);
+  // The highest sub type is taken, one more is refused; a quoted name needs its closing quote.
+  ASSERT_TRUE(ParseProfileText("ch=3 bus=2 sub=255\n", v, &err)) << err;
+  EXPECT_EQ(v.at(0).sub, 255);
+  EXPECT_FALSE(ParseProfileText("ch=3 bus=2 sub=256\n", v, &err));
+  EXPECT_NE(err.find("bad sub type"), std::string::npos) << err;
+  EXPECT_FALSE(ParseProfileText("ch=3 name=\"Dual Wire\n", v, &err));
+  EXPECT_NE(err.find("unterminated quoted name"), std::string::npos) << err;
   EXPECT_FALSE(LoadProfile("/nonexistent/profile", v, &err));
 }

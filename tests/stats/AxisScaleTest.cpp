@@ -121,6 +121,11 @@ TEST(AxisScale, EqualEndsAndNoRoom)
     }
     // No tick fits: a span below the step.
     EXPECT_EQ(ComputeAxisTicks(CAxisMap(0, 100, 0, 2.5), 1).Count(), 0); // step 5
+    // A span of exactly one step has a tick at each end.
+    const AxisTicks one = ComputeAxisTicks(CAxisMap(20, 120, 0, 5), 1);
+    EXPECT_EQ(one.dStep, 5.0);
+    EXPECT_EQ(one.adValues, (std::vector<double>{0.0, 5.0}));
+    EXPECT_EQ(one.adPixels, (std::vector<double>{20.0, 120.0}));
     // A span that a step cannot walk in doubles ends all the same.
     const AxisTicks huge = ComputeAxisTicks(CAxisMap(0, 100, 1e15, 1e15 + 1), 10);
     EXPECT_LE(huge.Count(), 1000);
@@ -177,6 +182,7 @@ TEST(AxisScale, RulerLabelDigitsFollowTheStep)
         {"single-precision fiftieths", TicksOf(-1, {0, double(0.2f) * 0.1}), 1, 2},
         {"twentieths", TicksOf(-1, {0, 0.05}), 1, 2},
         {"a step of one and a half tenths", TicksOf(0, {0, 0.15}), 1, 2},
+        {"a tenth less half a millionth of it", TicksOf(0, {0, 0.09999995}), 1, 1},
         {"ten-thousandths", TicksOf(-3, {0.0002, 0.0004}), 1, 4},
         {"at most nine", TicksOf(-12, {0, 1e-12}), 1, 9},
         {"mantissas beyond ten million", TicksOf(8, {1e8, 1.5e8}), 1, 1},

@@ -191,7 +191,10 @@ TEST(ConfigureStatisticsDialog, TheRowAndTheButtonsAsShownAndEscapeCancels)
     dlg.show();
     QCoreApplication::processEvents();
     const auto at = [&](QWidget *w) { return QRect(w->mapTo(&dlg, QPoint(0, 0)), w->size()); };
-    EXPECT_EQ(dlg.SelectBox()->text(), QStringLiteral("Select Log File"));
+    EXPECT_EQ((QStringList{dlg.windowTitle(), dlg.SelectBox()->text(), dlg.BrowseButton()->text(),
+                           dlg.OkButton()->text(), dlg.CancelButton()->text()}),
+              (QStringList{QStringLiteral("Configure Log File"), QStringLiteral("Select Log File"),
+                           QStringLiteral("..."), QStringLiteral("OK"), QStringLiteral("Cancel")}));
     const QRect box = at(dlg.SelectBox()), path = at(dlg.PathEdit()), browse = at(dlg.BrowseButton());
     EXPECT_GT(path.left(), box.right());
     EXPECT_GT(browse.left(), path.right());

@@ -338,6 +338,20 @@ TEST_F(PointBarTest, TheFirstCurveIsSelectedAndItsPointsListed)
     EXPECT_EQ(Text(0, 1), QStringLiteral("70.00 ABL (%)"));
 }
 
+// The point list's two columns share its width, also after the bar is resized.
+TEST_F(PointBarTest, TheTwoColumnsShareTheListsWidth)
+{
+    g->AddGraph(kRed, QStringLiteral("a"));
+    for (const QSize size : {QSize(180, 420), QSize(262, 300)}) {
+        bar->resize(size);
+        const int half = bar->PointList()->viewport()->width() / 2;
+        EXPECT_EQ(bar->PointList()->width(), size.width() - 10);
+        EXPECT_EQ((QList<int>{bar->PointList()->columnWidth(0), bar->PointList()->columnWidth(1)}),
+                  (QList<int>{half, half}))
+            << size.width();
+    }
+}
+
 TEST_F(PointBarTest, RemovingTheShownCurveShowsTheFirstRemainingAndTheLastEmptiesBoth)
 {
     const int a = g->AddGraph(kRed, QStringLiteral("a"));

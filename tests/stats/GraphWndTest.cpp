@@ -216,6 +216,8 @@ TEST(GraphWnd, CreateMakesTheFrameContainerRulersPanelAndBar)
     EXPECT_EQ(frame->centralWidget(), frame->Container());
     EXPECT_EQ(frame->BarDock()->windowTitle(), QStringLiteral("Graph List"));
     EXPECT_EQ(frame->dockWidgetArea(frame->BarDock()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(frame->BarDock()->features(), QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable)
+        << "the list is never a window of its own";
     EXPECT_EQ(frame->Bar()->sizeHint(), QSize(150, 200));
     EXPECT_TRUE(frame->BarShown());
     // The container's parts by the rulers' thicknesses (16 pixels at 96 per inch).
@@ -227,6 +229,10 @@ TEST(GraphWnd, CreateMakesTheFrameContainerRulersPanelAndBar)
     EXPECT_EQ(c->VerticalRuler()->geometry(), QRect(0, 0, V + 40, H));
     EXPECT_EQ(c->HorizontalRuler()->geometry(), QRect(40, H - B - 5, W - 40, H));
     EXPECT_EQ(c->Panel()->geometry(), QRect(V + 40, 0, W - V - 40, H - B - 5));
+    // Narrower than the horizontal ruler's indent: neither the ruler nor the panel has any width left.
+    const CGraphContainer::Places narrow = CGraphContainer::PlacesFor(QSize(30, 200), 17, 13);
+    EXPECT_EQ((QList<QRect>{narrow.rcVertical, narrow.rcHorizontal, narrow.rcPanel}),
+              (QList<QRect>{QRect(0, 0, 57, 200), QRect(40, 182, 0, 200), QRect(57, 0, 0, 182)}));
     // The window follows its size.
     g->resize(700, 500);
     EXPECT_EQ(frame->size(), QSize(700, 500));
@@ -547,7 +553,7 @@ TEST(GraphRuler, TheVerticalRulerStandsLowerValuesLowerEachLabelCentredOnItsTick
 }
 
 // The room rules at their edges: a horizontal ruler as high as its thickness draws its scale, one pixel lower only
-// the background and the axis line; a vertical ruler needs more than its thickness plus ten pixels of height and at
+// the background and the axis line, and it needs more than its thickness plus six pixels of width; a vertical ruler needs more than its thickness plus ten pixels of height and at
 // least its thickness of width.
 TEST(GraphRuler, TheRoomForTheScaleAtItsEdges)
 {
@@ -559,6 +565,7 @@ TEST(GraphRuler, TheRoomForTheScaleAtItsEdges)
     } cases[] = {
         {false, QSize(400, T), true},      {false, QSize(400, T - 1), false}, {true, QSize(56, T + 11), true},
         {true, QSize(56, T + 10), false},  {true, QSize(T, 400), true},       {true, QSize(T - 1, 400), false},
+        {false, QSize(T + 7, 100), true},  {false, QSize(T + 6, 100), false}, // a horizontal one's width
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.vertical << " " << c.size.width() << "x" << c.size.height());

@@ -12,6 +12,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
+#include "platform/DesktopServices.h"
 #include "platform/TimerHost.h"
 #include "shell/DocTemplate.h"
 #include "stats/StatisticsGraph.h"
@@ -30,6 +31,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,18 @@ TEST_F(StatisticsGraphViewTest, OpensOnlineWithItsWindowAxesTitleTimerAndInstall
     QCoreApplication::sendEvent(view.get(), &focus);
     EXPECT_EQ(g_nActiveViewKind, 13u);
     EXPECT_STREQ(CStatistics_Graph::kHelpTopic, "18");
+    // F1 on the graph and on the view opens the manual, once each.
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Statistics.pdf");
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Graph(), &f1);
+    QCoreApplication::sendEvent(view.get(), &f1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>(2, QUrl(QStringLiteral("file:///manuals/Statistics.pdf"))));
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(view.get(), &menu);
     EXPECT_TRUE(menu.isAccepted());
