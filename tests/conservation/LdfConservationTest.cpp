@@ -13,17 +13,16 @@ namespace {
 
 using source_counts::Counted;
 
-QString TextOf(const QString &path)
+QByteArray BytesOf(const QString &path)
 {
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-    bool utf8 = false;
-    return LdfTextWithoutComments(LdfFileText(f.readAll(), &utf8));
+    return f.readAll();
 }
 
 void ExpectConserved(const LDFParser &ldf, const QString &path)
 {
-    const Counted counted = source_counts::CountLdf(TextOf(path), source_counts::LdfSectionsNotRead(ldf));
+    const Counted counted = source_counts::CountLdf(BytesOf(path), source_counts::LdfSectionsNotRead(ldf));
     const Counted kept = source_counts::LdfKept(ldf);
     const Counted named = source_counts::LdfNamed(ldf);
     EXPECT_EQ(kept.frames + named.frames, counted.frames) << qPrintable(path) << ": frames";
@@ -46,7 +45,7 @@ TEST_F(LdfConservationTest, EveryRealFileKeepsOrNamesEachItem)
             continue; // refused whole (the files of broken syntax): nothing is imported
         ++parsed;
         ExpectConserved(ldf, path);
-        EXPECT_GT(source_counts::CountLdf(TextOf(path)).frames, 0) << qPrintable(path);
+        EXPECT_GT(source_counts::CountLdf(BytesOf(path)).frames, 0) << qPrintable(path);
     }
     EXPECT_GE(parsed, 10);
 }
