@@ -2,6 +2,7 @@
 
 #include "platform/Windows1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -106,7 +107,33 @@ qsizetype StatementReader::ScanQuotes(QByteArrayView text, qsizetype from, bool 
     return -1;
 }
 
+QByteArrayView StatementReader::Blanked(QByteArrayView text)
+{
+    const auto other = [](char c) { return c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
+    if (std::none_of(text.begin(), text.end(), other))
+        return text;
+    QByteArray copy = text.toByteArray();
+    bool quoted = false;
+    for (qsizetype i = 0; i < copy.size(); ++i) {
+        const char c = copy[i];
+        if (c == '"' && (!quoted || i == 0 || copy[i - 1] != '\\'))
+            quoted = !quoted;
+        else if (!quoted && other(c))
+            copy[i] = ' ';
+    }
+    m_blanked.push_back(std::move(copy));
+    return QByteArrayView(m_blanked.back());
+}
+
 bool StatementReader::Next(Statement *statement)
+{
+    if (!NextSplit(statement))
+        return false;
+    statement->text = Blanked(statement->text);
+    return true;
+}
+
+bool StatementReader::NextSplit(Statement *statement)
 {
     for (;;) {
         QByteArrayView segment;
