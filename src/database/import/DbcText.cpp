@@ -109,17 +109,34 @@ qsizetype StatementReader::ScanQuotes(QByteArrayView text, qsizetype from, bool 
 
 QByteArrayView StatementReader::Blanked(QByteArrayView text)
 {
-    const auto other = [](char c) { return c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
-    if (std::none_of(text.begin(), text.end(), other))
-        return text;
-    QByteArray copy = text.toByteArray();
+    // Outside its quoted texts, each run of white space of the statement becomes one blank: the words are parted
+    // as the format parts them, whatever white space the file wrote. Most statements have nothing to change and
+    // are passed on as they stand.
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
     bool quoted = false;
-    for (qsizetype i = 0; i < copy.size(); ++i) {
-        const char c = copy[i];
-        if (c == '"' && (!quoted || i == 0 || copy[i - 1] != '\\'))
+    bool change = false;
+    for (qsizetype i = 0; i < text.size() && !change; ++i) {
+        const char c = text[i];
+        if (c == '"' && (!quoted || text[i - 1] != '\\'))
             quoted = !quoted;
-        else if (!quoted && other(c))
-            copy[i] = ' ';
+        else if (!quoted && space(c))
+            change = c != ' ' || (i + 1 < text.size() && space(text[i + 1]));
+    }
+    if (!change)
+        return text;
+    QByteArray copy;
+    copy.reserve(text.size());
+    quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' && (!quoted || text[i - 1] != '\\')) {
+            quoted = !quoted;
+        } else if (!quoted && space(c)) {
+            if (copy.isEmpty() || copy.back() != ' ')
+                copy.append(' ');
+            continue;
+        }
+        copy.append(c);
     }
     m_blanked.push_back(std::move(copy));
     return QByteArrayView(m_blanked.back());

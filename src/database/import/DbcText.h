@@ -212,7 +212,8 @@ private:
 // without its closing one ends at the line's end, and so does one in a comment that no later line closes; such
 // a statement is marked. A double quote preceded by a backslash inside a text does not end it. Leading white
 // space is no part of a statement, and empty ones are left out. Words are parted by any white space (blanks, tabs,
-// a carriage return without its line feed): the statement's text has a blank for each outside its quoted texts.
+// a carriage return without its line feed): the statement's text has one blank for each run of it outside its
+// quoted texts.
 // A line that begins with a ';' (after white space) is one the file has turned off: it ends the statement before
 // it and is no statement itself. The whole line comes back marked (a ';' alone on its line is an empty statement
 // and left out); inside a text that runs over several lines it is text like any other line.
@@ -242,9 +243,10 @@ private:
     int m_restLine = 0;      // its line number
     int m_line = 0;          // lines read
     QSet<qsizetype> m_unclosedFrom; // line starts from which a text open there is never closed
-    // The statements whose words a tab, a vertical tab, a form feed or a lone carriage return parts, with each of
-    // those made a blank outside the quoted texts: the words of every keyword line are parted by a blank for the
-    // readers after. Kept for the reader's life (a list: the texts do not move), as the statements point into them.
+    // The statements whose words a run of white space parts (more than one blank, a tab, a vertical tab, a form
+    // feed, a lone carriage return), each run made one blank outside the quoted texts: the words of every keyword
+    // line are parted by one blank for the readers after. Kept for the reader's life (a list: the texts do not
+    // move), as the statements point into them.
     std::list<QByteArray> m_blanked;
     QByteArrayView Blanked(QByteArrayView text);
 };

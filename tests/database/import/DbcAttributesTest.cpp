@@ -49,7 +49,7 @@ TEST_F(DbcAttributesTest, LaterCycleTimeLineWinsAndIdentifierZeroIsIgnored)
               1);
     const VectorFrameNode *a = m_dbc.pFrameHead;
     EXPECT_EQ(a->uiRepetitionRate, 20u);
-    EXPECT_EQ(a->pNext->uiRepetitionRate, 5000u); // wrong spacing: ignored
+    EXPECT_EQ(a->pNext->uiRepetitionRate, 10u); // two blanks part the words as one does
     EXPECT_EQ(a->pNext->pNext->uiRepetitionRate, 5000u);
 }
 
