@@ -26,16 +26,33 @@ void ExpectConserved(const CDbcImporter &dbc, const QByteArray &bytes, const QSt
     EXPECT_EQ(kept.values + named.values, counted.values) << qPrintable(what) << ": value texts";
 }
 
-QStringList DbcFiles()
+QStringList DbcFiles(const QString &folder = QStringLiteral(TAVORLIN_TESTDATA_DIR))
 {
     QStringList files;
-    QDirIterator it(QStringLiteral(TAVORLIN_TESTDATA_DIR), {QStringLiteral("*.dbc")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, {QStringLiteral("*.dbc")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(it.next());
     files.sort();
     return files;
 }
+
+#ifdef TAVORLIN_SHARED_TESTDATA_DIR
+// The real files of the shared outside data, read where they stand.
+TEST(DbcConservationTest, EveryOutsideFileKeepsOrNamesEachFrameSignalAndValueText)
+{
+    const QStringList files = DbcFiles(QStringLiteral(TAVORLIN_SHARED_TESTDATA_DIR));
+    ASSERT_GE(files.size(), 20);
+    for (const QString &path : files) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QByteArray bytes = f.readAll();
+        CDbcImporter dbc;
+        if (dbc.ParseBytes(bytes, path) != 1)
+            continue;
+        ExpectConserved(dbc, bytes, path);
+    }
+}
+#endif
 
 TEST(DbcConservationTest, EveryRealFileKeepsOrNamesEachFrameSignalAndValueText)
 {

@@ -55,6 +55,25 @@ TEST_F(LdfConservationTest, EveryRealFileKeepsOrNamesEachItem)
     EXPECT_GE(parsed, 10);
 }
 
+#ifdef TAVORLIN_SHARED_TESTDATA_DIR
+// The real files of the shared outside data, read where they stand.
+TEST_F(LdfConservationTest, EveryOutsideFileKeepsOrNamesEachItem)
+{
+    QDirIterator it(QStringLiteral(TAVORLIN_SHARED_TESTDATA_DIR), {QStringLiteral("*.ldf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int parsed = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        LDFParser ldf;
+        if (!ldf.Parse(path))
+            continue;
+        ++parsed;
+        ExpectConserved(ldf, path);
+    }
+    EXPECT_GE(parsed, 5);
+}
+#endif
+
 // The sections a LIN 1.3 file holds that this reader does not read are named, each with its line.
 TEST_F(LdfConservationTest, SectionsNotReadAreNamed)
 {

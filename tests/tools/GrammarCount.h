@@ -226,21 +226,34 @@ inline Counts Dbc(std::string_view text)
     return c;
 }
 
-// A text report (a database printed as text). Its frame list follows the line that announces it ("N Messages",
+// A text report (a database printed as text), its lines of at most 499 characters. Its frame list follows the line that announces it ("N Messages",
 // the number and the word parted by white space) and ends at the line that holds "Environment variables". Lines
 // holding nothing but white space are no lines. Each frame is its name line, its comment lines, the line
 // "Standard Id: N", then its other lines and its signal blocks. A signal block begins with its heading, a line
 // holding "(Standard signal", "(Mode signal" or "(Mode-dependent signal"; then a comment line, lines up to the
 // one holding "Start bit:", the line of its factors, lines up to the one holding "Values::" and then its value
-// table, one value text a line. A value table ends at the next heading, identifier line or the end; where the next
-// frame follows, the lines after the table's last line holding '=' are that frame's name and comment lines.
+// table, one value text a line. A value table ends at the next heading, identifier line or the end; where no heading
+// follows, the lines after the table's last line holding '=' (or a layout word) are the next frame's name and
+// comment lines.
 inline Counts TextReport(std::string_view text)
 {
     using namespace detail;
     text = WithoutBom(text);
+    // The report's lines are read with a limit of 500 characters with the line's end: a longer one goes on as the
+    // next line, each piece of 499.
+    std::vector<std::string_view> pieces;
+    for (std::string_view raw : Lines(text)) {
+        const bool crlf = !raw.empty() && raw.back() == '\r';
+        if (crlf)
+            raw.remove_suffix(1);
+        do {
+            pieces.push_back(raw.substr(0, 499));
+            raw.remove_prefix(pieces.back().size());
+        } while (!raw.empty());
+    }
     std::vector<std::string_view> lines;
     bool inList = false;
-    for (const std::string_view raw : Lines(text)) {
+    for (const std::string_view raw : pieces) {
         const std::string_view line = Strip(raw);
         if (line.empty())
             continue;
@@ -261,17 +274,21 @@ inline Counts TextReport(std::string_view text)
     Counts c;
     enum { Outside, Comment, Layout, Factors, Fields, Table } at = Outside;
     std::vector<std::string_view> table; // the lines of the table being read
+    // The lines of a frame's name and comment hold no '=' and none of a signal's layout words.
+    const auto layout = [](std::string_view l) { return Has(l, "=") || Has(l, "Start bit:") || Has(l, "Values::"); };
     const auto endTable = [&](bool frameFollows) {
         size_t n = table.size();
         if (frameFollows)
-            while (n > 0 && !Has(table[n - 1], "="))
+            while (n > 0 && !layout(table[n - 1]))
                 --n;
         c.values += int(n);
         table.clear();
     };
     for (const std::string_view line : lines) {
+        // A line may hold both: it is the frame's identifier line and a signal's heading (the block belongs to no
+        // frame's signal list).
         const bool isId = identifier(line);
-        const bool isHeading = !isId && heading(line);
+        const bool isHeading = heading(line);
         if (isId || isHeading) {
             if (at == Table)
                 endTable(isId);
@@ -295,8 +312,10 @@ inline Counts TextReport(std::string_view text)
         case Table: table.push_back(line); break;
         }
     }
+    // The list's end (its last line, or the line that ends the frame list) may follow a frame's name and comment
+    // lines, as an identifier line does.
     if (at == Table)
-        endTable(false);
+        endTable(true);
     return c;
 }
 
@@ -435,11 +454,20 @@ inline std::vector<LdfSection> LdfSections(std::string_view text, bool *paired =
         if (holds("Frames") || holds("Diagnostic_frames")) {
             s.held.frames = items(k + 1, bodyEnd, true);
         } else if (holds("Signals") || holds("Diagnostic_signals")) {
-            // The body read again with '"' as a plain character: a signal's definition holds no text.
+            // The body read again with '"' as a plain character: a signal's definition holds no text, and each ';'
+            // ends one (an initial value's braces hold commas only).
             const char *from = t[k].text.data() + 1;
             const char *to = e < t.size() ? t[e].text.data() : text.data() + text.size();
-            const std::vector<LdfToken> plain = LdfTokens(std::string_view(from, size_t(to - from)), false);
-            s.held.sigs = itemsOf(plain, 0, plain.size(), false);
+            bool content = false;
+            for (const LdfToken &x : LdfTokens(std::string_view(from, size_t(to - from)), false)) {
+                if (x.text == ";") {
+                    s.held.sigs += content;
+                    content = false;
+                } else {
+                    content = true;
+                }
+            }
+            s.held.sigs += content;
         } else if (holds("Schedule_tables")) {
             // Each table: a name and its block; words without a block before a ';' are an entry of no table.
             int d = 0;
