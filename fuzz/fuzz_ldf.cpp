@@ -1,7 +1,7 @@
 // Any bytes as a LIN description file, parsed as a channel's LIN settings parse it. The parse ends with one error
 // entry or none; a parse that succeeds holds a frame; every logical value of every encoding can be shown; and every
-// frame, signal, schedule entry and section of the file is kept or named (the conservation check against a
-// keyword counter).
+// frame, signal, schedule entry and section of the file is kept or named (the conservation check against the
+// grammar counter, which includes nothing of the reader).
 #include "FuzzSupport.h"
 #include "SourceCounts.h"
 

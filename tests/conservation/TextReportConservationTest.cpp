@@ -1,6 +1,6 @@
 // The text report reader reads every frame, signal and value text its report holds, whatever its counts say, and
 // names what it leaves out: a table of crafted reports, each case with the entries it names, the frames, signals and
-// value texts it keeps, and the check against the keyword counter; and the same check over every report of the fuzz
+// value texts it keeps, and the check against the grammar counter; and the same check over every report of the fuzz
 // corpus.
 #include "../database/import/ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
