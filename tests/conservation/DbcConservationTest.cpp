@@ -318,9 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpaceCase{"Blanks",
                   kHead + kSpaceAttributes + "BO_  496  Brake: 8 Ecu\n SG_  Enable :  0|2@1+ (1,0) [0|3] \"\"  Ecu\n"
-                          "CM_  BO_  496 \"brake frame\";\nCM_ SG_ 496  Enable \"switch\";\n"
+                          "CM_  BO_  496 \"brake  \\\"main  lamp\\\"  frame\";\nCM_ SG_ 496  Enable \"switch\";\n"
                           "BA_  \"GenMsgCycleTime\"  BO_  496  20;\nVAL_  496  Enable  0 \"Off\"  1 \"On\" ;\n",
-                  {QStringLiteral("496 Brake:Enable=0/2/2")}, QStringLiteral("brake frame"), 20, QStringLiteral("switch")},
+                  // Runs of blanks inside a text stay, also after a quote the text holds (a backslash before it).
+                  {QStringLiteral("496 Brake:Enable=0/2/2")}, QStringLiteral("brake  \\main  lamp\\  frame"), 20,
+                  QStringLiteral("switch")},
         SpaceCase{"Tabs",
                   kHead + "BA_DEF_\tBO_\t\"GenMsgCycleTime\"\tINT\t0\t65535;\nBA_DEF_DEF_\t\"GenMsgCycleTime\"\t100;\n"
                           "BO_\t497\tDoor:\t8\tEcu\n\tSG_\tLock\t:\t8|3@1+\t(1,0)\t[0|7]\t\"\"\tEcu\n"
