@@ -278,18 +278,24 @@ INSTANTIATE_TEST_SUITE_P(
                    kHead + "4 Signals\n" +
                        Block("Wide", "Start bit: 0 Bit count: 65 Format: INTEL unsigned", "   0 = zero\n") +
                        Block("Far", "Start bit: 200 Bit count: 4 Format: INTEL unsigned") +
-                       Block("Kept", "Start bit: 24 Bit count: 6 Format: INTEL unsigned", "   2 = two\n   3 = three\n") +
-                       Block("None", "Start bit: 40 Bit count: 0 Format: INTEL unsigned", "   5 = five\n"),
-                   {QStringLiteral("Kept_065_01|3|6|6|2")},
+                       Block("Kept", "Start bit: 40 Bit count: 6 Format: INTEL unsigned", "   2 = two\n   3 = three\n") +
+                       Block("None", "Start bit: 56 Bit count: 0 Format: INTEL unsigned", "   5 = five\n"),
+                   {QStringLiteral("Kept_065_01|5|6|6|2")},
                    {QStringLiteral("0x65 Door.Wide (its bit count is more than 64)"),
                     QStringLiteral("0x65 Door.Far (its start bit and bit count lie past the frame's 8 bytes)"),
                     QStringLiteral("0x65 Door.None (its bit count is 0)")}},
         // An Intel signal that begins inside the frame and ends past it.
         ImportCase{"SignalEndingPastTheFrame",
-                   kHead + "2 Signals\n" + Block("Tail", "Start bit: 60 Bit count: 8 Format: INTEL unsigned") +
+                   kHead + "2 Signals\n" + Block("Tail", "Start bit: 30 Bit count: 40 Format: INTEL unsigned") +
                        Block("Head", "Start bit: 8 Bit count: 7 Format: INTEL unsigned"),
                    {QStringLiteral("Head_065_01|1|7|6|0")},
                    {QStringLiteral("0x65 Door.Tail (its start bit and bit count lie past the frame's 8 bytes)")}},
+        // A Motorola signal whose start bit lies past the frame (counted downwards it would end inside it).
+        ImportCase{"MotorolaStartPastTheFrame",
+                   kHead + "2 Signals\n" + Block("Back", "Start bit: 70 Bit count: 4 Format: MOTOROLA unsigned") +
+                       Block("Front", "Start bit: 15 Bit count: 3 Format: MOTOROLA unsigned", "   6 = six\n"),
+                   {QStringLiteral("Front_065_01|5|3|6|1")}, // the report's Motorola start bit placed as the import places it
+                   {QStringLiteral("0x65 Door.Back (its start bit and bit count lie past the frame's 8 bytes)")}},
         // A signed signal keeps its value texts: one text as two do (BLN for one bit, ENM wider).
         ImportCase{"SignedSignalsKeepTheirTexts",
                    kHead + "3 Signals\n" +
