@@ -6,7 +6,7 @@
 // refused import writes no database and leaves an existing target byte for byte; an accepted one writes at least
 // one, and every database it writes opens as SQLite with the frame table; the source is never touched; and of a
 // UEF file every message, signal position and value text is in the databases or named (the conservation check:
-// what the databases hold, counted by SQL, plus what the run named equals what a keyword counter finds, with the
+// what the databases hold, counted by SQL, plus what the run named equals what the grammar counter finds, with the
 // copies the parse makes for devices). The databases are removed after each input.
 #include "FuzzSupport.h"
 #include "SourceCountsUef.h"

@@ -2,7 +2,7 @@
 // hold: the parse completes, or refuses a file without a frame, signal or value line and keeps nothing; the frame
 // list is linked both ways and ends at its tail; every text of the model fits its 259 characters; every refused
 // frame keeps only its own signals; and every frame, signal and value text of the source is kept or named (the
-// conservation check: what the model holds plus what the parse named equals what a keyword counter finds).
+// conservation check: what the model holds plus what the parse named equals what the grammar counter finds).
 #include "FuzzSupport.h"
 #include "SourceCounts.h"
 

@@ -1,7 +1,7 @@
 // Any bytes as a LIN description file, parsed as a channel's LIN settings parse it. The parse ends with one error
 // entry or none; a parse that succeeds holds a frame; every logical value of every encoding can be shown; and every
-// frame, signal, schedule entry and section of the file is kept or named (the conservation check against a
-// keyword counter).
+// frame, signal, schedule entry and section of the file is kept or named (the conservation check against the
+// grammar counter, which includes nothing of the reader).
 #include "FuzzSupport.h"
 #include "SourceCounts.h"
 
@@ -39,13 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         parser.frames.isEmpty() && parser.eventTriggeredFrames.isEmpty() && parser.diagnosticFrames.isEmpty();
     if (parsed && (g_bLdfErrors != 0 || noFrame))
         std::abort();
-    bool utf8 = false;
-    const QString text =
-        LdfTextWithoutComments(LdfFileText(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), &utf8));
     // The counter knows a file's sections by its braces: a file whose braces do not pair is not counted.
-    if (parsed && source_counts::LdfBracesPair(text)) {
-        const source_counts::Counted counted =
-            source_counts::CountLdf(text, source_counts::LdfSectionsNotRead(parser));
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    bool paired = false;
+    const source_counts::Counted counted =
+        source_counts::CountLdf(bytes, source_counts::LdfSectionsNotRead(parser), &paired);
+    if (parsed && paired) {
         const source_counts::Counted kept = source_counts::LdfKept(parser);
         const source_counts::Counted named = source_counts::LdfNamed(parser);
         if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||

@@ -1,7 +1,7 @@
 // Any bytes as a UEF file, read by the UEF parser. A refused file holds no record; a read one keeps every text
 // within its field, every message on a subnet the parse named, and no (message, source) pair twice; and every
 // message, signal position and value text of the file is in its records (the conservation check: the records the
-// file wrote, without the copies made for devices, hold what a keyword counter finds). The parse writes no
+// file wrote, without the copies made for devices, hold what the grammar counter finds). The parse writes no
 // database.
 #include "FuzzSupport.h"
 #include "SourceCountsUef.h"

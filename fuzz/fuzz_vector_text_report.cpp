@@ -1,7 +1,7 @@
 // Any bytes as a Vector database text report, read by its reader. What must hold: the parse ends (0 only when
 // the report has no " Messages" line); the frame list is linked both ways and ends at its tail; every text fits
 // its 259 characters and every name and comment its 50 where the reader cuts them; and every frame and signal of
-// the report, and every value text of its signals, is kept or named (the conservation check against a keyword
+// the report, and every value text of its signals, is kept or named (the conservation check against the grammar
 // counter).
 #include "FuzzSupport.h"
 #include "SourceCounts.h"

@@ -7,8 +7,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +24,7 @@ struct KeyedList {
     const char *key;
     int count;
     bool outsideRefused;
+    bool appends = false; // a second element of a slot adds to it (its rows); elsewhere it would replace the first
 };
 
 const KeyedList kKeyedLists[] = {
@@ -32,8 +37,8 @@ const KeyedList kKeyedLists[] = {
     {"Display/SignalGraph/*/ConfiguredSignals/*", "index", kSignalGraphSlots, false},
     {"Display/LINEmulationView/EmulationInfo/*", "index", kLinEmulationChannels, false},
     {"Display/LINEmulationView/EmulationInfo/*/EmulationConfiguration/*", "index", kLinEmulatedNodes, false},
-    {"Display/SignalMonitor/DatabaseSignals/*", "index", 12, false},
-    {"Display/SignalMonitor/NonDatabaseSignals/*", "index", 12, false},
+    {"Display/SignalMonitor/DatabaseSignals/*", "index", 12, false, true},
+    {"Display/SignalMonitor/NonDatabaseSignals/*", "index", 12, false, true},
 };
 
 QString Tr(const char *text)
@@ -64,6 +69,9 @@ QString CheckBelow(XmlNode root, XmlNode from, const QStringList &names, qsizety
 {
     const bool any = names[step] == QLatin1String("*");
     const QByteArray name = names[step].toUtf8();
+    // The slots the list's elements of each name have taken: one slot holds one element, and a second element of
+    // it would replace the first unsaid (a repeated attribute is refused the same way).
+    std::vector<std::pair<std::string, int>> taken;
     for (XmlNode c = from.first_child(); !c.empty(); c = c.next_sibling()) {
         if (c.type() != pugi::node_element || (!any && std::strcmp(c.name(), name.constData()) != 0))
             continue;
@@ -74,9 +82,16 @@ QString CheckBelow(XmlNode root, XmlNode from, const QStringList &names, qsizety
         }
         int slot = 0;
         const KeyRead read = ReadElementKey(c, list.key, list.count, &slot);
+        QString value;
+        if (read == KeyRead::Slot && !list.appends && KeyText(c, list.key, &value)) {
+            const std::pair<std::string, int> key{c.name(), slot};
+            if (std::find(taken.begin(), taken.end(), key) != taken.end())
+                return Tr("The element %1 has the %2 \"%3\" of an earlier element: each %2 names one element.")
+                    .arg(PathOf(root, c), QString::fromLatin1(list.key), value);
+            taken.push_back(key);
+        }
         if (read == KeyRead::Slot || (read == KeyRead::Outside && !list.outsideRefused))
             continue;
-        QString value;
         KeyText(c, list.key, &value);
         return Tr("The element %1 has the %2 \"%3\": it must be a whole number from 0 to %4.")
             .arg(PathOf(root, c), QString::fromLatin1(list.key), value)

@@ -11,6 +11,48 @@
 
 using namespace ldf;
 
+namespace {
+
+// A LIN identifier: a letter or '_', then letters, digits and '_' (ASCII).
+bool IsIdentifier(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+        if (!letter && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
+}
+
+// The text without the ASCII white space around it (a blank of another kind stays, to be shown).
+QString AsciiTrimmed(QString text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    while (!text.isEmpty() && blank(text.front()))
+        text.remove(0, 1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// A name as the list shows it: characters outside printable ASCII as \uXXXX, so a blank of another kind is seen.
+QString Printable(const QString &name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += c;
+        else
+            out += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+    }
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+} // namespace
+
 // Frames: identifier, publisher, length and the signal offsets, with the initial data built from the signals.
 bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
 {
@@ -52,16 +94,35 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
         LdfFrame fr;
         const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
         fr.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
+        // A frame is known by its name: one that is blank or no identifier names no frame the database can hold.
+        if (!IsIdentifier(fr.name)) {
+            LeaveOut(LdfItem::Frame, QStringLiteral("%1 (its name is no identifier: a letter or '_', then letters, "
+                                                    "digits and '_')")
+                                         .arg(Printable(AsciiTrimmed(colon < 0 ? it.head : it.head.left(colon)))));
+            continue;
+        }
         const QStringList parts = it.head.mid(colon + 1).split(QLatin1Char(','));
         bool frac = false;
+        const QString idText = parts.value(0).trimmed();
         const uint32_t id = Integer(parts.value(0), &frac);
         fr.id = Held16(id);
+        // A negative identifier is no frame of the bus (it read as 0 before, another frame's identifier).
+        if (Number(idText) < 0) {
+            LeaveOut(LdfItem::Frame, QStringLiteral("%1 (its identifier %2 is negative)").arg(fr.name, idText));
+            continue;
+        }
         if (frac)
             Warn(QStringLiteral("Frame Id shall be an \"Integer\" value for frame - ") + fr.name);
         if (id > 59 && id != 62)
             Warn(QStringLiteral("Frame Id out of Range [ (0-59) or 62 ] for frame - ") + fr.name);
         if (used.contains(fr.id) && !dynamicFrameIds.contains(fr.id))
             Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + fr.name);
+        // One identifier is one frame of the database: the first keeps it (only a dynamic identifier is shared).
+        if (used.contains(fr.id) && !dynamicFrameIds.contains(fr.id)) {
+            LeaveOut(LdfItem::Frame,
+                     QStringLiteral("%1 (an earlier frame has its identifier %2)").arg(fr.name, idText));
+            continue;
+        }
         fr.publisher = parts.value(1).trimmed();
         if (!nodeIndex.contains(fr.publisher))
             return Fail(QStringLiteral("Parsing aborted since Frame definition not in a valid Format for Frame -  ") +
@@ -93,9 +154,27 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
             const uint32_t offset = Integer(s.head.section(QLatin1Char(','), 1), &f2);
             if (f2)
                 Warn(QStringLiteral("Signal Offset shall be an \"Integer\" value for Signal - ") + name);
-            // Compared in 64 bits: a frame of size 0 has no valid offset.
-            if (uint64_t(offset) >= 8 * uint64_t(size))
+            // Compared in 64 bits: a frame of size 0 has no valid offset. A signal placed past the frame's bytes,
+            // or reaching past them, has no place in it: that place is left out, named.
+            const LdfSignalRecord *record = SignalByName(name);
+            const uint64_t reach = uint64_t(offset) + (record ? record->length : 1);
+            if (uint64_t(offset) >= 8 * uint64_t(size)) {
                 Warn(QStringLiteral("Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - ") + name);
+                LeaveOut(LdfItem::SignalPlace, QStringLiteral("%1.%2 (its offset %3 lies past the frame's %4 bytes)")
+                                                   .arg(fr.name, name)
+                                                   .arg(offset)
+                                                   .arg(size));
+                continue;
+            }
+            if (reach > 8 * uint64_t(size)) {
+                LeaveOut(LdfItem::SignalPlace,
+                         QStringLiteral("%1.%2 (its offset %3 and length %4 reach past the frame's %5 bytes)")
+                             .arg(fr.name, name)
+                             .arg(offset)
+                             .arg(record ? record->length : 1)
+                             .arg(size));
+                continue;
+            }
             if (!fr.signalOffsets.contains(name))
                 fr.signalOffsets.insert(name, Held16(offset));
         }

@@ -153,7 +153,8 @@ struct LdfScheduleTable {
 };
 
 // What a LIN description file holds that the parse can leave out.
-enum class LdfItem { Frame, Signal, ScheduleEntry, Section };
+// SignalPlace: a signal's place in a frame (the signal itself stays in the signal table).
+enum class LdfItem { Frame, Signal, ScheduleEntry, Section, SignalPlace };
 // One item left out: what it is and its "name (why)".
 struct LdfLeftOut {
     LdfItem kind = LdfItem::Frame;

@@ -112,6 +112,12 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
             LeaveOut(LdfItem::Signal, QStringLiteral("%1 (an earlier signal has its name)").arg(s.name));
             continue;
         }
+        // A frame holds 64 bits: a signal of no bits or of more has no place in one.
+        if (length < 1 || length > 64) {
+            LeaveOut(LdfItem::Signal,
+                     QStringLiteral("%1 (its length %2 is not 1 to 64 bits)").arg(s.name, lenText.trimmed()));
+            continue;
+        }
         signalTable.insert(s.name, s);
     }
     pos = end;

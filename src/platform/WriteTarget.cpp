@@ -10,6 +10,7 @@
 #include <functional>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -390,6 +391,13 @@ int RemoveDatabaseLeftovers(const QString &target, const QString &kind)
     const auto own = [&](QByteArrayView name) {
         if (IsDatabaseTemporaryName(name, base, kindBytes, false))
             return true;
+        // The database library's journal of such a database (rollback, or write-ahead log and its index): left
+        // with it by a run that ended, and of no use without it.
+        for (const std::string_view suffix : {std::string_view("-journal"), std::string_view("-wal"),
+                                              std::string_view("-shm")})
+            if (name.endsWith(QByteArrayView(suffix.data(), qsizetype(suffix.size()))) &&
+                IsDatabaseTemporaryName(name.chopped(qsizetype(suffix.size())), base, kindBytes, false))
+                return true;
         const qsizetype inner = name.size() - mark.size() - kSaveTemporaryLetters;
         if (inner <= 1 || name[0] != '.' || !IsSaveTemporaryOf(name.sliced(inner), mark))
             return false;

@@ -118,6 +118,46 @@ TEST_F(ElementKeys, AWholeNumberKeyIsTakenOrOutsideAsItsListSays)
     }
 }
 
+// A second element of one slot (the key as the later one writes it) is refused with the element and its key, like a
+// repeated attribute: nothing of the
+// document is taken (a second database of channel 3 would replace the first unsaid, and the next save keep it so).
+TEST_F(ElementKeys, ASecondElementOfOneSlotRefusesTheDocument)
+{
+    struct Repeat {
+        const char *path;
+        const char *from;
+        const char *to;
+        const char *value;
+    };
+    const Repeat repeats[] = {
+        {"Database/AssociateDatabase/Channel", "<Channel index=\"1\" DBAssociatedChk=\"false\"",
+         "<Channel index=\"2\" DBAssociatedChk=\"false\"", "2"},
+        {"Configuration/HardwareConfiguration/ChannelConfiguration/Channel",
+         "<Channel index=\"1\" ChannelAvailable=\"false\"", "<Channel index=\"03\" ChannelAvailable=\"false\"", "3"},
+        {"Display/StatisticsGraph/ChannelSettings/Channel", "<Channel index=\"1\" Color=", "<Channel index=\" 4\" Color=",
+         "4"},
+        {"Display/SignalGraph/Graph", "<Graph index=\"1\" ", "<Graph index=\"0\" ", "0"},
+        {"Display/LINEmulationView/EmulationInfo/Channel", "<Channel index=\"1\" EmulationConfigured=",
+         "<Channel index=\"+5\" EmulationConfigured=", "5"},
+        // Another element's name between them is no element of the list.
+        {"Configuration/TriggerConfiguration/ConfiguredTrigger/Trigger", "<ConfiguredTrigger />",
+         "<ConfiguredTrigger><Trigger index=\"6\" TriggerName=\"first\" TriggerType=\"3\"/><Other index=\"6\"/>"
+         "<Trigger index=\"6\" TriggerName=\"second\"/></ConfiguredTrigger>",
+         "6"},
+    };
+    for (const Repeat &r : repeats) {
+        SCOPED_TRACE(r.path);
+        TheApp().m_nBufferSizeK = 654;
+        CXMLSaveLoad xml;
+        EXPECT_EQ(xml.LoadConfigurationBytes(Replace(BuiltInTemplateBytes(), r.from, r.to)), kConfigInvalid);
+        EXPECT_EQ(xml.RefusalReason(),
+                  QStringLiteral("The element %1 has the index \"%2\" of an earlier element: each index names one "
+                                 "element.")
+                      .arg(QString::fromLatin1(r.path), QString::fromLatin1(r.value)));
+        EXPECT_EQ(TheApp().m_nBufferSizeK, 654u);
+    }
+}
+
 TEST_F(ElementKeys, TheKeyReaderGivesTheSlotOrSaysWhy)
 {
     struct Case {

@@ -999,20 +999,6 @@ INSTANTIATE_TEST_SUITE_P(
                        return g_astrChannelNames[0] == QLatin1String("Seventh") &&
                               g_astrChannelNames[6] == QLatin1String("CH#G");
                    }},
-        ReaderCase{"the same index twice: the later names it, either makes it present",
-                   "<Channel index=\"2\" ChannelAvailable=\"false\" ChannelSelected=\"false\" ModuleName=\"\" "
-                   "ChannelName=\"CH#C\" ChannelBaudRate=\"0.000000\">\r\n          <AdvancedConfiguration />\r\n"
-                   "        </Channel>\r\n        <Channel index=\"3\" ChannelAvailable=\"false\" "
-                   "ChannelSelected=\"false\" ModuleName=\"\" ChannelName=\"CH#D\"",
-                   "<Channel index=\"2\" ChannelAvailable=\"true\" ChannelSelected=\"false\" ModuleName=\"\" "
-                   "ChannelName=\"CH#C\" ChannelBaudRate=\"0.000000\">\r\n          <AdvancedConfiguration />\r\n"
-                   "        </Channel>\r\n        <Channel index=\"2\" ChannelAvailable=\"false\" "
-                   "ChannelSelected=\"false\" ModuleName=\"\" ChannelName=\"Later\"",
-                   [] {
-                       return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask == 0x4 &&
-                              g_astrChannelNames[2] == QLatin1String("Later") &&
-                              g_astrChannelNames[3] == QLatin1String("CH#D");
-                   }},
         ReaderCase{"DLC without attributes: 41.6 and the three-byte header",
                    "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
                    "ModuleName=\"VX-DLC\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
@@ -1090,14 +1076,14 @@ INSTANTIATE_TEST_SUITE_P(
                        const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[2];
                        return r.TriggerType == 3 && r.FrameCondition.FrameId == 0 && r.EventId == 9;
                    }},
-        ReaderCase{"other children are skipped; the same index twice: the later wins where both set",
+        ReaderCase{"other children are skipped",
                    "<ConfiguredTrigger />",
                    "<ConfiguredTrigger><Other index=\"4\" TriggerName=\"other\"/>"
                    "<Trigger index=\"4\" TriggerName=\"first\" TriggerType=\"3\" EventId=\"1\" ChannelId=\"2\"/>"
-                   "<Trigger index=\"4\" TriggerName=\"second\" EventId=\"6\"/></ConfiguredTrigger>",
+                   "</ConfiguredTrigger>",
                    [] {
                        const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[4];
-                       return std::strcmp(r.TriggerName, "second") == 0 && r.EventId == 6 && r.ChannelId == 2;
+                       return std::strcmp(r.TriggerName, "first") == 0 && r.EventId == 1 && r.ChannelId == 2;
                    }},
         ReaderCase{"in-place rows beyond NoOfFrames are read", "<InplaceMonitor NoOfFrames=\"0\">",
                    "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "

@@ -26,16 +26,33 @@ void ExpectConserved(const CDbcImporter &dbc, const QByteArray &bytes, const QSt
     EXPECT_EQ(kept.values + named.values, counted.values) << qPrintable(what) << ": value texts";
 }
 
-QStringList DbcFiles()
+QStringList DbcFiles(const QString &folder = QStringLiteral(TAVORLIN_TESTDATA_DIR))
 {
     QStringList files;
-    QDirIterator it(QStringLiteral(TAVORLIN_TESTDATA_DIR), {QStringLiteral("*.dbc")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, {QStringLiteral("*.dbc")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(it.next());
     files.sort();
     return files;
 }
+
+#ifdef TAVORLIN_SHARED_TESTDATA_DIR
+// The real files of the shared outside data, read where they stand.
+TEST(DbcConservationTest, EveryOutsideFileKeepsOrNamesEachFrameSignalAndValueText)
+{
+    const QStringList files = DbcFiles(QStringLiteral(TAVORLIN_SHARED_TESTDATA_DIR));
+    ASSERT_GE(files.size(), 20);
+    for (const QString &path : files) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QByteArray bytes = f.readAll();
+        CDbcImporter dbc;
+        if (dbc.ParseBytes(bytes, path) != 1)
+            continue;
+        ExpectConserved(dbc, bytes, path);
+    }
+}
+#endif
 
 TEST(DbcConservationTest, EveryRealFileKeepsOrNamesEachFrameSignalAndValueText)
 {
@@ -253,6 +270,78 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A value text is kept as written between its quotes, the blanks before it aside and an escaped quote a quote (an
 // empty text too, and the pairs after it); the values of two lines of one signal follow each other.
+// Every keyword line takes its words parted by any white space the format allows: blanks, tabs, a vertical tab, a
+// carriage return without its line feed, CRLF line ends. Each row writes one keyword's line so and holds what the
+// parse makes of it (frames "id name:signal=start/length/values,...", the frame's comment and cycle time, the
+// signal's comment), and the check against the grammar counter.
+struct SpaceCase {
+    const char *name;
+    QByteArray dbc;
+    QStringList frames;
+    QString frameComment;
+    uint32_t cycle;
+    QString signalComment;
+};
+
+class DbcWhiteSpaceTest : public ::testing::TestWithParam<SpaceCase> {};
+
+TEST_P(DbcWhiteSpaceTest, PartsTheWordsOfEveryKeywordLine)
+{
+    const SpaceCase &c = GetParam();
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes(c.dbc, QStringLiteral("space.dbc")), 1);
+    QStringList frames;
+    for (const VectorFrameNode *f = dbc.pFrameHead; f; f = f->pNext) {
+        QStringList sigs;
+        for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext) {
+            int values = 0;
+            for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+                ++values;
+            sigs << QStringLiteral("%1=%2/%3/%4").arg(s->szAcronym.Text()).arg(s->iStartBit).arg(s->iLength).arg(values);
+        }
+        frames << QStringLiteral("%1 %2:%3").arg(f->uiFrameId).arg(f->szFrameName.Text(), sigs.join(QLatin1Char(',')));
+    }
+    EXPECT_EQ(frames, c.frames);
+    ASSERT_NE(dbc.pFrameHead, nullptr);
+    EXPECT_EQ(dbc.pFrameHead->szComment.Text(), c.frameComment);
+    EXPECT_EQ(dbc.pFrameHead->uiRepetitionRate, c.cycle);
+    ASSERT_NE(dbc.pFrameHead->pSignals, nullptr);
+    EXPECT_EQ(dbc.pFrameHead->pSignals->szComment.Text(), c.signalComment);
+    EXPECT_FALSE(dbc.ParseLeftOut().Any()) << dbc.ParseLeftOut().astrNamed.join(QStringLiteral(" | ")).toStdString();
+    ExpectConserved(dbc, c.dbc, QString::fromLatin1(c.name));
+}
+
+const QByteArray kSpaceAttributes = "BA_DEF_ BO_ \"GenMsgCycleTime\" INT 0 65535;\nBA_DEF_DEF_ \"GenMsgCycleTime\" 100;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, DbcWhiteSpaceTest,
+    ::testing::Values(
+        SpaceCase{"Blanks",
+                  kHead + kSpaceAttributes + "BO_  496  Brake: 8 Ecu\n SG_  Enable :  0|2@1+ (1,0) [0|3] \"\"  Ecu\n"
+                          "CM_  BO_  496 \"brake  \\\"main  lamp\\\"  frame\";\nCM_ SG_ 496  Enable \"switch\";\n"
+                          "BA_  \"GenMsgCycleTime\"  BO_  496  20;\nVAL_  496  Enable  0 \"Off\"  1 \"On\" ;\n",
+                  // Runs of blanks inside a text stay, also after a quote the text holds (a backslash before it).
+                  {QStringLiteral("496 Brake:Enable=0/2/2")}, QStringLiteral("brake  \\main  lamp\\  frame"), 20,
+                  QStringLiteral("switch")},
+        SpaceCase{"Tabs",
+                  kHead + "BA_DEF_\tBO_\t\"GenMsgCycleTime\"\tINT\t0\t65535;\nBA_DEF_DEF_\t\"GenMsgCycleTime\"\t100;\n"
+                          "BO_\t497\tDoor:\t8\tEcu\n\tSG_\tLock\t:\t8|3@1+\t(1,0)\t[0|7]\t\"\"\tEcu\n"
+                          "CM_\tBO_\t497\t\"door\tframe\";\nCM_\tSG_\t497\tLock\t\"bolt\";\n"
+                          "BA_\t\"GenMsgCycleTime\"\tBO_\t497\t30;\nVAL_\t497\tLock\t0\t\"Open\"\t1\t\"Shut\"\t2\t\"Jam\"\t;\n",
+                  {QStringLiteral("497 Door:Lock=8/3/3")}, QStringLiteral("door\tframe"), 30, QStringLiteral("bolt")},
+        SpaceCase{"LoneCarriageReturns",
+                  kHead + kSpaceAttributes + "BO_\r498\rSeat: 8 Ecu\n SG_\rTilt\r: 16|4@1+ (1,0) [0|15] \"\" Ecu\n"
+                          "CM_\rBO_\r498 \"seat frame\";\nCM_ SG_\r498\rTilt \"angle\";\n"
+                          "BA_\r\"GenMsgCycleTime\"\rBO_\r498\r40;\nVAL_ 498\r Tilt 0 \"Flat\" 1 \"Up\" ;\n",
+                  {QStringLiteral("498 Seat:Tilt=16/4/2")}, QStringLiteral("seat frame"), 40, QStringLiteral("angle")},
+        SpaceCase{"CrlfAndVerticalTabs",
+                  "VERSION \"\"\r\n\r\nBU_: Ecu\r\n\r\nBA_DEF_ BO_ \"GenMsgCycleTime\" INT 0 65535;\r\n"
+                  "BA_DEF_DEF_ \"GenMsgCycleTime\" 100;\r\nBO_\v499\vRoof: 8 Ecu\r\n SG_\vSlide : 24|5@1+ (1,0) [0|31] \"\" Ecu\r\n"
+                  "CM_ BO_\v499 \"roof frame\";\r\nCM_ SG_ 499\vSlide \"open\";\r\n"
+                  "BA_ \"GenMsgCycleTime\"\vBO_ 499 50;\r\nVAL_\v499\vSlide\v0\v\"Closed\"\v1\v\"Vent\"\v2\v\"Open\" ;\r\n",
+                  {QStringLiteral("499 Roof:Slide=24/5/3")}, QStringLiteral("roof frame"), 50, QStringLiteral("open")}),
+    [](const ::testing::TestParamInfo<SpaceCase> &info) { return std::string(info.param.name); });
+
 TEST(DbcConservationTest, ValueTextsAreKeptAsWritten)
 {
     CDbcImporter dbc;

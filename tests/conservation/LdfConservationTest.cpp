@@ -2,8 +2,13 @@
 // LIN description file of the test data that parses, and over crafted files of each branch that leaves something
 // out (a table: each case names its item and why, and holds the check).
 #include "../lin/LdfFixture.h"
+#include "SignalDatabaseBuilder.h"
 #include "SourceCounts.h"
 #include "TestMain.h"
+
+#include "app/TavorlinApp.h"
+#include "database/import/VectorHeadlessImport.h"
+#include "framework/OzmGlobalsMgr.h"
 
 #include <QDirIterator>
 
@@ -13,17 +18,16 @@ namespace {
 
 using source_counts::Counted;
 
-QString TextOf(const QString &path)
+QByteArray BytesOf(const QString &path)
 {
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-    bool utf8 = false;
-    return LdfTextWithoutComments(LdfFileText(f.readAll(), &utf8));
+    return f.readAll();
 }
 
 void ExpectConserved(const LDFParser &ldf, const QString &path)
 {
-    const Counted counted = source_counts::CountLdf(TextOf(path), source_counts::LdfSectionsNotRead(ldf));
+    const Counted counted = source_counts::CountLdf(BytesOf(path), source_counts::LdfSectionsNotRead(ldf));
     const Counted kept = source_counts::LdfKept(ldf);
     const Counted named = source_counts::LdfNamed(ldf);
     EXPECT_EQ(kept.frames + named.frames, counted.frames) << qPrintable(path) << ": frames";
@@ -46,10 +50,29 @@ TEST_F(LdfConservationTest, EveryRealFileKeepsOrNamesEachItem)
             continue; // refused whole (the files of broken syntax): nothing is imported
         ++parsed;
         ExpectConserved(ldf, path);
-        EXPECT_GT(source_counts::CountLdf(TextOf(path)).frames, 0) << qPrintable(path);
+        EXPECT_GT(source_counts::CountLdf(BytesOf(path)).frames, 0) << qPrintable(path);
     }
     EXPECT_GE(parsed, 10);
 }
+
+#ifdef TAVORLIN_SHARED_TESTDATA_DIR
+// The real files of the shared outside data, read where they stand.
+TEST_F(LdfConservationTest, EveryOutsideFileKeepsOrNamesEachItem)
+{
+    QDirIterator it(QStringLiteral(TAVORLIN_SHARED_TESTDATA_DIR), {QStringLiteral("*.ldf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int parsed = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        LDFParser ldf;
+        if (!ldf.Parse(path))
+            continue;
+        ++parsed;
+        ExpectConserved(ldf, path);
+    }
+    EXPECT_GE(parsed, 5);
+}
+#endif
 
 // The sections a LIN 1.3 file holds that this reader does not read are named, each with its line.
 TEST_F(LdfConservationTest, SectionsNotReadAreNamed)
@@ -61,6 +84,20 @@ TEST_F(LdfConservationTest, SectionsNotReadAreNamed)
         named << l.entry;
     EXPECT_EQ(named, (QStringList{QStringLiteral("Diagnostic_addresses (a section this reader does not read, at line 14)"),
                                   QStringLiteral("Signal_groups (a section this reader does not read, at line 156)")}));
+}
+
+// A signal that no frame places is named by the import, which then says something was left out; the frames and
+// the signals they place are written.
+TEST_F(LdfConservationTest, ASignalThatNoFramePlacesIsNamedByTheImport)
+{
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 0;
+    const QString path = Write({{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  Idle: 3, 5, M1, B;\n  T4: 4, 0xF, A, M1;\n}\n"}});
+    ImportLeftOutSignals left;
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(path, path + QStringLiteral(".mdb"), &error, &left), 1) << qPrintable(error);
+    EXPECT_EQ(left.astrNamed, QStringList{QStringLiteral("Idle (no frame places it)")});
+    EXPECT_TRUE(left.Any());
 }
 
 struct LeftOutCase {
@@ -96,6 +133,48 @@ INSTANTIATE_TEST_SUITE_P(
                                  "  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
                     QStringLiteral("F1 (an earlier frame has its name)"),
                     LdfItem::Frame},
+        // A frame without a name, or named by a blank of another kind (trimmed to nothing, shown as ""), is named
+        // with what stands before its ':'; so is a name that is no identifier (a vertical tab in it shown escaped).
+        LeftOutCase{"FrameWithoutAName",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  : 0x13, M1, 1 {\n    T4, 0;\n"
+                                 "  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("\"\" (its name is no identifier: a letter or '_', then letters, digits and '_')"),
+                    LdfItem::Frame},
+        LeftOutCase{"FrameNamedANoBreakSpace",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  \xc2\xa0: 0x14, A, 1 {\n    T4, 1;\n"
+                                 "  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("\"\" (its name is no identifier: a letter or '_', then letters, digits and '_')"),
+                    LdfItem::Frame},
+        LeftOutCase{"FrameNamedAVerticalTab",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F\x0b" "9: 0x15, A, 1 {\n    T4, 2;\n"
+                                 "  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("\"F\\u000B9\" (its name is no identifier: a letter or '_', then letters, digits and '_')"),
+                    LdfItem::Frame},
+        LeftOutCase{"NegativeFrameIdentifier",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F3: -1, A, 1 {\n    T4, 3;\n"
+                                 "  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("F3 (its identifier -1 is negative)"),
+                    LdfItem::Frame},
+        LeftOutCase{"RepeatedFrameIdentifier",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F4: 16, A, 1 {\n    T4, 4;\n"
+                                 "  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n  }\n}\n"}},
+                    QStringLiteral("F4 (an earlier frame has its identifier 16)"),
+                    LdfItem::Frame},
+        // A signal's place past its frame, or reaching past it, is left out; the signal stays in the table.
+        LeftOutCase{"OffsetPastTheFrame",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F2: 0x11, A, 1 {\n    T4, 60;\n"
+                                 "  }\n}\n"}},
+                    QStringLiteral("F2.T4 (its offset 60 lies past the frame's 1 bytes)"),
+                    LdfItem::SignalPlace},
+        LeftOutCase{"SignalReachingPastTheFrame",
+                    {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 9;\n  }\n  F2: 0x11, A, 2 {\n    T4, 10;\n"
+                                 "  }\n}\n"}},
+                    QStringLiteral("F1.S8 (its offset 9 and length 8 reach past the frame's 2 bytes)"),
+                    LdfItem::SignalPlace},
+        LeftOutCase{"SignalOfSixtyFiveBits",
+                    {{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  W65: 65, {0, 0}, M1, A;\n  T4: 4, 0xF, A, M1;\n}\n"}},
+                    QStringLiteral("W65 (its length 65 is not 1 to 64 bits)"),
+                    LdfItem::Signal},
         LeftOutCase{"FrameOfNineBytes",
                     {{"4frames", "Frames {\n  F1: 0x10, M1, 2 {\n    S8, 0;\n  }\n  F2: 0x11, A, 9 {\n    T4, 10;\n"
                                  "  }\n}\n"},

@@ -1,11 +1,18 @@
 // The text report reader reads every frame, signal and value text its report holds, whatever its counts say, and
 // names what it leaves out: a table of crafted reports, each case with the entries it names, the frames, signals and
-// value texts it keeps, and the check against the keyword counter; and the same check over every report of the fuzz
+// value texts it keeps, and the check against the grammar counter; and the same check over every report of the fuzz
 // corpus.
+#include "../database/import/ImportDbReader.h"
+#include "SignalDatabaseBuilder.h"
 #include "SourceCounts.h"
 #include "TestMain.h"
 
+#include "app/TavorlinApp.h"
+#include "database/import/VectorHeadlessImport.h"
 #include "database/import/VectorTxtImporter.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +200,120 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("Horn:Tone"), QStringLiteral("Bell:Ring")},
                    3}),
     [](const ::testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+
+// The whole import, as db-import runs it: what the database holds of each signal (its stored name, start byte, length,
+// data type and the number of its value texts), what the run names, and the check that stored + named is what the
+// grammar counter finds. White space of every kind parts a line's words.
+QByteArray Block(const char *name, const char *layout, const QByteArray &values = {})
+{
+    return QByteArray("   ") + name + " (Standard signal)\n   \"c\"\n   " + layout +
+           "\n   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 15\n   Values::\n" + values;
+}
+
+struct ImportCase {
+    const char *name;
+    QByteArray report;
+    QStringList rows;  // "name|start byte|length|data type|value texts"
+    QStringList named; // every entry the run names
+};
+
+class TextReportImportTest : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(TextReportImportTest, StoresEverySignalOrNamesIt)
+{
+    const ImportCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 0;
+    testing_support::Messages().Clear();
+    const QString source = dir.filePath(QStringLiteral("report.txt"));
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.report);
+    f.close();
+    const QString target = dir.filePath(QStringLiteral("report.mdb"));
+    ImportLeftOutSignals left;
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(source, target, &error, &left), 1) << qPrintable(error);
+    QStringList rows;
+    for (const QStringList &r : import_test::QueryRows(
+             target, QStringLiteral("SELECT p.ParameterName, d.StartByte, p.LengthInBits, p.DataTypeId, "
+                                    "(SELECT COUNT(*) FROM TypeStateEncoded t JOIN Interpretations i ON "
+                                    "i.InterpListId = t.InterpListId WHERE t.ParamId = p.ParamId) "
+                                    "FROM Parameters p JOIN ParameterMapDetails d ON d.ParamId = p.ParamId "
+                                    "ORDER BY d.StartByte, d.StartBit")))
+        rows << r.join(QLatin1Char('|'));
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(left.astrNamed, c.named);
+    EXPECT_EQ(left.Any(), !c.named.isEmpty()); // the exit status: 3 when something is named
+    // The check: what the database holds plus what the run named is what the grammar counter finds.
+    const Counted counted = source_counts::CountTextReport(c.report);
+    int values = 0;
+    for (const QString &r : rows)
+        values += r.section(QLatin1Char('|'), 4).toInt();
+    EXPECT_EQ(int(rows.size()) + int(c.named.size()), counted.sigs);
+    EXPECT_EQ(values + left.anItems[kItemValue], counted.values);
+}
+
+const QByteArray kHead = "Report\n 1 Messages\nDoor\nStandard Id: 101\nByte count: 8\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextReportImportTest,
+    ::testing::Values(
+        // The last signal of the file is read like the others, with or without a blank line after it.
+        ImportCase{"LastSignalEndsTheFile",
+                   kHead + "2 Signals\n" + Block("A", "Start bit: 0 Bit count: 4 Format: INTEL unsigned") +
+                       Block("B", "Start bit: 12 Bit count: 3 Format: INTEL unsigned"),
+                   {QStringLiteral("A_065_01|0|4|6|0"), QStringLiteral("B_065_02|1|3|6|0")},
+                   {}},
+        ImportCase{"LastSignalThenABlankLine",
+                   kHead + "2 Signals\n" + Block("C", "Start bit: 0 Bit count: 5 Format: INTEL unsigned") +
+                       Block("D", "Start bit: 16 Bit count: 2 Format: INTEL unsigned", "   1 = on\n") + "\n   \n",
+                   {QStringLiteral("C_065_01|0|5|6|0"), QStringLiteral("D_065_02|2|2|6|1")},
+                   {}},
+        // A length of more than 64 bits, a start bit past the frame's bytes and a length of 0 are left out and
+        // named, with their value texts; the signal between them is stored.
+        ImportCase{"NumbersOutsideTheFrame",
+                   kHead + "4 Signals\n" +
+                       Block("Wide", "Start bit: 0 Bit count: 65 Format: INTEL unsigned", "   0 = zero\n") +
+                       Block("Far", "Start bit: 200 Bit count: 4 Format: INTEL unsigned") +
+                       Block("Kept", "Start bit: 40 Bit count: 6 Format: INTEL unsigned", "   2 = two\n   3 = three\n") +
+                       Block("None", "Start bit: 56 Bit count: 0 Format: INTEL unsigned", "   5 = five\n"),
+                   {QStringLiteral("Kept_065_01|5|6|6|2")},
+                   {QStringLiteral("0x65 Door.Wide (its bit count is more than 64)"),
+                    QStringLiteral("0x65 Door.Far (its start bit and bit count lie past the frame's 8 bytes)"),
+                    QStringLiteral("0x65 Door.None (its bit count is 0)")}},
+        // An Intel signal that begins inside the frame and ends past it.
+        ImportCase{"SignalEndingPastTheFrame",
+                   kHead + "2 Signals\n" + Block("Tail", "Start bit: 30 Bit count: 40 Format: INTEL unsigned") +
+                       Block("Head", "Start bit: 8 Bit count: 7 Format: INTEL unsigned"),
+                   {QStringLiteral("Head_065_01|1|7|6|0")},
+                   {QStringLiteral("0x65 Door.Tail (its start bit and bit count lie past the frame's 8 bytes)")}},
+        // A Motorola signal whose start bit lies past the frame (counted downwards it would end inside it).
+        ImportCase{"MotorolaStartPastTheFrame",
+                   kHead + "2 Signals\n" + Block("Back", "Start bit: 70 Bit count: 4 Format: MOTOROLA unsigned") +
+                       Block("Front", "Start bit: 15 Bit count: 3 Format: MOTOROLA unsigned", "   6 = six\n"),
+                   {QStringLiteral("Front_065_01|5|3|6|1")}, // the report's Motorola start bit placed as the import places it
+                   {QStringLiteral("0x65 Door.Back (its start bit and bit count lie past the frame's 8 bytes)")}},
+        // A signed signal keeps its value texts: one text as two do (BLN for one bit, ENM wider).
+        ImportCase{"SignedSignalsKeepTheirTexts",
+                   kHead + "3 Signals\n" +
+                       Block("Gear", "Start bit: 0 Bit count: 4 Format: INTEL signed", "   -1 = reverse\n   1 = drive\n") +
+                       Block("Mode", "Start bit: 8 Bit count: 3 Format: INTEL signed", "   -2 = off\n") +
+                       Block("Flag", "Start bit: 16 Bit count: 1 Format: INTEL signed", "   0 = clear\n"),
+                   {QStringLiteral("Gear_065_01|0|4|6|2"), QStringLiteral("Mode_065_02|1|3|6|1"), QStringLiteral("Flag_065_03|2|1|9|1")},
+                   {}},
+        // Tabs, vertical tabs, lone carriage returns and CRLF line ends part the words like blanks.
+        ImportCase{"WhiteSpaceOfEveryKind",
+                   "Report\r\n 1\tMessages\r\nDoor\r\nStandard Id:\t101\r\nByte count:\t8\r\n2\tSignals\r\n"
+                   "   Tab\t(Standard signal)\r\n   \"c\"\r\n   Start bit:\t0\tBit count:\t4\tFormat:\tINTEL\tunsigned\r\n"
+                   "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 15\r\n   Values::\r\n   1 =\tone\r\n"
+                   "   Cr\v(Standard signal)\n   \"c\"\n   Start bit: 8\rBit count: 5\rFormat: INTEL unsigned\n"
+                   "   Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 15\n   Values::\n",
+                   {QStringLiteral("Tab_065_01|0|4|6|1"), QStringLiteral("Cr_065_02|1|5|6|0")},
+                   {}}),
+    [](const ::testing::TestParamInfo<ImportCase> &info) { return std::string(info.param.name); });
 
 // Counts that agree name nothing.
 TEST(TextReportConservationTest, CountsThatAgreeNameNothing)

@@ -386,6 +386,12 @@ TEST_F(ImportLdfCommandTest, EveryRealFileThatParsesBecomesItsDatabase)
             EXPECT_TRUE(Messages().Texts().first().contains(
                 QStringLiteral("Diagnostic_addresses (a section this reader does not read, at line 14), "
                                "Signal_groups (a section this reader does not read, at line 156)")));
+        } else if (QLatin1String(name) == QLatin1String("ldfparser__ldf_with_sporadic_frames.ldf")) {
+            // A signal of the file that no frame places is named with the success.
+            ASSERT_EQ(Messages().Texts().size(), 1);
+            EXPECT_TRUE(Messages().Texts().first().startsWith(ResString(63828)));
+            EXPECT_TRUE(Messages().Texts().first().endsWith(
+                QStringLiteral(": CYC_READ_STATUS_LIN_RESPONSE (no frame places it)")));
         } else {
             EXPECT_EQ(Messages().Texts(), QStringList{ResString(63828)});
         }

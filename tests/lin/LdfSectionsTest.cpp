@@ -251,10 +251,14 @@ TEST_F(LdfSections, FrameIdentifiersSizesAndOffsets)
     EXPECT_EQ(
         g_LdfErrorDescriptions,
         (QStringList{"dynamic frame id shall be an \"Integer\" value for Frame - 2.5",
+                     "Left out: Frm1.T4 (its offset 63 and length 4 reach past the frame's 8 bytes)",
                      "Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - S8",
+                     "Left out: Frm2.S8 (its offset 64 lies past the frame's 4 bytes)",
                      "Frame Id out of Range [ (0-59) or 62 ] for frame - Frm3", "Frame Id not a Dynamic Frame - Frm6",
+                     "Left out: Frm6 (an earlier frame has its identifier 5)",
                      "Frame_size shall be an \"Integer\" value for Frame - Frm8",
                      "Signal Offset shall be an \"Integer\" value for Signal - S8",
+                     "Left out: Frm8.S8 (its offset 1 and length 8 reach past the frame's 1 bytes)",
                      "Frame Id shall be an \"Integer\" value for frame - Frm9"}))
         << Problems();
     EXPECT_EQ(g_bLdfWarnings, 1);

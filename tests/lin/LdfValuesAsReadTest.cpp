@@ -109,10 +109,14 @@ TEST_F(LdfValuesAsRead, EdgesPassAndLargeValuesAreNotCutToTheirLowBits)
                        {"7diagframes", "Diagnostic_frames {\n  MasterReq: 60 {\n  }\n  SlaveResp: 61 {\n  }\n}\n"}}))
         << Problems();
     EXPECT_EQ(g_LdfErrorDescriptions, (QStringList{"Scalar Signal Length out of Range (1 - 16) for signal - T4",
+                                                   "Left out: T4 (its length 65537 is not 1 to 64 bits)",
+                                                   "Left out: F1.S8 (its offset 15 and length 16 reach past the "
+                                                   "frame's 2 bytes)",
                                                    "Left out: F2 (its size 65536 is not 1 to 8 bytes)",
                                                    "Frame Id out of Range [ (0-59) or 62 ] for frame - F3"}))
         << Problems();
-    EXPECT_EQ(p.SignalByName("T4")->length, 65535);
+    // A length beyond the 64 bits of a frame leaves the signal out, named, rather than holding it at 65535.
+    EXPECT_EQ(p.SignalByName("T4"), nullptr);
     // A size beyond the 8 bytes of a LIN frame leaves the frame out, named, rather than holding it at 65535.
     EXPECT_EQ(p.FrameByName("F2"), nullptr);
     EXPECT_EQ(p.FrameByName("F3")->id, 65535);
@@ -294,8 +298,10 @@ TEST_F(LdfValuesAsRead, AnArraySignalsInitialValuesFillItsBytesInOrder)
     EXPECT_EQ(Hex(p.FrameByName("F1")->initialData), QStringLiteral("00 01 02 c3 00"));
     // An array of fewer values than bytes leaves the rest 0.
     EXPECT_EQ(Hex(p.FrameByName("F4")->initialData), QStringLiteral("44 55 00 00"));
-    // The second byte of Cut lies past the frame's two bytes.
-    EXPECT_EQ(Hex(p.FrameByName("F2")->initialData), QStringLiteral("0f 11"));
+    // Cut reaches past the frame's two bytes: its place is left out, named, and puts nothing into the data.
+    EXPECT_EQ(Hex(p.FrameByName("F2")->initialData), QStringLiteral("0f 00"));
+    EXPECT_TRUE(HasProblem(QStringLiteral("Left out: F2.Cut (its offset 8 and length 16 reach past the frame's 2 bytes)")))
+        << Problems();
     // A scalar over its 12 bits from bit 4; a one-value array in its first byte; each value of an array one
     // byte, and one beyond its byte (0x1FF) left out, not cut to its low bits.
     EXPECT_EQ(Hex(p.FrameByName("F3")->initialData), QStringLiteral("c0 ab 7e 00"));

@@ -534,7 +534,16 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
         QStringLiteral("..signals.0a1b.tavorlin-save-Ab3dE9"),                   // cut, but short enough whole
         QStringLiteral("..signals.0A1B2C3D.importing.mdb.tavorlin-save-Ab3dE9"), // not the program's digits
         QStringLiteral("x.signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9"), // not hidden
+        // Journals of names that are not the run's temporary database.
+        QStringLiteral(".signals.0a1b2c3d.merging.mdb-journal"),   // another kind
+        QStringLiteral(".signals.0a1b2c3.importing.mdb-wal"),      // seven digits
+        QStringLiteral(".signals.0a1b2c3d.importing.mdb-journalx"), // another ending
+        QStringLiteral("signals.mdb-journal"),                      // the target's own
     };
+    // The database library's journals of the run's temporary databases go with them.
+    own << QStringLiteral(".signals.0a1b2c3d.importing.mdb-journal")
+        << QStringLiteral(".signals.5e6f7a8b.importing.mdb-wal")
+        << QStringLiteral(".signals.9c0d1e2f.importing.mdb-shm");
     // A run killed inside the save that copied the template into its temporary database leaves that save's own
     // temporary file: ".." + the database's name + the save's mark.
     own << QStringLiteral("..signals.0a1b2c3d.importing.mdb.tavorlin-save-Ab3dE9")

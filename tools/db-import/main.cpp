@@ -34,6 +34,7 @@
 #include "database/import/VectorHeadlessImport.h"
 #include "lin/LdfDump.h"
 #include "platform/MessageService.h"
+#include "platform/ResString.h"
 #include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,23 @@ int Convert(const QStringList &args)
     return converter.ItemsLeftOut() > 0 || AnyItem(converter.m_anItemsLeftOut) ? 3 : 0;
 }
 
+// What the import left out: the counts, then every entry it named, one a line (the list is the user's only view
+// of what the database lacks: none is held back).
+void PrintLeftOut(const ImportLeftOutSignals &leftOut)
+{
+    ImportLeftOutSignals counts = leftOut;
+    counts.astrNamed.clear();
+    const QString summary = LeftOutSignalsText(counts, false);
+    if (!summary.isEmpty())
+        std::fprintf(stderr, "db-import: %s\n", qPrintable(summary));
+    if (leftOut.astrNamed.isEmpty())
+        return;
+    std::fprintf(stderr, "db-import: %s\n",
+                 qPrintable(platform::ResString(64842).arg(leftOut.astrNamed.size()).arg(QString()).trimmed()));
+    for (const QString &entry : leftOut.astrNamed)
+        std::fprintf(stderr, "db-import:   %s\n", qPrintable(entry));
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc|FILE.ldf|FILE.mdb\n"
@@ -191,12 +209,12 @@ int main(int argc, char **argv)
     if (imported == kImportedNothing) {
         // Nothing was written: what was left out is why.
         std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
-        std::fprintf(stderr, "db-import: %s\n", qPrintable(LeftOutSignalsText(leftOut, false)));
+        PrintLeftOut(leftOut);
         return 3;
     }
     if (leftOut.Any()) {
         // This tool writes no import error log.
-        std::fprintf(stderr, "db-import: %s\n", qPrintable(LeftOutSignalsText(leftOut, false)));
+        PrintLeftOut(leftOut);
         return 3;
     }
     return 0;

@@ -22,9 +22,9 @@ const char kSignalType[] = "BA_ \"SignalType\" SG_";
 const char kCycleTime[] = "BA_ \"GenMsgCycleTime\" BO_";
 const char kDiagRequest[] = "BA_ \"DiagRequest\" BO_";
 const char kDiagResponse[] = "BA_ \"DiagResponse\" BO_";
-const char kNodeStatus[] = "BA_DEF_DEF_  \"NodeStatusMsgID\"";
-const char kSubnet[] = "BA_DEF_DEF_  \"MessageSubnet\"";
-const char kManufacturer[] = "BA_DEF_DEF_  \"Manufacturer\"";
+const char kNodeStatus[] = "BA_DEF_DEF_ \"NodeStatusMsgID\""; // a run of blanks reads as one
+const char kSubnet[] = "BA_DEF_DEF_ \"MessageSubnet\"";
+const char kManufacturer[] = "BA_DEF_DEF_ \"Manufacturer\"";
 
 // The text between the first two double quotes of text (empty when there are not two).
 QByteArrayView Quoted(QByteArrayView text)

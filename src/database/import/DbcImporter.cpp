@@ -195,8 +195,8 @@ int CDbcImporter::Parse(QByteArrayView text)
     };
     std::vector<Line> lines;
     lines.reserve(size_t(text.size() / 40 + 16));
+    StatementReader reader(text); // holds the texts of the statements it blanked: it lives as long as the lines
     {
-        StatementReader reader(text);
         Statement statement;
         while (reader.Next(&statement)) {
             if (statement.turnedOff) {

@@ -2,6 +2,7 @@
 
 #include "platform/Windows1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -106,7 +107,50 @@ qsizetype StatementReader::ScanQuotes(QByteArrayView text, qsizetype from, bool 
     return -1;
 }
 
+QByteArrayView StatementReader::Blanked(QByteArrayView text)
+{
+    // Outside its quoted texts, each run of white space of the statement becomes one blank: the words are parted
+    // as the format parts them, whatever white space the file wrote. Most statements have nothing to change and
+    // are passed on as they stand.
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
+    bool quoted = false;
+    bool change = false;
+    for (qsizetype i = 0; i < text.size() && !change; ++i) {
+        const char c = text[i];
+        if (c == '"' && (!quoted || text[i - 1] != '\\'))
+            quoted = !quoted;
+        else if (!quoted && space(c))
+            change = c != ' ' || (i + 1 < text.size() && space(text[i + 1]));
+    }
+    if (!change)
+        return text;
+    QByteArray copy;
+    copy.reserve(text.size());
+    quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' && (!quoted || text[i - 1] != '\\')) {
+            quoted = !quoted;
+        } else if (!quoted && space(c)) {
+            if (copy.isEmpty() || copy.back() != ' ')
+                copy.append(' ');
+            continue;
+        }
+        copy.append(c);
+    }
+    m_blanked.push_back(std::move(copy));
+    return QByteArrayView(m_blanked.back());
+}
+
 bool StatementReader::Next(Statement *statement)
+{
+    if (!NextSplit(statement))
+        return false;
+    statement->text = Blanked(statement->text);
+    return true;
+}
+
+bool StatementReader::NextSplit(Statement *statement)
 {
     for (;;) {
         QByteArrayView segment;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <string_view>
 
 namespace dbctext {
@@ -210,7 +211,9 @@ private:
 // a statement is its first line, and the further lines of its text are skipped. Anywhere else a double quote
 // without its closing one ends at the line's end, and so does one in a comment that no later line closes; such
 // a statement is marked. A double quote preceded by a backslash inside a text does not end it. Leading white
-// space is no part of a statement, and empty ones are left out.
+// space is no part of a statement, and empty ones are left out. Words are parted by any white space (blanks, tabs,
+// a carriage return without its line feed): the statement's text has one blank for each run of it outside its
+// quoted texts.
 // A line that begins with a ';' (after white space) is one the file has turned off: it ends the statement before
 // it and is no statement itself. The whole line comes back marked (a ';' alone on its line is an empty statement
 // and left out); inside a text that runs over several lines it is text like any other line.
@@ -227,6 +230,8 @@ public:
     bool Next(Statement *statement);
 
 private:
+    // The next statement as the lines and ';' split them, before its white space is made blanks.
+    bool NextSplit(Statement *statement);
     // The next physical line ("\r\n" ends one like "\n"); false at the end of the text.
     bool NextLine(QByteArrayView *line);
     // Carries the quote state through text from from on; the position of the first ';' outside quotes, or -1.
@@ -238,6 +243,12 @@ private:
     int m_restLine = 0;      // its line number
     int m_line = 0;          // lines read
     QSet<qsizetype> m_unclosedFrom; // line starts from which a text open there is never closed
+    // The statements whose words a run of white space parts (more than one blank, a tab, a vertical tab, a form
+    // feed, a lone carriage return), each run made one blank outside the quoted texts: the words of every keyword
+    // line are parted by one blank for the readers after. Kept for the reader's life (a list: the texts do not
+    // move), as the statements point into them.
+    std::list<QByteArray> m_blanked;
+    QByteArrayView Blanked(QByteArrayView text);
 };
 
 // True when every byte sequence of text is well-formed UTF-8.

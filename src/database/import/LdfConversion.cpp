@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -167,6 +168,14 @@ bool CDbImporter::FillLdfFrames(const LDFParser &ldf)
             }
             m_aFrames.push_back(std::move(frame));
         }
+        // A signal that no frame places has no place in the database: named, never dropped unsaid.
+        QSet<QString> placed;
+        for (const LdfFrame &f : ldf.frames)
+            for (auto it = f.signalOffsets.cbegin(); it != f.signalOffsets.cend(); ++it)
+                placed.insert(it.key());
+        for (auto it = ldf.signalTable.cbegin(); it != ldf.signalTable.cend(); ++it)
+            if (!placed.contains(it.key()))
+                m_leftOut.Name(it.key() + QStringLiteral(" (no frame places it)"));
     } catch (const Cancelled &) {
         FreeImportLists();
         return false;

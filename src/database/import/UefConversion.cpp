@@ -10,6 +10,10 @@
 #include "platform/ResString.h"
 #include "platform/WriteTarget.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -36,6 +40,44 @@ QString SafeFilePart(QString name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
             c = QLatin1Char('_');
     return name;
+}
+
+// The note of a run of this import beside its targets: hidden, named for the targets' base, it lists the subnet
+// databases the run has written. A run that ends removes it; one killed part way leaves it, and the next run
+// names the databases of that run and those beside them that are of an import before it.
+QString RunNotePath(const QString &targetBase)
+{
+    const QFileInfo base(targetBase);
+    return base.path() + QStringLiteral("/.") + base.fileName() + QStringLiteral(".subnets-importing");
+}
+
+// Says which subnet databases beside targetBase are of an earlier import that ended part way, when its note is
+// there: those it wrote and the others of the same base.
+void NameSubnetsOfAnEarlierImport(const QString &targetBase)
+{
+    QFile note(RunNotePath(targetBase));
+    if (!note.open(QIODevice::ReadOnly))
+        return;
+    QStringList ofThatRun;
+    for (const QByteArray &line : note.readAll().split('\n'))
+        if (!line.isEmpty())
+            ofThatRun << QFileInfo(QString::fromUtf8(line)).fileName();
+    note.close();
+    const QFileInfo base(targetBase);
+    QStringList before;
+    for (const QString &name : QDir(base.path()).entryList({base.fileName() + QStringLiteral("_*.mdb")}, QDir::Files,
+                                                           QDir::Name))
+        if (!ofThatRun.contains(name))
+            before << name;
+    const QString none = QCoreApplication::translate("CDbImporter", "none");
+    platform::MessageService::Show(
+        QCoreApplication::translate("CDbImporter",
+                                    "An earlier import of %1 ended part way: its subnet databases (%2) are of that "
+                                    "import, the others beside them (%3) of an import before it. This import writes "
+                                    "its subnets anew.")
+            .arg(base.fileName(), ofThatRun.isEmpty() ? none : ofThatRun.join(QStringLiteral(", ")),
+                 before.isEmpty() ? none : before.join(QStringLiteral(", "))),
+        platform::MsgOk | platform::MsgIconWarning);
 }
 
 // The value texts of a signal that the database keeps as they are written: those of an enumerated signal (a
@@ -374,6 +416,26 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
     const QStringList subnets = store->m_astrSubnetNames;
     QSet<QString> usedParts; // the subnet parts of the file names written in this run
     QStringList written;     // the databases written in this run
+    // The run's note: each database written is added as it takes its place; the note goes when the run ends.
+    NameSubnetsOfAnEarlierImport(targetBase);
+    QFile note(RunNotePath(targetBase));
+    const bool noted = note.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    note.close();
+    struct NoteGoes {
+        const QString path;
+        bool noted;
+        ~NoteGoes()
+        {
+            if (noted)
+                QFile::remove(path);
+        }
+    } noteGoes{RunNotePath(targetBase), noted};
+    const auto addToNote = [&note, noted](const QString &database) {
+        if (noted && note.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            note.write(database.toUtf8() + '\n');
+            note.close();
+        }
+    };
     auto checkpoint = [&]() {
         if (app.m_bCancelRequested != 0 && ConfirmCancelImport() == 1)
             throw Cancelled{};
@@ -576,6 +638,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
                 return 0;
             }
             written.append(target);
+            addToNote(target);
         }
     } catch (const Cancelled &) {
         FreeUefVirtualDevices();

@@ -48,6 +48,11 @@ CVectorTxtImporter::LineResult CVectorTxtImporter::ReadLine(QString *line)
         return LineResult::End;
     }
     *line = dbctext::DecodeText(bytes, m_utf8);
+    // The words of a report's line are parted by any white space: a tab, a vertical tab, a form feed or a carriage
+    // return without its line feed reads as a blank, wherever the line is split.
+    for (QChar &c : *line)
+        if (c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r')
+            c = u' ';
     return LineResult::Line;
 }
 

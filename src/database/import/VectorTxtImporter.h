@@ -58,6 +58,9 @@ public:
     // own text for a message.
     static ValueRead ParseValueLine(const QString &line, QString *text, int64_t *value, QString *written = nullptr);
     static void AssignDataType(VectorSignalNode *signal, int sign, int length);
+    // Why a signal's start bit or bit count lies outside its frame of byteCount bytes (-1: not read); empty when
+    // they fit.
+    static QString FieldsOutsideTheFrame(const VectorSignalNode &signal, int byteCount);
 
     VectorFrameNode *pFrameHead = nullptr;
     VectorFrameNode *pFrameTail = nullptr;

@@ -17,13 +17,14 @@ void CVectorTxtImporter::AssignDataType(VectorSignalNode *signal, int sign, int 
     const bool hasValues = signal->pValues != nullptr;
     const bool noUnit = signal->szUnit.IsEmpty();
     int type = kTypeNone;
-    if (sign) {
-        type = kTypeSnm;
-    } else if (hasValues) {
+    // A value table makes the signal one of its texts, signed or not: only those types keep them.
+    if (hasValues) {
         if (length == 1)
             type = kTypeBln;
         else if (length > 1)
             type = kTypeEnm;
+    } else if (sign) {
+        type = kTypeSnm;
     } else if (!noUnit) {
         type = kTypeUnm;
     } else if (length == 1) {
@@ -34,6 +35,23 @@ void CVectorTxtImporter::AssignDataType(VectorSignalNode *signal, int sign, int 
         type = length % 8 == 0 ? kTypeAsc : kTypeEnm;
     }
     signal->iDataType = type;
+}
+
+QString CVectorTxtImporter::FieldsOutsideTheFrame(const VectorSignalNode &signal, int byteCount)
+{
+    // A number the report gives outside its field: a length of no bits or of more than the 64 a frame holds, a
+    // signal that begins or (in Intel order, counted upwards) ends past the frame's bytes.
+    if (signal.iLength == 0)
+        return QStringLiteral("its bit count is 0");
+    if (signal.iLength > 64)
+        return QStringLiteral("its bit count is more than 64");
+    if (byteCount < 0 || signal.iStartBit < 0 || signal.iLength < 0)
+        return {};
+    const int64_t bits = int64_t(byteCount) * 8;
+    const bool intel = signal.szByteOrder.Text() == QLatin1String("INTEL");
+    if (signal.iStartBit >= bits || (intel && int64_t(signal.iStartBit) + signal.iLength > bits))
+        return QStringLiteral("its start bit and bit count lie past the frame's %1 bytes").arg(byteCount);
+    return {};
 }
 
 void CVectorTxtImporter::RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName)
@@ -108,14 +126,39 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             iState = 3;
         ProcessFrameLine(next.trimmed());
     };
+    // The signal before it: the block ends where the next block, the frame or the file does. It gets its data
+    // type (without a value table it has none: typed as a signal without texts), or is left out with its texts
+    // where its numbers do not fit the frame.
+    VectorSignalNode *beforeLast = nullptr;
     auto assignPrevious = [&] {
-        if (signal && bSignalOpen && valueFlag)
-            AssignDataType(signal, signal->bSigned, signal->iLength);
+        if (!signal || !bSignalOpen)
+            return;
+        AssignDataType(signal, signal->bSigned, signal->iLength);
+        const QString why = FieldsOutsideTheFrame(*signal, frame->iByteCount);
+        if (why.isEmpty())
+            return;
+        int values = 0;
+        for (const ValueTextNode *v = signal->pValues; v; v = v->pNext)
+            ++values;
+        ++m_anParseItems[kItemSignal];
+        m_anParseItems[kItemValue] += values;
+        m_namedLeftOut.append(LeftOutEntry(frame->uiFrameId,
+                                           frame->szFrameName.Text() + QLatin1Char('.') + signal->szSignalName.Text(),
+                                           why));
+        (beforeLast ? beforeLast->pNext : frame->pSignals) = nullptr;
+        lastSignal = beforeLast;
+        if (pCurSignal == signal)
+            pCurSignal = beforeLast;
+        FreeSignalChain(signal);
+        signal = nullptr;
+        bSignalOpen = 0;
     };
     QString line;
     for (;;) {
         const LineResult r = ReadLine(&line);
         if (r != LineResult::Line) {
+            if (r == LineResult::End)
+                assignPrevious(); // the last signal of the file is read like every other
             if (r == LineResult::End && countKnown && blocks != count && frame)
                 endFrame(QString());
             return 0;
@@ -178,6 +221,7 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
                 signal->szSignalName = firstSignal ? name.left(kNameCut) : name;
                 signal->szAcronym = firstSignal ? QString::asprintf("%05d", acronymCounter++) : name;
                 firstSignal = false;
+                beforeLast = lastSignal;
                 (lastSignal ? lastSignal->pNext : frame->pSignals) = signal;
                 lastSignal = signal;
                 lastValue = nullptr;

@@ -49,7 +49,7 @@ TEST_F(DbcAttributesTest, LaterCycleTimeLineWinsAndIdentifierZeroIsIgnored)
               1);
     const VectorFrameNode *a = m_dbc.pFrameHead;
     EXPECT_EQ(a->uiRepetitionRate, 20u);
-    EXPECT_EQ(a->pNext->uiRepetitionRate, 5000u); // wrong spacing: ignored
+    EXPECT_EQ(a->pNext->uiRepetitionRate, 10u); // two blanks part the words as one does
     EXPECT_EQ(a->pNext->pNext->uiRepetitionRate, 5000u);
 }
 
@@ -170,9 +170,11 @@ TEST_F(DbcAttributesTest, NodeStatusFramesForTheLowSpeedSubnetOnly)
         ASSERT_EQ(Parse("BA_DEF_DEF_  \"MessageSubnet\" \"" + QByteArray(subnet) + "\";\n" + nodes), 1);
         EXPECT_EQ(Frames(m_dbc), QStringList({"64:Std:"})) << subnet;
     }
-    // One blank after the keyword is not the default line.
+    // One blank after the keyword, or a tab, parts the words as two blanks do: the default line all the same.
     ASSERT_EQ(Parse("BA_DEF_DEF_ \"MessageSubnet\" \"LS\";\n" + nodes), 1);
-    EXPECT_EQ(Frames(m_dbc), QStringList({"64:Std:"}));
+    EXPECT_EQ(Frames(m_dbc), QStringList({"64:Std:", "620:NCA_from_Seat:", "610:NCA_from_Body:"}));
+    ASSERT_EQ(Parse("BA_DEF_DEF_\t\"MessageSubnet\"\t\"LS\";\n" + nodes), 1);
+    EXPECT_EQ(Frames(m_dbc), QStringList({"64:Std:", "620:NCA_from_Seat:", "610:NCA_from_Body:"}));
 }
 
 TEST_F(DbcAttributesTest, SendTypeGivesTheDiagnosticFlagOfStandardFrames)

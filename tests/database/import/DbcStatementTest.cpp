@@ -209,7 +209,8 @@ TEST_F(DbcStatementTest, AFrameLineThatDoesNotReadIsAProblemNeverAFrame)
         EXPECT_EQ(SignalNames(Signal(0, 0)), QStringList({"A"})) << line;
         EXPECT_EQ(m_dbc.pInvalidFrameHead, nullptr) << line;
         EXPECT_EQ(m_dbc.iFrameCount, 1) << line;
-        EXPECT_EQ(Problems(m_dbc), QStringList({"2: Frame " + QString::fromLatin1(line)})) << line;
+        // The line as the reader takes it: a run of blanks as one.
+        EXPECT_EQ(Problems(m_dbc), QStringList({"2: Frame " + QString::fromLatin1(line).simplified()})) << line;
         // A frame with a name whose identifier is no whole number is named among the frames left out.
         const bool named = std::strcmp(line, "BO_ 10x F: 8 X") == 0 || std::strcmp(line, "BO_ -5 F: 8 X") == 0;
         EXPECT_EQ(Messages().Ids(), named ? QList<unsigned>{64833} : QList<unsigned>{}) << line;

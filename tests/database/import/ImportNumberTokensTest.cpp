@@ -294,6 +294,7 @@ struct TxtCase {
     TxtField field;
     QByteArray token;
     std::optional<int32_t> taken; // nullopt: left out (a frame named, a signal field unread)
+    const char *outside = nullptr; // read, but the signal lies outside its frame: left out, named with this
 };
 
 const TxtCase kTxtCases[] = {
@@ -308,7 +309,7 @@ const TxtCase kTxtCases[] = {
     {"IdFullWidth", TxtField::Identifier, kFullWidth12, std::nullopt},
     {"IdEmpty", TxtField::Identifier, "", std::nullopt},
     {"Id400Digits", TxtField::Identifier, k400Digits, std::nullopt},
-    {"CountZero", TxtField::ByteCount, "0", 0},
+    {"CountZero", TxtField::ByteCount, "0", 0, "its start bit and bit count lie past the frame's 0 bytes"},
     {"CountMaximum", TxtField::ByteCount, "64", 64},
     {"CountMaximumPlusOne", TxtField::ByteCount, "65", std::nullopt},
     {"CountMinusOne", TxtField::ByteCount, "-1", std::nullopt},
@@ -320,7 +321,8 @@ const TxtCase kTxtCases[] = {
     {"CountEmpty", TxtField::ByteCount, "", std::nullopt},
     {"Count400Digits", TxtField::ByteCount, k400Digits, std::nullopt},
     {"StartZero", TxtField::StartBit, "0", 0},
-    {"StartMaximum", TxtField::StartBit, "2147483647", 2147483647},
+    {"StartMaximum", TxtField::StartBit, "2147483647", 2147483647,
+     "its start bit and bit count lie past the frame's 7 bytes"},
     {"StartMaximumPlusOne", TxtField::StartBit, "2147483648", std::nullopt},
     {"StartMinusOne", TxtField::StartBit, "-1", std::nullopt},
     {"StartWraps", TxtField::StartBit, "4294967304", std::nullopt},
@@ -392,6 +394,14 @@ TEST_P(TxtNumberTokens, EachFieldTakesItsTokenWholeOrLeavesItOut)
     EXPECT_TRUE(txt.m_framesLeftOut.isEmpty());
     EXPECT_EQ(probe->uiFrameId, c.field == TxtField::Identifier ? uint32_t(*c.taken) : 300u);
     EXPECT_EQ(probe->iByteCount, c.field == TxtField::ByteCount ? *c.taken : 7);
+    if (c.outside != nullptr) {
+        EXPECT_EQ(probe->pSignals, nullptr);
+        const QStringList named = txt.ParseLeftOut().astrNamed;
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_TRUE(named.first().endsWith(QStringLiteral(" (") + QString::fromUtf8(c.outside) + QLatin1Char(')')))
+            << qPrintable(named.first());
+        return;
+    }
     ASSERT_NE(probe->pSignals, nullptr);
     // A start bit or bit count that does not read is -1, which the conversion leaves out and counts.
     const int32_t expectedStart = c.field == TxtField::StartBit ? c.taken.value_or(-1) : 3;

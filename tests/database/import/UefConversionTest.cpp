@@ -589,6 +589,36 @@ TEST_F(UefConversionTest, SourceAddressAboveFFTakesTheLowByteOnly)
 
 namespace {
 
+// A run killed part way leaves its note beside the targets: the next run names the subnet databases of that run
+// and those of an import before it, writes its own anew and removes the note. A run that ends leaves none.
+TEST_F(UefConversionTest, TheNextRunNamesTheSubnetsOfARunThatEndedPartWay)
+{
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8).Message(1, "HS", "300", "One", {{0, 1}}).Message(2, "LS", "310", "Two", {{0, 1}});
+    const QString note = m_dir.filePath(QStringLiteral(".car.subnets-importing"));
+    Messages().Clear();
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_FALSE(QFile::exists(note));
+    for (const QString &m : Messages().Texts())
+        EXPECT_FALSE(m.contains(QLatin1String("ended part way"))) << qPrintable(m);
+    // The killed run had written HS; MS and LS beside it are of the import before.
+    QFile old(Db("MS"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    QFile killed(note);
+    ASSERT_TRUE(killed.open(QIODevice::WriteOnly));
+    killed.write(Db("HS").toUtf8() + '\n');
+    killed.close();
+    Messages().Clear();
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_TRUE(Messages().Texts().contains(
+        QStringLiteral("An earlier import of car ended part way: its subnet databases (car_HS.mdb) are of that import, "
+                       "the others beside them (car_LS.mdb, car_MS.mdb) of an import before it. This import writes its "
+                       "subnets anew.")))
+        << qPrintable(Messages().Texts().join(QLatin1Char('\n')));
+    EXPECT_FALSE(QFile::exists(note));
+}
+
 // A subnet whose file name is too long for the file system stops the run: the database written before stays, and
 // the message names it.
 TEST_F(UefConversionTest, ARunThatStopsNamesTheDatabasesWrittenBefore)

@@ -280,9 +280,10 @@ TEST(VectorTxtReaders, DataTypeTable)
         const char *unit;
         int expected;
     };
-    const Case cases[] = {{1, 1, 8, "", 3}, {1, 0, 8, "V", 3}, {0, 1, 1, "", 9},  {0, 1, 4, "V", 6},
-                          {0, 1, 0, "", 0}, {0, 0, 1, "", 9},  {0, 0, 1, "V", 8}, {0, 0, 16, "km/h", 8},
-                          {0, 0, 5, "", 6}, {0, 0, 16, "", 2}, {0, 0, 12, "", 6}, {0, 0, 8, "", 2}};
+    // A value table types the signal for its texts, signed or not (signed 1 bit BLN, wider ENM).
+    const Case cases[] = {{1, 1, 8, "", 6}, {1, 1, 1, "", 9}, {1, 0, 8, "V", 3}, {0, 1, 1, "", 9},  {0, 1, 4, "V", 6},
+                          {0, 1, 0, "", 0}, {0, 0, 1, "", 9}, {0, 0, 1, "V", 8}, {0, 0, 16, "km/h", 8},
+                          {0, 0, 5, "", 6}, {0, 0, 16, "", 2}, {0, 0, 12, "", 6}, {0, 0, 8, "", 2}, {1, 0, 1, "", 3}};
     for (const Case &c : cases) {
         VectorSignalNode s;
         s.szUnit = QString::fromUtf8(c.unit);
