@@ -400,3 +400,30 @@ TEST_F(TransmitTableFilesTest, ConfigurationSaveAsksOnlyForAnEditedTable)
     EXPECT_TRUE(tft::SaveTableForConfiguration());
     EXPECT_EQ(ReadAll(opened), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
 }
+
+// The Save dialog offers the table's file: the one last saved to, else the one it was opened from, else (a table
+// with no file yet) its title as a file name.
+TEST_F(TransmitTableFilesTest, SaveOffersTheTablesFileElseItsTitle)
+{
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    TheAppTransmit().m_strTftTitle = QStringLiteral("ENGINE");
+    TheApp().m_strTftFileName.clear();
+    TheAppTransmit().m_strTftOpenedPath.clear();
+    TheApp().m_strLastFolder = m_dir.path();
+    AnswerNext(QString());
+    view.OnSave();
+    ASSERT_EQ(m_chooser.Asked(), 1);
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, QStringLiteral("ENGINE.tft"));
+    TheAppTransmit().m_strTftOpenedPath = Path("opened.tft");
+    AnswerNext(QString());
+    view.OnSave();
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, Path("opened.tft"));
+    TheApp().m_strTftFileName = Path("saved.tft");
+    AnswerNext(QString());
+    view.OnSave();
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, Path("saved.tft"));
+    TheAppTransmit().m_strTftOpenedPath.clear();
+    TheApp().m_strTftFileName.clear();
+    TheAppTransmit().m_strTftTitle.clear();
+}
