@@ -17,6 +17,7 @@
 #include "platform/SafeSave.h"
 #include "platform/WriteTarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,9 +136,15 @@ bool CTavorlinAppDatabase::CreateNewDatabase()
     // The database of any channel, by whatever name the dialog gives it (a link to it, "sub/../"): the file the
     // system's open of each name reaches decides, never the names' text.
     const QStringList &channels = CDbMgr::GetInstance()->m_astrDbFileNames;
-    if (std::any_of(channels.begin(), channels.end(),
-                    [&path](const QString &held) { return platform::SameFile(path, held.trimmed()); })) {
-        MessageService::ShowId(63817);
+    const auto held = std::find_if(channels.begin(), channels.end(),
+                                   [&path](const QString &name) { return platform::SameFile(path, name.trimmed()); });
+    if (held != channels.end()) {
+        // The database is this program's own, on a channel: the message names the channel that holds it.
+        const int channel = int(held - channels.begin()) + 1;
+        MessageService::ShowRequest(
+            {ResString(63817) + QStringLiteral(": ") +
+                 QCoreApplication::translate("CTavorlinApp", "channel %1 holds it.").arg(channel),
+             QString(), 63817, platform::MsgOk});
         return false;
     }
     switch (CopyTemplateDatabase(TemplateFolder(), templateName, path)) {

@@ -121,6 +121,9 @@ TEST_F(CreateDatabaseTest, RefusalsLeaveNoFile)
     CDbMgr::GetInstance()->m_astrDbFileNames[5] = inUse;
     EXPECT_FALSE(Create(2, inUse));
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63817});
+    // The message names the channel of this program that holds the database (the sixth slot: channel 6).
+    EXPECT_EQ(Messages().Texts(),
+              QStringList{QStringLiteral("The File specified is already open by another application: channel 6 holds it.")});
     EXPECT_FALSE(QFile::exists(inUse));
     EXPECT_TRUE(Create(2, Path("INUSE.mdb"))) << "the comparison with the associated files is exact";
 
