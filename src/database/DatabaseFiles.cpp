@@ -60,6 +60,12 @@ platform::MessageRequest DatabaseWriteFailure(const QString &target, const QStri
     return request;
 }
 
+QString WithTemplateFolder(const QString &message, const QString &folder)
+{
+    return message + QLatin1Char(' ') +
+           QCoreApplication::translate("CTavorlinApp", "It was looked for in %1.").arg(QDir::toNativeSeparators(folder));
+}
+
 TemplateCopy CopyTemplateDatabase(const QString &folder, const QString &templateName, const QString &target)
 {
     QFile source(QDir(folder).filePath(templateName));
@@ -149,7 +155,8 @@ bool CTavorlinAppDatabase::CreateNewDatabase()
     }
     switch (CopyTemplateDatabase(TemplateFolder(), templateName, path)) {
     case TemplateCopy::Missing:
-        MessageService::Show(templateName.toUpper() + QLatin1Char(' ') + ResString(63305));
+        MessageService::Show(
+            WithTemplateFolder(templateName.toUpper() + QLatin1Char(' ') + ResString(63305), TemplateFolder()));
         return false;
     case TemplateCopy::Failed: MessageService::ShowId(63312); return false;
     case TemplateCopy::Copied: break;
@@ -244,7 +251,9 @@ bool CTavorlinAppDatabase::CopyEmbeddedIdTemplate()
             continue;
         app.m_strPresentPath = FolderOfPath(target);
         switch (CopyTemplateDatabase(TemplateFolder(), templateName, target)) {
-        case TemplateCopy::Missing: MessageService::Show(templateName + ResString(63305)); return false;
+        case TemplateCopy::Missing:
+            MessageService::Show(WithTemplateFolder(templateName + ResString(63305), TemplateFolder()));
+            return false;
         case TemplateCopy::Failed: MessageService::ShowId(63312); return false;
         case TemplateCopy::Copied: break;
         }

@@ -5230,6 +5230,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Kanal %1 hält sie.</translation>
         </message>
         <message>
+            <source>It was looked for in %1.</source>
+            <translation>Sie wurde in %1 gesucht.</translation>
+        </message>
+        <message>
             <source>The import was ended: nothing was imported, and %1 is as it was.</source>
             <translation>Der Import wurde beendet: nichts wurde importiert, und %1 ist unverändert.</translation>
         </message>

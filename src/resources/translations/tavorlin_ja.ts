@@ -5254,6 +5254,10 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>チャネル %1 が使用中です。</translation>
         </message>
         <message>
+            <source>It was looked for in %1.</source>
+            <translation>%1 で検索しました。</translation>
+        </message>
+        <message>
             <source>The import was ended: nothing was imported, and %1 is as it was.</source>
             <translation>インポートは終了しました。何もインポートされず、%1 は元のままです。</translation>
         </message>
