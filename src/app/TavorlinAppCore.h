@@ -110,6 +110,9 @@ public:
     void OnDiagnosticView();
     bool RestoreViewZOrder();
     void OnSaveDiagnosticConfiguration();
+    // The same save, with whether the file was written: false after Cancel or a failed write (told), so that a
+    // chain of saves (the close's) stops there.
+    bool SaveDiagnosticConfiguration();
     void OnLoadDiagnosticConfiguration();
     // Registered document templates, in registration order (not owned here: the registry owns them).
     std::vector<CDocTemplate *> m_DocTemplates;

@@ -237,6 +237,8 @@ public:
     static void OfferErrorLog();
     // The message that ends an import, with how many signals of the source the database lacks (when any).
     static QString WithLeftOutSignals(const QString &message, const ImportLeftOutSignals &leftOut);
+    // Tells that an import the user ended in its wizard wrote nothing: the target is as it was.
+    static void TellImportEnded(const QString &target);
     // After the parse: when it took no frame and left something out (every frame of the source went), the import
     // would write an empty database over the target. Tells so, with what was left out, and gives true: the command
     // ends there and the target stays as it was.

@@ -17,6 +17,7 @@
 #include "platform/SafeSave.h"
 #include "platform/WriteTarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +58,12 @@ platform::MessageRequest DatabaseWriteFailure(const QString &target, const QStri
         request.text += QLatin1Char('\n') + platform::PrintablePath(target) + QStringLiteral(": ") + why;
     request.stringId = 63312;
     return request;
+}
+
+QString WithTemplateFolder(const QString &message, const QString &folder)
+{
+    return message + QLatin1Char(' ') +
+           QCoreApplication::translate("CTavorlinApp", "It was looked for in %1.").arg(QDir::toNativeSeparators(folder));
 }
 
 TemplateCopy CopyTemplateDatabase(const QString &folder, const QString &templateName, const QString &target)
@@ -135,14 +142,21 @@ bool CTavorlinAppDatabase::CreateNewDatabase()
     // The database of any channel, by whatever name the dialog gives it (a link to it, "sub/../"): the file the
     // system's open of each name reaches decides, never the names' text.
     const QStringList &channels = CDbMgr::GetInstance()->m_astrDbFileNames;
-    if (std::any_of(channels.begin(), channels.end(),
-                    [&path](const QString &held) { return platform::SameFile(path, held.trimmed()); })) {
-        MessageService::ShowId(63817);
+    const auto held = std::find_if(channels.begin(), channels.end(),
+                                   [&path](const QString &name) { return platform::SameFile(path, name.trimmed()); });
+    if (held != channels.end()) {
+        // The database is this program's own, on a channel: the message names the channel that holds it.
+        const int channel = int(held - channels.begin()) + 1;
+        MessageService::ShowRequest(
+            {ResString(63817) + QStringLiteral(": ") +
+                 QCoreApplication::translate("CTavorlinApp", "channel %1 holds it.").arg(channel),
+             QString(), 63817, platform::MsgOk});
         return false;
     }
     switch (CopyTemplateDatabase(TemplateFolder(), templateName, path)) {
     case TemplateCopy::Missing:
-        MessageService::Show(templateName.toUpper() + QLatin1Char(' ') + ResString(63305));
+        MessageService::Show(
+            WithTemplateFolder(templateName.toUpper() + QLatin1Char(' ') + ResString(63305), TemplateFolder()));
         return false;
     case TemplateCopy::Failed: MessageService::ShowId(63312); return false;
     case TemplateCopy::Copied: break;
@@ -237,7 +251,9 @@ bool CTavorlinAppDatabase::CopyEmbeddedIdTemplate()
             continue;
         app.m_strPresentPath = FolderOfPath(target);
         switch (CopyTemplateDatabase(TemplateFolder(), templateName, target)) {
-        case TemplateCopy::Missing: MessageService::Show(templateName + ResString(63305)); return false;
+        case TemplateCopy::Missing:
+            MessageService::Show(WithTemplateFolder(templateName + ResString(63305), TemplateFolder()));
+            return false;
         case TemplateCopy::Failed: MessageService::ShowId(63312); return false;
         case TemplateCopy::Copied: break;
         }

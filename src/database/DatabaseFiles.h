@@ -20,5 +20,7 @@ QString FolderOfPath(const QString &path);
 platform::MessageRequest DatabaseWriteFailure(const QString &target, const QString &why);
 
 enum class TemplateCopy { Copied, Missing, Failed };
+// The message of a missing template with the folder the program looked in for it.
+QString WithTemplateFolder(const QString &message, const QString &folder);
 // Copies the template of folder onto target (replacing it); the target stays as it was when the copy fails.
 TemplateCopy CopyTemplateDatabase(const QString &folder, const QString &templateName, const QString &target);

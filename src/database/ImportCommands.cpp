@@ -34,9 +34,9 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CTavorlinApp", text);
 }
 
-// An existing target without its owner's write permission is made writable. Then, when it is there, it is opened
-// for writing (without creating or truncating it): false only when that is refused for lack of access; a target
-// not there yet, or one that fails to open otherwise, is left to the write pass.
+// A target that is there is opened for writing (without creating or truncating it): false only when that is
+// refused for lack of access; a target not there yet, or one that fails to open otherwise, is left to the write
+// pass.
 bool TargetAllowsWriting(const QString &path, QString *unreachable)
 {
     // A FIFO, a device node or a folder takes no database: nothing of it is opened or changed. A name the system
@@ -48,9 +48,8 @@ bool TargetAllowsWriting(const QString &path, QString *unreachable)
             *unreachable = why.isEmpty() ? QStringLiteral(" ") : why;
         return false;
     }
-    QFileInfo info(path);
-    if (kind == platform::WriteTargetKind::Regular && (info.permissions() & QFileDevice::WriteOwner) == 0)
-        QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    // A file this user may not write (its own read-only file, another user's file) is refused as it is: its
+    // mode is never changed to let the import through.
     const QByteArray native = platform::NativePath(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
@@ -61,6 +60,11 @@ bool TargetAllowsWriting(const QString &path, QString *unreachable)
 }
 
 } // namespace
+
+void CTavorlinAppDatabase::TellImportEnded(const QString &target)
+{
+    MessageService::Show(Tr("The import was ended: nothing was imported, and %1 is as it was.").arg(target));
+}
 
 QString CTavorlinAppDatabase::WithLeftOutSignals(const QString &message, const ImportLeftOutSignals &leftOut)
 {
@@ -299,7 +303,9 @@ void CTavorlinAppDatabase::OnImportVectorTxt()
             OfferErrorLog();
         }
     } else if (yes) {
-        if (dialogs->RunVectorWizard(txt) && writePass()) {
+        if (!dialogs->RunVectorWizard(txt)) {
+            TellImportEnded(targetPath);
+        } else if (writePass()) {
             MessageService::Show(WithLeftOutSignals(
                 ResString(63825) + QLatin1Char(' ') + targetPath + QLatin1Char(' ') + ResString(63780), txt.m_leftOut));
             OfferErrorLog();

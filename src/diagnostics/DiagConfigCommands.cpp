@@ -67,27 +67,33 @@ void SetDiagConfigLoader(DiagConfigWriter loader)
 
 void CTavorlinAppCore::OnSaveDiagnosticConfiguration()
 {
+    SaveDiagnosticConfiguration();
+}
+
+bool CTavorlinAppCore::SaveDiagnosticConfiguration()
+{
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("cfg");
-    req.strFileName = m_strConfigName.isEmpty() ? QString() : m_strConfigName + QStringLiteral(".cfg");
+    // The dialog offers the file the setup was loaded from or last saved to, else the configuration's name.
+    req.strFileName = !m_strDiagConfigPath.trimmed().isEmpty() ? m_strDiagConfigPath
+                      : m_strConfigName.isEmpty()               ? QString()
+                                                                : m_strConfigName + QStringLiteral(".cfg");
     req.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     req.strFilter = Filter();
     req.strTitle = platform::ResString(63813);
     req.strStartFolder = m_strLastFolder;
     FileAnswer answer;
-    // Cancel leaves no diagnostic configuration file named.
-    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty()) {
-        m_strDiagConfigPath.clear();
-        return;
-    }
+    // Cancel changes nothing: the file the setup came from stays named.
+    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty())
+        return false;
     QString path = answer.strPathName;
     if (path.right(4).compare(QLatin1String(".CFG"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".CFG");
     // A FIFO, a device node or a folder takes no configuration: refused before any name changes.
     if (!platform::MayWriteTarget(path)) {
         platform::MessageService::ShowId(63814, platform::MsgOk);
-        return;
+        return false;
     }
     m_strDiagConfigPath = answer.strPathName;
     m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
@@ -115,11 +121,12 @@ void CTavorlinAppCore::OnSaveDiagnosticConfiguration()
         w(m_strDiagConfigPath);
     // The failure is told by the save itself (the file could not be written).
     if (!batch->Commit())
-        return;
+        return false;
     // The copy of a read-only base file is the user's to change.
     if (haveBase)
         QFile::setPermissions(m_strDiagConfigPath, QFile::permissions(m_strDiagConfigPath) | QFileDevice::WriteOwner);
     m_bDiagConfigChanged = 0;
+    return true;
 }
 
 void CTavorlinAppCore::OnLoadDiagnosticConfiguration()

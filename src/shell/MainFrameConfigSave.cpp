@@ -79,14 +79,6 @@ QString FileNameOf(const QString &path)
     return path.mid(LastSeparator(path) + 1);
 }
 
-void MakeWritable(const QString &path)
-{
-    QFile f(path);
-    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
-    if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && !(f.permissions() & QFileDevice::WriteOwner))
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-}
-
 // The reserved path or the reserved file name: the refusal is shown and true returned.
 bool RefuseReserved(const QString &path, bool checkName)
 {
@@ -249,7 +241,6 @@ void CMainFrame::OnSaveConfiguration()
     if (RefuseReserved(path, false))
         return;
     SaveViewPlacements();
-    MakeWritable(path);
     if (RefuseReserved(path, true))
         return;
     const QString previousPath = g_pszConfigFilePath;
@@ -404,24 +395,27 @@ bool CMainFrame::OnCloseRequest()
         return true;
     }
     // The files the configuration names are asked for before the configuration itself: each dialog starts in
-    // the folder of the configuration file the program works with.
+    // the folder of the configuration file the program works with. Cancel in any of them, or a file that could
+    // not be written (told), stops the close there: the program stays open with every change still unsaved.
     const QString folder = CurrentConfigurationFolder();
     if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0) {
         StartNextDialogIn(folder);
-        app.OnSaveDiagnosticConfiguration();
+        if (!app.SaveDiagnosticConfiguration())
+            return false;
     }
     StartNextDialogIn(folder);
-    tft::SaveTableForConfiguration();
+    if (!tft::SaveTableForConfiguration())
+        return false;
     StartNextDialogIn(folder);
     SaveUcsScriptIfChanged();
     StartNextDialogIn(folder);
-    // A filter table that was not written no longer counts among the changes of a repeated close request.
     if (SaveFilterTableIfChanged() == 0)
-        TheAppFrame().m_bFilterTableInUse = 0;
+        return false;
     if (g_bBufferUnsaved != 0) {
         SaveBuffer();
-        if (m_bBufferSaveCancelled == 0)
-            ClearBuffer();
+        if (m_bBufferSaveCancelled != 0)
+            return false;
+        ClearBuffer();
     }
     FileRequest req;
     req.bOpen = false;
@@ -439,7 +433,6 @@ bool CMainFrame::OnCloseRequest()
     app.m_strLastFolder = FolderOf(ans.strPathName);
     if (RefuseReserved(ans.strPathName, false))
         return false;
-    MakeWritable(ans.strPathName);
     if (RefuseReserved(ans.strPathName, true))
         return false;
     // A configuration that could not be written keeps the program open, and the settings file names the file

@@ -8,6 +8,7 @@
 #include "database/ui/DatabaseWindowsUi.h"
 #include "diagnostics/ui/DiagResponseWindowUi.h"
 #include "framework/ui/controls/FolderDialog.h"
+#include "platform/ui/DialogKeyGate.h"
 #include "shell/ConfigWindowsUi.h"
 #include "shell/MonitoringWindowsUi.h"
 #include "shell/ViewHooks.h"
@@ -46,6 +47,7 @@ bool RunFolderDialog(const FileRequest &request, FileAnswer *answer)
 void InstallProgramWindows()
 {
     SetFileDialog(&RunFolderDialog);
+    platform::InstallDialogKeyGate();
     InstallViewHooks();
     InstallMonitoringWindows();
     InstallDiagResponseWindow();

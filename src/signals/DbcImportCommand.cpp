@@ -33,12 +33,11 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CTavorlinApp", text);
 }
 
-enum class TargetAccess { Writable, ReadOnly, Denied, Unreachable };
+enum class TargetAccess { Writable, Denied, Unreachable };
 
-// How the user may write the target, checked on its full path. An existing file without write permission that
-// this user may change (its owner, or the super-user) is only read-only: it is made writable once every refusal
-// has passed, so that a refused target keeps its attribute. Else it is opened for writing (without creating or
-// truncating it): refused for lack of access it is denied; any other failure, above all a file not there yet, is
+// How the user may write the target, checked on its full path. An existing file is opened for writing (without
+// creating or truncating it): refused for lack of access (the user's own read-only file, another user's file) it
+// is denied and kept as it is, its mode never changed; any other failure, above all a file not there yet, is
 // left to the conversion pass.
 TargetAccess CheckTargetAccess(const QString &path, QString *why)
 {
@@ -50,14 +49,8 @@ TargetAccess CheckTargetAccess(const QString &path, QString *why)
                    : TargetAccess::Denied;
     const QByteArray native = platform::NativePath(path);
     struct stat st {};
-    if (::stat(native.constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return TargetAccess::Writable;
-    } else {
-        const uid_t user = ::geteuid();
-        if ((st.st_mode & S_IWUSR) == 0 && (st.st_uid == user || user == 0))
-            return TargetAccess::ReadOnly;
-    }
+    if (::stat(native.constData(), &st) != 0 && errno == ENOENT)
+        return TargetAccess::Writable;
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
@@ -157,10 +150,6 @@ void CTavorlinAppSignals::OnImportDbcFile()
         MessageService::ShowId(63314);
         return;
     }
-    if (access == TargetAccess::ReadOnly) {
-        const QFileDevice::Permissions now = QFileInfo(targetPath).permissions();
-        QFile::setPermissions(targetPath, now | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    }
 
     IDatabaseDialogs *dialogs = CTavorlinAppDatabase::DatabaseDialogs();
     if (dialogs == nullptr)
@@ -205,6 +194,8 @@ void CTavorlinAppSignals::OnImportDbcFile()
                     dbc.LeftOut()));
                 CTavorlinAppDatabase::OfferErrorLog();
             }
+        } else {
+            CTavorlinAppDatabase::TellImportEnded(targetPath);
         }
     }
     // Whatever ended the command, the parsed frames are not kept for another one (the conversion frees them

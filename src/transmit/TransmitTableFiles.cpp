@@ -53,14 +53,6 @@ QString FileNameOfPath(const QString &path)
     return path.mid(cut + 1);
 }
 
-void MakeWritable(const QString &path)
-{
-    QFile f(path);
-    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
-    if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && !(f.permissions() & QFileDevice::WriteOwner))
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-}
-
 bool IsReadOnlyFile(const QString &path)
 {
     // By its permission bits: the user's read-only mark counts, also for a user whom the system would let write.
@@ -94,12 +86,12 @@ QString FolderOfPath(const QString &path)
     return cut < 0 ? QString() : path.left(cut);
 }
 
-bool StoreTableFile(const QString &path, QString *error, bool makeWritable)
+bool StoreTableFile(const QString &path, QString *error, bool confirmed)
 {
     const QByteArray bytes = WriteTableFile(StoredRows(), TheApp().m_bTftDataSaveStatus != 0);
-    if (makeWritable) {
-        MakeWritable(path);
-    } else if (IsReadOnlyFile(path)) {
+    // A file the user chose and agreed to overwrite is replaced only where the system lets this user write it:
+    // its mode is never changed to let the save through (the save refuses it with the system's reason).
+    if (!confirmed && IsReadOnlyFile(path)) {
         if (error != nullptr)
             *error = QCoreApplication::translate("TransmitTableFiles",
                                                  "The transmit frame table file %1 is read-only; it was not saved.")
@@ -121,7 +113,12 @@ bool SaveTableWithDialog(bool *cancelled)
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("tft");
-    req.strFileName = tx.m_strTftTitle.isEmpty() ? QString() : tx.m_strTftTitle + QStringLiteral(".tft");
+    // The dialog offers the file the table was loaded from or last saved to, else the table's title.
+    const QString kept =
+        !app.m_strTftFileName.trimmed().isEmpty() ? app.m_strTftFileName.trimmed() : tx.m_strTftOpenedPath.trimmed();
+    req.strFileName = !kept.isEmpty()                ? kept
+                      : tx.m_strTftTitle.isEmpty() ? QString()
+                                                   : tx.m_strTftTitle + QStringLiteral(".tft");
     req.nFlags = kFileDialogFlags;
     req.strFilter = ResString(kFilter);
     req.strTitle = ResString(kTitleSave);
@@ -152,9 +149,8 @@ bool SaveTableWithDialog(bool *cancelled)
         } else {
             ReportWriteFailure(error);
         }
-    } else {
-        TheApp().m_bTftDataSaveStatus = 0;
     }
+    // Cancel changes nothing: the table and the file the configuration names for it stay as they were.
     if (COzmGlobalsMgr::GetInstance()->m_bMainFrameSaving == 0)
         if (ITransmitTableView *view = OpenTransmitTableView())
             view->FocusList();
@@ -180,9 +176,7 @@ bool SaveTableForConfiguration()
 {
     uint32_t &saving = COzmGlobalsMgr::GetInstance()->m_bMainFrameSaving;
     saving = 1;
-    bool cancelled = false;
-    const bool ok =
-        TheApp().m_bTftEdited != 0 ? (SaveTableWithDialog(&cancelled) || cancelled) : SaveTableToCurrentFile();
+    const bool ok = TheApp().m_bTftEdited != 0 ? SaveTableWithDialog() : SaveTableToCurrentFile();
     saving = 0;
     return ok;
 }

@@ -7,10 +7,11 @@
 
 namespace tft {
 
-// Writes the table (the open view's rows, else the image) to path through QSaveFile, first making a read-only
-// file writable when makeWritable is set (else a read-only file is refused). False with a message in *error when
-// the file cannot be written; the file is then unchanged.
-bool StoreTableFile(const QString &path, QString *error = nullptr, bool makeWritable = true);
+// Writes the table (the open view's rows, else the image) to path in one safe save. A file the user chose and
+// agreed to overwrite (confirmed) is written where the system lets this user write it; unasked, a file that
+// carries no write permission is refused as well. No file's mode is ever changed to let the save through. False
+// with a message in *error when the file cannot be written; the file is then unchanged.
+bool StoreTableFile(const QString &path, QString *error = nullptr, bool confirmed = true);
 
 // Save: asks for a ".tft" name and stores the table there. Returns true when the table was written; *cancelled
 // (when given) tells a cancelled dialog from a failed write, which is reported and leaves the marks unsaved.
@@ -21,8 +22,8 @@ bool SaveTableWithDialog(bool *cancelled = nullptr);
 bool SaveTableToCurrentFile();
 
 // The table's part of a configuration save and of the save when the program closes: Save (with its dialog) when
-// the table was edited since its last Save, else the silent save; no focus moves meanwhile. False when a write
-// failed (reported).
+// the table was edited since its last Save, else the silent save; no focus moves meanwhile. False when its
+// dialog was cancelled or a write failed (reported): a close stops there, the table still unsaved.
 bool SaveTableForConfiguration();
 
 // Open: offers to save unsaved edits, asks for a ".tft" file and loads it into the open view. False only when the

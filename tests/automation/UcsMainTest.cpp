@@ -542,7 +542,8 @@ TEST_F(UcsMainDialog_, ConfigurationSaveKeepsRefusedNamesAndReadOnlyFiles)
     EXPECT_EQ(app.m_bUcsFileSet, 0u);
     EXPECT_TRUE(app.m_strConfigBaseName.isEmpty());
 
-    // A read-only script file is made writable and written, as the dialog's Save does.
+    // A script file without write permission is written only where the system lets this user write it (the
+    // super-user here; an ordinary user is refused), and its mode stays as it was: nothing makes it writable.
     const QString path = Write("locked.ucs", "old");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     app.m_strUcsFilePath = path;
@@ -550,7 +551,7 @@ TEST_F(UcsMainDialog_, ConfigurationSaveKeepsRefusedNamesAndReadOnlyFiles)
     const int before = testing_support::Messages().Count();
     EXPECT_TRUE(dlg.SaveToCurrentFile());
     EXPECT_EQ(testing_support::Messages().Count(), before);
-    EXPECT_TRUE(QFile::permissions(path).testFlag(QFileDevice::WriteOwner));
+    EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner); // the file's own bits
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), ucs::EncodeScriptFile("c", Script()));

@@ -121,6 +121,9 @@ TEST_F(CreateDatabaseTest, RefusalsLeaveNoFile)
     CDbMgr::GetInstance()->m_astrDbFileNames[5] = inUse;
     EXPECT_FALSE(Create(2, inUse));
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63817});
+    // The message names the channel of this program that holds the database (the sixth slot: channel 6).
+    EXPECT_EQ(Messages().Texts(),
+              QStringList{QStringLiteral("The File specified is already open by another application: channel 6 holds it.")});
     EXPECT_FALSE(QFile::exists(inUse));
     EXPECT_TRUE(Create(2, Path("INUSE.mdb"))) << "the comparison with the associated files is exact";
 
@@ -136,7 +139,9 @@ TEST_F(CreateDatabaseTest, AMissingTemplateIsNamedUpperCasedWithABlank)
     QTemporaryDir empty;
     TheApp().m_strTemplateFolder = empty.path();
     EXPECT_FALSE(Create(2, Path("x.mdb")));
-    EXPECT_EQ(Messages().LastText(), QStringLiteral("VXEMBID_INT.MDB ") + platform::ResString(63305));
+    // The folder the program looked in is named.
+    EXPECT_EQ(Messages().LastText(), QStringLiteral("VXEMBID_INT.MDB ") + platform::ResString(63305) +
+                                         QStringLiteral(" It was looked for in ") + empty.path() + QLatin1Char('.'));
     EXPECT_TRUE(platform::ResString(63305).startsWith(QStringLiteral("File  required")));
     EXPECT_FALSE(QFile::exists(Path("x.mdb")));
 
@@ -146,7 +151,8 @@ TEST_F(CreateDatabaseTest, AMissingTemplateIsNamedUpperCasedWithABlank)
     store->m_astrConvertTargets[4] = Path("c5.mdb");
     Messages().Clear();
     EXPECT_FALSE(TheApp().CopyEmbeddedIdTemplate());
-    EXPECT_EQ(Messages().LastText(), QStringLiteral("VXembid_Mot.mdb") + platform::ResString(63305));
+    EXPECT_EQ(Messages().LastText(), QStringLiteral("VXembid_Mot.mdb") + platform::ResString(63305) +
+                                         QStringLiteral(" It was looked for in ") + empty.path() + QLatin1Char('.'));
 }
 
 TEST_F(CreateDatabaseTest, AnExistingFileIsReplacedAndAFailedCopyLeavesItAsItWas)

@@ -209,7 +209,10 @@ TEST_F(ImportVectorTxtCommandTest, YesRunsTheWizardWhoseEndDecides)
     const QString terminated = RunWithReport(QStringLiteral("terminate"));
     EXPECT_EQ(m_dialogs.m_nWizards, 2);
     EXPECT_EQ(m_dialogs.m_nPasses, 1);
-    EXPECT_EQ(Messages().Count(), 0);
+    // The import the user ended says that nothing was imported.
+    EXPECT_EQ(Messages().Texts(),
+              QStringList{QStringLiteral("The import was ended: nothing was imported, and ") + terminated +
+                           QStringLiteral(" is as it was.")});
     EXPECT_FALSE(QFile::exists(terminated));
 }
 
@@ -234,7 +237,7 @@ TEST_F(ImportVectorTxtCommandTest, AFailedParseAsksNothingMore)
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("bad/car.mdb"))));
 }
 
-TEST_F(ImportVectorTxtCommandTest, AReadOnlyTargetIsMadeWritableAndReplaced)
+TEST_F(ImportVectorTxtCommandTest, AReadOnlyTargetIsReplacedAndKeepsItsMode)
 {
     const QString dir = Path(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkpath(dir));
@@ -248,7 +251,8 @@ TEST_F(ImportVectorTxtCommandTest, AReadOnlyTargetIsMadeWritableAndReplaced)
     m_files.Answer(Write(QStringLiteral("ro/car.txt"), kReport));
     m_files.Answer(target);
     TheApp().OnImportVectorTxt();
-    EXPECT_NE(QFileInfo(target).permissions() & QFileDevice::WriteOwner, 0);
+    // The super-user may write it: it is replaced and keeps its mode, nothing makes it writable.
+    EXPECT_EQ(QFileInfo(target).permissions() & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner);
     EXPECT_EQ(m_dialogs.m_nPasses, 2);
     EXPECT_EQ(QueryRows(target, "SELECT count(*) FROM CommandId"), (Rows{{"2"}}));
 }

@@ -462,7 +462,8 @@ TEST_F(FilterTableDialog, CancelKeepsTheTableAndTheFilterList)
     SetFilterTableDialogFactory(nullptr);
 }
 
-// Save over a read-only file after the overwrite question: the attribute goes and the file is rewritten. Save
+// Save over a file without write permission after the overwrite question, by a user the system lets write it (the
+// super-user here; an ordinary user is refused): the file is rewritten and keeps its mode, nothing makes it writable. Save
 // disables Map Channels; a read table enables it again unless the device kind is the adapter (1).
 TEST_F(FilterTableDialog, SaveOverAReadOnlyFileAndMapChannelsAfterOpen)
 {
@@ -482,7 +483,7 @@ TEST_F(FilterTableDialog, SaveOverAReadOnlyFileAndMapChannelsAfterOpen)
     dlg.OnSave();
     EXPECT_EQ(dlg.m_bSaved, 1);
     EXPECT_FALSE(dlg.m_pMapChannels->isEnabled());
-    EXPECT_NE(QFile::permissions(path) & QFileDevice::WriteOwner, 0);
+    EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner); // the file's own bits
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     FilterFileContent read;

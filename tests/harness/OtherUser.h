@@ -21,6 +21,13 @@ constexpr gid_t kGroup = 65534;
 // Exit status of a child that could not drop its ids.
 constexpr int kNotDropped = 125;
 
+// Drops this process (every thread of it) to the other user's ids for good; false where that cannot be done.
+inline bool DropToOtherUser()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(kGroup, kGroup, kGroup) == 0 &&
+           ::setresuid(kUser, kUser, kUser) == 0 && ::geteuid() == kUser;
+}
+
 // Runs piece as the other user; its result (0 to 124, -1 when it crashed) in *result. False, with the reason in *skip, where that
 // cannot be done.
 inline bool RunAsOtherUser(const std::function<int()> &piece, int *result, std::string *skip)
@@ -35,8 +42,7 @@ inline bool RunAsOtherUser(const std::function<int()> &piece, int *result, std::
         return false;
     }
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(kGroup, kGroup, kGroup) != 0 ||
-            ::setresuid(kUser, kUser, kUser) != 0 || ::geteuid() != kUser)
+        if (!DropToOtherUser())
             ::_exit(kNotDropped);
         const int code = piece();
         ::_exit(code < 0 || code >= kNotDropped ? kNotDropped - 1 : code);

@@ -13,7 +13,7 @@
 namespace testing_support {
 
 inline bool QueueKeyPress(QWindow *window, int key, const QString &text,
-                          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
 {
     using Handler = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &, bool, ushort);
     static const auto handler = reinterpret_cast<Handler>(
@@ -21,7 +21,7 @@ inline bool QueueKeyPress(QWindow *window, int key, const QString &text,
                             "QEvent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
     if (handler == nullptr)
         return false;
-    handler(window, QEvent::KeyPress, key, modifiers, text, false, 1);
+    handler(window, QEvent::KeyPress, key, modifiers, text, autoRepeat, 1);
     return true;
 }
 

@@ -275,7 +275,8 @@ TEST_F(BothBufferSaves, AFailedSaveLeavesTheFolderAndTheConfigurationName)
     EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("RUN"));
 }
 
-// A read-only file of the chosen name is made writable and replaced when the comment is confirmed.
+// A file of the chosen name without write permission is replaced, by a user the system lets write it (the
+// super-user here; an ordinary user is refused), and keeps its mode: nothing makes it writable.
 TEST_F(BothBufferSaves, TheScrollingMonitorReplacesAReadOnlyFile)
 {
     const QString path = TempPath(QStringLiteral("locked.csv"));
@@ -288,7 +289,7 @@ TEST_F(BothBufferSaves, TheScrollingMonitorReplacesAReadOnlyFile)
     m_chooser.Answer(path);
     scrolling->SaveBuffer();
     EXPECT_TRUE(Bytes(path).contains(" Trigger Frame\r\n"));
-    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner);
 }
 
 // The scrolling monitor's file takes the time mode of the monitor: Relative writes each record's distance from

@@ -181,8 +181,8 @@ TEST_F(CloseTest, TheTransmitTableChangeBitAloneClosesWithoutAQuestion)
     }
 }
 
-// The close's Yes asks for the unsaved buffer before the configuration: a cancelled buffer save keeps the frames,
-// a written one empties the buffer.
+// The close's Yes asks for the unsaved buffer before the configuration: a cancelled buffer save keeps the frames
+// and stops the close there (no configuration asked for), a written one empties the buffer.
 TEST_F(CloseTest, ACancelledBufferSaveKeepsTheFrames)
 {
     auto node = std::make_unique<CFrameStoreNode>();
@@ -205,11 +205,13 @@ TEST_F(CloseTest, ACancelledBufferSaveKeepsTheFrames)
         testing_support::Messages().QueueAnswer(AnswerYes);
         QueueFile(cancel ? QString() : TempPath(QStringLiteral("frames.txt")));
         QueueFile(TempPath(QStringLiteral("close.xml")));
-        EXPECT_TRUE(frame->OnCloseRequest());
-        ASSERT_EQ(m_chooser.Asked(), 2);
+        EXPECT_EQ(frame->OnCloseRequest(), !cancel);
+        ASSERT_EQ(m_chooser.Asked(), cancel ? 1 : 2);
         EXPECT_EQ(m_chooser.Requests().first().strTitle, platform::ResString(149));
         EXPECT_EQ(node->m_BufferA.GetWriteIndex(), cancel ? 2u : 0u);
-        EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("close.xml"))));
+        EXPECT_EQ(g_bBufferUnsaved, cancel ? 1u : 0u);
+        EXPECT_EQ(QFile::exists(TempPath(QStringLiteral("close.xml"))), !cancel);
+        m_chooser.ClearAnswers();
         QFile::remove(TempPath(QStringLiteral("close.xml")));
         platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
     }
@@ -590,7 +592,9 @@ TEST_F(FeatureFilesTest, ScriptAndFilterTableAreSavedWhenInUseAndChanged)
     }
 }
 
-TEST_F(FeatureFilesTest, FilterTableSaveCancelledOnCloseNoLongerCountsAsInUse)
+// Cancel in the filter table's dialog stops the close: the table still counts as in use and unsaved, and no
+// configuration is asked for or written.
+TEST_F(FeatureFilesTest, FilterTableSaveCancelledOnCloseStopsTheClose)
 {
     TheApp().m_bConfigSaved = 0;
     TheApp().m_wChangeMask = 0x02;
@@ -598,11 +602,15 @@ TEST_F(FeatureFilesTest, FilterTableSaveCancelledOnCloseNoLongerCountsAsInUse)
     testing_support::Messages().QueueAnswer(AnswerYes);
     QueueFile(QString()); // Cancel in the filter table's dialog
     QueueFile(TempPath(QStringLiteral("c.xml")));
-    EXPECT_TRUE(frame->OnCloseRequest());
-    ASSERT_EQ(m_chooser.Requests().size(), 2);
+    EXPECT_FALSE(frame->OnCloseRequest());
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(TIMER_CLOSE_FRAME));
+    ASSERT_EQ(m_chooser.Requests().size(), 1);
     EXPECT_EQ(m_chooser.Requests().first().strDefaultExtension, QStringLiteral("rft"));
-    EXPECT_EQ(TheAppFrame().m_bFilterTableInUse, 0u);
-    EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("c.xml"))));
+    EXPECT_EQ(TheAppFrame().m_bFilterTableInUse, 1u);
+    EXPECT_EQ(TheApp().m_wChangeMask & 0x02, 0x02);
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("c.xml"))));
+    m_chooser.ClearAnswers();
+    TheAppFrame().m_bFilterTableInUse = 0;
 }
 
 // The dialogs of a configuration save start where the configuration is, not where the last file dialog went (a

@@ -624,8 +624,9 @@ TEST_F(OfflineViewTest, SaveLeavesTheModeOfAFifoAlone)
     EXPECT_EQ(g_bBufferUnsaved, 1u);
 }
 
-// A read-only file chosen for Save is replaced by the capture and is no longer read-only.
-TEST_F(OfflineViewTest, SaveOverAReadOnlyFileReplacesItAndClearsTheMark)
+// A file without write permission chosen for Save, by a user the system lets write it (the super-user here; an
+// ordinary user is refused), is replaced by the capture and keeps its mode: nothing makes it writable.
+TEST_F(OfflineViewTest, SaveOverAReadOnlyFileReplacesItAndKeepsItsMode)
 {
     StoreNode s(20);
     Fill(s, 2);
@@ -643,7 +644,7 @@ TEST_F(OfflineViewTest, SaveOverAReadOnlyFileReplacesItAndClearsTheMark)
     g_bBufferUnsaved = 1;
     view.OnSave();
     EXPECT_EQ(QFileInfo(bin).size(), 304 + 2 * 88);
-    EXPECT_TRUE(QFile::permissions(bin) & QFileDevice::WriteOwner);
+    EXPECT_EQ(QFile::permissions(bin) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     EXPECT_EQ(g_bBufferUnsaved, 0u);
 }
 

@@ -285,9 +285,8 @@ TEST_F(DbcImportCommandTest, ATargetRefusedForAnotherReasonThanAccessIsLeftToThe
     EXPECT_GE(m_dialogs.m_nPasses, 1);
 }
 
-TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
+TEST_F(DbcImportCommandTest, ATargetWithoutWritePermissionKeepsItsModeWhetherRefusedOrImported)
 {
-    const auto kEveryPermission = QFileDevice::Permissions(0x7777);
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
     struct Case {
         const char *what;
@@ -318,18 +317,13 @@ TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
         m_files.Answer(target);
         Messages().QueueAnswer(platform::AnswerOk);
         TheApp().OnImportDbcFile();
-        const bool writable = (QFileInfo(target).permissions() & QFileDevice::WriteOwner) != 0;
+        // No permission is ever added to let the import through: the super-user, whom the system lets write
+        // any file, replaces it with the mode it had; an ordinary user is refused (the rights tests).
+        EXPECT_EQ(QFileInfo(target).permissions() & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner); // the file's own bits
         if (c.message != 0) {
             EXPECT_EQ(Messages().Ids(), (QList<unsigned>{c.message}));
-            EXPECT_FALSE(writable);
             EXPECT_EQ(m_dialogs.m_nPasses, 0);
         } else {
-            EXPECT_TRUE(writable);
-            // Only the owner's write permission is added: the source's permissions play no part.
-            if (!c.ofAnotherUser) {
-                EXPECT_EQ(QFileInfo(target).permissions() & kEveryPermission,
-                          readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-            }
             EXPECT_EQ(m_dialogs.m_nPasses, 2);
             EXPECT_EQ(QueryRows(target, "SELECT count(*) FROM CommandId"), (Rows{{"1"}}));
         }
@@ -468,7 +462,10 @@ TEST_F(DbcImportCommandTest, YesRunsTheWizardWhoseEndDecides)
     const QString terminated = RunWithFile(QStringLiteral("terminate"));
     EXPECT_EQ(m_dialogs.m_nWizards, 2);
     EXPECT_EQ(m_dialogs.m_nPasses, 1);
-    EXPECT_EQ(Messages().Count(), 0);
+    // The import the user ended says that nothing was imported.
+    EXPECT_EQ(Messages().Texts(),
+              QStringList{QStringLiteral("The import was ended: nothing was imported, and ") + terminated +
+                           QStringLiteral(" is as it was.")});
     EXPECT_FALSE(QFile::exists(terminated));
     EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
 

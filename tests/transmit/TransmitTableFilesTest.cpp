@@ -99,7 +99,8 @@ TEST_F(TransmitTableFilesTest, SaveWritesTheViewAndClearsTheMarks)
 
     AnswerNext(Path("Other.tft"));
     view.OnSave();
-    EXPECT_EQ(m_chooser.Requests()[1].strFileName, QStringLiteral("TABLE1.tft"));
+    // The next Save offers the file the table was last saved to.
+    EXPECT_EQ(m_chooser.Requests()[1].strFileName, Path("Table1.tft"));
 }
 
 TEST_F(TransmitTableFilesTest, CancelledSaveWritesNothingAndLeavesTheConfiguration)
@@ -111,7 +112,8 @@ TEST_F(TransmitTableFilesTest, CancelledSaveWritesNothingAndLeavesTheConfigurati
     AnswerNext(QString());
     view.OnSave();
     EXPECT_EQ(view.m_bSaveCancelled, 1u);
-    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 0u);
+    // Cancel changes nothing: the configuration still names the table's file.
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u);
     EXPECT_EQ(TheApp().m_bTftEdited, 1u);
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -141,7 +143,9 @@ TEST_F(TransmitTableFilesTest, FailedWriteIsReportedAndTheTableStaysUnsaved)
     EXPECT_TRUE(QFileInfo(Path("folder.tft")).isDir());
 }
 
-TEST_F(TransmitTableFilesTest, ReadOnlyFileIsMadeWritableAndOverwritten)
+// By a user the system lets write it (the super-user here; an ordinary user is refused), the file is replaced and
+// keeps its mode: nothing makes it writable.
+TEST_F(TransmitTableFilesTest, ReadOnlyFileIsOverwrittenAndKeepsItsMode)
 {
     const QString path = Path("ro.tft");
     WriteAll(path, "old");
@@ -150,7 +154,7 @@ TEST_F(TransmitTableFilesTest, ReadOnlyFileIsMadeWritableAndOverwritten)
     view.SetViewRows({kRow});
     AnswerNext(path);
     view.OnSave();
-    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner);
     EXPECT_EQ(ReadAll(path), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
 }
 
@@ -395,4 +399,31 @@ TEST_F(TransmitTableFilesTest, ConfigurationSaveAsksOnlyForAnEditedTable)
     // With the view closed the image is stored; nothing of a view is touched.
     EXPECT_TRUE(tft::SaveTableForConfiguration());
     EXPECT_EQ(ReadAll(opened), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
+}
+
+// The Save dialog offers the table's file: the one last saved to, else the one it was opened from, else (a table
+// with no file yet) its title as a file name.
+TEST_F(TransmitTableFilesTest, SaveOffersTheTablesFileElseItsTitle)
+{
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    TheAppTransmit().m_strTftTitle = QStringLiteral("ENGINE");
+    TheApp().m_strTftFileName.clear();
+    TheAppTransmit().m_strTftOpenedPath.clear();
+    TheApp().m_strLastFolder = m_dir.path();
+    AnswerNext(QString());
+    view.OnSave();
+    ASSERT_EQ(m_chooser.Asked(), 1);
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, QStringLiteral("ENGINE.tft"));
+    TheAppTransmit().m_strTftOpenedPath = Path("opened.tft");
+    AnswerNext(QString());
+    view.OnSave();
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, Path("opened.tft"));
+    TheApp().m_strTftFileName = Path("saved.tft");
+    AnswerNext(QString());
+    view.OnSave();
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, Path("saved.tft"));
+    TheAppTransmit().m_strTftOpenedPath.clear();
+    TheApp().m_strTftFileName.clear();
+    TheAppTransmit().m_strTftTitle.clear();
 }

@@ -62,21 +62,6 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CUcsMain", text);
 }
 
-// A file its owner may not write (whoever runs the program: a privileged user could write it anyway).
-bool IsReadOnly(const QString &path)
-{
-    // Only a regular file carries the mark (a link to a file not there yet names no file that has one).
-    return platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular &&
-           !QFile::permissions(path).testFlag(QFileDevice::WriteOwner);
-}
-
-void ClearReadOnly(const QString &path)
-{
-    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
-    if (IsReadOnly(path) && platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular)
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-}
-
 bool HasUcsExtension(const QString &path)
 {
     return QFileInfo(path).suffix().toUpper() == QLatin1String("UCS");
@@ -607,7 +592,7 @@ ucs::ScriptLine CUcsMain::LineOfDialog(CUcsCommandDialog::Kind kind, const CUcsC
 
 bool CUcsMain::WriteFile(const QString &path, const QString &comments, const ucs::Script &lines)
 {
-    ClearReadOnly(path);
+    // A file this user may not write is refused by the save and kept as it is: its mode is never changed.
     if (!platform::SaveFileBytes(path, ucs::EncodeScriptFile(comments, lines))) {
         platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);

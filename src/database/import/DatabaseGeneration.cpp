@@ -644,7 +644,8 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             }
             switch (CopyTemplateForGeneration(app.TemplateFolder(), templateName, writePath)) {
             case TemplateCopy::Missing:
-                MessageService::Show(templateName.toUpper() + QLatin1Char(' ') + ResString(63305));
+                MessageService::Show(WithTemplateFolder(templateName.toUpper() + QLatin1Char(' ') + ResString(63305),
+                                                        app.TemplateFolder()));
                 return fail();
             case TemplateCopy::Failed: MessageService::ShowId(63312); return fail();
             case TemplateCopy::Copied: break;

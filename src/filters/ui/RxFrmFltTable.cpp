@@ -65,16 +65,6 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CRxFrmFltTable", text);
 }
 
-// Makes a read-only file writable again before it is replaced.
-void ClearReadOnly(const QString &path)
-{
-    // The owner's write bit is the read-only attribute (whoever runs the program, even one whom the bit does
-    // not stop).
-    // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
-    if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular && (QFile::permissions(path) & QFileDevice::WriteOwner) == 0)
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-}
-
 bool HasRftExtension(const QString &path)
 {
     return QFileInfo(path).suffix().toUpper() == QLatin1String("RFT");
@@ -643,7 +633,7 @@ bool CRxFrmFltTable::WriteTableFile(const QString &path)
         }
         image = filters::BuildFilterTableImage(app.m_arrFilterColumns, block, pass, false);
     }
-    ClearReadOnly(path);
+    // A file this user may not write is refused by the save and kept as it is: its mode is never changed.
     if (!platform::SaveFileBytes(path, filters::EncodeFilterTableFile(image))) {
         platform::MessageService::Show(Tr("The filter table file \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);

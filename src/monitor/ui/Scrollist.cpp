@@ -322,15 +322,9 @@ void CScrollist::SaveBuffer()
     // The file is written whether the comment is confirmed or not; only a confirmed comment is kept.
     QString comment;
     const bool commentOk = AskBufferComment(&comment);
-    if (commentOk) {
-        // Read-only is the file's own mark (its owner may not write it), not whether this process could write it
-        // anyway: a process of the superuser may write any file, and the file would stay read-only.
-        QFileInfo info(path);
-        if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    } else {
+    // A file this user may not write is refused by the writer and kept as it is: its mode is never changed.
+    if (!commentOk)
         comment.clear();
-    }
     CBufferFileWriter writer;
     writer.BuildFrameNameLists();
     writer.m_bUseScrollTimeMode = 1;

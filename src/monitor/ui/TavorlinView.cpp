@@ -315,11 +315,7 @@ void CTavorlinView::OnSave()
         g_bBufferUnsaved = 0;
         const QString path = answer.strPathName;
         QFileInfo info(path);
-        // Only a regular file's mode is changed: a device node's or a FIFO's stays as it is (the save refuses them).
-        // Read-only is the file's own mark, whoever this process is (the superuser may write any file).
-        if (platform::ExamineWriteTarget(path) == platform::WriteTargetKind::Regular &&
-            !(info.permissions() & QFileDevice::WriteOwner))
-            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        // A file this user may not write is refused by the writer and kept as it is: its mode is never changed.
         CBufferFileProgress progress;
         m_pSaveProgress = &progress;
         const bool written = WriteBufferFile(path, info.suffix(), QString(), 0);

@@ -5226,6 +5226,18 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Datei %1: Zugriff verweigert. Bitte prüfen Sie die Benutzerrechte. </translation>
         </message>
         <message>
+            <source>channel %1 holds it.</source>
+            <translation>Kanal %1 hält sie.</translation>
+        </message>
+        <message>
+            <source>It was looked for in %1.</source>
+            <translation>Sie wurde in %1 gesucht.</translation>
+        </message>
+        <message>
+            <source>The import was ended: nothing was imported, and %1 is as it was.</source>
+            <translation>Der Import wurde beendet: nichts wurde importiert, und %1 ist unverändert.</translation>
+        </message>
+        <message>
             <source>Vector Database Files</source>
             <translation>Vector-Datenbankdateien</translation>
         </message>

@@ -5250,6 +5250,18 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>ファイル %1 の認証に失敗しました。ユーザー権限を確認してください。 </translation>
         </message>
         <message>
+            <source>channel %1 holds it.</source>
+            <translation>チャネル %1 が使用中です。</translation>
+        </message>
+        <message>
+            <source>It was looked for in %1.</source>
+            <translation>%1 で検索しました。</translation>
+        </message>
+        <message>
+            <source>The import was ended: nothing was imported, and %1 is as it was.</source>
+            <translation>インポートは終了しました。何もインポートされず、%1 は元のままです。</translation>
+        </message>
+        <message>
             <source>Vector Database Files</source>
             <translation>Vector データベースファイル</translation>
         </message>

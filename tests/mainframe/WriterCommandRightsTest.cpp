@@ -1,0 +1,276 @@
+// Every command that writes a file, given as a user gives it: the command chosen, the program's own file dialog
+// with the name typed into it and Return pressed, the overwrite question answered Yes. Run by an ordinary user in
+// a folder everyone may write, over the user's own 0444 file and over another user's 0644 file, each command
+// refuses, tells why and leaves the file as it was (bytes, mode, owner, nothing beside it). The commands of the
+// table: Save Configuration, the close's configuration save, the close's transmit frame table save, Save Diagnostic
+// Configuration, the buffer's save of Clear Buffer, and the DBC import. Each command runs in a process of its own
+// that drops to another user's ids; skipped with the reason where the machine gives none.
+#include "MainFrameTestSupport.h"
+
+#include "OtherUser.h"
+#include "PathShapes.h"
+#include "TestMain.h"
+#include "TypedFileDialogs.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
+#include "diagnostics/DiagConfigCommands.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/ui/BuffComment.h"
+#include "platform/EventPump.h"
+#include "platform/MessageService.h"
+#include "platform/WriteTarget.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr char kOverwrite[] = "File with this name already exists. Do you want to overwrite existing file?";
+
+struct WriterCommand {
+    const char *name;
+    const char *file;   // the target's name in the shared folder
+    const char *source; // a file the command reads first (its own dialog's name), or nullptr
+    std::function<void(CMainFrame *)> prepare;
+    std::function<void(CMainFrame *)> give;
+    // Every text the command shows, in its order, for a target path the system refuses for why.
+    std::function<QStringList(const QString &path, const QString &why)> told;
+};
+
+std::vector<WriterCommand> WriterCommands()
+{
+    return {
+        {"SaveConfiguration", "cfg.xml", nullptr, [](CMainFrame *) {},
+         [](CMainFrame *frame) { frame->Action(32798)->trigger(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The configuration could not be saved to %1.").arg(path)};
+         }},
+        {"CloseSavesConfiguration", "cfg.xml", nullptr,
+         [](CMainFrame *) {
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x01;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+         },
+         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The configuration could not be saved to %1.").arg(path)};
+         }},
+        {"CloseSavesTransmitTable", "table.tft", nullptr,
+         [](CMainFrame *) {
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x04;
+             TheApp().m_bTftEdited = 1;
+             TheApp().m_bTftDataSaveStatus = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+         },
+         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](const QString &path, const QString &why) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The transmit frame table could not be written to %1: %2").arg(path, why)};
+         }},
+        {"SaveDiagnosticConfiguration", "diag.cfg", nullptr,
+         [](CMainFrame *) {
+             // The base file the program keeps beside its settings, which every diagnostic configuration starts from.
+             QFile base(DiagConfigBaseFilePath());
+             ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+             base.write("[DIAG]\r\nBase=1\r\n");
+         },
+         [](CMainFrame *) { TheApp().OnSaveDiagnosticConfiguration(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
+        {"ClearBufferSavesTheBuffer", "buffer.txt", nullptr,
+         [](CMainFrame *) {
+             g_bBufferUnsaved = 1;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save the buffer before clearing
+             SetBufferCommentAsker([](QString *comment) {
+                 *comment = QStringLiteral("a comment");
+                 return true;
+             });
+         },
+         [](CMainFrame *frame) { frame->Action(32967)->trigger(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Buffer is not saved. Do you want to save it?"),
+                                QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
+        {"ImportDbc", "aa.mdb", "aa.dbc", [](CMainFrame *) {},
+         [](CMainFrame *frame) { frame->Action(33095)->trigger(); },
+         [](const QString &, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("File aa.mdb authentication failed. Please check user privileges. ")};
+         }},
+    };
+}
+
+struct RightsCase {
+    const char *name;
+    bool theOthers; // the file is the super-user's, not the saving user's
+    mode_t mode;
+};
+
+const RightsCase kCases[] = {{"OwnReadOnly", false, 0444}, {"OthersReadable", true, 0644}};
+
+constexpr char kReportBegin[] = "--- the command's report ---";
+constexpr char kReportEnd[] = "--- end of the report ---";
+
+// The names of the run's files, from the test that prepared them to the run that gives the command.
+struct RunFiles {
+    QString folder, settings, target, source;
+};
+
+RunFiles FilesOf(const QString &root, const WriterCommand &command)
+{
+    return {root + QStringLiteral("/shared"), root + QStringLiteral("/settings"),
+            root + QStringLiteral("/shared/") + QLatin1String(command.file),
+            command.source != nullptr ? root + QLatin1Char('/') + QLatin1String(command.source) : QString()};
+}
+
+// The command given by the other user, in a process of its own: a fresh run of this test program, so that no
+// thread of the tests before it is copied half-way (as a fork would copy it). It runs the command once the
+// process has dropped to the other user's ids and prints what it saw between the report's marks.
+class WriterCommandRun : public MainFrameTest {};
+
+TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
+{
+    const QByteArray row = qgetenv("TAVORLIN_RIGHTS_ROW");
+    if (row.isEmpty())
+        GTEST_SKIP() << "run by the rights table only";
+    const WriterCommand command = WriterCommands()[size_t(row.toInt())];
+    const RunFiles files = FilesOf(QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT")), command);
+    SetAppIniFilePath(files.settings + QStringLiteral("/VXTavorlin.ini"));
+    g_bOffline = 1;
+    TheApp().m_strLastFolder = files.folder;
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = files.folder;
+    const QString title = frame->windowTitle();
+    command.prepare(frame);
+    testing_support::Messages().QueueAnswer(platform::AnswerYes); // the overwrite question
+    const int shown = testing_support::Messages().Count();
+    QStringList names;
+    if (!files.source.isEmpty())
+        names << files.source;
+    names << files.target;
+    QStringList report;
+    // This run's own folder is the other user's to clear at its end.
+    ::chmod(platform::NativePath(m_dir.path()).constData(), 0777);
+    if (!other_user::DropToOtherUser()) {
+        report << QStringLiteral("not dropped");
+    } else {
+        // The system's own words for this user's open of the target for writing.
+        const int handle = ::open(platform::NativePath(files.target).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        report << (handle >= 0 ? QStringLiteral("opened") : QString::fromLocal8Bit(std::strerror(errno)));
+        if (handle >= 0)
+            ::close(handle);
+        testing_support::TypedFileDialogs dialogs(names);
+        command.give(frame);
+        report << dialogs.Titles().join(QLatin1Char('|')) << QString::number(dialogs.Left())
+               << (frame->windowTitle() == title ? QStringLiteral("title kept") : frame->windowTitle());
+        report << testing_support::Messages().Texts().mid(shown);
+    }
+    SetBufferCommentAsker(nullptr);
+    std::printf("%s\n%s\n%s\n", kReportBegin, report.join(QLatin1Char('\n')).toUtf8().constData(), kReportEnd);
+    std::fflush(stdout);
+}
+
+class WriterCommandRights : public MainFrameTest, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(WriterCommandRights, TheCommandRefusesTellsAndKeepsTheFile)
+{
+    const int row = std::get<0>(GetParam());
+    const WriterCommand command = WriterCommands()[size_t(row)];
+    const RightsCase &c = kCases[std::get<1>(GetParam())];
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test does not run as the super-user: no other user's ids to take";
+    const RunFiles files = FilesOf(m_dir.path(), command);
+    ASSERT_EQ(::chmod(platform::NativePath(m_dir.path()).constData(), 0755), 0);
+    // The shared folder everyone may write; the settings the commands write as they go, the other user's.
+    for (const QString &folder : {files.folder, files.settings}) {
+        ASSERT_EQ(::mkdir(platform::NativePath(folder).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(platform::NativePath(folder).constData(), 0777), 0);
+    }
+    {
+        QFile f(files.target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the earlier file of its owner\r\n");
+    }
+    if (!c.theOthers) {
+        ASSERT_EQ(::chown(platform::NativePath(files.target).constData(), other_user::kUser, other_user::kGroup), 0);
+    }
+    ASSERT_EQ(::chmod(platform::NativePath(files.target).constData(), c.mode), 0);
+    if (!files.source.isEmpty()) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/") + QLatin1String(command.source),
+                                files.source));
+        ASSERT_EQ(::chmod(platform::NativePath(files.source).constData(), 0644), 0);
+    }
+    const auto before = path_shapes::TreeUnder(files.folder, true);
+
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVORLIN_RIGHTS_ROW"), QString::number(row));
+    env.insert(QStringLiteral("TAVORLIN_RIGHTS_ROOT"), m_dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=WriterCommandRun.GivesOneCommandAsTheOtherUser")});
+    ASSERT_TRUE(run.waitForStarted());
+    // A run that never ends fails the test (it is ended then); the test never passes by waiting.
+    if (!run.waitForFinished(240000)) {
+        run.kill();
+        run.waitForFinished();
+        FAIL() << command.name << ": the command never ended";
+    }
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    const qsizetype begin = out.indexOf(QLatin1String(kReportBegin));
+    const qsizetype end = out.indexOf(QLatin1String(kReportEnd));
+    ASSERT_TRUE(begin >= 0 && end > begin) << out.toStdString();
+    const QStringList report = out.mid(begin + qsizetype(std::strlen(kReportBegin)) + 1,
+                                       end - begin - qsizetype(std::strlen(kReportBegin)) - 2)
+                                   .split(QLatin1Char('\n'));
+    if (report.value(0) == QStringLiteral("not dropped"))
+        GTEST_SKIP() << "the machine does not let the test take another user's ids (setresuid)";
+    ASSERT_EQ(run.exitCode(), 0) << out.toStdString();
+    ASSERT_GE(report.size(), 4) << out.toStdString();
+    const QString why = report[0];
+    EXPECT_EQ(why, QStringLiteral("Permission denied")) << "the system's own open for writing by that user";
+    EXPECT_EQ(report[2], QStringLiteral("0")) << "every dialog had its name typed: " << report[1].toStdString();
+    EXPECT_FALSE(report[1].contains(QStringLiteral("unexpected"))) << report[1].toStdString();
+    EXPECT_EQ(report[3], QStringLiteral("title kept")) << "the title names no file that was not written";
+    EXPECT_EQ(report.mid(4), command.told(files.target, why)) << command.name << " on " << c.name;
+    EXPECT_EQ(path_shapes::TreeUnder(files.folder, true), before)
+        << command.name << " on " << c.name << path_shapes::Shown(path_shapes::TreeUnder(files.folder, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WriterCommandRights,
+                         testing::Combine(testing::Range(0, int(WriterCommands().size())),
+                                          testing::Range(0, int(std::size(kCases)))),
+                         [](const testing::TestParamInfo<std::tuple<int, int>> &info) {
+                             return std::string(WriterCommands()[size_t(std::get<0>(info.param))].name) + "_" +
+                                    kCases[std::get<1>(info.param)].name;
+                         });
+
+} // namespace
