@@ -243,6 +243,11 @@ TEST_F(FileCommands, OpenOfAMissingNameKeepsTheNameTheTreeAndTheSource)
     EXPECT_EQ(window->mLastOpenedFile, FixturePath("two-functions.psf"));
     EXPECT_EQ(Panel(1), QStringLiteral("File=") + FixturePath("two-functions.psf"));
     EXPECT_EQ(window->Node(StvMainFrm::kFunctionsKey)->childCount(), 2);
+    // Each Open dialog proposes the file the window works with: the one saved, then the one opened.
+    ASSERT_EQ(files.asked.size(), 5u);
+    EXPECT_EQ(files.asked[1], Path("first.psf"));
+    EXPECT_EQ(files.asked[2], Path("first.psf"));
+    EXPECT_EQ(files.asked[4], FixturePath("two-functions.psf"));
     EXPECT_FALSE(window->FuncBodyChangedFlag); // cleared before the dialog, as the menu command does
     // A failed open keeps the window's own source: a Save now writes it, not an empty one.
     QString code;
