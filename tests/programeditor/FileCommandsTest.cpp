@@ -259,6 +259,26 @@ TEST_F(FileCommands, OpenOfAMissingNameKeepsTheNameTheTreeAndTheSource)
     EXPECT_EQ(window->Source().GetFunctionCount(), 2);
 }
 
+// New and Open empty the code box while it may have the focus: the emptying is no edit of the user's.
+TEST_F(FileCommands, NewAndOpenWhileTheCodeBoxHasTheFocusLeaveNoEdit)
+{
+    files.names = {FixturePath("two-functions.psf")};
+    window->mnuOpenPSF_Click();
+    window->NodeClick(window->Node(QStringLiteral("Tick")));
+    ASSERT_FALSE(window->FuncBody->toPlainText().isEmpty());
+    window->FuncBody_GotFocus();
+    files.names = {FixturePath("init.psf")};
+    window->mnuOpenPSF_Click();
+    EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
+    EXPECT_FALSE(window->FuncBodyChangedFlag);
+    window->FuncBody->setPlainText(QStringLiteral("x"));
+    window->FuncBodyChangedFlag = false;
+    window->FuncBody_GotFocus();
+    window->mnuNewPSF_Click();
+    EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
+    EXPECT_FALSE(window->FuncBodyChangedFlag);
+}
+
 TEST_F(FileCommands, OpenListsTheFunctionsInIndexOrder)
 {
     files.names = {FixturePath("two-functions.psf")};
