@@ -56,7 +56,7 @@ void ReadTriggerRecord(Stream &s, TriggerRecord &r)
     f.ChannelId = s.U8();
     f.ProtocolId = s.U8();
     f.TriggerValueType = s.U8();
-    f.BaseTypeHex = s.U32();
+    f.BaseTypeHex = s.U32(); // the dialog's base index: 0 hexadecimal, 1 decimal
     f.TimeOutArmed = s.U32();
     f.FrameId = s.U32();
     s.Bytes(f.FrameBits, sizeof f.FrameBits);

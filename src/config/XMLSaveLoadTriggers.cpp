@@ -86,6 +86,8 @@ const std::vector<Field> &FrameGroup()
          [](TriggerRecord &r, int, const QString &v) {
              r.FrameCondition.TimeOutTriggerVal = ParseXmlValue(v, XVT_INT);
          }},
+        // Read and written as it stands: 0 for a pattern entered in hexadecimal, 1 for decimal (the frame trigger
+        // dialog's base index, whatever the element's name suggests).
         {"BaseTypeHex", [](TriggerRecord &r, int) { return FormatXmlBool(r.FrameCondition.BaseTypeHex); },
          [](TriggerRecord &r, int, const QString &v) { r.FrameCondition.BaseTypeHex = ParseXmlValue(v, XVT_BOOL); }},
         FrameU8("TriggerValueType", &FrameTriggerCondition::TriggerValueType),

@@ -613,6 +613,46 @@ TEST_F(TrigOnFrmTest, OkPacksTheTypedPatternIntoTheRecord)
     EXPECT_EQ(m->MatchDataPattern(equal, f), 0);
 }
 
+// Bytes typed at byte level while Dec is chosen are read as decimal numbers: 16 is 0x10 and 200 is 0xC8.
+TEST_F(TrigOnFrmTest, OkPacksDecimalBytesTypedAtByteLevel)
+{
+    auto d = Open(5);
+    d->NameEdit()->setText(QStringLiteral("Dec bytes"));
+    Choose(d->ChannelList(), QStringLiteral("CH3"));
+    d->FrameIdEdit()->clear();
+    QTest::keyClicks(d->FrameIdEdit(), QStringLiteral("7e3"));
+    d->LevelButton(2)->click();
+    d->DecButton()->click();
+    d->ByteEdit(0)->clear();
+    QTest::keyClicks(d->ByteEdit(0), QStringLiteral("16"));
+    Choose(d->ByteOperatorList(0), QStringLiteral("="));
+    d->ByteEdit(1)->clear();
+    QTest::keyClicks(d->ByteEdit(1), QStringLiteral("200"));
+    Choose(d->ByteOperatorList(1), QStringLiteral(">"));
+    d->OnOK();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    const FrameTriggerCondition &f = Rec(5).FrameCondition;
+    EXPECT_STREQ(Rec(5).TriggerName, "Dec bytes");
+    EXPECT_EQ(f.BaseTypeHex, 1u);
+    EXPECT_EQ(f.TriggerValueType, 2);
+    EXPECT_EQ(f.DataNibbles[0], 0x1);
+    EXPECT_EQ(f.DataNibbles[1], 0x0);
+    EXPECT_EQ(f.DataNibbles[2], 0xC);
+    EXPECT_EQ(f.DataNibbles[3], 0x8);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(f.DataNibblesMask[n], 0xF) << n;
+    EXPECT_EQ(f.DataNibblesMask[4], 0);
+    EXPECT_EQ(f.ByteOperator[1], 3);
+    const COzmSFPMgr *m = COzmSFPMgr::GetInstance();
+    EXPECT_EQ(m->MatchIdPattern(0x7E3, f), 1);
+    const uint8_t fires[10] = {0x10, 0xC9, 0x55};
+    const uint8_t hexSixteen[10] = {0x16, 0xC9};
+    const uint8_t notAbove[10] = {0x10, 0xC8};
+    EXPECT_EQ(m->MatchDataPattern(fires, f), 1);
+    EXPECT_EQ(m->MatchDataPattern(hexSixteen, f), 0);
+    EXPECT_EQ(m->MatchDataPattern(notAbove, f), 0);
+}
+
 TEST_F(TrigOnFrmTest, TheMultipleTriggerDialogOpensItForFrameAndTimeoutTriggers)
 {
     RegisterMultiTrigConfigDialog();

@@ -187,12 +187,14 @@ TEST_F(CanConfigDialogTest, NameBoxesStayDisabledWhileANameViewIsOpen)
 
 TEST_F(CanConfigDialogTest, TickingALin2xRowMarksItAndUntickingClearsTheIoCardFlag)
 {
-    Table({11, 11}, {0xB2, 0xB1});
+    Table({11, 11, 11}, {0xB2, 0xB1, 0xB3});
     CCANConfig dlg(g_CanConfigWork);
     dlg.TickBox(0)->click();
     dlg.TickBox(1)->click();
+    dlg.TickBox(2)->click();
     EXPECT_EQ(g_abLinChannelChecked[0], 1u);
     EXPECT_EQ(g_abLinChannelChecked[1], 0u); // a LIN 1.x card is not a LIN 2.x row
+    EXPECT_EQ(g_abLinChannelChecked[2], 1u); // the "LIN" card is one
     EXPECT_TRUE(dlg.NameBox(0)->isEnabled());
     TheApp().m_bIoCard = 1;
     dlg.TickBox(0)->click();
@@ -383,15 +385,17 @@ TEST_F(CanConfigDialogTest, TcpIpPathsByAddressAndPresentChannels)
         const char *what;
         uint32_t presentMask;
         bool newAddress;
+        bool newPort;
         bool accepted;
         bool reset; // the path of a changed address: LIN set-up and enabled flags cleared, timer armed
     };
     const Case cases[] = {
-        {"same address, channels present", 0x3, false, true, false},
-        {"same address, only channels 9 to 12", 0xF00, false, true, false},
-        {"same address, no channel", 0x0, false, true, true},
-        {"new address", 0x3, true, true, true},
-        {"dialog cancelled", 0x3, true, false, false},
+        {"same address, channels present", 0x3, false, false, true, false},
+        {"same address, only channels 9 to 12", 0xF00, false, false, true, false},
+        {"same address, no channel", 0x0, false, false, true, true},
+        {"new address", 0x3, true, false, true, true},
+        {"new port alone", 0x3, false, true, true, true},
+        {"dialog cancelled", 0x3, true, true, false, false},
     };
     const uint16_t closedPort = ClosedLoopbackPort();
     ASSERT_NE(closedPort, 0u);
@@ -417,6 +421,8 @@ TEST_F(CanConfigDialogTest, TcpIpPathsByAddressAndPresentChannels)
             EXPECT_EQ(tcp.m_nPort, 7000u);
             if (c.newAddress)
                 tcp.m_nAddress[3] = 2;
+            if (c.newPort)
+                tcp.m_nPort = 7013;
             return c.accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
         testing_support::Messages().Clear();
@@ -424,6 +430,7 @@ TEST_F(CanConfigDialogTest, TcpIpPathsByAddressAndPresentChannels)
         if (!c.accepted) {
             EXPECT_EQ(store->m_ChannelHwConfig.nChannelPresentMask, c.presentMask);
             EXPECT_EQ(store->m_DeviceAddress.nIp4, 1u);
+            EXPECT_EQ(store->m_DeviceAddress.nPort, 7000u);
             EXPECT_EQ(testing_support::Messages().Count(), 0);
             EXPECT_FALSE(dlg.Timers().IsTimerActive(333));
             continue;
@@ -441,6 +448,7 @@ TEST_F(CanConfigDialogTest, TcpIpPathsByAddressAndPresentChannels)
         EXPECT_EQ(g_CanConfigWork.m_ChannelWork[0].bEnabled, c.reset ? 0u : 1u);
         EXPECT_EQ(app.m_anChannelConfig[0], c.reset ? 0u : 1u);
         EXPECT_EQ(store->m_DeviceAddress.nIp4, c.newAddress ? 2u : 1u);
+        EXPECT_EQ(store->m_DeviceAddress.nPort, c.newPort ? 7013u : 7000u);
         if (c.reset) {
             EXPECT_EQ(dlg.Timers().TimerInterval(333), 100);
             EXPECT_EQ(g_abLinLdfChanged[5], 1u);

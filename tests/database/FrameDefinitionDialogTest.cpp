@@ -395,6 +395,21 @@ TEST_F(FrameDialogTest, UpdateWithOnlyTheNamesCaseChangedStoresIt)
     EXPECT_EQ(d->m_strOrigIdDec, QStringLiteral("201"));
 }
 
+// The LIN counts are offered as 0, 2, 4 and 8: a changed comment alone leaves the stored count 8, the entry's
+// text, not its place in the list.
+TEST_F(FrameDialogTest, UpdateOfALinFramesCommentKeepsItsDataCount)
+{
+    auto d = Open("Update", 6, "LinTwo", "30");
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(d->m_cboDataCount->currentText(), QStringLiteral("8"));
+    ASSERT_NE(d->m_cboDataCount->currentIndex(), 8);
+    Type(d->m_edtComment, "rear door");
+    d->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(DumpTable(path, QStringLiteral("CommandId")).value(2),
+              "CommandId: 48 | 8 | 'LinTwo' | 'LN2' | 0 | 0 | 0 | 0 | 'rear door' | 3 | 8");
+}
+
 TEST_F(FrameDialogTest, ARefusedDataCountReturnsToTheStoredCountsEntry)
 {
     auto pwm = Open("Update", 4, "PwmFrame", "610000");

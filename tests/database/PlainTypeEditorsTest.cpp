@@ -176,18 +176,23 @@ TEST_F(PlainTypeEditorsTest, TheStartByteLeaveCheckTakesTheFramesDataCount)
 {
     const struct {
         int protocol, dataCount;
+        bool embedded; // an embedded identifier's signal starts at byte 1 to 7 whatever the data count
         const char *text;
         bool accepted;
+        const char *after; // the field after a refusal
     } cases[] = {
-        {3, 10, "9", true}, {3, 10, "10", false}, {3, 9, "8", true}, {3, 9, "9", false}, {1, 10, "8", false},
+        {3, 10, false, "9", true, "9"}, {3, 10, false, "10", false, "0"}, {3, 9, false, "8", true, "8"},
+        {3, 9, false, "9", false, "0"}, {1, 10, false, "8", false, "0"},  {3, 10, true, "8", false, "1"},
+        {3, 10, true, "7", true, "7"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.protocol << "/" << c.dataCount << " " << c.text);
+        SCOPED_TRACE(testing::Message() << c.protocol << "/" << c.dataCount << " " << c.text << " "
+                                        << (c.embedded ? "embedded" : "plain"));
         Messages().Clear();
-        auto dlg = Open<CASCII>(13, 0, true, 3, c.protocol, c.dataCount);
+        auto dlg = Open<CASCII>(13, 0, true, 3, c.protocol, c.dataCount, c.embedded);
         Leave(dlg->m_edtStartByte, c.text, dlg->m_edtComment);
         EXPECT_EQ(Messages().Count(), c.accepted ? 0 : 1) << Messages().LastText().toStdString();
-        EXPECT_EQ(dlg->m_edtStartByte->text(), c.accepted ? QLatin1String(c.text) : QLatin1String("0"));
+        EXPECT_EQ(dlg->m_edtStartByte->text(), c.accepted ? QLatin1String(c.text) : QLatin1String(c.after));
         dlg->reject();
     }
 }

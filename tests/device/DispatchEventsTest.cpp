@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <map>
 
 using namespace device_test;
@@ -169,6 +170,43 @@ TEST_F(DispatchTest, BusEventLinesNameTheLogicalChannel)
     // SJA1000 card (logical 4, device 5) with the bit of the lost arbitration.
     Dispatch(Event(1, 5, 0x45, {10}));
     EXPECT_EQ(InfoLines(), QStringList{"CAN Bus ARB lost in bit 11 of identifier on CH#D channel"});
+}
+
+TEST_F(DispatchTest, EventTriggersRunOnlineAndOfflineOnTheLogicalChannelOfTheEvent)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_bErrorReporting = 0;
+    g->m_bTriggeredCapture = 1;
+    g->m_TriggerSettings.nTriggerSequence = 2; // any trigger
+    g->m_TriggerSettings.nConfiguredTriggerCount = 1;
+    g->m_TriggerSettings.nPreTriggerVal = 30;
+    g->m_TriggerSettings.nPostTriggerVal = 70;
+    for (const uint32_t offline : {0u, 1u}) {
+        TriggerRecord &r = g->m_aTriggers[0];
+        r = TriggerRecord();
+        r.TriggerType = 3;
+        std::strcpy(r.TriggerName, "Ev");
+        r.EventId = 0x41;
+        r.ChannelId = 2; // logical channel 2 is device channel 3
+        g->m_TriggerSettings.nTriggerState = 0;
+        g->m_nEventTriggerState = 0;
+        g_bOffline = offline;
+        ClearInfoLines();
+        // Device channel 1 maps to no logical channel: its event is dropped with its triggers; device channel 2
+        // is logical channel 0.
+        Dispatch(Event(1, 1, 0x41));
+        Dispatch(Event(1, 2, 0x41));
+        EXPECT_EQ(g->m_nEventTriggerState, 0u) << offline;
+        EXPECT_TRUE(InfoLines().isEmpty()) << offline;
+        Dispatch(Event(1, 3, 0x41));
+        EXPECT_EQ(g->m_nEventTriggerState, 1u) << offline;
+        EXPECT_EQ(InfoLines().filter(QStringLiteral("Trigger \"Ev\" occurred")).size(), 1) << offline;
+        EXPECT_EQ(InfoLines().filter(QStringLiteral("Configured triggers occurred at ")).size(), 1) << offline;
+    }
+    g_bOffline = 0;
+    g->m_bTriggeredCapture = 0;
+    g->m_aTriggers[0] = TriggerRecord();
 }
 
 TEST_F(DispatchTest, BusEventsFromTheSimulatorArriveAsLines)

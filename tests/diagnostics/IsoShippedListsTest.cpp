@@ -86,6 +86,30 @@ TEST_F(IsoShippedListsTest, EveryListSectionTheServicesReadIsShipped)
     });
 }
 
+// The DTC report (0x19) and DTC setting (0x85) lists are read from key 00 to FE, every other list to FF.
+TEST_F(IsoShippedListsTest, TheDtcReportAndSettingListsEndAtKeyFE)
+{
+    QMap<int, int> listsBySid;
+    ForEachDiagService([&](CCanDiagServs *service) {
+        auto *iso = dynamic_cast<CIsoDiagService *>(service);
+        if (iso == nullptr || iso->Info().listSection == nullptr)
+            return;
+        const int sid = iso->Info().sid;
+        const QString section = QString::fromLatin1(iso->Info().listSection).toUpper();
+        QSet<QString> keys;
+        for (const QString &file : kFiles)
+            keys.unite(m_reads[file].value(section));
+        const bool shortList = sid == 0x19 || sid == 0x85;
+        for (int k = 0; k <= 0xFE; ++k)
+            EXPECT_TRUE(keys.contains(QString::asprintf("%02X", k))) << section.toStdString() << " " << k;
+        EXPECT_EQ(keys.contains(QStringLiteral("FF")), !shortList) << section.toStdString();
+        ++listsBySid[sid];
+    });
+    EXPECT_GE(listsBySid.value(0x19), 1);
+    EXPECT_GE(listsBySid.value(0x85), 1);
+    EXPECT_GE(listsBySid.size(), 5);
+}
+
 TEST_F(IsoShippedListsTest, EveryShippedKeyIsOneAServiceReads)
 {
     for (const QString &file : kFiles) {

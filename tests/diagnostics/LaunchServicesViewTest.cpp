@@ -488,6 +488,20 @@ TEST_F(LaunchViewTest, GmlanRegistrationsRemoveRepeatedIdentifiers)
     }
 }
 
+TEST_F(LaunchViewTest, AnObdFormRequestStillWaitingGoesOutWhenTheViewCloses)
+{
+    const CCanDiagServs *obd1 = Record(d->m_pISODiagSID1);
+    SetFunctionalIds({0x101, 0x7DF});
+    Open(0, "CAN - STD");
+    s_sent.clear();
+    Launch(0);
+    EXPECT_TRUE(s_sent.empty());
+    ASSERT_TRUE(view->Timers().IsTimerActive(CLaunchServicesView::kTimerObdFormWait));
+    // Closed within the wait: the request is sent once, before the view goes.
+    Close();
+    EXPECT_EQ(s_sent, (std::vector<Sent>{{obd1, 1}}));
+}
+
 TEST_F(LaunchViewTest, TheObdFormWaitsWithoutBlockingAndEachFormRegistersOnce)
 {
     const CCanDiagServs *obd1 = Record(d->m_pISODiagSID1);

@@ -404,22 +404,30 @@ TEST_F(ObdMonitorTest, OxygenSensorAnswers)
         {"step 1, test id 05", 0, {0x45, 0x05, 0x11, 0xE0}, 0x00, 0x00, {0, 0, 0, 0}, -1, 1, 0},
         {"step 2, a group", 1, {0x45, 0x20, 0x11, 0xE0}, 0x00, 0x00, {0, 0, 0, 0}, -1, 1, 0},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        list->RemoveAll();
+    // Each answer alone, then all of them one after another to the one ECU record, which every decode starts
+    // afresh.
+    for (const bool emptied : {true, false}) {
         ecus.RemoveAll();
-        Request(0x05, 0x686AF1, false, c.step, 4);
-        const Bytes b = Stored(c.data);
-        o2->DecodeJ1850Response(b.data(), 0x486B10, 0, uint32_t(c.data.size()));
-        const ObdEcuRecord *r = ecus.FindEcu(0x486B10);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->m_nEntryCount, 1u);
-        EXPECT_EQ(r->m_aEntries[0].nId, c.id);
-        EXPECT_EQ(r->m_aEntries[0].nIndex, c.sensor);
-        EXPECT_EQ(Bytes(r->m_aEntries[0].abData, r->m_aEntries[0].abData + 4), c.bytes);
-        EXPECT_EQ(r->m_nCurLength, c.count);
-        EXPECT_EQ(r->m_bInvalid, c.bad);
-        EXPECT_EQ(r->m_nO2SensorPid, c.layout);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(emptied ? "an empty ECU list" : "the ECU's record of the answer before");
+            list->RemoveAll();
+            if (emptied)
+                ecus.RemoveAll();
+            Request(0x05, 0x686AF1, false, c.step, 4);
+            const Bytes b = Stored(c.data);
+            o2->DecodeJ1850Response(b.data(), 0x486B10, 0, uint32_t(c.data.size()));
+            const ObdEcuRecord *r = ecus.FindEcu(0x486B10);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->m_nEntryCount, 1u);
+            EXPECT_EQ(r->m_aEntries[0].nId, c.id);
+            EXPECT_EQ(r->m_aEntries[0].nIndex, c.sensor);
+            EXPECT_EQ(Bytes(r->m_aEntries[0].abData, r->m_aEntries[0].abData + 4), c.bytes);
+            EXPECT_EQ(r->m_nCurLength, c.count);
+            EXPECT_EQ(r->m_bInvalid, c.bad);
+            EXPECT_EQ(r->m_nO2SensorPid, c.layout);
+            EXPECT_EQ(r->m_pNext, nullptr);
+        }
     }
     // The step 1 bitmap's layout bits.
     EXPECT_EQ(CJ1850DiagSID5::GetTestIdFormat(nullptr, 0x01), 3u);

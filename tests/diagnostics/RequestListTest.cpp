@@ -116,6 +116,31 @@ TEST_F(RequestListTest, TheTimeoutEndsTheNewestRequest)
     EXPECT_FALSE(Timers().IsTimerActive(CDiagRequestList::kTimerMultiResponse));
 }
 
+// The response view pages back to an older request: the echo of the newest and its multi-response time-out still
+// go to the newest request, never to the one shown.
+TEST_F(RequestListTest, EchoesAndTheTimeoutGoToTheNewestRequestWhileAnOlderOneIsShown)
+{
+    DiagRequestNode *older = list.AddRequest(0x3B, 1);
+    Echo(list);
+    DiagRequestNode *newest = list.AddRequest(0x1A, 2);
+    ASSERT_EQ(list.MoveFirst(), older);
+    ASSERT_EQ(list.GetCurrent(), older);
+    DiagFrameRecord *echo = list.AddFrameRecord(0x1A, 1);
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(newest->pRequestFrames, echo);
+    EXPECT_EQ(newest->pRequestFramesTail, echo);
+    ASSERT_NE(older->pRequestFrames, nullptr);
+    EXPECT_EQ(older->pRequestFrames->pNext, nullptr);
+    EXPECT_EQ(older->pRequestFramesTail, older->pRequestFrames);
+    Timers().Fire(CDiagRequestList::kTimerMultiResponse);
+    EXPECT_EQ(newest->bTimedOut, 1u);
+    EXPECT_EQ(newest->bDone, 1u);
+    EXPECT_EQ(newest->bAwaitResponse, 0u);
+    EXPECT_EQ(older->bTimedOut, 0u);
+    EXPECT_EQ(older->bDone, 0u);
+    EXPECT_EQ(list.GetCurrent(), older);
+}
+
 TEST_F(RequestListTest, PagingCountsOnlyRequestsWhoseEchoWasSeen)
 {
     DiagRequestNode *a = list.AddRequest(0x22, 1);

@@ -159,8 +159,12 @@ TEST_F(RespGmMembers, LineEndsOfARecordWithoutTheResponseId)
         uint8_t sid;
         bool ends;
         int hexLines; // list lines of the two response records
+        const char *positive; // the positive text on the first frame, which carries the response id
     };
-    const Case cases[] = {{0x04, false, 2}, {0x10, true, 2}, {0x20, false, 0}, {0x28, false, 0}};
+    const Case cases[] = {{0x04, false, 2, "Clear Diagnostic Information Successful"},
+                          {0x10, true, 2, "Disable All DTCs Is Confirmed"},
+                          {0x20, false, 0, "Return To Normal Mode Successful"},
+                          {0x28, false, 0, "Normal Communication Is Being Disabled"}};
     for (const Case &c : cases) {
         DiagRequestNode *node = Store({c.sid,
                                        {Req(0x7E0, {0x02, c.sid, 0x02})},
@@ -174,7 +178,11 @@ TEST_F(RespGmMembers, LineEndsOfARecordWithoutTheResponseId)
         EXPECT_EQ(d.astrHex.size(), c.hexLines) << int(c.sid);
         EXPECT_EQ(d.astrDec.size(), c.hexLines);
         EXPECT_EQ(d.astrAscii.size(), c.hexLines);
+        EXPECT_EQ(d.aRows[1].strDescription, QLatin1String(c.positive)) << int(c.sid);
         EXPECT_EQ(d.aRows[2].strDescription, QString());
+        EXPECT_TRUE(log.contains(resplog::FrameLine(*node->pResponseFrames) + QLatin1Char(' ') +
+                                 QLatin1String(c.positive) + QStringLiteral("\r\n")))
+            << int(c.sid);
         if (c.hexLines > 0) {
             EXPECT_EQ(d.astrHex[1], QStringLiteral("07 "));
         }

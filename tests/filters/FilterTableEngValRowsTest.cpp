@@ -5,6 +5,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "filters/ui/FilterConfigBtn.h"
 #include "filters/ui/TrigEnggVal.h"
 #include "filters/FilterRowTexts.h"
 #include "filters/FilterTableImage.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -112,7 +114,12 @@ TEST_F(FilterTableEngValRows, AnAddedConditionBecomesARowWithItsPattern)
             TypeCondition(d, "Speed");
             d->OnOK();
         },
-        [&] { dlg.OnFilterOnEngValue(); }));
+        // The Add Filter button's second item, as the user chooses it.
+        [&] {
+            CFilterConfigBtn::SetMenuTracker([](QMenu *menu, const QPoint &) { return menu->actions().value(1); });
+            dlg.m_pAddFilter->click();
+            CFilterConfigBtn::SetMenuTracker(nullptr);
+        }));
     EXPECT_EQ(proposed, "EngVal Filter 1");
     ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
     EXPECT_EQ(Cell(dlg, 0, 0), "1");

@@ -172,6 +172,38 @@ TEST(FolderDialog, OpenRefusesAMissingFileAndKeepsTheTypedExtension)
     EXPECT_EQ(dlg.GetPathName(), fx.dir.filePath("data.CSV"));
 }
 
+TEST(FolderDialog, OpenCompletesABareNameWithTheSelectedTypeAndRefusesBracketsSilently)
+{
+    DialogFixture fx;
+    fx.Touch("data.csv");
+    fx.Touch("data.txt");
+    fx.Touch("log[1].txt");
+    {
+        CFolderDialog dlg(true, "txt", "", OFN_HIDEREADONLY, kFilter);
+        dlg.setDirectory(fx.dir.path());
+        dlg.show();
+        dlg.SelectFileType(1);
+        dlg.FileNameEdit()->setText("data");
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.FileNameEdit()->text(), "data.csv");
+        EXPECT_EQ(dlg.GetPathName(), fx.dir.filePath("data.csv"));
+        EXPECT_EQ(dlg.GetFileName(), "data.csv");
+    }
+    {
+        // The file is there: only its name's brackets keep the dialog open, and nothing is said.
+        CFolderDialog dlg(true, "txt", "", OFN_HIDEREADONLY, kFilter);
+        dlg.setDirectory(fx.dir.path());
+        dlg.show();
+        dlg.FileNameEdit()->setText("log[1].txt");
+        dlg.accept();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_TRUE(dlg.GetPathName().isEmpty());
+    }
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
 TEST(FolderDialog, EmptyFieldWithAFolderSelectedOpensTheFolder)
 {
     DialogFixture fx;

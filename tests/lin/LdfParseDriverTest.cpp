@@ -113,6 +113,38 @@ TEST_F(LdfParseDriver, EveryAbortCodeAddsOneErrorWithItsMessage)
     }
 }
 
+// A file whose only frame is an event-triggered one (or only a diagnostic one) lists a frame: the parse completes.
+TEST_F(LdfParseDriver, AnEventTriggeredOrDiagnosticFrameAloneIsAFrameListed)
+{
+    const QString noFrames = QStringLiteral("Frames {\n}\n");
+    const QString noSchedule = QStringLiteral("Schedule_tables {\n}\n");
+    {
+        SCOPED_TRACE("event-triggered");
+        ASSERT_TRUE(Parse({{"4frames", noFrames},
+                           {"6event", "Event_triggered_frames {\n  E1: 0x3A, F7, F8;\n}\n"},
+                           {"9schedules", noSchedule}}))
+            << Problems();
+        EXPECT_FALSE(HasProblem("Parsing not completed since No Frames Listed in the LDF File"));
+        EXPECT_EQ(g_bLdfErrors, 0);
+        EXPECT_TRUE(p.frames.isEmpty());
+        EXPECT_TRUE(p.diagnosticFrames.isEmpty());
+        ASSERT_EQ(p.eventTriggeredFrames.size(), 1);
+        EXPECT_EQ(p.eventTriggeredFrames[0].name, "E1");
+        EXPECT_EQ(p.eventTriggeredFrames[0].id, 0x3A);
+        EXPECT_EQ(p.eventTriggeredFrames[0].frames, (QStringList{"F7", "F8"}));
+    }
+    {
+        SCOPED_TRACE("diagnostic");
+        ASSERT_TRUE(Parse({{"4frames", noFrames},
+                           {"7diagframes", "Diagnostic_frames {\n  MasterReq: 0x3C {\n    S8, 0;\n  }\n}\n"},
+                           {"9schedules", noSchedule}}))
+            << Problems();
+        EXPECT_EQ(g_bLdfErrors, 0);
+        EXPECT_TRUE(p.eventTriggeredFrames.isEmpty());
+        EXPECT_EQ(p.diagnosticFrames.size(), 1);
+    }
+}
+
 TEST_F(LdfParseDriver, WarningsBeforeAnErrorStayAndAMissingFileLeavesNoEntry)
 {
     EXPECT_FALSE(Parse({{"4frames", "Frames {\n  F1: 63, M1, 2 { S8, 0; }\n  F2: 1, Nobody, 2 { }\n}\n"}}));

@@ -7,6 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/UcsScript.h"
 #include "device/VXKorvane.h"
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -735,6 +736,63 @@ TEST_F(SaveFoldersTest, CloseSaveDialogsStartWhereTheConfigurationIs)
     EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("mine.rft"));
     EXPECT_EQ(m_lastFolderAt.value(QStringLiteral("ucs")), config);
     platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+}
+
+// Global Options marks only the diagnostic settings as changed: the save and the close both ask for the
+// diagnostic configuration's file all the same. A save that succeeds leaves the configuration's default folder
+// as the last folder, not the one chosen in its dialogs.
+TEST_F(SaveFoldersTest, ADiagnosticSettingsChangeAloneIsSavedAndTheLastFolderBecomesTheDefault)
+{
+    const QString chosen = TempPath(QStringLiteral("chosen"));
+    const QString defaults = TempPath(QStringLiteral("defaults"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("defaults")));
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const auto extensions = [this] {
+        QStringList out;
+        for (const FileRequest &r : m_chooser.Requests())
+            out << r.strDefaultExtension;
+        return out;
+    };
+    {
+        SCOPED_TRACE("save");
+        COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = defaults;
+        TheApp().m_bDiagConfigChanged = 0;
+        diag->m_bDiagSettingsChanged = 1;
+        m_chooser.AnswerAlways(QString());
+        QueueFile(chosen + QStringLiteral("/other.xml"));
+        QueueFile(chosen + QStringLiteral("/other.tft"));
+        QueueFile(chosen + QStringLiteral("/other.cfg"));
+        QueueFile(chosen + QStringLiteral("/other.ucs"));
+        QueueFile(chosen + QStringLiteral("/mine.rft"));
+        frame->OnSaveConfiguration();
+        EXPECT_EQ(extensions(), (QStringList{"xml", "tft", "cfg", "ucs", "rft"}));
+        EXPECT_EQ(m_chooser.AnswersLeft(), 0);
+        EXPECT_EQ(TheApp().m_bConfigSaved, 1);
+        EXPECT_EQ(diag->m_bDiagSettingsChanged, 0u);
+        EXPECT_EQ(TheApp().m_strLastFolder, defaults);
+    }
+    {
+        SCOPED_TRACE("close");
+        m_chooser.ClearRequests();
+        COzmGlobalsMgr::GetInstance()->m_strDefaultFolder.clear();
+        g_pszConfigFilePath = TempPath(QStringLiteral("config/demo.xml"));
+        TheApp().m_bConfigSaved = 0;
+        TheApp().m_wChangeMask = 0x01;
+        g_bConfigModified = 1;
+        TheApp().m_bDiagConfigChanged = 0;
+        TheApp().m_bTftEdited = 0;
+        TheAppFrame().m_bFilterTableInUse = 0;
+        diag->m_bDiagSettingsChanged = 1;
+        testing_support::Messages().QueueAnswer(AnswerYes);
+        m_chooser.AnswerAlways(QString());
+        QueueFile(chosen + QStringLiteral("/closed.cfg"));
+        QueueFile(chosen + QStringLiteral("/closed.xml"));
+        EXPECT_TRUE(frame->OnCloseRequest());
+        EXPECT_EQ(extensions(), (QStringList{"cfg", "xml"}));
+        EXPECT_EQ(m_chooser.AnswersLeft(), 0);
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+    }
+    diag->m_bDiagSettingsChanged = 0;
 }
 
 TEST_F(SaveFoldersTest, AFilterTableWithoutAFileProposesTheConfigurationName)

@@ -53,11 +53,12 @@ TEST(ColorConfigDialog, EachButtonBesideItsLabelWritesItsOwnEntry)
         int entry;
         const char *group, *label;
         platform::ColorRef colour;
+        uint32_t kind; // the kind code of the rows drawn in that colour
     } cases[] = {
-        {0, "Normal Frame", "Normal Transmit", 0x112233},  {1, "Normal Frame", "Normal Receive", 0x223344},
-        {2, "Wakeup Frame", "Wakeup Transmit", 0x334455},  {3, "Wakeup Frame", "Wakeup Receive", 0x445566},
-        {4, "Trigger Frame", "TriggerTransmit", 0x556677}, {5, "Trigger Frame", "Trigger Receive", 0x667788},
-        {6, "Remote Frame", "Remote Transmit", 0x778899},  {7, "Remote Frame", "Remote Receive", 0x8899AA},
+        {0, "Normal Frame", "Normal Transmit", 0x112233, 2},   {1, "Normal Frame", "Normal Receive", 0x223344, 0},
+        {2, "Wakeup Frame", "Wakeup Transmit", 0x334455, 6},   {3, "Wakeup Frame", "Wakeup Receive", 0x445566, 4},
+        {4, "Trigger Frame", "TriggerTransmit", 0x556677, 10}, {5, "Trigger Frame", "Trigger Receive", 0x667788, 8},
+        {6, "Remote Frame", "Remote Transmit", 0x778899, 66},  {7, "Remote Frame", "Remote Receive", 0x8899AA, 64},
     };
     CViewMgr *views = CViewMgr::GetInstance();
     const platform::ColorRef inputs = views->m_aFrameColors[8];
@@ -79,8 +80,13 @@ TEST(ColorConfigDialog, EachButtonBesideItsLabelWritesItsOwnEntry)
         button->SetColor(c.colour);
     }
     dlg.accept();
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(views->m_aFrameColors[c.entry], c.colour) << c.entry;
+        // The rows of the label's kind are drawn in the colour chosen beside it.
+        platform::ColorRef drawn = 0;
+        EXPECT_TRUE(views->RowColour(c.kind, QStringLiteral("CAN - STD"), &drawn)) << c.label;
+        EXPECT_EQ(drawn, c.colour) << c.label;
+    }
     EXPECT_EQ(views->m_aFrameColors[8], inputs);
 }
 

@@ -39,6 +39,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -259,6 +260,55 @@ TEST_F(StartStopTest, StopQuietsSelectedChannelsCanCardsAndEveryIoCard)
     EXPECT_EQ(g_bBufferReadyOffline, 1u);
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(337));
     EXPECT_TRUE(HasInfo("Logged Out "));
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+// The time of a Logging In or Logged Out line, read by the C library in its own locale: "%H: %M: %S  %A %B %d %Y".
+static time_t ParsedLogTime(const QString &text)
+{
+    std::tm tm{};
+    const std::string s = text.toStdString();
+    const char *end = strptime(s.c_str(), "%H: %M: %S  %A %B %d %Y", &tm);
+    if (end == nullptr || *end != '\0')
+        return time_t(-1);
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+TEST_F(StartStopTest, StopClearsTheIoCardOnItsDeviceChannelAndTheLogLinesTellTheTimeInFull)
+{
+    // Device channel 1 holds the IO card, device channel 2 the CAN card; the logical channels are the other way
+    // round.
+    StartDevice({{"bus=7 sub=3 rate=0 name=IO", 0x73}, {"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[0] = 0x22;
+    hw.abChannelMap[0] = 2;
+    hw.abCardType[1] = 0x73;
+    hw.abChannelMap[1] = 1;
+    hw.abDeviceToLogical[1] = 1;
+    hw.abDeviceToLogical[2] = 0;
+    const time_t before = std::time(nullptr);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    sim->clearReceived();
+    Messages().Clear();
+
+    RunMonitoringStopCommand();
+    const time_t after = std::time(nullptr);
+
+    const std::vector<std::string> expected = {
+        "CMD 01/4D ch2", "IOCTL 11220001 ch2", "IOCTL 11100017 ch2", "IOCTL 11900005 ch1"};
+    EXPECT_EQ(WaitAnchors(expected.size()), expected);
+    EXPECT_EQ(g_bOffline, 1u);
+    for (const QString &t : {g_strStartTime, g_strStopTime}) {
+        const time_t at = ParsedLogTime(t);
+        EXPECT_GE(at, before - 1) << t.toStdString();
+        EXPECT_LE(at, after + 1) << t.toStdString();
+    }
+    EXPECT_LE(ParsedLogTime(g_strStartTime), ParsedLogTime(g_strStopTime));
+    EXPECT_EQ(CountInfo("Logging In " + g_strStartTime.toStdString()), 1);
+    EXPECT_EQ(CountInfo("Logged Out " + g_strStopTime.toStdString()), 1);
     EXPECT_EQ(Messages().Count(), 0);
 }
 

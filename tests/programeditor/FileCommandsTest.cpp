@@ -243,6 +243,11 @@ TEST_F(FileCommands, OpenOfAMissingNameKeepsTheNameTheTreeAndTheSource)
     EXPECT_EQ(window->mLastOpenedFile, FixturePath("two-functions.psf"));
     EXPECT_EQ(Panel(1), QStringLiteral("File=") + FixturePath("two-functions.psf"));
     EXPECT_EQ(window->Node(StvMainFrm::kFunctionsKey)->childCount(), 2);
+    // Each Open dialog proposes the file the window works with: the one saved, then the one opened.
+    ASSERT_EQ(files.asked.size(), 5u);
+    EXPECT_EQ(files.asked[1], Path("first.psf"));
+    EXPECT_EQ(files.asked[2], Path("first.psf"));
+    EXPECT_EQ(files.asked[4], FixturePath("two-functions.psf"));
     EXPECT_FALSE(window->FuncBodyChangedFlag); // cleared before the dialog, as the menu command does
     // A failed open keeps the window's own source: a Save now writes it, not an empty one.
     QString code;
@@ -252,6 +257,26 @@ TEST_F(FileCommands, OpenOfAMissingNameKeepsTheNameTheTreeAndTheSource)
     window->mnuSavePSF_Click();
     EXPECT_EQ(SavedVarCode(Path("after.psf")), QStringLiteral("int mine;"));
     EXPECT_EQ(window->Source().GetFunctionCount(), 2);
+}
+
+// New and Open empty the code box while it may have the focus: the emptying is no edit of the user's.
+TEST_F(FileCommands, NewAndOpenWhileTheCodeBoxHasTheFocusLeaveNoEdit)
+{
+    files.names = {FixturePath("two-functions.psf")};
+    window->mnuOpenPSF_Click();
+    window->NodeClick(window->Node(QStringLiteral("Tick")));
+    ASSERT_FALSE(window->FuncBody->toPlainText().isEmpty());
+    window->FuncBody_GotFocus();
+    files.names = {FixturePath("init.psf")};
+    window->mnuOpenPSF_Click();
+    EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
+    EXPECT_FALSE(window->FuncBodyChangedFlag);
+    window->FuncBody->setPlainText(QStringLiteral("x"));
+    window->FuncBodyChangedFlag = false;
+    window->FuncBody_GotFocus();
+    window->mnuNewPSF_Click();
+    EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
+    EXPECT_FALSE(window->FuncBodyChangedFlag);
 }
 
 TEST_F(FileCommands, OpenListsTheFunctionsInIndexOrder)

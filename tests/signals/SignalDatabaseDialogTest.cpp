@@ -28,6 +28,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -775,6 +778,27 @@ TEST_F(SignalDatabaseDialogTest, TheListNotificationsSetTheButtons)
          },
          true, false, true},
         {"moved", [](D &d) { d.OnSelect(); }, true, false, true},
+        {"a displayed row selected, none current",
+         [](D &d) {
+             d.m_pDisplayed->setCurrentRow(-1);
+             d.m_pDisplayed->selectionModel()->select(d.m_pDisplayed->model()->index(0, 0),
+                                                      QItemSelectionModel::Select);
+         },
+         true, false, true},
+        // The signal list's focus events as the list receives them: only losing the focus looks at the displayed
+        // list's selection.
+        {"signal list gains focus",
+         [](D &d) {
+             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(d.m_pSignalList, &in);
+         },
+         true, false, true},
+        {"signal list loses focus with a displayed selection",
+         [](D &d) {
+             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(d.m_pSignalList, &out);
+         },
+         true, true, true},
         {"displayed row current",
          [](D &d) {
              d.m_pDisplayed->setCurrentRow(0);
@@ -886,7 +910,7 @@ TEST_F(SignalDatabaseDialogTest, TheEmbeddedLookUpExaminesEveryParameterOfTheMap
             db.Rows("ParameterMapDetails", "PrmMapId ParamId", {{5, 1000 + i}});
             db.Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId",
                     {{1000 + i, QStringLiteral("p%1_n").arg(i, 2, 10, QLatin1Char('0')),
-                      QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')), 8}});
+                      QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')), i == 81 ? 6 : 8}});
         }
     }
     CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[2]), big);
@@ -898,7 +922,16 @@ TEST_F(SignalDatabaseDialogTest, TheEmbeddedLookUpExaminesEveryParameterOfTheMap
     ASSERT_EQ(Items(dlg->m_pDisplayed), QStringList{QStringLiteral("p81<>Wide")});
     EXPECT_EQ(g_astrSelParamIds, QStringList{QStringLiteral("1081")});
     EXPECT_EQ(dlg->m_astrDisplayedNames, QStringList{QStringLiteral("p81_n")});
-    EXPECT_EQ(g_apSelWorkHead[2]->nEmbeddedId, 2u);
+    // The whole record of the moved signal: its data type is its own parameter's, not its number.
+    const SelWorkRecord *r = g_apSelWorkHead[2];
+    EXPECT_EQ(r->nEmbeddedId, 2u);
+    EXPECT_EQ(r->nParamId, 1081u);
+    EXPECT_EQ(r->strSignalName, QStringLiteral("p81_n"));
+    EXPECT_EQ(r->strAcronym, QStringLiteral("p81"));
+    EXPECT_EQ(r->nDataTypeId, 6u);
+    EXPECT_EQ(r->nProtocol, 1u);
+    EXPECT_EQ(r->nChannel, 3u);
+    EXPECT_EQ(r->nFrameId, 0x300u);
 }
 
 } // namespace

@@ -184,13 +184,49 @@ TEST_F(RawEditTest, AddedFramesCarryTheFlagAndDataOfTheirKind)
         const char *protocol, *type, *id, *count;
         QStringList bytes;
         int role; // LIN node role button: 0 none, 1 master data, 2 slave
-        const char *idText, *data, *flag, *dataCount, *channel;
+        const char *idText, *data, *flag, *dataCount, *channel, *header;
     };
+    // J1850 channels besides: CH#D a DLC with three-byte headers, CH#E a DCX and CH#F a BDLC with one-byte
+    // headers. A one-byte header row goes to the last of DLC, BDLC, DCX that carries it; a three-byte one to the
+    // last of DLC, DCX, BDLC.
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *hw = COzmGlobalsMgr::GetInstance();
+    app.m_nChannelMask = 0x3F;
+    app.m_astrCardTypeName[3] = QStringLiteral("VX-DLC");
+    app.m_astrCardTypeName[4] = QStringLiteral("VX-DCX");
+    app.m_astrCardTypeName[5] = QStringLiteral("VN-BDLC");
+    hw->m_anVpwmHeaderMode[3] = 3;
+    hw->m_anDcxHeaderMode[4] = 1;
+    hw->m_anVpwmHeaderMode[5] = 1;
+    // The identifier layouts the Header Details are written by.
+    IdFieldLayout &j1939 = hw->m_J1939IdLayout;
+    j1939 = IdFieldLayout();
+    j1939.nFieldCount = 4;
+    j1939.nType = 1;
+    const uint32_t starts[4] = {29, 24, 16, 8}, lengths[4] = {3, 8, 8, 8}, masks[4] = {0x7, 0xFF, 0xFF, 0xFF};
+    const char *names[4] = {"Priority", "PGN", "Destination Address", "Source Address"};
+    for (int i = 0; i < 4; ++i) {
+        j1939.anStartBit[i] = starts[i];
+        j1939.anLength[i] = lengths[i];
+        j1939.anMask[i] = masks[i];
+        j1939.astrName[i] = QLatin1String(names[i]);
+    }
+    J1850IdLayout &j1850 = hw->m_J1850IdLayout;
+    j1850.nFieldCount = 3;
+    j1850.nType = 1;
+    j1850.astrName[0] = QStringLiteral("Pri");
+    j1850.astrName[1] = QStringLiteral("Trg");
+    j1850.astrName[2] = QStringLiteral("Src");
     const Case cases[] = {
-        {"CAN - STD", "Remote Response", "2B4", "02", {"c3", "D4"}, 0, "2B4", "C3 D4", "64", "2", "CH#A"},
-        {"CAN - EXT", "Normal", "1234567", "01", {"e"}, 0, "01234567", "0E", "1", "1", "CH#A"},
-        {"LIN_1x", "Normal", "2A", nullptr, {"11", "22", "3", "44"}, 2, "2A", "11 22 03 44", "512", "4", "CH#B"},
-        {"LIN_1x", "Normal", "05", nullptr, {"6", "7a"}, 1, "05", "06 7A", "256", "2", "CH#B"},
+        {"CAN - STD", "Remote Response", "2B4", "02", {"c3", "D4"}, 0, "2B4", "C3 D4", "64", "2", "CH#A", ""},
+        {"CAN - EXT", "Normal", "1234567", "01", {"e"}, 0, "01234567", "0E", "1", "1", "CH#A", ""},
+        {"LIN_1x", "Normal", "2A", nullptr, {"11", "22", "3", "44"}, 2, "2A", "11 22 03 44", "512", "4", "CH#B", ""},
+        {"LIN_1x", "Normal", "05", nullptr, {"6", "7a"}, 1, "05", "06 7A", "256", "2", "CH#B", ""},
+        {"J1850 - 1H (VPWM)", "Normal", "6a", "03", {"1", "b2", "3"}, 0, "6A", "01 B2 03", "0", "3", "CH#E", ""},
+        {"J1850 - 3H (VPWM)", "Normal", "6a2b1c", "01", {"d"}, 0, "6A2B1C", "0D", "1", "1", "CH#D",
+         "Pri = 6A : Trg = 2B : Src = 1C"},
+        {"J1939", "Normal", "18fe4a21", "02", {"5", "e6"}, 0, "18FE4A21", "05 E6", "1", "2", "CH#A",
+         "Priority =  6 : PGN =  00FE4A :  Source Address =  21"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -218,6 +254,7 @@ TEST_F(RawEditTest, AddedFramesCarryTheFlagAndDataOfTheirKind)
         EXPECT_EQ(r[tft::kColFlag], c.flag);
         EXPECT_EQ(r[tft::kColDataCount], c.dataCount);
         EXPECT_EQ(r[tft::kColChannel], c.channel);
+        EXPECT_EQ(r[tft::kColHeaderDetails], c.header);
     }
 }
 

@@ -273,6 +273,9 @@ bool CTrigOnFrm::OnInitDialog()
                         .arg(m_nTrigIndex + 1);
     m_pattern.LoadFrom(f);
     PushIdStates();
+    // Despite its name, BaseTypeHex holds the index of the base buttons: 0 hexadecimal, 1 decimal. This is how
+    // the data area and the pattern have always read it, and the configuration files carry it that way; the
+    // matching never looks at it.
     m_nBase = f.BaseTypeHex == 1 ? 1 : 0;
     m_strTimeout = QString::number(int32_t(f.TimeOutTriggerVal));
     m_pTimeout->setEnabled(m_bTimeoutTrigger != 0);

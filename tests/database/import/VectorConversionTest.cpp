@@ -258,6 +258,8 @@ TEST_F(VectorConversionTest, ModeGroupsBecomeEmbeddedIdentifiers)
     g1->pSignals = Sig("Refused", 8, 8, "MOTOROLA");
     auto *g2 = new VectorModeGroup;
     g2->uiModeValue = 6;
+    // The group whose signal is refused still takes its number: the third group's acronyms end in _03.
+    g2->pSignals = Sig("Coolant Level", 16, 8, "INTEL");
     g0->pNext = g1;
     g1->pNext = g2;
     ASSERT_EQ(m_im.ConvertVectorModeGroups(0, g0), 1);
@@ -273,7 +275,9 @@ TEST_F(VectorConversionTest, ModeGroupsBecomeEmbeddedIdentifiers)
     EXPECT_EQ(ids[1].lEmbeddedId, 5u);
     EXPECT_TRUE(ids[1].aSignals.empty());
     EXPECT_EQ(ids[2].lEmbeddedId, 6u);
-    EXPECT_TRUE(ids[2].aSignals.empty());
+    ASSERT_EQ(ids[2].aSignals.size(), 1u);
+    EXPECT_EQ(ids[2].aSignals[0].strName, "Coolant Level");
+    EXPECT_EQ(ids[2].aSignals[0].strAcronym, "CooLev_123_03");
     ASSERT_EQ(m_im.m_aMixedFormatFrames.size(), 1u);
     EXPECT_EQ(m_im.m_aMixedFormatFrames[0].aSignals[0].strName, "Refused");
 }
@@ -397,8 +401,8 @@ TEST_F(VectorConversionDbTest, FramesNamesByteCountsAndFunctionalIdentifiers)
     door->uiRepetitionRate = 100;
     door->szComment = QString(60, QLatin1Char('c'));
     door->pSignals = Sig("Open", 0, 1, "INTEL", kTypeBln);
-    AddFrame(0x1A5, "Door", kIdTypeExtended, -1);
-    AddFrame(0x7DF, "Obd", kIdTypeStandard, 8);
+    AddFrame(0x1A5, "Door", kIdTypeExtended, -1)->bDiagFrame = 1;
+    AddFrame(0x7DF, "Obd", kIdTypeStandard, 8)->bDiagFrame = 1;
     AddFrame(0x101, "Fun", kIdTypeStandard, 8);
     AddFrame(0x101, "ExtFun", kIdTypeExtended, 8);
     CDbImporter im;
@@ -407,12 +411,12 @@ TEST_F(VectorConversionDbTest, FramesNamesByteCountsAndFunctionalIdentifiers)
     // The frames at functional identifiers are written as any other, each with its functional row as well; an
     // extended identifier 0x101 gives no functional row.
     EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, ProtocolId, MsgName, Acronym, RepetationRate, DataCount, "
-                                  "length(Comment) FROM CommandId ORDER BY ProtocolId, rowid"),
-              (Rows{{"421", "1", "Door_1A5", "Door_1A5", "100", "4", "50"},
-                    {"2015", "1", "Obd_7DF", "Obd_7DF", "5000", "8", "0"},
-                    {"257", "1", "Fun_101", "Fun_101", "5000", "8", "0"},
-                    {"421", "2", "Door_000001A5", "Door_000001A5", "5000", "0", "0"},
-                    {"257", "2", "ExtFun_00000101", "ExtFun_00000101", "5000", "8", "0"}}));
+                                  "length(Comment), DiagFlag FROM CommandId ORDER BY ProtocolId, rowid"),
+              (Rows{{"421", "1", "Door_1A5", "Door_1A5", "100", "4", "50", "0"},
+                    {"2015", "1", "Obd_7DF", "Obd_7DF", "5000", "8", "0", "1"},
+                    {"257", "1", "Fun_101", "Fun_101", "5000", "8", "0", "0"},
+                    {"421", "2", "Door_000001A5", "Door_000001A5", "5000", "0", "0", "1"},
+                    {"257", "2", "ExtFun_00000101", "ExtFun_00000101", "5000", "8", "0", "0"}}));
     EXPECT_EQ(QueryRows(m_target, "SELECT Functional_ID, Extended_ID, EID_Description FROM Fun_extended_data "
                                   "ORDER BY EID_Description"),
               (Rows{{"257", "FE", "Fun_101"}, {"2015", "FE", "Obd_7df"}}));
