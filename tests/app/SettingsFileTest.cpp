@@ -625,6 +625,21 @@ TEST_F(SettingsFileTest, J1939MasksJ1850NamesAndTheNextGmMode)
     WriteIni(QString());
     ReadIdLayouts(AppIni());
     EXPECT_EQ(j1850.astrName[1], QStringLiteral("Trg"));
+    // Each J1850 header value and BDLC card number as the file gives it, no two alike.
+    WriteIni(QStringLiteral("[PROTOCOL_J1850_3H]\nType=2\nTotSubSection=4\nPriority=Prio\nTarget=Ziel\nSource=Quelle\n"
+                            "[PROTOCOL_FO_BDLC]\nType=7\nSubType1=9\nSubType2=11\n"));
+    ReadIdLayouts(AppIni());
+    EXPECT_EQ(j1850.nType, 2u);
+    EXPECT_EQ(j1850.nFieldCount, 4u);
+    EXPECT_EQ(j1850.astrName[0], QStringLiteral("Prio"));
+    EXPECT_EQ(j1850.astrName[1], QStringLiteral("Ziel"));
+    EXPECT_EQ(j1850.astrName[2], QStringLiteral("Quelle"));
+    const BdlcCardCodes &bdlc = store->m_BdlcCardCodes;
+    EXPECT_EQ(bdlc.nType, 7u);
+    EXPECT_EQ(bdlc.nSubType1, 9u);
+    EXPECT_EQ(bdlc.nSubType2, 11u);
+    EXPECT_EQ(bdlc.nCardCode1, 0x79u);
+    EXPECT_EQ(bdlc.nCardCode2, 0x7Bu);
     j1939 = IdFieldLayout();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
 #include "device/KorProtocol.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
@@ -650,6 +651,20 @@ TEST(AppOwnedLists, TheEndLeavesNoPointerToTheDeletedFrameStore)
     TheApp().ExitInstance();
     EXPECT_EQ(g->m_FrameStoreList.GetHead(), nullptr);
     EXPECT_EQ(g_pMonitorStoreNode, nullptr);
+}
+
+// The end deletes the record sets of each channel's slot, the first one too.
+TEST(AppOwnedLists, TheEndDeletesTheRecordSetsOfEveryChannelsSlot)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    TheApp().m_nChannelCount = 3;
+    for (const int slot : {0, 1, 2})
+        db->CreateRecordsets(slot);
+    TheApp().ExitInstance();
+    for (const int slot : {0, 1, 2}) {
+        for (CSlotRecordset *set : db->SlotRecordsets(slot))
+            EXPECT_EQ(set, nullptr) << "slot " << slot;
+    }
 }
 
 // The first start puts the shipped diagnostic data files beside the settings file before the diagnostics read

@@ -189,6 +189,10 @@ TEST_F(WindowTest, PendingPlacementIsSplitOnBlanks)
         {"0010 0010 2147483647 0400", QRect(QPoint(10, 10), QSize(490, 390))},
         {"0010 -2147483648 0500 2147483647", QRect(QPoint(10, 10), QSize(490, 390))},
         {"-32767 -32767 32767 32767", QRect(QPoint(-32767, -32767), QSize(65534, 65534))},
+        {"0010 0020 0500 32768", QRect(QPoint(10, 10), QSize(490, 390))},
+        // A field that is no number reads as 0; fields past the fourth are not read.
+        {"0100 abc 0700 0450", QRect(QPoint(100, 0), QSize(600, 450))},
+        {"0110 0060 0710 0460 0999 0888", QRect(QPoint(110, 60), QSize(600, 400))},
     };
     for (const Case &c : cases)
         EXPECT_EQ(frame_placement::ParsePendingPlacement(QString::fromLatin1(c.text)), c.rect) << c.text;

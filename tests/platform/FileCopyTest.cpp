@@ -87,6 +87,16 @@ TEST(FileCopy, ADestinationThatTakesNoBytesFailsTheCopy)
         target.close();
         EXPECT_EQ(target.size(), 0);
     }
+    // A source open for writing only gives no bytes: the copy fails, in the kernel and through the buffer alike.
+    for (const Copy copy : {Copy(platform::CopyFileData), Copy(platform::CopyFileDataThroughBuffer)}) {
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        EXPECT_FALSE(copy(source, target));
+        source.close();
+        target.close();
+        EXPECT_EQ(target.size(), 0);
+        EXPECT_EQ(source.size(), 1000);
+    }
     // Neither file open: nothing to copy from or to.
     QFile closed(dir.filePath("closed"));
     EXPECT_FALSE(platform::CopyFileData(closed, target));

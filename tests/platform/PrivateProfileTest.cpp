@@ -443,7 +443,7 @@ TEST_F(PrivateProfileTest, AWriteThatFailsPartWayLeavesTheFileAndIsReportedOnce)
     EXPECT_EQ(Contents(path), earlier);
     EXPECT_EQ(ini.GetString("TCP_IP", "IP1"), QStringLiteral("192"));
     EXPECT_EQ(ini.GetString("Other", "Key", "none"), QStringLiteral("none"));
-    EXPECT_EQ(messages.Texts(), QStringList{platform::SaveFailureMessage(abs)});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("The file %1 could not be written.").arg(abs)});
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("VXTavorlin.ini")});
     // Written again, a later failure is told again.
     EXPECT_TRUE(ini.WriteString("TCP_IP", "IP1", "10"));

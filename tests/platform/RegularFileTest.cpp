@@ -2,11 +2,14 @@
 #include "platform/RegularFile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::RegularFileStatus;
 
@@ -68,4 +71,29 @@ TEST(RegularFile, AFileLongerThanItsStatedSizeIsReadWholeOrRefused)
     QByteArray cut = "held";
     EXPECT_EQ(platform::ReadRegularFile(QStringLiteral("/proc/self/status"), &cut, 100), RegularFileStatus::TooLarge);
     EXPECT_EQ(cut, QByteArray("held"));
+}
+
+// A file of unknown size that holds several reading steps' worth: the process's own map of memory, made long by
+// thousands of regions of alternating rights, comes whole, each region on its line.
+TEST(RegularFile, AFileOfUnknownSizeOverSeveralReadingStepsComesWhole)
+{
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    constexpr int kRegions = 6000;
+    char *area = static_cast<char *>(::mmap(nullptr, page * kRegions, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(area, MAP_FAILED);
+    for (int i = 0; i < kRegions; i += 2)
+        ASSERT_EQ(::mprotect(area + size_t(i) * page, page, PROT_READ), 0);
+    QByteArray maps;
+    const RegularFileStatus status = platform::ReadRegularFile(QStringLiteral("/proc/self/maps"), &maps);
+    ::munmap(area, page * kRegions);
+    ASSERT_EQ(status, RegularFileStatus::Ok);
+    EXPECT_GT(maps.size(), 4 * 65536);
+    EXPECT_TRUE(maps.endsWith('\n'));
+    QSet<quintptr> starts;
+    for (const QByteArray &line : maps.split('\n'))
+        starts.insert(quintptr(line.left(line.indexOf('-')).toULongLong(nullptr, 16)));
+    int missing = 0;
+    for (int i = 0; i < kRegions; ++i)
+        missing += starts.contains(quintptr(area) + quintptr(i) * page) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
 }

@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -294,6 +296,33 @@ TEST_F(SafeSaveTest, ASaveGivenUpOrNeverStartedChangesNothing)
     EXPECT_FALSE(platform::SaveFileBytes(Path("missing/cfg.xml"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(platform::SaveFileBytes(QString(), "x"));
+}
+
+// The process may open no more files: the save does not start, says the system's reason, and the earlier file
+// stays as it was with nothing beside it.
+TEST_F(SafeSaveTest, WhenTheProcessMayOpenNoMoreFilesTheSaveDoesNotStartAndSaysWhy)
+{
+    const QString path = Path("cfg.xml");
+    Put(path, kEarlier);
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    // Over an earlier file and under a new name alike.
+    for (const QString &target : {path, Path("new.xml")}) {
+        const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(lowest, 0);
+        ::close(lowest);
+        struct rlimit limited = before;
+        limited.rlim_cur = rlim_t(lowest);
+        SafeSave save(target);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limited), 0);
+        const bool opened = save.Open();
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+        EXPECT_FALSE(opened) << target.toStdString();
+        EXPECT_EQ(save.ErrorString(), QString::fromLocal8Bit(std::strerror(EMFILE))) << target.toStdString();
+        EXPECT_FALSE(save.Commit());
+    }
+    EXPECT_EQ(Read(path), kEarlier);
+    EXPECT_EQ(Names(m_dir.path()), QStringList{QStringLiteral("cfg.xml")});
 }
 
 TEST_F(SafeSaveTest, ASaveKeepsTheModeAndReplacesTheFileALinkLeadsTo)

@@ -24,6 +24,26 @@ TEST(TimerHost, SetTimerRestartsAndKillOfUnknownIdIsNoOp)
     EXPECT_FALSE(host.KillTimer(99));
     EXPECT_TRUE(host.KillTimer(7));
     EXPECT_FALSE(host.IsTimerActive(7));
+    // A negative interval runs as none at all.
+    host.SetTimer(8, -40);
+    EXPECT_EQ(host.TimerInterval(8), 0);
+}
+
+// A killed timer is heard of no more, while one set beside it goes on.
+TEST(TimerHost, AKilledTimerNeverFires)
+{
+    TimerHost host;
+    QList<unsigned> heard;
+    QObject::connect(&host, &TimerHost::timeout, [&](unsigned id) { heard.append(id); });
+    host.SetTimer(4, 0);
+    host.SetTimer(6, 0);
+    ASSERT_TRUE(host.KillTimer(4));
+    PumpUntil([&] { return heard.contains(6); }, 1000);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(heard.contains(4));
+    EXPECT_TRUE(heard.contains(6));
+    host.KillAllTimers();
 }
 
 TEST(TimerHost, FireUsesProcedureElseOnTimer)

@@ -310,6 +310,30 @@ TEST(WriteTarget, TheKindOfEachTargetIsToldWithoutAnOpen)
     EXPECT_FALSE(platform::MayWriteTarget(QString()));
 }
 
+// A name the walk takes for a new one may still open something else: a process's link to its pipe leads to no name
+// at all. What the open reached decides, and no byte goes into the pipe.
+TEST(WriteTarget, WhatTheOpenReachesIsNoRegularFileAndIsRefused)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    const QString path = QStringLiteral("/proc/self/fd/%1").arg(ends[1]);
+    ASSERT_EQ(platform::ExamineWriteTarget(path), platform::WriteTargetKind::Missing);
+    for (const platform::WriteOpen mode : {platform::WriteOpen::Emptied, platform::WriteOpen::Appended}) {
+        QFile file;
+        QString error;
+        EXPECT_FALSE(platform::OpenWriteTarget(file, path, mode, false, &error));
+        EXPECT_EQ(error, QStringLiteral("not a regular file"));
+        EXPECT_FALSE(file.isOpen());
+        if (file.isOpen())
+            file.write("stray");
+        file.close();
+    }
+    char got[8];
+    EXPECT_EQ(::read(ends[0], got, sizeof got), -1);
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+
 TEST(WriteTarget, TwoNamesOfOneFileGetOnePathAsTheWriteMeetsThem)
 {
     QTemporaryDir dir;
