@@ -91,21 +91,36 @@ void DeleteFrameKeyedRows(const QString &dataSource, FrameKey key)
     });
 }
 
+namespace {
+
+std::vector<QVariantList> RowsOf(const QString &dataSource, FrameKey key, const FrameKeyedTable &table)
+{
+    std::vector<QVariantList> own;
+    CFrameRowSet set(dataSource, table, key);
+    set.m_nOpenType = CRecordset::snapshot;
+    for (set.Open(); !set.IsEOF(); set.MoveNext())
+        own.push_back(set.m_values);
+    set.Close();
+    return own;
+}
+
+} // namespace
+
 FrameKeyedRows ReadFrameKeyedRows(const QString &dataSource, FrameKey key)
 {
     FrameKeyedRows rows;
     ForEachTable(dataSource, [&](const FrameKeyedTable &table) {
-        if (table.bWithMaps)
-            return;
-        std::vector<QVariantList> own;
-        CFrameRowSet set(dataSource, table, key);
-        set.m_nOpenType = CRecordset::snapshot;
-        for (set.Open(); !set.IsEOF(); set.MoveNext())
-            own.push_back(set.m_values);
-        set.Close();
-        rows.emplace_back(table.strName, std::move(own));
+        if (!table.bWithMaps)
+            rows.emplace_back(table.strName, RowsOf(dataSource, key, table));
     });
     return rows;
+}
+
+std::vector<QVariantList> ReadFrameKeyedRows(const QString &dataSource, FrameKey key, const FrameKeyedTable &table)
+{
+    if (!Present(CTableKinds(dataSource), table))
+        return {};
+    return RowsOf(dataSource, key, table);
 }
 
 void WriteFrameKeyedRows(const QString &dataSource, FrameKey key, const FrameKeyedRows &rows)

@@ -42,5 +42,7 @@ void MoveFrameKeyedRows(const QString &dataSource, FrameKey from, FrameKey to);
 void DeleteFrameKeyedRows(const QString &dataSource, FrameKey key);
 // The rows a copy of the frame takes as they are (the tables without maps).
 FrameKeyedRows ReadFrameKeyedRows(const QString &dataSource, FrameKey key);
+// The rows of the frame in one listed table, as ReadFrameKeyedRows gives them; none when the database lacks it.
+std::vector<QVariantList> ReadFrameKeyedRows(const QString &dataSource, FrameKey key, const FrameKeyedTable &table);
 // Writes rows read by ReadFrameKeyedRows under another frame's key.
 void WriteFrameKeyedRows(const QString &dataSource, FrameKey key, const FrameKeyedRows &rows);

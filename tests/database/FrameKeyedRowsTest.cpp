@@ -12,6 +12,8 @@
 #include "database/FrameKeyedTables.h"
 #include "database/FrameStore.h"
 #include "database/Recordset.h"
+#include "database/convert/MergeWorker.h"
+#include "app/TavorlinApp.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -382,5 +384,81 @@ TEST_F(FrameKeyedRowsTest, TheRowsMoveToANewIdentifierAndProtocol)
                         {kEnginePlace, "Multiplexor: 384 | 3 | 8 | 32 | 0"}},
                        {"Multiplexor: 640 | 4 | 8 | 32 | 0"}));
 }
+
+// A merge run without its dialog: every source is taken, the report continues.
+class QuietMergeLink : public IMergeDialogLink {
+public:
+    void MarkRow(int, bool) override {}
+    void SetStatus(const QString &) override {}
+    IImportProgress *Progress() override { return nullptr; }
+    void MergeBegins() override {}
+    void SetWaitCursor(bool) override {}
+    bool RunReport(const CDbMergeEngine &) override { return true; }
+    bool HasWindow() const override { return true; }
+    void CloseWithOk() override {}
+    void CloseWithCancel() override {}
+};
+
+// A merge writes a new database of the frames it takes: each frame's rows of every frame-keyed table come along
+// under it (its pages under maps of the target's own, its place as stored), a row of no frame does not.
+TEST_F(FrameKeyedRowsTest, AMergeCarriesEveryRowOfEachFrameItTakes)
+{
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    Make();
+    CDbMgr::GetInstance()->DeleteRecordsets(kSlot);
+    const QString target = m_dir.filePath(QStringLiteral("merged.db"));
+    QuietMergeLink link;
+    ASSERT_EQ(MergeDatabaseThreadProc({m_path}, target, &link), MergeOutcome::Merged);
+    // The frames in their protocol lists' order, each map renumbered in the order the target writes them; the
+    // frame with its own map has no pages, so its rows under its key (which no decoder reads) stay behind, as the
+    // row of no frame at 1024 does.
+    QStringList expected = {
+        "CommandId: 256 | 1 | 'Engine' | 'ENG' | 1 | 0 | 0 | 100 | 'e' | 0 | 8",
+        "CommandId: 512 | 1 | 'Brake' | 'BRK' | 1 | 0 | 0 | 20 | 'b' | 0 | 6",
+        "CommandId: 768 | 1 | 'Plain' | 'PLN' | 0 | 0 | 0 | 10 | 'p' | 5 | 4",
+        "CommandId: 256 | 2 | 'EngineExt' | 'ENX' | 1 | 0 | 0 | 50 | 'x' | 0 | 7",
+    };
+    for (const QString &r : DumpTables(target))
+        if (r.startsWith(QLatin1String("DataTypes: ")))
+            expected << r; // the template's own list
+    expected << QStringList{
+        "EmbeddedId: 256 | 1 | 1 | 1 | 'one'",
+        "EmbeddedId: 256 | 1 | -2147483647 | 2 | 'high'",
+        "EmbeddedId: 512 | 1 | 3 | 3 | 'three'",
+        "EmbeddedId: 512 | 1 | 5 | 4 | 'five'",
+        "EmbeddedId: 256 | 2 | 7 | 6 | 'ext'",
+        "Multiplexor: 256 | 1 | 8 | 32 | 0",
+        "Multiplexor: 512 | 1 | 12 | 4 | 0",
+        "Multiplexor: 256 | 2 | 23 | 6 | 1",
+        "ParameterMapDetails: 1 | 5 | 0 | 1",
+        "ParameterMapDetails: 2 | 6 | 1 | 2",
+        "ParameterMapDetails: 3 | 2 | 2 | 3",
+        "ParameterMapDetails: 4 | 3 | 3 | 4",
+        "ParameterMapDetails: 5 | 0 | 5 | 5",
+        "ParameterMapDetails: 6 | 4 | 4 | 6",
+        "ParameterMaps: 1 | 'GenPrmID'",
+        "ParameterMaps: 2 | 'GenPrmID'",
+        "ParameterMaps: 3 | 'GenPrmID'",
+        "ParameterMaps: 4 | 'GenPrmID'",
+        "ParameterMaps: 5 | 'GenPrmID'",
+        "ParameterMaps: 6 | 'GenPrmID'",
+        "Parameters: 1 | 'P1' | 'A1' | 8 | 8 | ''",
+        "Parameters: 2 | 'PHigh' | 'AH' | 7 | 8 | ''",
+        "Parameters: 3 | 'P3' | 'A3' | 6 | 8 | ''",
+        "Parameters: 4 | 'P5' | 'A5' | 5 | 8 | ''",
+        "Parameters: 5 | 'PL' | 'AL' | 3 | 8 | ''",
+        "Parameters: 6 | 'PX' | 'AX' | 4 | 8 | ''",
+        "TvlVersion: '1.0' | 'Tavorlin signal database'",
+        "TypeScaled: 1 | 0.5 | 1 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+        "TypeScaled: 2 | 0.25 | 2 | 0 | 0 | 0 | 0 | 1 | 1 | 0",
+        "TypeScaled: 3 | 2 | 3 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+        "TypeScaled: 4 | 4 | 4 | 0 | 0 | 0 | 0 | 1 | 1 | 0",
+        "TypeScaled: 5 | 16 | 6 | 0 | 0 | 0 | 0 | 1 | 1 | 0",
+        "TypeScaled: 6 | 8 | 5 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+        "Units: 1 | 'rpm'",
+    };
+    EXPECT_EQ(DumpTables(target), expected);
+}
+
 
 } // namespace

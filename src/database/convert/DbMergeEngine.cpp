@@ -110,6 +110,7 @@ void CDbMergeEngine::FreeAll()
     m_devicesBeforeSource.clear();
     m_embeddedRows.clear();
     m_muxPlaces.clear();
+    m_carriedRows.clear();
     m_source.Clear();
     std::vector<LeftOutFrame>().swap(m_aLeftOut);
     m_budget.Reset();
@@ -255,6 +256,10 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         m_muxPlaces.clear();
         for (const MuxPlaceRow &r : ReadMuxPlaceRows(kConversionDsn, &rowsLeftOut, &notPlaced))
             m_muxPlaces.insert({uint32_t(r.nMsgId), r.nProtocolId}, r.place);
+        m_carriedRows.clear();
+        for (const SourceFrame &f : frames)
+            if (f.strNumber.isEmpty() && f.strIdText.isEmpty())
+                m_carriedRows.insert({f.lMsgId, f.lProtocolId}, CarriedRows(f));
         for (const QVariantList &r : ReadTable("EmbeddedId")) {
             CStoredRow stored(r, columns[2].second);
             const uint32_t msgId = stored.Id32(0);
@@ -397,6 +402,31 @@ bool CDbMergeEngine::Repeats(const SourceFrame &row, bool blankNames) const
     return (blankNames || !row.strMsgName.trimmed().isEmpty()) && m_frameNames[protocol - 1].contains(row.strMsgName);
 }
 
+FrameKeyedRows CDbMergeEngine::CarriedRows(const SourceFrame &row) const
+{
+    FrameKeyedRows rows;
+    const FrameKey key{row.lMsgId, row.lProtocolId};
+    for (const FrameKeyedTable &table : FrameKeyedTables()) {
+        // The pages are rebuilt under the maps the target gives them.
+        if (table.bWithMaps)
+            continue;
+        if (table.strName != QLatin1String("Multiplexor")) {
+            rows.emplace_back(table.strName, ReadFrameKeyedRows(kConversionDsn, key, table));
+            continue;
+        }
+        // The place as the one reader of places tells it, so that the target holds one row a frame: a frame whose
+        // place cannot be told takes the place of no data. A frame without pages, or with them at the first byte,
+        // needs none.
+        std::vector<QVariantList> own;
+        const auto place = m_muxPlaces.constFind({row.lMsgId, row.lProtocolId});
+        if (row.bEmbeddedIdFlag == 1 && place != m_muxPlaces.cend() && !place->IsFirstByte())
+            own.push_back({qlonglong(row.lMsgId), row.lProtocolId, int(place->nStartBit), int(place->nLength),
+                           int(place->bMotorola)});
+        rows.emplace_back(table.strName, std::move(own));
+    }
+    return rows;
+}
+
 bool CDbMergeEngine::AddFrame(const SourceFrame &row)
 {
     if (Checkpoint())
@@ -425,8 +455,7 @@ bool CDbMergeEngine::AddFrame(const SourceFrame &row)
     node.bDiagFrame = row.bDiagFlag;
     node.lProtocolId = protocol;
     node.bEmbeddedIds = row.bEmbeddedIdFlag;
-    if (row.bEmbeddedIdFlag == 1)
-        node.muxPlace = m_muxPlaces.value({row.lMsgId, protocol});
+    node.carried = m_carriedRows.value({row.lMsgId, protocol});
     node.bRtr = row.bRtrBit;
     node.lDataCount = row.lDataCount;
     node.lRepetitionRate = row.lRepetitionRate;

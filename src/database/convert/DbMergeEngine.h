@@ -155,8 +155,11 @@ private:
         QString strDescription;
     };
     QHash<std::pair<uint32_t, int32_t>, std::vector<EmbeddedRow>> m_embeddedRows;
-    // The source's multiplexor places by (MsgId, ProtocolId): a merged frame keeps where its pages are read.
+    // The source's multiplexor places by (MsgId, ProtocolId), as the one reader of places tells them.
     QHash<std::pair<uint32_t, int32_t>, MuxPlace> m_muxPlaces;
+    // The rows of every frame-keyed table without maps that each source frame takes along, by (MsgId, ProtocolId).
+    QHash<std::pair<uint32_t, int32_t>, FrameKeyedRows> m_carriedRows;
+    FrameKeyedRows CarriedRows(const SourceFrame &row) const;
     // What each protocol list holds, for the duplicate test.
     std::array<QSet<uint32_t>, kProtocolLists> m_frameIds;
     std::array<QSet<QString>, kProtocolLists> m_frameNames;

@@ -331,6 +331,7 @@ struct CDbImporter::Generation {
         Checkpoint();
         if (frame.bEmbeddedIds != 0 && !frame.muxPlace.IsFirstByte())
             PutMuxPlace(frame, skip);
+        PutCarried(frame, skip);
         if (frame.bEmbeddedIds != 0) {
             for (const EmbeddedIdNode &entry : frame.aEmbeddedIds) {
                 Checkpoint();
@@ -369,6 +370,28 @@ struct CDbImporter::Generation {
             if (firstError.isEmpty())
                 firstError = e.m_strError;
             ++lost;
+        }
+    }
+
+    // The rows a merged frame takes from its source into every frame-keyed table, beside its row and in the same
+    // transaction; each row refused counts as a row not written.
+    void PutCarried(const ImportFrameNode &frame, bool skip)
+    {
+        int rows = 0;
+        for (const auto &table : frame.carried)
+            rows += int(table.second.size());
+        if (rows == 0)
+            return;
+        if (skip) {
+            lost += rows;
+            return;
+        }
+        try {
+            WriteFrameKeyedRows(kConversionDsn, {frame.lMsgId, frame.lProtocolId}, frame.carried);
+        } catch (const CDBException &e) {
+            if (firstError.isEmpty())
+                firstError = e.m_strError;
+            lost += rows;
         }
     }
 

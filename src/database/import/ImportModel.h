@@ -4,6 +4,7 @@
 // texts of a signal. Each level owns the next one by value, so a frame list is copied and freed as a whole.
 // Appending to a vector moves its elements: hold an index, not a reference, across an append.
 #include "app/MultiplexorPlace.h"
+#include "database/FrameKeyedTables.h"
 #include "platform/WholeNumber.h"
 
 #include <QString>
@@ -91,6 +92,8 @@ struct ImportFrameNode {
     // Where the embedded identifiers are carried: the first data byte, or the place of a DBC multiplexor (a row
     // of the table Multiplexor).
     MuxPlace muxPlace;
+    // A merged frame's rows of the frame-keyed tables without maps, taken from its source, written beside its row.
+    FrameKeyedRows carried;
     int bRtr = 0;
     int bExtendedId = 0; // carried with the frame, not written
     int32_t lDataCount = 0;
