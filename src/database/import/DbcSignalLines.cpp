@@ -81,6 +81,19 @@ QString DecodedCommentText(QByteArrayView rest, bool utf8)
     return DecodeText(CommentText(rest), utf8);
 }
 
+// A value of a value list: the word before the next blank, or before a double quote that follows it without a
+// blank (in "2\"text\"" the value 2 has the text "text": blanks between a value and its text may be left out).
+QByteArrayView NextValueToken(QByteArrayView text, QByteArrayView *rest)
+{
+    const qsizetype quote = IndexOf(text, '"');
+    const qsizetype blank = IndexOf(text, ' ');
+    if (quote > 0 && (blank < 0 || quote < blank)) {
+        *rest = text.sliced(quote);
+        return text.first(quote);
+    }
+    return NextToken(text, rest);
+}
+
 // The pairs of a value list as the value-table reader walks them: a value token, then a text from the character
 // after it to the next double quote that is not escaped.
 int ValuePairs(QByteArrayView pairs)
@@ -96,7 +109,7 @@ int ValuePairs(QByteArrayView pairs)
     int count = 0;
     QByteArrayView remainder = Trim(pairs);
     while (!remainder.isEmpty()) {
-        const QByteArrayView token = NextToken(remainder, &remainder);
+        const QByteArrayView token = NextValueToken(remainder, &remainder);
         // A value without its text ends the list.
         if (token.isEmpty() || remainder.isEmpty() || remainder[0] != '"')
             break;
@@ -438,7 +451,7 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     // A pair is a value and its text: a value with nothing after it (the statement's end) gives none.
     QByteArrayView remainder = Trim(pairs);
     while (!remainder.isEmpty()) {
-        const QByteArrayView token = NextToken(remainder, &remainder);
+        const QByteArrayView token = NextValueToken(remainder, &remainder);
         if (token.isEmpty() || remainder.isEmpty())
             break;
         if (remainder[0] != '"') {

@@ -231,3 +231,22 @@ INSTANTIATE_TEST_SUITE_P(Lines, DbcLineCases, ::testing::ValuesIn(kLines),
                          });
 
 } // namespace
+
+// A value and its text need no blank between them: each value of the list is read up to its text's opening quote,
+// so a list written without blanks keeps every pair and names the one whose value is no number.
+TEST_F(DbcValueTypesAndRangesTest, AValueListWithoutBlanksBeforeItsTextsKeepsEveryPair)
+{
+    const QByteArray text = QByteArray(kFrames) + "VAL_ 256 A 2\"two\"3 \"three\" x\"ex\" 4\"four\" ;\n";
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes(text, QStringLiteral("values.dbc")), 1);
+    QStringList values;
+    for (const VectorSignalNode *s = dbc.pFrameHead->pSignals; s; s = s->pNext)
+        for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+            values << s->szAcronym.Text() + QLatin1Char(' ') + QString::number(v->lValue) + QLatin1Char('=') + v->strText;
+    EXPECT_EQ(values.join(QStringLiteral(" | ")), QStringLiteral("A 2=two | A 3=three | A 4=four"));
+    EXPECT_EQ(dbc.ParseLeftOut().astrNamed.join(QStringLiteral(" | ")),
+              QStringLiteral("0x100 F.A x (its value is not a whole number)"));
+    const source_counts::Counted source = source_counts::CountDbc(text);
+    EXPECT_EQ(source.values, 4);
+    EXPECT_EQ(source_counts::DbcKept(dbc).values + source_counts::DbcNamed(dbc).values, source.values);
+}
