@@ -147,13 +147,15 @@ TEST_F(DiagConfigTest, ATargetThatIsNoFileIsRefusedAndTheNamesStay)
     EXPECT_TRUE(QFileInfo(TempPath(QStringLiteral("folder.cfg"))).isDir());
 }
 
-// Cancel in either dialog leaves no diagnostic configuration named, and nothing is written or read.
-TEST_F(DiagConfigTest, CancelClearsThePathAndWritesNothing)
+// Cancel in the save dialog keeps the file the setup came from named (a later save offers it again); Cancel in the
+// load dialog leaves no diagnostic configuration named. Nothing is written or read.
+TEST_F(DiagConfigTest, CancelWritesNothingAndOnlyTheLoadsCancelClearsThePath)
 {
     TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
     TheApp().m_bDiagConfigChanged = 1;
     TheApp().OnSaveDiagnosticConfiguration();
-    EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, QStringLiteral("/old.cfg"));
+    EXPECT_EQ(chooser.Requests().last().strFileName, QStringLiteral("/old.cfg"));
     EXPECT_EQ(TheApp().m_bDiagConfigChanged, 1u);
     EXPECT_TRUE(written.isEmpty());
     QStringList loaded;

@@ -5269,6 +5269,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CDbImporter</name>
         <message>
+            <source>none</source>
+            <translation>keine</translation>
+        </message>
+        <message>
+            <source>An earlier import of %1 ended part way: its subnet databases (%2) are of that import, the others beside them (%3) of an import before it. This import writes its subnets anew.</source>
+            <translation>Ein früherer Import von %1 wurde mittendrin beendet: seine Teilnetz-Datenbanken (%2) stammen aus diesem Import, die anderen daneben (%3) aus einem Import davor. Dieser Import schreibt seine Teilnetze neu.</translation>
+        </message>
+        <message>
             <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
             <translation>Datenbankkonvertierung fehlgeschlagen. Bitte Tavorlin neu starten</translation>
         </message>

@@ -5293,6 +5293,14 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CDbImporter</name>
         <message>
+            <source>none</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>An earlier import of %1 ended part way: its subnet databases (%2) are of that import, the others beside them (%3) of an import before it. This import writes its subnets anew.</source>
+            <translation>%1 の以前のインポートは途中で終了しました: そのサブネットデータベース (%2) はそのインポートのもので、隣にあるその他 (%3) はそれ以前のインポートのものです。このインポートはサブネットを新たに書き込みます。</translation>
+        </message>
+        <message>
             <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
             <translation>データベースの変換に失敗しました。Tavorlin を再起動してください</translation>
         </message>
