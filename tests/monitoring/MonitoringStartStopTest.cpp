@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QThread>
 #include <QToolBar>
 
 #include <algorithm>
@@ -1200,11 +1201,31 @@ TEST_F(StartStopTest, SaveConfigurationByAltFReturnAnswersRightAfterTheFirstStop
 
 namespace {
 
+// Time that moves one millisecond per pass of a wait once the program is logged in; before that, each pass sleeps
+// for real and the time stands still, so the connection and the login take what time the simulator needs on a
+// loaded machine and are never cut short by passes.
+class PassesOnceLoggedIn : public platform::Clock {
+public:
+    explicit PassesOnceLoggedIn(const CVXKorvane *device) : m_device(device) {}
+    uint32_t tickMs() override { return m_now; }
+    void sleepMs(uint32_t ms) override
+    {
+        if (m_device->m_bLoggedIn == 1)
+            m_now += ms;
+        else
+            QThread::msleep(ms);
+    }
+
+private:
+    const CVXKorvane *m_device;
+    uint32_t m_now = 1000;
+};
+
 // Monitoring Start against a device that never answers the configuration request (a wait of up to 2,000 s): the
 // user closes the main window by its title bar meanwhile. The start ends at once with its connection failure told
 // once, the program is offline, and then the close is answered (with nothing unsaved: the close timer), once, and
-// not inside the start. The clock moves one millisecond per pass of a wait, so a wait that the close did not end
-// would run out its whole time.
+// not inside the start. Once logged in, the clock moves one millisecond per pass of a wait, so a wait that the close
+// did not end would run out its whole time.
 TEST_F(StartStopTest, AUserCloseDuringTheStartsConfigurationWaitIsAnsweredAtOnce)
 {
     CMainFrame frame;
@@ -1217,7 +1238,7 @@ TEST_F(StartStopTest, AUserCloseDuringTheStartsConfigurationWaitIsAnsweredAtOnce
     f.kind = ksim::FaultKind::NoResponse;
     f.code = kor::CMD_CONFIGURATION;
     sim->inject(f);
-    platform::FakeClock passes(1000);
+    PassesOnceLoggedIn passes(dev.get());
     platform::Clock::Install(&passes);
     // Once logged in, the program waits for the configuration: the user closes the window then.
     bool queued = false;
