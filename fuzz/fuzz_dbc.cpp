@@ -66,15 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (dbc.pFrameTail != prev)
         std::abort();
-    // The count from the format's grammar still disagrees with the import on some malformed files (a statement
-    // after a text left open, value lists run together): the tests hold it over every real and crafted file, and
-    // the long search holds it here when TAVORLIN_FUZZ_DBC_COUNT is set, until each of those inputs is named.
-    static const bool holdCount = std::getenv("TAVORLIN_FUZZ_DBC_COUNT") != nullptr;
     const source_counts::Counted counted = source_counts::CountDbc(bytes);
     const source_counts::Counted kept = source_counts::DbcKept(dbc);
     const source_counts::Counted named = source_counts::DbcNamed(dbc);
-    if (holdCount && (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||
-                      kept.values + named.values != counted.values)) {
+    if (kept.frames + named.frames != counted.frames || kept.sigs + named.sigs != counted.sigs ||
+        kept.values + named.values != counted.values) {
         std::fprintf(stderr, "frames %d+%d/%d signals %d+%d/%d values %d+%d/%d (kept+named/counted)\n", kept.frames,
                      named.frames, counted.frames, kept.sigs, named.sigs, counted.sigs, kept.values, named.values,
                      counted.values);

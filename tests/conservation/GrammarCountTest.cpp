@@ -55,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         CountCase{"CommentClosedWithoutItsSemicolon",
                   "CM_ BO_ 6 \"first\nlast\" SG_ N : 0|1@1+ (1,0) [0|0] \"\" Y\nBO_ 6 G: 8 X\n", 1, 0, 0, 0, 0},
+        // Every attribute statement's texts run on: a definition's, a default's, a relation's, a signal type's.
+        CountCase{"AttributeTextsOverLines",
+                  "BA_DEF_DEF_ \"a\nBO_ 1 A: 8 X\n\";\nBA_DEF_REL_ \"b\nBO_ 2 B: 8 X\n\";\nBA_SGTYPE_ \"c\n"
+                  "BO_ 3 C: 8 X\n\";\nBA_DEF_DEF_REL_ \"d\nBO_ 4 D: 8 X\n\";\nBO_ 5 E: 8 X\n",
+                  1, 0, 0, 0, 0},
+        // A word that only begins with a keyword is no comment or attribute: its text ends at its line.
+        CountCase{"WordsThatOnlyBeginWithAKeyword",
+                  "CM_X \"a\nBO_ 1 A: 8 X\nBA_X\"b\nBO_ 2 B: 8 X\n", 2, 0, 0, 0, 0},
+        // After the first text closes, the statement's later texts are texts too: a ';' inside them ends
+        // nothing, and they run on as well.
+        CountCase{"LaterTextsOfAStatementOverLines",
+                  "BA_ \"a\nb\" \"c;\nBO_ 1 A: 8 X\nd\";\nBO_ 2 B: 8 X\n", 1, 0, 0, 0, 0},
+        // A text that no later line closes ends at its own line, and the lines after it are read.
+        CountCase{"TextNoLineCloses", "BA_ \"a\nb\" \"c\nBO_ 1 A: 8 X\n SG_ Q : 0|1@1+ (1,0) [0|0] \"\" Y\n", 1, 1,
+                  0, 0, 0},
+        // What follows the ';' that ends such a statement is no line's start: a ';' there turns nothing off.
+        CountCase{"SemicolonAfterATextOverLinesTurnsNothingOff",
+                  "CM_ \"a\nb\";;BO_ 1 A: 8 X\n;BO_ 2 B: 8 X\n", 1, 0, 0, 0, 0},
         CountCase{"UnitQuoteEndsAtItsLine",
                   "BO_ 8 H: 8 X\n SG_ P : 0|1@1+ (1,0) [0|0] \"open Y\n SG_ R : 1|1@1+ (1,0) [0|0] \"\" Y\n", 1, 2, 0, 0,
                   0},

@@ -136,6 +136,17 @@ inline int ValuePairs(std::string_view s)
     }
 }
 
+// The DBC statements whose texts may run over lines: a comment and the attribute statements (a definition, a
+// default, a value, each also of a relation or a signal type).
+inline bool TextsRunOn(std::string_view keyword)
+{
+    for (const std::string_view k : {"CM_", "BA_", "BA_DEF_", "BA_DEF_DEF_", "BA_REL_", "BA_DEF_REL_", "BA_DEF_DEF_REL_",
+                                     "BA_SGTYPE_", "BA_DEF_SGTYPE_"})
+        if (keyword == k)
+            return true;
+    return false;
+}
+
 } // namespace detail
 
 // A DBC file. Its statements begin a line, or follow a ';' outside double quotes; a line whose first character
@@ -143,7 +154,8 @@ inline int ValuePairs(std::string_view s)
 // "BO_" with a word after it is a frame; "SG_" with a word after it a signal; "VAL_" followed by a number (a
 // frame's identifier: an environment variable's list names no frame) and a name holds one value text per value
 // and quoted text after them. A quoted text ends at its line's end, except in a comment ("CM_") or an attribute
-// ("BA_"), where it runs on to its closing quote (if one comes).
+// statement ("BA_", "BA_DEF_", "BA_DEF_DEF_" and their forms for relations and signal types), where it runs on to
+// its closing quote (if one comes), and so does every later text of that statement up to its ';' outside them.
 inline Counts Dbc(std::string_view text)
 {
     using namespace detail;
@@ -170,6 +182,7 @@ inline Counts Dbc(std::string_view text)
         }
     };
     size_t pos = 0;
+    bool lineStart = true; // pos begins a line (and not the rest of one after a statement's ';')
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
@@ -177,7 +190,9 @@ inline Counts Dbc(std::string_view text)
         const std::string_view line = text.substr(pos, end - pos);
         size_t next = end + 1;
         const std::string_view lead = Strip(line);
-        if (!lead.empty() && lead.front() == ';') {
+        const bool turnedOff = lineStart && !lead.empty() && lead.front() == ';';
+        lineStart = true;
+        if (turnedOff) {
             pos = next;
             continue;
         }
@@ -201,24 +216,44 @@ inline Counts Dbc(std::string_view text)
                 continue;
             }
             const std::vector<std::string_view> w = Words(line.substr(begin, i - begin));
-            const bool runsOn = !w.empty() && (w[0] == "CM_" || w[0] == "BA_");
-            const size_t far = runsOn ? CloseQuote(text, pos + i) : std::string_view::npos;
-            if (far == std::string_view::npos) {
+            if (w.empty() || !TextsRunOn(w[0])) {
                 // Closed by the line's end.
                 statement(line.substr(begin));
                 break;
             }
-            // The text runs over lines: the statement goes on after its closing quote, on that quote's line.
-            const size_t farEnd = text.find('\n', far);
-            const size_t stop = farEnd == std::string_view::npos ? text.size() : farEnd;
-            const std::string_view rest = text.substr(far + 1, stop - far - 1);
-            const size_t semi = rest.find(';');
-            if (semi == std::string_view::npos) {
-                next = stop + 1;
-                break;
+            // The text runs over lines: every text of the statement does, and its ';' outside them ends it. A
+            // line that ends outside a text ends it too; where a text never closes, the first one is closed by
+            // its own line's end after all.
+            bool quoted = true;
+            bool ended = false;
+            for (size_t p = end + 1; p < text.size() && !ended;) {
+                size_t stop = text.find('\n', p);
+                if (stop == std::string_view::npos)
+                    stop = text.size();
+                for (size_t j = p; j < stop; ++j) {
+                    if (quoted) {
+                        if (text[j] == '\\' && j + 1 < stop)
+                            ++j;
+                        else if (text[j] == '"')
+                            quoted = false;
+                    } else if (text[j] == '"') {
+                        quoted = true;
+                    } else if (text[j] == ';') {
+                        // What follows the ';' is a statement of its own, on no line's start.
+                        next = j + 1;
+                        lineStart = false;
+                        ended = true;
+                        break;
+                    }
+                }
+                if (!ended && !quoted) {
+                    next = stop + 1;
+                    ended = true;
+                }
+                p = stop + 1;
             }
-            // What follows the ';' on the closing line is a line of its own.
-            next = far + 1 + semi + 1;
+            if (!ended)
+                statement(line.substr(begin));
             break;
         }
         pos = next;

@@ -75,6 +75,25 @@ bool StatementReader::NextLine(QByteArrayView *line)
     return true;
 }
 
+namespace {
+
+// A comment and the attribute statements (a definition, a default, a value, each also of a relation or a signal
+// type) may hold texts over several lines; the keyword is the statement's first word, up to white space or a quote.
+bool TextsRunOn(QByteArrayView statement)
+{
+    qsizetype end = 0;
+    while (end < statement.size() && !IsSpace(statement[end]) && statement[end] != '"')
+        ++end;
+    const QByteArrayView keyword = statement.first(end);
+    for (const char *k : {"CM_", "BA_", "BA_DEF_", "BA_DEF_DEF_", "BA_REL_", "BA_DEF_REL_", "BA_DEF_DEF_REL_",
+                          "BA_SGTYPE_", "BA_DEF_SGTYPE_"})
+        if (keyword == QByteArrayView(k))
+            return true;
+    return false;
+}
+
+} // namespace
+
 qsizetype StatementReader::ScanQuotes(QByteArrayView text, qsizetype from, bool *inQuote)
 {
     // Jumps from one double quote to the next (and outside quotes to a ';' before it) with the library's byte
@@ -191,7 +210,7 @@ bool StatementReader::NextSplit(Statement *statement)
         statement->text = segment;
         if (!inQuote)
             return true;
-        if (!StartsWith(segment, "CM_") && !StartsWith(segment, "BA_")) {
+        if (!TextsRunOn(segment)) {
             statement->unbalancedQuote = true;
             return true;
         }

@@ -119,6 +119,18 @@ TEST_F(DbcStatementTest, StrayDoubleQuoteEndsAtTheLineEndAndIsNamed)
          {"5: Double CM_ \"never closed"}},
         {"an attribute no line closes", "", "BA_ \"X\" BO_ 100 \"v;\nBO_ 300 H: 8 X\n", {"F", "G", "H"},
          {"5: Double BA_ \"X\" BO_ 100 \"v;"}},
+        // Every attribute statement's texts run on, the default's and the relation's too; a word that only
+        // begins with a comment's or an attribute's keyword is no such statement, and its text ends at its line.
+        {"an attribute default closed further down", "", "BA_DEF_DEF_ \"open\nBO_ 300 H: 8 X\nend\";\n", {"F", "G"},
+         {}},
+        {"a relation's attribute closed further down", "", "BA_REL_ \"open\nBO_ 300 H: 8 X\nend\";\n", {"F", "G"},
+         {}},
+        {"a word that begins with the comment keyword", "", "CM_X \"open\nBO_ 300 H: 8 X\nend\";\n", {"F", "G", "H"},
+         {"5: Double CM_X \"open", "7: Double end\";"}},
+        {"a word that begins with the attribute keyword", "", "BA_X\"open\nBO_ 300 H: 8 X\nend\";\n", {"F", "G", "H"},
+         {"5: Double BA_X\"open", "7: Double end\";"}},
+        // After a text over lines, the statement's later texts hold their ';' and run on as well.
+        {"an attribute's later text over lines", "", "BA_ \"a\nb\" \"c;\nBO_ 300 H: 8 X\nd\";\n", {"F", "G"}, {}},
     };
     for (const Case &c : cases) {
         ASSERT_EQ(Parse(c.before + frames + c.after), 1) << c.what;
