@@ -500,6 +500,25 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
     EXPECT_EQ(g_astrSelParamIds.last(), QStringLiteral("10"));
 }
 
+TEST_F(SignalDatabaseDialogTest, TheSameSignalOfAnotherChannelIsAddedAsItsOwn)
+{
+    // Channels 3 and 6 hold the same database: one signal on both is two signals.
+    Channels(0x24, 0x24);
+    Card(6, "VX-CAN-82527");
+    Open();
+    ChooseChannel("CH#C");
+    ASSERT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
+    Move({1});
+    ChooseChannel("CH#F");
+    ASSERT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
+    Move({1});
+    Move({1});
+    EXPECT_EQ(Items(dlg->m_pDisplayed), (QStringList{"Speed<>Std", "Speed<>Std"}));
+    EXPECT_EQ(g_astrSelChannelsCopy, (QStringList{"3", "6"}));
+    EXPECT_EQ(g_astrSelParamIds, (QStringList{"10", "10"}));
+    EXPECT_TRUE(InStep(*dlg));
+}
+
 TEST_F(SignalDatabaseDialogTest, ChannelProtocolAndEmbeddedIdChoices)
 {
     Open();
