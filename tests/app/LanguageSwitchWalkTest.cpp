@@ -10,10 +10,15 @@
 #include "device/ui/SerialConfigDlg.h"
 #include "shell/GlobalOptions.h"
 #include "shell/MainFrame.h"
+#include "transmit/TftRows.h"
+#include "transmit/ui/ConfigAssociateFrame.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +112,81 @@ TEST(LanguageSwitchOfToolTips, AnOpenWindowsToolTipsFollowTheLanguage)
         EXPECT_EQ(asItIs->toolTip(), QStringLiteral("CH#A 0x7DF"));
     }
     testing_support::Messages().Clear();
+}
+
+// The transmit table's headings and its rows' types: a title whose translation another title shares comes back as
+// itself (another window showing "Frame Id" in between), and each type cell shows its word in the language
+// running while the row keeps the English word it is saved and compared as.
+QStringList Titles(const CTransmitView &view)
+{
+    QStringList out;
+    const QAbstractItemModel *model = view.List()->model();
+    for (int c = 0; c < model->columnCount(); ++c)
+        out << model->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+QStringList TypeCells(const CTransmitView &view, int role)
+{
+    QStringList out;
+    const QTableView *list = view.List();
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex cell = list->model()->index(r, tft::kColType);
+        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(list->itemDelegateForIndex(cell));
+        const QVariant value = cell.data(Qt::DisplayRole);
+        out << (role == Qt::EditRole ? value.toString()
+                : delegate != nullptr ? delegate->displayText(value, list->locale())
+                                      : QStringLiteral("<no delegate>"));
+    }
+    return out;
+}
+
+TEST(LanguageSwitchOfTheTransmitTable, TitlesAndTypeCellsFollowEverySwitch)
+{
+    CMainFrame frame;
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows(2);
+    const char *const types[] = {"One Shot", "Periodic"};
+    for (int r = 0; r < 2; ++r) {
+        rows[r][tft::kColLineNo] = QString::number(r + 1);
+        rows[r][tft::kColFrameId] = QString::number(0x120 + r, 16);
+        rows[r][tft::kColProtocol] = QStringLiteral("CAN - STD");
+        rows[r][tft::kColData] = QStringLiteral("0%1").arg(r + 3);
+        rows[r][tft::kColType] = QString::fromLatin1(types[r]);
+        rows[r][tft::kColInterval] = QString::number(100 * (r + 1));
+    }
+    view.SetViewRows(rows);
+    view.RebuildRowList();
+    view.show();
+    const QStringList english = Titles(view);
+    ASSERT_EQ(english.value(tft::kColFrameId), QStringLiteral("Frame ID"));
+    ASSERT_EQ(TypeCells(view, Qt::DisplayRole), (QStringList{"One Shot", "Periodic"}));
+    const struct {
+        const char *name;
+        void (CMainFrame::*switchTo)();
+        const char *frameId;
+        const char *oneShot;
+        const char *periodic;
+    } languages[] = {{"German", &CMainFrame::OnLanguageGerman, "Frame-ID", "Einmalig", "Periodisch"},
+                     {"Japanese", &CMainFrame::OnLanguageJapanese, "フレーム ID", "ワンショット", "周期"},
+                     {"English", &CMainFrame::OnLanguageEnglish, "Frame ID", "One Shot", "Periodic"}};
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.name);
+        (frame.*language.switchTo)();
+        {
+            // Another window shows its "Frame Id" in the language now running.
+            CConfigAssociateFrame other;
+            other.show();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(Titles(view).value(tft::kColFrameId), QString::fromUtf8(language.frameId));
+        EXPECT_EQ(TypeCells(view, Qt::DisplayRole),
+                  (QStringList{QString::fromUtf8(language.oneShot), QString::fromUtf8(language.periodic)}));
+        EXPECT_EQ(TypeCells(view, Qt::EditRole), (QStringList{"One Shot", "Periodic"}));
+        testing_support::Messages().Clear();
+    }
+    EXPECT_EQ(Titles(view), english);
+    view.hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitchWalk, ::testing::Range(0, int(std::size(kWindows))),

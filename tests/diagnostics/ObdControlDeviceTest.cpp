@@ -10,6 +10,7 @@
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 
+#include "ScopedLanguage.h"
 #include "TestMain.h"
 
 #include <gtest/gtest.h>
@@ -175,16 +176,30 @@ TEST_F(ObdControlDevice, ARequestWithoutAnIdentifierIsRefusedAndNothingGoesOut)
     const struct {
         CObdDiagService *service;
         uint8_t mode;
+        const char *qmFile;
         const char *message;
     } cases[] = {
-        {g->m_pISODiagSID9, 0x09, "No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration."},
-        {g->m_pISODiagSID1, 0x01, "No PID is selected. Select PIDs in Setup Diagnostic Configuration."},
-        {g->m_pISODiagSID6, 0x06, "No OBDMID or Test ID is selected. Select them in Setup Diagnostic Configuration."},
+        {g->m_pISODiagSID9, 0x09, nullptr,
+         "No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration."},
+        {g->m_pISODiagSID1, 0x01, nullptr, "No PID is selected. Select PIDs in Setup Diagnostic Configuration."},
+        {g->m_pISODiagSID6, 0x06, nullptr,
+         "No OBDMID or Test ID is selected. Select them in Setup Diagnostic Configuration."},
+        {g->m_pISODiagSID9, 0x09, ":/translations/tavorlin_de.qm",
+         "Kein InfoType ausgewählt. Wählen Sie InfoTypes unter Diagnosekonfiguration einrichten aus."},
+        {g->m_pISODiagSID1, 0x01, ":/translations/tavorlin_de.qm",
+         "Keine PID ausgewählt. Wählen Sie PIDs unter Diagnosekonfiguration einrichten aus."},
+        {g->m_pISODiagSID6, 0x06, ":/translations/tavorlin_de.qm",
+         "Keine OBDMID oder Test-ID ausgewählt. Wählen Sie sie unter Diagnosekonfiguration einrichten aus."},
+        {g->m_pISODiagSID9, 0x09, ":/translations/tavorlin_ja.qm",
+         "InfoTypeが選択されていません。診断構成のセットアップでInfoTypeを選択してください。"},
     };
     for (const auto &c : cases) {
+        const testing_support::ScopedLanguage language(c.qmFile);
+        ASSERT_TRUE(language.Loaded()) << c.qmFile;
         for (bool j1850 : {false, true}) {
             for (uint8_t step : {uint8_t(0), uint8_t(1)}) {
-                SCOPED_TRACE(testing::Message() << int(c.mode) << " j1850 " << j1850 << " step " << int(step));
+                SCOPED_TRACE(testing::Message() << int(c.mode) << " " << (c.qmFile ? c.qmFile : "English")
+                                                << " j1850 " << j1850 << " step " << int(step));
                 UseChannel(j1850 ? 8 : 1, QString::fromLatin1(j1850 ? "J1850 - 3H (VPWM)" : "CAN - STD"));
                 c.service->m_bTesterPresent = 0;
                 c.service->m_FunctionalRequest.Reset(d->m_nDiagChannel, j1850 ? 0x686AF1 : 0x7DF, 1);
@@ -192,7 +207,7 @@ TEST_F(ObdControlDevice, ARequestWithoutAnIdentifierIsRefusedAndNothingGoesOut)
                 testing_support::Messages().Clear();
                 sim->clearReceived();
                 EXPECT_EQ(Send(c.service, false, step, {c.mode}, 0), nullptr);
-                EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QString::fromLatin1(c.message)});
+                EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QString::fromUtf8(c.message)});
                 EXPECT_TRUE(PlainData().empty() && UsdtData().empty());
                 // With one identifier the request goes out.
                 testing_support::Messages().Clear();

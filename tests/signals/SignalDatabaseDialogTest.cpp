@@ -28,7 +28,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 #include <QFocusEvent>
 
 #include <gtest/gtest.h>
@@ -302,26 +305,32 @@ TEST_F(SignalDatabaseDialogTest, StoredSignalsComeBackInTheViewsRowOrderAndManua
     StoredRecord(3, QStringLiteral("Rpm_n"), QStringLiteral("RPM"), QStringLiteral("Std"), 11, 2);
     StoredRecord(1, QStringLiteral("Enable_n"), QStringLiteral("Enable"), QStringLiteral("ExampleMessage_1F0"), 5, 1);
     StoredRecord(3, QStringLiteral("Speed_n"), QStringLiteral("Speed"), QStringLiteral("Std"), 10, 0);
+    QStringList fillers;
+    for (int i = 0; i < 35; ++i) {
+        StoredRecord(4, QStringLiteral("F%1_n").arg(i), QStringLiteral("F%1").arg(i), QStringLiteral("Std"),
+                     uint32_t(2000 + i), 3 + i);
+        fillers << QStringLiteral("F%1<>Std").arg(i);
+    }
     for (int i = 0; i < 10; ++i) {
         ManualSignalRecord m;
         m.nRowNo = 3 + i;
         AppendManualSignal(i % 2, m);
     }
     Open();
-    EXPECT_EQ(Items(dlg->m_pDisplayed), (QStringList{"Speed<>Std", "Enable<>ExampleMessage_1F0", "RPM<>Std"}));
-    EXPECT_EQ(dlg->m_astrDisplayedNames, (QStringList{"Speed_n", "Enable_n", "Rpm_n"}));
-    EXPECT_EQ(g_astrSelParamIds, (QStringList{"10", "5", "11"}));
-    EXPECT_EQ(g_astrSelChannelsCopy, (QStringList{"3", "1", "3"}));
-    EXPECT_EQ(g_astrSelProtocols, (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(Items(dlg->m_pDisplayed),
+              (QStringList{"Speed<>Std", "Enable<>ExampleMessage_1F0", "RPM<>Std"} + fillers));
+    EXPECT_EQ(dlg->m_astrDisplayedNames.mid(0, 3), (QStringList{"Speed_n", "Enable_n", "Rpm_n"}));
+    EXPECT_EQ(g_astrSelParamIds.mid(0, 4), (QStringList{"10", "5", "11", "2000"}));
+    EXPECT_EQ(g_astrSelChannelsCopy.mid(0, 4), (QStringList{"3", "1", "3", "4"}));
+    EXPECT_EQ(g_astrSelProtocols.mid(0, 3), (QStringList{"1", "1", "1"}));
+    ASSERT_EQ(g_astrSelParamIds.size(), 38);
     EXPECT_EQ(g_astrSelSignalNames[1], QStringLiteral("Enable_n"));
     ASSERT_EQ(SelWorkCount(2), 2);
     EXPECT_EQ(g_apSelWorkHead[2]->strDispFormat, QStringLiteral("2"));
     EXPECT_EQ(g_apSelWorkHead[2]->strFractDisplay, QStringLiteral("3"));
     EXPECT_EQ(TheApp().m_nManualSignalCount, 10);
-    // The limit is 40: 37 more fit, the 38th does not.
-    for (int i = 0; i < 12; ++i)
-        Move({0, 1, 2});
-    Move({0});
+    // The limit is 40: two more fit, a third does not.
+    Move({0, 2});
     EXPECT_EQ(dlg->m_pDisplayed->count(), 40);
     Messages().Clear();
     Move({0});
@@ -397,16 +406,35 @@ TEST_F(SignalDatabaseDialogTest, TheFramePositionSurvivesIdToNameButNotAFrameTyp
 
 TEST_F(SignalDatabaseDialogTest, MovingRespectsTheLimitAndRemovingKeepsTheArraysInStep)
 {
+    // 45 shown signals of channel 4, each its own.
+    for (int i = 0; i < 45; ++i)
+        StoredRecord(4, QStringLiteral("F%1_n").arg(i), QStringLiteral("F%1").arg(i), QStringLiteral("Std"),
+                     uint32_t(2000 + i), i);
     Open();
+    ASSERT_EQ(dlg->m_pDisplayed->count(), 45);
     ASSERT_EQ(dlg->m_pSignalList->count(), 3);
-    for (int i = 0; i < 16; ++i)
-        Move({0, 1, 2});
+    Move({0, 1, 2});
     ASSERT_EQ(dlg->m_pDisplayed->count(), 48);
     Messages().Clear();
+    ChooseChannel("CH#C");
+    ASSERT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
+    Move({0, 1});
+    EXPECT_EQ(dlg->m_pDisplayed->count(), 50);
+    EXPECT_EQ(Messages().Count(), 0);
+    ChooseChannel("CH#A");
     Move({0, 1, 2});
     EXPECT_EQ(Messages().Count(), 1);
-    EXPECT_EQ(dlg->m_pDisplayed->count(), 48);
-    Move({1, 2});
+    Messages().Clear();
+    ChooseChannel("CH#C");
+    dlg->m_pDisplayed->clearSelection();
+    dlg->m_pDisplayed->item(49)->setSelected(true);
+    dlg->OnDeselect();
+    ChooseChannel("CH#A");
+    Move({0, 1, 2});
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(dlg->m_pDisplayed->count(), 49);
+    ChooseChannel("CH#C");
+    Move({1});
     EXPECT_EQ(dlg->m_pDisplayed->count(), 50);
     Messages().Clear();
     Move({});
@@ -419,10 +447,14 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
 {
     Channels(0x05, 0x05);
     Open();
-    // motohawk: the same signal twice gives two rows, two working records and two entries each.
+    // motohawk: a signal moved again is shown once, with one working record and one entry each.
     Move({1});
     Move({1});
-    EXPECT_EQ(Items(dlg->m_pDisplayed), (QStringList{"Enable<>ExampleMessage_1F0", "Enable<>ExampleMessage_1F0"}));
+    EXPECT_EQ(Items(dlg->m_pDisplayed), (QStringList{"Enable<>ExampleMessage_1F0"}));
+    EXPECT_EQ(SelWorkCount(0), 1);
+    EXPECT_TRUE(InStep(*dlg));
+    Move({0, 1});
+    ASSERT_EQ(dlg->m_pDisplayed->count(), 2);
     EXPECT_EQ(SelWorkCount(0), 2);
     const SelWorkRecord *w = g_apSelWorkHead[0];
     EXPECT_EQ(w->nFrameId, 496u);
@@ -433,6 +465,7 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
     EXPECT_TRUE(w->strDispFormat.isEmpty());
     EXPECT_EQ(g_astrSelParamIds[0], QString::number(w->nParamId));
     EXPECT_EQ(dlg->m_astrDisplayedNames[0], w->strSignalName);
+    EXPECT_NE(g_astrSelParamIds[1], g_astrSelParamIds[0]);
     // Three more from channel 3, then rows 1 and 3 of the five go.
     ChooseChannel("CH#C");
     Move({0, 1});
@@ -465,6 +498,25 @@ TEST_F(SignalDatabaseDialogTest, MovedSignalsAreLookedUpAndRemovedRowsTakeTheirE
     EXPECT_EQ(byName->strAcronym, QStringLiteral("Speed"));
     EXPECT_EQ(byName->nDataTypeId, 3u);
     EXPECT_EQ(g_astrSelParamIds.last(), QStringLiteral("10"));
+}
+
+TEST_F(SignalDatabaseDialogTest, TheSameSignalOfAnotherChannelIsAddedAsItsOwn)
+{
+    // Channels 3 and 6 hold the same database: one signal on both is two signals.
+    Channels(0x24, 0x24);
+    Card(6, "VX-CAN-82527");
+    Open();
+    ChooseChannel("CH#C");
+    ASSERT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
+    Move({1});
+    ChooseChannel("CH#F");
+    ASSERT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
+    Move({1});
+    Move({1});
+    EXPECT_EQ(Items(dlg->m_pDisplayed), (QStringList{"Speed<>Std", "Speed<>Std"}));
+    EXPECT_EQ(g_astrSelChannelsCopy, (QStringList{"3", "6"}));
+    EXPECT_EQ(g_astrSelParamIds, (QStringList{"10", "10"}));
+    EXPECT_TRUE(InStep(*dlg));
 }
 
 TEST_F(SignalDatabaseDialogTest, ChannelProtocolAndEmbeddedIdChoices)
@@ -528,6 +580,7 @@ TEST_F(SignalDatabaseDialogTest, VirtualDevicesListTheirSignalsWithTheirOwnFrame
     EXPECT_EQ(dlg->m_astrVdParamIds, (QStringList{"10", "18", "14"}));
     Move({1});
     Move({2});
+    Move({1, 2}); // both shown already
     EXPECT_EQ(Items(dlg->m_pDisplayed), (QStringList{"Ten<>Mux", "Torque<>EEC1"}));
     EXPECT_EQ(g_astrSelProtocols, (QStringList{"1", "6"}));
     const SelWorkRecord *ten = g_apSelWorkHead[2];
@@ -675,6 +728,49 @@ TEST_F(SignalDatabaseDialogTest, SelectSignalThroughTheDialogOnARealDatabase)
     EXPECT_EQ(view->RowCount(), 2);
     EXPECT_EQ(DbSignalCount(0), 2);
     EXPECT_EQ(g_apSelWorkHead[0], nullptr);
+}
+
+// The user of the program's own dialog: a click on a Signal List row, ">>" clicked three times, the row
+// double-clicked, the row with its neighbour moved once more, then OK.
+TEST_F(SignalDatabaseDialogTest, ASignalMovedAgainAndAgainIsShownOnceAndGivesOneRow)
+{
+    SetSignalMonitorDialogs(nullptr);
+    QStringList shownBeforeOk;
+    bool seen = false;
+    QTimer::singleShot(0, view.get(), [&] {
+        auto *d = qobject_cast<CSignalDatabase *>(QApplication::activeModalWidget());
+        if (d == nullptr)
+            return;
+        seen = true;
+        QListWidget *list = d->m_pSignalList;
+        const QPoint enable = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, enable);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(d->m_pSelectBtn, Qt::LeftButton);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, enable);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(2)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, enable);
+        QTest::mouseClick(d->m_pSelectBtn, Qt::LeftButton);
+        shownBeforeOk = Items(d->m_pDisplayed);
+        QTest::mouseClick(d->m_pOkBtn, Qt::LeftButton);
+    });
+    view->OnSelectSignal();
+    ASSERT_TRUE(seen);
+    const QString enable = QStringLiteral("Enable<>ExampleMessage_1F0");
+    ASSERT_EQ(shownBeforeOk.size(), 2);
+    EXPECT_EQ(shownBeforeOk[0], enable);
+    EXPECT_NE(shownBeforeOk[1], enable);
+    ASSERT_EQ(view->RowCount(), 2);
+    QStringList signalCells;
+    for (int r = 0; r < view->RowCount(); ++r)
+        signalCells << view->Cell(r, CSignalView::Signal);
+    ASSERT_NE(g_apDbSignalHead[0], nullptr);
+    ASSERT_NE(g_apDbSignalHead[0]->pNext, nullptr);
+    EXPECT_EQ(signalCells, (QStringList{g_apDbSignalHead[0]->strFrameSignalAcronym,
+                                        g_apDbSignalHead[0]->pNext->strFrameSignalAcronym}));
+    EXPECT_EQ(g_apDbSignalHead[0]->strSignalAcronym, QStringLiteral("Enable"));
+    EXPECT_EQ(DbSignalCount(0), 2);
 }
 
 } // namespace

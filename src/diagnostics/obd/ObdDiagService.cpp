@@ -11,6 +11,8 @@
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -207,7 +209,8 @@ uint32_t CObdDiagService::SendRequest()
     bool j1850 = false;
     const std::vector<uint8_t> &source = m_nRequestKind == 1 ? m_abPidReq : m_abSupReq;
     if (m_info.noIdentifierText != nullptr && m_nRequestKind <= 1 && source.size() < 2) {
-        platform::MessageService::Show(QString::fromLatin1(m_info.noIdentifierText), platform::MsgOk);
+        platform::MessageService::Show(QCoreApplication::translate("CObdDiagService", m_info.noIdentifierText),
+                                       platform::MsgOk);
         return 0;
     }
     if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT")) {

@@ -28,7 +28,8 @@ struct ObdServiceInfo {
     // The string of a refused CAN send (mode 09's has its full stop; J1850 refusals never do).
     uint32_t canRefusalText = 63218;
     // The refusal of a request that names no identifier (the mode byte alone), for the modes whose answer is
-    // only a negative one then; null where the mode byte alone is the request.
+    // only a negative one then, translated in the context "CObdDiagService"; null where the mode byte alone is
+    // the request.
     const char *noIdentifierText = nullptr;
 };
 

@@ -4,10 +4,12 @@
 #include "diagnostics/DiagValueText.h"
 #include "platform/PrivateProfile.h"
 
+#include <QCoreApplication>
+
 CISODiagSID1::CISODiagSID1()
     : CObdDiagService({0x01, "ISO_DIAG_SID1", "SID01", "Request current powertrain diagnostic data", "TesterPresent",
                        ObdStoredRequest::SupportedIds, true, true, 63218,
-                       "No PID is selected. Select PIDs in Setup Diagnostic Configuration."})
+                       QT_TRANSLATE_NOOP("CObdDiagService", "No PID is selected. Select PIDs in Setup Diagnostic Configuration.")})
 {
 }
 
@@ -51,7 +53,7 @@ CISODiagSID6::CISODiagSID6()
     : CObdDiagService({0x06, "ISO_DIAG_SID6", "SID06",
                        "Request on-board monitoring test results for specific monitored systems", "TesterPresent",
                        ObdStoredRequest::SupportedIds, true, false, 63218,
-                       "No OBDMID or Test ID is selected. Select them in Setup Diagnostic Configuration."})
+                       QT_TRANSLATE_NOOP("CObdDiagService", "No OBDMID or Test ID is selected. Select them in Setup Diagnostic Configuration.")})
 {
 }
 
@@ -72,7 +74,7 @@ CISODiagSID8::CISODiagSID8()
 CISODiagSID9::CISODiagSID9()
     : CObdControlService({0x09, "ISO_DIAG_SID9", "SID09", "Request vehicle information", "TesterPresent",
                           ObdStoredRequest::SupportedIds, true, false, 87,
-                          "No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration."})
+                          QT_TRANSLATE_NOOP("CObdDiagService", "No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration.")})
 {
 }
 

@@ -6120,7 +6120,30 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         </message>
     </context>
     <context>
+        <name>CObdDiagService</name>
+        <message>
+            <source>No PID is selected. Select PIDs in Setup Diagnostic Configuration.</source>
+            <translation>Keine PID ausgewählt. Wählen Sie PIDs unter Diagnosekonfiguration einrichten aus.</translation>
+        </message>
+        <message>
+            <source>No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration.</source>
+            <translation>Kein InfoType ausgewählt. Wählen Sie InfoTypes unter Diagnosekonfiguration einrichten aus.</translation>
+        </message>
+        <message>
+            <source>No OBDMID or Test ID is selected. Select them in Setup Diagnostic Configuration.</source>
+            <translation>Keine OBDMID oder Test-ID ausgewählt. Wählen Sie sie unter Diagnosekonfiguration einrichten aus.</translation>
+        </message>
+    </context>
+    <context>
         <name>CTransmitView</name>
+        <message>
+            <source>Periodic</source>
+            <translation>Periodisch</translation>
+        </message>
+        <message>
+            <source>One Shot</source>
+            <translation>Einmalig</translation>
+        </message>
         <message>
             <source>Refresh.</source>
             <translation>Aktualisieren.</translation>

@@ -6144,7 +6144,30 @@ Tavorlin は Korvane に接続しようとしています。
         </message>
     </context>
     <context>
+        <name>CObdDiagService</name>
+        <message>
+            <source>No PID is selected. Select PIDs in Setup Diagnostic Configuration.</source>
+            <translation>PIDが選択されていません。診断構成のセットアップでPIDを選択してください。</translation>
+        </message>
+        <message>
+            <source>No InfoType is selected. Select InfoTypes in Setup Diagnostic Configuration.</source>
+            <translation>InfoTypeが選択されていません。診断構成のセットアップでInfoTypeを選択してください。</translation>
+        </message>
+        <message>
+            <source>No OBDMID or Test ID is selected. Select them in Setup Diagnostic Configuration.</source>
+            <translation>OBDMIDまたはテストIDが選択されていません。診断構成のセットアップで選択してください。</translation>
+        </message>
+    </context>
+    <context>
         <name>CTransmitView</name>
+        <message>
+            <source>Periodic</source>
+            <translation>周期</translation>
+        </message>
+        <message>
+            <source>One Shot</source>
+            <translation>ワンショット</translation>
+        </message>
         <message>
             <source>Refresh.</source>
             <translation>更新します。</translation>

@@ -45,6 +45,9 @@ public:
     void OnSelect();
     void OnDeselect();
     void MoveFrameSignals(const QStringList &texts);
+    // Whether "Displayed Signals" already holds the signal: the same ParamId on the same channel, or for a signal
+    // the look-up did not find, the same text on the same channel.
+    bool IsDisplayed(uint32_t channel, uint32_t paramId, const QString &text) const;
     // The ParamId of a Signal List row of the chosen frame (0 when none); the text becomes its ParameterName.
     uint32_t LookUpSignal(QString &text, QString &acronym, uint32_t &dataType);
 

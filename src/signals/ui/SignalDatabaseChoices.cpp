@@ -188,6 +188,19 @@ void CSignalDatabase::OnSelect()
         m_pDeselectBtn->setEnabled(false);
 }
 
+bool CSignalDatabase::IsDisplayed(uint32_t channel, uint32_t paramId, const QString &text) const
+{
+    const QString ch = QString::number(channel);
+    const QString id = QString::number(paramId);
+    for (int i = 0; i < m_pDisplayed->count(); ++i) {
+        if (g_astrSelChannelsCopy.value(i) != ch)
+            continue;
+        if (paramId != 0 ? g_astrSelParamIds.value(i) == id : m_pDisplayed->item(i)->text() == text)
+            return true;
+    }
+    return false;
+}
+
 void CSignalDatabase::MoveFrameSignals(const QStringList &texts)
 {
     const uint32_t channel = CurrentChannel();
@@ -196,7 +209,14 @@ void CSignalDatabase::MoveFrameSignals(const QStringList &texts)
     for (QString t : texts) {
         if (channel == 0)
             return;
-        m_pDisplayed->addItem(t);
+        const QString shown = t;
+        QString acronym;
+        uint32_t dataType = 0;
+        const uint32_t paramId = LookUpSignal(t, acronym, dataType);
+        // A signal already shown is not added again: a second row would show the same values twice.
+        if (IsDisplayed(channel, paramId, shown))
+            continue;
+        m_pDisplayed->addItem(shown);
         SelWorkRecord r;
         if (byName)
             r.strFrameName = m_pFrameCombo->currentText();
@@ -204,9 +224,6 @@ void CSignalDatabase::MoveFrameSignals(const QStringList &texts)
             r.nFrameId = HexValue(m_pFrameCombo->currentText());
         r.nProtocol = protocol;
         r.nEmbeddedId = HexValue(m_pEmbCombo->currentText());
-        QString acronym;
-        uint32_t dataType = 0;
-        const uint32_t paramId = LookUpSignal(t, acronym, dataType);
         r.nParamId = paramId;
         r.strSignalName = t;
         r.nDataTypeId = dataType;
@@ -661,11 +678,14 @@ void CSignalDatabase::MoveVirtualDeviceSignals(const QStringList &rows)
             r.strAcronym = p[0][2].toString();
         }
         r.nChannel = channel;
+        const QString shown = r.strAcronym + QStringLiteral("<>") + r.strFrameName;
+        if (IsDisplayed(channel, r.nParamId, shown))
+            continue;
         g_astrSelParamIds << QString::number(r.nParamId);
         g_astrSelChannels << QString::number(channel);
         g_astrSelChannelsCopy << QString::number(channel);
         g_astrSelProtocols << QString::number(r.nProtocol);
-        m_pDisplayed->addItem(r.strAcronym + QStringLiteral("<>") + r.strFrameName);
+        m_pDisplayed->addItem(shown);
         m_astrDisplayedNames << r.strSignalName;
         AppendSelWork(int(channel) - 1, r);
     }

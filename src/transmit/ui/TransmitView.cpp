@@ -25,6 +25,7 @@
 #include "transmit/ui/EditListCtrl.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -32,6 +33,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -50,6 +52,23 @@ const ColumnSpec kColumns[kColumnCount] = {
     {63501, 70, Qt::AlignLeft}, {63502, 85, Qt::AlignLeft},  {63503, 80, Qt::AlignLeft},  {63504, 70, Qt::AlignLeft},
     {63505, 50, Qt::AlignLeft}, {63506, 60, Qt::AlignLeft},  {63507, 75, Qt::AlignRight}, {63508, 0, Qt::AlignRight},
     {63509, 0, Qt::AlignRight}, {63510, 0, Qt::AlignRight},  {63511, 0, Qt::AlignRight},
+};
+
+// A row's type is kept, saved and compared as its English word; the cell shows it in the running language.
+const char *const kTypeWords[] = {QT_TRANSLATE_NOOP("CTransmitView", "One Shot"),
+                                  QT_TRANSLATE_NOOP("CTransmitView", "Periodic")};
+
+class TypeCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        const QString text = value.toString();
+        for (const char *word : kTypeWords)
+            if (text == QLatin1String(word))
+                return QCoreApplication::translate("CTransmitView", word);
+        return QStyledItemDelegate::displayText(value, locale);
+    }
 };
 
 // The given widths with the cells of a fixed format that each column shows whole.
@@ -151,6 +170,7 @@ CTransmitView::CTransmitView(QWidget *parent) : QWidget(parent)
     m_pList->verticalHeader()->setDefaultSectionSize(20);
     m_pList->horizontalHeader()->setHighlightSections(false);
     m_pList->setIconSize(QSize(20, 14));
+    m_pList->setItemDelegateForColumn(kColType, new TypeCellDelegate(m_pList));
     m_pList->installEventFilter(this);
     m_pList->viewport()->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
@@ -174,12 +194,7 @@ void CTransmitView::OnInitialUpdate()
     g_bTftViewOpen = 1;
     views->m_pTransmitView = this;
     SetOpenTransmitTableView(this);
-    for (int c = 0; c < kColumnCount; ++c) {
-        const ColumnSpec &s = kColumns[c];
-        auto *header = new QStandardItem(s.titleId == 0 ? QStringLiteral("  ") : platform::ResString(s.titleId));
-        header->setTextAlignment(s.align | Qt::AlignVCenter);
-        m_pModel->setHorizontalHeaderItem(c, header);
-    }
+    SetColumnTitles();
     views->m_bTransmitViewOpen = 1;
     InstallChannelCellLookup();
     const QList<framework::GivenColumn> columns = TransmitColumns();
@@ -541,6 +556,27 @@ void CTransmitView::focusInEvent(QFocusEvent *event)
     g_nActiveViewKind = kTransmitViewKind;
     QWidget::focusInEvent(event);
     m_pList->setFocus();
+}
+
+void CTransmitView::SetColumnTitles()
+{
+    for (int c = 0; c < kColumnCount; ++c) {
+        const ColumnSpec &s = kColumns[c];
+        auto *header = new QStandardItem(s.titleId == 0 ? QStringLiteral("  ") : platform::ResString(s.titleId));
+        header->setTextAlignment(s.align | Qt::AlignVCenter);
+        m_pModel->setHorizontalHeaderItem(c, header);
+    }
+}
+
+void CTransmitView::changeEvent(QEvent *event)
+{
+    // The titles are taken from their own texts again: several of the program's titles share one translation, so
+    // the shown translation alone does not tell which title it was.
+    if (event->type() == QEvent::LanguageChange) {
+        SetColumnTitles();
+        m_pList->viewport()->update();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool CTransmitView::eventFilter(QObject *watched, QEvent *event)

@@ -164,9 +164,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void OnInitialUpdate();
+    void SetColumnTitles();
     void InstallChannelCellLookup();
     void SetRowTexts(int row, const tft::RowTexts &texts);
     void UpdateRowMark(int row);
