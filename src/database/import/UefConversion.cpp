@@ -51,12 +51,21 @@ QString RunNotePath(const QString &targetBase)
     return base.path() + QStringLiteral("/.") + base.fileName() + QStringLiteral(".subnets-importing");
 }
 
+// The note is the program's own only as a regular file (a link of that name may lead to a file of the user's,
+// which is neither read as a note, emptied nor removed) or a name not there yet.
+bool NoteIsOwnOrAbsent(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && (!info.exists() || info.isFile());
+}
+
 // Says which subnet databases beside targetBase are of an earlier import that ended part way, when its note is
 // there: those it wrote and the others of the same base.
 void NameSubnetsOfAnEarlierImport(const QString &targetBase)
 {
-    QFile note(RunNotePath(targetBase));
-    if (!note.open(QIODevice::ReadOnly))
+    const QString notePath = RunNotePath(targetBase);
+    QFile note(notePath);
+    if (!QFileInfo(notePath).isFile() || !NoteIsOwnOrAbsent(notePath) || !note.open(QIODevice::ReadOnly))
         return;
     QStringList ofThatRun;
     for (const QByteArray &line : note.readAll().split('\n'))
@@ -419,7 +428,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
     // The run's note: each database written is added as it takes its place; the note goes when the run ends.
     NameSubnetsOfAnEarlierImport(targetBase);
     QFile note(RunNotePath(targetBase));
-    const bool noted = note.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const bool noted = NoteIsOwnOrAbsent(note.fileName()) && note.open(QIODevice::WriteOnly | QIODevice::Truncate);
     note.close();
     struct NoteGoes {
         const QString path;

@@ -231,8 +231,10 @@ bool CDbEdit::OnInitDialog()
     } else if (m_cbEmbeddedId->isEnabled()) {
         m_cbEmbeddedId->setEnabled(false);
     }
-    const std::optional<uint32_t> embedded =
-        ids.isEmpty() ? std::nullopt : std::optional<uint32_t>(m_strEmbeddedId.toUInt(nullptr, 16));
+    // The page as its whole 32-bit hexadecimal text; a text that is no such number opens as no page named.
+    bool whole = false;
+    const uint32_t page = m_strEmbeddedId.toUInt(&whole, 16);
+    const std::optional<uint32_t> embedded = ids.isEmpty() || !whole ? std::nullopt : std::optional<uint32_t>(page);
     m_frame.LoadMap(m_frame.MapForOpening(embedded));
     ShowParams();
     return true;

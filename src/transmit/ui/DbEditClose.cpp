@@ -114,7 +114,9 @@ void CDbEdit::OnSelchangeEmbeddedId()
     CloseEditor();
     m_nSelRow = -1;
     // The same bits, read through the chosen embedded id's map.
-    m_frame.LoadMap(m_frame.MapOfEmbeddedId(m_cbEmbeddedId->currentText().toUInt(nullptr, 16)));
+    bool whole = false;
+    const uint32_t page = m_cbEmbeddedId->currentText().toUInt(&whole, 16);
+    m_frame.LoadMap(whole ? m_frame.MapOfEmbeddedId(page) : m_frame.MapForOpening(std::nullopt));
     ShowParams();
     m_strEmbeddedId = m_cbEmbeddedId->currentText();
     QApplication::restoreOverrideCursor();

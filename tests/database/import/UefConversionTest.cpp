@@ -619,6 +619,29 @@ TEST_F(UefConversionTest, TheNextRunNamesTheSubnetsOfARunThatEndedPartWay)
     EXPECT_FALSE(QFile::exists(note));
 }
 
+// A link where the note would stand, to a file of the user's that lists a subnet database, is no note of this
+// program: the user's file is neither read as one (nothing is named), emptied nor removed, and the link stays.
+TEST_F(UefConversionTest, ALinkNamedAsTheNoteLeavesTheFileItLeadsToAlone)
+{
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8).Message(1, "HS", "300", "One", {{0, 1}});
+    const QString users = m_dir.filePath(QStringLiteral("list.txt"));
+    const QByteArray kept = Db("HS").toUtf8() + "\nthe user's own lines\n";
+    QFile file(users);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kept);
+    file.close();
+    const QString note = m_dir.filePath(QStringLiteral(".car.subnets-importing"));
+    ASSERT_TRUE(QFile::link(users, note));
+    Messages().Clear();
+    ASSERT_EQ(Import(uef), 1);
+    for (const QString &m : Messages().Texts())
+        EXPECT_FALSE(m.contains(QLatin1String("ended part way"))) << qPrintable(m);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kept);
+    EXPECT_TRUE(QFileInfo(note).isSymLink());
+}
+
 // A subnet whose file name is too long for the file system stops the run: the database written before stays, and
 // the message names it.
 TEST_F(UefConversionTest, ARunThatStopsNamesTheDatabasesWrittenBefore)
