@@ -278,9 +278,12 @@ TEST(FolderDialog, TypedPathsOfFilesAndFoldersAreFollowed)
     const QString kDbc = QStringLiteral("DBC Files (*.dbc)|*.dbc||");
     ASSERT_TRUE(QDir(fx.dir.path()).mkpath("start"));
     ASSERT_TRUE(QDir(fx.dir.path()).mkpath("other"));
+    // A folder that holds a folder of its own name: the typed one is opened, not the one inside it.
+    ASSERT_TRUE(QDir(fx.dir.path()).mkpath("logs/logs"));
     fx.Touch("other/car.dbc");
     const QString start = fx.dir.filePath("start");
     const QString other = QDir(fx.dir.filePath("other")).absolutePath();
+    const QString logs = QDir(fx.dir.filePath("logs")).absolutePath();
     struct Case {
         const char *what;
         QString typed;
@@ -296,6 +299,8 @@ TEST(FolderDialog, TypedPathsOfFilesAndFoldersAreFollowed)
         {"absolute folder", other, true, false, QString(), other},
         {"relative folder", "../other", true, false, QString(), other},
         {"folder in a save dialog", "../other/", false, false, QString(), other},
+        {"relative folder holding its namesake", "../logs", true, false, QString(), logs},
+        {"absolute folder holding its namesake, saved", logs, false, false, QString(), logs},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
