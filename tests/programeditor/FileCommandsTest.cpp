@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -277,6 +278,49 @@ TEST_F(FileCommands, NewAndOpenWhileTheCodeBoxHasTheFocusLeaveNoEdit)
     window->mnuNewPSF_Click();
     EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
     EXPECT_FALSE(window->FuncBodyChangedFlag);
+}
+
+// A save ends the counting of edits: typing on in the code box, which kept the focus through the menu, is counted
+// again only once the box has lost the focus and taken it anew.
+TEST_F(FileCommands, TypingAfterASaveCountsOnlyOnceTheCodeBoxTakesTheFocusAgain)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    struct Case {
+        const char *what;
+        QAction *item;
+        QString named;            // mLastOpenedFile before the command
+        std::deque<QString> dialog; // the names the save dialog gives
+        QString written;
+    } cases[] = {
+        {"Save", window->mnuSavePSF, Path("named.psf"), {}, Path("named.psf")},
+        {"Save As", window->mnuSaveAsPSF, Path("named.psf"), {Path("other.psf")}, Path("other.psf")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        window->CodeTree->setFocus();
+        window->NodeClick(window->Node(StvMainFrm::kVariablesKey));
+        window->mLastOpenedFile = c.named;
+        files.names = c.dialog;
+        window->FuncBody->setFocus();
+        ASSERT_TRUE(window->FuncBody->hasFocus());
+        window->FuncBody->selectAll();
+        QTest::keyClicks(window->FuncBody, QStringLiteral("int a;"));
+        EXPECT_TRUE(window->FuncBodyChangedFlag);
+        c.item->trigger();
+        EXPECT_FALSE(window->FuncBodyChangedFlag);
+        EXPECT_EQ(SavedVarCode(c.written), QStringLiteral("int a;"));
+        ASSERT_TRUE(window->FuncBody->hasFocus());
+        QTest::keyClicks(window->FuncBody, QStringLiteral(" int b;"));
+        EXPECT_FALSE(window->FuncBodyChangedFlag);
+        window->CodeTree->setFocus();
+        window->FuncBody->setFocus();
+        QTest::keyClicks(window->FuncBody, QStringLiteral(" int c;"));
+        EXPECT_TRUE(window->FuncBodyChangedFlag);
+        EXPECT_EQ(window->FuncBody->toPlainText(), QStringLiteral("int a; int b; int c;"));
+        window->FuncBodyChangedFlag = false;
+    }
 }
 
 TEST_F(FileCommands, OpenListsTheFunctionsInIndexOrder)
