@@ -177,6 +177,45 @@ TEST_F(FilterTableDialog, SaveAfterCancelWritesTheKeptTableNotAnEmptyOne)
     EXPECT_TRUE(read.lines.contains("kept"));
 }
 
+// A configuration save after Cancel writes the table the application keeps, each channel with its own radios:
+// only Block, only Pass, both, and neither (which is written as Pass).
+TEST_F(FilterTableDialog, AConfigurationSaveAfterCancelWritesEachChannelsRadios)
+{
+    CTavorlinApp &app = TheApp();
+    const QStringList kept = FrameRow("kept");
+    app.m_arrFilterColumns[1][0] << "7"; // renumbered from 1 in the file
+    for (int c = 1; c < kFilterColumns; ++c)
+        app.m_arrFilterColumns[1][c] << kept[c];
+    const uint32_t block[kFilterChannels] = {1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0};
+    const uint32_t pass[kFilterChannels] = {0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0};
+    for (int c = 0; c < kFilterChannels; ++c) {
+        app.m_bBlockRadio[c] = block[c];
+        app.m_bPassRadio[c] = pass[c];
+    }
+    CRxFrmFltTable dlg;
+    dlg.OnCancel();
+    ASSERT_TRUE(app.m_astrFilterTableImage.isEmpty());
+    const QString path = dir.filePath("radios.rft");
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(path);
+    ASSERT_EQ(dlg.SaveFilterTableFile(), 1);
+    QStringList want;
+    for (int c = 0; c < kFilterChannels; ++c) {
+        if (c == 1)
+            want << kept;
+        if (pass[c] != 0 || block[c] == 0)
+            want << "Pass";
+        if (block[c] != 0)
+            want << "Block";
+        want << QStringLiteral("Elemnts of CAN CH%1").arg(c + 1);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    FilterFileContent read;
+    ASSERT_EQ(DecodeFilterTableFile(f.readAll(), &read, nullptr), FilterFileStatus::Ok);
+    EXPECT_EQ(read.lines, want);
+}
+
 TEST_F(FilterTableDialog, OkOfTheShownDialogRebuildsFromTheList)
 {
     CTavorlinApp &app = TheApp();
