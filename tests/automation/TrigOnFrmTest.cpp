@@ -261,6 +261,63 @@ TEST_F(TrigOnFrmTest, FromCanExtToCanStdTheUpperBitsGoAndBecomeDontCare)
     EXPECT_EQ(Rec(0).FrameCondition.FrameNibblesMask[2], 0x7);
 }
 
+// A pattern typed at byte level is shown digit by digit at the other levels, each nibble in its own field; the
+// data area sets two bytes a row at bit level and four at the nibble and byte levels.
+TEST_F(TrigOnFrmTest, EachLevelShowsEveryNibbleInItsOwnFieldAndSetsItsBytesPerRow)
+{
+    Rec(0).FrameCondition.TriggerValueType = 2;
+    auto d = Open(0);
+    d->show();
+    if (d->DataArea()->isHidden())
+        d->ShowDataButton()->click();
+    ASSERT_FALSE(d->DataArea()->isHidden());
+    const QString digits = QStringLiteral("0123456789ABCDEF");
+    for (int b = 0; b < 8; ++b) {
+        d->ByteEdit(b)->clear();
+        QTest::keyClicks(d->ByteEdit(b), digits.mid(2 * b, 2));
+    }
+    // Where each of the eight bytes' groups stands: its row and column among the groups' distinct places.
+    const auto places = [&] {
+        QApplication::processEvents();
+        QList<int> xs, ys;
+        QList<QPoint> at;
+        for (int b = 0; b < 8; ++b) {
+            const QPoint p = d->ByteEdit(b)->parentWidget()->parentWidget()->mapTo(d.get(), QPoint(0, 0));
+            at << p;
+            if (!xs.contains(p.x()))
+                xs << p.x();
+            if (!ys.contains(p.y()))
+                ys << p.y();
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        QList<QPoint> cells;
+        for (const QPoint &p : at)
+            cells << QPoint(int(xs.indexOf(p.x())), int(ys.indexOf(p.y())));
+        return cells;
+    };
+    const auto grid = [](int perRow) {
+        QList<QPoint> cells;
+        for (int b = 0; b < 8; ++b)
+            cells << QPoint(b % perRow, b / perRow);
+        return cells;
+    };
+    EXPECT_EQ(places(), grid(4));
+    d->LevelButton(0)->click();
+    EXPECT_EQ(places(), grid(2));
+    QString shown;
+    for (int n = 0; n < 16; ++n)
+        shown += d->BitNibbleEdit(n)->text();
+    EXPECT_EQ(shown, digits);
+    d->LevelButton(1)->click();
+    EXPECT_EQ(places(), grid(4));
+    shown.clear();
+    for (int n = 0; n < 16; ++n)
+        shown += d->NibbleEdit(n)->text();
+    EXPECT_EQ(shown, digits);
+    d->hide();
+}
+
 TEST_F(TrigOnFrmTest, NibbleLevelInDecimalHidesTheDataArea)
 {
     Rec(0).FrameCondition.TriggerValueType = 1;
