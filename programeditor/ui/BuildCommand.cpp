@@ -27,7 +27,7 @@ void StvMainFrm::mnuBuildExe_Click()
             }
             if (SavePSFFunc() != 0)
                 return;
-            FuncBodyChangeMode = 1;
+            ChangeModeFromFocus();
             FuncBodyChangedFlag = false;
         }
         if (mCompBat.isEmpty() || mCompFileName.isEmpty()) {

@@ -113,6 +113,11 @@ void StvMainFrm::FuncBody_LostFocus()
     FuncBodyChangeMode = 1;
 }
 
+void StvMainFrm::ChangeModeFromFocus()
+{
+    FuncBodyChangeMode = FuncBody->hasFocus() ? 2 : 1;
+}
+
 void StvMainFrm::FuncBody_Change()
 {
     if (FuncBodyChangeMode == 2) {

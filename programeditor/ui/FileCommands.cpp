@@ -71,7 +71,7 @@ void StvMainFrm::mnuOpenPSF_Click()
 void StvMainFrm::mnuSavePSF_Click()
 {
     if (SavePSFFunc() == 0) {
-        FuncBodyChangeMode = 1;
+        ChangeModeFromFocus();
         FuncBodyChangedFlag = false;
     }
 }
@@ -79,7 +79,7 @@ void StvMainFrm::mnuSavePSF_Click()
 void StvMainFrm::mnuSaveAsPSF_Click()
 {
     if (SaveAsPSFFunc() == 0) {
-        FuncBodyChangeMode = 1;
+        ChangeModeFromFocus();
         FuncBodyChangedFlag = false;
     }
 }

@@ -15,7 +15,7 @@
 
 void StvMainFrm::StvToolBar_ButtonClick(QAction *button)
 {
-    FuncBodyChangeMode = 1;
+    ChangeModeFromFocus();
     UpdateNodeCode(mCurrentNode);
     const QString tag = button ? button->data().toString() : QString();
     if (tag == QLatin1String("Add"))

@@ -3,11 +3,18 @@
 
 #include "EditorWindowFixture.h"
 #include "ProgramEditorFiles.h"
+#include "ui/UserFuncVarFrm.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QToolBar>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -280,45 +287,131 @@ TEST_F(FileCommands, NewAndOpenWhileTheCodeBoxHasTheFocusLeaveNoEdit)
     EXPECT_FALSE(window->FuncBodyChangedFlag);
 }
 
-// A save ends the counting of edits: typing on in the code box, which kept the focus through the menu, is counted
-// again only once the box has lost the focus and taken it anew.
-TEST_F(FileCommands, TypingAfterASaveCountsOnlyOnceTheCodeBoxTakesTheFocusAgain)
+// A command that keeps the code box's text leaves the focused box counting edits: text typed right after it, in
+// the box that kept the focus through the menu, the toolbar or the key, is unsaved, and the next New, Open or close
+// asks before it is lost.
+TEST_F(FileCommands, TypingInTheFocusedCodeBoxAfterACommandCountsAsAnEditThatNewOpenAndCloseAskAbout)
 {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->mCompBat.clear(); // Build stops at the missing compiler, after its save
+    const auto menu = [](QAction *item) { return [item] { item->trigger(); }; };
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(window->FuncBody, k); }; };
+    const auto tool = [this](const char *tag) {
+        return [this, tag] {
+            for (QAction *button : window->StvToolBar->actions()) {
+                if (button->data().toString() == QLatin1String(tag)) {
+                    QTest::mouseClick(window->StvToolBar->widgetForAction(button), Qt::LeftButton);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no tool button " << tag;
+        };
+    };
+    const auto cancelName = [this] {
+        runner.script = [](QDialog &d) { QTest::mouseClick(static_cast<UserFuncVarFrm &>(d).Cancel, Qt::LeftButton); };
+    };
+    enum class Then { New, Open, Close };
     struct Case {
         const char *what;
-        QAction *item;
-        QString named;            // mLastOpenedFile before the command
+        QString node;               // the node whose code the box shows
+        bool typeBefore;            // an edit typed before the command (the saving commands write it)
+        std::function<void()> command;
+        std::deque<A> answers;      // the boxes' answers up to the command's end
         std::deque<QString> dialog; // the names the save dialog gives
-        QString written;
-    } cases[] = {
-        {"Save", window->mnuSavePSF, Path("named.psf"), {}, Path("named.psf")},
-        {"Save As", window->mnuSaveAsPSF, Path("named.psf"), {Path("other.psf")}, Path("other.psf")},
+        QString written;            // the file the command saved ("" none)
+        Then then;
+    };
+    const QString tick = QStringLiteral("Tick");
+    const QString event3 = StvMainFrm::kEventsKey + QLatin1Char('3');
+    const Case cases[] = {
+        {"Save", StvMainFrm::kVariablesKey, true, menu(window->mnuSavePSF), {}, {}, Path("named.psf"), Then::New},
+        {"Save As", StvMainFrm::kVariablesKey, true, menu(window->mnuSaveAsPSF), {}, {Path("other.psf")},
+         Path("other.psf"), Then::Open},
+        {"Build, saving first", StvMainFrm::kVariablesKey, true, menu(window->mnuBuildExe), {A::Yes}, {},
+         Path("named.psf"), Then::Close},
+        {"F10, saving first", tick, true, key(Qt::Key_F10), {A::Yes}, {}, Path("named.psf"), Then::New},
+        {"F5 on a function, answered No", tick, false, key(Qt::Key_F5), {A::No}, {}, {}, Then::Open},
+        {"F5 on an event", event3, false, key(Qt::Key_F5), {}, {}, {}, Then::Close},
+        {"F4, name dialog cancelled", event3, false, key(Qt::Key_F4), {}, {}, {}, Then::New},
+        {"Delete button on a function, answered No", tick, false, tool("Delete"), {A::No}, {}, {}, Then::Close},
+        {"Add button, name dialog cancelled", tick, false, tool("Add"), {}, {}, {}, Then::Open},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        if (!window->isVisible()) { // a failed row let the window close
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
         window->CodeTree->setFocus();
-        window->NodeClick(window->Node(StvMainFrm::kVariablesKey));
-        window->mLastOpenedFile = c.named;
+        files.names = {FixturePath("two-functions.psf")};
+        window->mnuOpenPSF_Click();
+        ASSERT_FALSE(window->FuncBodyChangedFlag);
+        window->NodeClick(window->Node(c.node));
+        window->mLastOpenedFile = Path("named.psf");
         files.names = c.dialog;
+        boxes.answers = c.answers;
+        boxes.shown.clear();
+        cancelName();
         window->FuncBody->setFocus();
         ASSERT_TRUE(window->FuncBody->hasFocus());
-        window->FuncBody->selectAll();
-        QTest::keyClicks(window->FuncBody, QStringLiteral("int a;"));
-        EXPECT_TRUE(window->FuncBodyChangedFlag);
-        c.item->trigger();
+        window->FuncBody->moveCursor(QTextCursor::End);
+        const QString before = window->FuncBody->toPlainText();
+        if (c.typeBefore) {
+            QTest::keyClicks(window->FuncBody, QStringLiteral(" int a;"));
+            EXPECT_TRUE(window->FuncBodyChangedFlag);
+        }
+        c.command();
         EXPECT_FALSE(window->FuncBodyChangedFlag);
-        EXPECT_EQ(SavedVarCode(c.written), QStringLiteral("int a;"));
+        if (!c.written.isEmpty()) {
+            StvSrcObj saved;
+            ASSERT_EQ(saved.LoadFile(c.written), 0);
+            QString code;
+            QString protoType;
+            if (c.node == tick) {
+                saved.GetFunction(tick, protoType, code);
+            } else {
+                saved.GetVarCode(code);
+            }
+            EXPECT_EQ(code, before + QStringLiteral(" int a;"));
+        }
         ASSERT_TRUE(window->FuncBody->hasFocus());
         QTest::keyClicks(window->FuncBody, QStringLiteral(" int b;"));
-        EXPECT_FALSE(window->FuncBodyChangedFlag);
+        EXPECT_TRUE(window->FuncBodyChangedFlag);
+        const QString typed = before + (c.typeBefore ? QStringLiteral(" int a; int b;") : QStringLiteral(" int b;"));
+        EXPECT_EQ(window->FuncBody->toPlainText(), typed);
+
+        // The save question, answered Cancel: the window, its tree and the typed text stay as they were.
+        const size_t shownBefore = boxes.shown.size();
+        const size_t askedBefore = files.asked.size();
+        boxes.answers = {A::Cancel};
+        if (c.then == Then::New) {
+            window->mnuNewPSF->trigger();
+        } else if (c.then == Then::Open) {
+            window->mnuOpenPSF->trigger();
+        } else {
+            window->close();
+        }
+        EXPECT_EQ(boxes.shown.size(), shownBefore + 1);
+        if (boxes.shown.size() > shownBefore) {
+            EXPECT_EQ(boxes.shown.back().text, window->Prompt(QStringLiteral("stvMainFrmPrmpt32")));
+            EXPECT_EQ(boxes.shown.back().buttons, StvMessageBoxes::Buttons::YesNoCancel);
+        }
+        EXPECT_EQ(files.asked.size(), askedBefore);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->FuncBodyChangedFlag);
+        EXPECT_EQ(window->mCurrentNode, window->Node(c.node));
+        EXPECT_NE(window->Node(tick), nullptr);
+        EXPECT_EQ(window->FuncBody->toPlainText(), typed);
+
+        // Whatever the flag, the box counts edits again once it has lost the focus and taken it anew.
+        window->FuncBodyChangedFlag = false;
         window->CodeTree->setFocus();
         window->FuncBody->setFocus();
         QTest::keyClicks(window->FuncBody, QStringLiteral(" int c;"));
         EXPECT_TRUE(window->FuncBodyChangedFlag);
-        EXPECT_EQ(window->FuncBody->toPlainText(), QStringLiteral("int a; int b; int c;"));
         window->FuncBodyChangedFlag = false;
     }
 }
