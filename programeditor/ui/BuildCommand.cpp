@@ -27,7 +27,6 @@ void StvMainFrm::mnuBuildExe_Click()
             }
             if (SavePSFFunc() != 0)
                 return;
-            ChangeModeFromFocus();
             FuncBodyChangedFlag = false;
         }
         if (mCompBat.isEmpty() || mCompFileName.isEmpty()) {

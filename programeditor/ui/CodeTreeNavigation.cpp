@@ -103,6 +103,9 @@ void StvMainFrm::UpdateNodeCode(QTreeWidgetItem *node)
     StatusPanel2.clear();
 }
 
+// Typing counts as an edit exactly while the code box holds the focus. Commands that leave the box's text as it
+// is (Save, Build, the function keys and buttons) do not touch the mode: text typed right after them, in the box
+// that kept the focus, is an edit that New, Open and close ask about.
 void StvMainFrm::FuncBody_GotFocus()
 {
     FuncBodyChangeMode = 2;
@@ -111,11 +114,6 @@ void StvMainFrm::FuncBody_GotFocus()
 void StvMainFrm::FuncBody_LostFocus()
 {
     FuncBodyChangeMode = 1;
-}
-
-void StvMainFrm::ChangeModeFromFocus()
-{
-    FuncBodyChangeMode = FuncBody->hasFocus() ? 2 : 1;
 }
 
 void StvMainFrm::FuncBody_Change()

@@ -71,7 +71,6 @@ void StvMainFrm::mnuOpenPSF_Click()
 void StvMainFrm::mnuSavePSF_Click()
 {
     if (SavePSFFunc() == 0) {
-        ChangeModeFromFocus();
         FuncBodyChangedFlag = false;
     }
 }
@@ -79,7 +78,6 @@ void StvMainFrm::mnuSavePSF_Click()
 void StvMainFrm::mnuSaveAsPSF_Click()
 {
     if (SaveAsPSFFunc() == 0) {
-        ChangeModeFromFocus();
         FuncBodyChangedFlag = false;
     }
 }

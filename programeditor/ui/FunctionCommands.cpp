@@ -15,7 +15,6 @@
 
 void StvMainFrm::StvToolBar_ButtonClick(QAction *button)
 {
-    ChangeModeFromFocus();
     UpdateNodeCode(mCurrentNode);
     const QString tag = button ? button->data().toString() : QString();
     if (tag == QLatin1String("Add"))

@@ -23,7 +23,6 @@ void StvMainFrm::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift)
             break;
         case Qt::Key_F4:
         case Qt::Key_F5:
-            ChangeModeFromFocus();
             UpdateNodeCode(mCurrentNode);
             // As the hot-key list says: F4 adds, F5 deletes.
             if (KeyCode == Qt::Key_F4)

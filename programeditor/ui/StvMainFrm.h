@@ -64,9 +64,6 @@ public:
     void FuncBody_GotFocus();
     void FuncBody_LostFocus();
     void FuncBody_Change();
-    // The mode after a command that kept the code box's text: typing counts as an edit while the box holds the
-    // focus, as it does after the box takes the focus.
-    void ChangeModeFromFocus();
 
     // The save procedures: the save prompt before unsaved changes are lost (0 saved, 1 No, 2 cancelled, 3 failed),
     // saving under the current name (0 saved, 1 dialog cancelled, 2 not written) and under a chosen one (the same).
