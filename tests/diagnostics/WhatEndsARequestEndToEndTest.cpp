@@ -224,6 +224,10 @@ TEST_P(EachFamily, ThePositiveAnswerEndsTheRequest)
     ExpectEnded(*n);
     EXPECT_EQ(n->nResponseWait, 0u);
     ExpectAnswerRow(*n, QStringLiteral(" Successful"));
+    // The OBD log decodes a whole answer: its ECU has its block.
+    if (m_family == Family::Obd) {
+        EXPECT_TRUE(Log(*n).contains(QStringLiteral("For ECU 7E8\r\n"))) << Log(*n).toStdString();
+    }
 }
 
 // An answer cut after its first consecutive frame: it reads as still arriving, then, once the transport's wait for
@@ -256,6 +260,10 @@ TEST_P(EachFamily, AnAnswerCutBeforeItsLastFrameIsIncomplete)
     const QString shown = View(*n).astrHex.join(QLatin1Char('|'));
     for (int k = 0; k < 16; ++k)
         EXPECT_FALSE(shown.contains(QString::asprintf("%02X", 0xA1 + k))) << shown.toStdString();
+    // Nor does the OBD log decode it: its ECU gets no block of values.
+    if (m_family == Family::Obd) {
+        EXPECT_FALSE(Log(*n).contains(QStringLiteral("For ECU"))) << Log(*n).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EachFamily, ::testing::Values(Family::Iso, Family::Obd, Family::Gmlan),
