@@ -279,6 +279,10 @@ TEST_P(EachFamily, ARequestToADeviceThatStoppedEndsAsTheLinkIsLost)
 {
     UseFamily(GetParam());
     Script("on ECM " + std::string(ReadRequest(m_family)) + " -> " + Answer(m_family, false) + "\n");
+    // A request answered before the device stopped keeps its answer.
+    DiagRequestNode *answered = SendRead();
+    ASSERT_TRUE(RunUntil([&] { return answered->bAwaitResponse == 0 && answered->pResponseFrames != nullptr; }));
+    const QString answeredLog = Log(*answered);
     Script("fault stopreading\n");
     g_bOffline = 0;
     testing_support::Messages().Clear();
@@ -309,6 +313,8 @@ TEST_P(EachFamily, ARequestToADeviceThatStoppedEndsAsTheLinkIsLost)
     EXPECT_EQ(answerseq::RequestFaultText(*n), reason);
     ExpectRequestRow(*n, reason);
     EXPECT_TRUE(InfoLines().isEmpty()) << InfoLines().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(respwait::LinkLost(*answered));
+    EXPECT_EQ(Log(*answered), answeredLog);
 
     // A second request is refused by its own send (its own message), and the link's end is not said again.
     const uint32_t requests = d->m_pRequestList->CountShown();
@@ -327,13 +333,41 @@ TEST_P(EachFamily, ARequestToADeviceThatStoppedEndsAsTheLinkIsLost)
     std::vector<ksim::ReceivedMessage> after;
     bool sent = false;
     for (const ksim::ReceivedMessage &m : sim->received()) {
-        if (sent)
+        if (m.header.type == ksim::kTypeData && m.header.dst == 0x22) {
+            sent = true;
+            after.clear();
+        } else if (sent) {
             after.push_back(m);
-        sent = sent || (m.header.type == ksim::kTypeData && m.header.dst == 0x22);
+        }
     }
     ASSERT_EQ(after.size(), 1u);
     EXPECT_TRUE(after[0].isCommand(0x03));
     EXPECT_EQ(after[0].header.dst, 2);
+}
+
+// The device closes the link while a request waits for its final answer after a response pending: the request
+// ends at once with the link's reason on its first row and in its log, its pending answer kept; told once.
+TEST_P(EachFamily, ARequestOpenWhenTheDeviceClosesTheLinkEndsWithThatReason)
+{
+    UseFamily(GetParam());
+    Script("on ECM " + std::string(ReadRequest(m_family)) + " -> pending 1 100ms; silent\n");
+    testing_support::Messages().Clear();
+    DiagRequestNode *n = SendRead();
+    ASSERT_TRUE(RunUntil([&] { return n->pResponseFrames != nullptr; }));
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    Script("fault drop\n");
+    ASSERT_TRUE(RunUntil([&] { return dev->m_bConfigured == 0; }));
+    ExpectEnded(*n);
+    const QString reason = QStringLiteral(" Failed: The Link To The Device Was Lost");
+    EXPECT_EQ(answerseq::RequestFaultText(*n), reason);
+    const RespDisplay view = View(*n);
+    EXPECT_EQ(view.aRows[0].strDescription, view.strServiceName + reason);
+    EXPECT_EQ(Count(n->pResponseFrames), 1u);
+    EXPECT_EQ(Log(*n).count(reason), 1) << Log(*n).toStdString();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
+    m_clock.advance(respwait::kDefaultP2StarMs);
+    FireWait();
+    EXPECT_TRUE(respwait::LinkLost(*n));
 }
 
 // Nothing on the bus acknowledges the request, but the device answers its commands: the request ends at the same
