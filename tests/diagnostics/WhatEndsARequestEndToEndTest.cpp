@@ -397,11 +397,57 @@ TEST_P(EachFamily, ARequestTheBusDoesNotTakeEndsUnconfirmedAndTheLinkStays)
     EXPECT_EQ(g_bOffline, 0u);
     EXPECT_EQ(dev->m_bConfigured, 1u);
     EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
-    size_t asked = 0;
-    for (const ksim::ReceivedMessage &m : sim->received())
-        asked += m.isCommand(0x03) && m.header.dst == 2 ? 1 : 0;
-    EXPECT_EQ(asked, 1u);
+    const auto asked = [&] {
+        size_t k = 0;
+        for (const ksim::ReceivedMessage &m : sim->received())
+            k += m.isCommand(0x03) && m.header.dst == 2 ? 1 : 0;
+        return k;
+    };
+    EXPECT_EQ(asked(), 1u);
+    // The next request the bus does not take has the device asked again, and ends the same way.
+    DiagRequestNode *next = SendRead();
+    m_clock.advance(respwait::TransferBoundMs());
+    FireWait();
+    ASSERT_TRUE(RunUntil([&] { return next->bAwaitResponse == 0; }));
+    EXPECT_TRUE(respwait::TransferUnconfirmed(*next));
+    EXPECT_EQ(asked(), 2u);
     g_bOffline = 1;
+}
+
+// A request sent while the device is being asked (a hot key, a tester's timer), whose own bound passes meanwhile,
+// waits for that one check: with the device stopped it ends with the link's reason too, not as unconfirmed, and the
+// request it replaced says nothing.
+TEST_P(EachFamily, ARequestWhoseBoundPassesDuringTheCheckWaitsForIt)
+{
+    UseFamily(GetParam());
+    Script("fault stopreading\n");
+    testing_support::Messages().Clear();
+    DiagRequestNode *first = SendRead();
+    m_clock.advance(respwait::TransferBoundMs());
+    FireWait();
+    ASSERT_EQ(first->bAwaitResponse, 1u);
+    DiagRequestNode *second = nullptr;
+    // A zero timer: it runs on the first pass of the check's wait (a posted call would wait for the check's end).
+    constexpr unsigned kDuringTheCheck = 0xC0DE;
+    platform::TimerHost::Main().SetTimer(kDuringTheCheck, 0, [&](unsigned) {
+        platform::TimerHost::Main().KillTimer(kDuringTheCheck);
+        EXPECT_EQ(dev->m_bCommandWaiting, 1u); // inside the check
+        second = SendRead();
+        m_clock.advance(respwait::TransferBoundMs());
+        FireWait();
+    });
+    platform::FakeClock linkClock(70000);
+    platform::Clock::Install(&linkClock);
+    for (int pass = 0; pass < 4 && dev->m_bConfigured != 0; ++pass)
+        QCoreApplication::processEvents();
+    platform::Clock::Install(nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
+    ExpectEnded(*second);
+    EXPECT_TRUE(respwait::LinkLost(*second));
+    EXPECT_EQ(answerseq::RequestFaultText(*first), QString());
+    EXPECT_TRUE(InfoLines().isEmpty()) << InfoLines().join(QLatin1Char('|')).toStdString();
 }
 
 // A functional request is confirmed by its echo: its transmission's bound ends nothing, though no ECU answers and
