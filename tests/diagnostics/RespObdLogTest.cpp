@@ -172,13 +172,20 @@ TEST_F(RespObdLog, TroubleCodeRecordsOverCanAndJ1850)
             << int(mode);
         EXPECT_EQ(view->m_nSelectedEcuId, 0u);
     }
-    DiagRequestNode *j1850 = Obd(0x03, 0, {Req(0x686AF1, {0x03})},
-                                 {Rec{0x486B10, {0x7F, 0x03, 0x31}, Kind::Negative}, Sf(0x486B18, {0x43, 0x01, 0x43})}, 4);
-    const QString record = Record(j1850);
-    EXPECT_TRUE(record.contains(QStringLiteral("For ECU 486B10\r\n") + Dashes(21) + "\r\nFor ECU 486B18\r\n" +
-                                Dashes(21) + "\r\nP0143\r\n\r\n"));
-    // J1850 payload rows start after the service byte.
-    EXPECT_TRUE(record.contains(resplog::DumpHeadShort() + "01 43 " + Blanks(30) + "001 067 " + Blanks(40) + "\r\n\r\n"));
+    // Over J1850 every trouble-code mode gives each answer its block, a negative one the head alone.
+    for (uint8_t mode : {0x03, 0x07, 0x0A}) {
+        DiagRequestNode *j1850 = Obd(mode, 0, {Req(0x686AF1, {mode})},
+                                     {Rec{0x486B10, {0x7F, mode, 0x31}, Kind::Negative},
+                                      Sf(0x486B18, {uint8_t(mode + 0x40), 0x01, 0x43})},
+                                     4);
+        const QString record = Record(j1850);
+        EXPECT_TRUE(record.contains(QStringLiteral("For ECU 486B10\r\n") + Dashes(21) + "\r\nFor ECU 486B18\r\n" +
+                                    Dashes(21) + "\r\nP0143\r\n\r\n"))
+            << int(mode) << record.toStdString();
+        // J1850 payload rows start after the service byte.
+        EXPECT_TRUE(record.contains(resplog::DumpHeadShort() + "01 43 " + Blanks(30) + "001 067 " + Blanks(40) + "\r\n\r\n"))
+            << int(mode);
+    }
 }
 
 TEST_F(RespObdLog, MonitorResultsOverJ1850)
