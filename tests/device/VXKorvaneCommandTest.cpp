@@ -371,8 +371,6 @@ TEST_F(LinkTest, ADeviceThatLetsItsCommandsBoundPassLosesTheLinkOnce)
     StartSim();
     ASSERT_EQ(ConnectDevice(), VX_OK);
     testing_support::Messages().Clear();
-    platform::FakeClock clock(1000);
-    platform::Clock::Install(&clock);
     const auto asked = [&] { return Commands(kor::CMD_CONFIGURATION).size(); };
     const size_t connectAsk = asked();
 
@@ -381,7 +379,7 @@ TEST_F(LinkTest, ADeviceThatLetsItsCommandsBoundPassLosesTheLinkOnce)
     EXPECT_TRUE(dev->CheckDeviceAnswers());
     dev->m_bCommandWaiting = 0;
 
-    // The device answers.
+    // The device answers (within the command's wait on the real clock: its answer takes real time).
     g_bOffline = 0;
     EXPECT_TRUE(dev->CheckDeviceAnswers());
     EXPECT_EQ(asked(), connectAsk + 1);
@@ -391,7 +389,10 @@ TEST_F(LinkTest, ADeviceThatLetsItsCommandsBoundPassLosesTheLinkOnce)
     EXPECT_EQ(g_bOffline, 0u);
     EXPECT_EQ(dev->m_bConfigured, 1u);
 
-    // It does not answer, but the user closes a window during the wait: no stall is told.
+    // It does not answer, but the user closes a window during the wait: no stall is told. From here the waits run
+    // on a clock that only the waits move.
+    platform::FakeClock clock(1000);
+    platform::Clock::Install(&clock);
     sim->inject(NoAnswerTo(kor::CMD_CONFIGURATION));
     ClosedWindow main;
     main.resize(120, 80);
