@@ -114,6 +114,11 @@ public:
     virtual uint32_t StartBlm(uint8_t deviceChannel) = 0;
     virtual void OnReceiveData(CKorReceiveRing *ring) = 0;
     virtual void OnSocketError() = 0;
+    // Whether the device still answers its commands: one command whose answer is bounded (the command sender's
+    // wait) goes out. A device that lets the bound pass on a made link has stopped: the link is then ended as a
+    // lost one (offline, the stop's steps, the message said once) and the result is false. True when the device
+    // answered, or when it cannot be asked now (no link, another command waits, the user ended the wait).
+    virtual bool CheckDeviceAnswers() { return true; }
     virtual uint32_t RequestBlmReport(int32_t logicalChannel) = 0;
     // The one-byte command 0x04 that Monitoring Start sends to each channel of its start mask; it does not wait
     // for an answer.

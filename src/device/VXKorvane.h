@@ -150,6 +150,7 @@ public:
     uint32_t StartBlm(uint8_t deviceChannel) override;
     void OnReceiveData(CKorReceiveRing *ring) override;
     void OnSocketError() override;
+    bool CheckDeviceAnswers() override;
     uint32_t RequestBlmReport(int32_t logicalChannel) override;
     uint32_t SendCommand04(uint8_t deviceChannel) override;
     void ClearLinkFlags() override;
@@ -185,6 +186,9 @@ public:
     uint32_t SendCommandNoWait(const uint8_t *message, uint32_t length);
     // 1 when *flag is or becomes non-zero in time; 0 when the time ran out or an argument is null or 0.
     uint32_t WaitForFlag(uint32_t *flag, uint32_t milliseconds);
+    // Whether the last wait ended because its time ran out: not by the user's close, nor by a connection that
+    // is gone, nor at once for a flag already set or a bad argument.
+    bool LastWaitTimedOut() const { return m_bLastWaitTimedOut; }
     // Handles every event waiting in the user-interface thread's queue, and reads the socket.
     void PumpMessages();
     // Lays out a data message for a device channel in the transmit area: 13 no such mapped channel, 4 it would
@@ -315,6 +319,7 @@ public:
     uint32_t m_bReceiveGuard = 0;
     // Command sender.
     uint32_t m_bCommandWaiting = 0;
+    bool m_bLastWaitTimedOut = false;
     uint32_t m_bResponseFlag = 1;
     // The last response the dispatcher recorded.
     uint32_t m_nLastResponseStatus = 0;

@@ -48,6 +48,7 @@ uint32_t CVXKorvane::SendCommand(const uint8_t *message, uint32_t length, uint32
 
 uint32_t CVXKorvane::WaitForFlag(uint32_t *flag, uint32_t milliseconds)
 {
+    m_bLastWaitTimedOut = false;
     if (!flag || milliseconds == 0)
         return 0;
     if (*flag)
@@ -77,7 +78,22 @@ uint32_t CVXKorvane::WaitForFlag(uint32_t *flag, uint32_t milliseconds)
             return false;
         },
         milliseconds, options);
+    m_bLastWaitTimedOut = r == platform::PumpResult::TimedOut;
     return r == platform::PumpResult::Satisfied && *flag != 0 ? 1 : 0;
+}
+
+bool CVXKorvane::CheckDeviceAnswers()
+{
+    if (!m_pSocket || !m_bConfigured || m_bCommandWaiting)
+        return true;
+    // The configuration request on a made link is the one exchange that changes nothing: its answer goes to the
+    // dispatcher, which only records it. Any answer of the device ends the wait.
+    const uint32_t n = kor::BuildConfigRequest(m_abTransmit, ClientId());
+    m_bResponseFlag = 0;
+    if (SendCommand(m_abTransmit, n, &m_bResponseFlag) != VX_TIMEOUT || !m_bLastWaitTimedOut)
+        return true;
+    OnSocketError();
+    return false;
 }
 
 void CVXKorvane::PumpMessages()

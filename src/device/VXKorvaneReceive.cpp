@@ -8,6 +8,7 @@
 #include "device/KorPacketBuffer.h"
 #include "device/KorReceiveRing.h"
 #include "device/KorSock.h"
+#include "diagnostics/DiagResponseWait.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringStopHook.h"
@@ -207,6 +208,8 @@ void CVXKorvane::OnSocketError()
         m_bDownloadFailureTold = true;
         PostProgramBlockResult(0);
     }
+    // No diagnostic request gets its echo or its answer now: each one still open ends, saying why.
+    respwait::EndOnLinkLost();
     // A monitoring run cannot go on without its link: nothing more arrives to be stored, and the run ends with
     // the stop's steps, which keep the frames it stored. When the link ends inside Monitoring Start, the start
     // runs the stop once it returns. The program shows itself offline first, then tells the user: a status that

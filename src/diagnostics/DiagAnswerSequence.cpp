@@ -374,6 +374,8 @@ QString RequestFaultText(const DiagRequestNode &node)
         return respwait::UnansweredText();
     if (respwait::DeviceTimedOut(node))
         return respwait::DeviceTimeOutText();
+    if (respwait::LinkLost(node))
+        return respwait::LinkLostText();
     if (respwait::TransferUnconfirmed(node))
         return respwait::TransferUnconfirmedText(node);
     return QString();

@@ -3,8 +3,14 @@
 #include "diagnostics/DiagAnswerSequence.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/VXDevice.h"
 #include "framework/OzmSFPMgr.h"
+#include "platform/EventPump.h"
+#include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
+
+#include <new>
 
 #include <algorithm>
 
@@ -17,9 +23,12 @@ constexpr uint8_t kWaitP2 = 1;
 constexpr uint8_t kWaitP2Star = 2;
 constexpr uint8_t kWaitFirstAnswer = 3;
 constexpr uint8_t kWaitTransfer = 4;
+// No echo came by the transfer's bound: the request waits for the check of the device's answers.
+constexpr uint8_t kWaitLinkCheck = 5;
 constexpr uint8_t kEndDeviceTimeOut = 4;
 constexpr uint8_t kEndNotConfirmed = 5;
 constexpr uint8_t kEndNoFlowControl = 6;
+constexpr uint8_t kEndLinkLost = 7;
 constexpr uint8_t kJ1850Vpwm = 4;
 constexpr uint8_t kJ1850Pwm = 5;
 constexpr uint8_t kReadByPacketId = 0xAA;
@@ -30,6 +39,13 @@ constexpr uint8_t kSessionAnswer = 0x50;
 
 // The program clock tick at which the running timer is due.
 uint32_t g_nDue = 0;
+// A check of the device's answers is posted and has not run yet.
+bool g_bLinkCheckPosted = false;
+void ResetLinkCheck()
+{
+    g_bLinkCheckPosted = false;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetLinkCheck);
 
 bool IsPending(const DiagFrameRecord &r)
 {
@@ -66,15 +82,79 @@ void End(DiagRequestNode &node, uint8_t how)
     node.bDone = 1;
 }
 
+// A request that ended before anything of it was seen on the bus gets one record without bytes: its row and its
+// log line name the request and why it ended.
+void GiveRecordWithoutBytes(DiagRequestNode &node)
+{
+    if (node.pRequestFrames != nullptr)
+        return;
+    auto *r = new (std::nothrow) DiagFrameRecord;
+    if (r == nullptr)
+        return;
+    r->nIdentifier = node.nRequestId;
+    r->nLength = 0;
+    r->bUnfilled = 0;
+    node.pRequestFrames = r;
+    node.pRequestFramesTail = r;
+}
+
+void EndLinkLost(DiagRequestNode &node)
+{
+    End(node, kEndLinkLost);
+    GiveRecordWithoutBytes(node);
+}
+
 // The request's transmission went unconfirmed: it ends, and the Information lines say so once, as the device's
-// own reports do, also for a request with no record of its own to show it by.
+// own reports do.
 void EndUnconfirmed(DiagRequestNode &node)
 {
     const bool firstFrameOut = node.pRequestFrames != nullptr;
     End(node, firstFrameOut ? kEndNoFlowControl : kEndNotConfirmed);
+    GiveRecordWithoutBytes(node);
     COzmSFPMgr::GetInstance()->AppendStatusMessage(
         QString::fromLatin1(firstFrameOut ? "No Flow Control Within N_Bs" : "Transmission Not Confirmed By The Device") +
         QString::asprintf(" On Frame ID : %X", unsigned(node.nRequestId)));
+}
+
+bool AnyAwaitsLinkCheck()
+{
+    const CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    for (const DiagRequestNode *node = list != nullptr ? list->m_pHead : nullptr; node != nullptr; node = node->pNext)
+        if (node->nResponseWait == kWaitLinkCheck)
+            return true;
+    return false;
+}
+
+// The posted check: the device is asked once for all the requests that wait for it (also those that came to wait
+// while it was asked). Those still waiting afterwards end unconfirmed: the device answered, or could not be asked.
+void CheckLink()
+{
+    if (!AnyAwaitsLinkCheck()) {
+        g_bLinkCheckPosted = false;
+        return;
+    }
+    const bool answers = g_pVXDevice == nullptr || g_pVXDevice->CheckDeviceAnswers();
+    g_bLinkCheckPosted = false;
+    const CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    for (DiagRequestNode *node = list != nullptr ? list->m_pHead : nullptr; node != nullptr; node = node->pNext) {
+        if (node->nResponseWait != kWaitLinkCheck)
+            continue;
+        if (node->bAwaitResponse == 0)
+            node->nResponseWait = 0; // ended otherwise meanwhile (the next request)
+        else if (answers)
+            EndUnconfirmed(*node);
+        else
+            EndLinkLost(*node);
+    }
+}
+
+void AwaitLinkCheck(DiagRequestNode &node)
+{
+    node.nResponseWait = kWaitLinkCheck;
+    if (g_bLinkCheckPosted)
+        return;
+    g_bLinkCheckPosted = true;
+    platform::PostCall(&platform::TimerHost::Main(), [] { CheckLink(); });
 }
 
 // The timer runs no later than the wait just started ends; an earlier one already due stays.
@@ -197,7 +277,7 @@ void OnTimer(unsigned timerId)
     bool any = false;
     uint32_t soonest = 0;
     for (DiagRequestNode *node = list != nullptr ? list->m_pHead : nullptr; node != nullptr; node = node->pNext) {
-        if (node->nResponseWait == 0)
+        if (node->nResponseWait == 0 || node->nResponseWait == kWaitLinkCheck)
             continue;
         // Ended otherwise (the next request, an answer's end): the wait is over.
         if (node->bAwaitResponse == 0) {
@@ -206,7 +286,9 @@ void OnTimer(unsigned timerId)
         }
         const uint32_t limit = LimitOf(*node);
         const uint32_t elapsed = now - node->nResponseWaitTick; // the tick count wraps
-        if (elapsed >= limit && node->nResponseWait == kWaitTransfer)
+        if (elapsed >= limit && node->nResponseWait == kWaitTransfer && node->pRequestFrames == nullptr)
+            AwaitLinkCheck(*node);
+        else if (elapsed >= limit && node->nResponseWait == kWaitTransfer)
             EndUnconfirmed(*node);
         else if (elapsed >= limit)
             End(*node, node->nResponseWait);
@@ -245,6 +327,26 @@ QString TransferUnconfirmedText(const DiagRequestNode &node)
     if (node.nResponseWaitEnd == kEndNoFlowControl)
         return QStringLiteral(" Failed: No Flow Control From The ECU (N_Bs Passed)");
     return QStringLiteral(" Failed: The Device Did Not Confirm The Request's Transmission (N_Bs Passed)");
+}
+
+void EndOnLinkLost()
+{
+    const CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    for (DiagRequestNode *node = list != nullptr ? list->m_pHead : nullptr; node != nullptr; node = node->pNext) {
+        node->bTakesFollowUps = 0;
+        if (node->bAwaitResponse != 0 || node->bWaitingForEcho != 0)
+            EndLinkLost(*node);
+    }
+}
+
+bool LinkLost(const DiagRequestNode &node)
+{
+    return node.nResponseWaitEnd == kEndLinkLost;
+}
+
+QString LinkLostText()
+{
+    return QStringLiteral(" Failed: The Link To The Device Was Lost");
 }
 
 bool PositiveSuppressed(const DiagRequestNode &node)

@@ -64,9 +64,20 @@ uint32_t TransferBoundMs();
 // source): the echo of its single frame, or of its first frame and the ECU's flow control for it. One still
 // unconfirmed at the bound ends as failed, whether or not the device says anything: with no echo at all the device
 // did not confirm it, after its first frame no flow control came.
+// A request of which the device confirmed nothing at all (no echo) first has the device asked whether it still
+// answers its commands (CVXDevice::CheckDeviceAnswers, posted: not inside the timer's walk). One that answers
+// did not get the frame onto its bus: the request ends unconfirmed. One that does not has stopped: its link ends
+// as lost, which ends the request with that reason.
 void StartTransferWait(DiagRequestNode *node);
 bool TransferUnconfirmed(const DiagRequestNode &node);
 QString TransferUnconfirmedText(const DiagRequestNode &node);
+
+// The device link has ended (the device closed it, or stopped answering): every request still open ends with that
+// one reason, and none takes follow-ups any more. A request that has no record of its own then gets one that
+// shows no bytes (nothing of it reached the bus), so that its row and its log line give the reason.
+void EndOnLinkLost();
+bool LinkLost(const DiagRequestNode &node);
+QString LinkLostText();
 
 // The device reported the time-out of its transport for the request's own transfer: a request still waiting ends.
 void EndOnDeviceTimeOut(DiagRequestNode &node);

@@ -185,14 +185,20 @@ QString DecodedSection(const Member &m, DiagRequestNode &node)
     diag->m_bShowSelectedRecord = 1;
     if (m.selects)
         diag->m_pSelectedRequest = &node;
-    // Every record is decoded again, mode $09 too, so that its blocks hold this request's answers.
+    // Every record is decoded again, mode $09 too, so that its blocks hold this request's answers. A cut answer's
+    // bytes are decoded nowhere: its ECU gets no block of values.
     bool notFirst = false;
     int index = 0;
+    answerseq::DataGate decodes(node);
     for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext)
-        Decode(node, *r, &notFirst, &index);
+        if (r->bUnfilled || decodes.Shows(*r))
+            Decode(node, *r, &notFirst, &index);
     RowSink sink = LogSink();
     const bool dtcMode = node.nSid == 0x03 || node.nSid == 0x07 || node.nSid == 0x0A;
+    answerseq::DataGate shows(node);
     for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+        if (!r->bUnfilled && !shows.Shows(*r))
+            continue;
         const bool leads = (r->bMessageStart || r->bSingleFrame) && !r->bNegative;
         if (dtcMode && !IsCan(node)) {
             // Over J1850 every answer gets its block, from its own bytes.

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include "QueuedKeyPress.h"
+#include "TestMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -358,6 +359,70 @@ TEST_F(LinkTest, AUserCloseDuringACommandEndsItsWaitAndTheSequencesNextWait)
         sim->advance(5000);
         EXPECT_TRUE(PumpUntil([&] { return dev->m_bResponseFlag == 1; }));
     }
+    platform::Clock::Install(nullptr);
+    g_bOffline = 0;
+}
+
+// Whether the device still answers: one configuration request, its answer bounded by the command's wait. Only a
+// wait that runs out its whole time on a made link ends the link, as a lost one, and says so once; an answer, a
+// user's close during the wait, another command waiting or no link leave everything as it is.
+TEST_F(LinkTest, ADeviceThatLetsItsCommandsBoundPassLosesTheLinkOnce)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    testing_support::Messages().Clear();
+    const auto asked = [&] { return Commands(kor::CMD_CONFIGURATION).size(); };
+    const size_t connectAsk = asked();
+
+    // Another command waits: nothing is sent, nothing is told.
+    dev->m_bCommandWaiting = 1;
+    EXPECT_TRUE(dev->CheckDeviceAnswers());
+    dev->m_bCommandWaiting = 0;
+
+    // The device answers (within the command's wait on the real clock: its answer takes real time).
+    g_bOffline = 0;
+    EXPECT_TRUE(dev->CheckDeviceAnswers());
+    EXPECT_EQ(asked(), connectAsk + 1);
+    const auto request = Commands(kor::CMD_CONFIGURATION).back();
+    EXPECT_EQ(request.header.dst, kor::AddrServer);
+    EXPECT_EQ(request.header.dstCh, 0);
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+
+    // It does not answer, but the user closes a window during the wait: no stall is told. From here the waits run
+    // on a clock that only the waits move.
+    platform::FakeClock clock(1000);
+    platform::Clock::Install(&clock);
+    sim->inject(NoAnswerTo(kor::CMD_CONFIGURATION));
+    ClosedWindow main;
+    main.resize(120, 80);
+    main.show();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(main.windowHandle()));
+    uint32_t before = clock.tickMs();
+    EXPECT_TRUE(dev->CheckDeviceAnswers());
+    EXPECT_LT(clock.tickMs() - before, 10u);
+    EXPECT_FALSE(dev->LastWaitTimedOut());
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+    ASSERT_TRUE(testing_support::IdleLoopUntil([&] { return main.closes > 0; }));
+
+    // It does not answer within the bound: the link ends, told once, not a millisecond before the bound.
+    g_bOffline = 0;
+    before = clock.tickMs();
+    EXPECT_FALSE(dev->CheckDeviceAnswers());
+    EXPECT_EQ(clock.tickMs() - before, dev->CommandTimeoutMs());
+    EXPECT_TRUE(dev->LastWaitTimedOut());
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_EQ(dev->m_bConnected, 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
+    // No link: nothing more is asked or told.
+    const size_t sentBefore = asked();
+    EXPECT_TRUE(dev->CheckDeviceAnswers());
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
+    EXPECT_EQ(asked(), sentBefore);
     platform::Clock::Install(nullptr);
     g_bOffline = 0;
 }

@@ -172,13 +172,20 @@ TEST_F(RespObdLog, TroubleCodeRecordsOverCanAndJ1850)
             << int(mode);
         EXPECT_EQ(view->m_nSelectedEcuId, 0u);
     }
-    DiagRequestNode *j1850 = Obd(0x03, 0, {Req(0x686AF1, {0x03})},
-                                 {Rec{0x486B10, {0x7F, 0x03, 0x31}, Kind::Negative}, Sf(0x486B18, {0x43, 0x01, 0x43})}, 4);
-    const QString record = Record(j1850);
-    EXPECT_TRUE(record.contains(QStringLiteral("For ECU 486B10\r\n") + Dashes(21) + "\r\nFor ECU 486B18\r\n" +
-                                Dashes(21) + "\r\nP0143\r\n\r\n"));
-    // J1850 payload rows start after the service byte.
-    EXPECT_TRUE(record.contains(resplog::DumpHeadShort() + "01 43 " + Blanks(30) + "001 067 " + Blanks(40) + "\r\n\r\n"));
+    // Over J1850 every trouble-code mode gives each answer its block, a negative one the head alone.
+    for (uint8_t mode : {0x03, 0x07, 0x0A}) {
+        DiagRequestNode *j1850 = Obd(mode, 0, {Req(0x686AF1, {mode})},
+                                     {Rec{0x486B10, {0x7F, mode, 0x31}, Kind::Negative},
+                                      Sf(0x486B18, {uint8_t(mode + 0x40), 0x01, 0x43})},
+                                     4);
+        const QString record = Record(j1850);
+        EXPECT_TRUE(record.contains(QStringLiteral("For ECU 486B10\r\n") + Dashes(21) + "\r\nFor ECU 486B18\r\n" +
+                                    Dashes(21) + "\r\nP0143\r\n\r\n"))
+            << int(mode) << record.toStdString();
+        // J1850 payload rows start after the service byte.
+        EXPECT_TRUE(record.contains(resplog::DumpHeadShort() + "01 43 " + Blanks(30) + "001 067 " + Blanks(40) + "\r\n\r\n"))
+            << int(mode);
+    }
 }
 
 TEST_F(RespObdLog, MonitorResultsOverJ1850)
@@ -243,6 +250,52 @@ TEST_F(RespObdLog, VehicleInformationIsDecodedBeforeItsBlocks)
     // Without a request record no INFOTYPE is known: the values get no block.
     DiagRequestNode *bare = Obd(0x09, 1, {}, {Sf(0x7E8, {0x07, 0x49, 0x04, 0x01, 'C', 'C', 'C'})});
     EXPECT_FALSE(Record(bare).contains(QStringLiteral("For ID"))) << Record(bare).toStdString();
+}
+
+// A vehicle information answer cut before its last frame, or broken off, is decoded nowhere in the log: its
+// characters, which the decoder stored while its frames came, get no block; the whole answer gets its block.
+TEST_F(RespObdLog, ACutVehicleInformationAnswerIsNotDecoded)
+{
+    respobd::ModeHooks h;
+    h.decodeCan = [this](DiagRequestNode *, const DiagFrameRecord &r) {
+        if (r.abData[0] != 0x10)
+            return;
+        ObdDtcRecord *d = view->m_pObdDtcList->FindEcu(r.nIdentifier);
+        if (d == nullptr)
+            d = view->m_pObdDtcList->AddEcu(r.nIdentifier);
+        d->m_nInfoType = r.abData[3];
+        d->m_nItemCount = 1;
+        d->m_nBytesStored = 3;
+        std::copy(r.abData + 5, r.abData + 8, d->m_abData);
+    };
+    respobd::SetModeHooks(0x09, h);
+    WriteFile(QStringLiteral("VXISODiagInput.ini"),
+              Fixture("VXISODiagInput.ini") + "\r\n[ITID04]\r\nNumOfBytes=3\r\nNumOfFormats=1\r\nFormat0=1,3,CALID,\r\n"
+                                              "Format0-Data=ASCII\r\n");
+    platform::PrivateProfile::ClearCache();
+    const struct Row {
+        const char *what;
+        uint8_t state;
+        const char *result;
+    } rows[] = {{"whole", 0, " Successful"},
+                {"ended before its last frame", 3, " Incomplete: Answer Ended Before Its Last Frame"},
+                {"broken off", 2, " Failed: Answer Broken Off (Wrong Sequence Number)"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        DiagRequestNode *node = Obd(0x09, 1, {Req(0x7E0, {0x02, 0x09, 0x04})},
+                                    {Ff(0x7E8, {0x10, 0x0B, 0x49, 0x04, 0x01, 'X', 'Y', 'Z'}), Fc(0x7E0),
+                                     Cf(0x7E8, {0x21, 'Q', 'R', 'S', 'T', 'U'})});
+        node->pResponseFrames->nAnswerState = row.state;
+        h.decodeCan(node, *node->pResponseFrames); // as the frames came
+        const QString record = Record(node);
+        const bool whole = row.state == 0;
+        EXPECT_TRUE(record.contains(QStringLiteral("Request vehicle information") + QLatin1String(row.result) + "\r\n"))
+            << record.toStdString();
+        EXPECT_EQ(record.contains(QStringLiteral("For ID 04\r\n") + Dashes(24) + "\r\nCALID  XYZ \r\n"), whole)
+            << record.toStdString();
+        EXPECT_EQ(record.contains(QStringLiteral("For ID")), whole);
+        EXPECT_EQ(record.contains(QStringLiteral("XYZ")), whole);
+    }
 }
 
 TEST_F(RespObdLog, ModeFiveRecord)

@@ -16,7 +16,12 @@
 #include "diagnostics/obd/ObdServices.h"
 #include "app/StringListNode.h"
 #include "app/TavorlinApp.h"
+#include "platform/Clock.h"
 #include "platform/TimerHost.h"
+#include "app/MonitoringFlags.h"
+#include "TestMain.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -68,24 +73,34 @@ protected:
         return a;
     }
     static uint8_t Sid(Family f) { return f == Family::Obd ? 0x03 : 0x22; }
-    DiagRequestNode *SendRead()
+    DiagRequestNode *SendRead() { return SendReadExpecting(1); }
+    // The read sent while the link is gone: its send reports the failure.
+    void SendReadNoCheck() { SendReadExpecting(0); }
+    DiagRequestNode *SendReadExpecting(uint32_t sent)
     {
         if (m_family == Family::Iso) {
             d->m_pISODiagSID22->Settings().Find("RecordData")->text = QStringLiteral("F1 90");
-            return Send(d->m_pISODiagSID22, true, 0x7E0);
+            CIsoDiagService *s = d->m_pISODiagSID22;
+            s->m_bRecordsInRequest = true;
+            s->RebuildRequest();
+            s->m_PhysicalRequest.nChannel = d->m_nDiagChannel;
+            s->m_PhysicalRequest.nId = 0x7E0;
+            s->m_bPhysicalAddressing = 1;
+            EXPECT_EQ(s->SendRequest(), sent);
+            return d->m_pRequestList->GetLast();
         }
         if (m_family == Family::Obd) {
             CObdDiagService *s = d->m_pISODiagSID3;
             s->m_bTesterPresent = 0;
             s->m_PhysicalRequest.Reset(1, 0x7E0, 1);
             s->m_bPhysicalAddressing = 1;
-            EXPECT_EQ(s->SendRequest(), 1u);
+            EXPECT_EQ(s->SendRequest(), sent);
             return d->m_pRequestList->GetLast();
         }
         CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
         s->SetDataBytes({0x00, 0x0D, 0x00, 0x0C});
         s->m_bPhysicalAddressing = 1;
-        EXPECT_EQ(s->SendRequest(), 1u);
+        EXPECT_EQ(s->SendRequest(), sent);
         return d->m_pRequestList->GetLast();
     }
     // A segmented write: ISO 14229 2E F1 A0 and ten bytes, GMLAN 3B A1 and ten bytes.
@@ -209,6 +224,10 @@ TEST_P(EachFamily, ThePositiveAnswerEndsTheRequest)
     ExpectEnded(*n);
     EXPECT_EQ(n->nResponseWait, 0u);
     ExpectAnswerRow(*n, QStringLiteral(" Successful"));
+    // The OBD log decodes a whole answer: its ECU has its block.
+    if (m_family == Family::Obd) {
+        EXPECT_TRUE(Log(*n).contains(QStringLiteral("For ECU 7E8\r\n"))) << Log(*n).toStdString();
+    }
 }
 
 // An answer cut after its first consecutive frame: it reads as still arriving, then, once the transport's wait for
@@ -241,40 +260,194 @@ TEST_P(EachFamily, AnAnswerCutBeforeItsLastFrameIsIncomplete)
     const QString shown = View(*n).astrHex.join(QLatin1Char('|'));
     for (int k = 0; k < 16; ++k)
         EXPECT_FALSE(shown.contains(QString::asprintf("%02X", 0xA1 + k))) << shown.toStdString();
+    // Nor does the OBD log decode it: its ECU gets no block of values.
+    if (m_family == Family::Obd) {
+        EXPECT_FALSE(Log(*n).contains(QStringLiteral("For ECU"))) << Log(*n).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EachFamily, ::testing::Values(Family::Iso, Family::Obd, Family::Gmlan),
                          [](const auto &info) { return std::string(FamilyName(info.param)); });
 
-// The device stops reading (as a stopped process does): the request it never echoes ends once the transport's
-// wait and the device's margin have passed on the program's clock, the Information lines say so once, and when the
-// device reads again later, its late echo and the ECU's answer do not bring the ended request back.
-TEST_P(EachFamily, ARequestTheDeviceNeverConfirmsEndsAtItsBound)
+// The device stops reading (as a stopped process does): a request it never echoes is not ended before the
+// transport's wait and the device's margin have passed on the program's clock; then the device is asked for one
+// answer, whose bound (the command's) runs on the program's clock too. None comes: the link ends as a lost one,
+// once: the program is offline and says so by one message, the request ends with that one reason on its row and
+// in its log (no line of an unconfirmed transmission), and neither a second request nor the device's resuming
+// says anything more or brings the ended request back.
+TEST_P(EachFamily, ARequestToADeviceThatStoppedEndsAsTheLinkIsLost)
 {
     UseFamily(GetParam());
     Script("on ECM " + std::string(ReadRequest(m_family)) + " -> " + Answer(m_family, false) + "\n");
+    // A request answered before the device stopped keeps its answer.
+    DiagRequestNode *answered = SendRead();
+    ASSERT_TRUE(RunUntil([&] { return answered->bAwaitResponse == 0 && answered->pResponseFrames != nullptr; }));
+    const QString answeredLog = Log(*answered);
     Script("fault stopreading\n");
+    g_bOffline = 0;
+    testing_support::Messages().Clear();
     DiagRequestNode *n = SendRead();
     ASSERT_NE(n, nullptr);
     ASSERT_TRUE(platform::TimerHost::Main().IsTimerActive(respwait::kTimerResponseWait));
     m_clock.advance(respwait::TransferBoundMs() - 1);
     FireWait();
     EXPECT_EQ(n->bWaitingForEcho, 1u);
-    EXPECT_TRUE(InfoLines().isEmpty());
     m_clock.advance(1);
     FireWait();
+    // The device is asked first: the request waits for its answer.
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+
+    platform::FakeClock linkClock(70000);
+    platform::Clock::Install(&linkClock);
+    QCoreApplication::processEvents();
+    platform::Clock::Install(nullptr);
+    EXPECT_EQ(linkClock.tickMs() - 70000u, dev->CommandTimeoutMs());
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
     ExpectEnded(*n);
-    EXPECT_TRUE(respwait::TransferUnconfirmed(*n));
-    EXPECT_EQ(answerseq::RequestFaultText(*n),
-              QStringLiteral(" Failed: The Device Did Not Confirm The Request's Transmission (N_Bs Passed)"));
-    EXPECT_EQ(InfoLines(), QStringList{QString::asprintf("Transmission Not Confirmed By The Device On Frame ID : %X",
-                                                         m_family == Family::Gmlan ? 0x243u : 0x7E0u)});
+    EXPECT_TRUE(respwait::LinkLost(*n));
+    const QString reason = QStringLiteral(" Failed: The Link To The Device Was Lost");
+    EXPECT_EQ(answerseq::RequestFaultText(*n), reason);
+    ExpectRequestRow(*n, reason);
+    EXPECT_TRUE(InfoLines().isEmpty()) << InfoLines().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(respwait::LinkLost(*answered));
+    EXPECT_EQ(Log(*answered), answeredLog);
+
+    // A second request is refused by its own send (its own message), and the link's end is not said again.
+    const uint32_t requests = d->m_pRequestList->CountShown();
+    SendReadNoCheck();
+    EXPECT_EQ(d->m_pRequestList->CountShown(), requests);
     Script("fault stopreading value=1\n");
     RunUntil([] { return false; });
-    EXPECT_EQ(n->pRequestFrames, nullptr);
+    EXPECT_EQ(testing_support::Messages().Ids().count(63278u), 1);
+    EXPECT_EQ(testing_support::Messages().Ids().size(), 2);
+    ASSERT_EQ(Count(n->pRequestFrames), 1u);
+    EXPECT_EQ(n->pRequestFrames->nLength, 0u);
     EXPECT_EQ(n->pResponseFrames, nullptr);
     ExpectEnded(*n);
-    EXPECT_EQ(InfoLines().size(), 1);
+    EXPECT_TRUE(respwait::LinkLost(*n));
+    // What the device was asked, read once it read again: the configuration request, which changes nothing.
+    std::vector<ksim::ReceivedMessage> after;
+    bool sent = false;
+    for (const ksim::ReceivedMessage &m : sim->received()) {
+        if (m.header.type == ksim::kTypeData && m.header.dst == 0x22) {
+            sent = true;
+            after.clear();
+        } else if (sent) {
+            after.push_back(m);
+        }
+    }
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after[0].isCommand(0x03));
+    EXPECT_EQ(after[0].header.dst, 2);
+}
+
+// The device closes the link while a request waits for its final answer after a response pending: the request
+// ends at once with the link's reason on its first row and in its log, its pending answer kept; told once.
+TEST_P(EachFamily, ARequestOpenWhenTheDeviceClosesTheLinkEndsWithThatReason)
+{
+    UseFamily(GetParam());
+    Script("on ECM " + std::string(ReadRequest(m_family)) + " -> pending 1 100ms; silent\n");
+    testing_support::Messages().Clear();
+    DiagRequestNode *n = SendRead();
+    ASSERT_TRUE(RunUntil([&] { return n->pResponseFrames != nullptr; }));
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    Script("fault drop\n");
+    ASSERT_TRUE(RunUntil([&] { return dev->m_bConfigured == 0; }));
+    ExpectEnded(*n);
+    const QString reason = QStringLiteral(" Failed: The Link To The Device Was Lost");
+    EXPECT_EQ(answerseq::RequestFaultText(*n), reason);
+    const RespDisplay view = View(*n);
+    EXPECT_EQ(view.aRows[0].strDescription, view.strServiceName + reason);
+    EXPECT_EQ(Count(n->pResponseFrames), 1u);
+    EXPECT_EQ(Log(*n).count(reason), 1) << Log(*n).toStdString();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
+    m_clock.advance(respwait::kDefaultP2StarMs);
+    FireWait();
+    EXPECT_TRUE(respwait::LinkLost(*n));
+}
+
+// Nothing on the bus acknowledges the request, but the device answers its commands: the request ends at the same
+// bound as unconfirmed, with that reason on its row and in its log and one Information line; the link stays.
+TEST_P(EachFamily, ARequestTheBusDoesNotTakeEndsUnconfirmedAndTheLinkStays)
+{
+    UseFamily(GetParam());
+    Script("noack ch=1 on\n");
+    g_bOffline = 0;
+    testing_support::Messages().Clear();
+    DiagRequestNode *n = SendRead();
+    ASSERT_NE(n, nullptr);
+    m_clock.advance(respwait::TransferBoundMs() - 1);
+    FireWait();
+    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    m_clock.advance(1);
+    FireWait();
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    ExpectEnded(*n);
+    EXPECT_TRUE(respwait::TransferUnconfirmed(*n));
+    const QString reason = QStringLiteral(" Failed: The Device Did Not Confirm The Request's Transmission (N_Bs Passed)");
+    EXPECT_EQ(answerseq::RequestFaultText(*n), reason);
+    ExpectRequestRow(*n, reason);
+    EXPECT_EQ(InfoLines().count(QString::asprintf("Transmission Not Confirmed By The Device On Frame ID : %X",
+                                                  m_family == Family::Gmlan ? 0x243u : 0x7E0u)),
+              1);
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+    const auto asked = [&] {
+        size_t k = 0;
+        for (const ksim::ReceivedMessage &m : sim->received())
+            k += m.isCommand(0x03) && m.header.dst == 2 ? 1 : 0;
+        return k;
+    };
+    EXPECT_EQ(asked(), 1u);
+    // The next request the bus does not take has the device asked again, and ends the same way.
+    DiagRequestNode *next = SendRead();
+    m_clock.advance(respwait::TransferBoundMs());
+    FireWait();
+    ASSERT_TRUE(RunUntil([&] { return next->bAwaitResponse == 0; }));
+    EXPECT_TRUE(respwait::TransferUnconfirmed(*next));
+    EXPECT_EQ(asked(), 2u);
+    g_bOffline = 1;
+}
+
+// A request sent while the device is being asked (a hot key, a tester's timer), whose own bound passes meanwhile,
+// waits for that one check: with the device stopped it ends with the link's reason too, not as unconfirmed, and the
+// request it replaced says nothing.
+TEST_P(EachFamily, ARequestWhoseBoundPassesDuringTheCheckWaitsForIt)
+{
+    UseFamily(GetParam());
+    Script("fault stopreading\n");
+    testing_support::Messages().Clear();
+    DiagRequestNode *first = SendRead();
+    m_clock.advance(respwait::TransferBoundMs());
+    FireWait();
+    ASSERT_EQ(first->bAwaitResponse, 1u);
+    DiagRequestNode *second = nullptr;
+    // A zero timer: it runs on the first pass of the check's wait (a posted call would wait for the check's end).
+    constexpr unsigned kDuringTheCheck = 0xC0DE;
+    platform::TimerHost::Main().SetTimer(kDuringTheCheck, 0, [&](unsigned) {
+        platform::TimerHost::Main().KillTimer(kDuringTheCheck);
+        EXPECT_EQ(dev->m_bCommandWaiting, 1u); // inside the check
+        second = SendRead();
+        m_clock.advance(respwait::TransferBoundMs());
+        FireWait();
+    });
+    platform::FakeClock linkClock(70000);
+    platform::Clock::Install(&linkClock);
+    for (int pass = 0; pass < 4 && dev->m_bConfigured != 0; ++pass)
+        QCoreApplication::processEvents();
+    platform::Clock::Install(nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
+    ExpectEnded(*second);
+    EXPECT_TRUE(respwait::LinkLost(*second));
+    EXPECT_EQ(answerseq::RequestFaultText(*first), QString());
+    EXPECT_TRUE(InfoLines().isEmpty()) << InfoLines().join(QLatin1Char('|')).toStdString();
 }
 
 // A functional request is confirmed by its echo: its transmission's bound ends nothing, though no ECU answers and
