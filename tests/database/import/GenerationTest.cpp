@@ -8,6 +8,7 @@
 #include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 
+#include "DatabaseDump.h"
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
@@ -669,6 +670,59 @@ TEST_F(GenerationTest, AnExistingDatabaseIsReplacedOnlyByTheFinishedOne)
     next.m_aFrames = {Frame(0x200, "Two", {Sig("B", kTypeAsc, 0, 0)})};
     ASSERT_EQ(next.GenerateDatabase(m_target), 1);
     EXPECT_EQ(Query("SELECT MsgId FROM CommandId ORDER BY 1"), (Rows{{"256"}, {"512"}}));
+}
+
+
+// A frame whose own row the database refuses is named in the message, and nothing that hangs on it is written (its
+// signals, their positions and type rows are counted as not written); the frames before and after it are whole.
+TEST_F(GenerationTest, AFrameWhoseRowIsRefusedIsNamedAndNothingOfItsSignalsIsWritten)
+{
+    TheApp().m_strTemplateFolder =
+        AlteredTemplates(m_dir, "refusing-frame",
+                         "CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.MsgId = 512 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    ImportSignalNode speed = Sig("Speed", kTypeUnm, 1, 2, 12);
+    speed.dResolution = 0.5;
+    speed.dOffset = 3;
+    ImportSignalNode door = Sig("Door", kTypeUnm, 2, 3, 5);
+    door.dResolution = 4;
+    ImportSignalNode gear = Sig("Gear", kTypeEnm, 4, 1, 3);
+    gear.aValues = {{2, QStringLiteral("two")}};
+    ImportSignalNode heat = Sig("Heat", kTypeUnm, 6, 5, 7);
+    heat.dResolution = 0.25;
+    ImportFrameNode two = Frame(0x200, "Two", {door, gear});
+    two.lDataCount = 6;
+    ImportFrameNode three = Frame(0x300, "Three", {heat});
+    three.lDataCount = 7;
+    three.lRepetitionRate = 40;
+    EXPECT_EQ(Generate({Frame(0x100, "One", {speed}), two, three}), 0);
+    // The frame's row; Door: its parameter, position and scaling row; Gear: its parameter, position, value list,
+    // state row and value text.
+    EXPECT_EQ(Messages().Texts(), QStringList{QStringLiteral("9 rows could not be written to the database \"%1\". "
+                                                             "The database refused rows of these frames: 0x200 Two.")
+                                                  .arg(m_target)});
+    QStringList expected = {
+        "CommandId: 256 | 1 | 'One' | 'ACR' | 0 | 0 | 0 | 100 | '' | 1 | 8",
+        "CommandId: 768 | 1 | 'Three' | 'ACR' | 0 | 0 | 0 | 40 | '' | 3 | 7",
+    };
+    for (const QString &r : testing_support::DumpTables(m_target))
+        if (r.startsWith(QLatin1String("DataTypes: ")))
+            expected << r; // the template's own list
+    expected << QStringList{
+        "ParameterMapDetails: 1 | 1 | 2 | 1",
+        "ParameterMapDetails: 3 | 6 | 5 | 2",
+        // The map of the refused frame was written before its row; no frame names it.
+        "ParameterMaps: 1 | 'GenPrmID'",
+        "ParameterMaps: 2 | 'GenPrmID'",
+        "ParameterMaps: 3 | 'GenPrmID'",
+        "Parameters: 1 | 'Speed' | 'Spe' | 12 | 8 | ''",
+        "Parameters: 2 | 'Heat' | 'Hea' | 7 | 8 | ''",
+        "TvlVersion: '1.0' | 'Tavorlin signal database'",
+        "TypeScaled: 1 | 0.5 | 3 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+        "TypeScaled: 2 | 0.25 | 0 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+        "Units: 1 | 'None'",
+    };
+    EXPECT_EQ(testing_support::DumpTables(m_target), expected);
 }
 
 } // namespace
