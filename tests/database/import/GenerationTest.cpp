@@ -725,6 +725,54 @@ TEST_F(GenerationTest, AFrameWhoseRowIsRefusedIsNamedAndNothingOfItsSignalsIsWri
     EXPECT_EQ(testing_support::DumpTables(m_target), expected);
 }
 
+// A frame whose place the database refuses is named as well; its row and pages are written, and the run that lost
+// the place fails.
+TEST_F(GenerationTest, AFrameWhosePlaceIsRefusedIsNamed)
+{
+    TheApp().m_strTemplateFolder =
+        AlteredTemplates(m_dir, "refusing-place",
+                         "CREATE TRIGGER refuse BEFORE INSERT ON Multiplexor WHEN NEW.MsgId = 512 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    ImportFrameNode paged = Frame(0x200, "Paged");
+    paged.bEmbeddedIds = 1;
+    paged.lDataCount = 5;
+    paged.muxPlace = MuxPlace{12, 4, 0};
+    paged.aEmbeddedIds = {EmbeddedIdNode(3, {Sig("Low", kTypeAsc, 2, 1, 6)}, QStringLiteral("three")),
+                          EmbeddedIdNode(9, {Sig("High", kTypeAsc, 3, 2, 5)}, QStringLiteral("nine"))};
+    ImportFrameNode placed = Frame(0x300, "Placed");
+    placed.bEmbeddedIds = 1;
+    placed.muxPlace = MuxPlace{20, 3, 1};
+    placed.aEmbeddedIds = {EmbeddedIdNode(6, {Sig("Mid", kTypeAsc, 4, 0, 7)})};
+    EXPECT_EQ(Generate({paged, placed}), 0);
+    EXPECT_EQ(Messages().Texts(), QStringList{QStringLiteral("1 rows could not be written to the database \"%1\". "
+                                                             "The database refused rows of these frames: 0x200 Paged.")
+                                                  .arg(m_target)});
+    QStringList expected = {
+        "CommandId: 512 | 1 | 'Paged' | 'ACR' | 1 | 0 | 0 | 100 | '' | 0 | 5",
+        "CommandId: 768 | 1 | 'Placed' | 'ACR' | 1 | 0 | 0 | 100 | '' | 0 | 8",
+    };
+    for (const QString &r : testing_support::DumpTables(m_target))
+        if (r.startsWith(QLatin1String("DataTypes: ")))
+            expected << r;
+    expected << QStringList{
+        "EmbeddedId: 512 | 1 | 3 | 1 | 'three'",
+        "EmbeddedId: 512 | 1 | 9 | 2 | 'nine'",
+        "EmbeddedId: 768 | 1 | 6 | 3 | ''",
+        "Multiplexor: 768 | 1 | 20 | 3 | 1",
+        "ParameterMapDetails: 1 | 2 | 1 | 1",
+        "ParameterMapDetails: 2 | 3 | 2 | 2",
+        "ParameterMapDetails: 3 | 4 | 0 | 3",
+        "ParameterMaps: 1 | 'GenPrmID'",
+        "ParameterMaps: 2 | 'GenPrmID'",
+        "ParameterMaps: 3 | 'GenPrmID'",
+        "Parameters: 1 | 'Low' | 'Low' | 6 | 2 | ''",
+        "Parameters: 2 | 'High' | 'Hig' | 5 | 2 | ''",
+        "Parameters: 3 | 'Mid' | 'Mid' | 7 | 2 | ''",
+        "TvlVersion: '1.0' | 'Tavorlin signal database'",
+    };
+    EXPECT_EQ(testing_support::DumpTables(m_target), expected);
+}
+
 } // namespace
 
 namespace {
