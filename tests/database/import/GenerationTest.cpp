@@ -170,6 +170,35 @@ TEST_F(GenerationTest, AFrameAndItsScaledSignalsFillTheirTables)
     EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
 }
 
+// Each frame's row as given, flags each of its own value: a remote or diagnostic frame without pages keeps its map,
+// a frame with pages names none (its pages do).
+TEST_F(GenerationTest, EachFrameRowHoldsItsFlagsAndTheMapOfAFrameWithoutPages)
+{
+    ImportFrameNode remote = Frame(0x123, "Remote", {Sig("R", kTypeAsc, 0, 1)});
+    remote.bRtr = 1;
+    remote.lDataCount = 3;
+    ImportFrameNode diag = Frame(0x7E0, "Diag", {Sig("D", kTypeAsc, 1, 2)});
+    diag.bDiagFrame = 1;
+    diag.lDataCount = 6;
+    diag.lRepetitionRate = 20;
+    diag.strComment = QStringLiteral("tester");
+    ImportFrameNode pages = Frame(0x300, "Pages");
+    pages.bEmbeddedIds = 1;
+    pages.bRtr = 1;
+    pages.lDataCount = 5;
+    pages.aEmbeddedIds = {EmbeddedIdNode(4, {Sig("P", kTypeAsc, 2, 3)}, QStringLiteral("four"))};
+    ASSERT_EQ(Generate({remote, diag, pages}), 1);
+    EXPECT_EQ(Query("SELECT MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, RepetationRate, "
+                    "Comment, PrmMapID, DataCount FROM CommandId ORDER BY MsgId"),
+              (Rows{{"291", "1", "Remote", "ACR", "0", "0", "1", "100", "", "1", "3"},
+                    {"768", "1", "Pages", "ACR", "1", "0", "1", "100", "", "0", "5"},
+                    {"2016", "1", "Diag", "ACR", "0", "1", "0", "20", "tester", "2", "6"}}));
+    EXPECT_EQ(Query("SELECT MsgId, EmbeddedId, PrmMapId, EmbeddedDesc FROM EmbeddedId"),
+              (Rows{{"768", "4", "3", "four"}}));
+    EXPECT_EQ(Query("SELECT PrmMapId, StartByte, StartBit, ParamId FROM ParameterMapDetails ORDER BY ParamId"),
+              (Rows{{"1", "0", "1", "1"}, {"2", "1", "2", "2"}, {"3", "2", "3", "3"}}));
+}
+
 TEST_F(GenerationTest, EveryDataTypeWritesItsRows)
 {
     ImportSignalNode enm = Sig("Gear", kTypeEnm, 0, 0);
