@@ -260,6 +260,40 @@ TEST_F(EdtParamEditTest, AddOpensTheDialogForThePickedFrame)
     EXPECT_EQ(seen.size(), 4u);
 }
 
+// A page from 2^31 on, stored as its signed 32 bits, is the page the list names: its signals are listed and Add opens
+// with its map, whether the page is chosen or comes first with its frame.
+TEST_F(EdtParamEditTest, APageFromTwoToTheThirtyFirstOnListsItsSignalsAndAddsToItsMap)
+{
+    SQLite::Database(m_path.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO EmbeddedId VALUES (768, 1, -2147483647, 33, 'High');"
+              "INSERT INTO Parameters (ParamId, ParameterAcronym, LengthInBits, DataTypeId) VALUES (18, 'HIGH1', 6, 3);"
+              "INSERT INTO ParameterMapDetails VALUES (33, 2, 1, 18);"
+              "INSERT INTO TypeScaled (ParamId, Resolution) VALUES (18, 1.0);");
+    std::vector<std::pair<int, std::vector<int32_t>>> seen;
+    SetAddSignalRunner([&](CAddParamDlg &d) {
+        seen.push_back({d.m_add.m_nPrmMapId, d.m_add.m_anEmbeddedPrmMapIds});
+        return 0;
+    });
+    Choose(m_dlg->m_cmbFrameId, "300");
+    Choose(m_dlg->m_cmbEmbeddedId, "80000001 - High");
+    EXPECT_EQ(Column(*m_dlg, 0), QStringList{"HIGH1"});
+    m_dlg->OnAdd();
+    // A frame whose only page is one of those.
+    SQLite::Database(m_path.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO CommandId (MsgId, ProtocolId, MsgName, EmbeddedIDFlag, DiagFlag, RTR_bit, PrmMapID, "
+              "DataCount) VALUES (770, 1, 'HighOnly', 1, 0, 0, 0, 8);"
+              "INSERT INTO EmbeddedId VALUES (770, 1, -16, 34, 'Top');"
+              "INSERT INTO ParameterMapDetails VALUES (34, 3, 2, 18);");
+    m_dlg->OnSelchangeProtocol();
+    Choose(m_dlg->m_cmbFrameId, "302");
+    EXPECT_EQ(m_dlg->m_cmbEmbeddedId->currentText(), "FFFFFFF0 - Top");
+    EXPECT_EQ(Column(*m_dlg, 0), QStringList{"HIGH1"});
+    EXPECT_TRUE(m_dlg->m_btnAdd->isEnabled());
+    m_dlg->OnAdd();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, std::vector<int32_t>>>{{33, {30, 31, 32, 33}}, {34, {34}}}));
+    SetAddSignalRunner(nullptr);
+}
+
 TEST_F(EdtParamEditTest, EditOpensTheEditorOfTheTypeWithItsOpeningMembers)
 {
     struct Seen {

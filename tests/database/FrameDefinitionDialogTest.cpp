@@ -316,6 +316,32 @@ TEST_F(FrameDialogTest, AnEmptiedRateGetsTheDefaultWhenItLosesTheFocus)
     }
 }
 
+// Leaving the identifier or the acronym reads the fields, which refuses an acronym of more than 44 characters; leaving
+// the rate only completes the rate.
+TEST_F(FrameDialogTest, LeavingTheIdOrTheAcronymRefusesAnAcronymTooLong)
+{
+    auto d = Open("Update", 0, "EngineData", "0C8");
+    Type(d->m_edtAcronym, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi");
+    ASSERT_EQ(d->m_edtAcronym->text().size(), 45);
+    const struct {
+        const char *left;
+        QWidget *edit;
+        QStringList texts;
+    } cases[] = {
+        {"identifier", d->m_edtFrameId, {"Please enter no more than 44 characters."}},
+        {"acronym", d->m_edtAcronym, {"Please enter no more than 44 characters."}},
+        {"rate", d->m_edtRate, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.left);
+        Messages().Clear();
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(c.edit, &out);
+        EXPECT_EQ(Messages().Texts(), c.texts);
+    }
+    Messages().Clear();
+}
+
 TEST_F(FrameDialogTest, AfterAnUpdateTheButtonsFollowTheEmbeddedIdsAndTheCount)
 {
     builder->Exec("INSERT INTO CommandId VALUES (802, 1, 'NoIds', 'NID', 1, 0, 0, 0, '', 0, 8)");

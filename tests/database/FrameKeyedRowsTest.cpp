@@ -6,6 +6,7 @@
 // it was. The list of those tables holds every table of the schema that is keyed by a frame.
 #include "DatabaseDump.h"
 #include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 #include "database/CloneTree.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
@@ -15,9 +16,12 @@
 #include "database/convert/MergeWorker.h"
 #include "app/TavorlinApp.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -460,5 +464,44 @@ TEST_F(FrameKeyedRowsTest, AMergeCarriesEveryRowOfEachFrameItTakes)
     EXPECT_EQ(DumpTables(target), expected);
 }
 
+
+// A carried row the target refuses fails the merge whole: the frame it belongs to is named with the target the user
+// chose (not the file the merge writes first), the target keeps its bytes and nothing is left beside it.
+TEST_F(FrameKeyedRowsTest, ACarriedRowTheTargetRefusesFailsTheMergeWholeAndNamesItsFrame)
+{
+    const QString templates = m_dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(templates);
+    for (const QString &name : QDir(testing_support::BuiltTemplateFolder()).entryList({"*.mdb"}, QDir::Files)) {
+        const QString copy = templates + QLatin1Char('/') + name;
+        ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QLatin1Char('/') + name, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        SQLite::Database(copy.toStdString(), SQLite::OPEN_READWRITE)
+            .exec("CREATE TRIGGER NoPlace BEFORE INSERT ON Multiplexor WHEN NEW.MsgId = 512 AND NEW.ProtocolId = 1 "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    TheApp().m_strTemplateFolder = templates;
+    Make();
+    CDbMgr::GetInstance()->DeleteRecordsets(kSlot);
+    const QString folder = m_dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(folder);
+    const QString target = folder + QStringLiteral("/merged.db");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own bytes");
+    }
+    testing_support::Messages().Clear();
+    QuietMergeLink link;
+    EXPECT_EQ(MergeDatabaseThreadProc({m_path}, target, &link), MergeOutcome::WriteFailed);
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("1 rows could not be written to the database \"%1\". "
+                                                             "The database refused rows of these frames: 0x200 Brake.")
+                                                  .arg(target)});
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the user's own bytes"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"merged.db"});
+    testing_support::Messages().Clear();
+}
 
 } // namespace

@@ -156,6 +156,8 @@ const NotPlacedCase kNotPlaced[] = {
     {"Motorola bits past the data", "INSERT INTO Multiplexor VALUES (512, 2, 15, 16, 1)", "200/2 0|255@0",
      "Multiplexor MsgId 512 ProtocolId 2 (its place 15|16 lies past the frame's 2 data bytes)"},
     {"Motorola bits to the last byte", "INSERT INTO Multiplexor VALUES (512, 2, 7, 16, 1)", "200/2 7|16@1", ""},
+    {"Motorola bits from the lowest bit of the byte past the data", "INSERT INTO Multiplexor VALUES (512, 2, 16, 1, 1)",
+     "200/2 0|255@0", "Multiplexor MsgId 512 ProtocolId 2 (its place 16|1 lies past the frame's 2 data bytes)"},
     {"32 Intel bits past the data", "INSERT INTO Multiplexor VALUES (512, 2, 0, 32, 0)", "200/2 0|255@0",
      "Multiplexor MsgId 512 ProtocolId 2 (its place 0|32 lies past the frame's 2 data bytes)"},
     {"32 Intel bits to the last byte", "INSERT INTO Multiplexor VALUES (256, 1, 32, 32, 0)", "100/1 32|32@0", ""},

@@ -208,3 +208,52 @@ sql(${WORK}/merged-twice.mdb "SELECT group_concat(MsgId || ':' || ProtocolId || 
 if(NOT places STREQUAL "256:1:8:8:0 512:1:0:255:0")
   message(FATAL_ERROR "merged-twice.mdb holds the places ${places}")
 endif()
+
+# Templates whose tables refuse one frame's rows: a frame row refused in an import, a place row refused in a merge.
+# Each run fails (exit 1) and names the frame; the import counts the frame row and its signal's two rows and keeps
+# every other frame whole, the merge leaves its target as it was and nothing beside it.
+function(refusing_templates folder sql)
+  file(REMOVE_RECURSE ${folder})
+  file(MAKE_DIRECTORY ${folder})
+  file(GLOB templates "$ENV{TAVORLIN_TEMPLATE_FOLDER}/*.mdb")
+  foreach(t ${templates})
+    get_filename_component(name ${t} NAME)
+    file(COPY_FILE ${t} ${folder}/${name})
+    file(CHMOD ${folder}/${name} PERMISSIONS OWNER_READ OWNER_WRITE)
+    sql(${folder}/${name} "${sql}" ignored)
+  endforeach()
+endfunction()
+refusing_templates(${WORK}/no-door "CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.MsgId = 512 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+file(WRITE ${WORK}/three.dbc "VERSION \"\"
+BU_: X
+BO_ 257 Brake: 8 X
+ SG_ Pedal : 3|9@1+ (0.5,2) [2|257.5] \"%\" X
+BO_ 512 Door: 4 X
+ SG_ Lock : 8|8@1+ (2,1) [1|511] \"\" X
+BO_ 768 Seat: 2 X
+ SG_ Heat : 1|6@1+ (4,0) [0|252] \"C\" X
+")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TAVORLIN_TEMPLATE_FOLDER=${WORK}/no-door
+                        ${DB_IMPORT} ${WORK}/three.dbc ${WORK}/three.mdb RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err STREQUAL "db-import: 3 rows could not be written to the database \"${WORK}/three.mdb\". The database refused rows of these frames: 0x200 Door_200.
+db-import: the database ${WORK}/three.mdb could not be generated
+")
+  message(FATAL_ERROR "import of three.dbc into refusing templates: exit ${rc}: ${err}")
+endif()
+sql(${WORK}/three.mdb "SELECT group_concat(MsgId || ':' || MsgName || ':' || PrmMapID || ':' || DataCount, ' ') FROM CommandId" frames)
+sql(${WORK}/three.mdb "SELECT group_concat(PrmMapId || ':' || StartByte || ':' || StartBit || ':' || ParameterName || ':' || LengthInBits, ' ') FROM ParameterMapDetails JOIN Parameters USING (ParamId)" signals)
+if(NOT frames STREQUAL "257:Brake_101:1:8 768:Seat_300:3:2" OR NOT signals STREQUAL "1:0:3:Pedal_101_01:9 3:0:1:Heat_300_01:6")
+  message(FATAL_ERROR "three.mdb holds the frames ${frames} and the signals ${signals}")
+endif()
+refusing_templates(${WORK}/no-place "CREATE TRIGGER refuse BEFORE INSERT ON Multiplexor WHEN NEW.MsgId = 512 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+file(MAKE_DIRECTORY ${WORK}/merge-refused)
+file(WRITE ${WORK}/merge-refused/merged.mdb "the user's own bytes")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TAVORLIN_TEMPLATE_FOLDER=${WORK}/no-place
+                        ${DB_IMPORT} --merge ${WORK}/merge-refused/merged.mdb ${WORK}/places.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/merge-refused/merged.mdb kept)
+file(GLOB beside LIST_DIRECTORIES true ${WORK}/merge-refused/* ${WORK}/merge-refused/.*)
+if(NOT rc EQUAL 1 OR NOT err STREQUAL "db-import: 1 rows could not be written to the database \"${WORK}/merge-refused/merged.mdb\". The database refused rows of these frames: 0x200 Brk_200.
+" OR NOT kept STREQUAL "the user's own bytes" OR NOT beside STREQUAL "${WORK}/merge-refused/merged.mdb")
+  message(FATAL_ERROR "merge into refusing templates: exit ${rc}: ${err}; target ${kept}; beside it ${beside}")
+endif()

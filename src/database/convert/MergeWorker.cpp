@@ -237,6 +237,7 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
     // The target changes only when the whole merge succeeded.
     const QString temporary = MergeTemporaryPath(target);
     writer.m_pProgress = progress;
+    writer.m_strShownTarget = target;
     writer.m_bMergeDone = 1;
     writer.m_bMoreToFollow = 1;
     const auto abandon = [&](MergeOutcome outcome) {

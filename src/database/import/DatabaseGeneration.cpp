@@ -174,6 +174,8 @@ struct CDbImporter::Generation {
     MapPositions positions;                            // the start positions taken in the map being written
     int lost = 0;                                      // rows not written
     QString firstError;                                // the database's text of the first refused row
+    bool rowRefused = false;                           // the last row put was itself refused by the database
+    QStringList refusedFrames;                         // "0x200 Door": the frames of which a row was refused
     // In a database this run has just made, the run is the only writer of its tables until the commit: the rows
     // of each table are collected and go in together (Append), a write whenever a set has collected
     // kRowsPerWrite of them and the rest at the end, so that the room they wait in stays small.
@@ -194,6 +196,7 @@ struct CDbImporter::Generation {
     // Inserts the set's row; false when it was refused (counted) or skipped because a key it needs is missing.
     bool Put(CRecordset *set, bool skip, int32_t *key = nullptr)
     {
+        rowRefused = false;
         if (skip || (!refused.empty() && std::find(refused.begin(), refused.end(), set) != refused.end())) {
             ++lost;
             return false;
@@ -206,6 +209,7 @@ struct CDbImporter::Generation {
             if (firstError.isEmpty())
                 firstError = e.m_strError;
             ++lost;
+            rowRefused = true;
             return false;
         }
         return !collect || set->AppendedRows() < kRowsPerWrite || WriteWaiting(set);
@@ -328,6 +332,8 @@ struct CDbImporter::Generation {
         cmd->m_RTR_bit = frame.bRtr != 0;
         // Without its row the frame's signals would hang under a map no frame names.
         skip = !Put(cmd, skip) || skip;
+        if (rowRefused)
+            NameRefused(frame);
         Checkpoint();
         if (frame.bEmbeddedIds != 0 && !frame.muxPlace.IsFirstByte())
             PutMuxPlace(frame, skip);
@@ -356,6 +362,13 @@ struct CDbImporter::Generation {
         }
     }
 
+    // The frame, as the message of the rows not written names it: "0x200 Door".
+    void NameRefused(const ImportFrameNode &frame)
+    {
+        refusedFrames.append(QStringLiteral("0x") + QString::number(frame.lMsgId, 16).toUpper() + QLatin1Char(' ') +
+                             frame.strMsgName);
+    }
+
     // The place the frame's pages are read from, beside its row: without it they would be told apart by the first
     // byte, so a refused place counts as a row not written.
     void PutMuxPlace(const ImportFrameNode &frame, bool skip)
@@ -370,6 +383,7 @@ struct CDbImporter::Generation {
             if (firstError.isEmpty())
                 firstError = e.m_strError;
             ++lost;
+            NameRefused(frame);
         }
     }
 
@@ -392,6 +406,7 @@ struct CDbImporter::Generation {
             if (firstError.isEmpty())
                 firstError = e.m_strError;
             lost += rows;
+            NameRefused(frame);
         }
     }
 
@@ -749,10 +764,17 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     }
     if (gen.lost > 0) {
         // The database library's text of the first refused row goes to the error log, not to the user.
+        // The frames a refused row belongs to are named; the merge names its target, not the file it writes first.
+        const QString shown = m_strShownTarget.isEmpty() ? targetPath : m_strShownTarget;
         MessageService::Show(
-            QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\".")
-                .arg(gen.lost)
-                .arg(targetPath));
+            gen.refusedFrames.isEmpty()
+                ? QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\".")
+                      .arg(gen.lost)
+                      .arg(shown)
+                : QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\". "
+                                                             "The database refused rows of these frames: %3.")
+                      .arg(gen.lost)
+                      .arg(shown, gen.refusedFrames.join(QStringLiteral(", "))));
         LogDatabaseError(gen.firstError);
         // Rows that could not be written make the run a failure: a database that was there stays as it was.
         if (replacing)

@@ -125,6 +125,7 @@ public:
     int m_bMergeDone = 0;
     int m_bMoreToFollow = 0; // another generation follows in this run
     QString m_strTargetPath;
+    QString m_strShownTarget; // the name the message of rows not written gives, when not the file written
     int m_nCurDataType = 0;
     std::vector<ImportErrorFrame> m_aInvalidIdFrames; // frames with invalid identifiers (DBC import; log only)
     std::vector<ImportLineProblem> m_aLineProblems;   // lines not read as written (DBC import; log only)

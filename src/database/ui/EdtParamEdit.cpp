@@ -7,6 +7,7 @@
 #include "database/SignalEditorFrames.h"
 #include "database/ui/AddParamDlg.h"
 #include "database/ui/TypeEditorDialogs.h"
+#include "database/PagePattern.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "platform/MessageService.h"
@@ -66,8 +67,8 @@ bool CEdtParam::GetSelectedFramePrmMapId(int32_t *mapId)
     uint32_t e = 0;
     EmbeddedIdOfItem(m_cmbEmbeddedId->currentText(), &e);
     CEmbIdGen &embedded = *db->m_apEmbIdGen[m_nDbSlot];
-    embedded.m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?");
-    embedded.m_filterParams = {qlonglong(id), m_nProtocolId, qlonglong(e)};
+    embedded.m_strFilter = QString::fromLatin1(kFramePageFilter);
+    embedded.m_filterParams = {qlonglong(id), m_nProtocolId, PageBound(e)};
     RequerySet(embedded);
     if (embedded.IsEOF())
         return false;

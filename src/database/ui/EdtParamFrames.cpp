@@ -4,6 +4,7 @@
 #include "database/DbMgr.h"
 #include "database/SignalEditorFrames.h"
 #include "database/SignalMapGrid.h"
+#include "database/PagePattern.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/SimpleLists.h"
 #include "platform/ResString.h"
@@ -281,8 +282,8 @@ void CEdtParam::OnSelchangeEmbeddedId()
         db->m_apParamMapDetGen[m_nDbSlot] == nullptr)
         return;
     CEmbIdGen &embedded = *db->m_apEmbIdGen[m_nDbSlot];
-    embedded.m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?");
-    embedded.m_filterParams = {qlonglong(msgId), m_nProtocolId, qlonglong(embeddedId)};
+    embedded.m_strFilter = QString::fromLatin1(kFramePageFilter);
+    embedded.m_filterParams = {qlonglong(msgId), m_nProtocolId, PageBound(embeddedId)};
     RequerySet(embedded);
     if (!embedded.IsEOF())
         ::LoadSignalGrid(m_nDbSlot, embedded.m_PrmMapId, grid);

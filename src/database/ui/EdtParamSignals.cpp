@@ -5,6 +5,7 @@
 #include "database/DbMgr.h"
 #include "database/SignalEditorFrames.h"
 #include "database/SignalMapGrid.h"
+#include "database/PagePattern.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/SimpleLists.h"
 
@@ -166,8 +167,8 @@ void CEdtParam::UpdateAddEditButtons()
                 uint32_t e = 0;
                 EmbeddedIdOfItem(m_cmbEmbeddedId->currentText(), &e);
                 CEmbIdGen &embedded = *db->m_apEmbIdGen[m_nDbSlot];
-                embedded.m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?");
-                embedded.m_filterParams = {qlonglong(id), p, qlonglong(e)};
+                embedded.m_strFilter = QString::fromLatin1(kFramePageFilter);
+                embedded.m_filterParams = {qlonglong(id), p, PageBound(e)};
                 RequerySet(embedded);
                 if (!embedded.IsEOF())
                     m = QString::number(embedded.m_PrmMapId);

@@ -5289,6 +5289,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>%1 Zeilen konnten nicht in die Datenbank "%2" geschrieben werden.</translation>
         </message>
         <message>
+            <source>%1 rows could not be written to the database "%2". The database refused rows of these frames: %3.</source>
+            <translation>%1 Zeilen konnten nicht in die Datenbank "%2" geschrieben werden. Die Datenbank hat Zeilen dieser Frames abgelehnt: %3.</translation>
+        </message>
+        <message>
             <source>The database could not be written: %1</source>
             <translation>Die Datenbank konnte nicht geschrieben werden: %1</translation>
         </message>

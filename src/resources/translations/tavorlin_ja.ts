@@ -5313,6 +5313,10 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>%1 行をデータベース "%2" に書き込めませんでした。</translation>
         </message>
         <message>
+            <source>%1 rows could not be written to the database "%2". The database refused rows of these frames: %3.</source>
+            <translation>%1 行をデータベース "%2" に書き込めませんでした。データベースが次のフレームの行を拒否しました: %3。</translation>
+        </message>
+        <message>
             <source>The database could not be written: %1</source>
             <translation>データベースに書き込めませんでした: %1</translation>
         </message>

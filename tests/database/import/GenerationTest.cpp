@@ -8,6 +8,7 @@
 #include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 
+#include "DatabaseDump.h"
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
@@ -167,6 +168,35 @@ TEST_F(GenerationTest, AFrameAndItsScaledSignalsFillTheirTables)
     EXPECT_EQ(m_importer.m_lParamId, 5);
     EXPECT_TRUE(m_importer.m_aFrames.empty()) << "the lists are consumed";
     EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
+}
+
+// Each frame's row as given, flags each of its own value: a remote or diagnostic frame without pages keeps its map,
+// a frame with pages names none (its pages do).
+TEST_F(GenerationTest, EachFrameRowHoldsItsFlagsAndTheMapOfAFrameWithoutPages)
+{
+    ImportFrameNode remote = Frame(0x123, "Remote", {Sig("R", kTypeAsc, 0, 1)});
+    remote.bRtr = 1;
+    remote.lDataCount = 3;
+    ImportFrameNode diag = Frame(0x7E0, "Diag", {Sig("D", kTypeAsc, 1, 2)});
+    diag.bDiagFrame = 1;
+    diag.lDataCount = 6;
+    diag.lRepetitionRate = 20;
+    diag.strComment = QStringLiteral("tester");
+    ImportFrameNode pages = Frame(0x300, "Pages");
+    pages.bEmbeddedIds = 1;
+    pages.bRtr = 1;
+    pages.lDataCount = 5;
+    pages.aEmbeddedIds = {EmbeddedIdNode(4, {Sig("P", kTypeAsc, 2, 3)}, QStringLiteral("four"))};
+    ASSERT_EQ(Generate({remote, diag, pages}), 1);
+    EXPECT_EQ(Query("SELECT MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, RepetationRate, "
+                    "Comment, PrmMapID, DataCount FROM CommandId ORDER BY MsgId"),
+              (Rows{{"291", "1", "Remote", "ACR", "0", "0", "1", "100", "", "1", "3"},
+                    {"768", "1", "Pages", "ACR", "1", "0", "1", "100", "", "0", "5"},
+                    {"2016", "1", "Diag", "ACR", "0", "1", "0", "20", "tester", "2", "6"}}));
+    EXPECT_EQ(Query("SELECT MsgId, EmbeddedId, PrmMapId, EmbeddedDesc FROM EmbeddedId"),
+              (Rows{{"768", "4", "3", "four"}}));
+    EXPECT_EQ(Query("SELECT PrmMapId, StartByte, StartBit, ParamId FROM ParameterMapDetails ORDER BY ParamId"),
+              (Rows{{"1", "0", "1", "1"}, {"2", "1", "2", "2"}, {"3", "2", "3", "3"}}));
 }
 
 TEST_F(GenerationTest, EveryDataTypeWritesItsRows)
@@ -669,6 +699,107 @@ TEST_F(GenerationTest, AnExistingDatabaseIsReplacedOnlyByTheFinishedOne)
     next.m_aFrames = {Frame(0x200, "Two", {Sig("B", kTypeAsc, 0, 0)})};
     ASSERT_EQ(next.GenerateDatabase(m_target), 1);
     EXPECT_EQ(Query("SELECT MsgId FROM CommandId ORDER BY 1"), (Rows{{"256"}, {"512"}}));
+}
+
+
+// A frame whose own row the database refuses is named in the message, and nothing that hangs on it is written (its
+// signals, their positions and type rows are counted as not written); the frames before and after it are whole.
+TEST_F(GenerationTest, AFrameWhoseRowIsRefusedIsNamedAndNothingOfItsSignalsIsWritten)
+{
+    TheApp().m_strTemplateFolder =
+        AlteredTemplates(m_dir, "refusing-frame",
+                         "CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.MsgId = 512 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    ImportSignalNode speed = Sig("Speed", kTypeUnm, 1, 2, 12);
+    speed.dResolution = 0.5;
+    speed.dOffset = 3;
+    ImportSignalNode door = Sig("Door", kTypeUnm, 2, 3, 5);
+    door.dResolution = 4;
+    ImportSignalNode gear = Sig("Gear", kTypeEnm, 4, 1, 3);
+    gear.aValues = {{2, QStringLiteral("two")}};
+    ImportSignalNode heat = Sig("Heat", kTypeUnm, 6, 5, 7);
+    heat.dResolution = 0.25;
+    ImportFrameNode two = Frame(0x200, "Two", {door, gear});
+    two.lDataCount = 6;
+    ImportFrameNode three = Frame(0x300, "Three", {heat});
+    three.lDataCount = 7;
+    three.lRepetitionRate = 40;
+    EXPECT_EQ(Generate({Frame(0x100, "One", {speed}), two, three}), 0);
+    // The frame's row; Door: its parameter, position and scaling row; Gear: its parameter, position, value list,
+    // state row and value text.
+    EXPECT_EQ(Messages().Texts(), QStringList{QStringLiteral("9 rows could not be written to the database \"%1\". "
+                                                             "The database refused rows of these frames: 0x200 Two.")
+                                                  .arg(m_target)});
+    QStringList expected = {
+        "CommandId: 256 | 1 | 'One' | 'ACR' | 0 | 0 | 0 | 100 | '' | 1 | 8",
+        "CommandId: 768 | 1 | 'Three' | 'ACR' | 0 | 0 | 0 | 40 | '' | 3 | 7",
+    };
+    for (const QString &r : testing_support::DumpTables(m_target))
+        if (r.startsWith(QLatin1String("DataTypes: ")))
+            expected << r; // the template's own list
+    expected << QStringList{
+        "ParameterMapDetails: 1 | 1 | 2 | 1",
+        "ParameterMapDetails: 3 | 6 | 5 | 2",
+        // The map of the refused frame was written before its row; no frame names it.
+        "ParameterMaps: 1 | 'GenPrmID'",
+        "ParameterMaps: 2 | 'GenPrmID'",
+        "ParameterMaps: 3 | 'GenPrmID'",
+        "Parameters: 1 | 'Speed' | 'Spe' | 12 | 8 | ''",
+        "Parameters: 2 | 'Heat' | 'Hea' | 7 | 8 | ''",
+        "TvlVersion: '1.0' | 'Tavorlin signal database'",
+        "TypeScaled: 1 | 0.5 | 3 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+        "TypeScaled: 2 | 0.25 | 0 | 0 | 0 | 0 | 0 | 0 | 1 | 0",
+        "Units: 1 | 'None'",
+    };
+    EXPECT_EQ(testing_support::DumpTables(m_target), expected);
+}
+
+// A frame whose place the database refuses is named as well; its row and pages are written, and the run that lost
+// the place fails.
+TEST_F(GenerationTest, AFrameWhosePlaceIsRefusedIsNamed)
+{
+    TheApp().m_strTemplateFolder =
+        AlteredTemplates(m_dir, "refusing-place",
+                         "CREATE TRIGGER refuse BEFORE INSERT ON Multiplexor WHEN NEW.MsgId = 512 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    ImportFrameNode paged = Frame(0x200, "Paged");
+    paged.bEmbeddedIds = 1;
+    paged.lDataCount = 5;
+    paged.muxPlace = MuxPlace{12, 4, 0};
+    paged.aEmbeddedIds = {EmbeddedIdNode(3, {Sig("Low", kTypeAsc, 2, 1, 6)}, QStringLiteral("three")),
+                          EmbeddedIdNode(9, {Sig("High", kTypeAsc, 3, 2, 5)}, QStringLiteral("nine"))};
+    ImportFrameNode placed = Frame(0x300, "Placed");
+    placed.bEmbeddedIds = 1;
+    placed.muxPlace = MuxPlace{20, 3, 1};
+    placed.aEmbeddedIds = {EmbeddedIdNode(6, {Sig("Mid", kTypeAsc, 4, 0, 7)})};
+    EXPECT_EQ(Generate({paged, placed}), 0);
+    EXPECT_EQ(Messages().Texts(), QStringList{QStringLiteral("1 rows could not be written to the database \"%1\". "
+                                                             "The database refused rows of these frames: 0x200 Paged.")
+                                                  .arg(m_target)});
+    QStringList expected = {
+        "CommandId: 512 | 1 | 'Paged' | 'ACR' | 1 | 0 | 0 | 100 | '' | 0 | 5",
+        "CommandId: 768 | 1 | 'Placed' | 'ACR' | 1 | 0 | 0 | 100 | '' | 0 | 8",
+    };
+    for (const QString &r : testing_support::DumpTables(m_target))
+        if (r.startsWith(QLatin1String("DataTypes: ")))
+            expected << r;
+    expected << QStringList{
+        "EmbeddedId: 512 | 1 | 3 | 1 | 'three'",
+        "EmbeddedId: 512 | 1 | 9 | 2 | 'nine'",
+        "EmbeddedId: 768 | 1 | 6 | 3 | ''",
+        "Multiplexor: 768 | 1 | 20 | 3 | 1",
+        "ParameterMapDetails: 1 | 2 | 1 | 1",
+        "ParameterMapDetails: 2 | 3 | 2 | 2",
+        "ParameterMapDetails: 3 | 4 | 0 | 3",
+        "ParameterMaps: 1 | 'GenPrmID'",
+        "ParameterMaps: 2 | 'GenPrmID'",
+        "ParameterMaps: 3 | 'GenPrmID'",
+        "Parameters: 1 | 'Low' | 'Low' | 6 | 2 | ''",
+        "Parameters: 2 | 'High' | 'Hig' | 5 | 2 | ''",
+        "Parameters: 3 | 'Mid' | 'Mid' | 7 | 2 | ''",
+        "TvlVersion: '1.0' | 'Tavorlin signal database'",
+    };
+    EXPECT_EQ(testing_support::DumpTables(m_target), expected);
 }
 
 } // namespace
