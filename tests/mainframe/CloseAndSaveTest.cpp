@@ -256,6 +256,51 @@ TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
     EXPECT_NE(TheApp().m_wChangeMask, 0);
+
+    // A change that sets only its mark leaves a saved configuration counted as saved, so the close would ask
+    // nothing. A failed save of it makes it unsaved: the close then asks before the change is lost.
+    TheApp().m_bConfigSaved = 1;
+    TheApp().m_wChangeMask = 0x10; // the mark a channel name's edit sets
+    g_bConfigModified = 0;
+    QueueFile(TempPath(QStringLiteral("nope/run3.xml")));
+    testing_support::Messages().Clear();
+    frame->OnSaveConfiguration();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64500u});
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+    EXPECT_EQ(TheApp().m_wChangeMask, 0x10);
+    testing_support::Messages().Clear();
+    platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME); // the close above
+    testing_support::Messages().QueueAnswer(AnswerCancel);
+    EXPECT_FALSE(frame->OnCloseRequest());
+    EXPECT_FALSE(CloseTimerRuns());
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63297u});
+}
+
+// The Save Configuration command and the close's save each ask for one configuration file, under their own title.
+TEST_F(CloseTest, TheSaveDialogsOfTheCommandAndOfTheCloseAskForAConfigurationFileUnderTheirOwnTitles)
+{
+    MakeUnsaved();
+    TheApp().m_strConfigName = QStringLiteral("bench");
+    m_chooser.AnswerAlways(QString()); // each dialog is cancelled: nothing is written
+    frame->OnSaveConfiguration();
+    testing_support::Messages().QueueAnswer(AnswerYes);
+    EXPECT_FALSE(frame->OnCloseRequest());
+    ASSERT_EQ(m_chooser.Requests().size(), 2);
+    const struct {
+        const char *what;
+        QString title;
+    } cases[] = {{"Save Configuration", QStringLiteral("Save As")},
+                 {"the close's save", QStringLiteral("Save changes To *.xml File")}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const FileRequest &r = m_chooser.Requests().at(i);
+        EXPECT_FALSE(r.bOpen);
+        EXPECT_EQ(r.strDefaultExtension, QStringLiteral("xml"));
+        EXPECT_EQ(r.strFileName, QStringLiteral("bench.xml"));
+        EXPECT_EQ(r.nFlags, 0x1104u);
+        EXPECT_EQ(r.strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+        EXPECT_EQ(r.strTitle, cases[i].title);
+    }
 }
 
 QByteArray FileBytes(const QString &path)
