@@ -555,6 +555,58 @@ TEST_F(CloseTest, EachChangedMarkAloneCountsAsAChangedConfiguration)
     clear();
 }
 
+// Each unsaved mark alone makes the close of a configuration not counted as saved ask its question; with none
+// set the program closes at once. The transmit table's change bit alone asks nothing (its own marks count).
+TEST_F(CloseTest, EachUnsavedMarkAloneMakesTheCloseAsk)
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    auto clear = [&] {
+        app.m_wChangeMask = 0;
+        app.m_bUcsSettingChanged = app.m_bGlobalOptionsChanged = app.m_bTftEdited = app.m_bDiagConfigChanged = 0;
+        s.m_bSerialConfigChanged = s.m_bStatisticsChanged = s.m_bInPlaceRowsChanged = 0;
+        g_bBufferUnsaved = 0;
+        g_bConfigModified = 0;
+        store->m_ConfigModified.Clear();
+    };
+    const struct {
+        const char *name;
+        std::function<void()> set;
+        bool asks;
+    } marks[] = {
+        {"none", [] {}, false},
+        {"change bit 0", [&] { app.m_wChangeMask = 0x01; }, true},
+        {"change bit 1", [&] { app.m_wChangeMask = 0x02; }, true},
+        {"change bit 2 (the transmit table)", [&] { app.m_wChangeMask = 0x04; }, false},
+        {"change bit 3", [&] { app.m_wChangeMask = 0x08; }, true},
+        {"change bit 7", [&] { app.m_wChangeMask = 0x80; }, true},
+        {"scheduler settings", [&] { app.m_bUcsSettingChanged = 1; }, true},
+        {"serial settings", [&] { s.m_bSerialConfigChanged = 1; }, true},
+        {"unsaved buffer", [&] { g_bBufferUnsaved = 1; }, true},
+        {"global options", [&] { app.m_bGlobalOptionsChanged = 1; }, true},
+        {"transmit table edited", [&] { app.m_bTftEdited = 1; }, true},
+        {"statistics", [&] { s.m_bStatisticsChanged = 1; }, true},
+        {"diagnostic configuration", [&] { app.m_bDiagConfigChanged = 1; }, true},
+        {"in-place rows", [&] { s.m_bInPlaceRowsChanged = 1; }, true},
+        {"a change word", [&] { store->m_ConfigModified.bDatabases = 1; }, true},
+    };
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.name);
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+        testing_support::Messages().Clear();
+        clear();
+        app.m_bConfigSaved = 0;
+        m.set();
+        if (m.asks)
+            testing_support::Messages().QueueAnswer(AnswerCancel);
+        EXPECT_EQ(frame->OnCloseRequest(), !m.asks);
+        EXPECT_EQ(CloseTimerRuns(), !m.asks);
+        EXPECT_EQ(testing_support::Messages().Ids(), m.asks ? QList<unsigned>{63297u} : QList<unsigned>{});
+    }
+    clear();
+}
+
 // The scheduler script and the receive filter table are written with the configuration, by the command and by
 // the close's Yes, exactly when their file is in use and their change bit is set.
 class FeatureFilesTest : public CloseTest {
