@@ -338,6 +338,20 @@ TEST_F(CanConfigDialogTest, ReservedNameEmptiesAndFocusesTheBox)
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63215});
     EXPECT_TRUE(dlg.TickBox(0)->isChecked());
     EXPECT_EQ(g_astrChannelNames[0], QStringLiteral("CH#A"));
+    // Emptying a refused name is the dialog's own edit, not the user's: it marks nothing changed, and the members
+    // stay as the check left them (trimmed, the refused name still in its own).
+    dlg.NameBox(0)->setText(QStringLiteral("Body"));
+    dlg.NameBox(1)->setText(QStringLiteral(" Front "));
+    dlg.NameBox(4)->setText(QStringLiteral("ch#a"));
+    TheApp().m_wChangeMask = 0;
+    testing_support::Messages().Clear();
+    EXPECT_EQ(dlg.ValidateChannelNames(), 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63216});
+    EXPECT_TRUE(dlg.NameBox(4)->text().isEmpty());
+    EXPECT_EQ(TheApp().m_wChangeMask, 0);
+    EXPECT_EQ(dlg.ChannelNameMember(0), QStringLiteral("Body"));
+    EXPECT_EQ(dlg.ChannelNameMember(1), QStringLiteral("Front"));
+    EXPECT_EQ(dlg.ChannelNameMember(4), QStringLiteral("ch#a"));
 }
 
 TEST_F(CanConfigDialogTest, CancelRestoresTheLinSettingsSavedAtTheOpening)

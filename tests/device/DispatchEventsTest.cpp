@@ -170,6 +170,18 @@ TEST_F(DispatchTest, BusEventLinesNameTheLogicalChannel)
     // SJA1000 card (logical 4, device 5) with the bit of the lost arbitration.
     Dispatch(Event(1, 5, 0x45, {10}));
     EXPECT_EQ(InfoLines(), QStringList{"CAN Bus ARB lost in bit 11 of identifier on CH#D channel"});
+    // The two BDLC card codes of the store (each its own value) are J1850 VPWM cards: logical 10 (device 11)
+    // carries the second, logical 11 (device 12) the first.
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_BdlcCardCodes.nCardCode1 = 0x35;
+    g->m_BdlcCardCodes.nCardCode2 = 0x36;
+    g->m_ChannelHwConfig.abCardType[9] = 0x36;
+    g->m_ChannelHwConfig.abCardType[10] = 0x35;
+    ClearInfoLines();
+    Dispatch(Event(1, 11, 0x48));
+    Dispatch(Event(1, 12, 0x48));
+    EXPECT_EQ(InfoLines(), (QStringList{"J1850 VPWM Arbitration lost on CH#J channel",
+                                        "J1850 VPWM Arbitration lost on CH#K channel"}));
 }
 
 TEST_F(DispatchTest, EventTriggersRunOnlineAndOfflineOnTheLogicalChannelOfTheEvent)

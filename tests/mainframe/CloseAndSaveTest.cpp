@@ -256,6 +256,51 @@ TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
     EXPECT_NE(TheApp().m_wChangeMask, 0);
+
+    // A change that sets only its mark leaves a saved configuration counted as saved, so the close would ask
+    // nothing. A failed save of it makes it unsaved: the close then asks before the change is lost.
+    TheApp().m_bConfigSaved = 1;
+    TheApp().m_wChangeMask = 0x10; // the mark a channel name's edit sets
+    g_bConfigModified = 0;
+    QueueFile(TempPath(QStringLiteral("nope/run3.xml")));
+    testing_support::Messages().Clear();
+    frame->OnSaveConfiguration();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64500u});
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+    EXPECT_EQ(TheApp().m_wChangeMask, 0x10);
+    testing_support::Messages().Clear();
+    platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME); // the close above
+    testing_support::Messages().QueueAnswer(AnswerCancel);
+    EXPECT_FALSE(frame->OnCloseRequest());
+    EXPECT_FALSE(CloseTimerRuns());
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63297u});
+}
+
+// The Save Configuration command and the close's save each ask for one configuration file, under their own title.
+TEST_F(CloseTest, TheSaveDialogsOfTheCommandAndOfTheCloseAskForAConfigurationFileUnderTheirOwnTitles)
+{
+    MakeUnsaved();
+    TheApp().m_strConfigName = QStringLiteral("bench");
+    m_chooser.AnswerAlways(QString()); // each dialog is cancelled: nothing is written
+    frame->OnSaveConfiguration();
+    testing_support::Messages().QueueAnswer(AnswerYes);
+    EXPECT_FALSE(frame->OnCloseRequest());
+    ASSERT_EQ(m_chooser.Requests().size(), 2);
+    const struct {
+        const char *what;
+        QString title;
+    } cases[] = {{"Save Configuration", QStringLiteral("Save As")},
+                 {"the close's save", QStringLiteral("Save changes To *.xml File")}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const FileRequest &r = m_chooser.Requests().at(i);
+        EXPECT_FALSE(r.bOpen);
+        EXPECT_EQ(r.strDefaultExtension, QStringLiteral("xml"));
+        EXPECT_EQ(r.strFileName, QStringLiteral("bench.xml"));
+        EXPECT_EQ(r.nFlags, 0x1104u);
+        EXPECT_EQ(r.strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+        EXPECT_EQ(r.strTitle, cases[i].title);
+    }
 }
 
 QByteArray FileBytes(const QString &path)
@@ -506,6 +551,58 @@ TEST_F(CloseTest, EachChangedMarkAloneCountsAsAChangedConfiguration)
         clear();
         m.set();
         EXPECT_TRUE(CMainFrame::IsConfigurationChanged());
+    }
+    clear();
+}
+
+// Each unsaved mark alone makes the close of a configuration not counted as saved ask its question; with none
+// set the program closes at once. The transmit table's change bit alone asks nothing (its own marks count).
+TEST_F(CloseTest, EachUnsavedMarkAloneMakesTheCloseAsk)
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    auto clear = [&] {
+        app.m_wChangeMask = 0;
+        app.m_bUcsSettingChanged = app.m_bGlobalOptionsChanged = app.m_bTftEdited = app.m_bDiagConfigChanged = 0;
+        s.m_bSerialConfigChanged = s.m_bStatisticsChanged = s.m_bInPlaceRowsChanged = 0;
+        g_bBufferUnsaved = 0;
+        g_bConfigModified = 0;
+        store->m_ConfigModified.Clear();
+    };
+    const struct {
+        const char *name;
+        std::function<void()> set;
+        bool asks;
+    } marks[] = {
+        {"none", [] {}, false},
+        {"change bit 0", [&] { app.m_wChangeMask = 0x01; }, true},
+        {"change bit 1", [&] { app.m_wChangeMask = 0x02; }, true},
+        {"change bit 2 (the transmit table)", [&] { app.m_wChangeMask = 0x04; }, false},
+        {"change bit 3", [&] { app.m_wChangeMask = 0x08; }, true},
+        {"change bit 7", [&] { app.m_wChangeMask = 0x80; }, true},
+        {"scheduler settings", [&] { app.m_bUcsSettingChanged = 1; }, true},
+        {"serial settings", [&] { s.m_bSerialConfigChanged = 1; }, true},
+        {"unsaved buffer", [&] { g_bBufferUnsaved = 1; }, true},
+        {"global options", [&] { app.m_bGlobalOptionsChanged = 1; }, true},
+        {"transmit table edited", [&] { app.m_bTftEdited = 1; }, true},
+        {"statistics", [&] { s.m_bStatisticsChanged = 1; }, true},
+        {"diagnostic configuration", [&] { app.m_bDiagConfigChanged = 1; }, true},
+        {"in-place rows", [&] { s.m_bInPlaceRowsChanged = 1; }, true},
+        {"a change word", [&] { store->m_ConfigModified.bDatabases = 1; }, true},
+    };
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.name);
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+        testing_support::Messages().Clear();
+        clear();
+        app.m_bConfigSaved = 0;
+        m.set();
+        if (m.asks)
+            testing_support::Messages().QueueAnswer(AnswerCancel);
+        EXPECT_EQ(frame->OnCloseRequest(), !m.asks);
+        EXPECT_EQ(CloseTimerRuns(), !m.asks);
+        EXPECT_EQ(testing_support::Messages().Ids(), m.asks ? QList<unsigned>{63297u} : QList<unsigned>{});
     }
     clear();
 }

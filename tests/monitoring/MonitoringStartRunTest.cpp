@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/FrameRingBuffer.h"
+#include "lin/LdfParser.h"
 #include "lin/LinNodeEmulation.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameServices.h"
@@ -138,7 +139,22 @@ TEST_F(StartRunTest, TheLinEmulationStartsWithTheRunOnlyWhenConfigured)
     node.NodeName = QStringLiteral("Slave1");
     node.EmulateOnKorvane = 1;
     LinNodeEmulationList(0) = {node};
-    for (uint32_t configured : {0u, 1u}) {
+    // The schedule's one frame, published by the emulated node: each start that runs the emulation loads its
+    // data into the device again, also when an earlier run loaded it.
+    LDFParser &ldf = LdfParserOfChannel(0);
+    LdfFrame lamp;
+    lamp.name = QStringLiteral("Lamp");
+    lamp.id = 0x1A;
+    lamp.publisher = QStringLiteral("Slave1");
+    lamp.length = 2;
+    lamp.data[0] = 0x5A;
+    lamp.data[1] = 0xA5;
+    ldf.frames = {lamp};
+    LdfScheduleTable t1;
+    t1.name = QStringLiteral("T1");
+    t1.entries = {LdfScheduleEntry{QStringLiteral("Lamp"), 10.0}};
+    ldf.scheduleTables = {t1};
+    for (uint32_t configured : {0u, 1u, 1u}) {
         SCOPED_TRACE(configured);
         g_bLinEmulationConfigured = configured;
         sim->clearReceived();
@@ -146,13 +162,19 @@ TEST_F(StartRunTest, TheLinEmulationStartsWithTheRunOnlyWhenConfigured)
         ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
         EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
         int tables = 0;
-        for (const ksim::ReceivedMessage &m : sim->received())
+        int loads = 0;
+        for (const ksim::ReceivedMessage &m : sim->received()) {
             tables += m.isIoctl && m.ioctl == kFrameTable && m.header.dstCh == 1 ? 1 : 0;
+            // The note sent with the frame's data names its identifier in decimal.
+            loads += m.text.find("Data updated for Frame ID 26") != std::string::npos ? 1 : 0;
+        }
         EXPECT_EQ(tables, int(configured));
+        EXPECT_EQ(loads, int(configured));
         RunMonitoringStopCommand();
         TimerHost::Main().Fire(TIMER_START_GUARD);
     }
     g_bLinEmulationConfigured = 0;
+    ldf.Clear();
 }
 
 } // namespace

@@ -402,6 +402,33 @@ TEST_F(StartStopTest, AppendFillOnceRefusesAFullBuffer)
     }
 }
 
+// A Clear start forgets where the last run stopped and its line numbers: an Append start after it writes from the
+// beginning of the store.
+TEST_F(StartStopTest, AClearStartForgetsTheLastStopPositionSoTheNextAppendWritesFromTheStart)
+{
+    UseUnreachableAddress();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    auto *node = new CFrameStoreNode;
+    g->m_FrameStoreList.SetHead(node);
+    TheApp().m_nChannelMask = 1;
+    g_bFillOnce = 1;
+    TheApp().m_bBufferFillClear = 1;
+    g_nStoreStopIndex = 40;
+    g_nLineNumberOffset = 9;
+    RunMonitoringStart();
+    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    EXPECT_EQ(g_nLineNumberOffset, 0u);
+    TheApp().m_bBufferFillClear = 0;
+    node->m_BufferA.SetWriteIndex(33);
+    node->m_BufferA.SetReadIndex(27);
+    g_bMonitoringStartBusy = 0;
+    RunMonitoringStart();
+    EXPECT_EQ(g_nKeptRecordCount, 0u);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 0u);
+    EXPECT_EQ(node->m_BufferA.GetReadIndex(), 0u);
+}
+
 TEST_F(StartStopTest, AppendKeepsTheStoredRecordsAndAppendsBehindThem)
 {
     UseUnreachableAddress();
@@ -488,6 +515,7 @@ TEST_F(StartStopTest, AFreshAppendBufferIsNotMarkedWrappedWhenTheStartGoesOnline
     diag->m_anFunctionalIds[19] = 0x7DF; // beyond the first sixteen
     g->m_bJ1850WatchArmed = 1;
     g->m_nJ1850WatchChannel = 3;
+    g->m_afBusLoad[1] = 37.5f; // the first channel's average load, read by the statistics graph and log
     TheApp().m_bResetBusStatistics = 0;
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
@@ -499,6 +527,7 @@ TEST_F(StartStopTest, AFreshAppendBufferIsNotMarkedWrappedWhenTheStartGoesOnline
     EXPECT_EQ(diag->m_bFunctionalIdsHave7DF, 1u);
     EXPECT_EQ(g->m_bJ1850WatchArmed, 0u);
     EXPECT_EQ(g->m_nJ1850WatchChannel, 0u);
+    EXPECT_EQ(g->m_afBusLoad[1], 0.0f);
     // The first bus-load reports of the run become the statistics' zero points.
     EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
     diag->m_nFunctionalIdCount = 0;

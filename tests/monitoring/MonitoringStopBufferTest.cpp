@@ -33,6 +33,7 @@ TEST_F(StopBufferTest, PositionsKeptForTheOfflineSide)
         {"reader ahead of the writer", 0, 40, 60, 0, 0, 0, 40, 40, 1, 0},
         {"store wrapped", 0, 30, 10, 1, 0, 0, 0, 30, 0, 0},
         {"read wraps counted", 0, 25, 10, 0, 2, 100, 0, 25, 2, 125},
+        {"one read wrap counted", 0, 25, 10, 0, 1, 100, 0, 25, 1, 125},
         {"nothing stored", 1, 40, 40, 0, 0, 7, 5, 6, 0, 7},
     };
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
