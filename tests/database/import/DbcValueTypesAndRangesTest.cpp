@@ -207,6 +207,14 @@ const LineCase kLines[] = {
      "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
      "SG_MUL_VAL_ 1024 V S 600-800;\nSG_MUL_VAL_ 1024 V S 700-900;\nSG_MUL_VAL_ 512 X S 1-1, 4-4;\n",
      "A:8 B:3", "1:X,S 2:Y,S 4:X,S W:202 pages, V on 201 from 600 to 800", ""},
+    {"a second range line that makes 256 pages with the first",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "VAL_ 1024 V 1 \"one\" 2 \"two\" ;\nSG_MUL_VAL_ 1024 V S 600-610;\nSG_MUL_VAL_ 1024 V S 600-855;\n",
+     "A:8 B:3", "1:X,S 2:Y,S W:257 pages, V on 256 from 600 to 855, 512 texts", ""},
+    {"a third range line over 256 pages with the two before",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 600-700;\nSG_MUL_VAL_ 1024 V S 701-800;\nSG_MUL_VAL_ 1024 V S 801-900;\n",
+     "A:8 B:3", "1:X,S 2:Y,S W:202 pages, V on 201 from 600 to 800", ""},
     {"a second range line of more than 256 pages",
      "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
      "SG_MUL_VAL_ 1024 V S 600-610;\nSG_MUL_VAL_ 1024 V S 0-1023;\n",
@@ -250,13 +258,18 @@ TEST_P(DbcLineCases, TypesPagesAndNames)
         // Frame 0x400's pages are many: their number, and the lowest and highest page that holds V.
         if (f->uiFrameId == 1024) {
             int count = 0;
+            int texts = 0;
             QStringList withV;
             for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext, ++count)
                 for (const VectorSignalNode *s = g->pSignals; s; s = s->pNext)
-                    if (s->szAcronym.Text() == QLatin1String("V"))
+                    if (s->szAcronym.Text() == QLatin1String("V")) {
                         withV << QString::number(g->uiModeValue);
+                        for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+                            ++texts;
+                    }
             pages << QStringLiteral("W:%1 pages, V on %2").arg(count).arg(withV.size()) +
-                         (withV.isEmpty() ? QString() : QStringLiteral(" from %1 to %2").arg(withV.first(), withV.last()));
+                         (withV.isEmpty() ? QString() : QStringLiteral(" from %1 to %2").arg(withV.first(), withV.last())) +
+                         (texts == 0 ? QString() : QStringLiteral(", %1 texts").arg(texts));
         }
     }
     EXPECT_EQ(types.join(QLatin1Char(' ')), QLatin1String(c.expectedTypes));
