@@ -5,6 +5,7 @@
 #include "database/MultiplexorPlaces.h"
 #include "database/PlainTables.h"
 #include "database/TableQuery.h"
+#include "database/import/UefRunNote.h"
 #include "database/convert/StoredNumbers.h"
 #include "platform/MessageService.h"
 
@@ -187,5 +188,10 @@ bool ValidateSlotDatabase(int slot)
     }
     muxRows.Report(CDataSourceRegistry::Instance().FilePath(source));
     ReportMuxNotPlaced(CDataSourceRegistry::Instance().FilePath(source), notPlaced);
+    // A subnet database beside the note of a UEF import that ended part way is taken as it is; the user is told
+    // which of its neighbours are of that import and which of the one before.
+    const QString earlier = uefnote::EarlierImportNotice(CDataSourceRegistry::Instance().FilePath(source));
+    if (!earlier.isEmpty())
+        MessageService::Show(earlier, platform::MsgOk | platform::MsgIconWarning);
     return true;
 }

@@ -417,6 +417,38 @@ TEST_F(Config, AMissingDatabaseIsReportedAndOnlyItsChannelLosesItsAssociation)
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(5), Path("absent.mdb"));
 }
 
+// A configuration that binds subnet databases beside the note of a UEF import that ended part way loads them as
+// they are, and tells of each, once, which import it is of.
+TEST_F(Config, SubnetDatabasesOfAnImportThatEndedPartWayAreLoadedAndTold)
+{
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    CDbMgr::GetInstance()->m_astrDbFileNames[2] = SignalDatabase(Path("car_HS.mdb"));
+    CDbMgr::GetInstance()->m_astrDbFileNames[6] = SignalDatabase(Path("car_LS.mdb"));
+    CDbMgr::GetInstance()->m_astrDbFileNames[9] = SignalDatabase(Path("cart.mdb"));
+    for (int c : {2, 6, 9})
+        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c] = 1;
+    QFile note(Path(".car.subnets-importing"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(Path("car_HS.mdb").toUtf8() + '\n');
+    note.close();
+    const QByteArray saved = Save();
+    g_pszConfigFilePath = Path("cfg.xml");
+    testing_support::Messages().Clear();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    const QString told = QStringLiteral("An import of car ended part way: its subnet databases (car_HS.mdb) are of "
+                                        "that import, the others beside them (car_LS.mdb) of an import before it. "
+                                        "This database, %1, is of %2.");
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              (QStringList{told.arg(QStringLiteral("car_HS.mdb"), QStringLiteral("that import")),
+                           told.arg(QStringLiteral("car_LS.mdb"), QStringLiteral("the import before it"))}));
+    for (int c : {2, 6, 9})
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c], 1u) << c;
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(2), Path("car_HS.mdb"));
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(6), Path("car_LS.mdb"));
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(9), Path("cart.mdb"));
+    EXPECT_TRUE(QFile::exists(Path(".car.subnets-importing")));
+}
+
 TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
 {
     const QString path = SignalDatabase(Path("order.mdb"), "Motorola");

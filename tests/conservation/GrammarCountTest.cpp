@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A word that only begins with a keyword is no comment or attribute: its text ends at its line.
         CountCase{"WordsThatOnlyBeginWithAKeyword",
                   "CM_X \"a\nBO_ 1 A: 8 X\nBA_X\"b\nBO_ 2 B: 8 X\n", 2, 0, 0, 0, 0},
+        // A quote ends the keyword it follows without a blank, also after a text that closed on its line.
+        CountCase{"KeywordRightBeforeItsTexts", "BA_\"\"\"a\nBO_ 1 A: 8 X\"\nBO_ 2 B: 8 X\nCM_\"b\nBO_ 3 C: 8 X\n\";\n",
+                  1, 0, 0, 0, 0},
+        // The keyword alone before its ';' begins no frame or signal.
+        CountCase{"KeywordAloneBeforeItsSemicolon", "BO_ ;\nBO_ 4 D: 8 X\n SG_ ;\n SG_ S : 0|1@1+ (1,0) [0|0] \"\" Y\n", 1,
+                  1, 0, 0, 0},
         // After the first text closes, the statement's later texts are texts too: a ';' inside them ends
         // nothing, and they run on as well.
         CountCase{"LaterTextsOfAStatementOverLines",
@@ -77,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "BO_ 8 H: 8 X\n SG_ P : 0|1@1+ (1,0) [0|0] \"open Y\n SG_ R : 1|1@1+ (1,0) [0|0] \"\" Y\n", 1, 2, 0, 0,
                   0},
         CountCase{"QuoteAfterABackslashStaysText", "VAL_ 9 K 0 \"a \\\" b\" 1 \"c\" ;\n", 0, 0, 2, 0, 0},
+        // An escaped backslash escapes nothing more: the quote after it closes the text.
+        CountCase{"QuoteAfterAnEscapedBackslashCloses", "VAL_ 9 K 0 \"a\\\\\" 1 \"c\" 2 \"d\\\\\\\"e\" ;\n", 0, 0,
+                  3, 0, 0},
+        // A text where a value should stand ends the list; a quote ends the name it follows without a blank.
+        CountCase{"TextWhereAValueShouldStand",
+                  "VAL_ 9 K \"a\" \"\";\nVAL_ 9 L 1 \"b\" \"c\" 2 \"d\";\nVAL_ 9 M\"e\" 3 \"f\";\n", 0, 0, 1, 0, 0},
         CountCase{"ByteOrderMark", "\xEF\xBB\xBF" "BO_ 10 I: 8 X\n", 1, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<CountCase> &i) { return std::string(i.param.name); });
 

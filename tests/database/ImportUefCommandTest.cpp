@@ -308,3 +308,85 @@ TEST_F(ImportUefCommandTest, AssociateDatabaseChoosesWhereTheImportSavedTheDatab
 }
 
 } // namespace
+
+namespace {
+
+// The subnet databases of an import that was killed part way lie beside those of the import before it, with the
+// killed run's note. Associate Database(s) takes each as it is and tells which import it is of, with the whole
+// picture the next import would give; a database of no such base, or once the next import has ended, tells
+// nothing.
+TEST_F(ImportUefCommandTest, AttachingASubnetDatabaseOfAnImportThatEndedPartWaySaysWhichImportItIsOf)
+{
+    QByteArray uef = UefText("Intel");
+    uef += "MessageID = 2\nMessageSubnet = LS\nMessageCANID = $210\nMessageName = Door\nMessageStartBitPos(0) = 3\n"
+           "MessageID = 3\nMessageSubnet = MS\nMessageCANID = $320\nMessageName = Seat\nMessageStartBitPos(0) = 5\n";
+    const QString source = Write(QStringLiteral("car.uef"), uef);
+    const auto import = [&] {
+        m_files.ClearAnswers();
+        m_files.Answer(source);
+        m_files.Answer(Path(QStringLiteral("car.mdb")));
+        TheApp().OnImportUefFile();
+    };
+    import();
+    ASSERT_EQ(Databases(), (QStringList{"car_HS.mdb", "car_LS.mdb", "car_MS.mdb"}));
+    QFile::copy(Path(QStringLiteral("car_LS.mdb")), Path(QStringLiteral("bus_LS.mdb")));
+    // A second import was killed once it had written HS: its note stays, naming the database it wrote.
+    const QString note = Path(QStringLiteral(".car.subnets-importing"));
+    QFile killed(note);
+    ASSERT_TRUE(killed.open(QIODevice::WriteOnly));
+    killed.write(Path(QStringLiteral("car_HS.mdb")).toUtf8() + '\n');
+    killed.close();
+    const QByteArray noteBytes = Path(QStringLiteral("car_HS.mdb")).toUtf8() + '\n';
+
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    CAssociateDatabase dlg;
+    const QString told = QStringLiteral("An import of car ended part way: its subnet databases (car_HS.mdb) are of "
+                                        "that import, the others beside them (car_LS.mdb, car_MS.mdb) of an import "
+                                        "before it. This database, %1, is of %2.");
+    const struct {
+        const char *name;
+        int row;
+        QString message; // empty: none
+    } cases[] = {
+        {"car_HS.mdb", 4, told.arg(QStringLiteral("car_HS.mdb"), QStringLiteral("that import"))},
+        {"car_MS.mdb", 7, told.arg(QStringLiteral("car_MS.mdb"), QStringLiteral("the import before it"))},
+        {"bus_LS.mdb", 2, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        Messages().Clear();
+        m_files.ClearAnswers();
+        m_files.Answer(path);
+        dlg.OnBrowse(c.row);
+        EXPECT_EQ(Messages().Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        // Taken as it is: bound to the row's slot, the file and the note unchanged.
+        EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames[c.row - 1], path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        QFile kept(note);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), noteBytes);
+    }
+
+    // The next import writes every subnet anew and removes the note: attaching one of them tells nothing more.
+    for (const auto &c : cases) {
+        CDbMgr::GetInstance()->DeleteRecordsets(c.row - 1);
+        CDbMgr::GetInstance()->m_astrDbFileNames[c.row - 1].clear();
+    }
+    import();
+    EXPECT_FALSE(QFile::exists(note));
+    Messages().Clear();
+    m_files.ClearAnswers();
+    m_files.Answer(Path(QStringLiteral("car_LS.mdb")));
+    dlg.OnBrowse(5);
+    EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().Texts().join(QLatin1Char('\n')));
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames[4], Path(QStringLiteral("car_LS.mdb")));
+}
+
+} // namespace

@@ -563,6 +563,7 @@ TEST(WriteTarget, TheDatabaseLeftoversOfOneTargetAndKindGo)
         QStringLiteral(".signals.0a1b2c3.importing.mdb-wal"),      // seven digits
         QStringLiteral(".signals.0a1b2c3d.importing.mdb-journalx"), // another ending
         QStringLiteral("signals.mdb-journal"),                      // the target's own
+        QStringLiteral(".signals.0a1b2c3d.impor-journal"),          // of the start of such a name only
     };
     // The database library's journals of the run's temporary databases go with them.
     own << QStringLiteral(".signals.0a1b2c3d.importing.mdb-journal")

@@ -170,12 +170,13 @@ inline Counts Dbc(std::string_view text)
         } else if (w[0] == "SG_") {
             ++c.sigs;
         } else if (w[0] == "VAL_" && w.size() >= 3 && Digits(w[1])) {
-            // The pairs follow the name: skip the keyword, the identifier and the name as words.
+            // The pairs follow the name: skip the keyword, the identifier and the name as words (a double quote
+            // opens a text, so it ends the name).
             size_t i = 0;
             for (int skip = 0; skip < 3; ++skip) {
                 while (i < s.size() && Space(s[i]))
                     ++i;
-                while (i < s.size() && !Space(s[i]))
+                while (i < s.size() && !Space(s[i]) && (skip < 2 || s[i] != '"'))
                     ++i;
             }
             c.values += ValuePairs(s.substr(i));
@@ -215,8 +216,9 @@ inline Counts Dbc(std::string_view text)
                 i = close + 1;
                 continue;
             }
+            // The statement's keyword is its first word up to white space or a quote (a quote opens a text).
             const std::vector<std::string_view> w = Words(line.substr(begin, i - begin));
-            if (w.empty() || !TextsRunOn(w[0])) {
+            if (w.empty() || !TextsRunOn(w[0].substr(0, w[0].find('"')))) {
                 // Closed by the line's end.
                 statement(line.substr(begin));
                 break;

@@ -206,9 +206,9 @@ int CDbcImporter::Parse(QByteArrayView text)
                     lines.push_back({statement.text, statement.line, false, true});
                 continue;
             }
-            // The keyword alone on its line ("BO_" and blanks) begins no frame line, as "SG_" alone begins no
-            // signal line: there is nothing of a frame to read or to name.
-            lines.push_back({statement.text, statement.line, StartsWith(TrimRight(statement.text), "BO_ "), false});
+            // The keyword alone in its statement ("BO_" and blanks, or its ';' after them) begins no frame line, as
+            // "SG_" alone begins no signal line: there is nothing of a frame to read or to name.
+            lines.push_back({statement.text, statement.line, StartsWith(WithoutItsEnd(statement.text), "BO_ "), false});
             if (statement.unbalancedQuote)
                 RecordLineProblem(statement.line, statement.text, LineProblem::UnbalancedQuote);
         }
@@ -249,7 +249,7 @@ int CDbcImporter::Parse(QByteArrayView text)
     qsizetype contentLines = 0;
     for (const Line &l : lines) {
         const QByteArrayView line = TrimRight(l.text);
-        if (line.isEmpty())
+        if (line.isEmpty() || WithoutItsEnd(line) == "SG_")
             continue;
         if (cancelled()) {
             FreeAttributeLists();

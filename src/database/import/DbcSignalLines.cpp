@@ -83,9 +83,14 @@ QString DecodedCommentText(QByteArrayView rest, bool utf8)
 
 // A value of a value list: the word before the next blank, or before a double quote that follows it without a
 // blank (in "2\"text\"" the value 2 has the text "text": blanks between a value and its text may be left out).
+// A double quote always opens a text: where one stands first there is no value (empty), and the list ends.
 QByteArrayView NextValueToken(QByteArrayView text, QByteArrayView *rest)
 {
     const qsizetype quote = IndexOf(text, '"');
+    if (quote == 0) {
+        *rest = text;
+        return {};
+    }
     const qsizetype blank = IndexOf(text, ' ');
     if (quote > 0 && (blank < 0 || quote < blank)) {
         *rest = text.sliced(quote);
@@ -115,7 +120,7 @@ int ValuePairs(QByteArrayView pairs)
             break;
         remainder = remainder.sliced(1);
         qsizetype quote = IndexOf(remainder, '"');
-        while (quote > 0 && remainder[quote - 1] == '\\')
+        while (quote > 0 && QuoteEscaped(remainder, quote))
             quote = IndexOf(remainder, '"', quote + 1);
         ++count;
         remainder = quote < 0 ? QByteArrayView() : TrimLeft(remainder.sliced(quote + 1));
@@ -398,7 +403,8 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     const QByteArrayView text = line.sliced(kValueTableKeyword.size());
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
-    const QByteArrayView nameToken = NextToken(rest, &rest);
+    // The name ends at a blank or at a double quote, which opens a text and is never part of a name.
+    const QByteArrayView nameToken = NextValueToken(rest, &rest);
     uint32_t id = 0;
     if (!ReadFrameId(idToken, &id)) {
         // Digits that are no identifier (beyond 32 bits): the value texts of no frame, named. A token of no
@@ -452,6 +458,14 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
     QByteArrayView remainder = Trim(pairs);
     while (!remainder.isEmpty()) {
         const QByteArrayView token = NextValueToken(remainder, &remainder);
+        if (token.isEmpty() && !remainder.isEmpty() && remainder[0] == '"') {
+            // A text where a value should stand: the list ends there.
+            RecordLineProblem(lineNumber, line,
+                              QStringLiteral("Value descriptions not read: a text stands where a value of signal %1 "
+                                             "should")
+                                  .arg(signal->szAcronym.Text()));
+            break;
+        }
         if (token.isEmpty() || remainder.isEmpty())
             break;
         if (remainder[0] != '"') {
@@ -467,7 +481,7 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line, int lineNumber)
         remainder = remainder.sliced(1); // the opening double quote
         // The text ends at the next double quote that is not escaped; an escaped one (\") is part of the text.
         qsizetype quote = IndexOf(remainder, '"');
-        while (quote > 0 && remainder[quote - 1] == '\\')
+        while (quote > 0 && QuoteEscaped(remainder, quote))
             quote = IndexOf(remainder, '"', quote + 1);
         QByteArrayView entryText = quote < 0 ? remainder : remainder.first(quote);
         const QByteArrayView after = quote < 0 ? QByteArrayView() : remainder.sliced(quote + 1);

@@ -117,7 +117,7 @@ qsizetype StatementReader::ScanQuotes(QByteArrayView text, qsizetype from, bool 
         } else {
             if (!q)
                 break;
-            if (quote == 0 || p[quote - 1] != '\\')
+            if (!QuoteEscaped(text, qsizetype(quote)))
                 quoted = false;
         }
         at = quote + 1;
@@ -136,7 +136,7 @@ QByteArrayView StatementReader::Blanked(QByteArrayView text)
     bool change = false;
     for (qsizetype i = 0; i < text.size() && !change; ++i) {
         const char c = text[i];
-        if (c == '"' && (!quoted || text[i - 1] != '\\'))
+        if (c == '"' && (!quoted || !QuoteEscaped(text, i)))
             quoted = !quoted;
         else if (!quoted && space(c))
             change = c != ' ' || (i + 1 < text.size() && space(text[i + 1]));
@@ -148,7 +148,7 @@ QByteArrayView StatementReader::Blanked(QByteArrayView text)
     quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"' && (!quoted || text[i - 1] != '\\')) {
+        if (c == '"' && (!quoted || !QuoteEscaped(text, i))) {
             quoted = !quoted;
         } else if (!quoted && space(c)) {
             if (copy.isEmpty() || copy.back() != ' ')

@@ -50,6 +50,16 @@ inline bool IsSpace(char c)
     return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
+// Whether the double quote at text[quote] is escaped: an odd run of backslashes stands right before it (each
+// backslash escapes the character after it, so "\\" is one backslash and the quote after it closes the text).
+inline bool QuoteEscaped(QByteArrayView text, qsizetype quote)
+{
+    qsizetype run = 0;
+    while (quote - run > 0 && text[quote - run - 1] == '\\')
+        ++run;
+    return run % 2 == 1;
+}
+
 inline QByteArrayView TrimLeft(QByteArrayView v)
 {
     qsizetype i = 0;
@@ -82,6 +92,13 @@ inline QByteArrayView NextToken(QByteArrayView text, QByteArrayView *rest)
     }
     *rest = TrimLeft(text.sliced(blank + 1));
     return text.first(blank);
+}
+
+// A statement without the ';' that ends it and the white space before that.
+inline QByteArrayView WithoutItsEnd(QByteArrayView statement)
+{
+    statement = TrimRight(statement);
+    return statement.endsWith(';') ? TrimRight(statement.chopped(1)) : statement;
 }
 
 // Drops count tokens from the front of text.

@@ -7,6 +7,7 @@
 #include "database/import/DbcText.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace dbctext;
@@ -38,6 +39,26 @@ bool ReadWhole(QByteArrayView token, uint64_t maximum, uint64_t *value)
     }
     *value = v;
     return true;
+}
+
+// The end of the signal list of the frame's page (the page made when the frame has none), where a signal of
+// that acronym goes; null when the page has one already.
+VectorSignalNode **PageEnd(VectorFrameNode *frame, uint64_t page, const QString &acronym)
+{
+    VectorModeGroup *group = frame->pModeGroups;
+    VectorModeGroup *last = nullptr;
+    for (; group && group->uiModeValue != uint32_t(page); group = group->pNext)
+        last = group;
+    if (!group) {
+        group = new VectorModeGroup;
+        group->uiModeValue = uint32_t(page);
+        (last ? last->pNext : frame->pModeGroups) = group;
+    }
+    VectorSignalNode **end = &group->pSignals;
+    for (; *end; end = &(*end)->pNext)
+        if ((*end)->szAcronym.Text() == acronym)
+            return nullptr;
+    return end;
 }
 
 } // namespace
@@ -149,6 +170,9 @@ void CDbcImporter::ApplyPageRanges()
 {
     const std::vector<KeptLine> lines = std::move(m_pageRangeLines);
     m_pageRangeLines.clear();
+    // The pages each signal was put on by its first range line: a later line of the same signal adds its pages to
+    // those, as copies, and the signal stays one signal.
+    std::map<std::pair<const VectorFrameNode *, QString>, std::set<uint64_t>> ranged;
     for (const KeptLine &l : lines) {
         // SG_MUL_VAL_ identifier signal multiplexor first-last, first-last ;
         QByteArrayView rest;
@@ -213,6 +237,30 @@ void CDbcImporter::ApplyPageRanges()
             for (uint64_t v = a; v <= hi; ++v)
                 pages.insert(v);
         }
+        const auto earlier = ranged.find({frame, acronym});
+        if (earlier != ranged.end()) {
+            std::set<uint64_t> all = earlier->second;
+            all.insert(pages.begin(), pages.end());
+            if (count > kMaxRangePages || all.size() > kMaxRangePages || pages.empty()) {
+                RecordLineProblem(l.number, l.text,
+                                  QStringLiteral("Page ranges not read: with the signal's earlier ranges they name "
+                                                 "no value its multiplexor's bits can hold or more than %1 pages")
+                                      .arg(kMaxRangePages));
+                continue;
+            }
+            const VectorSignalNode *source = *link;
+            for (const uint64_t page : pages) {
+                earlier->second.insert(page);
+                if (VectorSignalNode **end = PageEnd(frame, page, acronym)) {
+                    auto *copy = new VectorSignalNode(*source);
+                    copy->pValues = CopyValueChainOf(source->pValues);
+                    copy->pNext = nullptr;
+                    copy->bPageCopy = 1;
+                    *end = copy;
+                }
+            }
+            continue;
+        }
         VectorSignalNode *signal = Unlink(link);
         if (count > kMaxRangePages || pages.size() > kMaxRangePages) {
             LeaveOutParsedSignal(frame, signal,
@@ -228,22 +276,11 @@ void CDbcImporter::ApplyPageRanges()
             continue;
         }
         // The signal itself goes on the first page, a copy on each further one, after the page's own signals.
+        ranged[{frame, acronym}] = pages;
         bool first = true;
         for (const uint64_t page : pages) {
-            VectorModeGroup *group = frame->pModeGroups;
-            VectorModeGroup *last = nullptr;
-            for (; group && group->uiModeValue != uint32_t(page); group = group->pNext)
-                last = group;
-            if (!group) {
-                group = new VectorModeGroup;
-                group->uiModeValue = uint32_t(page);
-                (last ? last->pNext : frame->pModeGroups) = group;
-            }
-            VectorSignalNode **end = &group->pSignals;
-            bool present = false;
-            for (; *end; end = &(*end)->pNext)
-                present = present || (*end)->szAcronym.Text() == acronym;
-            if (present)
+            VectorSignalNode **end = PageEnd(frame, page, acronym);
+            if (!end)
                 continue;
             VectorSignalNode *placed = first ? signal : CopySignalChainOf(signal);
             placed->bPageCopy = first ? 0 : 1;

@@ -2,6 +2,7 @@
 // followed by the subnet's virtual devices.
 #include "database/import/DbImporter.h"
 #include "database/import/UefImport.h"
+#include "database/import/UefRunNote.h"
 #include "database/ScaledRange.h"
 
 #include "app/TavorlinApp.h"
@@ -11,7 +12,6 @@
 #include "platform/WriteTarget.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -42,41 +42,16 @@ QString SafeFilePart(QString name)
     return name;
 }
 
-// The note of a run of this import beside its targets: hidden, named for the targets' base, it lists the subnet
-// databases the run has written. A run that ends removes it; one killed part way leaves it, and the next run
-// names the databases of that run and those beside them that are of an import before it.
-QString RunNotePath(const QString &targetBase)
-{
-    const QFileInfo base(targetBase);
-    return base.path() + QStringLiteral("/.") + base.fileName() + QStringLiteral(".subnets-importing");
-}
-
-// The note is the program's own only as a regular file (a link of that name may lead to a file of the user's,
-// which is neither read as a note, emptied nor removed) or a name not there yet.
-bool NoteIsOwnOrAbsent(const QString &path)
-{
-    const QFileInfo info(path);
-    return !info.isSymLink() && (!info.exists() || info.isFile());
-}
-
 // Says which subnet databases beside targetBase are of an earlier import that ended part way, when its note is
 // there: those it wrote and the others of the same base.
 void NameSubnetsOfAnEarlierImport(const QString &targetBase)
 {
-    const QString notePath = RunNotePath(targetBase);
-    QFile note(notePath);
-    if (!QFileInfo(notePath).isFile() || !NoteIsOwnOrAbsent(notePath) || !note.open(QIODevice::ReadOnly))
+    const std::optional<QStringList> ofThatRun = uefnote::ReadNote(targetBase);
+    if (!ofThatRun)
         return;
-    QStringList ofThatRun;
-    for (const QByteArray &line : note.readAll().split('\n'))
-        if (!line.isEmpty())
-            ofThatRun << QFileInfo(QString::fromUtf8(line)).fileName();
-    note.close();
-    const QFileInfo base(targetBase);
     QStringList before;
-    for (const QString &name : QDir(base.path()).entryList({base.fileName() + QStringLiteral("_*.mdb")}, QDir::Files,
-                                                           QDir::Name))
-        if (!ofThatRun.contains(name))
+    for (const QString &name : uefnote::SubnetDatabases(targetBase))
+        if (!ofThatRun->contains(name))
             before << name;
     const QString none = QCoreApplication::translate("CDbImporter", "none");
     platform::MessageService::Show(
@@ -84,7 +59,7 @@ void NameSubnetsOfAnEarlierImport(const QString &targetBase)
                                     "An earlier import of %1 ended part way: its subnet databases (%2) are of that "
                                     "import, the others beside them (%3) of an import before it. This import writes "
                                     "its subnets anew.")
-            .arg(base.fileName(), ofThatRun.isEmpty() ? none : ofThatRun.join(QStringLiteral(", ")),
+            .arg(QFileInfo(targetBase).fileName(), ofThatRun->isEmpty() ? none : ofThatRun->join(QStringLiteral(", ")),
                  before.isEmpty() ? none : before.join(QStringLiteral(", "))),
         platform::MsgOk | platform::MsgIconWarning);
 }
@@ -427,8 +402,8 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
     QStringList written;     // the databases written in this run
     // The run's note: each database written is added as it takes its place; the note goes when the run ends.
     NameSubnetsOfAnEarlierImport(targetBase);
-    QFile note(RunNotePath(targetBase));
-    const bool noted = NoteIsOwnOrAbsent(note.fileName()) && note.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QFile note(uefnote::NotePath(targetBase));
+    const bool noted = uefnote::IsOwnOrAbsent(note.fileName()) && note.open(QIODevice::WriteOnly | QIODevice::Truncate);
     note.close();
     struct NoteGoes {
         const QString path;
@@ -438,7 +413,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             if (noted)
                 QFile::remove(path);
         }
-    } noteGoes{RunNotePath(targetBase), noted};
+    } noteGoes{uefnote::NotePath(targetBase), noted};
     const auto addToNote = [&note, noted](const QString &database) {
         if (noted && note.open(QIODevice::WriteOnly | QIODevice::Append)) {
             note.write(database.toUtf8() + '\n');

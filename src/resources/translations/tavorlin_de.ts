@@ -5277,6 +5277,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Ein früherer Import von %1 wurde mittendrin beendet: seine Teilnetz-Datenbanken (%2) stammen aus diesem Import, die anderen daneben (%3) aus einem Import davor. Dieser Import schreibt seine Teilnetze neu.</translation>
         </message>
         <message>
+            <source>An import of %1 ended part way: its subnet databases (%2) are of that import, the others beside them (%3) of an import before it. This database, %4, is of that import.</source>
+            <translation>Ein Import von %1 wurde mittendrin beendet: seine Teilnetz-Datenbanken (%2) stammen aus diesem Import, die anderen daneben (%3) aus einem Import davor. Diese Datenbank, %4, stammt aus diesem Import.</translation>
+        </message>
+        <message>
+            <source>An import of %1 ended part way: its subnet databases (%2) are of that import, the others beside them (%3) of an import before it. This database, %4, is of the import before it.</source>
+            <translation>Ein Import von %1 wurde mittendrin beendet: seine Teilnetz-Datenbanken (%2) stammen aus diesem Import, die anderen daneben (%3) aus einem Import davor. Diese Datenbank, %4, stammt aus dem Import davor.</translation>
+        </message>
+        <message>
             <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
             <translation>Datenbankkonvertierung fehlgeschlagen. Bitte Tavorlin neu starten</translation>
         </message>

@@ -5301,6 +5301,14 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>%1 の以前のインポートは途中で終了しました: そのサブネットデータベース (%2) はそのインポートのもので、隣にあるその他 (%3) はそれ以前のインポートのものです。このインポートはサブネットを新たに書き込みます。</translation>
         </message>
         <message>
+            <source>An import of %1 ended part way: its subnet databases (%2) are of that import, the others beside them (%3) of an import before it. This database, %4, is of that import.</source>
+            <translation>%1 のインポートは途中で終了しました: そのサブネットデータベース (%2) はそのインポートのもので、隣にあるその他 (%3) はそれ以前のインポートのものです。このデータベース %4 はそのインポートのものです。</translation>
+        </message>
+        <message>
+            <source>An import of %1 ended part way: its subnet databases (%2) are of that import, the others beside them (%3) of an import before it. This database, %4, is of the import before it.</source>
+            <translation>%1 のインポートは途中で終了しました: そのサブネットデータベース (%2) はそのインポートのもので、隣にあるその他 (%3) はそれ以前のインポートのものです。このデータベース %4 はそれ以前のインポートのものです。</translation>
+        </message>
+        <message>
             <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
             <translation>データベースの変換に失敗しました。Tavorlin を再起動してください</translation>
         </message>

@@ -131,6 +131,14 @@ TEST_F(DbcStatementTest, StrayDoubleQuoteEndsAtTheLineEndAndIsNamed)
          {"5: Double BA_X\"open", "7: Double end\";"}},
         // After a text over lines, the statement's later texts hold their ';' and run on as well.
         {"an attribute's later text over lines", "", "BA_ \"a\nb\" \"c;\nBO_ 300 H: 8 X\nd\";\n", {"F", "G"}, {}},
+        // A backslash escapes the character after it: a text that ends in an escaped backslash is closed by the
+        // quote after it, and an escaped backslash before an escaped quote leaves the text open.
+        {"a comment that ends in an escaped backslash", "", "CM_ BO_ 100 \"C:\\\\\";\nBO_ 300 H: 8 X\n",
+         {"F", "G", "H"}, {}},
+        {"a comment's escaped backslash and quote", "", "CM_ BO_ 100 \"a\\\\\\\"b\nBO_ 300 H: 8 X\nc\";\n", {"F", "G"},
+         {}},
+        {"a value text that ends in an escaped backslash", "", "VAL_ 100 A 1 \"x\\\\\" 2 \"y;\nBO_ 300 H: 8 X\n",
+         {"F", "G", "H"}, {"5: Double VAL_ 100 A 1 \"x\\\\\" 2 \"y;"}},
     };
     for (const Case &c : cases) {
         ASSERT_EQ(Parse(c.before + frames + c.after), 1) << c.what;
@@ -178,6 +186,7 @@ TEST_F(DbcStatementTest, SemicolonEndsAStatementAndEmptyValueTablesGiveNoPair)
     const struct Case {
         const char *lines;
         QStringList sig, other;
+        QStringList problems = {};
     } cases[] = {
         {"VAL_ 10 sig ;\n", {}, {}},
         {"VAL_ 10 sig;\n", {}, {}},
@@ -189,12 +198,15 @@ TEST_F(DbcStatementTest, SemicolonEndsAStatementAndEmptyValueTablesGiveNoPair)
         {"VAL_ 10 sig 0 \"off\";VAL_ 10 other 2 \"two\";VAL_ 10 sig 5 \"five\";\n", {"0=off", "5=five"}, {"2=two"}},
         {"VAL_ 10 sig 0 \"a;b\" ; VAL_ 10 other ;\n", {"0=a b"}, {}},
         {"VAL_ 10 sig ; VAL_ 10 other 1 \"x\" ;\n", {}, {"1=x"}},
+        // A text where a value should stand ends the list, said with its line.
+        {"VAL_ 10 sig 1 \"one\" \"x\" 2 \"two\" ; VAL_ 10 other\"y\" 3 \"three\";\n", {"1=one"}, {},
+         {"4: Value VAL_ 10 sig 1 \"one\" \"x\" 2 \"two\" ;", "4: Value VAL_ 10 other\"y\" 3 \"three\";"}},
     };
     for (const Case &c : cases) {
         ASSERT_EQ(Parse(frame + c.lines), 1) << c.lines;
         EXPECT_EQ(Values(Signal(0, 0)), c.sig) << c.lines;
         EXPECT_EQ(Values(Signal(0, 1)), c.other) << c.lines;
-        EXPECT_TRUE(m_dbc.LineProblems().empty()) << c.lines;
+        EXPECT_EQ(Problems(m_dbc), c.problems) << c.lines;
     }
     // The statement after a ';' is read whatever its kind, with the line it stands on.
     ASSERT_EQ(Parse("BO_ 10 F: 8 X\n SG_ sig : 0|8@1+ (1,0) [0|255] \"\" Y\nBA_ \"GenMsgCycleTime\" BO_ 10 20; "

@@ -135,8 +135,9 @@ struct LineCase {
     const char *name;
     const char *lines;          // after the frames below
     const char *expectedTypes;  // "name:type" of frame 0x100's signals, in order
-    const char *expectedPages;  // "page:names" of frame 0x200's pages, in order
+    const char *expectedPages;  // "page:names" of frame 0x200's pages, in order, then frame 0x400's pages
     const char *expectedNamed;  // the entries the import names, joined by " | "
+    const char *expectedValues = ""; // "name:value=text,..." of frame 0x100's signals that have value texts
 };
 
 // The frames the lines refer to.
@@ -173,26 +174,59 @@ const LineCase kLines[] = {
     {"a narrow range of high pages", // 11 pages, however high they lie
      "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
      "SG_MUL_VAL_ 1024 V S 600-610;\n",
-     "A:8 B:3", "1:X,S 2:Y,S", ""},
+     "A:8 B:3", "1:X,S 2:Y,S W:12 pages, V on 11 from 600 to 610", ""},
     {"a range from the multiplexor's top value", "SG_MUL_VAL_ 512 X S 7-9;\n", "A:8 B:3", "1:S 2:Y,S 7:X,S", ""},
     {"a range of every value of 32 bits", // named without walking its four thousand million pages
      "BO_ 1024 W: 8 E\n SG_ S M : 0|32@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 32|8@1+ (1,0) [0|0] \"u\" E\n"
      "SG_MUL_VAL_ 1024 V S 0-4294967295;\n",
-     "A:8 B:3", "1:X,S 2:Y,S", "0x400 W.V (its page ranges name more than the 256 pages a signal may be on)"},
+     "A:8 B:3", "1:X,S 2:Y,S W:1 pages, V on 0", "0x400 W.V (its page ranges name more than the 256 pages a signal may be on)"},
     {"a range of 256 pages",
      "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
      "SG_MUL_VAL_ 1024 V S 600-855;\n",
-     "A:8 B:3", "1:X,S 2:Y,S", ""},
+     "A:8 B:3", "1:X,S 2:Y,S W:257 pages, V on 256 from 600 to 855", ""},
     {"a range of 257 pages",
      "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
      "SG_MUL_VAL_ 1024 V S 600-856;\n",
-     "A:8 B:3", "1:X,S 2:Y,S", "0x400 W.V (its page ranges name more than the 256 pages a signal may be on)"},
+     "A:8 B:3", "1:X,S 2:Y,S W:1 pages, V on 0", "0x400 W.V (its page ranges name more than the 256 pages a signal may be on)"},
     {"a float multiplexor of 32 bits",
      "BO_ 768 Q: 8 E\n SG_ S M : 0|32@1+ (1,0) [0|0] \"\" E\n SG_ Z m1 : 32|8@1+ (1,0) [0|0] \"u\" E\n"
      "SIG_VALTYPE_ 768 S : 1;\n",
      "A:8 B:3", "1:X,S 2:Y,S",
      "0x300 Q.S (it is a multiplexor of IEEE float bits) | 0x300 Q.Z (a multiplexor line of its frame is not "
      "imported)"},
+    // A later range line of the same signal adds its pages to the earlier line's: the signal stays one signal,
+    // with a copy on each further page; a later line that names no page it can be on, or too many with the
+    // earlier ones, is a line not read and changes nothing.
+    {"a second range line adds its pages", "SG_MUL_VAL_ 512 X S 1-1, 3-3;\nSG_MUL_VAL_ 512 X S 3-4;\n", "A:8 B:3",
+     "1:X,S 2:Y,S 3:X,S 4:X,S", ""},
+    {"a range line written twice", "SG_MUL_VAL_ 512 Y S 0-1, 5-5;\nSG_MUL_VAL_ 512 Y S 0-1, 5-5;\n", "A:8 B:3",
+     "1:X,Y,S 2:S 0:Y,S 5:Y,S", ""},
+    {"a second range line past the multiplexor's bits", "SG_MUL_VAL_ 512 X S 1-1, 3-3;\nSG_MUL_VAL_ 512 X S 8-9;\n",
+     "A:8 B:3", "1:X,S 2:Y,S 3:X,S", ""},
+    {"a second range line over 256 pages with the first",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 600-800;\nSG_MUL_VAL_ 1024 V S 700-900;\nSG_MUL_VAL_ 512 X S 1-1, 4-4;\n",
+     "A:8 B:3", "1:X,S 2:Y,S 4:X,S W:202 pages, V on 201 from 600 to 800", ""},
+    {"a second range line that makes 256 pages with the first",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "VAL_ 1024 V 1 \"one\" 2 \"two\" ;\nSG_MUL_VAL_ 1024 V S 600-610;\nSG_MUL_VAL_ 1024 V S 600-855;\n",
+     "A:8 B:3", "1:X,S 2:Y,S W:257 pages, V on 256 from 600 to 855, 512 texts", ""},
+    {"a third range line over 256 pages with the two before",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 600-700;\nSG_MUL_VAL_ 1024 V S 701-800;\nSG_MUL_VAL_ 1024 V S 801-900;\n",
+     "A:8 B:3", "1:X,S 2:Y,S W:202 pages, V on 201 from 600 to 800", ""},
+    {"a second range line of more than 256 pages",
+     "BO_ 1024 W: 8 E\n SG_ S M : 0|10@1+ (1,0) [0|0] \"\" E\n SG_ V m1 : 16|8@1+ (1,0) [0|0] \"u\" E\n"
+     "SG_MUL_VAL_ 1024 V S 600-610;\nSG_MUL_VAL_ 1024 V S 0-1023;\n",
+     "A:8 B:3", "1:X,S 2:Y,S W:12 pages, V on 11 from 600 to 610", ""},
+    // A double quote opens a text wherever it stands: a text where a value should be ends the list (nothing is
+    // read from it, so nothing is named), and it ends a name it follows without a blank. A backslash escapes the
+    // character after it, so a text that ends in an escaped backslash is closed by the quote after it.
+    {"a text where a value should stand", "VAL_ 256 A \"Bus\" \"\";\nVAL_ 256 B 4 \"four\" \"x\" 5 \"five\";\n",
+     "A:8 B:6", "1:X,S 2:Y,S", "", "B:4=four"},
+    {"a text right after the name", "VAL_ 256 A\"x\" 1 \"one\";\nVAL_ 999 Gone\"y\";\n", "A:8 B:3", "1:X,S 2:Y,S", ""},
+    {"a text that ends in an escaped backslash", "VAL_ 256 A 1 \"dir\\\\\" 2 \"two\" 3 \"q\\\\\\\"t\";\n", "A:6 B:3",
+     "1:X,S 2:Y,S", "", "A:1=dir\\\\,2=two,3=q\\\\\"t"},
 };
 
 class DbcLineCases : public DbcValueTypesAndRangesTest, public ::testing::WithParamInterface<LineCase> {};
@@ -203,11 +237,17 @@ TEST_P(DbcLineCases, TypesPagesAndNames)
     CDbcImporter dbc;
     ASSERT_EQ(dbc.ParseBytes(QByteArray(kFrames) + c.lines, QStringLiteral("lines.dbc")), 1);
     dbc.AssignDefaultDataTypes();
-    QStringList types, pages;
+    QStringList types, pages, values;
     for (const VectorFrameNode *f = dbc.pFrameHead; f; f = f->pNext) {
         if (f->uiFrameId == 256)
-            for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext)
+            for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext) {
                 types << s->szAcronym.Text() + QLatin1Char(':') + QString::number(s->iDataType);
+                QStringList texts;
+                for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+                    texts << QString::number(v->lValue) + QLatin1Char('=') + v->strText;
+                if (!texts.isEmpty())
+                    values << s->szAcronym.Text() + QLatin1Char(':') + texts.join(QLatin1Char(','));
+            }
         if (f->uiFrameId == 512)
             for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext) {
                 QStringList names;
@@ -215,12 +255,30 @@ TEST_P(DbcLineCases, TypesPagesAndNames)
                     names << s->szAcronym.Text();
                 pages << QString::number(g->uiModeValue) + QLatin1Char(':') + names.join(QLatin1Char(','));
             }
+        // Frame 0x400's pages are many: their number, and the lowest and highest page that holds V.
+        if (f->uiFrameId == 1024) {
+            int count = 0;
+            int texts = 0;
+            QStringList withV;
+            for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext, ++count)
+                for (const VectorSignalNode *s = g->pSignals; s; s = s->pNext)
+                    if (s->szAcronym.Text() == QLatin1String("V")) {
+                        withV << QString::number(g->uiModeValue);
+                        for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+                            ++texts;
+                    }
+            pages << QStringLiteral("W:%1 pages, V on %2").arg(count).arg(withV.size()) +
+                         (withV.isEmpty() ? QString() : QStringLiteral(" from %1 to %2").arg(withV.first(), withV.last())) +
+                         (texts == 0 ? QString() : QStringLiteral(", %1 texts").arg(texts));
+        }
     }
     EXPECT_EQ(types.join(QLatin1Char(' ')), QLatin1String(c.expectedTypes));
     EXPECT_EQ(pages.join(QLatin1Char(' ')), QLatin1String(c.expectedPages));
     EXPECT_EQ(dbc.ParseLeftOut().astrNamed.join(QStringLiteral(" | ")), QLatin1String(c.expectedNamed));
+    EXPECT_EQ(values.join(QLatin1Char(' ')), QLatin1String(c.expectedValues));
     const source_counts::Counted source = source_counts::CountDbc(QByteArray(kFrames) + c.lines);
     EXPECT_EQ(source_counts::DbcKept(dbc).sigs + source_counts::DbcNamed(dbc).sigs, source.sigs);
+    EXPECT_EQ(source_counts::DbcKept(dbc).values + source_counts::DbcNamed(dbc).values, source.values);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, DbcLineCases, ::testing::ValuesIn(kLines),
