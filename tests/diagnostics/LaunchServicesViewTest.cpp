@@ -196,6 +196,17 @@ TEST_F(LaunchViewTest, RowsAndMarksOfEachModeAndProtocol)
             for (CCanDiagServs *s : LaunchRowServiceObjects(c.mode, QString::fromLatin1(c.protocol), row))
                 EXPECT_EQ(s->m_bPhysicalAddressing, c.physical ? 1u : 0u) << row;
         }
+        // Each column's alignment, its title's and every row's: the key right, ID and name left, the marks centred.
+        const Qt::Alignment across[] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
+                                        Qt::AlignHCenter};
+        for (int col = 0; col < 5; ++col) {
+            const auto Across = [](const QTableWidgetItem *it) {
+                return Qt::Alignment(it->textAlignment()) & Qt::AlignHorizontal_Mask;
+            };
+            EXPECT_EQ(Across(view->m_lcServices->horizontalHeaderItem(col)), across[col]) << col;
+            for (int row = 0; row < c.rows; ++row)
+                EXPECT_EQ(Across(view->m_lcServices->item(row, col)), across[col]) << row << " " << col;
+        }
     }
     // The columns: titles, the given widths of the globals fitted to the font, every title whole.
     const char *titles[] = {"Hot Key", "ID", "Name", "Physical", "Functional"};
