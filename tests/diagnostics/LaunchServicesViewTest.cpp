@@ -35,6 +35,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -444,6 +446,36 @@ TEST_F(LaunchViewTest, TheFormsLayoutAndHelp)
     EXPECT_GT(fresh.m_btnLaunch->width(), fresh.m_btnLaunch->height());
     EXPECT_LT(fresh.m_lcServices->geometry().bottom(), fresh.m_grpServices->geometry().bottom());
     EXPECT_FALSE(view->OnHelpInfo());
+}
+
+// Opened in its frame, the view makes the frame fit the form, growing or shrinking it, so the form never needs scroll
+// bars; a size the user gives the frame afterwards stays when the view is shown again.
+TEST_F(LaunchViewTest, TheFrameFitsTheFormOnceAndThenKeepsTheUsersSize)
+{
+    d->m_nProtocolMode = 1;
+    d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    for (const QSize start : {QSize(260, 170), QSize(1100, 850)}) {
+        SCOPED_TRACE(start.width());
+        auto *form = new CLaunchServicesView;
+        const QSize formSize = form->sizeHint();
+        QMdiSubWindow *frame = area.addSubWindow(form);
+        frame->resize(start);
+        frame->show();
+        EXPECT_EQ(form->size(), formSize);
+        EXPECT_NE(frame->size(), start);
+        const QSize dragged = frame->size() + QSize(130, 90);
+        frame->resize(dragged);
+        const QSize inner = form->size();
+        EXPECT_NE(inner, formSize);
+        frame->hide();
+        frame->show();
+        EXPECT_EQ(frame->size(), dragged);
+        EXPECT_EQ(form->size(), inner);
+        delete frame;
+    }
 }
 
 TEST_F(LaunchViewTest, TheTesterPresentRowSendsThroughItsOwnOperation)
