@@ -35,6 +35,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -195,6 +197,17 @@ TEST_F(LaunchViewTest, RowsAndMarksOfEachModeAndProtocol)
             // What a row shows is what Launch sends (the GMLAN services too).
             for (CCanDiagServs *s : LaunchRowServiceObjects(c.mode, QString::fromLatin1(c.protocol), row))
                 EXPECT_EQ(s->m_bPhysicalAddressing, c.physical ? 1u : 0u) << row;
+        }
+        // Each column's alignment, its title's and every row's: the key right, ID and name left, the marks centred.
+        const Qt::Alignment across[] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
+                                        Qt::AlignHCenter};
+        for (int col = 0; col < 5; ++col) {
+            const auto Across = [](const QTableWidgetItem *it) {
+                return Qt::Alignment(it->textAlignment()) & Qt::AlignHorizontal_Mask;
+            };
+            EXPECT_EQ(Across(view->m_lcServices->horizontalHeaderItem(col)), across[col]) << col;
+            for (int row = 0; row < c.rows; ++row)
+                EXPECT_EQ(Across(view->m_lcServices->item(row, col)), across[col]) << row << " " << col;
         }
     }
     // The columns: titles, the given widths of the globals fitted to the font, every title whole.
@@ -433,6 +446,36 @@ TEST_F(LaunchViewTest, TheFormsLayoutAndHelp)
     EXPECT_GT(fresh.m_btnLaunch->width(), fresh.m_btnLaunch->height());
     EXPECT_LT(fresh.m_lcServices->geometry().bottom(), fresh.m_grpServices->geometry().bottom());
     EXPECT_FALSE(view->OnHelpInfo());
+}
+
+// Opened in its frame, the view makes the frame fit the form, growing or shrinking it, so the form never needs scroll
+// bars; a size the user gives the frame afterwards stays when the view is shown again.
+TEST_F(LaunchViewTest, TheFrameFitsTheFormOnceAndThenKeepsTheUsersSize)
+{
+    d->m_nProtocolMode = 1;
+    d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    for (const QSize start : {QSize(260, 170), QSize(1100, 850)}) {
+        SCOPED_TRACE(start.width());
+        auto *form = new CLaunchServicesView;
+        const QSize formSize = form->sizeHint();
+        QMdiSubWindow *frame = area.addSubWindow(form);
+        frame->resize(start);
+        frame->show();
+        EXPECT_EQ(form->size(), formSize);
+        EXPECT_NE(frame->size(), start);
+        const QSize dragged = frame->size() + QSize(130, 90);
+        frame->resize(dragged);
+        const QSize inner = form->size();
+        EXPECT_NE(inner, formSize);
+        frame->hide();
+        frame->show();
+        EXPECT_EQ(frame->size(), dragged);
+        EXPECT_EQ(form->size(), inner);
+        delete frame;
+    }
 }
 
 TEST_F(LaunchViewTest, TheTesterPresentRowSendsThroughItsOwnOperation)

@@ -193,6 +193,11 @@ TEST_F(ObdMonitorEndToEnd, J1850ModesSixAndFiveInBothSteps)
         ASSERT_TRUE(RunUntil([&] { return Count(n->pResponseFrames) == 1; }));
         const DiagFrameRecord *r = n->pResponseFrames;
         EXPECT_EQ(Bytes(r->abData, r->abData + r->nLength), c.answer);
+        // The answer is stored as the start of its message (the view labels it and shows its data from there).
+        EXPECT_EQ(r->nIdentifier, 0x486B10u);
+        EXPECT_EQ(r->bMessageStart, 1u);
+        EXPECT_EQ(r->bNegative, 0u);
+        EXPECT_EQ(r->bUnfilled, 0u);
     }
     EXPECT_EQ(Bitmap(s->m_aEcuState[0], 0), (Bytes{0xC0, 0x00, 0x00, 0x00}));
     EXPECT_EQ(d->m_abObdModeAnswered[2][7][4], 1u);
