@@ -449,4 +449,85 @@ TEST_F(UserCloseWait, ABlockedWindowsCloseWithNoCommandWaitingIsNotKept)
     EXPECT_EQ(g_log, QStringList());
 }
 
+// Only a window that the modal window blocks has its close kept: a window opened over the modal window, and a
+// window that a window-modal dialog does not block (it blocks its own parents), are told of their close at once,
+// during the command; the window-modal dialog's parent has its close kept until the dialog has gone.
+TEST_F(UserCloseWait, OnlyTheClosesOfBlockedWindowsAreKept)
+{
+    m_dialog->hide();
+    DialogLike windowModal(&m_main);
+    windowModal.setWindowModality(Qt::WindowModal);
+    windowModal.resize(80, 40);
+    windowModal.show();
+    DialogLike over(&windowModal); // a box the command's dialog opened over itself
+    over.setWindowModality(Qt::WindowModal);
+    over.resize(60, 30);
+    over.show();
+    class Other : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent *e) override
+        {
+            g_log << QStringLiteral("other close");
+            e->ignore();
+        }
+    } other;
+    other.resize(50, 50);
+    other.show();
+    Settle();
+    g_log.clear();
+    int passes = 0;
+    PumpOptions o;
+    o.modalWindowShown = true;
+    PumpUntil(
+        [&] {
+            if (++passes == 2) {
+                EXPECT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+                EXPECT_TRUE(testing_support::QueueCloseRequest(other.windowHandle()));
+                EXPECT_TRUE(testing_support::QueueCloseRequest(over.windowHandle()));
+            }
+            return passes > 40;
+        },
+        kCommandTimeoutMs, o);
+    g_log << QStringLiteral("the command is over");
+    over.hide();
+    windowModal.hide();
+    IdleUntil(5);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("other close"), QStringLiteral("dialog close"),
+                                  QStringLiteral("dialog ends"), QStringLiteral("the command is over"),
+                                  QStringLiteral("main close")}));
+}
+
+// An application-modal progress dialog with a window of its own open over it (not modal): that window is told of
+// its close at once; the main window's close waits for the dialog to go.
+TEST_F(UserCloseWait, AWindowOverTheModalOneIsToldOfItsCloseAtOnce)
+{
+    m_dialog->hide();
+    QDialog progress(&m_main);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.resize(80, 40);
+    progress.show();
+    DialogLike details(&progress);
+    details.resize(60, 30);
+    details.show();
+    Settle();
+    g_log.clear();
+    int passes = 0;
+    PumpOptions o;
+    o.modalWindowShown = true;
+    PumpUntil(
+        [&] {
+            if (++passes == 2) {
+                EXPECT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+                EXPECT_TRUE(testing_support::QueueCloseRequest(details.windowHandle()));
+            }
+            return passes > 40;
+        },
+        kCommandTimeoutMs, o);
+    g_log << QStringLiteral("the command is over");
+    progress.hide();
+    IdleUntil(4);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("dialog close"), QStringLiteral("dialog ends"),
+                                  QStringLiteral("the command is over"), QStringLiteral("main close")}));
+}
+
 } // namespace
