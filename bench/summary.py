@@ -228,6 +228,12 @@ def main():
     figure("transmit table: Refresh of 400 rows", b and f"{ms(b):.0f} ms", "< 1000 ms", b is not None and ms(b) < 1000)
     figure("transmit table: longest UI stall in Refresh", b and f"{b['ui_stall_ms']:.0f} ms", "<= 50 ms",
            b is not None and b["ui_stall_ms"] <= 50)
+    for args, label in (("0", "live list"), ("1", "paused copy")):
+        b = one(f"BM_ScrollSelectAll/10000000/{args}")
+        figure(f"scrolling monitor Ctrl+A, 10M, {label}", b and f"{b['key_ms']:.2f} ms", "< 1000 ms",
+               b is not None and b["key_ms"] < 1000)
+        figure(f"  longest loop stall after it ({label})", b and f"{b['worst_stall_ms']:.0f} ms", "<= 50 ms",
+               b is not None and b["worst_stall_ms"] <= 50)
     b = exact("BM_TftLoadFile")
     figure("transmit table: load of 400 rows with Refresh", b and f"{ms(b):.0f} ms", "< 1500 ms",
            b is not None and ms(b) < 1500)

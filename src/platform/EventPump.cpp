@@ -1,5 +1,6 @@
 #include "platform/EventPump.h"
 
+#include "platform/BlockedClose.h"
 #include "platform/Clock.h"
 
 #include <QAbstractEventDispatcher>
@@ -205,6 +206,25 @@ void WatchIdleLoops()
     });
 }
 
+// The window system's close of a window that a modal window blocks, given while a command waits (a pump runs, or
+// the input held during one is taken for a box shown after it): Qt would drop it. It is kept as a wait's close is,
+// ends every wait the user may end meanwhile, and reaches its window once no pump runs and nothing blocks it.
+void KeepClosesOfBlockedWindows()
+{
+    static bool kept = false;
+    if (kept || QCoreApplication::instance() == nullptr)
+        return;
+    kept = true;
+    WatchIdleLoops();
+    KeepBlockedCloses([](QWindow *closed) {
+        if (g_depth == 0 && g_takes == 0)
+            return false;
+        g_userClose = true;
+        g_afterClose.push_back({closed, std::make_unique<QCloseEvent>()});
+        return true;
+    });
+}
+
 // The held input once the last holding pump and the last take have ended; the close, if any, from the caller's
 // level once it is back in an event loop.
 void PostHeldInputAndClose()
@@ -347,6 +367,7 @@ PumpResult PumpUntil(const std::function<bool()> &predicate, uint32_t timeoutMs,
     std::unique_ptr<DeleteHold> hold;
     if (g_depth == 0 && QCoreApplication::instance())
         hold = std::make_unique<DeleteHold>();
+    KeepClosesOfBlockedWindows();
     DepthGuard guard;
     InputWake wake;
     std::optional<InputHold> inputHold;
@@ -394,6 +415,7 @@ void TakeHeldInput(QWindow *opened)
     if ((!g_inputMayBeHeld && g_takes == 0) || QCoreApplication::instance() == nullptr)
         return;
     g_inputMayBeHeld = false;
+    KeepClosesOfBlockedWindows();
     ++g_takes;
     // A window system may translate its own queue in one pass and hand the events over in the next.
     for (int pass = 0; pass < 8; ++pass) {

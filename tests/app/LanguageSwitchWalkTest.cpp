@@ -6,12 +6,17 @@
 
 #include "WalkedWindows.h"
 
+#include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
 #include "device/SerialSettings.h"
+#include "framework/ViewMgr.h"
+#include "framework/ui/controls/ListCombo.h"
 #include "device/ui/SerialConfigDlg.h"
 #include "shell/GlobalOptions.h"
 #include "shell/MainFrame.h"
 #include "transmit/TftRows.h"
 #include "transmit/ui/ConfigAssociateFrame.h"
+#include "transmit/ui/EditListCtrl.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QComboBox>
@@ -19,6 +24,9 @@
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +134,45 @@ QStringList Titles(const CTransmitView &view)
     return out;
 }
 
+// The Type cell's drop-down that a click on row 0's cell opens: its entries as shown, and the row's type once the
+// entry at `pick` was chosen (the drop-down ended by the focus going back to the list).
+struct TypeChoice {
+    QStringList shown;
+    QString chosen;
+};
+
+TypeChoice ChooseType(const CTransmitView &view, int pick)
+{
+    auto *list = qobject_cast<CEditListCtrl *>(view.List());
+    if (list == nullptr)
+        return {{QStringLiteral("<no edit list>")}, QString()};
+    // The view's window is the active one, as the user's click makes it: the focus moves inside it.
+    QApplication::setActiveWindow(list->window());
+    // The user's click on the row's line number selects the row; the next, on its Type cell, opens the drop-down.
+    for (const int column : {int(tft::kColLineNo), int(tft::kColType)}) {
+        const QPoint cell = list->visualRect(list->model()->index(0, column)).center();
+        const QPointF at(cell);
+        const QPointF global(list->viewport()->mapToGlobal(cell));
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &press);
+        QCoreApplication::sendEvent(list->viewport(), &release);
+        QCoreApplication::processEvents();
+    }
+    TypeChoice out;
+    QComboBox *combo = qobject_cast<QComboBox *>(list->m_pListCombo);
+    if (combo == nullptr || !combo->isVisible())
+        return {{QStringLiteral("<no drop-down>")}, QString()};
+    for (int i = 0; i < combo->count(); ++i)
+        out.shown << combo->itemText(i);
+    combo->setCurrentIndex(pick);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(combo, &enter);
+    QCoreApplication::processEvents();
+    out.chosen = list->model()->index(0, tft::kColType).data(Qt::EditRole).toString();
+    return out;
+}
+
 QStringList TypeCells(const CTransmitView &view, int role)
 {
     QStringList out;
@@ -143,6 +190,12 @@ QStringList TypeCells(const CTransmitView &view, int role)
 
 TEST(LanguageSwitchOfTheTransmitTable, TitlesAndTypeCellsFollowEverySwitch)
 {
+    // Offline, with a configured CAN channel 1: a click on a row's Type cell opens its drop-down.
+    g_bOffline = 1;
+    TheApp().m_nChannelMask = 0x1;
+    TheApp().m_nChannelCount = 12;
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    CViewMgr::GetInstance()->m_bTransmitViewOpen = 1;
     CMainFrame frame;
     CTransmitView view;
     std::vector<tft::RowTexts> rows(2);
@@ -151,6 +204,7 @@ TEST(LanguageSwitchOfTheTransmitTable, TitlesAndTypeCellsFollowEverySwitch)
         rows[r][tft::kColLineNo] = QString::number(r + 1);
         rows[r][tft::kColFrameId] = QString::number(0x120 + r, 16);
         rows[r][tft::kColProtocol] = QStringLiteral("CAN - STD");
+        rows[r][tft::kColChannel] = QStringLiteral("CH#A");
         rows[r][tft::kColData] = QStringLiteral("0%1").arg(r + 3);
         rows[r][tft::kColType] = QString::fromLatin1(types[r]);
         rows[r][tft::kColInterval] = QString::number(100 * (r + 1));
@@ -183,10 +237,19 @@ TEST(LanguageSwitchOfTheTransmitTable, TitlesAndTypeCellsFollowEverySwitch)
         EXPECT_EQ(TypeCells(view, Qt::DisplayRole),
                   (QStringList{QString::fromUtf8(language.oneShot), QString::fromUtf8(language.periodic)}));
         EXPECT_EQ(TypeCells(view, Qt::EditRole), (QStringList{"One Shot", "Periodic"}));
+        // The drop-down offers the words in the running language; the row takes the English word.
+        const QStringList shown{QString::fromUtf8(language.oneShot), QString::fromUtf8(language.periodic)};
+        const TypeChoice periodic = ChooseType(view, 1);
+        EXPECT_EQ(periodic.shown, shown);
+        EXPECT_EQ(periodic.chosen, QStringLiteral("Periodic"));
+        const TypeChoice oneShot = ChooseType(view, 0);
+        EXPECT_EQ(oneShot.shown, shown);
+        EXPECT_EQ(oneShot.chosen, QStringLiteral("One Shot"));
         testing_support::Messages().Clear();
     }
     EXPECT_EQ(Titles(view), english);
     view.hide();
+    CViewMgr::GetInstance()->m_bTransmitViewOpen = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitchWalk, ::testing::Range(0, int(std::size(kWindows))),

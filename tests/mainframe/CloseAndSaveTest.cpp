@@ -28,6 +28,7 @@
 #include "TestMain.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -996,6 +997,44 @@ TEST_F(CloseTest, ACloseDuringADeviceWaitEndsItAndAsksOnceAfterIt)
                                            "the close question after the wait"));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("Do you want to save these changes to configuration file?")});
+    EXPECT_FALSE(CloseTimerRuns());
+    EXPECT_TRUE(frame->isVisible());
+}
+
+// The close given while a command's own progress window is up (an import's pass): that window blocks the main
+// window, whose close the window system would drop. The question is asked once, after the pass, once the progress
+// window has gone; Cancel keeps the program open.
+TEST_F(CloseTest, ACloseDuringAProgressWindowIsAskedOnceItHasGone)
+{
+    MakeUnsaved();
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(AnswerCancel);
+    QDialog progress(frame);
+    progress.setModal(true);
+    progress.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    int passes = 0;
+    int askedInside = 0;
+    platform::PumpOptions o;
+    o.modalWindowShown = true;
+    platform::PumpUntil(
+        [&] {
+            if (++passes == 2) {
+                EXPECT_TRUE(testing_support::QueueCloseRequest(frame->windowHandle()));
+            }
+            askedInside += testing_support::Messages().Count();
+            return passes > 50;
+        },
+        std::numeric_limits<uint32_t>::max(), o);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(askedInside + testing_support::Messages().Count(), 0) << "asked over the progress window";
+    progress.hide();
+    EXPECT_TRUE(testing_support::IdleLoopUntil([] { return testing_support::Messages().Count() > 0; }))
+        << "the close was dropped";
     EXPECT_EQ(testing_support::Messages().Texts(),
               QStringList{QStringLiteral("Do you want to save these changes to configuration file?")});
     EXPECT_FALSE(CloseTimerRuns());

@@ -24,9 +24,14 @@
 #include "monitor/ui/BuffComment.h"
 #include "platform/ResString.h"
 #include "shell/PersistentFrame.h"
+#include "signals/SignalStore.h"
+#include "signals/ui/SignalView.h"
 #include "transmit/ui/Wait.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -35,6 +40,8 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -497,6 +504,88 @@ TEST_F(ScrollistTest, FoundRecordAndGridLines)
     EXPECT_TRUE(view.PausedList()->showGrid());
     view.OnEnableLines();
     EXPECT_EQ(TheApp().m_bScrollGridLines, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The scrolling monitor below a signal monitor with its rows and a signal graph in the main window's area, the
+// graph the current frame: a start of monitoring, a stop and the pause key given elsewhere leave the graph current
+// and both windows above the scrolling monitor, shown with their rows (a frame one of whose widgets takes the focus
+// is raised). With its own frame current, the scrolling monitor's list takes the focus at a start as before.
+class ScrollistFramesTest : public ScrollistTest {};
+
+TEST_F(ScrollistFramesTest, AStartOrStopLeavesTheWindowsAboveTheScrollingMonitorOnTop)
+{
+    StoreNode s(50);
+    Fill(s, 5);
+    g_astrSignalMonitorCells = {QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"),
+                                QStringLiteral("6"),        QStringLiteral("0"), QStringLiteral("Door<>BODY"),
+                                QStringLiteral("2"),        QStringLiteral("CAN - EXT"), QStringLiteral("0"),
+                                QStringLiteral("1")};
+    g_nSignalMonitorRows = 2;
+    g_bViewOpenedByCommand = 0; // opened by the configuration's load: the rows the file named
+    g_bOffline = 1;
+    QWidget window;
+    QApplication::setActiveWindow(&window);
+    auto *area = new QMdiArea(&window);
+    window.resize(800, 600);
+    area->resize(800, 600);
+    window.show();
+    auto *scroll = new CScrollist;
+    QMdiSubWindow *scrollFrame = area->addSubWindow(scroll);
+    scrollFrame->setGeometry(0, 0, 500, 300);
+    scrollFrame->show();
+    auto *signalView = new CSignalView;
+    QMdiSubWindow *signalFrame = area->addSubWindow(signalView);
+    signalFrame->setGeometry(0, 150, 500, 300);
+    signalFrame->show();
+    auto *graph = new QWidget;
+    QMdiSubWindow *graphFrame = area->addSubWindow(graph);
+    graphFrame->setGeometry(20, 20, 300, 200);
+    graphFrame->show();
+    area->setActiveSubWindow(graphFrame);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area->currentSubWindow(), graphFrame);
+    ASSERT_EQ(signalView->RowCount(), 2);
+
+    const auto order = [area] { return area->subWindowList(QMdiArea::StackingOrder); };
+    const QList<QMdiSubWindow *> before = order();
+    ASSERT_EQ(before.first(), scrollFrame);
+    const struct {
+        const char *step;
+        std::function<void()> run;
+    } steps[] = {{"online start", [&] { g_bOffline = 0; scroll->StartMonitoring(true); }},
+                 {"pause key", [&] { scroll->OnPause(); }},
+                 {"resume", [&] { scroll->OnPause(); }},
+                 {"stop", [&] { g_bOffline = 1; scroll->StopMonitoring(); }}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->currentSubWindow(), graphFrame);
+        EXPECT_EQ(order(), before);
+        EXPECT_TRUE(signalFrame->isVisible());
+        EXPECT_TRUE(graphFrame->isVisible());
+        EXPECT_EQ(signalView->List()->model()->rowCount(), 2);
+        EXPECT_FALSE(signalView->List()->visibleRegion().isEmpty());
+    }
+
+    // The scrolling monitor's frame current: a start gives its live list the focus.
+    area->setActiveSubWindow(scrollFrame);
+    signalView->List()->setFocus();
+    QCoreApplication::processEvents();
+    area->setActiveSubWindow(scrollFrame);
+    g_bOffline = 0;
+    scroll->StartMonitoring(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), scroll->LiveList());
+    EXPECT_EQ(area->currentSubWindow(), scrollFrame);
+    g_bOffline = 1;
+    g_bMonitorPaused = 0;
+    g_astrSignalMonitorCells.clear();
+    g_nSignalMonitorRows = 0;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +344,190 @@ TEST_F(UserCloseWait, AModalDialogsOwnCloseAndAPlainWindowsCloseEndTheWait)
     IdleUntil(1);
     EXPECT_EQ(g_log, QStringList{QStringLiteral("plain close")});
     EXPECT_TRUE(plain.isVisible());
+}
+
+// A modal window up during the command (its progress dialog, or a box shown after a wait that held input back)
+// blocks the main window, and the window system drops a blocked window's close: the close given during the command
+// is kept, ends a wait the user may end, and reaches the main window once, after the modal window has gone. A close
+// given while only the user's own dialog is up, with no command waiting, stays the window system's.
+struct BlockedCloseCase {
+    const char *name;
+    bool progressShownByTheCommand; // else the box comes after a wait that held the input back
+    bool endOnUserClose;
+    PumpResult result;
+};
+
+class BlockedCloseTable : public UserCloseWait, public ::testing::WithParamInterface<BlockedCloseCase> {};
+
+TEST_P(BlockedCloseTable, TheCloseReachesTheMainWindowOnceTheModalWindowHasGone)
+{
+    const BlockedCloseCase &c = GetParam();
+    m_dialog->hide();
+    QDialog modal(&m_main);
+    modal.setModal(true);
+    modal.resize(80, 40);
+    int passes = 0;
+    PumpOptions o;
+    o.endOnUserClose = c.endOnUserClose;
+    o.modalWindowShown = c.progressShownByTheCommand;
+    if (c.progressShownByTheCommand) {
+        modal.show();
+        Settle();
+    }
+    const PumpResult r = PumpUntil(
+        [&] {
+            if (++passes == 2) {
+                EXPECT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+            }
+            return passes > 40;
+        },
+        kCommandTimeoutMs, o);
+    EXPECT_EQ(r, c.result);
+    if (!c.progressShownByTheCommand) {
+        modal.show(); // the box the command shows after its wait
+        TakeHeldInput(modal.windowHandle());
+    }
+    Settle();
+    {
+        QEventLoop loop; // the box's (or the progress dialog's) own loop idles: the close stays kept
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(g_log, QStringList()) << "the close reached the main window while the modal window was up";
+    modal.hide();
+    IdleUntil(1);
+    EXPECT_EQ(g_log, QStringList{QStringLiteral("main close")});
+    EXPECT_FALSE(UserCloseInForce());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, BlockedCloseTable,
+    ::testing::Values(BlockedCloseCase{"ProgressDialogPass", true, false, PumpResult::Satisfied},
+                      BlockedCloseCase{"ProgressDialogAndAnEndableWait", true, true, PumpResult::Satisfied},
+                      BlockedCloseCase{"BoxAfterAPlainWait", false, false, PumpResult::Satisfied}),
+    [](const ::testing::TestParamInfo<BlockedCloseCase> &i) { return std::string(i.param.name); });
+
+// With a modal window up and an endable wait running, the blocked main window's close ends the wait at once.
+TEST_F(UserCloseWait, ABlockedWindowsCloseEndsAWaitTheUserMayEnd)
+{
+    m_dialog->hide();
+    DialogLike modal(&m_main);
+    modal.setModal(true);
+    modal.resize(80, 40);
+    modal.show();
+    Settle();
+    g_log.clear();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+    const uint32_t start = m_clock.tickMs();
+    EXPECT_EQ(Wait(), PumpResult::Interrupted);
+    EXPECT_LT(m_clock.tickMs() - start, kCommandTimeoutMs);
+    EXPECT_EQ(g_log, QStringList());
+    modal.hide();
+    IdleUntil(1);
+    EXPECT_EQ(g_log, QStringList{QStringLiteral("main close")});
+}
+
+// No command waits: a close of the window the user's own dialog blocks is the window system's to drop.
+TEST_F(UserCloseWait, ABlockedWindowsCloseWithNoCommandWaitingIsNotKept)
+{
+    PumpPending(); // a command has run before: the keeper is in place
+    m_dialog->hide();
+    QDialog modal(&m_main);
+    modal.setModal(true);
+    modal.resize(80, 40);
+    modal.show();
+    Settle();
+    ASSERT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+    Settle();
+    modal.hide();
+    Settle();
+    {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(g_log, QStringList());
+}
+
+// Only a window that the modal window blocks has its close kept: a window opened over the modal window, and a
+// window that a window-modal dialog does not block (it blocks its own parents), are told of their close at once,
+// during the command; the window-modal dialog's parent has its close kept until the dialog has gone.
+TEST_F(UserCloseWait, OnlyTheClosesOfBlockedWindowsAreKept)
+{
+    m_dialog->hide();
+    DialogLike windowModal(&m_main);
+    windowModal.setWindowModality(Qt::WindowModal);
+    windowModal.resize(80, 40);
+    windowModal.show();
+    DialogLike over(&windowModal); // a box the command's dialog opened over itself
+    over.setWindowModality(Qt::WindowModal);
+    over.resize(60, 30);
+    over.show();
+    class Other : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent *e) override
+        {
+            g_log << QStringLiteral("other close");
+            e->ignore();
+        }
+    } other;
+    other.resize(50, 50);
+    other.show();
+    Settle();
+    g_log.clear();
+    int passes = 0;
+    PumpOptions o;
+    o.modalWindowShown = true;
+    PumpUntil(
+        [&] {
+            if (++passes == 2) {
+                EXPECT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+                EXPECT_TRUE(testing_support::QueueCloseRequest(other.windowHandle()));
+                EXPECT_TRUE(testing_support::QueueCloseRequest(over.windowHandle()));
+            }
+            return passes > 40;
+        },
+        kCommandTimeoutMs, o);
+    g_log << QStringLiteral("the command is over");
+    over.hide();
+    windowModal.hide();
+    IdleUntil(5);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("other close"), QStringLiteral("dialog close"),
+                                  QStringLiteral("dialog ends"), QStringLiteral("the command is over"),
+                                  QStringLiteral("main close")}));
+}
+
+// An application-modal progress dialog with a window of its own open over it (not modal): that window is told of
+// its close at once; the main window's close waits for the dialog to go.
+TEST_F(UserCloseWait, AWindowOverTheModalOneIsToldOfItsCloseAtOnce)
+{
+    m_dialog->hide();
+    QDialog progress(&m_main);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.resize(80, 40);
+    progress.show();
+    DialogLike details(&progress);
+    details.resize(60, 30);
+    details.show();
+    Settle();
+    g_log.clear();
+    int passes = 0;
+    PumpOptions o;
+    o.modalWindowShown = true;
+    PumpUntil(
+        [&] {
+            if (++passes == 2) {
+                EXPECT_TRUE(testing_support::QueueCloseRequest(m_main.windowHandle()));
+                EXPECT_TRUE(testing_support::QueueCloseRequest(details.windowHandle()));
+            }
+            return passes > 40;
+        },
+        kCommandTimeoutMs, o);
+    g_log << QStringLiteral("the command is over");
+    progress.hide();
+    IdleUntil(4);
+    EXPECT_EQ(g_log, (QStringList{QStringLiteral("dialog close"), QStringLiteral("dialog ends"),
+                                  QStringLiteral("the command is over"), QStringLiteral("main close")}));
 }
 
 } // namespace

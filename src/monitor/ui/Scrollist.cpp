@@ -30,6 +30,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -64,6 +66,19 @@ QList<framework::GivenColumn> ScrollColumns()
 CFrameStoreNode *FirstNode()
 {
     return COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
+}
+
+// The list takes the focus only where its frame is the current one of the main window's area (or is no frame of
+// it yet): a frame that a widget of it focuses is activated and raised, so a start or stop of monitoring, or the
+// pause key pressed in another window, would bring the scrolling monitor over the windows placed above it (the
+// signal monitor, a signal graph). Activated by the user, the view gives its list the focus itself.
+void FocusListInCurrentFrame(QWidget *list)
+{
+    QMdiSubWindow *frame = nullptr;
+    for (QWidget *w = list->parentWidget(); w != nullptr && frame == nullptr; w = w->parentWidget())
+        frame = qobject_cast<QMdiSubWindow *>(w);
+    if (frame == nullptr || frame->mdiArea() == nullptr || frame->mdiArea()->currentSubWindow() == frame)
+        list->setFocus();
 }
 
 QString FolderOf(const QString &path)
@@ -167,7 +182,7 @@ void CScrollist::ShowLive()
     m_pModel->SetStore(nullptr, 0, 0, 1, nullptr);
     m_pStack->setCurrentWidget(m_pLive);
     m_pLive->Publish(true);
-    m_pLive->setFocus();
+    FocusListInCurrentFrame(m_pLive);
 }
 
 void CScrollist::OnPause()
@@ -198,7 +213,7 @@ void CScrollist::Pause()
         (node->m_BufferA.GetWriteIndex() == 0 && s.bBufferWrapped == 0 && s.bBufferEndReached == 0 &&
          s.bBufferFull == 0 && g_nBufferWraps == 0)) {
         g_nScrollRecordTotal = 0;
-        m_pPaused->setFocus();
+        FocusListInCurrentFrame(m_pPaused);
         return;
     }
     CFrameRingBuffer &a = node->m_BufferA;
@@ -231,7 +246,7 @@ void CScrollist::Pause()
     const uint32_t total = std::min(g_nScrollRecordTotal, copy.GetCapacity());
     m_pModel->SetAbsoluteTime(TheApp().m_bAbsoluteTime != 0);
     m_pModel->SetStore(&copy, 0, total, 1);
-    m_pPaused->setFocus();
+    FocusListInCurrentFrame(m_pPaused);
     // The view opens at the last page of the copy.
     SetPageRules(kPausePage);
     m_pPaused->scrollToBottom();

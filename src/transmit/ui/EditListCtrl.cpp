@@ -1,6 +1,7 @@
 // The editable list control: hit test, clicks and the editors they open, scrolling and header rules of its three
 // owners.
 #include "transmit/ui/EditListCtrl.h"
+#include "transmit/ui/TypeWords.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
@@ -265,7 +266,7 @@ void CEditListCtrl::OnClick(const QPoint &point, bool right)
     };
     const QString protocol = CellText(row, tft::kColProtocol);
     if (m_bTypeCell != 0 && transmitEditors) {
-        ShowInPlaceList(row, column, {QStringLiteral("One Shot"), QStringLiteral("Periodic")}, 2);
+        ShowInPlaceList(row, column, {QStringLiteral("One Shot"), QStringLiteral("Periodic")}, 2, tft::ShownTypeWord);
         afterTransmit(m_bTypeCell);
     } else if (m_bHotKeyCell != 0 && transmitEditors) {
         ShowInPlaceList(row, column, EditListHotKeys(), 38);
@@ -298,7 +299,8 @@ void CEditListCtrl::OnClick(const QPoint &point, bool right)
     end();
 }
 
-QComboBox *CEditListCtrl::ShowInPlaceList(int row, int column, const QStringList &items, int initialIndex)
+QComboBox *CEditListCtrl::ShowInPlaceList(int row, int column, const QStringList &items, int initialIndex,
+                                          const std::function<QString(const QString &)> &shown)
 {
     if (model() == nullptr || row < 0 || row >= model()->rowCount())
         return nullptr;
@@ -315,6 +317,7 @@ QComboBox *CEditListCtrl::ShowInPlaceList(int row, int column, const QStringList
     delete m_pListCombo;
     m_pListCombo = new CListCombo(row, column, &items, initialIndex < items.size() ? initialIndex : -1);
     m_pListCombo->setMaxVisibleItems(6);
+    m_pListCombo->SetShownTexts(shown);
     if (!m_pListCombo->Create(rect, this, kComboId))
         return nullptr;
     // The cell's text: the first entry that begins with it (letter case ignored), the entry equal to it first so

@@ -6,6 +6,8 @@
 // to its owner: it tells them apart by its own control identifier and the owners' open flags.
 #include "framework/ui/controls/ListNotify.h"
 
+#include <functional>
+
 #include <QPointer>
 #include <QTableView>
 
@@ -31,7 +33,9 @@ public:
     // The row of the editable cell under the point (viewport coordinates) and its column, or -1.
     int HitTestEx(const QPoint &point, int *column);
     // Lays a drop-down list over the cell (null when it cannot) and preselects m_strCellText in it.
-    QComboBox *ShowInPlaceList(int row, int column, const QStringList &items, int initialIndex);
+    // The entries are the cell's texts; shown, when given, is what the drop-down shows of each.
+    QComboBox *ShowInPlaceList(int row, int column, const QStringList &items, int initialIndex,
+                               const std::function<QString(const QString &)> &shown = {});
     // Lays the number editor over the cell (null when it cannot).
     QLineEdit *EditSubLabel(int row, int column);
 

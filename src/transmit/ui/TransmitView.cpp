@@ -23,6 +23,7 @@
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/EditListCtrl.h"
+#include "transmit/ui/TypeWords.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -54,7 +55,6 @@ const ColumnSpec kColumns[kColumnCount] = {
     {63509, 0, Qt::AlignRight}, {63510, 0, Qt::AlignRight},  {63511, 0, Qt::AlignRight},
 };
 
-// A row's type is kept, saved and compared as its English word; the cell shows it in the running language.
 const char *const kTypeWords[] = {QT_TRANSLATE_NOOP("CTransmitView", "One Shot"),
                                   QT_TRANSLATE_NOOP("CTransmitView", "Periodic")};
 
@@ -64,10 +64,8 @@ public:
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
         const QString text = value.toString();
-        for (const char *word : kTypeWords)
-            if (text == QLatin1String(word))
-                return QCoreApplication::translate("CTransmitView", word);
-        return QStyledItemDelegate::displayText(value, locale);
+        const QString shown = tft::ShownTypeWord(text);
+        return shown != text ? shown : QStyledItemDelegate::displayText(value, locale);
     }
 };
 
@@ -149,6 +147,14 @@ std::vector<RowTexts> RowsOfList()
 }
 
 } // namespace
+
+QString tft::ShownTypeWord(const QString &word)
+{
+    for (const char *english : kTypeWords)
+        if (word == QLatin1String(english))
+            return QCoreApplication::translate("CTransmitView", english);
+    return word;
+}
 
 QIcon TftRowMarkIcon(int mark)
 {

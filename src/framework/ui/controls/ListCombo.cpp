@@ -56,7 +56,8 @@ bool CListCombo::Create(const QRect &cellRect, QWidget *list, int controlId)
     framework::SetControlId(this, controlId);
     setGeometry(cellRect);
     setFont(list->font());
-    addItems(m_lstItems);
+    for (const QString &entry : m_lstItems)
+        addItem(m_fnShown ? m_fnShown(entry) : entry, entry);
     setCurrentIndex(m_nSel);
     view()->installEventFilter(this);
     show();
@@ -175,7 +176,7 @@ void CListCombo::EndEdit()
     info.iItem = m_nItem;
     info.iSubItem = m_nSubItem;
     info.hasText = !m_bCancel;
-    info.text = m_bCancel ? QString() : currentText();
+    info.text = m_bCancel ? QString() : currentIndex() >= 0 ? currentData().toString() : currentText();
     info.cchTextMax = int(info.text.size());
     framework::SendToListParent(m_pList, info);
     hide(); // closes itself; the owner deletes it when it opens the next one

@@ -27,6 +27,9 @@ public:
     // takes the focus.
     bool Create(const QRect &cellRect, QWidget *list, int controlId);
 
+    // What the drop-down shows of each entry (before Create); the edit still ends with the entry itself.
+    void SetShownTexts(std::function<QString(const QString &)> shown) { m_fnShown = std::move(shown); }
+
     static void SetTransmitTableLink(const TransmitTableLink &link);
     static void ClearTransmitTableLink();
 
@@ -53,6 +56,7 @@ private:
     void LookupAcronym();
 
     QPointer<QWidget> m_pList;
+    std::function<QString(const QString &)> m_fnShown;
     bool m_bEnded = false;
     bool m_bPopupOpen = false; // the drop-down is open: the edit goes on while it has the focus
 };
