@@ -1,7 +1,7 @@
 // Every decoder that chooses a multiplexed frame's page chooses the same one: the page whose value the frame's
 // multiplexor holds at its place (the whole first byte, Intel and Motorola, two bits of byte 0 beside a plain
-// signal, byte 1, four bits of byte 1, twelve Motorola bits across bytes 1 and 2), and for a value no page has no
-// page's own signal, but the multiplexor and the frame's plain signals all the same.
+// signal, byte 1, four bits of byte 1, twelve Motorola bits across bytes 1 and 2, three bits of a frame that stores
+// one page), and for a value no page has no page's own signal, but the multiplexor and the frame's plain signals.
 // The frames come from one imported DBC file; each page value is set into data whose other bytes are distinct. The
 // decoders: the signal monitor's values, the receive road's signal-row frames (graphs), the signal log's test of a
 // frame, the re-decode of stored frames, the frame details and the engineering-value condition of triggers and filter
@@ -79,6 +79,12 @@ const PlaceFrame kFrames[] = {
      " SG_ Q : 0|8@1+ (1,0) [0|0] \"u\" X\n",
      {0, 5},
      true},
+    {0x107,
+     "0|3@1, one page stored",
+     " SG_ Sel M : 0|3@1+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 8|8@1+ (1,0) [0|0] \"u\" X\n"
+     " SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
+     {0},
+     true},
     {0x105,
      "15|12@0",
      " SG_ Sel M : 15|12@0+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 39|8@0+ (1,0) [0|0] \"u\" X\n"
@@ -125,13 +131,17 @@ int PageOfNames(const QStringList &names)
 
 // The signals a frame must show, each with the value of its own bits: on a page, that page's signals, the plain
 // ones and the multiplexor (unless it is the embedded identifier); for a value no page has, the plain ones and the
-// multiplexor only.
+// multiplexor only. A frame of one stored page keeps its plain signals only as that page's copies, which nothing
+// tells from the page's own signals: for a value no page has it shows its multiplexor alone.
 std::map<QString, uint64_t> WantedSignals(const PlaceFrame &frame, const std::vector<Field> &fields,
                                           const std::vector<uint8_t> &data, uint32_t value)
 {
     std::map<QString, uint64_t> want;
+    const bool pageless = std::find(frame.pages.begin(), frame.pages.end(), value) == frame.pages.end();
     for (const Field &f : fields) {
         if ((f.multiplexor && !frame.multiplexorShown) || (f.page >= 0 && uint64_t(f.page) != value))
+            continue;
+        if (pageless && frame.pages.size() == 1 && !f.multiplexor)
             continue;
         want[f.name] = ReadDbcField(data, f.start, f.length, f.motorola);
     }
