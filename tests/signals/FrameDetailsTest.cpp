@@ -185,7 +185,13 @@ TEST_F(FrameDetailsTest, RemoteEmbeddedAndRefusedFrames)
     }
 
     const QString notFound = QStringLiteral("Frame does not exist in the database.");
-    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "300", "1B")).strMessage, notFound); // no embedded row
+    // A value no page has: the frame is there, with its page value; its one page's signal is that page's own
+    // (nothing tells a plain signal of a frame of one page), so no signal is listed.
+    r = DecodeFrameDetails(Texts("CAN - STD", "300", "1B"));
+    EXPECT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+    EXPECT_EQ(r.strEmbeddedId, QStringLiteral("1B"));
+    EXPECT_FALSE(r.strFrameName.isEmpty());
+    EXPECT_TRUE(r.aRows.empty());
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "123", "00")).strMessage, notFound);
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "")).strMessage,
               QStringLiteral("Frame does not contains the data."));
