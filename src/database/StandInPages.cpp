@@ -38,14 +38,13 @@ struct PageField {
     }
 };
 
-// Whether the field lies where the database keeps the frame's multiplexor (as the import places a DBC signal:
-// Intel by its least significant bit, Motorola by its most, counted from bit 7 of its byte down).
+// Whether the field lies where the database keeps the frame's multiplexor: the import places a DBC signal at the
+// byte and bit of its start bit as the file counts it (Intel its least significant bit, Motorola its most).
 bool IsMultiplexor(const PageField &f, const MuxPlace &place)
 {
     if (place.IsFirstByte() || place.nLength > 32 || f.nLength != place.nLength)
         return false;
-    const uint32_t byte = place.nStartBit / 8u, bit = place.nStartBit % 8u;
-    return f.nStartByte == byte && f.nStartBit == (place.bMotorola != 0 ? 7u - bit : bit);
+    return f.nStartByte == place.nStartBit / 8u && f.nStartBit == place.nStartBit % 8u;
 }
 
 } // namespace

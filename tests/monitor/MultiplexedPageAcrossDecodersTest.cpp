@@ -1,7 +1,7 @@
 // Every decoder that chooses a multiplexed frame's page chooses the same one: the page whose value the frame's
 // multiplexor holds at its place (the whole first byte, Intel and Motorola, two bits of byte 0 beside a plain
-// signal, byte 1, four bits of byte 1, twelve Motorola bits across bytes 1 and 2, three bits of a frame that stores
-// one page), and for a value no page has no page's own signal, but the multiplexor and the frame's plain signals.
+// signal, byte 1, four bits of byte 1, twelve Motorola bits across bytes 1 and 2, three Intel and four Motorola
+// bits of a frame that stores one page), and for a value no page has no page's own signal, but the multiplexor and the frame's plain signals.
 // The frames come from one imported DBC file; each page value is set into data whose other bytes are distinct. The
 // decoders: the signal monitor's values, the receive road's signal-row frames (graphs), the signal log's test of a
 // frame, the re-decode of stored frames, the frame details and the engineering-value condition of triggers and filter
@@ -83,6 +83,12 @@ const PlaceFrame kFrames[] = {
      "0|3@1, one page stored",
      " SG_ Sel M : 0|3@1+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 8|8@1+ (1,0) [0|0] \"u\" X\n"
      " SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
+     {0},
+     true},
+    {0x108,
+     "11|4@0, one page stored",
+     " SG_ Sel M : 11|4@0+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 23|8@0+ (1,0) [0|0] \"u\" X\n"
+     " SG_ Q : 31|8@0+ (1,0) [0|0] \"u\" X\n",
      {0},
      true},
     {0x105,
