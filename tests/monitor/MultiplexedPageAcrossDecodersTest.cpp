@@ -80,14 +80,14 @@ const PlaceFrame kFrames[] = {
      {0, 5},
      true},
     {0x107,
-     "0|3@1, one page stored",
-     " SG_ Sel M : 0|3@1+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 8|8@1+ (1,0) [0|0] \"u\" X\n"
+     "16|3@1, one page stored",
+     " SG_ Sel M : 16|3@1+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 8|8@1+ (1,0) [0|0] \"u\" X\n"
      " SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
      {0},
      true},
     {0x108,
-     "11|4@0, one page stored",
-     " SG_ Sel M : 11|4@0+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 23|8@0+ (1,0) [0|0] \"u\" X\n"
+     "35|4@0, one page stored",
+     " SG_ Sel M : 35|4@0+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 23|8@0+ (1,0) [0|0] \"u\" X\n"
      " SG_ Q : 31|8@0+ (1,0) [0|0] \"u\" X\n",
      {0},
      true},
