@@ -427,9 +427,13 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
                 std::vector<QStringList> logged(datas.size());
                 for (const mux_test::Param &p : params) {
                     Select({p});
-                    for (size_t i = 0; i < datas.size(); ++i)
+                    for (size_t i = 0; i < datas.size(); ++i) {
                         if (FrameCarriesSignal(frame.id, 1, 1, datas[i].data(), 8))
                             logged[i] << p.strName;
+                        // A frame of one byte holds no multiplexor beyond its first byte: no page, no signal.
+                        if (frame.multiplexorShown && sel.start >= 8)
+                            EXPECT_FALSE(FrameCarriesSignal(frame.id, 1, 1, datas[i].data(), 1)) << qPrintable(p.strName);
+                    }
                 }
                 for (size_t i = 0; i < datas.size(); ++i) {
                     EXPECT_EQ(Sorted(logged[i]), Names(WantedSignals(frame, fields, datas[i], values[i])))

@@ -74,7 +74,8 @@ protected:
                  {16, 6, "Pgn", "PGN", 0, 0, 4},
                  {16, 7, "Lin", "LIN", 0, 0, 4},
                  {32, 1, "Panel", "PNL", 0, 0, 5},
-                 {832, 1, "Paged", "PGD", 1, 0, 0}});
+                 {832, 1, "Paged", "PGD", 1, 0, 0},
+                 {1280, 1, "Bare", "BAR", 1, 0, 0}});
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 1, 26, 2}, {1024, 4, 5, 2}, {1024, 5, 5, 2}, {832, 1, 4, 7}, {832, 1, 2, 6}});
         // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
         // a packet field, a parameter without a row, the bit-mapped byte 6. Map 3 holds a 16-bit word from the
@@ -217,6 +218,8 @@ TEST_F(FrameDetailsTest, RemoteEmbeddedAndRefusedFrames)
         EXPECT_EQ(r.strEmbeddedId, QString::fromLatin1(data).left(2));
         EXPECT_EQ(r.aRows, rows) << data;
     }
+    // A frame marked as having pages that stores none: no page stands in.
+    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "500", "01 02")).strMessage, notFound);
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "123", "00")).strMessage, notFound);
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "")).strMessage,
               QStringLiteral("Frame does not contains the data."));
