@@ -431,8 +431,10 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
                         if (FrameCarriesSignal(frame.id, 1, 1, datas[i].data(), 8))
                             logged[i] << p.strName;
                         // A frame of one byte holds no multiplexor beyond its first byte: no page, no signal.
-                        if (frame.multiplexorShown && sel.start >= 8)
-                            EXPECT_FALSE(FrameCarriesSignal(frame.id, 1, 1, datas[i].data(), 1)) << qPrintable(p.strName);
+                        if (frame.multiplexorShown && sel.start >= 8) {
+                            EXPECT_FALSE(FrameCarriesSignal(frame.id, 1, 1, datas[i].data(), 1))
+                                << qPrintable(p.strName);
+                        }
                     }
                 }
                 for (size_t i = 0; i < datas.size(); ++i) {
