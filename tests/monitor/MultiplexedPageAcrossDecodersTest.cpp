@@ -50,8 +50,8 @@ const PlaceFrame kFrames[] = {
     {0x101,
      "0|8@1",
      " SG_ Sel M : 0|8@1+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 8|8@1+ (1,0) [0|0] \"u\" X\n"
-     " SG_ P1 m1 : 16|8@1+ (1,0) [0|0] \"u\" X\n SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
-     {0, 1},
+     " SG_ P65 m65 : 16|8@1+ (1,0) [0|0] \"u\" X\n SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
+     {0, 65}, // a first byte above six bits: CAN keeps all eight
      false},
     {0x106,
      "7|8@0",
