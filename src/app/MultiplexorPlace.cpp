@@ -9,6 +9,7 @@
 namespace {
 
 std::array<std::vector<MuxPlaceEntry>, 12> s_places;
+std::array<std::vector<MuxPageSet>, 12> s_pageSets;
 
 bool Before(const MuxPlaceEntry &a, const MuxPlaceEntry &b)
 {
@@ -18,6 +19,8 @@ bool Before(const MuxPlaceEntry &a, const MuxPlaceEntry &b)
 void ClearAll()
 {
     for (auto &list : s_places)
+        list.clear();
+    for (auto &list : s_pageSets)
         list.clear();
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ClearAll);
@@ -98,8 +101,10 @@ void SetChannelMuxPlaces(int channelIndex, std::vector<MuxPlaceEntry> places)
 
 void ClearChannelMuxPlaces(int channelIndex)
 {
-    if (channelIndex >= 0 && channelIndex < 12)
+    if (channelIndex >= 0 && channelIndex < 12) {
         s_places[size_t(channelIndex)].clear();
+        s_pageSets[size_t(channelIndex)].clear();
+    }
 }
 
 MuxPlace ChannelMuxPlace(int channelIndex, uint32_t frameId, uint32_t protocol)
@@ -116,4 +121,73 @@ MuxPlace ChannelMuxPlace(int channelIndex, uint32_t frameId, uint32_t protocol)
     if (it == list.end() || it->nFrameId != frameId || it->nProtocol != protocol)
         return {};
     return it->place;
+}
+
+namespace {
+
+bool SetBefore(const MuxPageSet &a, const MuxPageSet &b)
+{
+    return a.nFrameId != b.nFrameId ? a.nFrameId < b.nFrameId : a.nProtocol < b.nProtocol;
+}
+
+// Whether a value no stored page has is on the frame, and page is the one that stands in for it.
+bool StandsIn(const MuxPageSet &set, uint32_t page, uint32_t value)
+{
+    return page == set.nStandIn && !std::binary_search(set.aPages.begin(), set.aPages.end(), value);
+}
+
+} // namespace
+
+void SetChannelPageSets(int channelIndex, std::vector<MuxPageSet> sets)
+{
+    if (channelIndex < 0 || channelIndex >= 12)
+        return;
+    std::sort(sets.begin(), sets.end(), SetBefore);
+    s_pageSets[size_t(channelIndex)] = std::move(sets);
+}
+
+const MuxPageSet *ChannelPageSet(int channelIndex, uint32_t frameId, uint32_t protocol)
+{
+    if (channelIndex < 0 || channelIndex >= 12)
+        return nullptr;
+    const std::vector<MuxPageSet> &list = s_pageSets[size_t(channelIndex)];
+    MuxPageSet key;
+    key.nFrameId = frameId;
+    key.nProtocol = protocol;
+    const auto it = std::lower_bound(list.begin(), list.end(), key, SetBefore);
+    if (it == list.end() || it->nFrameId != frameId || it->nProtocol != protocol)
+        return nullptr;
+    return &*it;
+}
+
+bool SetShowsPage(const MuxPageSet *set, uint32_t page, uint32_t value, uint32_t paramId)
+{
+    if (value == page)
+        return true;
+    return set != nullptr && StandsIn(*set, page, value) &&
+           std::binary_search(set->aPlainParams.begin(), set->aPlainParams.end(), paramId);
+}
+
+bool PageShows(int channelIndex, uint32_t frameId, uint32_t protocol, uint32_t page, uint32_t value, uint32_t paramId)
+{
+    if (value == page)
+        return true;
+    return SetShowsPage(ChannelPageSet(channelIndex, frameId, protocol), page, value, paramId);
+}
+
+bool PageShowsAcronym(int channelIndex, uint32_t frameId, uint32_t protocol, uint32_t page, uint32_t value,
+                      const char *acronym, size_t size)
+{
+    if (value == page)
+        return true;
+    const MuxPageSet *set = ChannelPageSet(channelIndex, frameId, protocol);
+    if (set == nullptr || !StandsIn(*set, page, value))
+        return false;
+    size_t length = 0;
+    while (length < size && acronym[length] != 0)
+        ++length;
+    for (const std::vector<char> &a : set->aPlainAcronyms)
+        if (a.size() == length && std::equal(a.begin(), a.end(), acronym))
+            return true;
+    return false;
 }

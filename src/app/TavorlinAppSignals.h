@@ -45,6 +45,7 @@ struct SignalRowMatch {
     int32_t nRowNo = -1;
     uint32_t bEmbeddedIdPresent = 0;
     uint32_t nEmbeddedId = 0;
+    uint32_t nParamId = 0; // the database signal's, by which a value no page has may still show it
 };
 
 class CDbcImporter;

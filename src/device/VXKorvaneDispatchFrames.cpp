@@ -534,15 +534,13 @@ void CVXKorvane::UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data,
             continue;
         if (f.bFirstByteTest) {
             // The page is read where the channel's database keeps the frame's multiplexor, else in the first byte.
+            // A value no page has shows the stand-in page's multiplexor and plain signals.
             const MuxPlace place = ChannelMuxPlace(int(logicalChannel) - 1, f.nIdentifier, p);
-            if (!place.IsFirstByte()) {
-                if (!PlacedPageMatches(place, f.nFirstByteValue, data, length))
-                    continue;
-            } else {
-                const uint32_t first = (p == 4 || p == 5) ? (data[0] & 0x3F) : data[0];
-                if (f.nFirstByteValue != first)
-                    continue;
-            }
+            uint32_t value = (p == 4 || p == 5) ? (data[0] & 0x3F) : data[0];
+            if (!place.IsFirstByte() && !MuxPlaceValue(place, data, length, &value))
+                continue;
+            if (!PageShows(int(logicalChannel) - 1, f.nIdentifier, p, f.nFirstByteValue, value, f.nParamId))
+                continue;
         }
         f.bUpdated = 1;
         f.nProtocol = p;

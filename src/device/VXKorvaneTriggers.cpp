@@ -89,9 +89,17 @@ bool CarriesEmbeddedId(const EngValCondition &c, int channelIndex, const uint8_t
     if (length == 0 || !data)
         return false;
     const MuxPlace place = ChannelMuxPlace(channelIndex, c.FrameId, c.ProtocolId);
-    if (!place.IsFirstByte())
-        return PlacedPageMatches(place, c.EmbeddedId, data, length);
-    return data[0] == uint8_t(c.EmbeddedId & 0xFF);
+    uint32_t value = data[0];
+    uint32_t page = c.EmbeddedId;
+    if (!place.IsFirstByte()) {
+        if (!MuxPlaceValue(place, data, length, &value))
+            return false;
+    } else {
+        page &= 0xFF;
+    }
+    // A value no page has: the condition's signal holds when it is the stand-in page's multiplexor or plain signal.
+    return PageShowsAcronym(channelIndex, c.FrameId, c.ProtocolId, page, value, c.SignalAcronym,
+                            sizeof(c.SignalAcronym));
 }
 
 // Frame tests of a frame trigger or a frame trigger on time-out.

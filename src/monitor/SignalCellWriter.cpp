@@ -39,12 +39,15 @@ bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, c
     for (const SignalDefNode *d = g_apSignalDefHead[channel - 1]; d != nullptr && d->pNext != nullptr; d = d->pNext) {
         if (d->nFrameId != frameId || d->nProtocol != protocol)
             continue;
-        if (d->bEmbeddedIdPresent != 0 && !d->muxPlace.IsFirstByte()) {
-            if (PlacedPageMatches(d->muxPlace, d->nEmbeddedId, data, length))
-                return true;
-        } else if (EmbeddedMatches(d->bEmbeddedIdPresent != 0, d->nEmbeddedId, protocol, firstByte, true)) {
+        if (d->bEmbeddedIdPresent == 0)
             return true;
-        }
+        // The page is read at the place of the frame's multiplexor, else in its first byte; a value no page has
+        // shows the stand-in page's multiplexor and plain signals.
+        uint32_t value = (protocol == 4 || protocol == 5) ? (firstByte & 0x3Fu) : firstByte;
+        if (!d->muxPlace.IsFirstByte() && !MuxPlaceValue(d->muxPlace, data, length, &value))
+            continue;
+        if (PageShows(int(channel) - 1, frameId, protocol, d->nEmbeddedId, value, d->nParamId))
+            return true;
     }
     for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[channel - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId == frameId && e->nProtocol == protocol &&

@@ -68,11 +68,20 @@ int EntryOf(Record &r, const RowKeys &keys)
         const uint32_t mask = r.protocol == 4 || r.protocol == 5 ? 0x3Fu : 0xFFu;
         const MuxPlace place =
             f.bEmbeddedIdPresent != 0 ? ChannelMuxPlace(int(r.channel) - 1, r.id, uint32_t(r.protocol)) : MuxPlace();
-        if (!place.IsFirstByte()) {
-            if (!PlacedPageMatches(place, f.nEmbeddedId, r.data, r.length))
+        if (f.bEmbeddedIdPresent != 0) {
+            // A value no page has shows the stand-in page's multiplexor and plain signals.
+            uint32_t value = 0, page = f.nEmbeddedId;
+            if (!place.IsFirstByte()) {
+                if (!MuxPlaceValue(place, r.data, r.length, &value))
+                    continue;
+            } else {
+                if (r.length == 0)
+                    continue;
+                value = r.data[0] & mask;
+                page &= mask;
+            }
+            if (!PageShows(int(r.channel) - 1, r.id, uint32_t(r.protocol), page, value, f.nParamId))
                 continue;
-        } else if (f.bEmbeddedIdPresent != 0 && (r.length == 0 || (r.data[0] & mask) != (f.nEmbeddedId & mask))) {
-            continue;
         }
         return i;
     }

@@ -224,12 +224,11 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             continue;
         // The page is read where the database keeps the frame's multiplexor, else in the first byte.
         if (d->bEmbeddedIdPresent != 0) {
-            if (!d->muxPlace.IsFirstByte()) {
-                if (!PlacedPageMatches(d->muxPlace, d->nEmbeddedId, data, len))
-                    continue;
-            } else if (d->nEmbeddedId != (d->nProtocol == 4 || d->nProtocol == 5 ? (first & 0x3F) : first)) {
+            uint32_t value = d->nProtocol == 4 || d->nProtocol == 5 ? (first & 0x3F) : first;
+            if (!d->muxPlace.IsFirstByte() && !MuxPlaceValue(d->muxPlace, data, len, &value))
                 continue;
-            }
+            if (!PageShows(int(ch) - 1, d->nFrameId, d->nProtocol, d->nEmbeddedId, value, d->nParamId))
+                continue;
         }
         uint64_t raw = 0; // a byte order none of the three gives the raw value 0
         if (KnownOrder(order) && !RawSignalValue(data, len, order, d->nStartByte, d->nStartBit, d->nLength, &raw))

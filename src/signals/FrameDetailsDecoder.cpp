@@ -2,6 +2,7 @@
 #include "database/PagePattern.h"
 
 #include "database/MultiplexorPlaces.h"
+#include "database/StandInPages.h"
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
@@ -14,6 +15,7 @@
 #include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frame_details_bits {
@@ -298,6 +300,8 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
             return out;
         }
         qlonglong map = frame[4].toLongLong();
+        std::vector<uint32_t> plainOnly; // with standIn: the only parameters shown
+        bool standIn = false;
         if (frame[2].toLongLong() != 0) {
             // The page is read where the database keeps the frame's multiplexor, else from the first byte.
             MuxPlace place;
@@ -317,8 +321,19 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
             } else if (j1850_3h) {
                 embedded &= 0x3F;
             }
-            const QVariantList e =
+            QVariantList e =
                 db.First("EmbeddedId", {S("PrmMapId")}, kFramePageFilter, {id, qlonglong(protocol), PageBound(embedded)});
+            if (e.isEmpty()) {
+                // A value no page has: the frame's multiplexor and plain signals, from the stand-in page.
+                for (MuxPageSet &set : ReadPageSets(QString::fromLatin1(CDbMgr::kSlotDsnNames[slot]))) {
+                    if (qlonglong(set.nFrameId) == id && set.nProtocol == protocol) {
+                        e = db.First("EmbeddedId", {S("PrmMapId")}, kFramePageFilter,
+                                     {id, qlonglong(protocol), PageBound(set.nStandIn)});
+                        plainOnly = std::move(set.aPlainParams);
+                        standIn = true;
+                    }
+                }
+            }
             if (e.isEmpty()) {
                 out.strMessage = notFound;
                 return out;
@@ -346,6 +361,8 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
                 db.First("Parameters", {S("ParameterName"), S("DataTypeId")}, "[ParamId] = ?", {d[0].toLongLong()});
             if (p.isEmpty())
                 continue; // no row of its own: the parameter is dropped
+            if (standIn && !std::binary_search(plainOnly.begin(), plainOnly.end(), uint32_t(d[0].toLongLong())))
+                continue; // a signal of the stand-in page's own
             Param param;
             param.id = d[0].toLongLong();
             param.strName = p[0].toString();

@@ -140,16 +140,17 @@ QString WindowText(const uint8_t *data, uint32_t length, const signal_decode::De
 
 // present: the signal lies under an embedded identifier (a database signal under an EmbeddedId row, 0 too; a
 // signal added by hand names one other than 0). The frame carries it at the place the database keeps for the
-// frame's multiplexor, else in its first byte.
+// frame's multiplexor, else in its first byte. set: the pages of the signal's frame (a database signal), by which a
+// multiplexor or plain signal of the stand-in page (ParamId paramId) is shown for a value no page has.
 bool EmbeddedMatches(bool present, uint32_t embeddedId, uint32_t protocol, uint8_t firstByte, const MuxPlace &place,
-                     const uint8_t *data, uint32_t length)
+                     const uint8_t *data, uint32_t length, const MuxPageSet *set = nullptr, uint32_t paramId = 0)
 {
     if (!present)
         return true;
-    if (!place.IsFirstByte())
-        return PlacedPageMatches(place, embeddedId, data, length);
-    const uint32_t key = (protocol == 4 || protocol == 5) ? (firstByte & 0x3Fu) : firstByte;
-    return embeddedId == key;
+    uint32_t value = (protocol == 4 || protocol == 5) ? (firstByte & 0x3Fu) : firstByte;
+    if (!place.IsFirstByte() && !MuxPlaceValue(place, data, length, &value))
+        return false;
+    return SetShowsPage(set, embeddedId, value, paramId);
 }
 
 // A bit-mapped row: the bits of the parameter that a shown signal refers to (selectedIds: the ParamIds of their
@@ -247,7 +248,7 @@ const std::vector<signal_decode::DecodedSignal> &DecodeFrameValues(const ISignal
         const SignalDefNode &d = *e.pDef;
         if (e.aRows.empty() || d.nFrameId != frameId || d.nProtocol != protocol ||
             !EmbeddedMatches(d.bEmbeddedIdPresent != 0, d.nEmbeddedId, d.nProtocol, firstByte, d.muxPlace, data,
-                             length))
+                             length, ChannelPageSet(ch, d.nFrameId, d.nProtocol), d.nParamId))
             continue;
         const uint32_t cls = ByteOrderClass(d.nProtocol, dbOrder);
         if (cls == 0 || d.nStartBit > 7)

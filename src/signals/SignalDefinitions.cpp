@@ -7,6 +7,7 @@
 #include "database/DbMgr.h"
 #include "database/MultiplexorPlaces.h"
 #include "database/Recordset.h"
+#include "database/StandInPages.h"
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
@@ -64,6 +65,7 @@ void BuildFromDatabase(int c)
     for (const MuxPlaceRow &r : ReadMuxPlaceRows(source))
         places.push_back({uint32_t(r.nMsgId), uint32_t(r.nProtocolId), r.place});
     SetChannelMuxPlaces(c, std::move(places));
+    SetChannelPageSets(c, ReadPageSets(source));
 
     for (const QVariantList &p : params) {
         const uint32_t paramId = U(p[0]);

@@ -305,7 +305,7 @@ void RebuildSignalRowTables(const std::vector<SignalRowKey> &rows)
             channel = 1;
         const int c = int(channel) - 1;
         QString label;
-        uint32_t id = 0, protocol = 0, embeddedFlag = 0, embeddedId = 0;
+        uint32_t id = 0, protocol = 0, embeddedFlag = 0, embeddedId = 0, paramId = 0;
         int32_t rowNo = -1;
         if (!rows[size_t(r)].bManual) {
             DbSignalRecord *rec = dbCursor[c];
@@ -317,6 +317,7 @@ void RebuildSignalRowTables(const std::vector<SignalRowKey> &rows)
             embeddedFlag = rec->bEmbeddedIdPresent != 0 ? 1 : 0;
             embeddedId = embeddedFlag != 0 ? rec->nEmbeddedId : 0;
             rowNo = rec->nRowNo;
+            paramId = rec->nParamId;
             dbCursor[c] = rec->pNext;
         } else {
             ManualSignalRecord *e = manualCursor[c];
@@ -339,6 +340,7 @@ void RebuildSignalRowTables(const std::vector<SignalRowKey> &rows)
         slot.nChannel = channel;
         slot.bFirstByteTest = embeddedFlag;
         slot.nFirstByteValue = embeddedId;
+        slot.nParamId = paramId;
         SignalRowMatch &match = app.m_aSignalRowMatch[r];
         match.nIdentifier = id;
         match.nProtocol = protocol;
@@ -346,6 +348,7 @@ void RebuildSignalRowTables(const std::vector<SignalRowKey> &rows)
         match.nRowNo = rowNo;
         match.bEmbeddedIdPresent = embeddedFlag;
         match.nEmbeddedId = embeddedId;
+        match.nParamId = paramId;
     }
     ++g_nSignalRowsEdition;
 }

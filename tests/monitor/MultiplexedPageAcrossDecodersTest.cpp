@@ -1,6 +1,7 @@
 // Every decoder that chooses a multiplexed frame's page chooses the same one: the page whose value the frame's
 // multiplexor holds at its place (the whole first byte, Intel and Motorola, two bits of byte 0 beside a plain
-// signal, byte 1, four bits of byte 1, twelve Motorola bits across bytes 1 and 2), and none for a value no page has.
+// signal, byte 1, four bits of byte 1, twelve Motorola bits across bytes 1 and 2, three Intel and four Motorola
+// bits of a frame that stores one page), and for a value no page has no page's own signal, but the multiplexor and the frame's plain signals.
 // The frames come from one imported DBC file; each page value is set into data whose other bytes are distinct. The
 // decoders: the signal monitor's values, the receive road's signal-row frames (graphs), the signal log's test of a
 // frame, the re-decode of stored frames, the frame details and the engineering-value condition of triggers and filter
@@ -49,8 +50,8 @@ const PlaceFrame kFrames[] = {
     {0x101,
      "0|8@1",
      " SG_ Sel M : 0|8@1+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 8|8@1+ (1,0) [0|0] \"u\" X\n"
-     " SG_ P1 m1 : 16|8@1+ (1,0) [0|0] \"u\" X\n SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
-     {0, 1},
+     " SG_ P65 m65 : 16|8@1+ (1,0) [0|0] \"u\" X\n SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
+     {0, 65}, // a first byte above six bits: CAN keeps all eight
      false},
     {0x106,
      "7|8@0",
@@ -77,6 +78,18 @@ const PlaceFrame kFrames[] = {
      " SG_ P0 m0 : 16|8@1+ (1,0) [0|0] \"u\" X\n SG_ P5 m5 : 24|8@1+ (1,0) [0|0] \"u\" X\n"
      " SG_ Q : 0|8@1+ (1,0) [0|0] \"u\" X\n",
      {0, 5},
+     true},
+    {0x107,
+     "16|3@1, one page stored",
+     " SG_ Sel M : 16|3@1+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 8|8@1+ (1,0) [0|0] \"u\" X\n"
+     " SG_ Q : 24|8@1+ (1,0) [0|0] \"u\" X\n",
+     {0},
+     true},
+    {0x108,
+     "35|4@0, one page stored",
+     " SG_ Sel M : 35|4@0+ (1,0) [0|0] \"u\" X\n SG_ P0 m0 : 23|8@0+ (1,0) [0|0] \"u\" X\n"
+     " SG_ Q : 31|8@0+ (1,0) [0|0] \"u\" X\n",
+     {0},
      true},
     {0x105,
      "15|12@0",
@@ -123,19 +136,36 @@ int PageOfNames(const QStringList &names)
 }
 
 // The signals a frame must show, each with the value of its own bits: on a page, that page's signals, the plain
-// ones and the multiplexor (unless it is the embedded identifier); for a value no page has, none.
+// ones and the multiplexor (unless it is the embedded identifier); for a value no page has, the plain ones and the
+// multiplexor only. A frame of one stored page keeps its plain signals only as that page's copies, which nothing
+// tells from the page's own signals: for a value no page has it shows its multiplexor alone.
 std::map<QString, uint64_t> WantedSignals(const PlaceFrame &frame, const std::vector<Field> &fields,
                                           const std::vector<uint8_t> &data, uint32_t value)
 {
     std::map<QString, uint64_t> want;
-    if (std::find(frame.pages.begin(), frame.pages.end(), value) == frame.pages.end())
-        return want;
+    const bool pageless = std::find(frame.pages.begin(), frame.pages.end(), value) == frame.pages.end();
     for (const Field &f : fields) {
         if ((f.multiplexor && !frame.multiplexorShown) || (f.page >= 0 && uint64_t(f.page) != value))
+            continue;
+        if (pageless && frame.pages.size() == 1 && !f.multiplexor)
             continue;
         want[f.name] = ReadDbcField(data, f.start, f.length, f.motorola);
     }
     return want;
+}
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+QStringList Names(const std::map<QString, uint64_t> &values)
+{
+    QStringList out;
+    for (const auto &entry : values)
+        out << entry.first;
+    return out;
 }
 
 QString Text(const std::map<QString, uint64_t> &values)
@@ -260,54 +290,60 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
                     chosen[decoders[0]].push_back(PageOfNames(names));
                 }
                 Select(params);
-                // The receive road: one graph row per page, each testing for its page.
-                TheApp().m_nSignalRows = uint32_t(frame.pages.size());
+                // The receive road: one graph row per signal, each testing for its signal's page.
+                ASSERT_LE(params.size(), size_t(kSignalRowFrames));
+                TheApp().m_nSignalRows = uint32_t(params.size());
                 for (size_t i = 0; i < datas.size(); ++i) {
-                    for (size_t r = 0; r < frame.pages.size(); ++r) {
+                    for (size_t r = 0; r < params.size(); ++r) {
                         SignalRowFrame &row = g_aSignalRowFrames[r];
                         row = SignalRowFrame();
                         row.nIdentifier = frame.id;
                         row.nChannel = 1;
                         row.nProtocol = 1;
                         row.bFirstByteTest = 1;
-                        row.nFirstByteValue = frame.pages[r];
+                        row.nFirstByteValue = uint32_t(params[r].nPage);
+                        row.nParamId = params[r].nParamId;
                     }
                     uint8_t data[72] = {};
                     std::copy(datas[i].begin(), datas[i].end(), data);
                     dev.UpdateSignalGraphFrames(1, data, frame.id, 8, 0);
-                    int page = -1;
-                    for (size_t r = 0; r < frame.pages.size(); ++r) {
+                    QStringList names;
+                    for (size_t r = 0; r < params.size(); ++r) {
                         const SignalRowFrame &row = g_aSignalRowFrames[r];
                         if (row.bUpdated == 0)
                             continue;
-                        page = page == -1 ? int(frame.pages[r]) : -2;
+                        names << params[r].strName;
                         // The row's graph decodes the frame it was given: all of it.
                         EXPECT_EQ(row.nLength, 8u);
                         EXPECT_TRUE(std::equal(datas[i].begin(), datas[i].end(), row.abData));
                     }
-                    chosen[decoders[1]].push_back(page);
+                    EXPECT_EQ(Sorted(names), Names(WantedSignals(frame, fields, datas[i], values[i])))
+                        << "receive road, value " << values[i];
+                    chosen[decoders[1]].push_back(PageOfNames(names));
                 }
-                // The stored frames: one row key per page, each with its embedded identifier; the frame stored once.
-                const int rows = int(frame.pages.size());
+                // The stored frames: one row key for one signal at a time, with its embedded identifier; the frame
+                // stored once.
                 for (size_t i = 0; i < datas.size(); ++i) {
-                    for (int r = 0; r < rows; ++r) {
-                        SignalRowMatch &m = TheApp().m_aSignalRowMatch[r];
+                    QStringList names;
+                    for (const mux_test::Param &p : params) {
+                        SignalRowMatch &m = TheApp().m_aSignalRowMatch[0];
                         m = SignalRowMatch();
                         m.nIdentifier = frame.id;
                         m.nProtocol = 1;
                         m.nChannel = 1;
                         m.bEmbeddedIdPresent = 1;
-                        m.nEmbeddedId = frame.pages[size_t(r)];
+                        m.nEmbeddedId = uint32_t(p.nPage);
+                        m.nParamId = p.nParamId;
+                        CFrameRingBuffer store;
+                        ASSERT_TRUE(store.Grow(4));
+                        ASSERT_NE(store.Write(0, frame.id, datas[i].data(), 8, 0, 0, 1), 0u);
+                        signal_details::DecodeNewestStoredFrames(store, 0, 1, 1, true);
+                        if (TheApp().m_aSignalRowMatch[0].nCounter != 0)
+                            names << p.strName;
                     }
-                    CFrameRingBuffer store;
-                    ASSERT_TRUE(store.Grow(4));
-                    ASSERT_NE(store.Write(0, frame.id, datas[i].data(), 8, 0, 0, 1), 0u);
-                    signal_details::DecodeNewestStoredFrames(store, 0, 1, rows, true);
-                    int page = -1;
-                    for (int r = 0; r < rows; ++r)
-                        if (TheApp().m_aSignalRowMatch[r].nCounter != 0)
-                            page = page == -1 ? int(frame.pages[size_t(r)]) : -2;
-                    chosen[decoders[3]].push_back(page);
+                    EXPECT_EQ(Sorted(names), Names(WantedSignals(frame, fields, datas[i], values[i])))
+                        << "stored frames, value " << values[i];
+                    chosen[decoders[3]].push_back(PageOfNames(names));
                 }
                 // The frame details: the page's parameters, each its own bits.
                 for (size_t i = 0; i < datas.size(); ++i) {
@@ -330,10 +366,10 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
                     EXPECT_EQ(r.strMessage.isEmpty(), !names.isEmpty()) << qPrintable(r.strMessage);
                     chosen[decoders[4]].push_back(PageOfNames(names));
                 }
-                // The value condition: for each page, the frame's last byte (no page's bits) as the value tested.
+                // The value condition: for each signal, on its page, the frame's last byte as the value tested.
                 for (size_t i = 0; i < datas.size(); ++i) {
-                    int page = -1;
-                    for (const uint32_t p : frame.pages) {
+                    QStringList names;
+                    for (const mux_test::Param &p : params) {
                         EngValCondition c;
                         c.ChannelId = 0;
                         c.ProtocolId = 1;
@@ -345,12 +381,16 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
                         c.Length = 8;
                         c.TriggerSingleValue = float(datas[i][7]);
                         c.EmbeddedIdUsed = 1;
-                        c.EmbeddedId = p;
+                        c.EmbeddedId = uint32_t(p.nPage);
+                        const QByteArray acronym = p.strAcronym.toLatin1();
+                        std::copy(acronym.begin(), acronym.end(), c.SignalAcronym);
                         if (dev.MatchEngValCondition(c, 2, 11, frame.id, 8, datas[i].data(),
                                                      QStringLiteral("CAN - STD")))
-                            page = page == -1 ? int(p) : -2;
+                            names << p.strName;
                     }
-                    chosen[decoders[5]].push_back(page);
+                    EXPECT_EQ(Sorted(names), Names(WantedSignals(frame, fields, datas[i], values[i])))
+                        << "value condition, value " << values[i];
+                    chosen[decoders[5]].push_back(PageOfNames(names));
                 }
                 // The signal graph's values: one graph row per signal of the frame, fed the frame.
             {
@@ -383,18 +423,25 @@ TEST_F(MultiplexedPageAcrossDecodersTest, EveryDecoderChoosesThePageTheMultiplex
                 app.m_nSignalRows = 0;
                 signal_graph::KeyGraphRows();
             }
-            // The signal log: one page's signal logged at a time.
-                std::vector<int> logged(datas.size(), -1);
+            // The signal log: one signal logged at a time.
+                std::vector<QStringList> logged(datas.size());
                 for (const mux_test::Param &p : params) {
-                    const auto m = kPageSignal.match(p.strName);
-                    if (!m.hasMatch())
-                        continue;
                     Select({p});
-                    for (size_t i = 0; i < datas.size(); ++i)
+                    for (size_t i = 0; i < datas.size(); ++i) {
                         if (FrameCarriesSignal(frame.id, 1, 1, datas[i].data(), 8))
-                            logged[i] = logged[i] == -1 ? m.captured(1).toInt() : -2;
+                            logged[i] << p.strName;
+                        // A frame of one byte holds no multiplexor beyond its first byte: no page, no signal.
+                        if (frame.multiplexorShown && sel.start >= 8) {
+                            EXPECT_FALSE(FrameCarriesSignal(frame.id, 1, 1, datas[i].data(), 1))
+                                << qPrintable(p.strName);
+                        }
+                    }
                 }
-                chosen[decoders[2]] = logged;
+                for (size_t i = 0; i < datas.size(); ++i) {
+                    EXPECT_EQ(Sorted(logged[i]), Names(WantedSignals(frame, fields, datas[i], values[i])))
+                        << "signal log, value " << values[i];
+                    chosen[decoders[2]].push_back(PageOfNames(logged[i]));
+                }
 
                 std::vector<int> want;
                 for (size_t i = 0; i < values.size(); ++i)

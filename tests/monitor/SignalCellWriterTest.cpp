@@ -155,6 +155,9 @@ TEST_F(WriterTest, EmbeddedIdsOfBothThreeByteHeaderProtocolsAreMasked)
         std::vector<uint8_t> own = {0x45, 0x12}; // 0x45 & 0x3F = 5
         UpdateSignalCells(&id, own.data(), &length, &flags, &channel, &protocol);
         EXPECT_TRUE(rows.cells[0][ISignalMonitorRows::Data].startsWith(QStringLiteral("12"))) << protocol;
+        // The signal log's test of a frame masks the same way.
+        EXPECT_FALSE(FrameCarriesSignal(id, protocol, channel, other.data(), length)) << protocol;
+        EXPECT_TRUE(FrameCarriesSignal(id, protocol, channel, own.data(), length)) << protocol;
         FreeSignalDefinitions(0);
     }
 }

@@ -411,12 +411,6 @@ const std::map<QString, std::set<QString>> kNamedDifferences = {
       "dbc/opendbc/honda_civic_hatchback_ex_2017_body_can.dbc",
       "dbc/others/issue_199.dbc",
       "dbc/shared/opendbc-history__honda_civic_hatchback_ex_2017_body_can.dbc"}},
-    // A page value that no page of the database has (the value ranges of a signal left out name it, or every
-    // page was left out) shows no signal: the multiplexor and the plain signals are kept in each page only.
-    {"a page value the database has no page for shows nothing, not even the multiplexor and the frame's plain signals",
-     {"dbc/crafted/values_and_pages.dbc",
-      "dbc/mux/tp_uds.dbc",
-      "dbc/shared/css__tp_uds.dbc"}},
     // The import leaves the signal out and names it with why: another byte order than the database's, a place
     // another signal of its frame starts at, a 64-bit or scaled IEEE float, the frame's embedded identifier.
     {"a signal the import leaves out, named",
@@ -667,19 +661,20 @@ TEST(EveryFrameCanmatrixOracle, EveryFrameOfEveryRealFileShowsWhatCanmatrixDecod
                     }
                 }
                 ++payloadsCompared;
+                // A page value no page of the database has.
+                const bool pageless = frame.Multiplexed() && frame.multiplexors == 1 && !frame.extendedMux &&
+                                      !f.pages.count(uint32_t(mux_test::ReadDbcField(
+                                          f.payloads[i], frame.mux.start, frame.mux.length, frame.mux.motorola)));
                 for (auto it = theirs.begin(); it != theirs.end(); ++it) {
                     const QString name = ShortName(longNames, frame.rawId, it.key());
                     const QJsonArray value = it.value().toArray();
                     const auto mine = ours.find(name);
                     if (mine == ours.end()) {
-                        const bool paged = frame.Multiplexed() && frame.multiplexors == 1 && !frame.extendedMux;
-                        if (paged && !f.pages.count(uint32_t(mux_test::ReadDbcField(f.payloads[i], frame.mux.start,
-                                                                                   frame.mux.length,
-                                                                                   frame.mux.motorola)))) {
-                            note("a page value the database has no page for shows nothing, not even the "
-                                 "multiplexor and the frame's plain signals");
-                        } else if (namedHere.contains(name)) {
+                        if (namedHere.contains(name)) {
                             note("a signal the import leaves out, named");
+                        } else if (pageless) {
+                            note("a plain signal of a frame of one stored page is not shown for a value no page "
+                                 "has (the database cannot tell it from the page's own)");
                         } else {
                             ADD_FAILURE() << qPrintable(name) << " shown by canmatrix, not by the program, payload "
                                           << qPrintable(Hex(f.payloads[i]));
@@ -753,7 +748,10 @@ TEST(EveryFrameCanmatrixOracle, EveryFrameOfEveryRealFileShowsWhatCanmatrixDecod
                 for (const auto &[name, s] : ours) {
                     if (theirNames.contains(name))
                         continue;
-                    if (frame.ranges)
+                    if (pageless)
+                        note("a page signal that every stored page holds is taken for a plain signal for a value "
+                             "no page has");
+                    else if (frame.ranges)
                         note("canmatrix shows no page signal without SG_MUL_VAL_ line in a frame that has them");
                     else
                         ADD_FAILURE() << qPrintable(name) << " shown by the program, not by canmatrix, payload "

@@ -73,8 +73,10 @@ protected:
                  {16, 5, "Pwm", "PWM", 0, 0, 3},
                  {16, 6, "Pgn", "PGN", 0, 0, 4},
                  {16, 7, "Lin", "LIN", 0, 0, 4},
-                 {32, 1, "Panel", "PNL", 0, 0, 5}});
-        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 1, 26, 2}, {1024, 4, 5, 2}, {1024, 5, 5, 2}});
+                 {32, 1, "Panel", "PNL", 0, 0, 5},
+                 {832, 1, "Paged", "PGD", 1, 0, 0},
+                 {1280, 1, "Bare", "BAR", 1, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 1, 26, 2}, {1024, 4, 5, 2}, {1024, 5, 5, 2}, {832, 1, 4, 7}, {832, 1, 2, 6}});
         // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
         // a packet field, a parameter without a row, the bit-mapped byte 6. Map 3 holds a 16-bit word from the
         // first bit of byte 0 as the Motorola orders count it, map 4 one as Intel counts it; map 5 a bit-mapped
@@ -90,7 +92,15 @@ protected:
                  {2, 4, 7, 16},
                  {3, 0, 7, 17},
                  {4, 0, 0, 18},
-                 {5, 0, 7, 19}});
+                 {5, 0, 7, 19},
+                 // Frame 0x340, pages 2 (map 6) and 4 (map 7): each its own byte 1 and the two plain bytes,
+                 // listed after it and not in the order of their ParamIds.
+                 {6, 1, 7, 41},
+                 {6, 3, 7, 43},
+                 {6, 2, 7, 42},
+                 {7, 3, 7, 45},
+                 {7, 1, 7, 46},
+                 {7, 2, 7, 44}});
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
                 {{10, "Temp", "TMP", 8, 3},
                  {11, "Gear", "GR", 8, 6},
@@ -103,7 +113,13 @@ protected:
                  {16, "Volt", "V", 32, 4},
                  {17, "Word", "WM", 16, 8},
                  {18, "Word", "WI", 16, 8},
-                 {19, "Panel", "PN", 8, 5}});
+                 {19, "Panel", "PN", 8, 5},
+                 {41, "Two", "TW", 8, 6},
+                 {42, "PlainA", "PA2", 8, 6},
+                 {43, "PlainB", "PB2", 8, 6},
+                 {44, "PlainA", "PA4", 8, 6},
+                 {45, "PlainB", "PB4", 8, 6},
+                 {46, "Four", "FO", 8, 6}});
         db.Rows("TypeScaled", "ParamId Resolution Offset SignedFlag UnitId",
                 {{10, 1.0, 10.0, 1, 7}, {17, 1.0, 0.0, 0, 8}, {18, 1.0, 0.0, 0, 8}});
         db.Rows("Units", "UnitID UnitDescript", {{7, "degC"}, {8, "V"}});
@@ -185,7 +201,25 @@ TEST_F(FrameDetailsTest, RemoteEmbeddedAndRefusedFrames)
     }
 
     const QString notFound = QStringLiteral("Frame does not exist in the database.");
-    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "300", "1B")).strMessage, notFound); // no embedded row
+    // A value no page has: the frame is there, with its page value; its one page's signal is that page's own
+    // (nothing tells a plain signal of a frame of one page), so no signal is listed.
+    r = DecodeFrameDetails(Texts("CAN - STD", "300", "1B"));
+    EXPECT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+    EXPECT_EQ(r.strEmbeddedId, QStringLiteral("1B"));
+    EXPECT_FALSE(r.strFrameName.isEmpty());
+    EXPECT_TRUE(r.aRows.empty());
+    // A value no page of a frame of two pages has: the signals both pages hold at one place, from the lower page.
+    for (const auto &[data, rows] : std::vector<std::pair<const char *, std::vector<std::pair<QString, QString>>>>{
+             {"03 11 22 33", {{"PlainB", "51"}, {"PlainA", "34"}}},
+             {"02 11 22 33", {{"Two", "17"}, {"PlainB", "51"}, {"PlainA", "34"}}},
+             {"04 11 22 33", {{"PlainB", "51"}, {"Four", "17"}, {"PlainA", "34"}}}}) {
+        r = DecodeFrameDetails(Texts("CAN - STD", "340", data));
+        EXPECT_TRUE(r.strMessage.isEmpty()) << data;
+        EXPECT_EQ(r.strEmbeddedId, QString::fromLatin1(data).left(2));
+        EXPECT_EQ(r.aRows, rows) << data;
+    }
+    // A frame marked as having pages that stores none: no page stands in.
+    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "500", "01 02")).strMessage, notFound);
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "123", "00")).strMessage, notFound);
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "")).strMessage,
               QStringLiteral("Frame does not contains the data."));

@@ -2,7 +2,8 @@
 // byte (Intel and Motorola), two bits of byte 0 beside a plain signal, byte 1, four bits of byte 1, twelve
 // Motorola bits across bytes 1 and 2. For each page value, in a frame whose other bytes hold distinct values,
 // exactly that page's signals, the frame's plain signals and the multiplexor (unless it is the first byte, the
-// embedded identifier) are decoded, each with the value of its own bits.
+// embedded identifier) are decoded, each with the value of its own bits; for a value no page has, the plain signals
+// and the multiplexor alone.
 #include "MuxDecodeSupport.h"
 
 #include <QFile>
@@ -127,7 +128,10 @@ TEST_P(MultiplexorPlaceDecodeTest, EachPageShowsExactlyWhenTheMultiplexorHoldsIt
             std::map<QString, uint64_t> want;
             const bool onPage = i < c.pages.size();
             for (const Field &f : fields) {
-                if (!onPage || (f.multiplexor && !c.multiplexorShown) || (f.page >= 0 && uint32_t(f.page) != values[i]))
+                if ((f.multiplexor && !c.multiplexorShown) || (f.page >= 0 && uint32_t(f.page) != values[i]))
+                    continue;
+                // A frame of one stored page: nothing tells its plain signals from the page's own.
+                if (!onPage && c.pages.size() == 1 && !f.multiplexor)
                     continue;
                 want[f.name] = ReadDbcField(frames[i], f.start, f.length, f.motorola);
             }

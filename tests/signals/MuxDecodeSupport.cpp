@@ -129,7 +129,9 @@ std::vector<Param> ChannelOneDatabase::ParamsOf(uint32_t msgId) const
     SQLite::Statement acronym(db, "SELECT Acronym FROM CommandId WHERE MsgId = ?");
     acronym.bind(1, int64_t(int32_t(msgId)));
     const QString frame = acronym.executeStep() ? QString::fromStdString(acronym.getColumn(0).getString()) : QString();
-    SQLite::Statement q(db, "SELECT p.ParamId, p.ParameterName, p.ParameterAcronym, p.LengthInBits FROM Parameters p "
+    SQLite::Statement q(db, "SELECT p.ParamId, p.ParameterName, p.ParameterAcronym, p.LengthInBits, "
+                            "(SELECT e.EmbeddedId FROM EmbeddedId e WHERE e.PrmMapId = d.PrmMapId AND e.MsgId = ?1) "
+                            "FROM Parameters p "
                             "JOIN ParameterMapDetails d ON d.ParamId = p.ParamId WHERE d.PrmMapId IN "
                             "(SELECT PrmMapId FROM EmbeddedId WHERE MsgId = ?1 UNION "
                             "SELECT PrmMapID FROM CommandId WHERE MsgId = ?1 AND EmbeddedIDFlag = 0) ORDER BY p.ParamId");
@@ -141,6 +143,8 @@ std::vector<Param> ChannelOneDatabase::ParamsOf(uint32_t msgId) const
         p.strName = QString::fromStdString(q.getColumn(1).getString());
         p.strKey = QString::fromStdString(q.getColumn(2).getString()) + QStringLiteral("<>") + frame;
         p.nLength = uint32_t(q.getColumn(3).getInt64());
+        p.strAcronym = QString::fromStdString(q.getColumn(2).getString());
+        p.nPage = q.getColumn(4).isNull() ? -1 : q.getColumn(4).getInt64();
         out.push_back(p);
     }
     return out;

@@ -45,6 +45,8 @@ struct Param {
     QString strName;
     QString strKey; // the monitor row's Signal text
     uint32_t nLength = 0;
+    QString strAcronym;
+    int64_t nPage = -1; // the EmbeddedId value of the page that holds it; -1: none
 };
 
 class ChannelOneDatabase {

@@ -1,9 +1,11 @@
 // The value at a multiplexor's place: Intel and Motorola fields inside one byte, across bytes, up to 32 bits, and a
-// field whose last bit lies one byte past the data (no value, nothing read beyond the data).
+// field whose last bit lies one byte past the data (no value, nothing read beyond the data). Which stored signals a
+// page value shows: its own page's, and for a value no page stores the stand-in page's multiplexor and plain signals.
 #include "app/MultiplexorPlace.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -106,6 +108,67 @@ TEST(MuxPlaceValue, ChannelPlacesAreFoundByIdentifierAndProtocol)
     EXPECT_TRUE(ChannelMuxPlace(-1, 0x100, 1).IsFirstByte());
     ClearChannelMuxPlaces(2);
     EXPECT_TRUE(ChannelMuxPlace(2, 0x100, 1).IsFirstByte());
+}
+
+// A frame 0x120 of protocol 2 on channel index 4 with pages 3, 7 and 9; the stand-in page 3 holds the plain
+// signals 31 ("Sel") and 35 ("Plain") and its own signal 33.
+struct PageCase {
+    uint32_t page, value, paramId;
+    const char *acronym;
+    bool shown;
+};
+
+const PageCase kPageCases[] = {
+    {7, 7, 99, "Own", true},    // its own page: any signal
+    {7, 9, 99, "Own", false},   // another stored page
+    {3, 5, 31, "Sel", true},    // no page has 5: the stand-in's multiplexor
+    {3, 5, 35, "Plain", true},  // and its plain signal
+    {3, 5, 33, "Own", false},   // not the stand-in's own signal
+    {7, 5, 31, "Sel", false},   // nor the plain signals of another page
+    {3, 9, 31, "Sel", false},   // a value a page has shows that page only
+    {3, 0, 35, "Plain", true},  // below the lowest page too
+    {3, 99, 34, "Plai", false}, // neither a plain ParamId nor a whole plain acronym
+};
+
+TEST(PageSet, AValueNoPageHasShowsTheStandInPagesPlainSignals)
+{
+    MuxPageSet set;
+    set.nFrameId = 0x120;
+    set.nProtocol = 2;
+    set.aPages = {3, 7, 9};
+    set.nStandIn = 3;
+    set.aPlainParams = {31, 35};
+    set.aPlainAcronyms = {{'S', 'e', 'l'}, {'P', 'l', 'a', 'i', 'n'}};
+    MuxPageSet other = set; // the same frame on another protocol: not this frame's
+    other.nProtocol = 1;
+    other.aPages = {1};
+    other.nStandIn = 1;
+    SetChannelPageSets(4, {set, other});
+    for (const PageCase &c : kPageCases) {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.value << " " << c.paramId);
+        EXPECT_EQ(PageShows(4, 0x120, 2, c.page, c.value, c.paramId), c.shown);
+        char field[8] = {};
+        std::strncpy(field, c.acronym, sizeof(field) - 1);
+        EXPECT_EQ(PageShowsAcronym(4, 0x120, 2, c.page, c.value, field, sizeof(field)), c.shown);
+        EXPECT_EQ(SetShowsPage(ChannelPageSet(4, 0x120, 2), c.page, c.value, c.paramId), c.shown);
+        // Another channel, frame or protocol has no such set: its own page only.
+        EXPECT_EQ(PageShows(5, 0x120, 2, c.page, c.value, c.paramId), c.page == c.value);
+        EXPECT_EQ(PageShows(4, 0x121, 2, c.page, c.value, c.paramId), c.page == c.value);
+        EXPECT_EQ(SetShowsPage(nullptr, c.page, c.value, c.paramId), c.page == c.value);
+    }
+    EXPECT_EQ(ChannelPageSet(4, 0x120, 1)->nStandIn, 1u);
+    EXPECT_EQ(ChannelPageSet(4, 0x120, 3), nullptr);
+    EXPECT_EQ(ChannelPageSet(12, 0x120, 2), nullptr);
+    EXPECT_EQ(ChannelPageSet(-1, 0x120, 2), nullptr);
+    // An acronym that fills its whole field without an end is read to the field's end, never beyond it.
+    char full[5] = {'P', 'l', 'a', 'i', 'n'};
+    EXPECT_TRUE(PageShowsAcronym(4, 0x120, 2, 3, 5, full, sizeof(full)));
+    char cut[6] = {'P', 'l', 'a', 'i', 'n', 'X'};
+    EXPECT_FALSE(PageShowsAcronym(4, 0x120, 2, 3, 5, cut, sizeof(cut)));
+    EXPECT_TRUE(PageShowsAcronym(4, 0x120, 2, 3, 5, cut, 5));
+    ClearChannelMuxPlaces(4);
+    EXPECT_EQ(ChannelPageSet(4, 0x120, 2), nullptr);
+    EXPECT_FALSE(PageShows(4, 0x120, 2, 3, 5, 31));
 }
 
 } // namespace

@@ -17,6 +17,7 @@ struct SignalRowFrame {
     uint32_t nFirstByteValue = 0;
     uint32_t nSpare2 = 0;
     uint32_t bUpdated = 0;
+    uint32_t nParamId = 0; // the database signal's, by which a value no page has may still show it
 };
 
 // An open signal graph view (CTavorlinApp::m_apSignalGraphView): the receive road, Monitoring Start and Stop and
