@@ -457,18 +457,25 @@ TEST_F(BuffCnfgDialogTest, CancelledSavePromptKeepsTheDialogOpen)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, 20000u);
 }
 
+// The captured mode is kept apart from the storage mode, also in the texts the configuration saves.
 TEST_F(BuffCnfgDialogTest, CapturedModeSwitchesTheSoftwareFilter)
 {
     dlg->m_pFiltered->setChecked(true);
+    dlg->m_pFillOnce->setChecked(true);
     ASSERT_TRUE(dlg->OnOK());
     EXPECT_EQ(g_bCapturedModeFiltered, 1u);
     EXPECT_EQ(TheApp().m_bEnableFiltering, 1u);
     EXPECT_EQ(g_bStoreFilteredOnly, 1u);
+    EXPECT_EQ(g_BufferSettings.strFiltered, "1");
+    EXPECT_EQ(g_BufferSettings.strContinuous, "0");
     dlg->m_pAll->setChecked(true);
+    dlg->m_pContinuous->setChecked(true);
     ASSERT_TRUE(dlg->OnOK());
     EXPECT_EQ(g_bCapturedModeFiltered, 0u);
     EXPECT_EQ(TheApp().m_bEnableFiltering, 0u);
     EXPECT_EQ(g_bStoreFilteredOnly, 0u);
+    EXPECT_EQ(g_BufferSettings.strFiltered, "0");
+    EXPECT_EQ(g_BufferSettings.strContinuous, "1");
 }
 
 // With nothing unsaved, OK empties the buffer (without a question) only when its size changes while frames are

@@ -67,7 +67,10 @@ TEST_F(DeviceConnectionTest, ClassifiesTheChannelTableAndMapsTheChannels)
         EXPECT_EQ(hw.abDeviceToLogical[maps[k]], k);
         EXPECT_EQ(TheApp().m_astrCardTypeName[k].toStdString(), names[k]);
     }
+    // Each text of the header ends at its zero byte, whatever room is left in its field.
+    EXPECT_EQ(hw.astrDeviceInfo[0], QStringLiteral("Korvane Simulator"));
     EXPECT_EQ(hw.astrDeviceInfo[1], QStringLiteral("SIM-1.00"));
+    EXPECT_EQ(hw.astrDeviceInfo[2], QStringLiteral("KSIM-0001"));
     // Queries only for the CAN entries, by sub type: four for 0x21, two for 1.
     ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     const std::vector<std::string> expected = {"IOCTL 11200003 ch1", "IOCTL 11200009 ch1", "IOCTL 11100016 ch1",
@@ -93,12 +96,20 @@ TEST_F(DeviceConnectionTest, NotLoggedInOnlyClearsTheMaskAndTheNames)
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     g->m_ChannelHwConfig.nChannelPresentMask = 0x7;
     g->m_ChannelHwConfig.abCardType[0] = 0x22;
-    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    // Only the names of the configured channel count are cleared.
+    TheApp().m_nChannelCount = 3;
+    const QString before[5] = {QStringLiteral("VX-CAN-SJA1000"), QStringLiteral("LIN"), QStringLiteral("VN-BDLC"),
+                               QStringLiteral("VX-DCX"), QStringLiteral("CAN-FD")};
+    for (int n = 0; n < 5; ++n)
+        TheApp().m_astrCardTypeName[n] = before[n];
     g->m_LoginState.bConfigured = 0;
     RequestAllChannelBtr();
     EXPECT_EQ(g->m_ChannelHwConfig.nChannelPresentMask, 0u);
     EXPECT_EQ(g->m_ChannelHwConfig.abCardType[0], 0x22);
-    EXPECT_TRUE(TheApp().m_astrCardTypeName[0].isEmpty());
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(TheApp().m_astrCardTypeName[n].isEmpty()) << n;
+    EXPECT_EQ(TheApp().m_astrCardTypeName[3], before[3]);
+    EXPECT_EQ(TheApp().m_astrCardTypeName[4], before[4]);
 }
 
 // Every sub type of the query table gets its own queries, in their order, on its own device channel; the sub types

@@ -396,4 +396,14 @@ TEST(OnceOnlyTimers, StartGuardEndsOnlyItsOwnTimer)
     TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
 }
 
+// The delayed start of the schedules runs once: its tick starts them and ends the timer.
+TEST(OnceOnlyTimers, ScheduleStartRunsOnceAndEndsItsTimer)
+{
+    g_bSchedulerSequenceRunning = 1; // left over from an earlier start: the new start clears it
+    TimerHost::Main().SetTimer(TIMER_UCS_START, 250, &CTavorlinAppCore::OnUcsStartTimer);
+    TimerHost::Main().Fire(TIMER_UCS_START);
+    EXPECT_EQ(g_bSchedulerSequenceRunning, 0u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_UCS_START));
+}
+
 } // namespace

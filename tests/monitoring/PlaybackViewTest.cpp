@@ -12,6 +12,7 @@
 #include "platform/TimerHost.h"
 #include "shell/MainFrame.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,6 +126,20 @@ TEST_F(PlaybackViewTest, AStopFromElsewhereEndsEveryPlaybackSchedulerAndTurnsThe
     const std::vector<std::string> ops = Operations();
     EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string &op) { return op.rfind("CMD 10/71", 0) == 0; }),
               4);
+}
+
+// The start/stop button fills the row under the count, from the label's left edge to the count's right edge.
+TEST_F(PlaybackViewTest, TheButtonSpansTheRowUnderTheCount)
+{
+    view = std::make_unique<CPlayback>();
+    view->show();
+    QLabel *label = view->findChild<QLabel *>();
+    ASSERT_NE(label, nullptr);
+    const QRect button = view->m_pStartStop->geometry();
+    EXPECT_EQ(button.left(), label->geometry().left());
+    EXPECT_EQ(button.right(), view->m_pFramesSent->geometry().right());
+    EXPECT_GT(button.top(), view->m_pFramesSent->geometry().bottom());
+    EXPECT_LT(button.bottom(), view->m_pOnce->geometry().top());
 }
 
 TEST_F(PlaybackViewTest, ClosingWhilePlayingStopsMonitoring)
