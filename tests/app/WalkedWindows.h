@@ -134,10 +134,16 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -486,6 +492,37 @@ inline QStringList ShownTextsAndItems(QWidget *top)
             out << w->toolTip();
     }
     return out;
+}
+
+// The English sources the translation file gives a translation for.
+inline QSet<QString> TranslatedSources(const char *tsName)
+{
+    QSet<QString> out;
+    QFile f(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../src/resources/translations/") + QString::fromLatin1(tsName));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << tsName;
+    QXmlStreamReader xml(&f);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!translation.isEmpty() && translation != source)
+                out.insert(source);
+        }
+    }
+    return out;
+}
+
+// The name of an identifier list's entry, "243 - DefaultID" giving "DefaultID"; empty for any other text.
+inline QString NameOfEntry(const QString &text)
+{
+    static const QRegularExpression entry(QStringLiteral("^[0-9A-Fa-f]+ - (.+)$"));
+    const QRegularExpressionMatch m = entry.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 } // namespace walked_windows

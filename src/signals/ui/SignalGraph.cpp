@@ -114,8 +114,7 @@ void CSignalGraph::OnInitialUpdate()
     m_pGraph = new CGraphWnd(32, this);
     m_pGraph->Create(QStringLiteral("Graph Window"), QRect(0, 0, width(), std::max(1, height() - 35)), this,
                      kGraphControlId, true, 0);
-    m_pGraph->SetAxisProperties(tr("Time"), tr("Sec"), 4, CGraphWnd::kAxisX, false);
-    m_pGraph->SetAxisProperties(tr("Signal Value"), tr("Eng Units"), 4, CGraphWnd::kAxisY, false);
+    SetAxisTitles(4, 4, false);
     m_pGraph->installEventFilter(this);
     m_pGraph->SetAxisRange(s.m_adGraphXMin[k], s.m_adGraphXMax[k], s.m_adGraphYMin[k], s.m_adGraphYMax[k], false);
     m_pGraph->SaveZoom(s.m_adGraphXMin[k], s.m_adGraphXMax[k], s.m_adGraphYMin[k], s.m_adGraphYMax[k]);
@@ -493,6 +492,21 @@ void CSignalGraph::wheelEvent(QWheelEvent *event)
     if (delta != 0)
         OnWheel(delta);
     event->accept();
+}
+
+void CSignalGraph::SetAxisTitles(int xPrecision, int yPrecision, bool redraw)
+{
+    m_pGraph->SetAxisProperties(tr("Time"), tr("Sec"), xPrecision, CGraphWnd::kAxisX, redraw);
+    m_pGraph->SetAxisProperties(tr("Signal Value"), tr("Eng Units"), yPrecision, CGraphWnd::kAxisY, redraw);
+}
+
+void CSignalGraph::changeEvent(QEvent *event)
+{
+    // The axis captions are made of a title and a unit: a language switch gives both anew, each axis keeping the
+    // precision it shows.
+    if (event->type() == QEvent::LanguageChange && m_pGraph != nullptr)
+        SetAxisTitles(m_pGraph->AxisFormat(CGraphWnd::kAxisX), m_pGraph->AxisFormat(CGraphWnd::kAxisY), true);
+    QWidget::changeEvent(event);
 }
 
 void CSignalGraph::focusInEvent(QFocusEvent *event)

@@ -68,8 +68,11 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The captions of both axes in the running language, with the precision each shows.
+    void SetAxisTitles(int xPrecision, int yPrecision, bool redraw);
     void OnInitialUpdate();
     void OnDestroy();
     void LayOut();
