@@ -20,6 +20,7 @@
 #include "signals/ui/SignalDisplayDlg.h"
 #include "signals/ui/SignalGraph.h"
 #include "signals/ui/SignalView.h"
+#include "stats/ui/GraphWnd.h"
 #include "stats/ui/StatisticsGraphView.h"
 #include "stats/ui/StatisticsViewForm.h"
 #include "transmit/TftRows.h"
@@ -201,6 +202,41 @@ TEST_F(MainWindowLanguageSwitch, EveryOpenTextFollowsEverySwitch)
         testing_support::Messages().Clear();
     }
     frame->hide();
+}
+
+// An open signal graph's axes: each caption in the running language after every switch, each axis keeping the
+// precision it was given.
+TEST_F(MainWindowLanguageSwitch, ASignalGraphsAxesKeepTheirPrecision)
+{
+    TheApp().OnDisplaySignalGraph();
+    auto *graph = frame->findChild<CSignalGraph *>();
+    ASSERT_NE(graph, nullptr);
+    CGraphWnd *axes = graph->Graph();
+    // A new graph shows four decimals on each axis.
+    EXPECT_EQ(axes->AxisFormat(CGraphWnd::kAxisX), 4);
+    EXPECT_EQ(axes->AxisFormat(CGraphWnd::kAxisY), 4);
+    axes->SetAxisProperties(axes->AxisTitle(CGraphWnd::kAxisX), axes->AxisUnit(CGraphWnd::kAxisX), 2,
+                            CGraphWnd::kAxisX, 0);
+    axes->SetAxisProperties(axes->AxisTitle(CGraphWnd::kAxisY), axes->AxisUnit(CGraphWnd::kAxisY), 5,
+                            CGraphWnd::kAxisY, 0);
+    frame->UpdateCommandStates();
+    const struct {
+        uint32_t command;
+        const char *x, *xUnit, *y, *yUnit;
+    } languages[] = {{32810, "Zeit", "s", "Signalwert", "Physikalische Einheiten"},
+                     {32809, "Time", "Sec", "Signal Value", "Eng Units"}};
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.x);
+        frame->Action(language.command)->trigger();
+        const QStringList shown{axes->AxisTitle(CGraphWnd::kAxisX), axes->AxisUnit(CGraphWnd::kAxisX),
+                                QString::number(axes->AxisFormat(CGraphWnd::kAxisX)),
+                                axes->AxisTitle(CGraphWnd::kAxisY), axes->AxisUnit(CGraphWnd::kAxisY),
+                                QString::number(axes->AxisFormat(CGraphWnd::kAxisY))};
+        EXPECT_EQ(shown, (QStringList{QString::fromUtf8(language.x), QString::fromUtf8(language.xUnit),
+                                      QStringLiteral("2"), QString::fromUtf8(language.y),
+                                      QString::fromUtf8(language.yUnit), QStringLiteral("5")}));
+        testing_support::Messages().Clear();
+    }
 }
 
 } // namespace
