@@ -595,6 +595,12 @@ TEST_F(SignalDatabaseDialogTest, VirtualDevicesListTheirSignalsWithTheirOwnFrame
     EXPECT_TRUE(Items(dlg->m_pVdCombo).isEmpty());
     EXPECT_FALSE(dlg->m_pVdCombo->isEnabled());
     EXPECT_TRUE(Items(dlg->m_pSignalList).isEmpty());
+    // Back to a database with frames: the frame list stays empty while a device is the source.
+    ChooseChannel("CH#C");
+    EXPECT_TRUE(Items(dlg->m_pFrameCombo).isEmpty());
+    EXPECT_EQ(Items(dlg->m_pVdCombo), (QStringList{"Dash", "Empty"}));
+    EXPECT_EQ(Items(dlg->m_pSignalList), (QStringList{"Speed<>Std", "Ten<>Mux", "Torque<>EEC1"}));
+    EXPECT_EQ(Items(dlg->m_pDisplayed), (QStringList{"Ten<>Mux", "Torque<>EEC1"}));
     // Back to frames.
     dlg->OnSourceFrame();
     EXPECT_TRUE(dlg->m_pProtocolCombo->isEnabled());
@@ -1028,6 +1034,82 @@ TEST_F(SignalDatabaseDialogTest, TheEmbeddedLookUpExaminesEveryParameterOfTheMap
     EXPECT_EQ(r->nProtocol, 1u);
     EXPECT_EQ(r->nChannel, 3u);
     EXPECT_EQ(r->nFrameId, 0x300u);
+}
+
+} // namespace
+
+namespace {
+
+QStringList AllCells(const CSignalView &v)
+{
+    QStringList out;
+    for (int r = 0; r < v.RowCount(); ++r) {
+        QStringList row;
+        for (int c = CSignalView::Signal; c <= CSignalView::Manual; ++c)
+            row << v.Cell(r, c);
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// Two frames of one name: the name finds the first, so the second frame's signals are not found in it and are
+// told apart by their text and channel alone. The user clicks "Frame Name", moves Gear three times, Load once,
+// Speed, and Gear with Speed once more, then OK.
+TEST_F(SignalDatabaseDialogTest, SignalsNotFoundInTheNamedFrameAreShownOnceEachByTheirText)
+{
+    const QString twin = dir.filePath(QStringLiteral("twin.db"));
+    {
+        testing_support::SignalDatabaseBuilder db(twin);
+        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag PrmMapID",
+                {{0x12, 1, "Std", "STD", 0, 0, 1}, {0x13, 1, "Std", "ST2", 0, 0, 2}});
+        db.Rows("ParameterMapDetails", "PrmMapId ParamId", {{1, 10}, {2, 20}, {2, 21}});
+        db.Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId",
+                {{10, "Speed_n", "Speed", 3}, {20, "Gear_n", "Gear", 5}, {21, "Load_n", "Load", 6}});
+    }
+    CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[2]), twin);
+    Channels(0x04, 0x04);
+    SetSignalMonitorDialogs(nullptr);
+    QStringList listed, shownBeforeOk, idsBeforeOk, channelsBeforeOk, namesBeforeOk;
+    bool seen = false;
+    QTimer::singleShot(0, view.get(), [&] {
+        auto *d = qobject_cast<CSignalDatabase *>(QApplication::activeModalWidget());
+        if (d == nullptr)
+            return;
+        seen = true;
+        QTest::mouseClick(d->m_pFrameNameRadio, Qt::LeftButton);
+        QListWidget *list = d->m_pSignalList;
+        listed = Items(list);
+        if (listed.size() != 3)
+            return QTest::mouseClick(d->m_pCancelBtn, Qt::LeftButton);
+        const auto click = [list](int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(list->item(row)).center());
+        };
+        click(0); // Gear
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(d->m_pSelectBtn, Qt::LeftButton);
+        click(1); // Load
+        QTest::mouseClick(d->m_pSelectBtn, Qt::LeftButton);
+        click(2); // Speed
+        QTest::mouseClick(d->m_pSelectBtn, Qt::LeftButton);
+        click(0);
+        click(2, Qt::ControlModifier);
+        QTest::mouseClick(d->m_pSelectBtn, Qt::LeftButton);
+        shownBeforeOk = Items(d->m_pDisplayed);
+        idsBeforeOk = g_astrSelParamIds;
+        channelsBeforeOk = g_astrSelChannelsCopy;
+        namesBeforeOk = d->m_astrDisplayedNames;
+        QTest::mouseClick(d->m_pOkBtn, Qt::LeftButton);
+    });
+    view->OnSelectSignal();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(listed, (QStringList{"Gear<>Std", "Load<>Std", "Speed<>Std"}));
+    EXPECT_EQ(shownBeforeOk, (QStringList{"Gear<>Std", "Load<>Std", "Speed<>Std"}));
+    EXPECT_EQ(idsBeforeOk, (QStringList{"0", "0", "10"}));
+    EXPECT_EQ(channelsBeforeOk, (QStringList{"3", "3", "3"}));
+    EXPECT_EQ(namesBeforeOk, (QStringList{"Gear<>Std", "Load<>Std", "Speed_n"}));
+    // Only the signal found in its frame becomes a row.
+    EXPECT_EQ(AllCells(*view), QStringList{QStringLiteral("Speed<>STD|CH#C|CAN - STD|||4:6||")});
+    EXPECT_EQ(DbSignalCount(2), 1);
 }
 
 } // namespace
