@@ -1,7 +1,7 @@
 #include "database/StandInPages.h"
 
+#include "database/ColumnValues.h"
 #include "database/MultiplexorPlaces.h"
-#include "database/TableQuery.h"
 
 #include <QHash>
 
@@ -11,21 +11,6 @@
 #include <utility>
 
 namespace {
-
-std::vector<QVariantList> Read(const QString &source, const char *table, std::initializer_list<const char *> cols)
-{
-    QStringList columns;
-    for (const char *c : cols)
-        columns << QString::fromLatin1(c);
-    CTableQuery t(source, QString::fromLatin1(table), columns);
-    t.ReadAll();
-    return std::move(t.m_aRows);
-}
-
-uint32_t U(const QVariant &v)
-{
-    return uint32_t(v.toLongLong());
-}
 
 struct PageField {
     QString strName;
@@ -51,27 +36,41 @@ bool IsMultiplexor(const PageField &f, const MuxPlace &place)
 
 std::vector<MuxPageSet> ReadPageSets(const QString &dataSource)
 {
-    const auto emb = Read(dataSource, "EmbeddedId", {"MsgId", "ProtocolId", "EmbeddedId", "PrmMapId"});
+    const auto emb = ReadColumns(dataSource, "EmbeddedId", {"MsgId", "ProtocolId", "EmbeddedId", "PrmMapId"});
     if (emb.empty())
         return {};
-    const auto map = Read(dataSource, "ParameterMapDetails", {"PrmMapId", "StartByte", "StartBit", "ParamId"});
-    const auto params = Read(dataSource, "Parameters", {"ParamId", "ParameterName", "ParameterAcronym", "LengthInBits"});
+    const auto map = ReadColumns(dataSource, "ParameterMapDetails", {"PrmMapId", "StartByte", "StartBit", "ParamId"});
+    const auto params =
+        ReadColumns(dataSource, "Parameters", {"ParamId", "ParameterName", "ParameterAcronym", "LengthInBits"});
     QHash<uint32_t, const QVariantList *> paramOf;
-    for (const QVariantList &p : params)
-        if (!paramOf.contains(U(p[0])))
-            paramOf.insert(U(p[0]), &p);
+    // A row whose identifiers are no 32-bit numbers names no frame, map or parameter of the database: it is passed
+    // over, never taken for the one its low bits would give.
+    for (const QVariantList &p : params) {
+        const auto id = Whole32(p[0]);
+        if (id && !paramOf.contains(*id))
+            paramOf.insert(*id, &p);
+    }
     QHash<uint32_t, std::vector<PageField>> fieldsOfMap;
     for (const QVariantList &m : map) {
-        const auto p = paramOf.constFind(U(m[3]));
+        const auto mapId = Whole32(m[0]), byte = Whole32(m[1]), bit = Whole32(m[2]), paramId = Whole32(m[3]);
+        if (!mapId || !byte || !bit || !paramId)
+            continue;
+        const auto p = paramOf.constFind(*paramId);
         if (p == paramOf.constEnd())
             continue; // no row of its own: no signal of the page
         const QVariantList &row = **p;
-        fieldsOfMap[U(m[0])].push_back({row[1].toString(), U(m[1]), U(m[2]), U(row[3]), U(m[3]), row[2].toString()});
+        const auto length = Whole32(row[3]);
+        if (!length)
+            continue;
+        fieldsOfMap[*mapId].push_back({row[1].toString(), *byte, *bit, *length, *paramId, row[2].toString()});
     }
     // Each frame's pages by value, the first row of a value holding (as the decoders find it).
     std::map<std::pair<uint32_t, uint32_t>, std::map<uint32_t, uint32_t>> frames;
-    for (const QVariantList &e : emb)
-        frames[{U(e[0]), U(e[1])}].insert({U(e[2]), U(e[3])});
+    for (const QVariantList &e : emb) {
+        const auto frame = Whole32(e[0]), protocol = Whole32(e[1]), page = Whole32(e[2]), mapId = Whole32(e[3]);
+        if (frame && protocol && page && mapId)
+            frames[{*frame, *protocol}].insert({*page, *mapId});
+    }
     std::map<std::pair<uint32_t, uint32_t>, MuxPlace> places;
     for (const MuxPlaceRow &r : ReadMuxPlaceRows(dataSource))
         places[{uint32_t(r.nMsgId), uint32_t(r.nProtocolId)}] = r.place;

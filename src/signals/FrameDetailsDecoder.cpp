@@ -6,6 +6,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "database/ColumnValues.h"
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -361,7 +362,9 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
                 db.First("Parameters", {S("ParameterName"), S("DataTypeId")}, "[ParamId] = ?", {d[0].toLongLong()});
             if (p.isEmpty())
                 continue; // no row of its own: the parameter is dropped
-            if (standIn && !std::binary_search(plainOnly.begin(), plainOnly.end(), uint32_t(d[0].toLongLong())))
+            // A parameter whose identifier is no 32-bit number is none of the stand-in page's plain signals.
+            const std::optional<uint32_t> paramId = Whole32(d[0]);
+            if (standIn && (!paramId || !std::binary_search(plainOnly.begin(), plainOnly.end(), *paramId)))
                 continue; // a signal of the stand-in page's own
             Param param;
             param.id = d[0].toLongLong();

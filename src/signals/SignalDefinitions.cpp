@@ -4,6 +4,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "database/ColumnValues.h"
 #include "database/DbMgr.h"
 #include "database/MultiplexorPlaces.h"
 #include "database/Recordset.h"
@@ -21,16 +22,6 @@ namespace {
 uint32_t U(const QVariant &v)
 {
     return uint32_t(v.toLongLong());
-}
-
-std::vector<QVariantList> Read(const QString &source, const char *table, std::initializer_list<const char *> cols)
-{
-    QStringList columns;
-    for (const char *c : cols)
-        columns << QString::fromLatin1(c);
-    CTableQuery t(source, QString::fromLatin1(table), columns);
-    t.ReadAll();
-    return std::move(t.m_aRows);
 }
 
 // Appends an empty node after the channel's last node and makes it the cursor and the spare.
@@ -52,15 +43,15 @@ void BuildFromDatabase(int c)
     db->CreateRecordsets(c);
     AppendEmpty(c);
     const QString source = QString::fromLatin1(CDbMgr::kSlotDsnNames[c]);
-    const auto cmd = Read(source, "CommandId", {"MsgId", "ProtocolId", "Acronym", "PrmMapID"});
-    const auto emb = Read(source, "EmbeddedId", {"MsgId", "ProtocolId", "EmbeddedId", "PrmMapId"});
-    const auto map = Read(source, "ParameterMapDetails", {"PrmMapId", "StartByte", "StartBit", "ParamId"});
+    const auto cmd = ReadColumns(source, "CommandId", {"MsgId", "ProtocolId", "Acronym", "PrmMapID"});
+    const auto emb = ReadColumns(source, "EmbeddedId", {"MsgId", "ProtocolId", "EmbeddedId", "PrmMapId"});
+    const auto map = ReadColumns(source, "ParameterMapDetails", {"PrmMapId", "StartByte", "StartBit", "ParamId"});
     const auto params =
-        Read(source, "Parameters", {"ParamId", "ParameterName", "ParameterAcronym", "LengthInBits", "DataTypeId"});
-    const auto scaled = Read(source, "TypeScaled", {"ParamId", "UnitId"});
-    const auto bitmap = Read(source, "TypeBitMapped", {"ParamId", "StartBitNumber", "ParamIdStateEncoded"});
-    const auto stateEnc = Read(source, "TypeStateEncoded", {"ParamID", "InterpListId"});
-    const auto sfp = Read(source, "TypeSFP", {"ParamId", "UnitId"});
+        ReadColumns(source, "Parameters", {"ParamId", "ParameterName", "ParameterAcronym", "LengthInBits", "DataTypeId"});
+    const auto scaled = ReadColumns(source, "TypeScaled", {"ParamId", "UnitId"});
+    const auto bitmap = ReadColumns(source, "TypeBitMapped", {"ParamId", "StartBitNumber", "ParamIdStateEncoded"});
+    const auto stateEnc = ReadColumns(source, "TypeStateEncoded", {"ParamID", "InterpListId"});
+    const auto sfp = ReadColumns(source, "TypeSFP", {"ParamId", "UnitId"});
     std::vector<MuxPlaceEntry> places;
     for (const MuxPlaceRow &r : ReadMuxPlaceRows(source))
         places.push_back({uint32_t(r.nMsgId), uint32_t(r.nProtocolId), r.place});

@@ -642,6 +642,32 @@ TEST_F(UefConversionTest, ALinkNamedAsTheNoteLeavesTheFileItLeadsToAlone)
     EXPECT_TRUE(QFileInfo(note).isSymLink());
 }
 
+// The run's note is the one file of its marked name for this base: the user's files of look-alike names beside it
+// (no leading dot, another ending, another base's note) are neither read, emptied nor removed by the run.
+TEST_F(UefConversionTest, FilesNamedLikeTheNoteAreLeftAlone)
+{
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8).Message(1, "HS", "300", "One", {{0, 1}});
+    const QStringList lookAlikes = {QStringLiteral("car.subnets-importing"), QStringLiteral(".car.subnets-importing.txt"),
+                                    QStringLiteral(".car2.subnets-importing"), QStringLiteral(".Car.subnets-importing")};
+    for (const QString &name : lookAlikes) {
+        QFile f(m_dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Db("HS").toUtf8() + "\n" + name.toUtf8() + "\n");
+        f.close();
+    }
+    Messages().Clear();
+    ASSERT_EQ(Import(uef), 1);
+    for (const QString &m : Messages().Texts())
+        EXPECT_FALSE(m.contains(QLatin1String("ended part way"))) << qPrintable(m);
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral(".car.subnets-importing"))));
+    for (const QString &name : lookAlikes) {
+        QFile f(m_dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(name);
+        EXPECT_EQ(f.readAll(), Db("HS").toUtf8() + "\n" + name.toUtf8() + "\n") << qPrintable(name);
+    }
+}
+
 // A subnet whose file name is too long for the file system stops the run: the database written before stays, and
 // the message names it.
 TEST_F(UefConversionTest, ARunThatStopsNamesTheDatabasesWrittenBefore)
