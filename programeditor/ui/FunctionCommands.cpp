@@ -37,6 +37,7 @@ void StvMainFrm::Form_AddFunction()
     if (dialog.Verdict() == 0 || name.isEmpty())
         return;
     QTreeWidgetItem *functions = Node(kFunctionsKey);
+    QTreeWidgetItem *const shown = mCurrentNode; // the node whose code the box shows
     if (NodeKey(mCurrentNode) != kFunctionsKey) {
         // Selected by the program: no node click, the code box keeps its text.
         mCurrentNode = functions;
@@ -53,7 +54,15 @@ void StvMainFrm::Form_AddFunction()
             mCurrentNode = node;
             CodeTree->setCurrentItem(node);
         }
-    } else if (result == SrcResult::NameHeld) {
+        return;
+    }
+    // Nothing was added: the box still shows the code of the node it showed, so that node is the current one
+    // again; otherwise what the user types there next would belong to no node and be lost.
+    if (shown != nullptr) {
+        mCurrentNode = shown;
+        CodeTree->setCurrentItem(shown);
+    }
+    if (result == SrcResult::NameHeld) {
         Boxes().Show(this, Prompt(QStringLiteral("stvMainFrmPrmpt24")), Prompt(QStringLiteral("stvMainFrmPrmpt25")),
                      StvMessageBoxes::Buttons::Ok, StvMessageBoxes::Icon::Critical);
     }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -402,6 +403,89 @@ TEST_F(Functions, DeletingAFunctionWithASiblingSelectsTheRoot)
     EXPECT_EQ(window->CodeTree->currentItem(), Functions_());
     EXPECT_EQ(window->mCurrentNode, Functions_());
     EXPECT_NE(window->Node(QStringLiteral("Second")), nullptr);
+}
+
+// Add refused because the name is taken leaves the code box showing the code it showed: the user, who clicks into
+// it and types, edits that node, and Save writes the typed text into it. Through the window: the node clicked in
+// the tree, Add given by the toolbar's button or F4, the name typed with Return, the code box clicked and typed in.
+TEST_F(Functions, TextTypedAfterARefusedAddIsStoredInTheCodeShownAndSaved)
+{
+    struct Case {
+        const char *what;
+        QString node;   // the node clicked first
+        bool byButton;  // Add by the toolbar's button, else by F4
+        QByteArray was; // the node's code in the file, and what follows it
+    };
+    const Case cases[] = {
+        {"a function, by the Add button", QStringLiteral("Tick"), true,
+         "FuncBody=void Tick(void)\n{\n\n}\r\n[Mix]"},
+        {"a function, by F4", QStringLiteral("Tick"), false, "FuncBody=void Tick(void)\n{\n\n}\r\n[Mix]"},
+        {"an event, by F4", StvMainFrm::kEventsKey + QLatin1Char('2'), false,
+         "FuncBody=void OnFrame(DataFrame *frame, uchar channel)\n{\n\tTick();\n}\r\n[OnKey]"},
+    };
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("edited.psf"));
+    const QByteArray fixture = ReadBytes(FixturePath("two-functions.psf"));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteBytes(saved, fixture));
+        files.names = {saved};
+        window->mnuOpenPSF_Click();
+        ASSERT_EQ(FunctionCount(), 2);
+        QTreeWidgetItem *node = window->Node(c.node);
+        ASSERT_NE(node, nullptr);
+        window->CodeTree->scrollToItem(node);
+        QTest::mouseClick(window->CodeTree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          window->CodeTree->visualItemRect(node).center());
+        ASSERT_EQ(window->mCurrentNode, node);
+        const QString before = window->FuncBody->toPlainText();
+        boxes.shown.clear();
+        runner.script = [](QDialog &d) {
+            auto &dialog = static_cast<UserFuncVarFrm &>(d);
+            dialog.FuncVarName->setFocus();
+            QTest::keyClicks(dialog.FuncVarName, QStringLiteral("Mix"));
+            QTest::keyClick(dialog.FuncVarName, Qt::Key_Return);
+        };
+        if (c.byButton) {
+            QAction *add = window->StvToolBar->actions().value(0);
+            ASSERT_NE(add, nullptr);
+            ASSERT_EQ(add->data().toString(), QStringLiteral("Add"));
+            QTest::mouseClick(window->StvToolBar->widgetForAction(add), Qt::LeftButton);
+        } else {
+            window->CodeTree->setFocus();
+            QTest::keyClick(window->CodeTree, Qt::Key_F4);
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, window->Prompt(QStringLiteral("stvMainFrmPrmpt24")));
+        EXPECT_EQ(boxes.shown[0].title, window->Prompt(QStringLiteral("stvMainFrmPrmpt25")));
+        EXPECT_EQ(FunctionCount(), 2);
+        EXPECT_EQ(window->FuncBody->toPlainText(), before);
+        EXPECT_EQ(window->CodeTree->currentItem(), node) << "the tree marks the node the box shows";
+
+        QTest::mouseClick(window->FuncBody->viewport(), Qt::LeftButton);
+        ASSERT_TRUE(window->FuncBody->hasFocus());
+        window->FuncBody->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window->FuncBody, QStringLiteral(" more();"));
+        EXPECT_TRUE(window->FuncBodyChangedFlag);
+        window->mnuSavePSF->trigger();
+        EXPECT_EQ(boxes.shown.size(), 1u) << "the save says nothing";
+        QString proto;
+        QString code;
+        if (c.node == QLatin1String("Tick")) {
+            ASSERT_EQ(window->Source().GetFunction(c.node, proto, code), 0);
+        } else {
+            window->Source().GetEventCodeByIndex(1, code);
+        }
+        EXPECT_EQ(code, before + QStringLiteral(" more();"));
+        QByteArray expected = fixture;
+        const QByteArray now = c.was.left(c.was.lastIndexOf("\r\n")) + " more();" + c.was.mid(c.was.lastIndexOf("\r\n"));
+        ASSERT_EQ(expected.count(c.was), 1);
+        expected.replace(c.was, now);
+        EXPECT_EQ(ReadBytes(saved), expected);
+    }
 }
 
 } // namespace
