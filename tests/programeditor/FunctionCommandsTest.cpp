@@ -179,7 +179,8 @@ TEST_F(Functions, TickGetsTheDefaultBodyTheLastNodeAndTheFlag)
     EXPECT_TRUE(window->FuncBodyChangedFlag);
 }
 
-TEST_F(Functions, ADuplicateNameShowsItsBoxAndLeavesFunctionsCurrent)
+// The box keeps the code it showed, and the node it belongs to stays the current one (typing there is kept).
+TEST_F(Functions, ADuplicateNameShowsItsBoxAndLeavesTheNodeShownCurrent)
 {
     Names({QStringLiteral("Tick")});
     window->Form_AddFunction();
@@ -191,7 +192,8 @@ TEST_F(Functions, ADuplicateNameShowsItsBoxAndLeavesFunctionsCurrent)
                                                   "Please choose an alternate name."));
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Duplicate Function Error!"));
     EXPECT_EQ(boxes.shown[0].icon, StvMessageBoxes::Icon::Critical);
-    EXPECT_EQ(window->mCurrentNode, Functions_());
+    EXPECT_EQ(window->mCurrentNode, window->Node(QStringLiteral("Tick")));
+    EXPECT_EQ(window->CodeTree->currentItem(), window->Node(QStringLiteral("Tick")));
     EXPECT_EQ(Functions_()->childCount(), 1);
     EXPECT_EQ(window->Node(QStringLiteral("TICK")), nullptr);
     EXPECT_EQ(window->FuncBody->toPlainText(), QStringLiteral("typed")); // the box keeps its text
@@ -345,7 +347,7 @@ TEST_F(Functions, TheNamePromptShowsWhole)
     EXPECT_TRUE(seen);
 }
 
-TEST_F(Functions, AFromTheRootEnablesTheBoxAndADuplicateSelectsTheRoot)
+TEST_F(Functions, AFromTheRootEnablesTheBoxAndADuplicateKeepsTheNodeShown)
 {
     window->NodeClick(Functions_());
     ASSERT_FALSE(window->FuncBody->isEnabled());
@@ -354,7 +356,16 @@ TEST_F(Functions, AFromTheRootEnablesTheBoxAndADuplicateSelectsTheRoot)
     EXPECT_TRUE(window->FuncBody->isEnabled());
     Names({QStringLiteral("tick")});
     window->Form_AddFunction();
+    EXPECT_EQ(window->CodeTree->currentItem(), window->Node(QStringLiteral("Tick")));
+    EXPECT_EQ(window->mCurrentNode, window->Node(QStringLiteral("Tick")));
+    // Refused with the root current (the box shows no code): the root stays current.
+    window->NodeClick(Functions_());
+    Names({QStringLiteral("TICK")});
+    window->Form_AddFunction();
     EXPECT_EQ(window->CodeTree->currentItem(), Functions_());
+    EXPECT_EQ(window->mCurrentNode, Functions_());
+    EXPECT_FALSE(window->FuncBody->isEnabled());
+    EXPECT_EQ(FunctionCount(), 1);
 }
 
 TEST_F(Functions, AFailedDeleteShowsTheErrorAndTheNodeStaysOut)
