@@ -228,12 +228,16 @@ def main():
     figure("transmit table: Refresh of 400 rows", b and f"{ms(b):.0f} ms", "< 1000 ms", b is not None and ms(b) < 1000)
     figure("transmit table: longest UI stall in Refresh", b and f"{b['ui_stall_ms']:.0f} ms", "<= 50 ms",
            b is not None and b["ui_stall_ms"] <= 50)
-    for args, label in (("0", "live list"), ("1", "paused copy")):
-        b = one(f"BM_ScrollSelectAll/10000000/{args}")
+    for args, label in (("0/0", "live list"), ("1/0", "paused copy"), ("0/1", "hot keys bound to Ctrl A")):
+        b = one(f"BM_ScrollSelectAll/10000000/{args}/")
         figure(f"scrolling monitor Ctrl+A, 10M, {label}", b and f"{b['key_ms']:.2f} ms", "< 1000 ms",
                b is not None and b["key_ms"] < 1000)
         figure(f"  longest loop stall after it ({label})", b and f"{b['worst_stall_ms']:.0f} ms", "<= 50 ms",
                b is not None and b["worst_stall_ms"] <= 50)
+    b = one("BM_ScrollSelectAll/10000000/0/1/")
+    figure("  Ctrl A's key event and one-shot frame at the device", b and
+           f"{b['device_key_events']:.0f} / {b['device_one_shot_frames']:.0f}", "1 / 1",
+           b is not None and b["device_key_events"] == 1 and b["device_one_shot_frames"] == 1)
     b = exact("BM_TftLoadFile")
     figure("transmit table: load of 400 rows with Refresh", b and f"{ms(b):.0f} ms", "< 1500 ms",
            b is not None and ms(b) < 1500)
