@@ -4,9 +4,10 @@
 // 0444 file and over another user's 0644 file, each command refuses, tells why, leaves the file as it was (bytes,
 // mode, owner, nothing beside it) and the window as it was: the file it names, its title and the text typed into
 // the code box (still unsaved, the node's code in the program source). The commands of the table: Save (onto the
-// opened file), Save As, Build's save of a new program source, Build's C source, and the save question of New,
-// Open, Exit and the window's close. Each command runs in a process of its own (a fresh run of this test program)
-// that drops to another user's ids; skipped with the reason where the machine gives none.
+// opened file), Save As (of a new and of the opened source), Build's save of a new program source, Build's C
+// source, and the save question of New, Open, Exit and the window's close. Each command runs in a process of its
+// own (a fresh run of this test program) that drops to another user's ids; skipped with the reason where the
+// machine gives none.
 #include "EditorWindowFixture.h"
 #include "OtherUser.h"
 #include "PathShapes.h"
@@ -62,7 +63,7 @@ public:
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                 [this] { OnIdle(); });
     }
-    QStringList dialogs; // the file dialogs' titles, in their order
+    QStringList dialogs; // "title: name filters: name offered" of each file dialog, in their order
     QStringList boxes;   // "title|text" of each message box, in its order
     int Left() const { return int(m_names.size()); }
 
@@ -74,8 +75,9 @@ private:
             return;
         m_answered = modal;
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            dialogs << dialog->windowTitle();
             auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            dialogs << dialog->windowTitle() + QStringLiteral(": ") + dialog->nameFilters().join(QLatin1Char(',')) +
+                           QStringLiteral(": ") + (edit != nullptr ? edit->text() : QStringLiteral("no name field"));
             if (m_names.isEmpty() || edit == nullptr) {
                 testing_support::QueueKeyPress(dialog->windowHandle(), Qt::Key_Escape, QStringLiteral("\x1b"));
                 return;
@@ -120,12 +122,15 @@ void Trigger(QAction *item)
 
 std::vector<SaveCommand> SaveCommands()
 {
-    const QString saveAs = QStringLiteral("Save As");
+    const QString saveAs = QStringLiteral("Save As: Program Source Files (*.PSF): ");
     return {
         {"Save", "prog.psf", false, Start::Opened, [](StvMainFrm &w) { Trigger(w.mnuSavePSF); },
          [](const QString &) { return QStringList{kWriteError}; }, {}},
         {"SaveAs", "prog.psf", false, Start::New, [](StvMainFrm &w) { Trigger(w.mnuSaveAsPSF); },
          [](const QString &path) { return QStringList{Overwrite(path), kWriteError}; }, {saveAs}},
+        {"SaveAsOfTheOpenedFile", "prog.psf", false, Start::Opened, [](StvMainFrm &w) { Trigger(w.mnuSaveAsPSF); },
+         [](const QString &path) { return QStringList{Overwrite(path), kWriteError}; },
+         {saveAs + QStringLiteral("prog.psf")}},
         {"F10BuildSavesFirst", "prog.psf", false, Start::New,
          [](StvMainFrm &w) { QTest::keyClick(w.FuncBody, Qt::Key_F10); },
          [](const QString &path) { return QStringList{kBuildQuestion, Overwrite(path), kWriteError}; }, {saveAs}},
@@ -216,7 +221,7 @@ TEST_F(SaveCommandRun, GivesOneCommandAsTheOtherUser)
             names << files.target;
         if (command.start == Start::OwnSourceOpened)
             names << files.own;
-        if (!command.cSource && command.start == Start::New)
+        if (!command.cSource && (command.start == Start::New || !command.dialogs.isEmpty()))
             names << files.target;
         UserAnswers answers(names);
         if (command.start != Start::New) {
