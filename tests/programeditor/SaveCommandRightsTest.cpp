@@ -177,13 +177,19 @@ RunFiles FilesOf(const QString &root, const SaveCommand &command)
             root + QStringLiteral("/shared/") + QLatin1String(command.file)};
 }
 
-// What the user sees of the window and what it holds: the file it names, its title, the code box, the node's
-// code in the program source, whether the edit is unsaved, whether the window is shown.
+// What the user sees of the window and what it holds: other windows shown, the status text, the file it names,
+// its title, the code box, the node's code in the program source, whether the edit is unsaved, whether the
+// window is shown.
 QStringList WindowState(StvMainFrm &w)
 {
     QString code;
     w.Source().GetEventCodeByIndex(1, code);
-    return {w.mLastOpenedFile, w.windowTitle(), w.StatusPanel(1)->text(), w.FuncBody->toPlainText(), code,
+    // Windows shown besides the editor (a build's output window: a build that went on).
+    QStringList others;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != &w && top->isVisible())
+            others << top->windowTitle();
+    return {others.join(QLatin1Char(',')), w.StatusPanel(2)->text(), w.mLastOpenedFile, w.windowTitle(), w.StatusPanel(1)->text(), w.FuncBody->toPlainText(), code,
             w.FuncBodyChangedFlag ? QStringLiteral("unsaved") : QStringLiteral("saved"),
             w.isVisible() ? QStringLiteral("shown") : QStringLiteral("closed"),
             w.mCurrentNode == w.Node(kEventNode) ? QStringLiteral("node kept") : QStringLiteral("node changed")};
@@ -241,10 +247,12 @@ TEST_F(SaveCommandRun, GivesOneCommandAsTheOtherUser)
         QTest::keyClicks(window.FuncBody, kTyped);
         window.UpdateNodeCode(window.mCurrentNode);
         QStringList before = WindowState(window);
-        const QString typedText = before.value(3) + QLatin1Char('#') + before.value(5);
+        const QString typedText = before.value(5) + QLatin1Char('#') + before.value(7);
         // Build saves the user's own program source first, and that save is allowed: the edit is saved then.
-        if (command.cSource)
-            before[5] = QStringLiteral("saved");
+        if (command.cSource) {
+            before[7] = QStringLiteral("saved");
+            before[1] = QStringLiteral("File was saved successfully!");
+        }
         const int openDialogs = int(answers.dialogs.size());
         command.give(window);
         // A queued input (the title bar's close) is delivered by the next passes of the event loop.
