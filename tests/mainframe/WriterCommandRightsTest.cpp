@@ -9,12 +9,16 @@
 
 #include "OtherUser.h"
 #include "PathShapes.h"
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "TypedFileDialogs.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
+#include "database/convert/ui/ConvertDatabaseName.h"
+#include "database/convert/ui/MergeDbDlg.h"
+#include "database/ui/ProgressDbDlg.h"
 #include "diagnostics/DiagConfigCommands.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -27,8 +31,17 @@
 #include "platform/WriteTarget.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -48,16 +61,180 @@ constexpr char kOverwrite[] = "File with this name already exists. Do you want t
 struct WriterCommand {
     const char *name;
     const char *file;   // the target's name in the shared folder
-    const char *source; // a file the command reads first (its own dialog's name), or nullptr
+    // A file the command reads first (its own dialog's name), or nullptr: a bare name is one of the DBC files of
+    // the test data, a name with a folder a file of the test data; where the data holds no such file, prepare
+    // makes it (its name in the run's folder is the last part).
+    const char *source;
     std::function<void(CMainFrame *)> prepare;
     std::function<void(CMainFrame *)> give;
     // Every text the command shows, in its order, for a target path the system refuses for why.
     std::function<QStringList(const QString &path, const QString &why)> told;
 };
 
+// The run's folder (the shared folder, the settings and the sources lie in it), for a row's prepare.
+QString RunRoot()
+{
+    return QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT"));
+}
+
+// The answers of a row to the modal dialogs of its command other than the file dialogs (see TypedFileDialogs).
+std::function<bool(QDialog *)> &OtherDialogs()
+{
+    static std::function<bool(QDialog *)> others;
+    return others;
+}
+
+// The import's progress window runs by itself: no answer is given to it.
+bool IsProgressWindow(QDialog *dialog)
+{
+    return qobject_cast<CProgressDbDlg *>(dialog) != nullptr;
+}
+
+// Runs act once, as a posted event of the dialog's own loop (the user's next click), the first time it waits.
+void ActOnce(QDialog *dialog, const std::function<void()> &act)
+{
+    static QPointer<QDialog> acted;
+    if (acted == dialog)
+        return;
+    acted = dialog;
+    QMetaObject::invokeMethod(dialog, act, Qt::QueuedConnection);
+}
+
+QPushButton *ButtonOf(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    ADD_FAILURE() << "no button " << text.toStdString() << " in " << dialog->windowTitle().toStdString();
+    return nullptr;
+}
+
+// The Merge Database dialog as its user fills it: a click into the blank row's path cell shows its "..." button,
+// which chooses the source.
+void ChooseMergeSource(CMergeDbDlg *merge)
+{
+    auto *list = merge->findChild<QTableWidget *>();
+    const QRect cell = list->visualRect(list->model()->index(0, 1));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.right() - 30, cell.center().y()),
+                      list->viewport()->mapToGlobal(QPointF(cell.right() - 30, cell.center().y())), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    if (auto *browse = list->viewport()->findChild<QPushButton *>(QStringLiteral("browse4545")))
+        browse->click();
+    else
+        ADD_FAILURE() << "no browse button in the merge list";
+}
+
+// A Create New Database command: the template of its byte order is copied onto the name typed.
+WriterCommand CreateDatabaseRow(const char *name, uint32_t id)
+{
+    return {name, "new.mdb", nullptr,
+            [](CMainFrame *) { TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder(); },
+            [id](CMainFrame *frame) { frame->Action(id)->trigger(); },
+            [](const QString &, const QString &) {
+                return QStringList{QString::fromLatin1(kOverwrite), QStringLiteral("Error in Creating file.")};
+            }};
+}
+
+QString DatabaseWriteFailureText(const QString &path, const QString &why)
+{
+    return QStringLiteral("Error in Creating file.\\n%1: %2").arg(path, why);
+}
+
 std::vector<WriterCommand> WriterCommands()
 {
     return {
+        // The database commands, the imports and the logs.
+        CreateDatabaseRow("CreateDatabaseMotorolaForward", 33016),
+        CreateDatabaseRow("CreateDatabaseIntel", 33017),
+        CreateDatabaseRow("CreateDatabaseMotorolaBackward", 33018),
+        {"ImportVectorTxt", "aa.mdb", "fixtures/vector-report.txt", [](CMainFrame *) {},
+         [](CMainFrame *frame) { frame->Action(33094)->trigger(); },
+         [](const QString &, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("File aa.mdb authentication failed. Please check user privileges. ")};
+         }},
+        {"ImportLdf", "lin.mdb", "ldf/ldfparser__lin21.ldf",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("LDF Error Log"))
+                     return false;
+                 // No error log: its dialog's Cancel.
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33162)->trigger(); },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
+        {"MergeSaveAsButton", "merged.mdb", "src.mdb",
+         [](CMainFrame *) {
+             ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"),
+                                     RunRoot() + QStringLiteral("/src.mdb")));
+             OtherDialogs() = [](QDialog *dialog) {
+                 auto *merge = qobject_cast<CMergeDbDlg *>(dialog);
+                 if (merge == nullptr)
+                     return false;
+                 ActOnce(merge, [merge] {
+                     ChooseMergeSource(merge);
+                     ButtonOf(merge, QStringLiteral("Merge and &Save As..."))->click();
+                     // A target taken is merged into; a refused one leaves the user to close the dialog.
+                     if (!merge->findChild<QLineEdit *>(QStringLiteral("control1534"))->text().isEmpty())
+                         ButtonOf(merge, QStringLiteral("&Merge Database"))->click();
+                     else
+                         ButtonOf(merge, QStringLiteral("Cancel"))->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
+         [](const QString &, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("File merged.mdb authentication failed. Please check user privileges. ")};
+         }},
+        {"ConvertDatabase", "ch2.mdb", "old.mdb",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             {
+                 testing_support::SignalDatabaseBuilder db(RunRoot() + QStringLiteral("/old.mdb"), {},
+                                                           testing_support::DatabaseSchema::AllChannel);
+                 db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}})
+                     .Rows("CommandId", "MsgId ChannelNo ECANFLAG MsgName Acronym PrmMapId DataCount EmbeddedIdFlag "
+                                        "DiagFlag RTR_bit",
+                           {{0x120, 2, 0, "Cabin", "", 1, 8, 0, 0, 0}})
+                     .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 7}})
+                     .Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId", {{7, "Fan", 8, 2}});
+             }
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 auto *convert = qobject_cast<CConvertDatabaseName *>(dialog);
+                 if (convert == nullptr)
+                     return false;
+                 // Channel 2's "..." (the only channel with frames), then Convert.
+                 ActOnce(convert, [convert] {
+                     const QList<QPushButton *> browse = convert->findChildren<QPushButton *>(QString());
+                     QList<QPushButton *> enabled;
+                     for (QPushButton *b : browse)
+                         if (b->text() == QLatin1String("...") && b->isEnabled())
+                             enabled << b;
+                     ASSERT_EQ(enabled.size(), 1);
+                     enabled[0]->click();
+                     ButtonOf(convert, QStringLiteral("&Convert"))->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33132)->trigger(); },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
         {"SaveConfiguration", "cfg.xml", nullptr, [](CMainFrame *) {},
          [](CMainFrame *frame) { frame->Action(32798)->trigger(); },
          [](const QString &path, const QString &) {
@@ -147,7 +324,20 @@ RunFiles FilesOf(const QString &root, const WriterCommand &command)
 {
     return {root + QStringLiteral("/shared"), root + QStringLiteral("/settings"),
             root + QStringLiteral("/shared/") + QLatin1String(command.file),
-            command.source != nullptr ? root + QLatin1Char('/') + QLatin1String(command.source) : QString()};
+            command.source != nullptr
+                ? root + QLatin1Char('/') + QFileInfo(QString::fromLatin1(command.source)).fileName()
+                : QString()};
+}
+
+// The test data's file of a row's source; empty where the data holds none (the row's prepare makes it).
+QString SourceData(const char *source)
+{
+    const QString name = QString::fromLatin1(source);
+    const QString path = name.startsWith(QLatin1String("fixtures/"))
+                             ? QStringLiteral(TAVORLIN_FIXTURE_DIR "/") + name.mid(9)
+                         : name.contains(QLatin1Char('/')) ? QStringLiteral(TAVORLIN_TESTDATA_DIR "/") + name
+                                                            : QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/") + name;
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 // The command given by the other user, in a process of its own: a fresh run of this test program, so that no
@@ -185,11 +375,13 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
         report << (handle >= 0 ? QStringLiteral("opened") : QString::fromLocal8Bit(std::strerror(errno)));
         if (handle >= 0)
             ::close(handle);
-        testing_support::TypedFileDialogs dialogs(names);
+        testing_support::TypedFileDialogs dialogs(names, OtherDialogs());
         command.give(frame);
         report << dialogs.Titles().join(QLatin1Char('|')) << QString::number(dialogs.Left())
                << (frame->windowTitle() == title ? QStringLiteral("title kept") : frame->windowTitle());
-        report << testing_support::Messages().Texts().mid(shown);
+        // A text of several lines stays one entry of the report.
+        for (QString text : testing_support::Messages().Texts().mid(shown))
+            report << text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     }
     SetBufferCommentAsker(nullptr);
     std::printf("%s\n%s\n%s\n", kReportBegin, report.join(QLatin1Char('\n')).toUtf8().constData(), kReportEnd);
@@ -221,9 +413,8 @@ TEST_P(WriterCommandRights, TheCommandRefusesTellsAndKeepsTheFile)
         ASSERT_EQ(::chown(platform::NativePath(files.target).constData(), other_user::kUser, other_user::kGroup), 0);
     }
     ASSERT_EQ(::chmod(platform::NativePath(files.target).constData(), c.mode), 0);
-    if (!files.source.isEmpty()) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/") + QLatin1String(command.source),
-                                files.source));
+    if (const QString data = files.source.isEmpty() ? QString() : SourceData(command.source); !data.isEmpty()) {
+        ASSERT_TRUE(QFile::copy(data, files.source));
         ASSERT_EQ(::chmod(platform::NativePath(files.source).constData(), 0644), 0);
     }
     const auto before = path_shapes::TreeUnder(files.folder, true);
