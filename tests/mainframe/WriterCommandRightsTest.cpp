@@ -198,6 +198,56 @@ std::vector<WriterCommand> WriterCommands()
              return QStringList{QString::fromLatin1(kOverwrite),
                                 QStringLiteral("File merged.mdb authentication failed. Please check user privileges. ")};
          }},
+        {"MergeSaveAsOfTheListsMenu", "merged.mdb", "src.mdb",
+         [](CMainFrame *) {
+             ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"),
+                                     RunRoot() + QStringLiteral("/src.mdb")));
+             OtherDialogs() = [](QDialog *dialog) {
+                 auto *merge = qobject_cast<CMergeDbDlg *>(dialog);
+                 if (merge == nullptr)
+                     return false;
+                 // 0: not acted on, 1: the user's steps run, 2: the merge was started.
+                 static int stage = 0;
+                 if (stage == 2 && !merge->MergeRuns()) {
+                     // The merge has told why it did not run: the user closes the dialog.
+                     ActOnce(merge, [merge] { ButtonOf(merge, QStringLiteral("Cancel"))->click(); });
+                     return true;
+                 }
+                 if (stage != 0)
+                     return true;
+                 stage = 1;
+                 QMetaObject::invokeMethod(
+                     merge,
+                     [merge] {
+                         ChooseMergeSource(merge);
+                         // The list's context menu, its "Merge & Save As" chosen by its keys.
+                         auto *list = merge->findChild<QTableWidget *>();
+                         QMetaObject::invokeMethod(
+                             list,
+                             [] {
+                                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                                 ASSERT_NE(menu, nullptr);
+                                 for (QAction *a : menu->actions())
+                                     if (a->text() == QLatin1String("Merge && &Save As"))
+                                         menu->setActiveAction(a);
+                                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                                 QApplication::sendEvent(menu, &enter);
+                             },
+                             Qt::QueuedConnection);
+                         const QPoint at = list->viewport()->rect().center();
+                         QContextMenuEvent context(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+                         QApplication::sendEvent(list->viewport(), &context);
+                         ButtonOf(merge, QStringLiteral("&Merge Database"))->click();
+                         stage = 2;
+                     },
+                     Qt::QueuedConnection);
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
         {"ConvertDatabase", "ch2.mdb", "old.mdb",
          [](CMainFrame *) {
              TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
