@@ -29,9 +29,11 @@
 #include "platform/EventPump.h"
 #include "platform/MessageService.h"
 #include "platform/WriteTarget.h"
+#include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -247,6 +249,46 @@ std::vector<WriterCommand> WriterCommands()
          [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
          [](const QString &path, const QString &why) {
              return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
+        {"StatisticsLogFile", "stats.txt", nullptr,
+         [](CMainFrame *) {
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (dialog->objectName() != QLatin1String("CConfigureStatistics"))
+                     return false;
+                 // The log ticked, its file chosen with "...", OK.
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QCheckBox *>()->setChecked(true);
+                     ButtonOf(dialog, QStringLiteral("..."))->click();
+                     ButtonOf(dialog, QStringLiteral("OK"))->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) {
+             // Monitoring runs on channels 1 and 3: the view is open to it, and the log the dialog names is
+             // opened at its OK.
+             RegisterStatisticsView();
+             g_bOffline = 0;
+             TheApp().m_nChannelMask = 0x5;
+             frame->Action(32791)->trigger();
+             auto *form = dynamic_cast<CStatisticsViewForm *>(g_pStatisticsView);
+             ASSERT_NE(form, nullptr);
+             ASSERT_NE(form->ContextMenu(), nullptr);
+             for (QAction *a : form->ContextMenu()->actions())
+                 if (a->text() == QLatin1String("Log File"))
+                     a->trigger();
+             g_bOffline = 1;
+         },
+         [](const QString &path, const QString &) {
+             // The user's own file of mode 0444 is named read-only; another user's file (0644) is not.
+             struct stat target {};
+             const bool readOnly = ::stat(platform::NativePath(path).constData(), &target) == 0 &&
+                                   (target.st_mode & 0777) == 0444;
+             return QStringList{
+                 QString::fromLatin1(kOverwrite),
+                 QStringLiteral("The file %1 is not a statistics log. Do you wish to overwrite it?").arg(path),
+                 readOnly ? QStringLiteral("Could not open the selected log file %1: the file is read-only.").arg(path)
+                          : QStringLiteral("Could not open the selected log file. The file may be in use.")};
          }},
         {"ConvertDatabase", "ch2.mdb", "old.mdb",
          [](CMainFrame *) {
