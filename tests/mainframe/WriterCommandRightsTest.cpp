@@ -86,6 +86,13 @@ std::function<bool(QDialog *)> &OtherDialogs()
     return others;
 }
 
+// Names a row's command is given in its file dialogs between its source and its target.
+QStringList &NamesBeforeTarget()
+{
+    static QStringList names;
+    return names;
+}
+
 // The import's progress window runs by itself: no answer is given to it.
 bool IsProgressWindow(QDialog *dialog)
 {
@@ -155,6 +162,33 @@ std::vector<WriterCommand> WriterCommands()
          [](const QString &, const QString &) {
              return QStringList{QString::fromLatin1(kOverwrite),
                                 QStringLiteral("File aa.mdb authentication failed. Please check user privileges. ")};
+         }},
+        {"ImportVectorTxtErrorLog", "errors.txt", "fixtures/vector-report.txt",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             // The database goes to the user's own folder; the error log chosen in Import Options is the target.
+             NamesBeforeTarget() = {RunRoot() + QStringLiteral("/settings/car.mdb")};
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("Import Options"))
+                     return false;
+                 ActOnce(dialog, [dialog] {
+                     for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+                         if (box->text() == QLatin1String("&Enable error log "))
+                             box->click();
+                     ButtonOf(dialog, QStringLiteral("..."))->click();
+                     ButtonOf(dialog, QStringLiteral("&No"))->click(); // imports without the wizard
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33094)->trigger(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("Tavorlin Database Files %1/settings/car.mdb\\n generated successfully")
+                                    .arg(QFileInfo(QFileInfo(path).path()).path()),
+                                QStringLiteral("The error log could not be written to %1.").arg(path)};
          }},
         {"ImportLdf", "lin.mdb", "ldf/ldfparser__lin21.ldf",
          [](CMainFrame *) {
@@ -455,7 +489,7 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
     QStringList names;
     if (!files.source.isEmpty())
         names << files.source;
-    names << files.target;
+    names << NamesBeforeTarget() << files.target;
     QStringList report;
     // This run's own folder is the other user's to clear at its end.
     ::chmod(platform::NativePath(m_dir.path()).constData(), 0777);
