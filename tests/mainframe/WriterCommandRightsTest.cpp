@@ -190,6 +190,30 @@ std::vector<WriterCommand> WriterCommands()
                                     .arg(QFileInfo(QFileInfo(path).path()).path()),
                                 QStringLiteral("The error log could not be written to %1.").arg(path)};
          }},
+        {"ImportLdfErrorLog", "errors.log", "ldf/ldfparser__lin21.ldf",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             // The database goes to the user's own folder; the log chosen in LDF Error Log is the target.
+             NamesBeforeTarget() = {RunRoot() + QStringLiteral("/settings/lin.mdb")};
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("LDF Error Log"))
+                     return false;
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QCheckBox *>()->click();
+                     ButtonOf(dialog, QStringLiteral("...."))->click();
+                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33162)->trigger(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The error log could not be written to %1.").arg(path),
+                                QStringLiteral("Tavorlin database file generated successfully.\\n")};
+         }},
         {"ImportLdf", "lin.mdb", "ldf/ldfparser__lin21.ldf",
          [](CMainFrame *) {
              TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
