@@ -16,8 +16,11 @@
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
 #include "database/convert/ui/ConvertDatabaseName.h"
 #include "database/convert/ui/MergeDbDlg.h"
+#include "database/import/VectorHeadlessImport.h"
 #include "database/ui/ProgressDbDlg.h"
 #include "diagnostics/DiagConfigCommands.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -29,6 +32,7 @@
 #include "platform/EventPump.h"
 #include "platform/MessageService.h"
 #include "platform/WriteTarget.h"
+#include "signals/ui/SignalView.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>
@@ -307,6 +311,62 @@ std::vector<WriterCommand> WriterCommands()
          [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
          [](const QString &path, const QString &why) {
              return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
+        {"SignalLogFile", "signals.txt", nullptr,
+         [](CMainFrame *) {
+             // Channel 1 (an SJA1000 card) has a database of the program's DBC import.
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             const QString db = RunRoot() + QStringLiteral("/settings/moto.mdb");
+             QString error;
+             ASSERT_EQ(RunHeadlessImport(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/motohawk.dbc"), db, &error), 1)
+                 << error.toStdString();
+             g_astrChannelNames[0] = QStringLiteral("CH#A");
+             CDbMgr::GetInstance()->m_astrDbFileNames = QStringList{db};
+             CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[0]), db);
+             TheApp().m_nChannelMask = 0x1;
+             TheApp().m_nChannelCount = 1;
+             COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
+             TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (!dialog->windowTitle().startsWith(QLatin1String("Signal Database")))
+                     return false;
+                 // Logging to a file ticked, its file chosen with "...", OK.
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QCheckBox *>(QStringLiteral("logCheck"))->click();
+                     dialog->findChild<QPushButton *>(QStringLiteral("browse"))->click();
+                     dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) {
+             RegisterSignalView();
+             frame->Action(32787)->trigger();
+             ASSERT_NE(g_pSignalView, nullptr);
+             // The Signal Monitor menu's Select Signal.
+             QMenu menu;
+             g_pSignalView->FillCommandMenu(&menu);
+             for (QAction *a : menu.actions())
+                 if (a->text() == QLatin1String("Select Signal"))
+                     a->trigger();
+             // The log the dialog named is opened as monitoring starts (the step of Monitoring Start that opens
+             // it: the start itself needs the device).
+             TheApp().OpenSignalLogFile();
+         },
+         [](const QString &path, const QString &) {
+             // The user's own file of mode 0444 is named read-only; another user's file (0644) is not.
+             struct stat target {};
+             const bool readOnly = ::stat(platform::NativePath(path).constData(), &target) == 0 &&
+                                   (target.st_mode & 0777) == 0444;
+             // A file no one may write is refused at once; another user's is asked about once (it holds no log).
+             if (readOnly)
+                 return QStringList{
+                     QString::fromLatin1(kOverwrite),
+                     QStringLiteral("Could not open the selected log file %1: the file is read-only.").arg(path)};
+             return QStringList{
+                 QString::fromLatin1(kOverwrite),
+                 QStringLiteral("The file %1 is not a signal log. Do you wish to overwrite it?").arg(path),
+                 QStringLiteral("Could not open the selected log file. The file may be in use.")};
          }},
         {"StatisticsLogFile", "stats.txt", nullptr,
          [](CMainFrame *) {
