@@ -1,5 +1,5 @@
 // db-import run by an ordinary user in a folder everyone may write, onto the user's own file of mode 0444 and onto
-// another user's file of mode 0644: each of its writers (the DBC, text report and LIN description imports, the
+// another user's file of mode 0644: each of its writers (the DBC, text report, UEF and LIN description imports, the
 // conversion and the merge) refuses, says why in whole and leaves the file as it was (bytes, mode, owner, nothing
 // beside it). The program runs with the other user's ids from its start; skipped with the reason where the machine
 // gives none.
@@ -37,20 +37,21 @@ constexpr char kReport[] = "Database report\n\n   1 Messages\n\nDoor\nStandard I
 struct WriterRun {
     const char *name;
     // Makes the run's source in the folder given (as the super-user, readable by everyone); gives its arguments
-    // for the target.
+    // for the target named.
     std::function<QStringList(const QString &folder, const QString &target)> arguments;
-    // Everything the program says, for the target.
-    std::function<QString(const QString &target)> said;
+    // Everything the program says, for the target named and the file there that it would write.
+    std::function<QString(const QString &target, const QString &written)> said;
+    const char *written = "target.mdb"; // the file the run would write, in the shared folder
 };
 
-QString ReadOnlyTarget(const QString &target)
+QString ReadOnlyTarget(const QString &target, const QString &)
 {
     return QStringLiteral("db-import: the target %1 is read-only\n").arg(target);
 }
 
-QString WriteRefused(const QString &target)
+QString WriteRefused(const QString &, const QString &written)
 {
-    return QStringLiteral("db-import: Error in Creating file.\n%1: Permission denied\n").arg(target);
+    return QStringLiteral("db-import: Error in Creating file.\n%1: Permission denied\n").arg(written);
 }
 
 QString Copied(const QString &from, const QString &folder, const QString &name)
@@ -76,6 +77,19 @@ const WriterRun kRuns[] = {
          return QStringList{report.fileName(), target};
      },
      ReadOnlyTarget},
+    // One database per subnet, named after the target: the first subnet's ("HS") is refused, and no other is
+    // written.
+    {"ImportUef",
+     [](const QString &folder, const QString &target) {
+         return QStringList{Copied(QStringLiteral(TAVORLIN_FUZZ_SEEDS_DIR "/corpus/uef/messages.uef"), folder,
+                                   QStringLiteral("car.uef")),
+                            target};
+     },
+     [](const QString &target, const QString &written) {
+         return WriteRefused(target, written) +
+                QStringLiteral("db-import: the databases of %1 could not be generated\n").arg(target);
+     },
+     "target_HS.mdb"},
     {"ImportLdf",
      [](const QString &folder, const QString &target) {
          return QStringList{Copied(QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__lin21.ldf"), folder,
@@ -127,15 +141,16 @@ TEST_P(DbImportRights, EveryWriterRefusesSaysWhyAndKeepsTheFile)
     ASSERT_EQ(::mkdir(platform::NativePath(shared).constData(), 0777), 0);
     ASSERT_EQ(::chmod(platform::NativePath(shared).constData(), 0777), 0);
     const QString target = shared + QStringLiteral("/target.mdb");
+    const QString written = shared + QLatin1Char('/') + QLatin1String(w.written);
     {
-        QFile f(target);
+        QFile f(written);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("the earlier file of its owner\r\n");
     }
     if (!c.theOthers) {
-        ASSERT_EQ(::chown(platform::NativePath(target).constData(), other_user::kUser, other_user::kGroup), 0);
+        ASSERT_EQ(::chown(platform::NativePath(written).constData(), other_user::kUser, other_user::kGroup), 0);
     }
-    ASSERT_EQ(::chmod(platform::NativePath(target).constData(), c.mode), 0);
+    ASSERT_EQ(::chmod(platform::NativePath(written).constData(), c.mode), 0);
     const QStringList args = w.arguments(dir.path(), target);
     const auto before = path_shapes::TreeUnder(shared, true);
 
@@ -157,7 +172,7 @@ TEST_P(DbImportRights, EveryWriterRefusesSaysWhyAndKeepsTheFile)
         GTEST_SKIP() << "the machine does not let the test take another user's ids (setresuid)";
     const QString said = QString::fromUtf8(run.readAllStandardError());
     EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
-    EXPECT_EQ(said, w.said(target)) << w.name << " on " << c.name;
+    EXPECT_EQ(said, w.said(target, written)) << w.name << " on " << c.name;
     EXPECT_EQ(path_shapes::TreeUnder(shared, true), before)
         << w.name << " on " << c.name << path_shapes::Shown(path_shapes::TreeUnder(shared, true));
 }
