@@ -138,6 +138,31 @@ void ChooseMergeSource(CMergeDbDlg *merge)
         ADD_FAILURE() << "no browse button in the merge list";
 }
 
+// The Merge Database dialog: the user's steps, once it waits; once no merge runs after them (one refused
+// before it began, or its target refused), the user closes it with Cancel (a merge that ended closes it itself).
+bool AnswerMerge(QDialog *dialog, const std::function<void(CMergeDbDlg *)> &steps)
+{
+    auto *merge = qobject_cast<CMergeDbDlg *>(dialog);
+    if (merge == nullptr)
+        return false;
+    static int stage = 0; // 0: not acted on, 1: the steps run, 2: they are done
+    if (stage == 2 && !merge->MergeRuns()) {
+        ActOnce(merge, [merge] { ButtonOf(merge, QStringLiteral("Cancel"))->click(); });
+        return true;
+    }
+    if (stage != 0)
+        return true;
+    stage = 1;
+    QMetaObject::invokeMethod(
+        merge,
+        [merge, steps] {
+            steps(merge);
+            stage = 2;
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 // A Create New Database command: the template of its byte order is copied onto the name typed.
 WriterCommand CreateDatabaseRow(const char *name, uint32_t id)
 {
@@ -242,19 +267,13 @@ std::vector<WriterCommand> WriterCommands()
              ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"),
                                      RunRoot() + QStringLiteral("/src.mdb")));
              OtherDialogs() = [](QDialog *dialog) {
-                 auto *merge = qobject_cast<CMergeDbDlg *>(dialog);
-                 if (merge == nullptr)
-                     return false;
-                 ActOnce(merge, [merge] {
+                 return AnswerMerge(dialog, [](CMergeDbDlg *merge) {
                      ChooseMergeSource(merge);
                      ButtonOf(merge, QStringLiteral("Merge and &Save As..."))->click();
-                     // A target taken is merged into; a refused one leaves the user to close the dialog.
+                     // A target taken is merged into; a refused one leaves nothing to merge into.
                      if (!merge->findChild<QLineEdit *>(QStringLiteral("control1534"))->text().isEmpty())
                          ButtonOf(merge, QStringLiteral("&Merge Database"))->click();
-                     else
-                         ButtonOf(merge, QStringLiteral("Cancel"))->click();
                  });
-                 return true;
              };
          },
          [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
@@ -267,45 +286,27 @@ std::vector<WriterCommand> WriterCommands()
              ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"),
                                      RunRoot() + QStringLiteral("/src.mdb")));
              OtherDialogs() = [](QDialog *dialog) {
-                 auto *merge = qobject_cast<CMergeDbDlg *>(dialog);
-                 if (merge == nullptr)
-                     return false;
-                 // 0: not acted on, 1: the user's steps run, 2: the merge was started.
-                 static int stage = 0;
-                 if (stage == 2 && !merge->MergeRuns()) {
-                     // The merge has told why it did not run: the user closes the dialog.
-                     ActOnce(merge, [merge] { ButtonOf(merge, QStringLiteral("Cancel"))->click(); });
-                     return true;
-                 }
-                 if (stage != 0)
-                     return true;
-                 stage = 1;
-                 QMetaObject::invokeMethod(
-                     merge,
-                     [merge] {
-                         ChooseMergeSource(merge);
-                         // The list's context menu, its "Merge & Save As" chosen by its keys.
-                         auto *list = merge->findChild<QTableWidget *>();
-                         QMetaObject::invokeMethod(
-                             list,
-                             [] {
-                                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                                 ASSERT_NE(menu, nullptr);
-                                 for (QAction *a : menu->actions())
-                                     if (a->text() == QLatin1String("Merge && &Save As"))
-                                         menu->setActiveAction(a);
-                                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                                 QApplication::sendEvent(menu, &enter);
-                             },
-                             Qt::QueuedConnection);
-                         const QPoint at = list->viewport()->rect().center();
-                         QContextMenuEvent context(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-                         QApplication::sendEvent(list->viewport(), &context);
-                         ButtonOf(merge, QStringLiteral("&Merge Database"))->click();
-                         stage = 2;
-                     },
-                     Qt::QueuedConnection);
-                 return true;
+                 return AnswerMerge(dialog, [](CMergeDbDlg *merge) {
+                     ChooseMergeSource(merge);
+                     // The list's context menu, its "Merge & Save As" chosen by its keys.
+                     auto *list = merge->findChild<QTableWidget *>();
+                     QMetaObject::invokeMethod(
+                         list,
+                         [] {
+                             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                             ASSERT_NE(menu, nullptr);
+                             for (QAction *a : menu->actions())
+                                 if (a->text() == QLatin1String("Merge && &Save As"))
+                                     menu->setActiveAction(a);
+                             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                             QApplication::sendEvent(menu, &enter);
+                         },
+                         Qt::QueuedConnection);
+                     const QPoint at = list->viewport()->rect().center();
+                     QContextMenuEvent context(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+                     QApplication::sendEvent(list->viewport(), &context);
+                     ButtonOf(merge, QStringLiteral("&Merge Database"))->click();
+                 });
              };
          },
          [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
