@@ -97,6 +97,14 @@ QStringList &NamesBeforeTarget()
     return names;
 }
 
+// A name typed in place of the target's (in the shared folder), for a command that writes the target under a name
+// of its own making.
+QString &TypedTarget()
+{
+    static QString name;
+    return name;
+}
+
 // The import's progress window runs by itself: no answer is given to it.
 bool IsProgressWindow(QDialog *dialog)
 {
@@ -219,6 +227,22 @@ std::vector<WriterCommand> WriterCommands()
                                     .arg(QFileInfo(QFileInfo(path).path()).path()),
                                 QStringLiteral("The error log could not be written to %1.").arg(path)};
          }},
+        // One database per subnet, named after the name typed: the first subnet's ("HS") is there.
+        {"ImportUef", "car_HS.mdb", "fixtures/two-subnets.uef",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             TypedTarget() = QStringLiteral("car.mdb");
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("Import Options"))
+                     return false;
+                 ActOnce(dialog, [dialog] { ButtonOf(dialog, QStringLiteral("&OK"))->click(); });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33093)->trigger(); },
+         [](const QString &path, const QString &why) { return QStringList{DatabaseWriteFailureText(path, why)}; }},
         {"ImportLdfErrorLog", "errors.log", "ldf/ldfparser__lin21.ldf",
          [](CMainFrame *) {
              TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
@@ -574,7 +598,8 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
     QStringList names;
     if (!files.source.isEmpty())
         names << files.source;
-    names << NamesBeforeTarget() << files.target;
+    names << NamesBeforeTarget()
+          << (TypedTarget().isEmpty() ? files.target : files.folder + QLatin1Char('/') + TypedTarget());
     QStringList report;
     // This run's own folder is the other user's to clear at its end.
     ::chmod(platform::NativePath(m_dir.path()).constData(), 0777);
