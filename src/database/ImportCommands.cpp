@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
 #include "database/ImportChecks.h"
+#include "database/import/DbImporter.h"
 #include "database/import/ImportModel.h"
 #include "app/ImportProgress.h"
 #include "database/import/UefImport.h"
@@ -92,6 +93,11 @@ void CTavorlinAppDatabase::OfferErrorLog()
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     if (store->m_bErrorLogEnabled != 1 || store->m_strErrorLogPath.isEmpty())
         return;
+    if (ImportErrorLogNotWritten() == store->m_strErrorLogPath) {
+        // No log to offer (the file named holds what it held before): the user learns now that it is not there.
+        MessageService::Show(Tr("The error log could not be written to %1.").arg(store->m_strErrorLogPath));
+        return;
+    }
     if (MessageService::Show(Tr("Do you wish to see the error log?"), platform::MsgYesNo | platform::MsgIconQuestion) !=
         platform::AnswerYes)
         return;

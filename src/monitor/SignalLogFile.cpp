@@ -133,11 +133,13 @@ void CTavorlinAppMonitor::OpenSignalLogFile()
 
     LogOpen open = OpenLogFile(log.file, log.strFileName);
     if (open == LogOpen::Failed) {
-        // Once more in the default folder, under the same file name.
+        // Once more in the default folder, under the same file name; a name that reaches the file just refused
+        // is not tried (nor asked about) again.
         const QString folder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
         const QString part = FileNamePart(log.strFileName);
-        if (!folder.isEmpty() && !part.isEmpty()) {
-            log.strFileName = folder + QLatin1Char('/') + part;
+        const QString again = folder + QLatin1Char('/') + part;
+        if (!folder.isEmpty() && !part.isEmpty() && !platform::SameFile(again, log.strFileName)) {
+            log.strFileName = again;
             open = OpenLogFile(log.file, log.strFileName);
         }
     }

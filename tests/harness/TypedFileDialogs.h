@@ -1,8 +1,10 @@
 #pragma once
 // The program's own file dialogs answered as a user answers them: each dialog, once it waits for input, has the
 // next name typed into its name field and Return pressed through the window system's queue (an empty name is
-// Escape, the dialog's Cancel). Made, it puts the program's dialog in place of any scripted chooser. For the test
-// executables that link the user interface.
+// Escape, the dialog's Cancel). Made, it puts the program's dialog in place of any scripted chooser. Any other modal
+// dialog is offered to others, when given, each time it waits: true when the test answers it (or lets it run, as a
+// progress window); else it is named among the titles as unexpected and closed. For the test executables that link
+// the user interface.
 #include "QueuedKeyPress.h"
 
 #include "app/FileChooser.h"
@@ -15,11 +17,15 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 namespace testing_support {
 
 class TypedFileDialogs : public QObject {
 public:
-    explicit TypedFileDialogs(const QStringList &names) : m_names(names)
+    explicit TypedFileDialogs(const QStringList &names, std::function<bool(QDialog *)> others = {})
+        : m_names(names), m_others(std::move(others))
     {
         SetFileChooser(nullptr);
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -39,6 +45,8 @@ private:
             // Another window the test did not expect: named among the titles and closed, so that the test fails
             // on what it saw rather than waiting.
             if (auto *other = qobject_cast<QDialog *>(modal); other != nullptr && other->isVisible()) {
+                if (m_others && m_others(other))
+                    return;
                 m_titles << QStringLiteral("unexpected: ") + other->windowTitle();
                 other->done(QDialog::Rejected);
             }
@@ -61,6 +69,7 @@ private:
     }
 
     QStringList m_names;
+    std::function<bool(QDialog *)> m_others;
     QStringList m_titles;
     QPointer<CFolderDialog> m_answered;
 };

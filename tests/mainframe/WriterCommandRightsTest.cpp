@@ -9,12 +9,19 @@
 
 #include "OtherUser.h"
 #include "PathShapes.h"
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "TypedFileDialogs.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/convert/ui/ConvertDatabaseName.h"
+#include "database/convert/ui/MergeDbDlg.h"
+#include "database/import/VectorHeadlessImport.h"
+#include "database/ui/ProgressDbDlg.h"
 #include "diagnostics/DiagConfigCommands.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -25,10 +32,22 @@
 #include "platform/EventPump.h"
 #include "platform/MessageService.h"
 #include "platform/WriteTarget.h"
+#include "signals/ui/SignalView.h"
+#include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -48,16 +67,409 @@ constexpr char kOverwrite[] = "File with this name already exists. Do you want t
 struct WriterCommand {
     const char *name;
     const char *file;   // the target's name in the shared folder
-    const char *source; // a file the command reads first (its own dialog's name), or nullptr
+    // A file the command reads first (its own dialog's name), or nullptr: a bare name is one of the DBC files of
+    // the test data, a name with a folder a file of the test data; where the data holds no such file, prepare
+    // makes it (its name in the run's folder is the last part).
+    const char *source;
     std::function<void(CMainFrame *)> prepare;
     std::function<void(CMainFrame *)> give;
     // Every text the command shows, in its order, for a target path the system refuses for why.
     std::function<QStringList(const QString &path, const QString &why)> told;
 };
 
+// The run's folder (the shared folder, the settings and the sources lie in it), for a row's prepare.
+QString RunRoot()
+{
+    return QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT"));
+}
+
+// The answers of a row to the modal dialogs of its command other than the file dialogs (see TypedFileDialogs).
+std::function<bool(QDialog *)> &OtherDialogs()
+{
+    static std::function<bool(QDialog *)> others;
+    return others;
+}
+
+// Names a row's command is given in its file dialogs between its source and its target.
+QStringList &NamesBeforeTarget()
+{
+    static QStringList names;
+    return names;
+}
+
+// A name typed in place of the target's (in the shared folder), for a command that writes the target under a name
+// of its own making.
+QString &TypedTarget()
+{
+    static QString name;
+    return name;
+}
+
+// The import's progress window runs by itself: no answer is given to it.
+bool IsProgressWindow(QDialog *dialog)
+{
+    return qobject_cast<CProgressDbDlg *>(dialog) != nullptr;
+}
+
+// Runs act once, as a posted event of the dialog's own loop (the user's next click), the first time it waits.
+void ActOnce(QDialog *dialog, const std::function<void()> &act)
+{
+    static QPointer<QDialog> acted;
+    if (acted == dialog)
+        return;
+    acted = dialog;
+    QMetaObject::invokeMethod(dialog, act, Qt::QueuedConnection);
+}
+
+QPushButton *ButtonOf(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    ADD_FAILURE() << "no button " << text.toStdString() << " in " << dialog->windowTitle().toStdString();
+    return nullptr;
+}
+
+// The Merge Database dialog as its user fills it: a click into the blank row's path cell shows its "..." button,
+// which chooses the source.
+void ChooseMergeSource(CMergeDbDlg *merge)
+{
+    auto *list = merge->findChild<QTableWidget *>();
+    const QRect cell = list->visualRect(list->model()->index(0, 1));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.right() - 30, cell.center().y()),
+                      list->viewport()->mapToGlobal(QPointF(cell.right() - 30, cell.center().y())), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    if (auto *browse = list->viewport()->findChild<QPushButton *>(QStringLiteral("browse4545")))
+        browse->click();
+    else
+        ADD_FAILURE() << "no browse button in the merge list";
+}
+
+// The Merge Database dialog: the user's steps, once it waits; once no merge runs after them (one refused
+// before it began, or its target refused), the user closes it with Cancel (a merge that ended closes it itself).
+bool AnswerMerge(QDialog *dialog, const std::function<void(CMergeDbDlg *)> &steps)
+{
+    auto *merge = qobject_cast<CMergeDbDlg *>(dialog);
+    if (merge == nullptr)
+        return false;
+    static int stage = 0; // 0: not acted on, 1: the steps run, 2: they are done
+    if (stage == 2 && !merge->MergeRuns()) {
+        ActOnce(merge, [merge] { ButtonOf(merge, QStringLiteral("Cancel"))->click(); });
+        return true;
+    }
+    if (stage != 0)
+        return true;
+    stage = 1;
+    QMetaObject::invokeMethod(
+        merge,
+        [merge, steps] {
+            steps(merge);
+            stage = 2;
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+// A Create New Database command: the template of its byte order is copied onto the name typed.
+WriterCommand CreateDatabaseRow(const char *name, uint32_t id)
+{
+    return {name, "new.mdb", nullptr,
+            [](CMainFrame *) { TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder(); },
+            [id](CMainFrame *frame) { frame->Action(id)->trigger(); },
+            [](const QString &, const QString &) {
+                return QStringList{QString::fromLatin1(kOverwrite), QStringLiteral("Error in Creating file.")};
+            }};
+}
+
+QString DatabaseWriteFailureText(const QString &path, const QString &why)
+{
+    return QStringLiteral("Error in Creating file.\\n%1: %2").arg(path, why);
+}
+
 std::vector<WriterCommand> WriterCommands()
 {
     return {
+        // The database commands, the imports and the logs.
+        CreateDatabaseRow("CreateDatabaseMotorolaForward", 33016),
+        CreateDatabaseRow("CreateDatabaseIntel", 33017),
+        CreateDatabaseRow("CreateDatabaseMotorolaBackward", 33018),
+        {"ImportVectorTxt", "aa.mdb", "fixtures/vector-report.txt", [](CMainFrame *) {},
+         [](CMainFrame *frame) { frame->Action(33094)->trigger(); },
+         [](const QString &, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("File aa.mdb authentication failed. Please check user privileges. ")};
+         }},
+        {"ImportVectorTxtErrorLog", "errors.txt", "fixtures/vector-report.txt",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             // The database goes to the user's own folder; the error log chosen in Import Options is the target.
+             NamesBeforeTarget() = {RunRoot() + QStringLiteral("/settings/car.mdb")};
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("Import Options"))
+                     return false;
+                 ActOnce(dialog, [dialog] {
+                     for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+                         if (box->text() == QLatin1String("&Enable error log "))
+                             box->click();
+                     ButtonOf(dialog, QStringLiteral("..."))->click();
+                     ButtonOf(dialog, QStringLiteral("&No"))->click(); // imports without the wizard
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33094)->trigger(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("Tavorlin Database Files %1/settings/car.mdb\\n generated successfully")
+                                    .arg(QFileInfo(QFileInfo(path).path()).path()),
+                                QStringLiteral("The error log could not be written to %1.").arg(path)};
+         }},
+        // One database per subnet, named after the name typed: the first subnet's ("HS") is there.
+        {"ImportUef", "car_HS.mdb", "fixtures/two-subnets.uef",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             TypedTarget() = QStringLiteral("car.mdb");
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("Import Options"))
+                     return false;
+                 ActOnce(dialog, [dialog] { ButtonOf(dialog, QStringLiteral("&OK"))->click(); });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33093)->trigger(); },
+         [](const QString &path, const QString &why) { return QStringList{DatabaseWriteFailureText(path, why)}; }},
+        {"ImportLdfErrorLog", "errors.log", "ldf/ldfparser__lin21.ldf",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             // The database goes to the user's own folder; the log chosen in LDF Error Log is the target.
+             NamesBeforeTarget() = {RunRoot() + QStringLiteral("/settings/lin.mdb")};
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("LDF Error Log"))
+                     return false;
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QCheckBox *>()->click();
+                     ButtonOf(dialog, QStringLiteral("...."))->click();
+                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33162)->trigger(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The error log could not be written to %1.").arg(path),
+                                QStringLiteral("Tavorlin database file generated successfully.\\n")};
+         }},
+        {"ImportLdf", "lin.mdb", "ldf/ldfparser__lin21.ldf",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 if (dialog->windowTitle() != QLatin1String("LDF Error Log"))
+                     return false;
+                 // No error log: its dialog's Cancel.
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33162)->trigger(); },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
+        {"MergeSaveAsButton", "merged.mdb", "src.mdb",
+         [](CMainFrame *) {
+             ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"),
+                                     RunRoot() + QStringLiteral("/src.mdb")));
+             OtherDialogs() = [](QDialog *dialog) {
+                 return AnswerMerge(dialog, [](CMergeDbDlg *merge) {
+                     ChooseMergeSource(merge);
+                     ButtonOf(merge, QStringLiteral("Merge and &Save As..."))->click();
+                     // A target taken is merged into; a refused one leaves nothing to merge into.
+                     if (!merge->findChild<QLineEdit *>(QStringLiteral("control1534"))->text().isEmpty())
+                         ButtonOf(merge, QStringLiteral("&Merge Database"))->click();
+                 });
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
+         [](const QString &, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("File merged.mdb authentication failed. Please check user privileges. ")};
+         }},
+        {"MergeSaveAsOfTheListsMenu", "merged.mdb", "src.mdb",
+         [](CMainFrame *) {
+             ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"),
+                                     RunRoot() + QStringLiteral("/src.mdb")));
+             OtherDialogs() = [](QDialog *dialog) {
+                 return AnswerMerge(dialog, [](CMergeDbDlg *merge) {
+                     ChooseMergeSource(merge);
+                     // The list's context menu, its "Merge & Save As" chosen by its keys.
+                     auto *list = merge->findChild<QTableWidget *>();
+                     QMetaObject::invokeMethod(
+                         list,
+                         [] {
+                             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                             ASSERT_NE(menu, nullptr);
+                             for (QAction *a : menu->actions())
+                                 if (a->text() == QLatin1String("Merge && &Save As"))
+                                     menu->setActiveAction(a);
+                             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                             QApplication::sendEvent(menu, &enter);
+                         },
+                         Qt::QueuedConnection);
+                     const QPoint at = list->viewport()->rect().center();
+                     QContextMenuEvent context(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+                     QApplication::sendEvent(list->viewport(), &context);
+                     ButtonOf(merge, QStringLiteral("&Merge Database"))->click();
+                 });
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33092)->trigger(); },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
+        {"SignalLogFile", "signals.txt", nullptr,
+         [](CMainFrame *) {
+             // Channel 1 (an SJA1000 card) has a database of the program's DBC import.
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             const QString db = RunRoot() + QStringLiteral("/settings/moto.mdb");
+             QString error;
+             ASSERT_EQ(RunHeadlessImport(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/motohawk.dbc"), db, &error), 1)
+                 << error.toStdString();
+             g_astrChannelNames[0] = QStringLiteral("CH#A");
+             CDbMgr::GetInstance()->m_astrDbFileNames = QStringList{db};
+             CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[0]), db);
+             TheApp().m_nChannelMask = 0x1;
+             TheApp().m_nChannelCount = 1;
+             COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
+             TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (!dialog->windowTitle().startsWith(QLatin1String("Signal Database")))
+                     return false;
+                 // Logging to a file ticked, its file chosen with "...", OK.
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QCheckBox *>(QStringLiteral("logCheck"))->click();
+                     dialog->findChild<QPushButton *>(QStringLiteral("browse"))->click();
+                     dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) {
+             RegisterSignalView();
+             frame->Action(32787)->trigger();
+             ASSERT_NE(g_pSignalView, nullptr);
+             // The Signal Monitor menu's Select Signal.
+             QMenu menu;
+             g_pSignalView->FillCommandMenu(&menu);
+             for (QAction *a : menu.actions())
+                 if (a->text() == QLatin1String("Select Signal"))
+                     a->trigger();
+             // The log the dialog named is opened as monitoring starts (the step of Monitoring Start that opens
+             // it: the start itself needs the device).
+             TheApp().OpenSignalLogFile();
+         },
+         [](const QString &path, const QString &) {
+             // The user's own file of mode 0444 is named read-only; another user's file (0644) is not.
+             struct stat target {};
+             const bool readOnly = ::stat(platform::NativePath(path).constData(), &target) == 0 &&
+                                   (target.st_mode & 0777) == 0444;
+             // A file no one may write is refused at once; another user's is asked about once (it holds no log).
+             if (readOnly)
+                 return QStringList{
+                     QString::fromLatin1(kOverwrite),
+                     QStringLiteral("Could not open the selected log file %1: the file is read-only.").arg(path)};
+             return QStringList{
+                 QString::fromLatin1(kOverwrite),
+                 QStringLiteral("The file %1 is not a signal log. Do you wish to overwrite it?").arg(path),
+                 QStringLiteral("Could not open the selected log file. The file may be in use.")};
+         }},
+        {"StatisticsLogFile", "stats.txt", nullptr,
+         [](CMainFrame *) {
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (dialog->objectName() != QLatin1String("CConfigureStatistics"))
+                     return false;
+                 // The log ticked, its file chosen with "...", OK.
+                 ActOnce(dialog, [dialog] {
+                     dialog->findChild<QCheckBox *>()->setChecked(true);
+                     ButtonOf(dialog, QStringLiteral("..."))->click();
+                     ButtonOf(dialog, QStringLiteral("OK"))->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) {
+             // Monitoring runs on channels 1 and 3: the view is open to it, and the log the dialog names is
+             // opened at its OK.
+             RegisterStatisticsView();
+             g_bOffline = 0;
+             TheApp().m_nChannelMask = 0x5;
+             frame->Action(32791)->trigger();
+             auto *form = dynamic_cast<CStatisticsViewForm *>(g_pStatisticsView);
+             ASSERT_NE(form, nullptr);
+             ASSERT_NE(form->ContextMenu(), nullptr);
+             for (QAction *a : form->ContextMenu()->actions())
+                 if (a->text() == QLatin1String("Log File"))
+                     a->trigger();
+             g_bOffline = 1;
+         },
+         [](const QString &path, const QString &) {
+             // The user's own file of mode 0444 is named read-only; another user's file (0644) is not.
+             struct stat target {};
+             const bool readOnly = ::stat(platform::NativePath(path).constData(), &target) == 0 &&
+                                   (target.st_mode & 0777) == 0444;
+             return QStringList{
+                 QString::fromLatin1(kOverwrite),
+                 QStringLiteral("The file %1 is not a statistics log. Do you wish to overwrite it?").arg(path),
+                 readOnly ? QStringLiteral("Could not open the selected log file %1: the file is read-only.").arg(path)
+                          : QStringLiteral("Could not open the selected log file. The file may be in use.")};
+         }},
+        {"ConvertDatabase", "ch2.mdb", "old.mdb",
+         [](CMainFrame *) {
+             TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+             {
+                 testing_support::SignalDatabaseBuilder db(RunRoot() + QStringLiteral("/old.mdb"), {},
+                                                           testing_support::DatabaseSchema::AllChannel);
+                 db.Rows("DataTypes", "DataTypeID Description", {{10, "Intel"}})
+                     .Rows("CommandId", "MsgId ChannelNo ECANFLAG MsgName Acronym PrmMapId DataCount EmbeddedIdFlag "
+                                        "DiagFlag RTR_bit",
+                           {{0x120, 2, 0, "Cabin", "", 1, 8, 0, 0, 0}})
+                     .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 7}})
+                     .Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId", {{7, "Fan", 8, 2}});
+             }
+             OtherDialogs() = [](QDialog *dialog) {
+                 if (IsProgressWindow(dialog))
+                     return true;
+                 auto *convert = qobject_cast<CConvertDatabaseName *>(dialog);
+                 if (convert == nullptr)
+                     return false;
+                 // Channel 2's "..." (the only channel with frames), then Convert.
+                 ActOnce(convert, [convert] {
+                     const QList<QPushButton *> browse = convert->findChildren<QPushButton *>(QString());
+                     QList<QPushButton *> enabled;
+                     for (QPushButton *b : browse)
+                         if (b->text() == QLatin1String("...") && b->isEnabled())
+                             enabled << b;
+                     ASSERT_EQ(enabled.size(), 1);
+                     enabled[0]->click();
+                     ButtonOf(convert, QStringLiteral("&Convert"))->click();
+                 });
+                 return true;
+             };
+         },
+         [](CMainFrame *frame) { frame->Action(33132)->trigger(); },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite), DatabaseWriteFailureText(path, why)};
+         }},
         {"SaveConfiguration", "cfg.xml", nullptr, [](CMainFrame *) {},
          [](CMainFrame *frame) { frame->Action(32798)->trigger(); },
          [](const QString &path, const QString &) {
@@ -147,7 +559,20 @@ RunFiles FilesOf(const QString &root, const WriterCommand &command)
 {
     return {root + QStringLiteral("/shared"), root + QStringLiteral("/settings"),
             root + QStringLiteral("/shared/") + QLatin1String(command.file),
-            command.source != nullptr ? root + QLatin1Char('/') + QLatin1String(command.source) : QString()};
+            command.source != nullptr
+                ? root + QLatin1Char('/') + QFileInfo(QString::fromLatin1(command.source)).fileName()
+                : QString()};
+}
+
+// The test data's file of a row's source; empty where the data holds none (the row's prepare makes it).
+QString SourceData(const char *source)
+{
+    const QString name = QString::fromLatin1(source);
+    const QString path = name.startsWith(QLatin1String("fixtures/"))
+                             ? QStringLiteral(TAVORLIN_FIXTURE_DIR "/") + name.mid(9)
+                         : name.contains(QLatin1Char('/')) ? QStringLiteral(TAVORLIN_TESTDATA_DIR "/") + name
+                                                            : QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/") + name;
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 // The command given by the other user, in a process of its own: a fresh run of this test program, so that no
@@ -173,7 +598,8 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
     QStringList names;
     if (!files.source.isEmpty())
         names << files.source;
-    names << files.target;
+    names << NamesBeforeTarget()
+          << (TypedTarget().isEmpty() ? files.target : files.folder + QLatin1Char('/') + TypedTarget());
     QStringList report;
     // This run's own folder is the other user's to clear at its end.
     ::chmod(platform::NativePath(m_dir.path()).constData(), 0777);
@@ -185,11 +611,13 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
         report << (handle >= 0 ? QStringLiteral("opened") : QString::fromLocal8Bit(std::strerror(errno)));
         if (handle >= 0)
             ::close(handle);
-        testing_support::TypedFileDialogs dialogs(names);
+        testing_support::TypedFileDialogs dialogs(names, OtherDialogs());
         command.give(frame);
         report << dialogs.Titles().join(QLatin1Char('|')) << QString::number(dialogs.Left())
                << (frame->windowTitle() == title ? QStringLiteral("title kept") : frame->windowTitle());
-        report << testing_support::Messages().Texts().mid(shown);
+        // A text of several lines stays one entry of the report.
+        for (QString text : testing_support::Messages().Texts().mid(shown))
+            report << text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     }
     SetBufferCommentAsker(nullptr);
     std::printf("%s\n%s\n%s\n", kReportBegin, report.join(QLatin1Char('\n')).toUtf8().constData(), kReportEnd);
@@ -221,9 +649,8 @@ TEST_P(WriterCommandRights, TheCommandRefusesTellsAndKeepsTheFile)
         ASSERT_EQ(::chown(platform::NativePath(files.target).constData(), other_user::kUser, other_user::kGroup), 0);
     }
     ASSERT_EQ(::chmod(platform::NativePath(files.target).constData(), c.mode), 0);
-    if (!files.source.isEmpty()) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/") + QLatin1String(command.source),
-                                files.source));
+    if (const QString data = files.source.isEmpty() ? QString() : SourceData(command.source); !data.isEmpty()) {
+        ASSERT_TRUE(QFile::copy(data, files.source));
         ASSERT_EQ(::chmod(platform::NativePath(files.source).constData(), 0644), 0);
     }
     const auto before = path_shapes::TreeUnder(files.folder, true);

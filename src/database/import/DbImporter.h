@@ -171,3 +171,7 @@ private:
     std::unique_ptr<CDbTransaction> m_pTransaction;
     friend struct Generation;
 };
+
+// The error log of the last import, where the system refused its open or a write of it (empty when it was
+// written whole): the end of the import tells the user so rather than offering a file that holds no log.
+QString ImportErrorLogNotWritten();

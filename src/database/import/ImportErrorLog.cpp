@@ -3,6 +3,7 @@
 #include "database/import/DbImporter.h"
 
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/ProgramGlobals.h"
 #include "platform/Windows1252.h"
 #include "platform/WriteTarget.h"
 
@@ -43,17 +44,35 @@ void AppendFrameSection(QString &out, const QString &heading, const QString &err
     }
 }
 
-// Writes the text; a file that cannot be created or opened gets nothing, and the import goes on.
+// The log whose open or write failed last; a log begun anew forgets the failure of an earlier one.
+QString g_strLogNotWritten;
+
+void ForgetLogFailure()
+{
+    g_strLogNotWritten.clear();
+}
+const bool s_resetRegistered = platform::RegisterGlobalsReset(&ForgetLogFailure);
+
+// Writes the text; a file that cannot be created or opened (one this user may not write) gets nothing and is
+// kept as it was, and the import goes on.
 void WriteLog(const QString &path, const QString &text, bool utf8, bool append)
 {
+    if (!append)
+        g_strLogNotWritten.clear();
     // Only a regular file or a new name: a FIFO would hang the import, a device node would take the log.
     QFile file;
-    if (!platform::OpenWriteTarget(file, path, append ? platform::WriteOpen::Appended : platform::WriteOpen::Emptied))
-        return;
-    file.write(utf8 ? text.toUtf8() : platform::ToWindows1252(text));
+    const QByteArray bytes = utf8 ? text.toUtf8() : platform::ToWindows1252(text);
+    if (!platform::OpenWriteTarget(file, path, append ? platform::WriteOpen::Appended : platform::WriteOpen::Emptied) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        g_strLogNotWritten = path;
 }
 
 } // namespace
+
+QString ImportErrorLogNotWritten()
+{
+    return g_strLogNotWritten;
+}
 
 // Sections 1 to 3 (and 4 for a DBC log), then "No Errors" when every covered list is empty.
 static QString ErrorSections(const CDbImporter &im, bool withInvalidIds)

@@ -178,8 +178,9 @@ void CMergeDbDlg::ChooseTarget(bool variantB)
         return;
     }
     if (!variantB) {
-        // The target is written: a read-only mark is cleared, and a file that may not be written is refused.
-        if (!DatabaseFileMayBeWritten(path, ReadOnlyDatabase::MakeWritable)) {
+        // The target is written: a file this user may not write (its own read-only file, another user's file)
+        // is refused as it is, its mode never changed to let the merge through.
+        if (!DatabaseFileMayBeWritten(path, ReadOnlyDatabase::Refuse)) {
             MessageService::Show(DatabaseAuthenticationText(name));
             return;
         }
