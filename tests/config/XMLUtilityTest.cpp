@@ -104,6 +104,22 @@ TEST(XMLUtility, AFileTooLargeOrWhoseReadFailsIsNoDocument)
     }
 }
 
+// A save without a document or without a file name writes nothing and says so; with both it writes the text.
+TEST(XMLUtility, ASaveNeedsADocumentAndAName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.xml"));
+    CXMLUtility x;
+    EXPECT_FALSE(x.SaveDocument(path));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(x.CreateNewDocument());
+    EXPECT_FALSE(x.SaveDocument(QString()));
+    ASSERT_TRUE(x.SaveDocument(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\"/>\n");
+}
+
 TEST(XMLUtility, TheTemplateFormWithByteOrderMarkLoads)
 {
     CXMLUtility x;
