@@ -123,15 +123,15 @@ thread_local QSet<qsizetype> t_takenHeadings;
 thread_local QSet<qsizetype> t_namedHeadings;
 
 // Whether a place of the text lies inside braces (outside quotes, a quote ending at its line's end): a heading
-// there is an item of the section around it, not a section of its own. Worked out once per text.
+// there is an item of the section around it, not a section of its own. Worked out once per text: the text worked
+// out is held, so that its buffer cannot be freed and taken by the next file's text of the same size, nor changed
+// in place without moving.
 bool InsideBraces(const QString &text, qsizetype at)
 {
-    thread_local const QChar *s_data = nullptr;
-    thread_local qsizetype s_size = -1;
+    thread_local QString s_text;
     thread_local QVector<bool> s_inside;
-    if (s_data != text.constData() || s_size != text.size()) {
-        s_data = text.constData();
-        s_size = text.size();
+    if (s_text.constData() != text.constData() || s_text.size() != text.size() || s_inside.isEmpty()) {
+        s_text = text;
         s_inside = QVector<bool>(text.size() + 1, false);
         int depth = 0;
         bool quote = false;

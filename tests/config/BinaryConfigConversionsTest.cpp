@@ -75,8 +75,14 @@ TEST_F(Conversions, TheEnabledChannelsArePresentAndSelected)
     im.device.abSelected[2] = 1;
     ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
     EXPECT_EQ(TheApp().m_nChannelMask, 0x001u);
-    // The saved dialog records keep the file's order.
-    EXPECT_EQ(TheApp().m_aBitTimingFields[2].SEG1, 0x202u);
+    // The saved dialog records keep the file's order, each word in its own field.
+    for (int r = 0; r < 12; ++r) {
+        const BitTimingFields &f = TheApp().m_aBitTimingFields[r];
+        const uint32_t b = 0x100u * uint32_t(r);
+        EXPECT_EQ(QList<uint32_t>({f.BTR0, f.BTR1, f.SEG1, f.SEG2, f.BRP, f.SJW, f.SAMP}),
+                  QList<uint32_t>({b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6}))
+            << r;
+    }
 }
 
 TEST_F(Conversions, ABufferOfNoThousandsHoldsSixtyFiveAndTenHoldTenThousand)
@@ -137,6 +143,41 @@ TEST_F(Conversions, AnAddressPartOutsideZeroTo255IsNoPart)
         EXPECT_EQ(AddressPartsText(COzmGlobalsMgr::GetInstance()->m_DeviceAddress).toStdString(), c.shown);
         EXPECT_EQ(AddressPartsText(g_anDeviceAddress).toStdString(), c.shown);
         EXPECT_EQ(AddressPartsText(TheApp().m_DeviceConnectAddress).toStdString(), c.shown);
+    }
+}
+
+// The buffer and time switches are each taken from their own field, whatever the program held before.
+TEST_F(Conversions, TheBufferAndTimeSwitchesAreTakenEachFromItsField)
+{
+    struct Row {
+        int32_t configured, clear, prompt, absolute, relative;
+    };
+    for (const Row &r : {Row{1, 0, 1, 0, 1}, Row{0, 1, 0, 1, 0}, Row{1, 0, 1, 0, 1}}) {
+        SCOPED_TRACE(r.configured);
+        Image im = FullImage("ver3.6.9");
+        im.features.bBufferConfigured = r.configured;
+        im.features.bBufferClear = r.clear;
+        im.features.bPromptToSave = r.prompt;
+        im.features.bTimeAbsolute = r.absolute;
+        im.features.bTimeRelative = r.relative;
+        ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
+        const CTavorlinApp &app = TheApp();
+        EXPECT_EQ(QList<uint32_t>({g_bBufferConfigured, app.m_bBufferFillClear,
+                                   COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer, app.m_bAbsoluteTime,
+                                   app.m_bRelativeTime}),
+                  QList<uint32_t>({uint32_t(r.configured), uint32_t(r.clear), uint32_t(r.prompt),
+                                   uint32_t(r.absolute), uint32_t(r.relative)}));
+    }
+}
+
+// The views a load opens are opened by the load; afterwards the flag that says a command opens them is what it
+// was before.
+TEST_F(Conversions, TheLoadPutsBackWhetherACommandOpensTheViews)
+{
+    for (const uint32_t before : {1u, 0u, 1u}) {
+        g_bOpenViewFromMenu = before;
+        ASSERT_EQ(LoadImage(FullImage("ver3.6.9")), BinaryLoadResult::Loaded);
+        EXPECT_EQ(g_bOpenViewFromMenu, before);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LinEmulationSetup.h"
 #include "lin/LinNodeEmulation.h"
+#include "mainframe/MainFrameState.h"
 #include "monitor/InPlaceRows.h"
 #include "platform/PrivateProfile.h"
 #include "signals/SignalStore.h"
@@ -356,6 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(LinNodeEmulationList(8)[15].NodeName, QStringLiteral("N15"));
                 EXPECT_EQ(g_abLinLdfChanged[7], 0u); // the loaded file is the channel's own again
                 EXPECT_EQ(g_LinViewPlacement.nRight, 490);
+                // The LIN view's frame opens where the file placed it.
+                EXPECT_EQ(TheAppFrame().m_KeptPlacements[8].bKept, 1u);
+                EXPECT_EQ(TheAppFrame().m_KeptPlacements[8].wp.normal, QRect(90, 100, 400, 300));
                 EXPECT_EQ(Hw().abBtr0_Lin[0], 0x40u);
             }},
         VersionCase{"ver3.6.9 data view order 25 26 127 236", "ver3.6.9", nullptr,

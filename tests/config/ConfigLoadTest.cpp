@@ -433,6 +433,44 @@ TEST_F(ConfigLoadTest, LoadCommandRefusesABadFileAndKeepsTheConfiguration)
     EXPECT_EQ(m_chooser.Requests().first().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
 }
 
+// A file the check refuses for a number out of range says which number it is, after the invalid-file text.
+TEST_F(ConfigLoadTest, LoadCommandOfAFileWithANumberOutOfRangeSaysWhichOne)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    app.m_nBufferSizeK = 300;
+    app.m_bBufferFillClear = 1;
+    store->m_DeviceAddress = DeviceAddress{10, 0, 0, 7, 7001};
+    QByteArray saved;
+    {
+        QFile f(SaveTo("range.xml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        saved = f.readAll();
+    }
+    const struct {
+        const char *from;
+        const char *to;
+        const char *told;
+    } rows[] = {
+        {"BufferSize=\"300KFrames\"", "BufferSize=\"10001KFrames\"", "The buffer size is out of range."},
+        {"PortVal=\"7001\"", "PortVal=\"65536\"", "The device address is out of range."},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.to);
+        QByteArray text = saved;
+        ASSERT_TRUE(text.contains(r.from));
+        text.replace(r.from, r.to);
+        app.m_nBufferSizeK = 65;
+        m_chooser.Answer(WriteFile("range.xml", text));
+        Messages().Clear();
+        app.OnLoadXmlConfiguration();
+        ASSERT_EQ(Messages().Ids(), QList<unsigned>{63296});
+        EXPECT_TRUE(Messages().Texts().first().endsWith(QStringLiteral("\n\n") + QLatin1String(r.told)))
+            << Messages().Texts().first().toStdString();
+        EXPECT_EQ(app.m_nBufferSizeK, 65u);
+    }
+}
+
 TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
 {
     CTavorlinApp &app = TheApp();

@@ -444,6 +444,7 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     EXPECT_EQ(n.anChannels[2], 5);
     EXPECT_EQ(views->m_bLinInfoViewOpen, 1u);
     EXPECT_EQ(g_LinViewPlacement.nShowCmd, 2u);
+    EXPECT_EQ(g_LinViewPlacement.nLength, 44u); // the record's length, given to a placement that had none
     EXPECT_EQ(TheAppFrame().m_KeptPlacements[8].bKept, 1u);
     EXPECT_EQ(TheAppFrame().m_KeptPlacements[8].wp.normal, QRect(70, 80, 500, 300));
 

@@ -275,6 +275,7 @@ TEST_F(Config, TheBuiltInTemplateLoadsTheStartValues)
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nProtocolMode, 0u);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nTstrPrstTime, 3000u);
     EXPECT_EQ(app.m_bAbsoluteTime, 1u);
+    EXPECT_EQ(app.m_bRelativeTime, 0u); // the sample's relative time goes with the absolute one
     EXPECT_EQ(store->m_nLanguage, 0u);
     // Settings of the channel's module that the empty advanced element does not name stay as they were.
     EXPECT_EQ(Hw().abBtr0_Sja[0], 3u);

@@ -1,5 +1,8 @@
 #include "config/XMLUtility.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +75,49 @@ TEST(XMLUtility, FilesThatAreNotXmlDoNotLoad)
     EXPECT_FALSE(x.LoadDocument(QString()));
     EXPECT_FALSE(x.LoadDocument(QStringLiteral("/")));
     EXPECT_FALSE(x.LoadDocument(QStringLiteral("/no/such/file.xml")));
+}
+
+// A file over 64 MiB is not read at all, however well formed; one whose read fails after it opened (the memory
+// file of the process: it opens, and its first read fails) is no document either.
+TEST(XMLUtility, AFileTooLargeOrWhoseReadFailsIsNoDocument)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("padded.xml"));
+    const auto write = [&](qint64 blanks) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<R>");
+        f.write(QByteArray(blanks, ' '));
+        f.write("</R>");
+    };
+    constexpr qint64 kLimit = 64 * 1024 * 1024;
+    write(kLimit - 7); // 64 MiB whole
+    CXMLUtility x;
+    EXPECT_TRUE(x.LoadDocument(path));
+    write(kLimit - 6);
+    EXPECT_FALSE(x.LoadDocument(path));
+    QFile::remove(path);
+    QFile mem(QStringLiteral("/proc/self/mem"));
+    if (mem.open(QIODevice::ReadOnly)) {
+        mem.close();
+        EXPECT_FALSE(x.LoadDocument(QStringLiteral("/proc/self/mem")));
+    }
+}
+
+// A save without a document or without a file name writes nothing and says so; with both it writes the text.
+TEST(XMLUtility, ASaveNeedsADocumentAndAName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.xml"));
+    CXMLUtility x;
+    EXPECT_FALSE(x.SaveDocument(path));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(x.CreateNewDocument());
+    EXPECT_FALSE(x.SaveDocument(QString()));
+    ASSERT_TRUE(x.SaveDocument(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\"/>\n");
 }
 
 TEST(XMLUtility, TheTemplateFormWithByteOrderMarkLoads)

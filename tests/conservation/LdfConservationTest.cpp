@@ -189,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"9schedules", "Schedule_tables {\n  T1 {\n    F1 delay 10abc ms;\n    F2 delay 20 ms;\n  }\n}\n"}},
                     QStringLiteral("T1.F1 (its delay \"10abc\" is not a number of ms)"),
                     LdfItem::ScheduleEntry},
+        // A command entry is named by its command word alone, without its braces.
+        LeftOutCase{"CommandDelayWithLettersAfterItsDigits",
+                    {{"9schedules", "Schedule_tables {\n  T1 {\n    AssignNAD {A} delay 5x ms;\n    F1 delay 10 ms;\n"
+                                    "  }\n}\n"}},
+                    QStringLiteral("T1.AssignNAD (its delay \"5x\" is not a number of ms)"),
+                    LdfItem::ScheduleEntry},
         LeftOutCase{"RepeatedSignalName",
                     {{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  T4: 4, 0xF, A, M1;\n  S8: 4, 1, A, M1;\n}\n"}},
                     QStringLiteral("S8 (an earlier signal has its name)"),

@@ -1,5 +1,6 @@
 // The value helpers of the LIN description file readers.
 #include "lin/LdfParser.h"
+#include "lin/LdfSectionText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,17 @@ TEST(LdfHelpers, BitFieldsAreSetLeastSignificantBitFirstAndNeverCleared)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(b[i], c.after[i]) << c.start << "/" << c.length << " byte " << i;
     }
+}
+
+// What lies inside braces is worked out once per text; a text changed in place (or a next text of the same size
+// that takes its buffer) is worked out again, so a heading is never taken for an item of a section gone.
+TEST(LdfHelpers, BracesAreWorkedOutAgainForATextChangedInPlace)
+{
+    QString text(QLatin1String("{a}b c"));
+    EXPECT_TRUE(ldf::InsideBraces(text, 1));
+    EXPECT_FALSE(ldf::InsideBraces(text, 3));
+    text[0] = u'x';
+    text[4] = u'{';
+    EXPECT_FALSE(ldf::InsideBraces(text, 1));
+    EXPECT_TRUE(ldf::InsideBraces(text, 5));
 }

@@ -222,6 +222,10 @@ TEST_F(LdfEncodings, ValuesInFileOrderListedFirstThenRangeByRange)
          "physical_value, 65534, 70000, 1, -1, \"x\";",
          {{65534, "65533 x"}, {65535, "65534 x"}},
          "Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - E0"},
+        {"a range past 65535 whose values fit up to 65535 is kept",
+         "physical_value, 65534, 70000, 140737488355328, 0, \"y\";",
+         {{65534, "9223090561878065152 y"}, {65535, "9223231299366420480 y"}},
+         "Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - E0"},
         {"the last raw value alone", "physical_value, 65535, 65535, 1, 0, \"u\";", {{65535, "65535 u"}}, nullptr},
         {"physical values beyond 32 bits are printed whole",
          "physical_value, 0, 3, 1000000000, 0, \"lux\";",
@@ -243,6 +247,10 @@ TEST_F(LdfEncodings, ValuesInFileOrderListedFirstThenRangeByRange)
          "physical_value, 0, 3, 1, 1e999, \"inf\"; logical_value, 1, \"one\";",
          {{1, "one"}},
          "Physical Value out of Range for the Encoding type - E0"},
+        {"a brace in a unit's text opens nothing: the representation after it is read",
+         "physical_value, 0, 1, 1, 0, \"{deg\";",
+         {{0, "0 {deg"}, {1, "1 {deg"}},
+         nullptr},
         {"an empty range needs no check",
          "physical_value, 5, 4, 1e300, 0, \"e\";",
          {},
@@ -257,6 +265,10 @@ TEST_F(LdfEncodings, ValuesInFileOrderListedFirstThenRangeByRange)
             EXPECT_EQ(e->logicalValues[qsizetype(i)].value, c.values[i].first) << c.what << " #" << i;
             EXPECT_EQ(e->logicalValues[qsizetype(i)].text, QLatin1String(c.values[i].second)) << c.what << " #" << i;
         }
+        // The representation after the encodings ties the signal to its encoding.
+        const LdfRepresentation *r = p.RepresentationOfSignal(QStringLiteral("S8"));
+        ASSERT_NE(r, nullptr) << c.what;
+        EXPECT_EQ(r->encodingName, QStringLiteral("E0")) << c.what;
         if (c.warning != nullptr)
             EXPECT_TRUE(HasWarning(QLatin1String(c.warning))) << c.what;
         else

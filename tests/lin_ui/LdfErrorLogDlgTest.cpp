@@ -165,3 +165,20 @@ TEST(LdfErrorLogDlg, TheTypedNameIsThePathChosen)
     }
     COzmGlobalsMgr::GetInstance()->m_strErrorLogPath.clear();
 }
+
+// The path stands under the check box with the browse button right of it in the same row; the path takes the
+// row's room.
+TEST(LdfErrorLogDlg, ThePathAndItsBrowseButtonShareTheRowUnderTheCheckBox)
+{
+    LDFErrorLog dlg;
+    dlg.resize(400, dlg.sizeHint().height());
+    dlg.show();
+    const QRect box = dlg.m_pEnable->geometry();
+    const QRect path = dlg.m_pPath->geometry();
+    const QRect browse = dlg.m_pBrowse->geometry();
+    EXPECT_GT(path.top(), box.bottom());
+    EXPECT_EQ(path.left(), box.left());
+    EXPECT_LT(path.right(), browse.left());
+    EXPECT_TRUE(path.top() < browse.bottom() && browse.top() < path.bottom()) << "not one row";
+    EXPECT_GT(path.width(), 2 * browse.width());
+}

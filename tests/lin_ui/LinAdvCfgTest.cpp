@@ -341,3 +341,41 @@ TEST_F(LinAdvCfgTest, NoneIsShownInTheLanguageAndStoredAsNone)
     EXPECT_EQ(TheApp().m_aLinEmulation[kCh].SelectedSchedule, "None");
     EXPECT_EQ(g_strLinRunningSchedule, "None");
 }
+
+// Schedules that all sort after "None" follow it, and a schedule that bears its name (in any case) is not offered
+// a second time: with no stored schedule of the file, "None" is the one selected.
+TEST_F(LinAdvCfgTest, ScheduleNamedNoneIsOfferedOnceAndNoneIsSelected)
+{
+    const QString path = m_dir.filePath(QStringLiteral("none.ldf"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("LIN_description_file;\nLIN_protocol_version = \"2.1\";\nLIN_language_version = \"2.1\";\n"
+                "LIN_speed = 19.2 kbps;\nNodes {\n  Master: M1, 5 ms, 0.1 ms;\n  Slaves: A;\n}\n"
+                "Signals {\n  S8: 8, 0, M1, A;\n}\nFrames {\n  F1: 0x10, M1, 1 {\n    S8, 0;\n  }\n}\n"
+                "Node_attributes {\n  A {\n    LIN_protocol = \"2.1\";\n    configured_NAD = 0x02;\n  }\n}\n"
+                "Schedule_tables {\n  Wake { F1 delay 10 ms; }\n  none { F1 delay 10 ms; }\n"
+                "  Slow { F1 delay 10 ms; }\n}\n");
+    }
+    Emulating(path);
+    TheApp().m_aLinEmulation[kCh].SelectedSchedule = QStringLiteral("Fast");
+    CLinAdvCfg dlg{int32_t(kCh)};
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_pLdfPath->text(), path);
+    EXPECT_EQ(Items(dlg.m_pSchedule), (QStringList{"None", "Slow", "Wake"}));
+    EXPECT_EQ(dlg.m_pSchedule->currentText(), "None");
+}
+
+// The channel modes stand in one row, left to right: Master, Slave, Auto.
+TEST_F(LinAdvCfgTest, TheChannelModesStandInOneRowInTheirOrder)
+{
+    CLinAdvCfg dlg{int32_t(kCh)};
+    dlg.OnInitDialog();
+    dlg.show();
+    const QRect master = dlg.m_pMaster->geometry(), slave = dlg.m_pSlave->geometry(), automatic = dlg.m_pAuto->geometry();
+    EXPECT_LT(master.right(), slave.left());
+    EXPECT_LT(slave.right(), automatic.left());
+    EXPECT_EQ(master.top(), slave.top());
+    EXPECT_EQ(slave.top(), automatic.top());
+    dlg.reject();
+}

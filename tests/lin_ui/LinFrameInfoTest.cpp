@@ -8,7 +8,9 @@
 #include "framework/ui/controls/LinInPlaceEditors.h"
 #include "platform/ResString.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 
 using namespace lin_view_test;
@@ -50,6 +52,19 @@ TEST_F(LinFrameInfoTest, AFrameOfTwoBytesShowsThemAndTheRestAsZeroDisabled)
     Select(QStringLiteral("CH10/LSM/LSM_Frm1"));
     EXPECT_EQ(Byte(0), QStringLiteral("17"));
     EXPECT_EQ(Byte(1), QStringLiteral("200"));
+    // The row of bytes: its label before the fields, each field under its number.
+    auto *grid = qobject_cast<QGridLayout *>(Field(0)->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto labelAt = [grid](int row, int column) {
+        const QLayoutItem *item = grid->itemAtPosition(row, column);
+        const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+        return label ? label->text() : QStringLiteral("(no label)");
+    };
+    EXPECT_EQ(labelAt(1, 0), QStringLiteral("Data Bytes:"));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(labelAt(0, i + 1), QString::asprintf("%02d", i + 1));
+        EXPECT_EQ(grid->itemAtPosition(1, i + 1)->widget(), Field(i)) << i;
+    }
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(Field(i)->isEnabled(), i < 2) << i;
         if (i >= 2) {

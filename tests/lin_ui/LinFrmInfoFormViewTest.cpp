@@ -17,6 +17,10 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace lin_view_test;
 
@@ -28,6 +32,7 @@ TEST_F(LinViewTest, Lin22ClusterWithTheMasterFirstAndNodesAndFramesInNameOrder)
     Open();
     EXPECT_EQ(Lines(), (QStringList{"CH10", "  CEM  (Master)", "    CEM_Frm1", "  LSM", "    LSM_Frm1",
                                     "    LSM_Frm2", "  RSM", "    RSM_Frm1", "    RSM_Frm2"}));
+    EXPECT_TRUE(view->m_pTree->isHeaderHidden()); // the items alone, under no heading
     EXPECT_TRUE(view->m_pTree->topLevelItem(0)->font(0).bold());
     EXPECT_FALSE(Item("CH10/LSM")->font(0).bold());
     EXPECT_EQ(GetLinFrmInfoFormView(), view.get());
@@ -348,12 +353,25 @@ TEST_F(LinViewTest, SlaveAndMasterPanels)
     EXPECT_EQ(view->m_pSlaveInfo->m_pProtocol->text(), QStringLiteral("2.2")); // the header's version
     Select(QStringLiteral("CH10/RSM"));
     EXPECT_EQ(view->m_pSlaveInfo->m_pProtocol->text(), QStringLiteral("2.0"));
+    LdfParserOfChannel(kIndex).header.languageVersion = QStringLiteral("2.1"); // a value of its own
     Select(QStringLiteral("CH10/CEM  (Master)"));
     CMasterInfo *m = view->m_pMasterInfo;
     EXPECT_EQ(m->m_pMasterNode->text(), QStringLiteral("CEM"));
     EXPECT_EQ(m->m_pProtocolVersion->text(), QStringLiteral("2.2"));
-    EXPECT_EQ(m->m_pLanguageVersion->text(), QStringLiteral("2.2"));
+    EXPECT_EQ(m->m_pLanguageVersion->text(), QStringLiteral("2.1"));
     EXPECT_EQ(m->m_Fields.channel->text(), QStringLiteral("CH10"));
+    // Each field under its own label, the schedule list in its own group.
+    const auto labelOf = [](QLineEdit *field) {
+        auto *form = qobject_cast<QFormLayout *>(field->parentWidget()->layout());
+        const auto *label = form ? qobject_cast<const QLabel *>(form->labelForField(field)) : nullptr;
+        return label ? label->text() : QStringLiteral("(no label)");
+    };
+    EXPECT_EQ(labelOf(m->m_pMasterNode), QStringLiteral("Master Node :"));
+    EXPECT_EQ(labelOf(m->m_pProtocolVersion), QStringLiteral("LIN Protocol Version :  "));
+    EXPECT_EQ(labelOf(m->m_pLanguageVersion), QStringLiteral("LIN Language Version :"));
+    const auto *group = qobject_cast<const QGroupBox *>(m->m_pSchedule->parentWidget());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), QStringLiteral("Select Schedule"));
 }
 
 TEST_F(LinViewTest, TheScheduleListHoldsEachNameOnceAndTheChannelsChoice)

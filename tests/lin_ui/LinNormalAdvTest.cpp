@@ -67,3 +67,17 @@ TEST(LinNormalAdv, OpeningSelectsTheStoredRateAndModeOnlyAutoCanBeChosen)
     EXPECT_EQ(dlg.m_nBaudRate, 1202u);
     EXPECT_EQ(dlg.m_nChannelMode, 0u);
 }
+
+// The channel modes stand one under the other: Auto, Slave, Master.
+TEST(LinNormalAdv, TheChannelModesStandInAColumnInTheirOrder)
+{
+    ClinNormalAdv dlg;
+    dlg.show();
+    const QRect automatic = dlg.m_pAuto->geometry(), slave = dlg.m_pSlave->geometry(),
+                master = dlg.m_pMaster->geometry();
+    EXPECT_LT(automatic.bottom(), slave.top());
+    EXPECT_LT(slave.bottom(), master.top());
+    EXPECT_EQ(automatic.left(), slave.left());
+    EXPECT_EQ(slave.left(), master.left());
+    dlg.reject();
+}

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -254,6 +255,10 @@ TEST_F(Build, TheOutputWindowShowsBothStreamsInOrderAndGoesWhenClosed)
     auto *output = qobject_cast<BuildOutputWindow *>(window->LastBuildOutput());
     ASSERT_NE(output, nullptr);
     EXPECT_TRUE(output->Output->isReadOnly());
+    // A compiler's columns line up: every character of the output takes the same width.
+    const QFontMetrics metrics(output->Output->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiiiiiii")),
+              metrics.horizontalAdvance(QStringLiteral("WWWWWWWW")));
     EXPECT_EQ(output->Output->toPlainText(), QStringLiteral("first\nsecond\n"));
     output->Output->moveCursor(QTextCursor::Start);
     output->Append("third\n");

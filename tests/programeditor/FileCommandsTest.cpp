@@ -131,6 +131,33 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoReopensTheDialog)
     EXPECT_EQ(Panel(2), QStringLiteral("File was saved successfully!"));
 }
 
+// A write that fails (the folder is not there) says so in its box, by Save and by Save As alike; the window keeps
+// the file it had.
+TEST_F(FileCommands, AFailedWriteShowsTheWriteErrorBox)
+{
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        boxes.shown.clear();
+        Edit(QStringLiteral("int kept;"));
+        const QString missing = Path("no such folder/x.psf");
+        if (saveAs) {
+            window->mLastOpenedFile.clear();
+            files.names = {missing};
+            window->mnuSaveAsPSF_Click();
+        } else {
+            window->mLastOpenedFile = missing;
+            window->mnuSavePSF_Click();
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Please restart the application!"));
+        EXPECT_EQ(boxes.shown[0].title, QStringLiteral("File write error!"));
+        EXPECT_EQ(boxes.shown[0].buttons, StvMessageBoxes::Buttons::Ok);
+        EXPECT_EQ(boxes.shown[0].icon, StvMessageBoxes::Icon::Critical);
+        EXPECT_FALSE(QFile::exists(missing));
+        EXPECT_EQ(window->mLastOpenedFile, saveAs ? QString() : missing);
+    }
+}
+
 TEST_F(FileCommands, NewWithoutChangesAsksNothingAndStartsAfresh)
 {
     window->Source().AddFunction(QStringLiteral("Tick"), QString(), QStringLiteral("void Tick(void)\n{\n}"));

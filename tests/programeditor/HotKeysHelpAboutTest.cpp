@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -180,6 +181,7 @@ protected:
             product = box.lblProductName->text();
             version = box.lblVersion->text();
             title = box.windowTitle();
+            logo = box.imgLogo->pixmap().toImage();
             for (Qt::Key key : keys)
                 QTest::keyClick(&box, key);
             open = box.isVisible();
@@ -188,7 +190,22 @@ protected:
         return open;
     }
     QString product, version, title;
+    QImage logo;
 };
+
+// The logo's block sits on a board with six gold pins on each side.
+TEST_F(About, TheLogoShowsSixPinsOnEachSideOfTheBlock)
+{
+    AfterKeys({Qt::Key_Escape});
+    ASSERT_EQ(logo.size(), QSize(231, 229));
+    const QColor gold(220, 180, 60);
+    for (int i = 0; i < 6; ++i) {
+        const int y = 49 + i * 26;
+        EXPECT_EQ(QColor(logo.pixel(40, y)), gold) << "left pin " << i;
+        EXPECT_EQ(QColor(logo.pixel(191, y)), gold) << "right pin " << i;
+        EXPECT_NE(QColor(logo.pixel(191, y + 13)), gold) << "between pins " << i;
+    }
+}
 
 TEST_F(About, ShowsTheTitleInQuotesAndTheVersion)
 {

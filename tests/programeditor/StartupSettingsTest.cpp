@@ -59,13 +59,23 @@ TEST(RegistryValues, SetWritesTextsAndRoundedNumbers)
     const struct {
         const char *data;
         int stored;
-    } numbers[] = {{"1", 1}, {"0", 0}, {" 1", 1}, {"1.6x", 2}, {"2.5", 2}, {"-3", -3}, {"abc", 0}};
+    } numbers[] = {{"1", 1},    {"0", 0},   {" 1", 1},           {"1.6x", 2},
+                   {"2.5", 2},  {"-3", -3}, {"abc", 0},          {"2147483647", 2147483647},
+                   {"-2147483648", -2147483647 - 1}};
     for (const auto &n : numbers) {
         EXPECT_EQ(SetRegistryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Number"), QStringLiteral("N"),
                                    QLatin1String(n.data)),
                   0)
             << n.data;
         EXPECT_EQ(settings.UserValue(QStringLiteral("N")).toInt(), n.stored) << n.data;
+    }
+    // Past the 32 bits of the value: refused, the stored value kept.
+    for (const char *beyond : {"2147483648", "-2147483649"}) {
+        EXPECT_EQ(SetRegistryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Number"), QStringLiteral("N"),
+                                   QLatin1String(beyond)),
+                  -1)
+            << beyond;
+        EXPECT_EQ(settings.UserValue(QStringLiteral("N")).toInt(), -2147483647 - 1) << beyond;
     }
     EXPECT_EQ(SetRegistryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Number"), QStringLiteral("N"),
                                QString()),

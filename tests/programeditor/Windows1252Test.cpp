@@ -26,6 +26,22 @@ TEST(Windows1252, EveryByteReadsAndIsWrittenBackAsItself)
     EXPECT_EQ(text.at(0xFF), QChar(0x00FF));
 }
 
+// Bytes 0x80 to 0x9F, each as Python's cp1252 codec reads it (the five bytes it leaves unassigned as the control
+// character of their own number).
+TEST(Windows1252, TheBytesFrom0x80To0x9FReadAsTheCodecReadsThem)
+{
+    const char16_t expected[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QByteArray high;
+    for (int b = 0x80; b < 0xA0; ++b) {
+        high.append(static_cast<char>(b));
+    }
+    EXPECT_EQ(Windows1252::Decode(high), QString::fromUtf16(expected, 32));
+    EXPECT_EQ(Windows1252::Encode(QString::fromUtf16(expected, 32)), high);
+}
+
 TEST(Windows1252, CharactersOutsideTheCodePageAreQuestionMarks)
 {
     const struct {
