@@ -11,20 +11,34 @@
 #include "PathShapes.h"
 #include "TestMain.h"
 #include "TypedFileDialogs.h"
+#include "WriterCommandWindows.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagConfigCommands.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/ui/RespView.h"
+#include "filters/FilterRowTexts.h"
+#include "filters/FilterTableImage.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/BuffComment.h"
+#include "monitor/ui/Scrollist.h"
+#include "monitor/ui/TavorlinView.h"
 #include "platform/EventPump.h"
 #include "platform/MessageService.h"
+#include "platform/ResString.h"
 #include "platform/WriteTarget.h"
+#include "app/DeviceAndChannelState.h"
+#include "transmit/AssocFrameList.h"
+#include "transmit/TftFile.h"
+#include "transmit/TftRows.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -124,6 +138,124 @@ std::vector<WriterCommand> WriterCommands()
              return QStringList{QString::fromLatin1(kOverwrite),
                                 QStringLiteral("File aa.mdb authentication failed. Please check user privileges. ")};
          }},
+        {"FilterTableSave", "table.rft", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             TheApp().m_nChannelMask = 1;
+             // One frame filter of channel 1 in the table: its Save is offered.
+             filters::FrameFilterTexts texts;
+             texts.name = QStringLiteral("f1");
+             texts.protocol = QStringLiteral("CAN - STD");
+             texts.frameId = QStringLiteral("7F");
+             texts.selLevel = QStringLiteral("0");
+             texts.bitNib = QStringLiteral("2");
+             texts.hexDec = QStringLiteral("1");
+             texts.dataBitStates = QString(81, u'0');
+             texts.idBitStates = QString(32, u'1');
+             const QStringList row = filters::NewFrameFilterRow(1, texts);
+             for (int col = 0; col < int(row.size()) && col < filters::kFilterColumns; ++col)
+                 TheApp().m_arrFilterColumns[0][col] << row[col];
+             g_nFirstFilterChannel = 1;
+             writer_windows::ClickInDialog<CRxFrmFltTable>(QStringLiteral("&Save"));
+         },
+         [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32801); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The filter table file \"%1\" could not be written.").arg(path)};
+         }},
+        {"SchedulerScriptSave", "script.ucs", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             g_bConfigModified = 1;
+             TheApp().m_wChangeMask |= 1u; // the script changed: its Save asks for a name, as it has none
+             writer_windows::ClickInDialog<CUcsMain>(QStringLiteral("&Save"));
+         },
+         [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32916); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
+         }},
+        {"TransmitTableSave", "table.tft", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             TheApp().m_nChannelMask = 1;
+             for (int c = 0; c < 12; ++c) {
+                 g_astrChannelNames[c] = QStringLiteral("CH#") + QChar(u'A' + c);
+                 TheApp().m_astrCardTypeName[c] = QStringLiteral("VX-CAN-SJA1000");
+             }
+             AssocFrameList::BuildAll();
+             // One row in the table the view shows once opened.
+             const char *cells[] = {"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G",
+                                    "",  "Periodic", "100", "0", "2", "0", "0"};
+             tft::RowTexts row;
+             for (size_t i = 0; i < std::size(cells); ++i)
+                 row[i + 1] = QString::fromLatin1(cells[i]); // after the marks column
+             TheAppTransmit().m_astrTftImage = tft::ToImage({tft::ToStoredForm(row)});
+             TheAppTransmit().m_nTftImageRows = 1;
+         },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CTransmitView>(frame, 32816)) {
+                 std::unique_ptr<QMenu> menu(view->BuildContextMenu(view));
+                 writer_windows::Choose(menu.get(), platform::ResString(64915));
+             }
+         },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The transmit frame table could not be written to %1: %2").arg(path, why)};
+         }},
+        {"ScrollingMonitorSave", "scroll.txt", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             SetBufferCommentAsker([](QString *comment) {
+                 *comment = QStringLiteral("a comment");
+                 return true;
+             });
+         },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CScrollist>(frame, 32993)) {
+                 std::unique_ptr<QMenu> menu(view->BuildContextMenu(view));
+                 writer_windows::Choose(menu.get(), QStringLiteral("Save"));
+             }
+         },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
+        {"OfflineBufferViewSave", "offline.txt", nullptr, [](CMainFrame *) { writer_windows::RegisterWindows(); },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CTavorlinView>(frame, 32786))
+                 if (QAbstractButton *save = writer_windows::ButtonOf(view, QStringLiteral("&Save")))
+                     save->click();
+         },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
+        {"DiagnosticResponseLogSave", "resp.txt", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             // One request sent, to be logged.
+             static CDiagRequestList requests;
+             CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+             if (diag->m_pRequestList == nullptr)
+                 diag->m_pRequestList = &requests;
+             diag->m_pRequestList->AddRequest(0x10, 0);
+             DiagFrameRecord *sent = diag->m_pRequestList->AddFrameRecord(0x10, 1);
+             ASSERT_NE(sent, nullptr);
+             sent->nIdentifier = 0x7E0;
+             sent->nLength = 3;
+             sent->abData[0] = 0x02;
+             sent->abData[1] = 0x10;
+             sent->abData[2] = 0x03;
+             sent->bUnfilled = 0;
+         },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CRespView>(frame, 32882))
+                 if (QAbstractButton *save = writer_windows::ButtonOf(view, QStringLiteral("&Save")))
+                     save->click();
+         },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The diagnostic log could not be written to %1.").arg(path)};
+         }},
     };
 }
 
@@ -185,7 +317,7 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
         report << (handle >= 0 ? QStringLiteral("opened") : QString::fromLocal8Bit(std::strerror(errno)));
         if (handle >= 0)
             ::close(handle);
-        testing_support::TypedFileDialogs dialogs(names);
+        testing_support::TypedFileDialogs dialogs(names, writer_windows::OwnWindows());
         command.give(frame);
         report << dialogs.Titles().join(QLatin1Char('|')) << QString::number(dialogs.Left())
                << (frame->windowTitle() == title ? QStringLiteral("title kept") : frame->windowTitle());
