@@ -128,14 +128,15 @@ void StartNextDialogIn(const QString &folder)
         TheApp().m_strLastFolder = folder;
 }
 
-// The scheduler script is written back to its file when one is set and the script changed since.
-void SaveUcsScriptIfChanged()
+// The scheduler script is written back to its file when one is set and the script changed since. False: its
+// dialog was cancelled or the file could not be written (told); true also when there was nothing to save.
+bool SaveUcsScriptIfChanged()
 {
     const CTavorlinApp &app = TheApp();
     if (app.m_bUcsFileSet != 1 || (app.m_wChangeMask & 0x01) == 0)
-        return;
+        return true;
     CUcsMain ucs; // never shown: it writes the application's script image
-    ucs.SaveToCurrentFile();
+    return ucs.SaveToCurrentFile();
 }
 
 // The filter table takes part when the configuration names a table file or the table was confirmed or loaded.
@@ -407,7 +408,8 @@ bool CMainFrame::OnCloseRequest()
     if (!tft::SaveTableForConfiguration())
         return false;
     StartNextDialogIn(folder);
-    SaveUcsScriptIfChanged();
+    if (!SaveUcsScriptIfChanged())
+        return false;
     StartNextDialogIn(folder);
     if (SaveFilterTableIfChanged() == 0)
         return false;

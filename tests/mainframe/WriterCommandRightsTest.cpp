@@ -157,6 +157,7 @@ std::vector<WriterCommand> WriterCommands()
                  TheApp().m_arrFilterColumns[0][col] << row[col];
              g_nFirstFilterChannel = 1;
              writer_windows::ClickInDialog<CRxFrmFltTable>(QStringLiteral("&Save"));
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63676)};
          },
          [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32801); },
          [](const QString &path, const QString &) {
@@ -169,6 +170,7 @@ std::vector<WriterCommand> WriterCommands()
              g_bConfigModified = 1;
              TheApp().m_wChangeMask |= 1u; // the script changed: its Save asks for a name, as it has none
              writer_windows::ClickInDialog<CUcsMain>(QStringLiteral("&Save"));
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63772)};
          },
          [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32916); },
          [](const QString &path, const QString &) {
@@ -192,6 +194,7 @@ std::vector<WriterCommand> WriterCommands()
                  row[i + 1] = QString::fromLatin1(cells[i]); // after the marks column
              TheAppTransmit().m_astrTftImage = tft::ToImage({tft::ToStoredForm(row)});
              TheAppTransmit().m_nTftImageRows = 1;
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63750)};
          },
          [](CMainFrame *frame) {
              if (auto *view = writer_windows::Opened<CTransmitView>(frame, 32816)) {
@@ -210,6 +213,7 @@ std::vector<WriterCommand> WriterCommands()
                  *comment = QStringLiteral("a comment");
                  return true;
              });
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
          },
          [](CMainFrame *frame) {
              if (auto *view = writer_windows::Opened<CScrollist>(frame, 32993)) {
@@ -220,7 +224,11 @@ std::vector<WriterCommand> WriterCommands()
          [](const QString &path, const QString &) {
              return QStringList{QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
          }},
-        {"OfflineBufferViewSave", "offline.txt", nullptr, [](CMainFrame *) { writer_windows::RegisterWindows(); },
+        {"OfflineBufferViewSave", "offline.txt", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
+         },
          [](CMainFrame *frame) {
              if (auto *view = writer_windows::Opened<CTavorlinView>(frame, 32786))
                  if (QAbstractButton *save = writer_windows::ButtonOf(view, QStringLiteral("&Save")))
@@ -246,6 +254,7 @@ std::vector<WriterCommand> WriterCommands()
              sent->abData[1] = 0x10;
              sent->abData[2] = 0x03;
              sent->bUnfilled = 0;
+             writer_windows::ExpectedTitles() = QStringList{QStringLiteral("Save As")}; // the dialog's own title
          },
          [](CMainFrame *frame) {
              if (auto *view = writer_windows::Opened<CRespView>(frame, 32882))
@@ -255,6 +264,58 @@ std::vector<WriterCommand> WriterCommands()
          [](const QString &path, const QString &) {
              return QStringList{QString::fromLatin1(kOverwrite),
                                 QStringLiteral("The diagnostic log could not be written to %1.").arg(path)};
+         }},
+        {"SchedulerScriptSaveOverItsFile", "script.ucs", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             g_bConfigModified = 1;
+             // The script was opened from the file, and changed since: Save writes it back there, unasked.
+             TheApp().m_strUcsFilePath = writer_windows::SharedPath("script.ucs");
+             TheApp().m_bUcsFileSet = 1;
+             g_bUcsLoaded = 1;
+             TheApp().m_wChangeMask |= 1u;
+             writer_windows::ClickInDialog<CUcsMain>(QStringLiteral("&Save"));
+             writer_windows::TypedNames() = QStringList{};
+             writer_windows::ExpectedTitles() = QStringList{};
+         },
+         [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32916); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
+         }},
+        {"CloseSavesSchedulerScript", "script.ucs", nullptr,
+         [](CMainFrame *) {
+             // The script the configuration names was changed: the close's save writes it back to its file.
+             TheApp().m_strUcsFilePath = writer_windows::SharedPath("script.ucs");
+             TheApp().m_bUcsFileSet = 1;
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x01;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::TypedNames() = QStringList{};
+             writer_windows::ExpectedTitles() = QStringList{};
+         },
+         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
+         }},
+        {"CloseSavesTheBuffer", "buffer.txt", nullptr,
+         [](CMainFrame *) {
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0;
+             g_bBufferUnsaved = 1;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             SetBufferCommentAsker([](QString *comment) {
+                 *comment = QStringLiteral("a comment");
+                 return true;
+             });
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
+         },
+         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
          }},
     };
 }
@@ -317,8 +378,13 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
         report << (handle >= 0 ? QStringLiteral("opened") : QString::fromLocal8Bit(std::strerror(errno)));
         if (handle >= 0)
             ::close(handle);
+        if (const std::optional<QStringList> &typed = writer_windows::TypedNames())
+            names = *typed;
         testing_support::TypedFileDialogs dialogs(names, writer_windows::OwnWindows());
         command.give(frame);
+        if (const std::optional<QStringList> &titles = writer_windows::ExpectedTitles()) {
+            EXPECT_EQ(dialogs.Titles(), *titles) << command.name << ": the file dialogs shown";
+        }
         report << dialogs.Titles().join(QLatin1Char('|')) << QString::number(dialogs.Left())
                << (frame->windowTitle() == title ? QStringLiteral("title kept") : frame->windowTitle());
         report << testing_support::Messages().Texts().mid(shown);

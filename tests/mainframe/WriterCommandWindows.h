@@ -19,10 +19,12 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,27 @@ inline std::function<bool(QWidget *)> &OwnWindows()
 {
     static std::function<bool(QWidget *)> own;
     return own;
+}
+
+// The names typed into the file dialogs, where the row's command asks for other names than its source's and its
+// target's (none: it writes a file named before, unasked).
+inline std::optional<QStringList> &TypedNames()
+{
+    static std::optional<QStringList> names;
+    return names;
+}
+
+// The titles of the file dialogs the row's command shows, in their order, where the row names them.
+inline std::optional<QStringList> &ExpectedTitles()
+{
+    static std::optional<QStringList> titles;
+    return titles;
+}
+
+// The target's path in the shared folder, as the run is given it.
+inline QString SharedPath(const char *file)
+{
+    return QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT")) + QStringLiteral("/shared/") + QLatin1String(file);
 }
 
 // The enabled button of a window named text (its mnemonic included), or nullptr with the failure said.
