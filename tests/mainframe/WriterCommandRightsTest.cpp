@@ -32,7 +32,9 @@
 #include "platform/EventPump.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/WriteTarget.h"
+#include "lin/ui/LinAdvCfg.h"
 #include "app/DeviceAndChannelState.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFile.h"
@@ -299,6 +301,33 @@ std::vector<WriterCommand> WriterCommands()
              return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
                                 QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
          }},
+        {"LinLdfErrorLog", "cluster.Log", nullptr,
+         [](CMainFrame *) {
+             // The LIN description file the user chooses, beside the log of its problems (a frame id out of range
+             // is a warning: the file loads, and its log is written beside it under the file's name).
+             QFile ldf(writer_windows::SharedPath("cluster.ldf"));
+             ASSERT_TRUE(ldf.open(QIODevice::WriteOnly));
+             ldf.write("LIN_description_file;\nLIN_protocol_version = \"2.1\";\nLIN_language_version = \"2.1\";\n"
+                       "LIN_speed = 19.2 kbps;\nNodes {\n  Master: M1, 5 ms, 0.1 ms;\n  Slaves: A;\n}\n"
+                       "Signals {\n  S8: 8, 0, M1, A;\n}\nFrames {\n  F1: 63, M1, 1 {\n    S8, 0;\n  }\n}\n");
+             ldf.close();
+             writer_windows::TypedNames() = QStringList{writer_windows::SharedPath("cluster.ldf")};
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(64141)};
+         },
+         [](CMainFrame *frame) {
+             // The LIN channel's Advanced Configuration, as its Advanced button in the channel configuration builds
+             // it: Emulation, then the LDF's browse button.
+             CLinAdvCfg dlg(0, frame);
+             dlg.OnInitDialog();
+             dlg.show();
+             if (QAbstractButton *emulation = writer_windows::ButtonOf(&dlg, QStringLiteral("&Emulation")))
+                 emulation->click();
+             if (QAbstractButton *browse = writer_windows::ButtonOf(&dlg, QStringLiteral("....")))
+                 browse->click();
+             // The chosen file goes again, so that the shared folder holds what it held before the command.
+             EXPECT_TRUE(QFile::remove(writer_windows::SharedPath("cluster.ldf")));
+         },
+         [](const QString &path, const QString &) { return QStringList{platform::SaveFailureMessage(path)}; }},
         {"CloseSavesTheBuffer", "buffer.txt", nullptr,
          [](CMainFrame *) {
              TheApp().m_bConfigSaved = 0;
