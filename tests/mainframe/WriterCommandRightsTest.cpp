@@ -301,6 +301,46 @@ std::vector<WriterCommand> WriterCommands()
              return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
                                 QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
          }},
+        {"CloseSavesFilterTable", "table.rft", nullptr,
+         [](CMainFrame *) {
+             // The filter table is in use and changed: the close asks for its file.
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x02;
+             TheApp().m_nFilterDataSaveStatus = 1;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63676)};
+         },
+         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The filter table file \"%1\" could not be written.").arg(path)};
+         }},
+        {"CloseSavesTransmitTableToItsFile", "table.tft", nullptr,
+         [](CMainFrame *) {
+             // The table was opened from the file and not edited by hand since: the close writes it back there,
+             // unasked.
+             TheAppTransmit().m_strTftOpenedPath = writer_windows::SharedPath("table.tft");
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x04;
+             TheApp().m_bTftEdited = 0;
+             TheApp().m_bGlobalOptionsChanged = 1; // the mark the close asks for
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::TypedNames() = QStringList{};
+             writer_windows::ExpectedTitles() = QStringList{};
+         },
+         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](const QString &path, const QString &why) {
+             // Unasked, a file without its write bit is left as read-only; another's file is refused by the system.
+             struct stat st {};
+             const bool readOnly = ::stat(platform::NativePath(path).constData(), &st) == 0 && (st.st_mode & 0222) == 0;
+             return QStringList{
+                 QStringLiteral("Do you want to save these changes to configuration file?"),
+                 readOnly ? QStringLiteral("The transmit frame table file %1 is read-only; it was not saved.").arg(path)
+                          : QStringLiteral("The transmit frame table could not be written to %1: %2").arg(path, why)};
+         }},
         {"LinLdfErrorLog", "cluster.Log", nullptr,
          [](CMainFrame *) {
              // The LIN description file the user chooses, beside the log of its problems (a frame id out of range
