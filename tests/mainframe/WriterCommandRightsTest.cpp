@@ -3,8 +3,13 @@
 // a folder everyone may write, over the user's own 0444 file and over another user's 0644 file, each command
 // refuses, tells why and leaves the file as it was (bytes, mode, owner, nothing beside it). The commands of the
 // table: Save Configuration, the close's configuration save, the close's transmit frame table save, Save Diagnostic
-// Configuration, the buffer's save of Clear Buffer, and the DBC import. Each command runs in a process of its own
-// that drops to another user's ids; skipped with the reason where the machine gives none.
+// Configuration, the buffer's save of Clear Buffer, and the DBC import; the filter table's Save, the scheduler
+// script's Save (asking a name, and over the file it was opened from), the transmit frame table view's Save, the
+// scrolling monitor's and the offline buffer view's Save, the diagnostic response log's Save, the close's saves of
+// the scheduler script, the buffer, the filter table and (unasked, to its own file) the transmit frame table, and the
+// problem log the LIN advanced configuration writes beside a chosen LIN description file. Where a row names them,
+// the file dialogs its command shows are checked too. Each command runs in a process of its own that drops to
+// another user's ids; skipped with the reason where the machine gives none.
 #include "MainFrameTestSupport.h"
 
 #include "OtherUser.h"
