@@ -301,7 +301,7 @@ std::vector<WriterCommand> WriterCommands()
              writer_windows::TypedNames() = QStringList{};
              writer_windows::ExpectedTitles() = QStringList{};
          },
-         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
          [](const QString &path, const QString &) {
              return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
                                 QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
@@ -316,7 +316,7 @@ std::vector<WriterCommand> WriterCommands()
              testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
              writer_windows::ExpectedTitles() = QStringList{platform::ResString(63676)};
          },
-         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
          [](const QString &path, const QString &) {
              return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
                                 QString::fromLatin1(kOverwrite),
@@ -336,7 +336,7 @@ std::vector<WriterCommand> WriterCommands()
              writer_windows::TypedNames() = QStringList{};
              writer_windows::ExpectedTitles() = QStringList{};
          },
-         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
          [](const QString &path, const QString &why) {
              // Unasked, a file without its write bit is left as read-only; another's file is refused by the system.
              struct stat st {};
@@ -386,7 +386,7 @@ std::vector<WriterCommand> WriterCommands()
              });
              writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
          },
-         [](CMainFrame *frame) { frame->OnCloseRequest(); },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
          [](const QString &path, const QString &) {
              return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
                                 QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};

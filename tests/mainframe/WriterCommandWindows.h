@@ -9,6 +9,8 @@
 #include "filters/ui/RxFrmFltTable.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/TimerHost.h"
 #include "shell/MainFrame.h"
 #include "transmit/ui/TransmitView.h"
 
@@ -92,6 +94,13 @@ inline void Choose(QMenu *menu, const QString &text)
             return;
         }
     ADD_FAILURE() << "no command " << text.toStdString() << " in " << menu->title().toStdString();
+}
+
+// The main window's close, which a refused save stops: the program stays open with its changes unsaved.
+inline void CloseIsStopped(CMainFrame *frame)
+{
+    EXPECT_FALSE(frame->OnCloseRequest()) << "the close went on";
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(TIMER_CLOSE_FRAME)) << "the close went on";
 }
 
 // The main window's menu command id chosen as a user chooses it: the menu's opening brings its states up to date.
