@@ -236,6 +236,8 @@ void CMainFrame::OnSaveConfiguration()
     const QString fileName = FileNameOf(path);
     const QString folder = FolderOf(path);
     app.m_strLastFolder = folder;
+    const QString earlierName = app.m_strConfigName;
+    const QString earlierBaseName = app.m_strConfigBaseName;
     app.m_strConfigName = fileName.left(std::max<int>(0, int(fileName.size()) - 4));
     // The files saved with it propose the new configuration's name.
     app.m_strConfigBaseName = app.m_strConfigName;
@@ -270,6 +272,8 @@ void CMainFrame::OnSaveConfiguration()
         ReportSaveFailure(path);
         app.m_bConfigSaved = 0;
         g_pszConfigFilePath = previousPath;
+        app.m_strConfigName = earlierName;
+        app.m_strConfigBaseName = earlierBaseName;
         return;
     }
     app.m_bConfigSaved = 1;

@@ -455,7 +455,9 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
         if (const std::optional<QStringList> &typed = writer_windows::TypedNames())
             names = *typed;
         testing_support::TypedFileDialogs dialogs(names, writer_windows::OwnWindows());
+        const QStringList kept = writer_windows::KeptNames();
         command.give(frame);
+        EXPECT_EQ(writer_windows::KeptNames(), kept) << command.name << ": the names the program keeps";
         if (const std::optional<QStringList> &titles = writer_windows::ExpectedTitles()) {
             EXPECT_EQ(dialogs.Titles(), *titles) << command.name << ": the file dialogs shown";
         }

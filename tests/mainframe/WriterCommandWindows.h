@@ -9,9 +9,13 @@
 #include "filters/ui/RxFrmFltTable.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
+#include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
+#include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/TimerHost.h"
 #include "shell/MainFrame.h"
+#include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QAbstractButton>
@@ -94,6 +98,30 @@ inline void Choose(QMenu *menu, const QString &text)
             return;
         }
     ADD_FAILURE() << "no command " << text.toStdString() << " in " << menu->title().toStdString();
+}
+
+// Every file name the program keeps for what it saved or loaded, and whether the buffer is unsaved: a refused
+// save leaves each of them as it was (no name of a file that was not written is taken).
+inline QStringList KeptNames()
+{
+    const CTavorlinApp &app = TheApp();
+    const CTavorlinAppTransmit &tx = TheAppTransmit();
+    // A blank name is no name.
+    const auto named = [](const char *what, const QString &name) {
+        return QLatin1String(what) + QLatin1Char(' ') + name.trimmed();
+    };
+    return {named("configuration", g_pszConfigFilePath),
+            named("configuration name", app.m_strConfigName),
+            named("configuration base", app.m_strConfigBaseName),
+            named("filter table", app.m_strRftFilePath),
+            named("script", app.m_strUcsFilePath),
+            named("transmit table", app.m_strTftFileName),
+            named("transmit table opened", tx.m_strTftOpenedPath),
+            named("transmit table title", tx.m_strTftTitle),
+            named("buffer file", app.m_strBufferFilePath),
+            named("data file", app.m_strDataFilePath),
+            named("diagnostic configuration", app.m_strDiagConfigPath),
+            QStringLiteral("buffer unsaved ") + QString::number(g_bBufferUnsaved)};
 }
 
 // The main window's close, which a refused save stops: the program stays open with its changes unsaved.
