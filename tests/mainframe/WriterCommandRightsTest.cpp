@@ -234,6 +234,10 @@ std::vector<WriterCommand> WriterCommands()
         {"OfflineBufferViewSave", "offline.txt", nullptr,
          [](CMainFrame *) {
              writer_windows::RegisterWindows();
+             // The view shows a buffer read from a file of its own, which a refused save leaves named.
+             TheApp().m_strBufferFilePath = QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT")) +
+                                            QStringLiteral("/read/earlier.txt");
+             TheApp().m_strDataFilePath = TheApp().m_strBufferFilePath;
              writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
          },
          [](CMainFrame *frame) {
@@ -305,6 +309,26 @@ std::vector<WriterCommand> WriterCommands()
          [](const QString &path, const QString &) {
              return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
                                 QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
+         }},
+        {"CloseSavesDiagnosticConfiguration", "diag.cfg", nullptr,
+         [](CMainFrame *) {
+             QFile base(DiagConfigBaseFilePath());
+             ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+             base.write("[DIAG]\r\nBase=1\r\n");
+             base.close();
+             // The diagnostic setup changed: the close asks for its file first.
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0;
+             TheApp().m_bDiagConfigChanged = 1;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63813)};
+         },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The file %1 could not be written.").arg(path)};
          }},
         {"CloseSavesFilterTable", "table.rft", nullptr,
          [](CMainFrame *) {

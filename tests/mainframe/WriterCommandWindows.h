@@ -152,7 +152,8 @@ View *Opened(CMainFrame *frame, int id)
 }
 
 // The modal dialog of type Dialog the command opens: its button named text clicked once, as soon as it waits;
-// once that click's work is done (its own dialogs and boxes answered), the dialog is ended (Cancel's result, with
+// once that click's work is done (its own dialogs and boxes answered; the button, as nothing was saved, still
+// offered), the dialog is ended (Cancel's result, with
 // nothing the command did undone). Set as the row's own windows.
 template <class Dialog>
 void ClickInDialog(const QString &text)
@@ -170,9 +171,12 @@ void ClickInDialog(const QString &text)
             QPointer<QAbstractButton> button = ButtonOf(window, text);
             QMetaObject::invokeMethod(
                 window,
-                [button, steps] {
-                    if (button)
+                [button, text, steps] {
+                    if (button) {
                         button->click();
+                        // Nothing was saved: the command stays offered.
+                        EXPECT_TRUE(button && button->isEnabled()) << text.toStdString() << " no longer offered";
+                    }
                     steps->done = true;
                 },
                 Qt::QueuedConnection);
