@@ -316,7 +316,10 @@ std::vector<WriterCommand> WriterCommands()
              ASSERT_TRUE(base.open(QIODevice::WriteOnly));
              base.write("[DIAG]\r\nBase=1\r\n");
              base.close();
-             // The diagnostic setup changed: the close asks for its file first.
+             // The diagnostic setup, loaded from a file of its own, changed: the close asks for its file first, and
+             // a refused save leaves the setup named by its earlier file.
+             TheApp().m_strDiagConfigPath =
+                 QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT")) + QStringLiteral("/read/earlier.cfg");
              TheApp().m_bConfigSaved = 0;
              TheApp().m_wChangeMask = 0;
              TheApp().m_bDiagConfigChanged = 1;
