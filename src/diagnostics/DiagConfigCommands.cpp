@@ -95,6 +95,9 @@ bool CTavorlinAppCore::SaveDiagnosticConfiguration()
         platform::MessageService::ShowId(63814, platform::MsgOk);
         return false;
     }
+    // A file that could not be written leaves the names as they were: the setup is still that of its earlier file.
+    const QString earlierPath = m_strDiagConfigPath;
+    const QString earlierConfigName = m_strConfigName;
     m_strDiagConfigPath = answer.strPathName;
     m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
     if (m_strConfigName.isEmpty()) {
@@ -120,8 +123,11 @@ bool CTavorlinAppCore::SaveDiagnosticConfiguration()
     for (const DiagConfigWriter &w : Writers())
         w(m_strDiagConfigPath);
     // The failure is told by the save itself (the file could not be written).
-    if (!batch->Commit())
+    if (!batch->Commit()) {
+        m_strDiagConfigPath = earlierPath;
+        m_strConfigName = earlierConfigName;
         return false;
+    }
     // The copy of a read-only base file is the user's to change.
     if (haveBase)
         QFile::setPermissions(m_strDiagConfigPath, QFile::permissions(m_strDiagConfigPath) | QFileDevice::WriteOwner);

@@ -128,14 +128,15 @@ void StartNextDialogIn(const QString &folder)
         TheApp().m_strLastFolder = folder;
 }
 
-// The scheduler script is written back to its file when one is set and the script changed since.
-void SaveUcsScriptIfChanged()
+// The scheduler script is written back to its file when one is set and the script changed since. False: its
+// dialog was cancelled or the file could not be written (told); true also when there was nothing to save.
+bool SaveUcsScriptIfChanged()
 {
     const CTavorlinApp &app = TheApp();
     if (app.m_bUcsFileSet != 1 || (app.m_wChangeMask & 0x01) == 0)
-        return;
+        return true;
     CUcsMain ucs; // never shown: it writes the application's script image
-    ucs.SaveToCurrentFile();
+    return ucs.SaveToCurrentFile();
 }
 
 // The filter table takes part when the configuration names a table file or the table was confirmed or loaded.
@@ -235,6 +236,8 @@ void CMainFrame::OnSaveConfiguration()
     const QString fileName = FileNameOf(path);
     const QString folder = FolderOf(path);
     app.m_strLastFolder = folder;
+    const QString earlierName = app.m_strConfigName;
+    const QString earlierBaseName = app.m_strConfigBaseName;
     app.m_strConfigName = fileName.left(std::max<int>(0, int(fileName.size()) - 4));
     // The files saved with it propose the new configuration's name.
     app.m_strConfigBaseName = app.m_strConfigName;
@@ -269,6 +272,8 @@ void CMainFrame::OnSaveConfiguration()
         ReportSaveFailure(path);
         app.m_bConfigSaved = 0;
         g_pszConfigFilePath = previousPath;
+        app.m_strConfigName = earlierName;
+        app.m_strConfigBaseName = earlierBaseName;
         return;
     }
     app.m_bConfigSaved = 1;
@@ -407,7 +412,8 @@ bool CMainFrame::OnCloseRequest()
     if (!tft::SaveTableForConfiguration())
         return false;
     StartNextDialogIn(folder);
-    SaveUcsScriptIfChanged();
+    if (!SaveUcsScriptIfChanged())
+        return false;
     StartNextDialogIn(folder);
     if (SaveFilterTableIfChanged() == 0)
         return false;

@@ -1,10 +1,9 @@
 #pragma once
 // The program's own file dialogs answered as a user answers them: each dialog, once it waits for input, has the
 // next name typed into its name field and Return pressed through the window system's queue (an empty name is
-// Escape, the dialog's Cancel). Made, it puts the program's dialog in place of any scripted chooser. Any other modal
-// dialog is offered to others, when given, each time it waits: true when the test answers it (or lets it run, as a
-// progress window); else it is named among the titles as unexpected and closed. For the test executables that link
-// the user interface.
+// Escape, the dialog's Cancel). Made, it puts the program's dialog in place of any scripted chooser. Another modal
+// window is offered to the caller's hand first (the command's own dialog, driven by the test); one it does not take
+// is unexpected. For the test executables that link the user interface.
 #include "QueuedKeyPress.h"
 
 #include "app/FileChooser.h"
@@ -24,8 +23,10 @@ namespace testing_support {
 
 class TypedFileDialogs : public QObject {
 public:
-    explicit TypedFileDialogs(const QStringList &names, std::function<bool(QDialog *)> others = {})
-        : m_names(names), m_others(std::move(others))
+    // own(window) is asked each time a modal window other than a file dialog waits for input; true: it is the
+    // caller's (answered by it, now or later).
+    explicit TypedFileDialogs(const QStringList &names, std::function<bool(QWidget *)> own = {})
+        : m_names(names), m_own(std::move(own))
     {
         SetFileChooser(nullptr);
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -42,11 +43,11 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         auto *dlg = qobject_cast<CFolderDialog *>(modal);
         if (dlg == nullptr) {
+            if (modal != nullptr && m_own && m_own(modal))
+                return;
             // Another window the test did not expect: named among the titles and closed, so that the test fails
             // on what it saw rather than waiting.
             if (auto *other = qobject_cast<QDialog *>(modal); other != nullptr && other->isVisible()) {
-                if (m_others && m_others(other))
-                    return;
                 m_titles << QStringLiteral("unexpected: ") + other->windowTitle();
                 other->done(QDialog::Rejected);
             }
@@ -69,7 +70,7 @@ private:
     }
 
     QStringList m_names;
-    std::function<bool(QDialog *)> m_others;
+    std::function<bool(QWidget *)> m_own;
     QStringList m_titles;
     QPointer<CFolderDialog> m_answered;
 };

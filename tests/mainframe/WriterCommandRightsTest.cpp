@@ -3,8 +3,15 @@
 // a folder everyone may write, over the user's own 0444 file and over another user's 0644 file, each command
 // refuses, tells why and leaves the file as it was (bytes, mode, owner, nothing beside it). The commands of the
 // table: Save Configuration, the close's configuration save, the close's transmit frame table save, Save Diagnostic
-// Configuration, the buffer's save of Clear Buffer, and the DBC import. Each command runs in a process of its own
-// that drops to another user's ids; skipped with the reason where the machine gives none.
+// Configuration, the buffer's save of Clear Buffer, and the DBC import; the filter table's Save, the scheduler
+// script's Save (asking a name, and over the file it was opened from), the transmit frame table view's Save, the
+// scrolling monitor's and the offline buffer view's Save, the diagnostic response log's Save, the close's saves of
+// the scheduler script, the buffer, the filter table and (unasked, to its own file) the transmit frame table, and the
+// problem log the LIN advanced configuration writes beside a chosen LIN description file; at its start, the database
+// commands (Create New Database, the TXT, UEF and LDF imports with their error logs, Merge's Save As, Convert) and the
+// signal and statistics log files. Where a row names them,
+// the file dialogs its command shows are checked too. Each command runs in a process of its own that drops to
+// another user's ids; skipped with the reason where the machine gives none.
 #include "MainFrameTestSupport.h"
 
 #include "OtherUser.h"
@@ -12,6 +19,7 @@
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "TypedFileDialogs.h"
+#include "WriterCommandWindows.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
@@ -24,16 +32,31 @@
 #include "database/ui/ProgressDbDlg.h"
 #include "diagnostics/DiagConfigCommands.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/ui/RespView.h"
+#include "filters/FilterRowTexts.h"
+#include "filters/FilterTableImage.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/BuffComment.h"
+#include "monitor/ui/Scrollist.h"
+#include "monitor/ui/TavorlinView.h"
 #include "platform/EventPump.h"
 #include "platform/MessageService.h"
+#include "platform/ResString.h"
+#include "platform/SafeSave.h"
 #include "platform/WriteTarget.h"
 #include "signals/ui/SignalView.h"
 #include "stats/ui/StatisticsViewForm.h"
+#include "lin/ui/LinAdvCfg.h"
+#include "app/DeviceAndChannelState.h"
+#include "transmit/AssocFrameList.h"
+#include "transmit/TftFile.h"
+#include "transmit/TftRows.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -536,6 +559,279 @@ std::vector<WriterCommand> WriterCommands()
              return QStringList{QString::fromLatin1(kOverwrite),
                                 QStringLiteral("File aa.mdb authentication failed. Please check user privileges. ")};
          }},
+        {"FilterTableSave", "table.rft", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             TheApp().m_nChannelMask = 1;
+             // One frame filter of channel 1 in the table: its Save is offered.
+             filters::FrameFilterTexts texts;
+             texts.name = QStringLiteral("f1");
+             texts.protocol = QStringLiteral("CAN - STD");
+             texts.frameId = QStringLiteral("7F");
+             texts.selLevel = QStringLiteral("0");
+             texts.bitNib = QStringLiteral("2");
+             texts.hexDec = QStringLiteral("1");
+             texts.dataBitStates = QString(81, u'0');
+             texts.idBitStates = QString(32, u'1');
+             const QStringList row = filters::NewFrameFilterRow(1, texts);
+             for (int col = 0; col < int(row.size()) && col < filters::kFilterColumns; ++col)
+                 TheApp().m_arrFilterColumns[0][col] << row[col];
+             g_nFirstFilterChannel = 1;
+             writer_windows::ClickInDialog<CRxFrmFltTable>(QStringLiteral("&Save"));
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63676)};
+         },
+         [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32801); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The filter table file \"%1\" could not be written.").arg(path)};
+         }},
+        {"SchedulerScriptSave", "script.ucs", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             g_bConfigModified = 1;
+             TheApp().m_wChangeMask |= 1u; // the script changed: its Save asks for a name, as it has none
+             writer_windows::ClickInDialog<CUcsMain>(QStringLiteral("&Save"));
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63772)};
+         },
+         [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32916); },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
+         }},
+        {"TransmitTableSave", "table.tft", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             TheApp().m_nChannelMask = 1;
+             for (int c = 0; c < 12; ++c) {
+                 g_astrChannelNames[c] = QStringLiteral("CH#") + QChar(u'A' + c);
+                 TheApp().m_astrCardTypeName[c] = QStringLiteral("VX-CAN-SJA1000");
+             }
+             AssocFrameList::BuildAll();
+             // One row in the table the view shows once opened.
+             const char *cells[] = {"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G",
+                                    "",  "Periodic", "100", "0", "2", "0", "0"};
+             tft::RowTexts row;
+             for (size_t i = 0; i < std::size(cells); ++i)
+                 row[i + 1] = QString::fromLatin1(cells[i]); // after the marks column
+             TheAppTransmit().m_astrTftImage = tft::ToImage({tft::ToStoredForm(row)});
+             TheAppTransmit().m_nTftImageRows = 1;
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63750)};
+         },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CTransmitView>(frame, 32816)) {
+                 std::unique_ptr<QMenu> menu(view->BuildContextMenu(view));
+                 writer_windows::Choose(menu.get(), platform::ResString(64915));
+             }
+         },
+         [](const QString &path, const QString &why) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The transmit frame table could not be written to %1: %2").arg(path, why)};
+         }},
+        {"ScrollingMonitorSave", "scroll.txt", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             SetBufferCommentAsker([](QString *comment) {
+                 *comment = QStringLiteral("a comment");
+                 return true;
+             });
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
+         },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CScrollist>(frame, 32993)) {
+                 std::unique_ptr<QMenu> menu(view->BuildContextMenu(view));
+                 writer_windows::Choose(menu.get(), QStringLiteral("Save"));
+             }
+         },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
+        {"OfflineBufferViewSave", "offline.txt", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             // The view shows a buffer read from a file of its own, which a refused save leaves named.
+             TheApp().m_strBufferFilePath = QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT")) +
+                                            QStringLiteral("/read/earlier.txt");
+             TheApp().m_strDataFilePath = TheApp().m_strBufferFilePath;
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
+         },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CTavorlinView>(frame, 32786))
+                 if (QAbstractButton *save = writer_windows::ButtonOf(view, QStringLiteral("&Save")))
+                     save->click();
+         },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
+        {"DiagnosticResponseLogSave", "resp.txt", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             // One request sent, to be logged.
+             static CDiagRequestList requests;
+             CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+             if (diag->m_pRequestList == nullptr)
+                 diag->m_pRequestList = &requests;
+             diag->m_pRequestList->AddRequest(0x10, 0);
+             DiagFrameRecord *sent = diag->m_pRequestList->AddFrameRecord(0x10, 1);
+             ASSERT_NE(sent, nullptr);
+             sent->nIdentifier = 0x7E0;
+             sent->nLength = 3;
+             sent->abData[0] = 0x02;
+             sent->abData[1] = 0x10;
+             sent->abData[2] = 0x03;
+             sent->bUnfilled = 0;
+             writer_windows::ExpectedTitles() = QStringList{QStringLiteral("Save As")}; // the dialog's own title
+         },
+         [](CMainFrame *frame) {
+             if (auto *view = writer_windows::Opened<CRespView>(frame, 32882))
+                 if (QAbstractButton *save = writer_windows::ButtonOf(view, QStringLiteral("&Save")))
+                     save->click();
+         },
+         [](const QString &path, const QString &) {
+             return QStringList{QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The diagnostic log could not be written to %1.").arg(path)};
+         }},
+        {"SchedulerScriptSaveOverItsFile", "script.ucs", nullptr,
+         [](CMainFrame *) {
+             writer_windows::RegisterWindows();
+             g_bConfigModified = 1;
+             // The script was opened from the file, and changed since: Save writes it back there, unasked.
+             TheApp().m_strUcsFilePath = writer_windows::SharedPath("script.ucs");
+             TheApp().m_bUcsFileSet = 1;
+             g_bUcsLoaded = 1;
+             TheApp().m_wChangeMask |= 1u;
+             writer_windows::ClickInDialog<CUcsMain>(QStringLiteral("&Save"));
+             writer_windows::TypedNames() = QStringList{};
+             writer_windows::ExpectedTitles() = QStringList{};
+         },
+         [](CMainFrame *frame) { writer_windows::MenuCommand(frame, 32916); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
+         }},
+        {"CloseSavesSchedulerScript", "script.ucs", nullptr,
+         [](CMainFrame *) {
+             // The script the configuration names was changed: the close's save writes it back to its file.
+             TheApp().m_strUcsFilePath = writer_windows::SharedPath("script.ucs");
+             TheApp().m_bUcsFileSet = 1;
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x01;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::TypedNames() = QStringList{};
+             writer_windows::ExpectedTitles() = QStringList{};
+         },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QStringLiteral("The scheduler script \"%1\" could not be written.").arg(path)};
+         }},
+        {"CloseSavesDiagnosticConfiguration", "diag.cfg", nullptr,
+         [](CMainFrame *) {
+             QFile base(DiagConfigBaseFilePath());
+             ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+             base.write("[DIAG]\r\nBase=1\r\n");
+             base.close();
+             // The diagnostic setup, loaded from a file of its own, changed: the close asks for its file first, and
+             // a refused save leaves the setup named by its earlier file.
+             TheApp().m_strDiagConfigPath =
+                 QString::fromLocal8Bit(qgetenv("TAVORLIN_RIGHTS_ROOT")) + QStringLiteral("/read/earlier.cfg");
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0;
+             TheApp().m_bDiagConfigChanged = 1;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63813)};
+         },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
+        {"CloseSavesFilterTable", "table.rft", nullptr,
+         [](CMainFrame *) {
+             // The filter table is in use and changed: the close asks for its file.
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x02;
+             TheApp().m_nFilterDataSaveStatus = 1;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(63676)};
+         },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite),
+                                QStringLiteral("The filter table file \"%1\" could not be written.").arg(path)};
+         }},
+        {"CloseSavesTransmitTableToItsFile", "table.tft", nullptr,
+         [](CMainFrame *) {
+             // The table was opened from the file and not edited by hand since: the close writes it back there,
+             // unasked.
+             TheAppTransmit().m_strTftOpenedPath = writer_windows::SharedPath("table.tft");
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0x04;
+             TheApp().m_bTftEdited = 0;
+             TheApp().m_bGlobalOptionsChanged = 1; // the mark the close asks for
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             writer_windows::TypedNames() = QStringList{};
+             writer_windows::ExpectedTitles() = QStringList{};
+         },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
+         [](const QString &path, const QString &why) {
+             // Unasked, a file without its write bit is left as read-only; another's file is refused by the system.
+             struct stat st {};
+             const bool readOnly = ::stat(platform::NativePath(path).constData(), &st) == 0 && (st.st_mode & 0222) == 0;
+             return QStringList{
+                 QStringLiteral("Do you want to save these changes to configuration file?"),
+                 readOnly ? QStringLiteral("The transmit frame table file %1 is read-only; it was not saved.").arg(path)
+                          : QStringLiteral("The transmit frame table could not be written to %1: %2").arg(path, why)};
+         }},
+        {"LinLdfErrorLog", "cluster.Log", nullptr,
+         [](CMainFrame *) {
+             // The LIN description file the user chooses, beside the log of its problems (a frame id out of range
+             // is a warning: the file loads, and its log is written beside it under the file's name).
+             QFile ldf(writer_windows::SharedPath("cluster.ldf"));
+             ASSERT_TRUE(ldf.open(QIODevice::WriteOnly));
+             ldf.write("LIN_description_file;\nLIN_protocol_version = \"2.1\";\nLIN_language_version = \"2.1\";\n"
+                       "LIN_speed = 19.2 kbps;\nNodes {\n  Master: M1, 5 ms, 0.1 ms;\n  Slaves: A;\n}\n"
+                       "Signals {\n  S8: 8, 0, M1, A;\n}\nFrames {\n  F1: 63, M1, 1 {\n    S8, 0;\n  }\n}\n");
+             ldf.close();
+             writer_windows::TypedNames() = QStringList{writer_windows::SharedPath("cluster.ldf")};
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(64141)};
+         },
+         [](CMainFrame *frame) {
+             // The LIN channel's Advanced Configuration, as its Advanced button in the channel configuration builds
+             // it: Emulation, then the LDF's browse button.
+             CLinAdvCfg dlg(0, frame);
+             dlg.OnInitDialog();
+             dlg.show();
+             if (QAbstractButton *emulation = writer_windows::ButtonOf(&dlg, QStringLiteral("&Emulation")))
+                 emulation->click();
+             if (QAbstractButton *browse = writer_windows::ButtonOf(&dlg, QStringLiteral("....")))
+                 browse->click();
+             // The chosen file goes again, so that the shared folder holds what it held before the command.
+             EXPECT_TRUE(QFile::remove(writer_windows::SharedPath("cluster.ldf")));
+         },
+         [](const QString &path, const QString &) { return QStringList{platform::SaveFailureMessage(path)}; }},
+        {"CloseSavesTheBuffer", "buffer.txt", nullptr,
+         [](CMainFrame *) {
+             TheApp().m_bConfigSaved = 0;
+             TheApp().m_wChangeMask = 0;
+             g_bBufferUnsaved = 1;
+             g_bConfigModified = 1;
+             testing_support::Messages().QueueAnswer(platform::AnswerYes); // save before the close
+             SetBufferCommentAsker([](QString *comment) {
+                 *comment = QStringLiteral("a comment");
+                 return true;
+             });
+             writer_windows::ExpectedTitles() = QStringList{platform::ResString(149)};
+         },
+         [](CMainFrame *frame) { writer_windows::CloseIsStopped(frame); },
+         [](const QString &path, const QString &) {
+             return QStringList{QStringLiteral("Do you want to save these changes to configuration file?"),
+                                QString::fromLatin1(kOverwrite), QStringLiteral("The file %1 could not be written.").arg(path)};
+         }},
     };
 }
 
@@ -611,8 +907,21 @@ TEST_F(WriterCommandRun, GivesOneCommandAsTheOtherUser)
         report << (handle >= 0 ? QStringLiteral("opened") : QString::fromLocal8Bit(std::strerror(errno)));
         if (handle >= 0)
             ::close(handle);
-        testing_support::TypedFileDialogs dialogs(names, OtherDialogs());
+        if (const std::optional<QStringList> &typed = writer_windows::TypedNames())
+            names = *typed;
+        // The row's own windows first (any modal window), then the dialogs the row answers (a shown dialog).
+        testing_support::TypedFileDialogs dialogs(names, [](QWidget *window) {
+            if (writer_windows::OwnWindows() && writer_windows::OwnWindows()(window))
+                return true;
+            auto *dialog = qobject_cast<QDialog *>(window);
+            return dialog != nullptr && dialog->isVisible() && OtherDialogs() && OtherDialogs()(dialog);
+        });
+        const QStringList kept = writer_windows::KeptNames();
         command.give(frame);
+        EXPECT_EQ(writer_windows::KeptNames(), kept) << command.name << ": the names the program keeps";
+        if (const std::optional<QStringList> &titles = writer_windows::ExpectedTitles()) {
+            EXPECT_EQ(dialogs.Titles(), *titles) << command.name << ": the file dialogs shown";
+        }
         report << dialogs.Titles().join(QLatin1Char('|')) << QString::number(dialogs.Left())
                << (frame->windowTitle() == title ? QStringLiteral("title kept") : frame->windowTitle());
         // A text of several lines stays one entry of the report.
