@@ -1,17 +1,23 @@
 // A box or a dialog takes Return, Enter or Escape only from a key pressed while it is open: the auto-repeat of a
-// key held down since before it opened does nothing to it, the next press answers it. Keys go through the window
-// system's queue, as a user's do; the windows are the program's boxes and a dialog.
+// key held down since before it opened does nothing to it, nor does a separate press made before it opened that
+// the window system hands over after, the next press answers it. Keys go through the window system's queue, as a
+// user's do, stamped with the window system's time where the case is about when they were made; the clock the
+// gate reads is the test's own, so that no case waits for time to pass.
 #include "platform/ui/DialogKeyGate.h"
 
 #include "QueuedKeyPress.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -77,6 +83,144 @@ TEST_P(DialogKeyGateTable, AHeldKeyDoesNothingAndTheNextPressAnswers)
     EXPECT_EQ(finished, c.answer);
 }
 
+// The window's kind and key as above, and when each key was made and arrived. Times are milliseconds from the
+// case's start on the gate's clock; a stamp is the window system's time of the same moment (its clock reads
+// kBase at the case's start), so an event stamped s arriving at a came a − s after it was made.
+constexpr int64_t kMinute = 60 * 1000;
+
+struct Stamped {
+    int64_t at;    // arrival on the gate's clock
+    int64_t stamp; // made, on the window system's clock (relative to kBase)
+};
+
+struct TimingCase {
+    const char *name;
+    uint32_t base;                // the window system's time at the case's start
+    std::vector<Stamped> learnt;  // input before the window opens, to another window
+    int64_t shownAt;
+    Stamped press;                // the answering key's press (its release comes with it)
+    bool zeroStamp;               // the press carries no window-system time
+    bool refused;
+};
+
+const TimingCase kTimingCases[] = {
+    {"MadeBeforeItOpened", 1000, {{0, 0}}, 100, {300, 50}, false, true},
+    {"MadeAfterItOpened", 1000, {{0, 0}}, 100, {300, 150}, false, false},
+    {"MadeJustBeforeWithinTheClocksRounding", 1000, {{0, 0}}, 100, {300, 98}, false, false},
+    {"MadeJustBeforeTheRounding", 1000, {{0, 0}}, 100, {300, 97}, false, true},
+    {"NoWindowSystemTime", 1000, {{0, 0}}, 100, {300, 50}, true, false},
+    {"NothingLearntYet", 1000, {}, 100, {300, 50}, false, false},
+    {"WindowSystemTimeWrapsBetween", 0xffffffffu - 59, {{0, 0}}, 100, {300, 80}, false, true},
+    {"WindowSystemTimeWrapsBeforeTheFreshPress", 0xffffffffu - 250, {{0, 0}}, 100, {300, 50}, false, true},
+    {"AHeldEventAfterAPromptOneKeepsTheOffset", 1000, {{0, 0}, {10, -490}}, 100, {300, 50}, false, true},
+    {"APromptEventAfterAHeldOneTellsTheOffset", 1000, {{0, -500}, {10, 10}}, 100, {300, 50}, false, true},
+    {"TheSpanBeforeIsRemembered", 1000, {{0, 0}}, 6 * kMinute, {6 * kMinute + 200, 6 * kMinute - 100}, false, true},
+    {"APromptEventOfThisSpanTellsTheOffset", 1000, {{0, -1000}, {6 * kMinute, 6 * kMinute}}, 6 * kMinute + 100,
+     {6 * kMinute + 300, 6 * kMinute + 50}, false, true},
+    {"OlderInputIsForgotten", 1000, {{0, 0}}, 11 * kMinute, {11 * kMinute + 200, 11 * kMinute - 100}, false, false},
+};
+
+int64_t g_now = 0;
+int64_t TestClock()
+{
+    return g_now;
+}
+
+// Every Return, Enter or Escape event that reaches a widget.
+class KeyRecorder : public QObject {
+public:
+    using QObject::QObject;
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+                ++seen;
+        }
+        return false;
+    }
+};
+
+class DialogKeyTimingTable : public testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    void SetUp() override { platform::SetDialogKeyGateClock(TestClock); }
+    void TearDown() override { platform::SetDialogKeyGateClock(nullptr); }
+};
+
+std::unique_ptr<QDialog> MakeWindow(const GateCase &c)
+{
+    if (c.box) {
+        auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("Tavorlin"), QStringLiteral("Go on?"),
+                                    QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+        return std::unique_ptr<QDialog>(box);
+    }
+    auto window = std::make_unique<QDialog>();
+    auto *edit = new QLineEdit(window.get());
+    auto *ok = new QPushButton(QStringLiteral("OK"), window.get());
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, window.get(), &QDialog::accept);
+    edit->setFocus();
+    return window;
+}
+
+TEST_P(DialogKeyTimingTable, APressMadeBeforeTheWindowOpenedDoesNothingAndTheNextOneAnswers)
+{
+    const GateCase &c = kGateCases[std::get<0>(GetParam())];
+    const TimingCase &t = kTimingCases[std::get<1>(GetParam())];
+    const auto ws = [&t](int64_t stamp) { return static_cast<unsigned long>(uint32_t(t.base + stamp)); };
+    const QString text = QString::fromLatin1(c.text);
+    QWidget other;
+    other.show();
+    Deliver();
+    for (const Stamped &e : t.learnt) {
+        ASSERT_TRUE(testing_support::QueueStampedKey(other.windowHandle(), QEvent::KeyPress, ws(e.stamp), Qt::Key_X,
+                                                     QStringLiteral("x")));
+        g_now = e.at;
+        Deliver();
+    }
+    g_now = t.shownAt;
+    std::unique_ptr<QDialog> window = MakeWindow(c);
+    int finished = -1;
+    QObject::connect(window.get(), &QDialog::finished, [&finished](int r) { finished = r; });
+    window->open();
+    Deliver();
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    KeyRecorder recorder;
+    QApplication::focusWidget()->installEventFilter(&recorder);
+
+    const unsigned long stamp = t.zeroStamp ? 0 : ws(t.press.stamp);
+    ASSERT_TRUE(testing_support::QueueStampedKey(window->windowHandle(), QEvent::KeyPress, stamp, c.key, text));
+    ASSERT_TRUE(testing_support::QueueStampedKey(window->windowHandle(), QEvent::KeyRelease, stamp, c.key, text));
+    g_now = t.press.at;
+    Deliver();
+    if (!t.refused) {
+        EXPECT_FALSE(window->isVisible()) << "the press did not answer the window";
+        EXPECT_EQ(finished, c.answer);
+        return;
+    }
+    EXPECT_TRUE(window->isVisible()) << "a press made before the window opened answered it";
+    EXPECT_EQ(finished, -1);
+    EXPECT_EQ(recorder.seen, 0) << "the press or its release reached the window";
+    ASSERT_TRUE(testing_support::QueueStampedKey(window->windowHandle(), QEvent::KeyPress, ws(t.press.at), c.key, text));
+    Deliver();
+    EXPECT_FALSE(window->isVisible()) << "the press made while the window was open did not answer it";
+    EXPECT_EQ(finished, c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogKeyTimingTable,
+                         testing::Combine(testing::Range(0, int(std::size(kGateCases))),
+                                          testing::Range(0, int(std::size(kTimingCases)))),
+                         [](const testing::TestParamInfo<std::tuple<int, int>> &info) {
+                             return std::string(kGateCases[std::get<0>(info.param)].name) + "_" +
+                                    kTimingCases[std::get<1>(info.param)].name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Windows, DialogKeyGateTable, testing::Range(0, int(std::size(kGateCases))),
                          [](const testing::TestParamInfo<int> &info) { return std::string(kGateCases[info.param].name); });
 
@@ -97,6 +241,33 @@ TEST(DialogKeyGate, AHeldKeyStillReachesOtherWindows)
         Deliver();
     }
     EXPECT_EQ(returns, 3);
+}
+
+// A press made before a dialog opened still reaches the main window's own line edit while the box is up.
+TEST(DialogKeyGate, AnEarlierPressStillReachesOtherWindows)
+{
+    platform::SetDialogKeyGateClock(TestClock);
+    QWidget top;
+    auto *edit = new QLineEdit(&top);
+    int returns = 0;
+    QObject::connect(edit, &QLineEdit::returnPressed, [&returns] { ++returns; });
+    top.show();
+    edit->setFocus();
+    g_now = 0;
+    ASSERT_TRUE(testing_support::QueueStampedKey(top.windowHandle(), QEvent::KeyPress, 5000, Qt::Key_X,
+                                                 QStringLiteral("x")));
+    Deliver();
+    g_now = 100;
+    QDialog box; // open beside the main window, which it does not block
+    box.show();
+    Deliver();
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_TRUE(testing_support::QueueStampedKey(top.windowHandle(), QEvent::KeyPress, 5050, Qt::Key_Return,
+                                                 QStringLiteral("\r")));
+    g_now = 300;
+    Deliver();
+    platform::SetDialogKeyGateClock(nullptr);
+    EXPECT_EQ(returns, 1);
 }
 
 } // namespace
