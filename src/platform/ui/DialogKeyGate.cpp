@@ -25,33 +25,22 @@ int64_t ProgramClock()
 // Both clocks count whole milliseconds from origins of their own: a press made just after a window opened may be
 // placed up to this much before it, and still answers it.
 constexpr int64_t kRoundingMs = 2;
-// The offset of the two clocks is the smallest delay of the input of the last one or two spans: old enough input
-// is forgotten, so that a window-system clock that runs at another rate than the program's, or that moved, is
+// The offset of the two clocks is the smallest delay of the keys of the last one or two spans: old enough keys are
+// forgotten, so that a window-system clock that runs at another rate than the program's, or that moved, is
 // followed within minutes rather than judged by a delay it once had.
 constexpr int64_t kSpanMs = 5 * 60 * 1000;
 
 const char *const kShownAt = "_tavorlinKeyGateShownAt";
 
-// Events the window system stamps with the time it took them (the program's own carry no time, or its own clock).
+// The keys the window system hands over, stamped with the time it took them. Other input is not asked: pointer
+// events may carry a clock of the toolkit's own (a test driver's, a synthesised click's), and the keys are the
+// events judged, so their own clock is the one to learn.
 bool IsStampedInput(QEvent::Type type)
 {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
-    }
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
-// What the window system's clock reads when the program's reads 0, told by the input seen (modulo 2^32: the
+// What the window system's clock reads when the program's reads 0, told by the keys seen (modulo 2^32: the
 // window system's time wraps at 32 bits, every difference is taken there).
 class ClockOffset {
 public:
@@ -75,8 +64,8 @@ public:
             m_current = offset;
     }
 
-    // How much later than the fastest recent input this event arrived: how long the window system or the program
-    // held it before it came here. None before any input has told the offset.
+    // How much later than the fastest recent key this event arrived: how long the window system or the program
+    // held it before it came here. None before any key has told the offset.
     std::optional<int64_t> Delay(int64_t arrival, uint32_t stamp) const
     {
         std::optional<uint32_t> least = m_current;

@@ -8,9 +8,9 @@
 //
 // When a press was made is told by the window system's own time on the event, in milliseconds of a clock of its own
 // (32 bits, wrapping). The filter relates it to the program's clock by the smallest delay (arrival − time on the
-// event) of the input events of the last few minutes: no event arrives before it was made, so that bound is the
+// event) of the keys of the last few minutes: no event arrives before it was made, so that bound is the
 // offset of the two clocks plus the shortest delivery. A press that carries no window-system time (0, an event the
-// program made itself), or one that comes before any input has told the offset, goes through as before.
+// program made itself), or one that comes before any key has told the offset, goes through as before.
 #include <cstdint>
 
 namespace platform {
