@@ -101,6 +101,7 @@ struct TimingCase {
     Stamped press;                // the answering key's press (its release comes with it)
     bool zeroStamp;               // the press carries no window-system time
     bool refused;
+    int64_t activatedAt = -1;     // when the program first takes the window's activation (-1: as it is shown)
 };
 
 const TimingCase kTimingCases[] = {
@@ -118,6 +119,8 @@ const TimingCase kTimingCases[] = {
     {"APromptEventOfThisSpanTellsTheOffset", 1000, {{0, -1000}, {6 * kMinute, 6 * kMinute}}, 6 * kMinute + 100,
      {6 * kMinute + 300, 6 * kMinute + 50}, false, true},
     {"OlderInputIsForgotten", 1000, {{0, 0}}, 11 * kMinute, {11 * kMinute + 200, 11 * kMinute - 100}, false, false},
+    {"MadeWhileTheProgramWasStillBusyAfterShowingIt", 1000, {{0, 0}}, 100, {300, 150}, false, true, 200},
+    {"MadeOnceTheProgramReachedIt", 1000, {{0, 0}}, 100, {300, 200}, false, false, 200},
 };
 
 int64_t g_now = 0;
@@ -188,7 +191,9 @@ TEST_P(DialogKeyTimingTable, APressMadeBeforeTheWindowOpenedDoesNothingAndTheNex
     int finished = -1;
     QObject::connect(window.get(), &QDialog::finished, [&finished](int r) { finished = r; });
     window->open();
+    g_now = t.activatedAt < 0 ? t.shownAt : t.activatedAt;
     Deliver();
+    ASSERT_EQ(QApplication::activeWindow(), window.get());
     ASSERT_TRUE(window->isVisible());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     KeyRecorder recorder;
@@ -241,6 +246,43 @@ TEST(DialogKeyGate, AHeldKeyStillReachesOtherWindows)
         Deliver();
     }
     EXPECT_EQ(returns, 3);
+}
+
+// Only the first activation after a window opens tells when the program reached it: a press made while it was up,
+// and its window was left for another and taken again, still answers it.
+TEST(DialogKeyGate, ALaterActivationOfTheWindowIsNoNewOpening)
+{
+    platform::SetDialogKeyGateClock(TestClock);
+    QWidget other;
+    other.show();
+    g_now = 0;
+    ASSERT_TRUE(testing_support::QueueStampedKey(other.windowHandle(), QEvent::KeyPress, 7000, Qt::Key_X,
+                                                 QStringLiteral("x")));
+    Deliver();
+    QDialog dialog; // beside the other window, which it does not block
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    g_now = 100;
+    dialog.show();
+    dialog.activateWindow();
+    Deliver();
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    g_now = 200;
+    other.activateWindow();
+    Deliver();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    g_now = 400;
+    dialog.activateWindow();
+    Deliver();
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    ASSERT_TRUE(testing_support::QueueStampedKey(dialog.windowHandle(), QEvent::KeyPress, 7300, Qt::Key_Return,
+                                                 QStringLiteral("\r")));
+    g_now = 500;
+    Deliver();
+    platform::SetDialogKeyGateClock(nullptr);
+    EXPECT_FALSE(dialog.isVisible()) << "a press made while the window was up did not answer it";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 // A press made before a dialog opened still reaches the main window's own line edit while the box is up.

@@ -31,6 +31,7 @@ constexpr int64_t kRoundingMs = 2;
 constexpr int64_t kSpanMs = 5 * 60 * 1000;
 
 const char *const kShownAt = "_tavorlinKeyGateShownAt";
+const char *const kActivated = "_tavorlinKeyGateActivated";
 
 // The keys the window system hands over, stamped with the time it took them. Other input is not asked: pointer
 // events may carry a clock of the toolkit's own (a test driver's, a synthesised click's), and the keys are the
@@ -98,9 +99,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        // The time the program opened it (a window the window system shows again was open before).
-        if (type == QEvent::Show && !event->spontaneous()) {
-            NoteShown(watched);
+        // The time the program opened it (a window the window system shows again was open before), and then the
+        // time the program first took its activation: a program still busy after showing it (filling it, or a
+        // wait that holds input back) reaches it only then, and a key typed before was typed at a window the user
+        // could not yet see answer.
+        if ((type == QEvent::Show && !event->spontaneous()) || type == QEvent::WindowActivate) {
+            NoteShown(watched, type == QEvent::Show);
             return false;
         }
         const bool stamped = event->spontaneous() && IsStampedInput(type);
@@ -143,11 +147,15 @@ private:
         bool operator==(const RefusedKey &other) const { return window == other.window && key == other.key; }
     };
 
-    void NoteShown(QObject *watched)
+    void NoteShown(QObject *watched, bool shown)
     {
         auto *dialog = qobject_cast<QDialog *>(watched);
-        if (dialog != nullptr && dialog->isWindow())
-            dialog->setProperty(kShownAt, QVariant::fromValue<qint64>(m_clock()));
+        if (dialog == nullptr || !dialog->isWindow())
+            return;
+        if (!shown && dialog->property(kActivated).toBool())
+            return;
+        dialog->setProperty(kShownAt, QVariant::fromValue<qint64>(m_clock()));
+        dialog->setProperty(kActivated, !shown);
     }
 
     bool PressedBeforeShown(const QWidget *window, const QKeyEvent *key, int64_t now) const

@@ -3,8 +3,9 @@
 // open: the auto-repeat of a key held down (a press that began before the window opened, or a key held on in it)
 // does nothing there, and neither does a separate press the user made before the window opened that the window
 // system hands over only once it is up (two fast Returns while the program was busy opening the next window), nor
-// that press's release. So a key meant for one window never answers the next one. One filter on the application,
-// which every box and dialog of the program passes.
+// that press's release. The window counts as open from when the program shows it, and, where the program takes
+// its first activation later (busy filling it, or in a wait that holds input back), from then. So a key meant for
+// one window never answers the next one. One filter on the application, which every box and dialog passes.
 //
 // When a press was made is told by the window system's own time on the event, in milliseconds of a clock of its own
 // (32 bits, wrapping). The filter relates it to the program's clock by the smallest delay (arrival − time on the
