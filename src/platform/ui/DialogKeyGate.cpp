@@ -99,10 +99,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        // The time the program opened it (a window the window system shows again was open before), and then the
-        // time the program first took its activation: a program still busy after showing it (filling it, or a
-        // wait that holds input back) reaches it only then, and a key typed before was typed at a window the user
-        // could not yet see answer.
+        // A window is open from the time the program shows it (a window the window system shows again was open
+        // before), or from the program's first taking of its activation: a program still busy after showing it
+        // reaches it only then, and a key typed before was typed before the user could see it ready.
         if ((type == QEvent::Show && !event->spontaneous()) || type == QEvent::WindowActivate) {
             NoteShown(watched, type == QEvent::Show);
             return false;
