@@ -90,8 +90,10 @@ constexpr int64_t kMinute = 60 * 1000;
 
 struct Stamped {
     int64_t at;    // arrival on the gate's clock
-    int64_t stamp; // made, on the window system's clock (relative to kBase)
+    int64_t stamp; // made, on the window system's clock (relative to kBase); kNoTime: none given
+    bool sent = false; // sent by the program itself, not handed over by the window system
 };
+constexpr int64_t kNoTime = INT64_MIN;
 
 struct TimingCase {
     const char *name;
@@ -113,20 +115,30 @@ const TimingCase kTimingCases[] = {
     {"NothingLearntYet", 1000, {}, 100, {300, 50}, false, false},
     {"WindowSystemTimeWrapsBetween", 0xffffffffu - 59, {{0, 0}}, 100, {300, 80}, false, true},
     {"WindowSystemTimeWrapsBeforeTheFreshPress", 0xffffffffu - 250, {{0, 0}}, 100, {300, 50}, false, true},
-    {"AHeldEventAfterAPromptOneKeepsTheOffset", 1000, {{0, 0}, {10, -490}}, 100, {300, 50}, false, true},
-    {"APromptEventAfterAHeldOneTellsTheOffset", 1000, {{0, -500}, {10, 10}}, 100, {300, 50}, false, true},
+    {"AHeldEventAfterAPromptOneKeepsTheOffset", 5000, {{0, 0}, {10, -490}}, 100, {300, 50}, false, true},
+    {"APromptEventAfterAHeldOneTellsTheOffset", 5000, {{0, -500}, {10, 10}}, 100, {300, 50}, false, true},
     {"TheSpanBeforeIsRemembered", 1000, {{0, 0}}, 6 * kMinute, {6 * kMinute + 200, 6 * kMinute - 100}, false, true},
-    {"APromptEventOfThisSpanTellsTheOffset", 1000, {{0, -1000}, {6 * kMinute, 6 * kMinute}}, 6 * kMinute + 100,
+    {"APromptEventOfThisSpanTellsTheOffset", 5000, {{0, -1000}, {6 * kMinute, 6 * kMinute}}, 6 * kMinute + 100,
      {6 * kMinute + 300, 6 * kMinute + 50}, false, true},
     {"OlderInputIsForgotten", 1000, {{0, 0}}, 11 * kMinute, {11 * kMinute + 200, 11 * kMinute - 100}, false, false},
     {"MadeWhileTheProgramWasStillBusyAfterShowingIt", 1000, {{0, 0}}, 100, {300, 150}, false, true, 200},
     {"MadeOnceTheProgramReachedIt", 1000, {{0, 0}}, 100, {300, 200}, false, false, 200},
+    // A key with no window-system time tells nothing of that clock (here it would seem the fastest of all).
+    {"AKeyWithNoTimeTellsNothing", 0xffffffffu - 59, {{0, kNoTime}, {0, 0}}, 100, {300, 150}, false, false},
+    // A key the program sends itself tells nothing either, whatever time it carries.
+    {"AKeyTheProgramSendsTellsNothing", 1000, {{0, 0}, {0, 10000, true}}, 100, {300, 150}, false, false},
+    {"AKeyASpanLaterStartsTheNextSpan", 1000, {{0, 0}, {5 * kMinute, 5 * kMinute}}, 10 * kMinute + 100,
+     {10 * kMinute + 300, 10 * kMinute + 50}, false, true},
+    {"RememberedUpToTwoSpans", 1000, {{0, 0}}, 10 * kMinute - 100, {10 * kMinute - 1, 10 * kMinute - 200}, false, true},
+    {"ForgottenAfterTwoSpans", 1000, {{0, 0}}, 10 * kMinute - 100, {10 * kMinute, 10 * kMinute - 200}, false, false},
 };
 
+// The gate's clock reads kOrigin + g_now: a program's clock is never near 0.
+constexpr int64_t kOrigin = 40000000;
 int64_t g_now = 0;
 int64_t TestClock()
 {
-    return g_now;
+    return kOrigin + g_now;
 }
 
 // Every Return, Enter or Escape event that reaches a widget.
@@ -149,7 +161,11 @@ protected:
 
 class DialogKeyTimingTable : public testing::TestWithParam<std::tuple<int, int>> {
 protected:
-    void SetUp() override { platform::SetDialogKeyGateClock(TestClock); }
+    void SetUp() override
+    {
+        platform::InstallDialogKeyGate();
+        platform::SetDialogKeyGateClock(TestClock);
+    }
     void TearDown() override { platform::SetDialogKeyGateClock(nullptr); }
 };
 
@@ -181,7 +197,15 @@ TEST_P(DialogKeyTimingTable, APressMadeBeforeTheWindowOpenedDoesNothingAndTheNex
     other.show();
     Deliver();
     for (const Stamped &e : t.learnt) {
-        ASSERT_TRUE(testing_support::QueueStampedKey(other.windowHandle(), QEvent::KeyPress, ws(e.stamp), Qt::Key_X,
+        if (e.sent) {
+            g_now = e.at;
+            QKeyEvent sent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            sent.setTimestamp(ws(e.stamp));
+            QCoreApplication::sendEvent(&other, &sent);
+            continue;
+        }
+        ASSERT_TRUE(testing_support::QueueStampedKey(other.windowHandle(), QEvent::KeyPress,
+                                                     e.stamp == kNoTime ? 0 : ws(e.stamp), Qt::Key_X,
                                                      QStringLiteral("x")));
         g_now = e.at;
         Deliver();
@@ -248,10 +272,105 @@ TEST(DialogKeyGate, AHeldKeyStillReachesOtherWindows)
     EXPECT_EQ(returns, 3);
 }
 
+// A window where Return answers nothing (no default button) shows what reaches it: a press made before it opened
+// and its release do not, the next press and its release do, and so does every press after.
+TEST(DialogKeyGate, ARefusedPressTakesItsReleaseWithItAndNothingMore)
+{
+    platform::InstallDialogKeyGate();
+    platform::SetDialogKeyGateClock(TestClock);
+    QWidget other;
+    other.show();
+    g_now = 0;
+    ASSERT_TRUE(testing_support::QueueStampedKey(other.windowHandle(), QEvent::KeyPress, 9000, Qt::Key_X,
+                                                 QStringLiteral("x")));
+    Deliver();
+    QDialog dialog;
+    auto *edit = new QLineEdit(&dialog);
+    g_now = 100;
+    dialog.open();
+    edit->setFocus();
+    Deliver();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    KeyRecorder recorder;
+    edit->installEventFilter(&recorder);
+    const auto typed = [&dialog](unsigned long stamp) {
+        EXPECT_TRUE(testing_support::QueueStampedKey(dialog.windowHandle(), QEvent::KeyPress, stamp, Qt::Key_Return,
+                                                     QStringLiteral("\r")));
+        EXPECT_TRUE(testing_support::QueueStampedKey(dialog.windowHandle(), QEvent::KeyRelease, stamp + 5,
+                                                     Qt::Key_Return, QStringLiteral("\r")));
+    };
+    g_now = 300;
+    typed(9050);
+    Deliver();
+    EXPECT_EQ(recorder.seen, 0) << "the press made before the window opened, or its release, reached it";
+    g_now = 310;
+    typed(9300);
+    Deliver();
+    EXPECT_EQ(recorder.seen, 2) << "the press made while the window was open, or its release, did not reach it";
+    g_now = 400;
+    typed(9400);
+    Deliver();
+    EXPECT_EQ(recorder.seen, 4);
+    // A refused press's release is its own: Enter pressed and let go meanwhile reaches the window.
+    ASSERT_TRUE(testing_support::QueueStampedKey(dialog.windowHandle(), QEvent::KeyPress, 9050, Qt::Key_Return,
+                                                 QStringLiteral("\r")));
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        ASSERT_TRUE(testing_support::QueueStampedKey(dialog.windowHandle(), type, 9400, Qt::Key_Enter,
+                                                     QStringLiteral("\r")));
+    ASSERT_TRUE(testing_support::QueueStampedKey(dialog.windowHandle(), QEvent::KeyRelease, 9055, Qt::Key_Return,
+                                                 QStringLiteral("\r")));
+    Deliver();
+    EXPECT_EQ(recorder.seen, 6);
+    // Other keys go through whatever their time.
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        ASSERT_TRUE(testing_support::QueueStampedKey(dialog.windowHandle(), type, 9010, Qt::Key_A, QStringLiteral("a")));
+    Deliver();
+    platform::SetDialogKeyGateClock(nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+// A window closed and opened again is open from its new opening: a press made while it was closed does nothing.
+TEST(DialogKeyGate, AWindowOpenedAgainIsOpenFromTheNewOpening)
+{
+    platform::InstallDialogKeyGate();
+    platform::SetDialogKeyGateClock(TestClock);
+    QWidget other;
+    other.show();
+    g_now = 0;
+    ASSERT_TRUE(testing_support::QueueStampedKey(other.windowHandle(), QEvent::KeyPress, 8000, Qt::Key_X,
+                                                 QStringLiteral("x")));
+    Deliver();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tavorlin"), QStringLiteral("Go on?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    g_now = 100;
+    box.open();
+    Deliver();
+    box.hide();
+    Deliver();
+    g_now = 300;
+    box.open();
+    Deliver();
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_TRUE(testing_support::QueueStampedKey(box.windowHandle(), QEvent::KeyPress, 8200, Qt::Key_Return,
+                                                 QStringLiteral("\r")));
+    g_now = 400;
+    Deliver();
+    EXPECT_TRUE(box.isVisible()) << "a press made while the box was closed answered it";
+    ASSERT_TRUE(testing_support::QueueStampedKey(box.windowHandle(), QEvent::KeyPress, 8400, Qt::Key_Return,
+                                                 QStringLiteral("\r")));
+    Deliver();
+    platform::SetDialogKeyGateClock(nullptr);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QMessageBox::Yes);
+}
+
 // Only the first activation after a window opens tells when the program reached it: a press made while it was up,
 // and its window was left for another and taken again, still answers it.
 TEST(DialogKeyGate, ALaterActivationOfTheWindowIsNoNewOpening)
 {
+    platform::InstallDialogKeyGate();
     platform::SetDialogKeyGateClock(TestClock);
     QWidget other;
     other.show();
@@ -288,6 +407,7 @@ TEST(DialogKeyGate, ALaterActivationOfTheWindowIsNoNewOpening)
 // A press made before a dialog opened still reaches the main window's own line edit while the box is up.
 TEST(DialogKeyGate, AnEarlierPressStillReachesOtherWindows)
 {
+    platform::InstallDialogKeyGate();
     platform::SetDialogKeyGateClock(TestClock);
     QWidget top;
     auto *edit = new QLineEdit(&top);

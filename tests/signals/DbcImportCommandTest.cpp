@@ -565,6 +565,7 @@ private:
 
 TEST_F(DbcImportCommandTest, ReturnsTypedBeforeTheWizardOpenedEndNothing)
 {
+    platform::InstallDialogKeyGate();
     platform::SetDialogKeyGateClock(ChainClock);
     // What the window system has told of its clock: a key taken at once.
     QWidget other;

@@ -30,26 +30,16 @@ constexpr int64_t kRoundingMs = 2;
 // followed within minutes rather than judged by a delay it once had.
 constexpr int64_t kSpanMs = 5 * 60 * 1000;
 
+platform::DialogKeyClock g_clock = ProgramClock;
+
 const char *const kShownAt = "_tavorlinKeyGateShownAt";
 const char *const kActivated = "_tavorlinKeyGateActivated";
-
-// The keys the window system hands over, stamped with the time it took them. Other input is not asked: pointer
-// events may carry a clock of the toolkit's own (a test driver's, a synthesised click's), and the keys are the
-// events judged, so their own clock is the one to learn.
-bool IsStampedInput(QEvent::Type type)
-{
-    return type == QEvent::KeyPress || type == QEvent::KeyRelease;
-}
 
 // What the window system's clock reads when the program's reads 0, told by the keys seen (modulo 2^32: the
 // window system's time wraps at 32 bits, every difference is taken there).
 class ClockOffset {
 public:
-    void Forget()
-    {
-        m_spanStart = std::nullopt;
-        m_current = m_previous = std::nullopt;
-    }
+    void Forget() { *this = ClockOffset(); }
 
     // The smallest (arrival − time on the event) of the recent spans, this event's included.
     void Learn(int64_t arrival, uint32_t stamp)
@@ -88,12 +78,7 @@ class DialogKeyGate : public QObject {
 public:
     using QObject::QObject;
 
-    void SetClock(platform::DialogKeyClock clock)
-    {
-        m_clock = clock != nullptr ? clock : ProgramClock;
-        m_offset.Forget();
-        m_refused.clear();
-    }
+    void Forget() { m_offset.Forget(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -106,19 +91,16 @@ protected:
             NoteShown(watched, type == QEvent::Show);
             return false;
         }
-        const bool stamped = event->spontaneous() && IsStampedInput(type);
-        const bool keyEvent = type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::KeyRelease;
-        if (!stamped && !keyEvent)
-            return false;
-        const int64_t now = m_clock();
-        if (stamped) {
-            const auto stamp = static_cast<const QInputEvent *>(event)->timestamp();
-            if (stamp != 0)
-                m_offset.Learn(now, uint32_t(stamp));
-        }
-        if (!keyEvent)
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
             return false;
         const auto *key = static_cast<const QKeyEvent *>(event);
+        const int64_t now = g_clock();
+        // The keys the window system hands over, stamped with the time it took them, tell how its clock stands to
+        // the program's (a shortcut's question is the program's own copy of a press). Other input is not asked:
+        // pointer events may carry a clock of the toolkit's own (a test driver's, a synthesised click's), and the
+        // keys are the events judged, so their own clock is the one to learn.
+        if (event->spontaneous() && type != QEvent::ShortcutOverride && key->timestamp() != 0)
+            m_offset.Learn(now, uint32_t(key->timestamp()));
         if (!IsAnsweringKey(key->key()))
             return false;
         const auto *widget = qobject_cast<const QWidget *>(watched);
@@ -142,7 +124,7 @@ protected:
 private:
     struct RefusedKey {
         QPointer<const QWidget> window;
-        int key = 0;
+        int key;
         bool operator==(const RefusedKey &other) const { return window == other.window && key == other.key; }
     };
 
@@ -153,7 +135,7 @@ private:
             return;
         if (!shown && dialog->property(kActivated).toBool())
             return;
-        dialog->setProperty(kShownAt, QVariant::fromValue<qint64>(m_clock()));
+        dialog->setProperty(kShownAt, QVariant::fromValue<qint64>(g_clock()));
         dialog->setProperty(kActivated, !shown);
     }
 
@@ -166,7 +148,6 @@ private:
         return delay && now - *delay < shown.value<qint64>() - kRoundingMs;
     }
 
-    platform::DialogKeyClock m_clock = ProgramClock;
     ClockOffset m_offset;
     QList<RefusedKey> m_refused;
 };
@@ -187,9 +168,9 @@ void InstallDialogKeyGate()
 
 void SetDialogKeyGateClock(DialogKeyClock clock)
 {
-    InstallDialogKeyGate();
+    g_clock = clock != nullptr ? clock : ProgramClock;
     if (!g_gate.isNull())
-        g_gate->SetClock(clock);
+        g_gate->Forget();
 }
 
 } // namespace platform
