@@ -1,5 +1,6 @@
 // TavoComp, the program block editor and compiler: one copy per user, one main window.
 
+#include "platform/ui/DialogKeyGate.h"
 #include "ui/SingleInstance.h"
 #include "ui/StvMainFrm.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
         // Another copy runs: nothing is shown, and the path asked for is dropped.
         return 0;
     }
+    // Its boxes and dialogs take Return, Enter and Escape as Tavorlin's do: only from a key pressed while open.
+    platform::InstallDialogKeyGate();
     StvMainFrm window;
     // The program's arguments, joined by single blanks, are the path of the program source file.
     window.Form_Load(QApplication::arguments().mid(1).join(QLatin1Char(' ')));

@@ -25,6 +25,21 @@ inline bool QueueKeyPress(QWindow *window, int key, const QString &text,
     return true;
 }
 
+// A key press or release queued as QueueKeyPress's is, stamped with the window system's own time of it
+// (milliseconds of the window system's clock; 0 is an event the window system gave no time).
+inline bool QueueStampedKey(QWindow *window, QEvent::Type type, unsigned long timestamp, int key, const QString &text)
+{
+    using Handler = bool (*)(QWindow *, unsigned long, QEvent::Type, int, Qt::KeyboardModifiers, const QString &, bool,
+                             ushort);
+    static const auto handler = reinterpret_cast<Handler>(
+        dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7QWindowmN6"
+                            "QEvent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
+    if (handler == nullptr)
+        return false;
+    handler(window, timestamp, type, key, Qt::NoModifier, text, false, 1);
+    return true;
+}
+
 // A left click at a point of a window (window coordinates), queued as a key press is: the press and the release.
 inline bool QueueClick(QWindow *window, const QPointF &local)
 {

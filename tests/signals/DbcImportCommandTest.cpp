@@ -11,9 +11,14 @@
 #include "database/import/DbcImporter.h"
 #include "app/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
+#include "database/ui/OpenDbDlg.h"
+#include "database/ui/VectorDbDlg.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringFlags.h"
+#include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "platform/ui/DialogKeyGate.h"
+#include "platform/ui/MessageBoxes.h"
 #include "signals/SignalSelection.h"
 #include "signals/ui/SignalDatabase.h"
 #include "signals/ui/SignalView.h"
@@ -22,14 +27,19 @@
 #include "ImportCommandFixture.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedImportDialogs.h"
+#include "QueuedKeyPress.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <algorithm>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -66,6 +76,10 @@ public:
     }
     bool RunImportOptions() override
     {
+        if (m_bRealWindows) {
+            COpenDbDlg dlg;
+            return dlg.exec() == QDialog::Accepted;
+        }
         m_nModelFramesSeen = TheApp().VectorTxtImporter().iFrameCount;
         m_bModelIsTheParse = TheApp().VectorTxtImporter().pFrameHead == TheApp().DbcImporter().pFrameHead &&
                              TheApp().DbcImporter().pFrameHead != nullptr;
@@ -73,6 +87,10 @@ public:
     }
     bool RunDbcWizard(CVectorTxtImporter &model, CDbcImporter &owner) override
     {
+        if (m_bRealWindows) {
+            CVectorDbDlg dlg(model, &owner);
+            return dlg.DoModal() == QDialog::Accepted;
+        }
         m_bWizardOwnerSeen = owner.pFrameHead == model.pFrameHead;
         // A confirmed termination frees the frames and leaves neither list pointing at them.
         if (!m_bWizardFinishes) {
@@ -83,6 +101,7 @@ public:
     }
 
     bool m_bCancelParse = false;
+    bool m_bRealWindows = false; // Import Options and the wizard as the program shows them
     int m_nModelFramesSeen = -1;
     bool m_bModelIsTheParse = false;
     bool m_bWizardOwnerSeen = false;
@@ -475,6 +494,106 @@ TEST_F(DbcImportCommandTest, YesRunsTheWizardWhoseEndDecides)
     const QString two = RunWithFile(QStringLiteral("two"), TestDbc("big_numbers.dbc"));
     EXPECT_EQ(m_dialogs.m_wizardFrames, (QStringList{"TheMessage", "TheOtherMessage"}));
     EXPECT_EQ(QueryRows(two, "SELECT count(*) FROM CommandId"), (Rows{{"2"}}));
+}
+
+// A user who types Return three times fast: the first answers Import Options' question "Do you wish to view Frames
+// / Signals information?" (Yes), the two others, made before the wizard opened, are handed over by the window
+// system once it is up. Without the key gate the first of them takes the wizard's Cancel and the second the Yes of
+// "Do you want to terminate?", ending the import. Each window's keys are typed when it opens, stamped with the
+// moment typed; the gate reads the test's clock.
+int64_t g_chainNow = 0;
+int64_t ChainClock()
+{
+    return g_chainNow;
+}
+
+class FastTypist : public QObject {
+public:
+    static constexpr unsigned long kBase = 70000; // the window system's time when the test's clock reads 0
+    QStringList shown;                            // the windows and boxes, in the order they opened
+    QStringList shownWhenTheWizardHadItsKeys;
+
+    static void Press(QWindow *window, int64_t typedAt)
+    {
+        const unsigned long stamp = kBase + static_cast<unsigned long>(typedAt);
+        EXPECT_TRUE(testing_support::QueueStampedKey(window, QEvent::KeyPress, stamp, Qt::Key_Return,
+                                                     QStringLiteral("\r")));
+        EXPECT_TRUE(testing_support::QueueStampedKey(window, QEvent::KeyRelease, stamp, Qt::Key_Return,
+                                                     QStringLiteral("\r")));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F13 &&
+            m_wizard != nullptr && watched == m_wizard->windowHandle()) {
+            // Every key typed before the wizard opened has come: the user now sees it and presses Return.
+            shownWhenTheWizardHadItsKeys = shown;
+            Press(m_wizard->windowHandle(), g_chainNow);
+            m_wizard = nullptr;
+            return false;
+        }
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget == nullptr || !widget->isWindow())
+            return false;
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+            shown << box->text();
+            Press(box->windowHandle(), g_chainNow);
+        } else if (qobject_cast<COpenDbDlg *>(widget) != nullptr) {
+            shown << QStringLiteral("Import Options");
+            Press(widget->windowHandle(), g_chainNow);
+        } else if (qobject_cast<CVectorDbDlg *>(widget) != nullptr) {
+            shown << QStringLiteral("wizard");
+            // Typed 10 and 20 ms after the first Return; the program opens the wizard 200 ms after it.
+            const int64_t firstReturn = g_chainNow;
+            g_chainNow += 200;
+            Press(widget->windowHandle(), firstReturn + 10);
+            Press(widget->windowHandle(), firstReturn + 20);
+            EXPECT_TRUE(testing_support::QueueStampedKey(widget->windowHandle(), QEvent::KeyPress,
+                                                         kBase + static_cast<unsigned long>(g_chainNow), Qt::Key_F13,
+                                                         QString()));
+            m_wizard = widget;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_wizard;
+};
+
+TEST_F(DbcImportCommandTest, ReturnsTypedBeforeTheWizardOpenedEndNothing)
+{
+    platform::InstallDialogKeyGate();
+    platform::SetDialogKeyGateClock(ChainClock);
+    // What the window system has told of its clock: a key taken at once.
+    QWidget other;
+    other.show();
+    g_chainNow = 0;
+    ASSERT_TRUE(testing_support::QueueStampedKey(other.windowHandle(), QEvent::KeyPress, FastTypist::kBase, Qt::Key_X,
+                                                 QStringLiteral("x")));
+    QCoreApplication::processEvents();
+    other.hide();
+    g_chainNow = 1000;
+
+    platform::InstallMessageBoxes();
+    platform::MessageResponder *scripted = platform::MessageService::Responder();
+    platform::MessageService::SetResponder(nullptr);
+    FastTypist user;
+    qApp->installEventFilter(&user);
+    m_dialogs.m_bRealWindows = true;
+    const QString target = RunWithFile(QStringLiteral("typed"));
+    qApp->removeEventFilter(&user);
+    platform::MessageService::SetResponder(scripted);
+    platform::SetDialogKeyGateClock(nullptr);
+
+    EXPECT_EQ(user.shownWhenTheWizardHadItsKeys, (QStringList{"Import Options", "wizard"}))
+        << "a key typed before the wizard opened answered it";
+    EXPECT_EQ(user.shown, (QStringList{"Import Options", "wizard", ResString(63778),
+                                       QStringLiteral("The import was ended: nothing was imported, and ") + target +
+                                           QStringLiteral(" is as it was.")}));
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST_F(DbcImportCommandTest, ClosedImportOptionsWriteNothingAndKeepNothing)
