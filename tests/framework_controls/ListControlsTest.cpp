@@ -84,6 +84,28 @@ TEST(ListRules, LaunchRowServicesTable)
     };
     for (const Case &c : cases)
         EXPECT_EQ(LaunchRowServices(c.mode, c.protocol, c.row), c.want) << int(c.mode) << c.protocol << c.row;
+
+    // Every row of the two CAN lists, in the order the list shows them.
+    const auto column = [](uint8_t mode, int rows) {
+        QList<DiagServiceRef> all;
+        for (int row = 0; row < rows; ++row)
+            all += LaunchRowServices(mode, QStringLiteral("CAN - STD"), row);
+        return all;
+    };
+    QList<DiagServiceRef> obd;
+    for (uint8_t sid : {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A})
+        obd.append({F::Obd, sid});
+    QList<DiagServiceRef> iso = obd;
+    for (uint8_t sid : {0x10, 0x11, 0x14, 0x19, 0x22, 0x23, 0x24, 0x27, 0x28, 0x2A, 0x2C, 0x2E, 0x2F,
+                        0x31, 0x34, 0x35, 0x36, 0x37, 0x3D, 0x3E, 0x83, 0x84, 0x85, 0x86, 0x87})
+        iso.append({F::Iso, sid});
+    EXPECT_EQ(column(1, 40), iso);
+    QList<DiagServiceRef> gmlan = obd;
+    gmlan.insert(4, {F::Gmlan, 0x04});
+    for (uint8_t sid : {0x10, 0x12, 0x1A, 0x20, 0x22, 0x23, 0x27, 0x28, 0x2C,
+                        0x2D, 0x34, 0x36, 0x3B, 0xA2, 0xA5, 0xA9, 0xAA, 0xAE})
+        gmlan.append({F::Gmlan, sid});
+    EXPECT_EQ(column(0, 40), gmlan);
 }
 
 TEST(ListRules, AddressingClicks)
