@@ -525,6 +525,24 @@ TEST_F(CoolListUse, AClickOpensTheListAndTheClickedEntryFillsTheCell)
     EXPECT_EQ(list->CellText(1, 2), QString());
 }
 
+// A plain click on one of several selected rows leaves that row alone selected, as in any list.
+TEST_F(CoolListUse, APlainClickOnOneOfTheSelectedRowsSelectsItAlone)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, Cell(1, 0));
+    const auto rows = [&] {
+        QList<int> r;
+        for (const QModelIndex &i : list->selectionModel()->selectedRows())
+            r << i.row();
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    ASSERT_EQ(rows(), QList<int>({0, 1}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(1, 1));
+    EXPECT_EQ(rows(), QList<int>({1}));
+    EXPECT_EQ(list->Combo(), nullptr);
+}
+
 TEST_F(CoolListUse, PickingThePreselectedEntryKeepsItAndCloses)
 {
     list->SetCellText(0, 2, g_astrChannelNames[2]);
