@@ -218,6 +218,14 @@ TEST(LinComboListCtrl, EnmRowGetsTheParentsDropDownAndReadOnlyColumnRefusesEdits
     EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
     dlg.list->SetColumnReadOnly(2, false);
     EXPECT_FALSE(dlg.list->IsColumnReadOnly(2));
+
+    // The drop-down of another row opens on that row's cell, the list reaching 13 rows below it.
+    dlg.list->SetCellText(1, 1, "ENM");
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(1, 2));
+    ASSERT_TRUE(combo->isVisible());
+    const QRect cell1 = dlg.list->visualRect(dlg.list->model()->index(1, 2));
+    EXPECT_EQ(combo->m_rcRequested, QRect(cell1.left(), cell1.top(), cell1.width(), 14 * cell1.height()));
+    combo->hide();
 }
 
 TEST(LinComboListCtrl, ShiftClicksNarrowColumnsAndOtherRowsRecordsEditNothing)
