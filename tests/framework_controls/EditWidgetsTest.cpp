@@ -458,8 +458,7 @@ TEST(Serv3BEdit, BitsModeRegroupsFromTheCaretAfterBackspaceAndAClick)
     QTest::keyClicks(&clicked, "101101");
     ASSERT_EQ(clicked.toPlainText(), QStringLiteral("1011 01"));
     QTextCursor at = clicked.textCursor();
-    at.setPosition(4);
-    clicked.setTextCursor(at);
+    at.setPosition(4); // the click puts the caret there, from the end of the text
     QTest::mouseClick(clicked.viewport(), Qt::LeftButton, {}, clicked.cursorRect(at).center());
     ASSERT_EQ(clicked.CaretCount(), 4);
     EXPECT_EQ(clicked.Column(), 4);
