@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -564,4 +566,30 @@ TEST_F(J1939Database, TheGroupBoxTakesSixCharactersInEitherMode)
     plain.m_edtPgn->clear();
     Type(plain.m_edtPgn, QStringLiteral("01EA007"));
     EXPECT_EQ(plain.m_edtPgn->text(), QStringLiteral("01EA00"));
+}
+
+namespace {
+
+// The caption in front of a field: the text of the label left of it in its row of the details grid.
+QString CaptionOf(const QWidget *field)
+{
+    const auto *grid = qobject_cast<const QGridLayout *>(field->parentWidget()->layout());
+    if (grid == nullptr)
+        return QStringLiteral("(no grid)");
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+    const auto *label = qobject_cast<const QLabel *>(grid->itemAtPosition(row, 0)->widget());
+    return label != nullptr ? label->text() : QStringLiteral("(no label)");
+}
+
+} // namespace
+
+TEST_F(J1939Composer, EachFieldHasItsCaptionInFrontOfIt)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18FEF12A"), 1);
+    EXPECT_EQ(CaptionOf(dlg.m_cboPriority), QStringLiteral("Priority"));
+    EXPECT_EQ(CaptionOf(dlg.m_edtPgn), QStringLiteral("Parameter Group Number "));
+    EXPECT_EQ(CaptionOf(dlg.m_edtDestination), QStringLiteral("Destination Address"));
+    EXPECT_EQ(CaptionOf(dlg.m_edtSource), QStringLiteral("Source Address"));
 }
