@@ -377,6 +377,20 @@ TEST_F(J1939Database, ListsGroupsAndNodeNamesAndSelectsTheGivenOnes)
     EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("18EFF900"));
 }
 
+// A group without a destination (PDU2) leaves the destination lists showing nothing; the source is selected.
+TEST_F(J1939Database, APduTwoGroupShowsNoDestination)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18FEF1F9"));
+    EXPECT_EQ(dlg.m_cboPgnValue->currentText(), QStringLiteral("00FEF1"));
+    EXPECT_EQ(Entries(dlg.m_cboDestinationValue), QStringList({"00", "F9"}));
+    EXPECT_EQ(dlg.m_cboDestinationValue->currentIndex(), -1);
+    EXPECT_EQ(dlg.m_cboDestinationValue->currentText(), QString());
+    EXPECT_EQ(dlg.m_cboDestinationDesc->currentIndex(), -1);
+    EXPECT_EQ(dlg.m_cboSourceValue->currentText(), QStringLiteral("F9"));
+    EXPECT_EQ(dlg.m_cboSourceDesc->currentText(), QStringLiteral("Tool"));
+}
+
 TEST_F(J1939Database, PickingAGroupSelectsItsDescriptionAndItsDataPage)
 {
     AdvancedConfigJ1939 dlg;
