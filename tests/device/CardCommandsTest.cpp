@@ -206,6 +206,11 @@ TEST_F(CardCommandsTest, BitTimingAnswers)
     // A failed answer, another card, or no bit-timing request: nothing changes.
     Dispatch(Response(3, 0x47, 0xF4, 1, {0}));
     EXPECT_EQ(hw.abSjaTrm[2], 1u);
+    Dispatch(Response(3, 0x47, 0xF4, 0, {})); // an answer without its byte
+    EXPECT_EQ(hw.abSjaTrm[2], 1u);
+    Dispatch(Response(3, 0x47, 0xFA, 0, {}));
+    EXPECT_EQ(hw.abCardType[2], 0x25);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_LoginState.abCanFdFlag[2], 0);
     hw.abCardType[4] = 0x21;
     Dispatch(Response(5, 0x47, 0xFA, 0, {1}));
     EXPECT_EQ(hw.abCardType[4], 0x21);

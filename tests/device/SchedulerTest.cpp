@@ -204,6 +204,13 @@ TEST(SchedulerTableRecords, ClearingTheRunningStateKeepsTheDeviceNumber)
     EXPECT_EQ(id, 3u);
     EXPECT_EQ(t.apSlots[3]->bRunning, 0u);
     EXPECT_FALSE(t.MarkRunning(4, 7, 1)); // a free slot
+    // Started again, it takes the device's new number, 0 too.
+    ASSERT_TRUE(t.MarkRunning(3, 0, 1));
+    EXPECT_FALSE(t.FindByDeviceNumber(7, &id));
+    id = 99;
+    EXPECT_TRUE(t.FindByDeviceNumber(0, &id));
+    EXPECT_EQ(id, 3u);
+    EXPECT_EQ(t.apSlots[3]->bRunning, 1u);
 }
 
 TEST_F(SchedulerTest, AFreeSlotAndALinkNotConfiguredAreRefused)

@@ -202,6 +202,18 @@ TEST_F(TriggerTest, EmptyNameEndsTheList)
     EXPECT_EQ(Reports(), 0);
 }
 
+// A trigger left past the configured count (the count was lowered) is not tested, in any mode.
+TEST_F(TriggerTest, ATriggerPastTheConfiguredCountIsNotTested)
+{
+    for (uint32_t mode = 0; mode < 3; ++mode) {
+        Configure(mode, 1);
+        FrameTrigger(0, "A", 0x100);
+        FrameTrigger(1, "B", 0x200);
+        EXPECT_EQ(Frame(0x200), 0u) << mode;
+    }
+    EXPECT_EQ(Reports(), 0);
+}
+
 TEST_F(TriggerTest, ChannelProtocolAndDataArePartOfTheTest)
 {
     Configure(2, 1);

@@ -151,6 +151,10 @@ TEST(DeviceChannels, MessageChannelsSubTypesAndTheChannelList)
     uint32_t table[15] = {};
     EXPECT_EQ(dev.GetChannelList(nullptr, 60), VX_NULL_POINTER);
     EXPECT_EQ(dev.GetChannelList(table, 60), VX_NOT_CONNECTED); // the client is not configured
+    dev.m_bConnected = 1;
+    dev.m_bLoggedIn = 1;
+    EXPECT_EQ(dev.GetChannelList(table, 60), VX_NOT_CONNECTED); // logged in, not yet configured
+    EXPECT_EQ(table[0], 0u);
     dev.SetLinkFlags();
     EXPECT_EQ(dev.GetChannelList(table, 59), VX_NULL_POINTER);
     ASSERT_EQ(dev.GetChannelList(table, 60), VX_OK);

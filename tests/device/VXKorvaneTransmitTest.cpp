@@ -203,6 +203,7 @@ TEST_F(TransmitTest, UsdtMessagesUseTheCanLayoutsAndFitTheTransmitArea)
     EXPECT_EQ(dev->TransmitUsdtMessage(3, 0x7E0, data.data(), 4079, 0), VX_BAD_ARGUMENT);
     EXPECT_EQ(dev->TransmitUsdtMessage(3, 0x7E0, data.data(), 4096, 0), VX_BAD_ARGUMENT);
     EXPECT_EQ(dev->TransmitUsdtMessage(3, 0x7E0, nullptr, 4, 0), VX_NULL_POINTER);
+    EXPECT_EQ(dev->TransmitUsdtMessage(3, 0x7E0, nullptr, 1, 0), VX_NULL_POINTER); // one byte is data too
     dev->ClearLinkFlags();
     EXPECT_EQ(dev->TransmitUsdtMessage(3, 0x7E0, data.data(), 4, 0), VX_NOT_CONNECTED);
     ASSERT_TRUE(Settle());

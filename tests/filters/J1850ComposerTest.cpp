@@ -161,6 +161,40 @@ TEST(J1850Composer, TheShownBaseAgainChangesNothing)
     EXPECT_EQ(QStringList({dlg.m_edtComputedId->text(), dlg.m_edtTarget->text(), dlg.m_edtSource->text()}), before);
 }
 
+// The fields sit right of their captions, in the caption's row; the base the dialog opens in is the one checked.
+TEST(J1850Composer, EachFieldSitsRightOfItsCaptionAndTheOpeningBaseIsChecked)
+{
+    for (const uint32_t hex : {0u, 1u}) {
+        CAdvancedConfigJ1850 dlg;
+        Open(dlg, QString(), hex);
+        dlg.show();
+        EXPECT_EQ(dlg.m_rdoHex->isChecked(), hex == 1) << hex;
+        EXPECT_EQ(dlg.m_rdoDec->isChecked(), hex == 0) << hex;
+        const QList<QPair<QString, QWidget *>> fields = {{QStringLiteral("Priority"), dlg.m_cboPriority},
+                                                         {QStringLiteral("IFR (Bit K)"), dlg.m_cboIfr},
+                                                         {QStringLiteral("Msg Type (Bit = ZZ)"), dlg.m_cboMsgType},
+                                                         {QStringLiteral("Addressing (Bit Y)"), dlg.m_cboAddressing}};
+        for (const auto &[text, field] : fields) {
+            const QLabel *caption = nullptr;
+            for (const QLabel *l : field->parentWidget()->findChildren<QLabel *>())
+                if (l->text() == text)
+                    caption = l;
+            ASSERT_NE(caption, nullptr) << text.toStdString();
+            const QRect c = caption->geometry();
+            const QRect f = field->geometry();
+            EXPECT_GT(f.left(), c.right()) << text.toStdString();
+            EXPECT_TRUE(f.top() <= c.center().y() && c.center().y() <= f.bottom()) << text.toStdString();
+            // Nothing else sits between the caption and its field.
+            const QRect between(c.right() + 1, f.top(), f.left() - c.right() - 1, f.height());
+            for (const QWidget *other : {dlg.m_cboPriority, dlg.m_cboIfr, dlg.m_cboMsgType, dlg.m_cboAddressing}) {
+                if (other != field) {
+                    EXPECT_FALSE(other->geometry().intersects(between)) << text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(J1850Composer, ADecimalAddressAboveTwoHundredFiftyFiveIsRefusedOnOk)
 {
     for (const bool target : {true, false}) {

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -375,6 +377,20 @@ TEST_F(J1939Database, ListsGroupsAndNodeNamesAndSelectsTheGivenOnes)
     EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("18EFF900"));
 }
 
+// A group without a destination (PDU2) leaves the destination lists showing nothing; the source is selected.
+TEST_F(J1939Database, APduTwoGroupShowsNoDestination)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18FEF1F9"));
+    EXPECT_EQ(dlg.m_cboPgnValue->currentText(), QStringLiteral("00FEF1"));
+    EXPECT_EQ(Entries(dlg.m_cboDestinationValue), QStringList({"00", "F9"}));
+    EXPECT_EQ(dlg.m_cboDestinationValue->currentIndex(), -1);
+    EXPECT_EQ(dlg.m_cboDestinationValue->currentText(), QString());
+    EXPECT_EQ(dlg.m_cboDestinationDesc->currentIndex(), -1);
+    EXPECT_EQ(dlg.m_cboSourceValue->currentText(), QStringLiteral("F9"));
+    EXPECT_EQ(dlg.m_cboSourceDesc->currentText(), QStringLiteral("Tool"));
+}
+
 TEST_F(J1939Database, PickingAGroupSelectsItsDescriptionAndItsDataPage)
 {
     AdvancedConfigJ1939 dlg;
@@ -564,4 +580,30 @@ TEST_F(J1939Database, TheGroupBoxTakesSixCharactersInEitherMode)
     plain.m_edtPgn->clear();
     Type(plain.m_edtPgn, QStringLiteral("01EA007"));
     EXPECT_EQ(plain.m_edtPgn->text(), QStringLiteral("01EA00"));
+}
+
+namespace {
+
+// The caption in front of a field: the text of the label left of it in its row of the details grid.
+QString CaptionOf(const QWidget *field)
+{
+    const auto *grid = qobject_cast<const QGridLayout *>(field->parentWidget()->layout());
+    if (grid == nullptr)
+        return QStringLiteral("(no grid)");
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+    const auto *label = qobject_cast<const QLabel *>(grid->itemAtPosition(row, 0)->widget());
+    return label != nullptr ? label->text() : QStringLiteral("(no label)");
+}
+
+} // namespace
+
+TEST_F(J1939Composer, EachFieldHasItsCaptionInFrontOfIt)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18FEF12A"), 1);
+    EXPECT_EQ(CaptionOf(dlg.m_cboPriority), QStringLiteral("Priority"));
+    EXPECT_EQ(CaptionOf(dlg.m_edtPgn), QStringLiteral("Parameter Group Number "));
+    EXPECT_EQ(CaptionOf(dlg.m_edtDestination), QStringLiteral("Destination Address"));
+    EXPECT_EQ(CaptionOf(dlg.m_edtSource), QStringLiteral("Source Address"));
 }

@@ -1,5 +1,7 @@
 // The one shortening of long paths in captions and lists, with each caller's limit.
 #include "framework/CaptionPath.h"
+#include "database/EmbeddedIdStore.h"
+#include "database/FrameEditorRules.h"
 #include "database/ui/UnitDesc.h"
 #include "filters/FilterTableTitle.h"
 #include "shell/GlobalOptions.h"
@@ -51,6 +53,35 @@ TEST(CaptionPath, EachCallerKeepsItsLimit)
     EXPECT_EQ(filters::ShortenDatabasePath(p71.mid(1)), p71.mid(1));
     EXPECT_EQ(ShortDatabasePath(p71, 70), QStringLiteral("/dd../engine.db"));
     EXPECT_EQ(ShortDatabasePath(p71, 71), p71);
+}
+
+struct MarkCase {
+    const char *path;
+    int limit;
+    const char *mark;
+    const char *shown;
+};
+
+// The editors put their own mark for the folders between the head and the file name.
+TEST(CaptionPath, AnInsertedMarkStandsForTheFolders)
+{
+    for (const MarkCase &c : {
+             MarkCase{"/home/user/projects/engine.db", 20, "..\\", "/ho..\\engine.db"},
+             MarkCase{"C:\\Data\\Vehicles\\Engine.mdb", 16, "~", "C:\\~Engine.mdb"},
+             MarkCase{"/abcdefghijklmnopqrstuvwxyz", 10, "~", "/ab~abcdefghijklmnopqrstuvwxyz"}, // only a root separator
+             MarkCase{"abcdefghijklmnopqrstuvwxyz", 10, "~", "abc~"},                               // no separator: no name
+             MarkCase{"/home/user/projects/engine.db", 20, "", "/ho../engine.db"},                  // no mark: the plain form
+             MarkCase{" /home/user/engine.db ", 22, "~", "/home/user/engine.db"},                   // at the limit: whole
+         })
+        EXPECT_EQ(ShortenedCaptionPath(QString::fromLatin1(c.path), c.limit, QString::fromLatin1(c.mark)),
+                  QString::fromLatin1(c.shown))
+            << c.path << " / " << c.limit << " / " << c.mark;
+    const QString p21 = QStringLiteral("/home/user/ab/cdef.db");
+    ASSERT_EQ(p21.size(), 21);
+    EXPECT_EQ(frameedit::EditorDisplayName(p21), QStringLiteral("/ho..\\cdef.db"));
+    EXPECT_EQ(frameedit::EditorDisplayName(p21.left(20)), p21.left(20));
+    EXPECT_EQ(frameedit::DatabaseDisplayName(QStringLiteral("/home/us/cdef.db")), QStringLiteral("/home/us/cdef.db"));
+    EXPECT_EQ(frameedit::DatabaseDisplayName(QStringLiteral("/home/use/cdef.db")), QStringLiteral("/ho..\\cdef.db"));
 }
 
 } // namespace

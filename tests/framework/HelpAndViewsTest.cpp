@@ -105,6 +105,21 @@ TEST(Help, NetworkStateDecidesBeforeAWebManualIsOpened)
         EXPECT_EQ(r.caption, QStringLiteral("Tavorlin"));
         EXPECT_EQ(r.flags, unsigned(platform::MsgOk | platform::MsgIconError));
     }
+
+    // A message naming a long host is cut to the 999 characters its buffer holds.
+    QString host;
+    for (char c = 'a'; c < 'a' + 20; ++c)
+        host += QString(60, QLatin1Char(c)) + QLatin1Char('.');
+    host += QStringLiteral("example");
+    testing_support::Messages().Clear();
+    s_reach = help::NetworkReach::LocalOnly;
+    TheApp().m_strManualAddress = QStringLiteral("https://") + host + QStringLiteral("/Tavorlin.pdf");
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("41"));
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    const QString whole = QStringLiteral("Help Manual Error\nSorry, something went wrong. No connection to ") + host +
+                          QStringLiteral(" website is available.\n");
+    ASSERT_GT(whole.size(), 999);
+    EXPECT_EQ(testing_support::Messages().Texts()[0], whole.left(999));
 }
 
 TEST(ViewMgr, OneInstanceWithDefaultColours)

@@ -158,6 +158,18 @@ TEST(ColorComboBox, EmptyFieldShowsBaseHighlightAndFocus)
     }
 }
 
+// The closed box shows the current entry's bar in its field, or the base colour while it has no entries.
+TEST(ColorComboBox, TheClosedFieldShowsTheCurrentBarOrTheBaseColour)
+{
+    CColorComboBox combo;
+    combo.resize(120, 24);
+    const QPoint inField(30, 12);
+    EXPECT_EQ(combo.grab().toImage().pixelColor(inField), combo.palette().color(QPalette::Base));
+    combo.FillColors();
+    combo.setCurrentIndex(9); // Blue
+    EXPECT_EQ(combo.grab().toImage().pixelColor(inField), QColor(0, 0, 255));
+}
+
 TEST(ColorComboBox, OnlyTheLeftButtonTakesTheFocus)
 {
     // With tab focus Qt itself gives no focus on a click, so what the box takes is its own doing.

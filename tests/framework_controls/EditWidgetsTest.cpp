@@ -292,6 +292,23 @@ TEST(ValidateEdit, UpperCaseStylePasteAndLimitAfterEnable)
     EXPECT_EQ(testing_support::Messages().Count(), 1);
 }
 
+// A new font reaches the field's text as in a plain line edit: a click finds the same place in the text.
+TEST(ValidateEdit, ANewFontReachesTheTextLikeAPlainEdit)
+{
+    CValidateEdit edit;
+    QLineEdit plain;
+    for (QLineEdit *e : {static_cast<QLineEdit *>(&edit), &plain}) {
+        e->resize(400, 40);
+        e->setText(QStringLiteral("ABCDEF"));
+        QFont big = e->font();
+        big.setPointSizeF(big.pointSizeF() * 3);
+        e->setFont(big);
+    }
+    ASSERT_GT(plain.cursorPositionAt(QPoint(120, 20)), 0);
+    for (int x = 20; x < 400; x += 25)
+        EXPECT_EQ(edit.cursorPositionAt(QPoint(x, 20)), plain.cursorPositionAt(QPoint(x, 20))) << x;
+}
+
 TEST(ComboNotifyEdit, DropsNonDigitsSilentlyByTheStoreMode)
 {
     CComboNotifyEdit combo;
@@ -458,8 +475,7 @@ TEST(Serv3BEdit, BitsModeRegroupsFromTheCaretAfterBackspaceAndAClick)
     QTest::keyClicks(&clicked, "101101");
     ASSERT_EQ(clicked.toPlainText(), QStringLiteral("1011 01"));
     QTextCursor at = clicked.textCursor();
-    at.setPosition(4);
-    clicked.setTextCursor(at);
+    at.setPosition(4); // the click puts the caret there, from the end of the text
     QTest::mouseClick(clicked.viewport(), Qt::LeftButton, {}, clicked.cursorRect(at).center());
     ASSERT_EQ(clicked.CaretCount(), 4);
     EXPECT_EQ(clicked.Column(), 4);

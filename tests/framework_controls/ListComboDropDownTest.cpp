@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -53,6 +54,27 @@ TEST(ListComboDropDown, ItsListOpensAndClosingItEndsTheEditWithTheShownEntry)
     combo->hidePopup();
     ASSERT_FALSE(combo->view()->isVisible());
     ASSERT_TRUE(testing_support::PumpUntil([&] { return !dlg.records.isEmpty(); }, "the end of the edit"));
+    ASSERT_EQ(dlg.records.size(), 1);
+    EXPECT_TRUE(dlg.records[0].hasText);
+    EXPECT_EQ(dlg.records[0].text, "Periodic");
+    delete combo;
+}
+
+// Another field taking the focus ends the edit with the shown entry, and the focus stays where the user put it.
+TEST(ListComboDropDown, AnotherFieldTakingTheFocusEndsTheEditAndKeepsTheFocus)
+{
+    ComboDialog dlg;
+    auto *other = new QLineEdit(&dlg);
+    dlg.layout()->addWidget(other);
+    auto *combo = new CListCombo(1, 2, &kEntries, 1);
+    ASSERT_TRUE(combo->Create(dlg.Cell(1, 2), dlg.list, 1012));
+    combo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    other->setFocus();
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return !dlg.records.isEmpty(); }, "the end of the edit"));
+    QCoreApplication::sendPostedEvents(); // whatever the end of the edit posted has run
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
     ASSERT_EQ(dlg.records.size(), 1);
     EXPECT_TRUE(dlg.records[0].hasText);
     EXPECT_EQ(dlg.records[0].text, "Periodic");

@@ -84,6 +84,28 @@ TEST(ListRules, LaunchRowServicesTable)
     };
     for (const Case &c : cases)
         EXPECT_EQ(LaunchRowServices(c.mode, c.protocol, c.row), c.want) << int(c.mode) << c.protocol << c.row;
+
+    // Every row of the two CAN lists, in the order the list shows them.
+    const auto column = [](uint8_t mode, int rows) {
+        QList<DiagServiceRef> all;
+        for (int row = 0; row < rows; ++row)
+            all += LaunchRowServices(mode, QStringLiteral("CAN - STD"), row);
+        return all;
+    };
+    QList<DiagServiceRef> obd;
+    for (uint8_t sid : {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A})
+        obd.append({F::Obd, sid});
+    QList<DiagServiceRef> iso = obd;
+    for (uint8_t sid : {0x10, 0x11, 0x14, 0x19, 0x22, 0x23, 0x24, 0x27, 0x28, 0x2A, 0x2C, 0x2E, 0x2F,
+                        0x31, 0x34, 0x35, 0x36, 0x37, 0x3D, 0x3E, 0x83, 0x84, 0x85, 0x86, 0x87})
+        iso.append({F::Iso, sid});
+    EXPECT_EQ(column(1, 40), iso);
+    QList<DiagServiceRef> gmlan = obd;
+    gmlan.insert(4, {F::Gmlan, 0x04});
+    for (uint8_t sid : {0x10, 0x12, 0x1A, 0x20, 0x22, 0x23, 0x27, 0x28, 0x2C,
+                        0x2D, 0x34, 0x36, 0x3B, 0xA2, 0xA5, 0xA9, 0xAA, 0xAE})
+        gmlan.append({F::Gmlan, sid});
+    EXPECT_EQ(column(0, 40), gmlan);
 }
 
 TEST(ListRules, AddressingClicks)
@@ -196,6 +218,14 @@ TEST(LinComboListCtrl, EnmRowGetsTheParentsDropDownAndReadOnlyColumnRefusesEdits
     EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
     dlg.list->SetColumnReadOnly(2, false);
     EXPECT_FALSE(dlg.list->IsColumnReadOnly(2));
+
+    // The drop-down of another row opens on that row's cell, the list reaching 13 rows below it.
+    dlg.list->SetCellText(1, 1, "ENM");
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(1, 2));
+    ASSERT_TRUE(combo->isVisible());
+    const QRect cell1 = dlg.list->visualRect(dlg.list->model()->index(1, 2));
+    EXPECT_EQ(combo->m_rcRequested, QRect(cell1.left(), cell1.top(), cell1.width(), 14 * cell1.height()));
+    combo->hide();
 }
 
 TEST(LinComboListCtrl, ShiftClicksNarrowColumnsAndOtherRowsRecordsEditNothing)
@@ -501,6 +531,24 @@ TEST_F(CoolListUse, AClickOpensTheListAndTheClickedEntryFillsTheCell)
     EXPECT_EQ(list->CellText(0, 2), g_astrChannelNames[2]);
     EXPECT_FALSE(combo->isVisible());
     EXPECT_EQ(list->CellText(1, 2), QString());
+}
+
+// A plain click on one of several selected rows leaves that row alone selected, as in any list.
+TEST_F(CoolListUse, APlainClickOnOneOfTheSelectedRowsSelectsItAlone)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, Cell(1, 0));
+    const auto rows = [&] {
+        QList<int> r;
+        for (const QModelIndex &i : list->selectionModel()->selectedRows())
+            r << i.row();
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    ASSERT_EQ(rows(), QList<int>({0, 1}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(1, 1));
+    EXPECT_EQ(rows(), QList<int>({1}));
+    EXPECT_EQ(list->Combo(), nullptr);
 }
 
 TEST_F(CoolListUse, PickingThePreselectedEntryKeepsItAndCloses)
