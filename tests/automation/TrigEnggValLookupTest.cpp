@@ -121,6 +121,15 @@ TEST_F(TrigEnggValLookupTest, TheStoredValueIsLookedForFromTheSecondInterpretati
     EXPECT_EQ(dlg.SingleValueEdit()->text(), QStringLiteral("1"));
 }
 
+TEST_F(TrigEnggValLookupTest, AStoredValueNoInterpretationNamesSelectsTheFirst)
+{
+    DbTrigger(0, 0x1A0, "GEAR", 2, 6, 7.0f);
+    CTrigEnggVal dlg;
+    ASSERT_TRUE(dlg.OnInitDialog());
+    EXPECT_EQ(dlg.InterpretationList()->currentText(), QStringLiteral("0 - A"));
+    EXPECT_EQ(dlg.SingleValueEdit()->text(), QStringLiteral("0"));
+}
+
 TEST_F(TrigEnggValLookupTest, TheStoredSignalShowsTheStoredValueAndAnXInTheFrameTextKeepsTheValue)
 {
     DbTrigger(0, 0x1A0, "SPD", 0, 8, 80.5f);
@@ -176,6 +185,16 @@ TEST_F(TrigEnggValLookupTest, TheDataFormatFollowsTheDatabaseByteOrderOfTheChann
         EXPECT_TRUE(dlg.DataFormatList()->isEnabled());
         Choose(dlg.ProtocolList(), QStringLiteral("J1939"));
         EXPECT_EQ(dlg.DataFormatList()->currentText(), QStringLiteral("Intel"));
+        EXPECT_FALSE(dlg.DataFormatList()->isEnabled());
+    }
+    {
+        // A LIN 1.x channel without a database fixes the format as J1939 does.
+        TheApp().m_astrCardTypeName[1] = QStringLiteral("VX-LIN-08");
+        CTrigEnggVal dlg;
+        ASSERT_TRUE(dlg.OnInitDialog());
+        Choose(dlg.ChannelList(), QStringLiteral("CH02"));
+        EXPECT_EQ(dlg.ProtocolList()->currentText(), QStringLiteral("LIN_1x"));
+        EXPECT_EQ(dlg.DataFormatList()->currentIndex(), 1);
         EXPECT_FALSE(dlg.DataFormatList()->isEnabled());
     }
 }
@@ -291,3 +310,29 @@ TEST_F(TrigEnggValLookupTest, ATriggerOnAnImportedSignalTakesItsPlaceScalingAndB
 }
 
 } // namespace
+
+// A stored protocol the channel does not offer opens on the channel's first one; a stored channel that is not
+// in the list opens on the first channel with its own protocols. The identifier is shown in the protocol shown.
+TEST_F(TrigEnggValLookupTest, AStoredProtocolOrChannelNotOfferedOpensOnTheFirstAndShowsTheIdentifierInIt)
+{
+    const struct {
+        int channelId, protocolId;
+        const char *channel, *protocol, *frameId;
+    } cases[] = {{1, 7, "CH01", "CAN - STD", "1A0"}, {5, 2, "CH01", "CAN - EXT", "000001A0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.protocolId);
+        TriggerRecord &r = Rec(0);
+        r = TriggerRecord();
+        std::strcpy(r.TriggerName, "Stored");
+        r.TriggerType = 1;
+        r.EngVal.ChannelId = uint8_t(c.channelId);
+        r.EngVal.ProtocolId = uint8_t(c.protocolId);
+        r.EngVal.FrameId = 0x1A0;
+        CTrigEnggVal dlg;
+        ASSERT_TRUE(dlg.OnInitDialog());
+        EXPECT_EQ(Items(dlg.ProtocolList()), (QStringList{"CAN - STD", "CAN - EXT", "J1939"}));
+        EXPECT_EQ(dlg.ChannelList()->currentText(), QLatin1String(c.channel));
+        EXPECT_EQ(dlg.ProtocolList()->currentText(), QLatin1String(c.protocol));
+        EXPECT_EQ(dlg.FrameIdEdit()->text(), QLatin1String(c.frameId));
+    }
+}

@@ -191,11 +191,18 @@ TEST_F(TrigEnggValTest, UseDatabaseSelectsTheTypedFrameAndSignalAndBackKeepsThem
     EXPECT_EQ(dlg.FrameList()->currentText(), QStringLiteral("3C0 - XFR"));
     EXPECT_EQ(dlg.SignalList()->currentText(), QStringLiteral("GEAR"));
     EXPECT_EQ(dlg.DataTypeList()->currentText(), QStringLiteral("ENM"));
+    // The lists stand in the place of the two edits.
+    EXPECT_TRUE(dlg.FrameIdEdit()->isHidden());
+    EXPECT_TRUE(dlg.AcronymEdit()->isHidden());
+    EXPECT_FALSE(dlg.FrameList()->isHidden());
+    EXPECT_FALSE(dlg.SignalList()->isHidden());
     SetChecked(dlg.UseDatabaseBox(), false);
     EXPECT_EQ(dlg.FrameIdEdit()->text(), QStringLiteral("3C0"));
     EXPECT_EQ(dlg.AcronymEdit()->text(), QStringLiteral("GEAR"));
     EXPECT_FALSE(dlg.FrameIdEdit()->isHidden());
+    EXPECT_FALSE(dlg.AcronymEdit()->isHidden());
     EXPECT_TRUE(dlg.FrameList()->isHidden());
+    EXPECT_TRUE(dlg.SignalList()->isHidden());
     EXPECT_TRUE(dlg.DataTypeList()->isEnabled());
     EXPECT_FALSE(dlg.EmbeddedIdList()->isEnabled());
 }
@@ -230,6 +237,7 @@ TEST_F(TrigEnggValTest, DataTypesSetTheirControls)
     Choose(dlg.DataTypeList(), QStringLiteral("SFP"));
     EXPECT_EQ(dlg.LengthEdit()->text(), QStringLiteral("32"));
     EXPECT_FALSE(dlg.LengthEdit()->isEnabled());
+    EXPECT_TRUE(dlg.OperatorList()->isEnabled()); // a single value is compared by the operator
     EXPECT_FALSE(dlg.ResolutionEdit()->isEnabled());
     EXPECT_TRUE(dlg.UnitEdit()->isEnabled());
     EXPECT_TRUE(dlg.RangeRadio()->isEnabled());
@@ -241,6 +249,9 @@ TEST_F(TrigEnggValTest, DataTypesSetTheirControls)
     // In trigger mode ENM has no range.
     Choose(dlg.DataTypeList(), QStringLiteral("UNM"));
     dlg.RangeRadio()->click();
+    EXPECT_TRUE(dlg.RangeLowEdit()->isEnabled());
+    Choose(dlg.DataTypeList(), QStringLiteral("SNM"));
+    EXPECT_FALSE(dlg.OperatorList()->isEnabled()); // a range has no operator
     EXPECT_TRUE(dlg.RangeLowEdit()->isEnabled());
     Choose(dlg.DataTypeList(), QStringLiteral("ENM"));
     EXPECT_FALSE(dlg.RangeRadio()->isEnabled());
@@ -427,6 +438,17 @@ TEST_F(TrigEnggValTest, TheChecksOfOkInTheirOrder)
         if (c.focus) {
             EXPECT_EQ(dlg.focusWidget(), c.focus(dlg));
         }
+    }
+    // A zero resolution is put back to one in its own edit; the length stays as typed.
+    {
+        Rec(0) = TriggerRecord();
+        CTrigEnggVal dlg;
+        TypedTrigger(dlg);
+        const QString length = dlg.LengthEdit()->text();
+        dlg.ResolutionEdit()->setText(QStringLiteral("0"));
+        dlg.OnOK();
+        EXPECT_EQ(dlg.ResolutionEdit()->text(), QStringLiteral("1.00000000"));
+        EXPECT_EQ(dlg.LengthEdit()->text(), length);
     }
     // The unchanged description passes, and so does each limit itself.
     const std::pair<const char *, std::function<void(CTrigEnggVal &)>> accepted[] = {

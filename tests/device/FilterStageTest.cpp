@@ -320,6 +320,10 @@ TEST_F(FilterStageTest, AFullMaskFailsOnAByteTheFrameDoesNotHave)
     // A mask that cares for part of the byte compares the missing byte as 00.
     SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 00", "00 F0 00 00 00 00 00 00", 0}});
     EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12})));
+    // So does a mask text that ends after one digit of the byte's group.
+    SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 00", "00 F", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x321, {0x12, 0x01})));
 }
 
 TEST_F(FilterStageTest, AnEngineeringValueEntryDecidesByItsCondition)

@@ -58,6 +58,7 @@ TEST(ComposerNumbers, PgnTextsReadInTheSixSteps)
              Case{"01EF", false, true, true, "01EF", 1, "01EF", 0xEF, true, 0x1EF},
              Case{"00FE00", false, true, true, "00FE00", 0, "00FE", 0xFE, false, 0xFE00},
              Case{"00EF12", false, true, true, "00EF12", 0, "00EF12", 0xEF12, false, 0xEF12},
+             Case{"00EF10", false, true, true, "00EF10", 0, "00EF10", 0xEF10, false, 0xEF10},
              Case{"07FEF1", false, false, true, "07FEF1", 3, "07FEF1", 0xFEF1, false, 0x7FEF1},
              Case{"239", true, true, true, "00ef", 0, "00ef", 0xEF, true, 0xEF},
              Case{"65265", true, false, true, "00fef1", 0, "00fef1", 0xFEF1, false, 0xFEF1},

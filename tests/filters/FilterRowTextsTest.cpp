@@ -95,7 +95,10 @@ TEST(FilterRowTexts, AnEditedFrameRowKeepsTypeAndStateAndLosesTheValueColumns)
     row[5] = "Inactive";
     for (int c = 17; c < kFilterColumns; ++c)
         row[c] = "old";
+    const QStringList before = row;
     WriteFrameFilterRow(row, "2", FrameFilterTextsOfRow(row));
+    // Every text read back lands in the column it came from.
+    EXPECT_EQ(row.mid(0, 17), before.mid(0, 17));
     EXPECT_EQ(row[2], "Block");
     EXPECT_EQ(row[5], "Inactive");
     EXPECT_EQ(row[14], "1");

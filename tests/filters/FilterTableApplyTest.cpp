@@ -372,4 +372,16 @@ TEST(FilterApply, TheShownChannelsChoiceAndNumbersStayWithIt)
     EXPECT_EQ(app.m_abLastShownChannel[4], 1u);
     EXPECT_EQ(bank[0][0], (QStringList{"1", "2"}));
     EXPECT_EQ(bank[4][0], QStringList{"1"});
+
+    // The last channel shown: its rows and choice are kept like any other's.
+    ok.shownChannel = 12;
+    ok.shownRows = {a, b};
+    ApplyFilterTable(ok, bank, block, pass);
+    EXPECT_EQ(block[11], 1u);
+    EXPECT_EQ(pass[11], 0u);
+    EXPECT_EQ(app.m_bFilterBlock[11], 1u);
+    EXPECT_EQ(app.m_abLastShownChannel[11], 1u);
+    EXPECT_EQ(app.m_abLastShownChannel[4], 0u);
+    EXPECT_EQ(bank[11][0], (QStringList{"1", "2"}));
+    EXPECT_EQ(bank[11][1], (QStringList{"a", "b"}));
 }

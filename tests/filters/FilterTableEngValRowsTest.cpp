@@ -106,6 +106,8 @@ TEST_F(FilterTableEngValRows, AnAddedConditionBecomesARowWithItsPattern)
 {
     CRxFrmFltTable dlg;
     dlg.OnInitDialog();
+    ASSERT_FALSE(dlg.m_pSave->isEnabled());
+    ASSERT_FALSE(dlg.m_pClear->isEnabled());
     QString proposed;
     ASSERT_TRUE(WithEngVal(
         [&](CTrigEnggVal *d) {
@@ -136,6 +138,8 @@ TEST_F(FilterTableEngValRows, AnAddedConditionBecomesARowWithItsPattern)
     EXPECT_EQ(Name(), ""); // the record is cleared
     EXPECT_EQ(dlg.m_bSaved, 0);
     EXPECT_NE(TheApp().m_wChangeMask & 2, 0);
+    EXPECT_TRUE(dlg.m_pSave->isEnabled()); // the first row makes the table one to save or clear
+    EXPECT_TRUE(dlg.m_pClear->isEnabled());
 
     // Edit with OK: the row is written again from the dialog and stays selected.
     dlg.m_pList->selectRow(0);

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -326,7 +327,11 @@ TEST_F(FliterConfigTest, DataButtonsNibbleEditsAndByteEdits)
     d.m_aDecByteEdits[2]->setText(QStringLiteral("5"));
     d.SetDlgItemText(2349, QStringLiteral("X"));
     EXPECT_EQ(ByteStates(d, 2), QStringLiteral("00000000"));
+    Type(d.m_aDecByteEdits[0], "6"); // the first byte's edit as well
+    EXPECT_EQ(ByteStates(d, 0), QStringLiteral("11111221"));
     d.m_rdoHex->click();
+    EXPECT_EQ(d.m_aBitViewNibbleEdits[0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.m_aBitViewNibbleEdits[1]->text(), QStringLiteral("6"));
     EXPECT_EQ(d.m_aBitViewNibbleEdits[2]->text(), QStringLiteral("8"));
     EXPECT_EQ(d.m_aBitViewNibbleEdits[3]->text(), QStringLiteral("1"));
     d.OnCancel();
@@ -399,6 +404,41 @@ TEST_F(FliterConfigTest, TheFourViews)
     EXPECT_TRUE(shows(d.m_aDataBitLeds[0]));
     EXPECT_TRUE(shows(d.m_aBitViewNibbleEdits[0]));
     EXPECT_FALSE(shows(d.m_aNibbleViewEdits[0]));
+    d.OnCancel();
+}
+
+// The top row's fields stand left to right above the frame box; in the Nibble view each nibble's edit stands
+// left of its label, the low nibble's right of the high nibble's label.
+TEST_F(FliterConfigTest, TheTopRowAndTheNibbleEditsStandBesideTheirNeighbours)
+{
+    CFliterConfig d;
+    OpenFilterAdd(d, 0);
+    d.m_rdoNibble->click();
+    d.layout()->activate();
+    const auto box = [&d](const QWidget *w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+    const QWidget *const row[] = {d.m_edtFilterNo, d.m_edtFilterName, d.m_cboProtocol, d.m_cboChannel};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LT(box(row[i]).bottom(), box(d.m_cboFrame).top()) << i;
+        if (i > 0) {
+            EXPECT_LT(box(row[i - 1]).right(), box(row[i]).left()) << i;
+            EXPECT_LT(box(row[i]).top(), box(row[i - 1]).bottom()) << i; // one row
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const QLabel *highLabel = nullptr, *lowLabel = nullptr;
+        for (const QLabel *l : d.m_apByteGroups[k]->findChildren<QLabel *>()) {
+            if (l->text() == QLatin1String("High Nibble"))
+                highLabel = l;
+            else if (l->text() == QLatin1String("Low Nibble"))
+                lowLabel = l;
+        }
+        ASSERT_TRUE(highLabel != nullptr && lowLabel != nullptr) << k;
+        const QWidget *high = d.m_aNibbleViewEdits[2 * k], *low = d.m_aNibbleViewEdits[2 * k + 1];
+        ASSERT_TRUE(low->isVisibleTo(&d)) << k;
+        EXPECT_LT(box(high).right(), box(highLabel).left()) << k;
+        EXPECT_LT(box(highLabel).right(), box(low).left()) << k;
+        EXPECT_LT(box(low).right(), box(lowLabel).left()) << k;
+    }
     d.OnCancel();
 }
 

@@ -276,6 +276,18 @@ TEST_F(FliterConfigOkTest, ResponderOkWritesThePatternColumnsOfItsLine)
         EXPECT_EQ(d.m_strFrameName, QStringLiteral("7E8"));
         EXPECT_EQ(g_nResponderPatternMode, 0u);
     }
+    {
+        // A frame text that starts with its blank is the name as a whole.
+        CFliterConfig d;
+        ResponderMode(false, 1);
+        d.m_nChannel = 0;
+        ASSERT_TRUE(d.OnInitDialog());
+        d.m_edtId->setText(QStringLiteral("7E8"));
+        d.m_cboFrame->setEditText(QStringLiteral(" TESTER 2"));
+        d.m_btnOK->click();
+        ASSERT_EQ(d.Result(), CFliterConfig::IDOK);
+        EXPECT_EQ(d.m_strFrameName, QStringLiteral(" TESTER 2"));
+    }
 }
 
 TEST_F(FliterConfigOkTest, ResponderWarnsOfAnAllDontCareIdentifierAndStillCloses)
@@ -340,11 +352,25 @@ TEST_F(FliterConfigOkTest, ResponderEditOpensFromTheLinesIdentifierStates)
         d.m_nChannel = 0;
         d.m_strProtocol = QStringLiteral("CAN - STD");
         d.m_strFrameId = QStringLiteral("1Y3");
-        if (withStates)
+        // The data states of the line: every byte its own mix of 0, 1 and 2.
+        const QString dataStates = QStringLiteral("2110012201201021"
+                                                  "1200211002101202"
+                                                  "0011222010120210"
+                                                  "2021010212000221") +
+                                   QString(17, u'0');
+        if (withStates) {
             d.m_strIdBitStates = QStringLiteral("22111012211");
+            d.m_strDataBitStates = dataStates;
+        }
         g_nFrRespEditLevel = 1;
         ASSERT_TRUE(d.OnInitDialog());
         EXPECT_TRUE(d.m_rdoBit->isChecked());
+        if (withStates) {
+            QString shown;
+            for (int k = 0; k < 8; ++k)
+                shown += ByteStates(d, k);
+            EXPECT_EQ(shown, dataStates.left(64));
+        }
         d.m_rdoDec->click();
         d.m_rdoHex->click();
         // Shown again from the bits: the mixed nibble stays "Y" only when its states came with the line.
