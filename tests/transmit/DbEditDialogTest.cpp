@@ -498,6 +498,12 @@ TEST_F(DbEditDialogTest, AnotherEmbeddedIdReloadsTheListAndClosesTheOpenPanel)
     const int base = dlg->height();
     DoubleClick(*dlg, 0);
     ASSERT_EQ(dlg->OpenPanel(), Panel::kBitmap);
+    // The panel's OK and Cancel stand one above the other, right of both lists.
+    dlg->m_grpEditor->layout()->activate();
+    EXPECT_GT(dlg->m_lbBitStates->geometry().left(), dlg->m_lbBitNames->geometry().right());
+    EXPECT_GT(dlg->m_btnOk->geometry().left(), dlg->m_lbBitStates->geometry().right());
+    EXPECT_EQ(dlg->m_btnCancel->geometry().left(), dlg->m_btnOk->geometry().left());
+    EXPECT_GT(dlg->m_btnCancel->geometry().top(), dlg->m_btnOk->geometry().bottom());
     dlg->m_cbEmbeddedId->setCurrentIndex(0);
     emit dlg->m_cbEmbeddedId->activated(0);
     EXPECT_EQ(dlg->OpenPanel(), Panel::kNone);
