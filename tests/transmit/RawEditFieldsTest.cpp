@@ -178,6 +178,17 @@ TEST_F(RawEditFieldsTest, ProtocolChangesKeepAllTwentyNineBits)
     Choose(d.m_cbProtocol, "CAN - EXT");
     EXPECT_EQ(d.m_editFrameId->text(), "1ABCDEF5");
     EXPECT_FALSE(d.m_grpMasterSlave->isVisibleTo(&d));
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 8);
+    // A protocol of the same identifier width keeps the text and still limits the field to its digits.
+    Choose(d.m_cbProtocol, "J1939");
+    EXPECT_EQ(d.m_editFrameId->text(), "1ABCDEF5");
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 8);
+    d.m_rbDec->click();
+    EXPECT_EQ(d.m_editFrameId->text(), QString::number(0x1ABCDEF5));
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 9);
+    Choose(d.m_cbProtocol, "CAN - EXT");
+    EXPECT_EQ(d.m_editFrameId->text(), QString::number(0x1ABCDEF5));
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 9);
 }
 
 TEST_F(RawEditFieldsTest, DataCountFollowsTheNewProtocolsList)
