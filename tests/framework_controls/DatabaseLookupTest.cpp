@@ -1,6 +1,8 @@
 #include "TestMain.h"
 
 #include "SignalDatabaseBuilder.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
@@ -103,6 +105,23 @@ TEST(AcronymLookup, RowTextsBecomeTheQuery)
     EXPECT_EQ(none.protocolCode, -1);
     EXPECT_EQ(none.channelIndex, 0);
     EXPECT_FALSE(none.remoteFrame);
+    // A row whose flags cell is empty or blank is a data frame; the channel and identifier still count.
+    for (const QString &flags : {QString(), QString("  ")}) {
+        const framework::AcronymQuery blank = framework::PrepareAcronymQuery("2A", "CAN - STD", "CH#C", flags, names);
+        EXPECT_EQ(blank.msgId, 0x2A);
+        EXPECT_EQ(blank.channelIndex, 2);
+        EXPECT_FALSE(blank.remoteFrame);
+    }
+}
+
+TEST(AcronymLookup, OnlyTheChannelsTheCardHasAreLookedUpByName)
+{
+    for (int i = 0; i < 12; ++i)
+        g_astrChannelNames[i] = QString("Bus%1").arg(i + 7);
+    TheApp().m_nChannelCount = 3;
+    EXPECT_EQ(framework::LogicalChannelNames(), QStringList({"Bus7", "Bus8", "Bus9"}));
+    TheApp().m_nChannelCount = 0;
+    EXPECT_EQ(framework::LogicalChannelNames(), QStringList());
 }
 
 TEST(AcronymLookup, FoundFrameGivesItsAcronymElseTheIdentifierText)

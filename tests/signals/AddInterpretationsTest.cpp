@@ -5,8 +5,11 @@
 #include "app/TavorlinApp.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -88,6 +91,24 @@ TEST(AddInterpretations, EmptyFieldsSaveNothing)
     Save(d, "5", "  ");
     EXPECT_EQ(d.m_pList->topLevelItemCount(), 0);
     EXPECT_EQ(Messages().Count(), 0);
+}
+
+TEST(AddInterpretations, TheListStandsAboveTheFieldsAndOkAndCancelBelowSave)
+{
+    CAddInterpretations d;
+    d.m_nLength = 8;
+    d.OnInitDialog();
+    d.show();
+    d.layout()->activate();
+    auto *save = d.findChild<QPushButton *>(QStringLiteral("save"));
+    auto *box = d.findChild<QDialogButtonBox *>();
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_LT(d.m_pList->geometry().bottom(), d.m_pValue->geometry().top());
+    EXPECT_LT(d.m_pValue->geometry().bottom(), d.m_pText->geometry().top());
+    EXPECT_LT(d.m_pText->geometry().bottom(), save->geometry().top());
+    EXPECT_LT(save->geometry().bottom(), box->geometry().top());
+    EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("value")), d.m_pValue);
 }
 
 TEST(AddInterpretations, OkRebuildsTheListFromTheNumbers)

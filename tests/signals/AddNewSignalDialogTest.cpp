@@ -290,6 +290,45 @@ TEST_F(AddNewSignalDialogTest, OkLeavesTheValuesOrShowsTheFailureWithFocusAndRes
     EXPECT_EQ(d.m.m_strUnit, QStringLiteral("rpm"));
 }
 
+TEST_F(AddNewSignalDialogTest, TheProgramsDialogOpensOnTheCallersRecordAndGivesItBack)
+{
+    ManualSignalRecord r;
+    r.strSignalAcronym = QStringLiteral("Gear");
+    r.strFrameAcronym = QStringLiteral("Trans");
+    r.nFrameId = 0x1ABCDEF;
+    r.nProtocol = 2;
+    r.nDataType = 6;
+    r.nByteOrder = 3;
+    r.nStartByte = 2;
+    r.nStartBit = 5;
+    r.nLength = 4;
+    AppendManualSignal(0, r);
+    SetSignalMonitorDialogs(nullptr);
+    AddNewSignalMembers m;
+    m.m_bEditMode = 1;
+    m.m_nChannel = 1;
+    m.m_nProtocol = 2;
+    m.m_strSignalAcronym = QStringLiteral("Gear");
+    m.m_strFrameAcronym = QStringLiteral("Trans");
+    QString title, frameId;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<CAddNewSignal *>(QApplication::activeModalWidget());
+        if (d == nullptr)
+            return;
+        seen = true;
+        title = d->windowTitle();
+        frameId = d->m_pFrameId->text();
+        d->reject();
+    });
+    SignalMonitorDialogs().RunAddNewSignal(nullptr, m);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Edit Signal"));
+    EXPECT_EQ(frameId, QStringLiteral("1ABCDEF"));
+    EXPECT_EQ(m.m_strSignalAcronym, QStringLiteral("Gear"));
+    EXPECT_EQ(m.m_nProtocol, 2u);
+}
+
 TEST_F(AddNewSignalDialogTest, EditModeLoadsTheRecordAndItsInterpretations)
 {
     ManualSignalRecord r;

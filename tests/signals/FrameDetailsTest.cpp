@@ -146,6 +146,15 @@ protected:
     QTemporaryDir dir;
 };
 
+TEST_F(FrameDetailsTest, ADatabaseThatCannotBeReadGivesItsErrorAndNoRows)
+{
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), dir.filePath("missing/none.db"));
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02 1A 41 2E 20 E0 00"));
+    EXPECT_FALSE(r.strMessage.isEmpty());
+    EXPECT_NE(r.strMessage, QStringLiteral("Frame does not exist in the database."));
+    EXPECT_TRUE(r.aRows.empty());
+}
+
 TEST_F(FrameDetailsTest, EveryParameterOfTheFrameDecodedByItsType)
 {
     // Byte 6 = 1110 0000: Door1 (bit 0 of the field start) 1, Lamp (two bits from the next) 11.

@@ -488,6 +488,14 @@ TEST_F(SignalViewDialogsTest, AConfigurationReopensTheViewWithItsRowsAndLabelsFr
     EXPECT_EQ(view->Cell(1, V::DF), QStringLiteral("4:6"));
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(view->List()->columnWidth(c), widths[c]) << c;
+    // A configuration that counts more rows than its texts hold reopens the rows it holds.
+    view.reset();
+    g_nSignalMonitorRows = 3;
+    g_bViewOpenedByCommand = 0;
+    view = std::make_unique<CSignalView>();
+    g_bViewOpenedByCommand = 1;
+    ASSERT_EQ(view->RowCount(), 2);
+    EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("RPM<>ENG"));
     // Opened by the command: the rows kept when the view closed.
     view.reset();
     TheApp().m_astrSignalViewTexts = {"kept", "1", "", "", "", "", "", ""};

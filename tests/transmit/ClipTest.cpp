@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 #include "app/MonitoringFlags.h"
+#include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,14 @@ TEST_F(ClipTest, CutLeavesTheOthersNumberedAndSelectsAfterThem)
     CTransmitView view;
     view.SetViewRows(NumberedRows(5));
     SelectRows(view, {1, 3});
+    TheApp().m_bTftDataSaveStatus = 0;
+    TheApp().m_wChangeMask = 0;
+    TheApp().m_bConfigSaved = 1;
     view.OnCut();
+    // The table and the configuration now have changes to save.
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u);
+    EXPECT_EQ(TheApp().m_wChangeMask, kTftChangeBit);
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0u);
     EXPECT_EQ(ColumnTexts(view, tft::kColLineNo), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(ColumnTexts(view, tft::kColFrameId), (QStringList{"101", "103", "105"}));
     EXPECT_EQ(SelectedRowOf(view), 2); // the last row
@@ -44,7 +52,13 @@ TEST_F(ClipTest, PasteGoesAfterTheSelectedRowOrAtTheEnd)
     view.OnCopy();
     EXPECT_EQ(view.RowCount(), 3); // Copy leaves the table alone
     SelectRows(view, {0});
+    TheApp().m_bTftDataSaveStatus = 0;
+    TheApp().m_wChangeMask = 0;
+    TheApp().m_bConfigSaved = 1;
     view.OnPaste();
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u);
+    EXPECT_EQ(TheApp().m_wChangeMask, kTftChangeBit);
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0u);
     EXPECT_EQ(ColumnTexts(view, tft::kColFrameId), (QStringList{"101", "103", "102", "103"}));
     EXPECT_EQ(ColumnTexts(view, tft::kColLineNo), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(SelectedRowOf(view), 1);

@@ -356,6 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OkCase{"DelayEmpty", "CH#A", "CAN - STD", "", "7FF", "A", 63219},
                       OkCase{"EmptyDelayAndIdShowOnlyTheDelay", "CH#A", "CAN - STD", "", "", "A", 63219},
                       OkCase{"IdEmpty", "CH#A", "CAN - STD", "1", "", "A", 63223},
+                      OkCase{"Std0", "CH#A", "CAN - STD", "2", "0", "A", 0},
                       OkCase{"Std800", "CH#A", "CAN - STD", "1", "800", "A", 63224},
                       OkCase{"Ext1FFFFFFF", "CH#A", "CAN - EXT", "1", "1FFFFFFF", "A", 0},
                       OkCase{"Ext20000000", "CH#A", "CAN - EXT", "1", "20000000", "A", 41631},

@@ -114,6 +114,13 @@ TEST(DataBits, WritingAFieldLeavesItsNeighbours)
     DataBits bits = DataBits::FromDataText(QStringLiteral("FFFF"), 1, 2);
     bits.WriteField(FieldStartEntry(1, 0, 3), 8, 0);
     EXPECT_EQ(bits.Pack(), QStringLiteral("F00F"));
+    // Hex digits placed in a field keep the bits on both sides of it, in either byte order.
+    DataBits motorola = DataBits::FromDataText(QStringLiteral("FFFF"), 1, 2);
+    motorola.PlaceHexDigits(4, 8, QStringLiteral("00"));
+    EXPECT_EQ(motorola.Pack(), QStringLiteral("F00F"));
+    DataBits intel = DataBits::FromDataText(QStringLiteral("FFFF"), 2, 2);
+    intel.PlaceHexDigits(4, 8, QStringLiteral("00"));
+    EXPECT_EQ(intel.Pack(), QStringLiteral("0FF0"));
 }
 
 TEST(DataBits, AFieldPastTheDataReadsNothing)

@@ -498,6 +498,12 @@ TEST_F(DbEditDialogTest, AnotherEmbeddedIdReloadsTheListAndClosesTheOpenPanel)
     const int base = dlg->height();
     DoubleClick(*dlg, 0);
     ASSERT_EQ(dlg->OpenPanel(), Panel::kBitmap);
+    // The panel's OK and Cancel stand one above the other, right of both lists.
+    dlg->m_grpEditor->layout()->activate();
+    EXPECT_GT(dlg->m_lbBitStates->geometry().left(), dlg->m_lbBitNames->geometry().right());
+    EXPECT_GT(dlg->m_btnOk->geometry().left(), dlg->m_lbBitStates->geometry().right());
+    EXPECT_EQ(dlg->m_btnCancel->geometry().left(), dlg->m_btnOk->geometry().left());
+    EXPECT_GT(dlg->m_btnCancel->geometry().top(), dlg->m_btnOk->geometry().bottom());
     dlg->m_cbEmbeddedId->setCurrentIndex(0);
     emit dlg->m_cbEmbeddedId->activated(0);
     EXPECT_EQ(dlg->OpenPanel(), Panel::kNone);
@@ -527,6 +533,37 @@ TEST_F(DbEditDialogTest, OnTheThreeByteHeaderProtocolTheEmbeddedIdLosesItsTwoHig
     EXPECT_EQ(other->Result().strData, QStringLiteral("0512"));
     EXPECT_EQ(other->Result().strEmbeddedId, QStringLiteral("05"));
     EXPECT_TRUE(other->Result().bEmbedded);
+
+    // On any other protocol a page the frame does not carry also shows the first one, but the data stays.
+    auto can = Open(RowOf("300", "CAN - STD", "09 01"));
+    EXPECT_EQ(can->m_cbEmbeddedId->currentText(), QStringLiteral("05"));
+    can->OnCloseButton();
+    EXPECT_EQ(can->Result().strData, QStringLiteral("0901"));
+}
+
+TEST_F(DbEditDialogTest, EachCaptionStandsLeftOfItsFieldInItsRow)
+{
+    auto dlg = Open(RowOf("300", "CAN - STD", "07 01"));
+    const struct {
+        const char *caption;
+        QWidget *field;
+    } pairs[] = {{"Frame  ID", dlg->m_edFrameId},     {"Frame \nName", dlg->m_edFrameName},
+                 {"Acronym", dlg->m_edAcronym},       {"Transmit \nRate", dlg->m_edTxRate},
+                 {"Comment", dlg->m_edComment},       {"Channel", dlg->m_edChannel},
+                 {"Embedded Id", dlg->m_cbEmbeddedId}};
+    for (const auto &p : pairs) {
+        SCOPED_TRACE(p.caption);
+        QLabel *caption = nullptr;
+        for (QLabel *l : dlg->findChildren<QLabel *>())
+            if (l->text() == QLatin1String(p.caption))
+                caption = l;
+        ASSERT_NE(caption, nullptr);
+        const QRect c(caption->mapTo(dlg.get(), QPoint()), caption->size());
+        const QRect f(p.field->mapTo(dlg.get(), QPoint()), p.field->size());
+        EXPECT_LT(c.right(), f.left());
+        EXPECT_GE(c.center().y(), f.top());
+        EXPECT_LE(c.center().y(), f.bottom());
+    }
 }
 
 TEST_F(DbEditDialogTest, EnterCommitsAnOpenPanelAndClosesTheDialogWithoutOne)

@@ -363,6 +363,22 @@ TEST_F(EditListTest, AChannelWithADatabaseButNotConfiguredIsRefused)
     EXPECT_EQ(tft::FindRowByLineNo(1)->nChannel, 2);
 }
 
+TEST_F(EditListTest, TheFirstChannelWithADatabaseButNotConfiguredIsRefusedToo)
+{
+    TheApp().m_nChannelMask = 0xFFF & ~1u; // CH#A is not configured
+    AttachDatabase(0);
+    auto host = TransmitHost();
+    host->Click(0, tft::kColChannel);
+    host->End(0, tft::kColChannel, QStringLiteral("CH#B"));
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    host->Click(0, tft::kColChannel);
+    EXPECT_EQ(host->list->m_strCellText, "CH#B");
+    host->End(0, tft::kColChannel, QStringLiteral("CH#A"));
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{"This channel is not initialized. Please set the channel in hardware configuration."});
+    EXPECT_EQ(host->Text(0, tft::kColChannel), "CH#B");
+}
+
 TEST_F(EditListTest, AChannelCellOffersTheChannelsOfItsCardsFamily)
 {
     struct Case {

@@ -199,6 +199,9 @@ TEST(PickedFrameData, TheEdgeCases)
         EXPECT_EQ(k.Data(7, "J1939", 3), QStringLiteral("B0 0A"));
         EXPECT_EQ(k.Data(7, "LIN_2x", 3), QStringLiteral("B0 0A"));
         EXPECT_EQ(k.Data(7, "J1850 - 1H (VPWM)", 2), QStringLiteral("0A B0"));
+        // ... and so on a database that names no byte order
+        EXPECT_EQ(k.Data(7, "J1850 - 1H (VPWM)", 0), QStringLiteral("0A B0"));
+        EXPECT_EQ(k.Data(7, "J1939", 0), QStringLiteral("B0 0A"));
     }
 }
 

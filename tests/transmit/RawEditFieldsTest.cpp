@@ -178,6 +178,17 @@ TEST_F(RawEditFieldsTest, ProtocolChangesKeepAllTwentyNineBits)
     Choose(d.m_cbProtocol, "CAN - EXT");
     EXPECT_EQ(d.m_editFrameId->text(), "1ABCDEF5");
     EXPECT_FALSE(d.m_grpMasterSlave->isVisibleTo(&d));
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 8);
+    // A protocol of the same identifier width keeps the text and still limits the field to its digits.
+    Choose(d.m_cbProtocol, "J1939");
+    EXPECT_EQ(d.m_editFrameId->text(), "1ABCDEF5");
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 8);
+    d.m_rbDec->click();
+    EXPECT_EQ(d.m_editFrameId->text(), QString::number(0x1ABCDEF5));
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 9);
+    Choose(d.m_cbProtocol, "CAN - EXT");
+    EXPECT_EQ(d.m_editFrameId->text(), QString::number(0x1ABCDEF5));
+    EXPECT_EQ(d.m_editFrameId->maxLength(), 9);
 }
 
 TEST_F(RawEditFieldsTest, DataCountFollowsTheNewProtocolsList)
@@ -326,6 +337,8 @@ TEST_F(RawEditFieldsTest, EditModeOpensOnTheRowsFrame)
         {"0", "FF", "Normal", "01", 1, 1},
         // Eleven bytes: a count the list does not hold, so the fields show without their numbers.
         {"0", "A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB", "Normal", "", 11, 0},
+        // Sixty-four bytes, the longest labelled count.
+        {"0", "03 0A 11 18 1F 26 2D 34 3B 42 49 50 57 5E 65 6C 73 7A 81 88 8F 96 9D A4 AB B2 B9 C0 C7 CE D5 DC E3 EA F1 F8 FF 06 0D 14 1B 22 29 30 37 3E 45 4C 53 5A 61 68 6F 76 7D 84 8B 92 99 A0 A7 AE B5 BC", "Normal", "64", 64, 64},
         {"32832", "", "Remote Request", "05", 0, 0},
         {"64", "", "Remote Response", "00", 0, 0},
         {"68", "", "WakeUp", "00", 0, 0},

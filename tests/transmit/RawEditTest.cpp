@@ -462,6 +462,12 @@ TEST_F(RawEditTest, EditDataManuallyRefusesAChannelThatIsNotInitialized)
     view.OnEditDataManually();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"CH#E-channel is not initialized"});
+    // Also where the configured channels are only the first two.
+    TheApp().m_nChannelMask = 0x3;
+    testing_support::Messages().Clear();
+    view.OnEditDataManually();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"CH#E-channel is not initialized"});
 }
 
 // An "All Active" row is checked against the cards of the channels in use, not the card an earlier edit of

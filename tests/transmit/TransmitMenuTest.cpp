@@ -35,6 +35,7 @@ struct MenuCase {
     bool configured;
     bool clip;
     QStringList enabled;
+    const char *firstCard = nullptr; // the card of channel 1 when given
 };
 
 class TransmitMenuTest : public OfflineTableTest, public ::testing::WithParamInterface<MenuCase> {};
@@ -43,6 +44,8 @@ TEST_P(TransmitMenuTest, FollowsMonitoringSelectionAndChannels)
 {
     const MenuCase &c = GetParam();
     TheApp().m_nChannelMask = c.mask;
+    if (c.firstCard != nullptr)
+        TheApp().m_astrCardTypeName[0] = QLatin1String(c.firstCard);
     COzmGlobalsMgr::GetInstance()->m_LoginState.bConfigured = c.configured ? 1 : 0;
     CTransmitView view;
     view.SetViewRows(NumberedRows(3));
@@ -90,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {kAdd, kDelete, kEdit, kConfigure, kAssoc, kOpen, kSave, kClear, kRefresh, kCut, kCopy, kPaste}},
         // Open needs a channel and the device's configuration, as Add New Frame does.
         MenuCase{"NoChannels", true, {}, 0, true, false, {kConfigure, kSave, kClear, kRefresh}},
+        // A digital IO card carries no frame: with only such a channel configured nothing is added or opened.
+        MenuCase{"OnlyADigitalIoCardConfigured",
+                 true,
+                 {},
+                 0x1,
+                 true,
+                 false,
+                 {kConfigure, kSave, kClear, kRefresh},
+                 "VX_IO_DIG-PIC"},
         MenuCase{"NoConfigurationReceived", true, {}, 0x3, false, false, {kConfigure, kSave, kClear, kRefresh}},
         MenuCase{"RunningOneRow", false, {1}, 0x3, true, true, {kEdit, kTx, kClear}},
         MenuCase{"RunningNoSelection", false, {}, 0x3, true, false, {kClear}}),

@@ -7,6 +7,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "app/StringListNode.h"
+#include "automation/UcsCommandNode.h"
 #include "device/VXKorvane.h"
 #include "app/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"
@@ -180,10 +181,31 @@ TEST_F(UpdateSchedulersTest, TheSchedulerScriptIsRenewedOnline)
     g_bOffline = 0;
     TheApp().m_bUcsEnabled = 1;
     TheApp().m_SchedulerSequence.anSchedulerIds = {31, 32};
+    // The script's loop: one entry that sends line 1 on channel 3.
+    TheApp().m_nChannelMask |= 1u << 2;
+    UcsCommandNode entry;
+    entry.nTableLine = 1;
+    entry.Frame.strId = QStringLiteral("7FF");
+    entry.Frame.strData = QStringLiteral("AA");
+    entry.Frame.nDataCount = 1;
+    entry.Frame.nChannel = 3;
+    entry.nIntervalMs = 5;
+    entry.nRepeat = 1;
+    UcsSequences().m_pLoopHead = &entry;
+    UcsSequences().m_nLoopSteps = 1;
+    m_device.created.clear();
+    m_device.begun.clear();
     view.OnUpdateSchedulers();
+    UcsSequences() = UcsRunSequences();
     EXPECT_EQ(m_device.ended, (std::vector<uint32_t>{31, 32}));
     EXPECT_EQ(m_device.destroyed, (std::vector<uint32_t>{31, 32}));
-    EXPECT_TRUE(TheApp().m_SchedulerSequence.anSchedulerIds.empty());
+    // ... and started afresh: one scheduler repeating the loop, begun.
+    ASSERT_EQ(m_device.created.size(), 1u);
+    EXPECT_EQ(m_device.created[0].nRepeat, -1);
+    EXPECT_EQ(m_device.created[0].ids, std::vector<uint32_t>{0x7FF});
+    EXPECT_EQ(m_device.begun, std::vector<uint32_t>{m_device.created[0].nId});
+    EXPECT_EQ(TheApp().m_SchedulerSequence.anSchedulerIds, std::vector<uint32_t>{m_device.created[0].nId});
+    TheApp().DestroyAllSchedulers();
     TheApp().m_bUcsEnabled = 0;
     g_bOffline = 1;
 }
