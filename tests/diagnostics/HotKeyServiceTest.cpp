@@ -170,6 +170,7 @@ TEST_F(HotKeyServiceTest, TheKeyTablesChooseTheService)
         {1, "CAN - STD", 0, "z", {0x87}}, {0, "CAN - STD", 0, "N", {0xAA}},
         {0, "CAN - STD", 0, "5", {}},     {1, "J1850 - 3H (PWM)", 0, "B", {}}, // letters send nothing off CAN
         {1, "CAN - STD", 0, "u", {0x3E}},                                      // tester present, registered
+        {0, "CAN - STD", 0, "0", {0x0A}},                                      // the lowest digit key: mode 0A
     };
     // The OBD page stores the 11-bit request identifiers into the records on "CAN - STD".
     d->m_pISODiagSID4->m_PhysicalRequest.nId = 0x7E0;
