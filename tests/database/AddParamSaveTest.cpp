@@ -7,6 +7,8 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/ParamEditorGlobals.h"
+#include "database/StateEncodedEdits.h"
+#include "database/TypeEditorWrites.h"
 #include "database/ui/AddEditInt.h"
 #include "database/ui/AddParamDlg.h"
 #include "database/ui/EdtParam.h"
@@ -501,6 +503,35 @@ TEST_F(AddParamSaveTest, EnmAndBlnGetTheirOwnListsAndFollowUpStates)
     EXPECT_TRUE(bln->m_btnInterpretations->isEnabled());
     EXPECT_EQ(mainFieldsEnabled(*bln), QStringList{});
     EXPECT_EQ(g_strInPlaceEditLock, "");
+}
+
+// Renaming a state-encoded signal leaves the slot's list set on that signal's list; the next new ENM still gets a
+// list of its own (the database's next number), not the renamed signal's.
+TEST_F(AddParamSaveTest, AfterARenamedEnmTheNextEnmGetsAListOfItsOwn)
+{
+    auto gear = Open();
+    Fill(*gear, "ENM", "Gear", "GEAR", 0, 0, 4);
+    gear->OnSave();
+    ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    TypeEditorSignal signal;
+    signal.nParamId = 1;
+    signal.nPrmMapId = 1;
+    signal.nDataCount = 10;
+    signal.nSlot = kSlot;
+    signal.nProtocolId = 1;
+    TypeEditorCommon fields;
+    fields.strName = QStringLiteral("Gears");
+    fields.strAcronym = QStringLiteral("GEAR");
+    fields.nLength = 4;
+    const StateEncodedWrite renamed = WriteStateEncodedSignal(signal, fields, 0, 0);
+    ASSERT_TRUE(renamed.bListFound);
+    auto fan = Open(8, 2);
+    Fill(*fan, "ENM", "Fan", "FAN", 0, 0, 2);
+    fan->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Rows(m_path, "SELECT * FROM InterpList"), (QStringList{"1|Gears", "2|Fan"}));
+    EXPECT_EQ(Rows(m_path, "SELECT * FROM TypeStateEncoded"), (QStringList{"1|1", "2|2"}));
+    EXPECT_EQ(g_nIntpListId, 2);
 }
 
 // A Save with no data type chosen stops at its message, once, at each try: nothing is written and Save stays on.

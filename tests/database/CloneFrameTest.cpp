@@ -295,6 +295,9 @@ TEST_F(CloneFrameTest, ATakenIdentifierOrARefusedRowWritesNothing)
     EXPECT_THROW(WriteClone(kSlot, *source), CDBException);
     EXPECT_EQ(DumpTables(path), before);
     EXPECT_FALSE(LoadCloneSource(kSlot, QStringLiteral("Driver's Frame"), 2));
+    // No slot outside the twelve is read, whatever the other slots hold.
+    for (int slot : {-1, CDbMgr::kSlotCount})
+        EXPECT_FALSE(LoadCloneSource(slot, QStringLiteral("Driver's Frame"), 1)) << slot;
 }
 
 TEST_F(CloneFrameTest, ADiagnosticFrameIsCopiedAsADiagnosticFrame)
