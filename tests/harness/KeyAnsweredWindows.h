@@ -94,10 +94,6 @@ private:
         QWidget *w = QApplication::activeModalWidget();
         if (w == nullptr || w->windowHandle() == nullptr || !w->isVisible())
             return;
-        // A user answers a window once it is up and has the keyboard: a key typed before the program took its
-        // activation would be one typed before the window was ready, which it does not take.
-        if (QApplication::activeWindow() != w)
-            return;
         for (Keyed &k : m_keyed) {
             if (k.window != w)
                 continue;
