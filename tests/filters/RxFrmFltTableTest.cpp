@@ -572,6 +572,42 @@ TEST_F(FilterTableDialog, SaveWithoutChannelOneKeepsTheListsEdits)
     EXPECT_EQ(dlg.m_astrTable[1][1], QStringList{"keep"});
 }
 
+// The saved image numbers each channel's rows from 1, but channel 1's while it is the channel shown: they keep the
+// numbers its list shows, which for an opened file are the file's own.
+TEST_F(FilterTableDialog, AnOpenedFilesChannelOneKeepsItsNumbersInTheSaveAndTheOthersAreCountedFromOne)
+{
+    FilterBank bank;
+    uint32_t block[12] = {}, pass[12] = {};
+    for (int ch : {0, 1}) {
+        for (const char *name : {"a", "b"})
+            for (int c = 0; c < kFilterColumns; ++c)
+                bank[ch][c] << FrameRow(QStringLiteral("f%1%2").arg(ch).arg(name))[c];
+        bank[ch][0] = ch == 0 ? QStringList{"5", "9"} : QStringList{"4", "8"};
+        pass[ch] = 1;
+    }
+    const QString path = dir.filePath("numbered.rft");
+    WriteFile(path, EncodeFilterTableFile(BuildFilterTableImage(bank, block, pass, true)));
+    CRxFrmFltTable dlg;
+    dlg.OnInitDialog();
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(path);
+    dlg.OnOpen();
+    ASSERT_EQ(dlg.m_nCurChannel, 1);
+    const QString saved = dir.filePath("saved.rft");
+    chooser.AnswerAlways(saved);
+    dlg.OnSave();
+    const QStringList &image = TheApp().m_astrFilterTableImage;
+    const auto numberOf = [&image](const char *name) {
+        const qsizetype at = image.indexOf(QString::fromLatin1(name));
+        return at > 0 ? image[at - 1] : QStringLiteral("missing");
+    };
+    EXPECT_EQ((QStringList{numberOf("f0a"), numberOf("f0b"), numberOf("f1a"), numberOf("f1b")}),
+              (QStringList{"5", "9", "1", "2"}));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), EncodeFilterTableFile(image));
+}
+
 // A save that fails (here: the name is a folder, which no save replaces) keeps the table's earlier file: the title,
 // the stored name and the configuration's base name stay as they were, the change mark stays set, and the user is
 // told once.
