@@ -144,6 +144,8 @@ TEST_F(LinAdvCfgTest, TheSameLdfAgainChangesNothingANewOneAsksForNodesAtOk)
     dlg.m_pBrowse->click();
     EXPECT_EQ(g_abLinLdfChanged[kCh], 1);
     EXPECT_EQ(dlg.m_pLdfPath->text(), m_lin21);
+    EXPECT_EQ(Messages().Count(), 0) << "a file read without a problem offers no log";
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("lin21.Log")));
     EXPECT_FALSE(dlg.m_pSchedule->isEnabled());
     EXPECT_TRUE(TheApp().m_aLinEmulation[kCh].SelectedSchedule.isEmpty());
     dlg.show();
@@ -233,6 +235,36 @@ TEST_F(LinAdvCfgTest, ABrokenLdfFallsBackToNormalAndOffersItsLog)
     EXPECT_EQ(m_opened, QStringList{log});
     EXPECT_EQ(g_bLdfErrors, 0);
     EXPECT_EQ(g_bLdfQuiet, 0);
+}
+
+// A file read with warnings only is kept and still offers its log.
+TEST_F(LinAdvCfgTest, AnLdfWithWarningsOnlyIsKeptAndOffersItsLog)
+{
+    QFile source(m_lin21);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    const QByteArray language = "LIN_language_version = \"2.1\";";
+    ASSERT_TRUE(text.contains(language));
+    text.replace(language, "LIN_language_version = \"100\";"); // out of range: a warning, no error
+    const QString warned = m_dir.filePath("warned.ldf");
+    {
+        QFile f(warned);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    testing_support::ScriptedFileChooser chooser;
+    CLinAdvCfg dlg{int32_t(kCh)};
+    dlg.OnInitDialog();
+    dlg.m_pEmulation->click();
+    chooser.Answer(warned);
+    Messages().QueueAnswer(platform::AnswerNo);
+    dlg.m_pBrowse->click();
+    EXPECT_EQ(Messages().Texts(), QStringList{"Problem occured during LDF Parsing. Do you wish to see the error log?"});
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("warned.Log")));
+    EXPECT_TRUE(m_opened.isEmpty()); // answered No
+    EXPECT_EQ(dlg.m_pLdfPath->text(), warned);
+    EXPECT_TRUE(dlg.m_pEmulation->isChecked());
+    EXPECT_EQ(g_bLdfWarnings, 0);
 }
 
 TEST_F(LinAdvCfgTest, EmulationOkWithoutASelectedRateTakesTheLdfSpeed)
