@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,13 @@ TEST(Serv3BEdit, PasteChecksTextAndCopiedMode)
     edit.OnPaste();
     EXPECT_EQ(edit.toPlainText(), "01 0a FF");
     EXPECT_EQ(testing_support::Messages().LastText(), "String is not a hexadecimal value");
+    // A clipboard that holds no text (here only other data) pastes nothing: the selected bytes stay.
+    auto *other = new QMimeData;
+    other->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02", 2));
+    QApplication::clipboard()->setMimeData(other);
+    edit.selectAll();
+    edit.OnPaste();
+    EXPECT_EQ(edit.toPlainText(), "01 0a FF");
 
     // Never copied: pastes only in hex mode.
     CServ3BEdit bcd;
