@@ -533,11 +533,19 @@ TEST_F(FrameRingBufferTest, CopyFromUnwrappedAndWrapped)
     auto src = Make(6);
     uint8_t frame[6] = {9, 8, 7, 6, 0xA1, 0xA2};
     for (uint32_t i = 0; i < 5; ++i)
-        src->Write(i, i, frame, 4, i == 1 ? 2 : 0, 0x2, 2);
+        src->Write(i, 0x300 + i, frame, 4, i == 1 ? 2 : 0, 0x2, 7);
     auto dst = Make(6);
     dst->RecordAt(2)->abData[10] = 0x55; // stale bytes must not survive
     dst->CopyFrom(*src, 3);
     EXPECT_EQ(dst->GetWriteIndex(), 3u);
+    // Every field of a record is copied to its own field.
+    const CFrameRecord &second = *dst->RecordAt(1);
+    EXPECT_EQ(second.nTimeStamp, 1u);
+    EXPECT_EQ(second.nIdentifier, 0x301u);
+    EXPECT_EQ(second.nFrameFlags, 0x2u);
+    EXPECT_EQ(second.nChannel, 7u);
+    EXPECT_EQ(second.nLength, 4u);
+    EXPECT_EQ(std::vector<uint8_t>(second.abData, second.abData + 4), std::vector<uint8_t>({9, 8, 7, 6}));
     EXPECT_EQ(dst->RecordAt(2)->nTimeStamp, 2u);
     EXPECT_EQ(dst->RecordAt(2)->abData[10], 0);
     EXPECT_EQ(dst->RecordAt(1)->TrailingCount(), 2u);
