@@ -328,6 +328,29 @@ TEST(ComboNotifyEdit, DropsNonDigitsSilentlyByTheStoreMode)
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
 
+// The combo's edit takes the left button as any edit does (the caret goes where it is clicked); the right and the
+// middle button change nothing there.
+TEST(ComboNotifyEdit, OnlyTheLeftButtonPlacesTheCaret)
+{
+    CComboNotifyEdit combo;
+    combo.setEditText(QStringLiteral("12345678"));
+    combo.resize(200, 30);
+    combo.show();
+    QLineEdit *edit = combo.lineEdit();
+    const QPoint at(edit->fontMetrics().horizontalAdvance(QStringLiteral("12")), edit->height() / 2);
+    const int clicked = edit->cursorPositionAt(at);
+    ASSERT_GT(clicked, 0);
+    ASSERT_LT(clicked, 8);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        edit->setCursorPosition(8);
+        QTest::mouseClick(edit, button, {}, at);
+        EXPECT_EQ(edit->cursorPosition(), 8) << int(button);
+    }
+    QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+    EXPECT_EQ(edit->cursorPosition(), clicked);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("12345678"));
+}
+
 namespace {
 // A paste as the main window's paste key and Edit commands make it: by name, so the field's own paste runs.
 void PasteByName(QWidget *w, const QString &clipboard)
