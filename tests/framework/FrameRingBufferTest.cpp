@@ -287,6 +287,22 @@ TEST_F(FrameRingBufferTest, OverclaimingCountByteStaysInsideTheRecord)
     EXPECT_EQ(out[72], 0xEE); // nothing beyond the record
 }
 
+// A frame written without data keeps its length and reads as zeros: nothing of what the slot held before.
+TEST_F(FrameRingBufferTest, AFrameWithoutDataReadsAsZeros)
+{
+    g_bFillOnce = 0;
+    auto b = Make(2);
+    std::memset(b->RecordAt(0)->abData, 0xAA, CFrameRecord::kDataSize);
+    ASSERT_EQ(b->Write(1, 0x123, nullptr, 8, 0, 0, 1), 2u); // the first record of an empty store
+    uint8_t out[CFrameRecord::kDataSize];
+    std::memset(out, 0xEE, sizeof out);
+    uint32_t len = 0;
+    ASSERT_EQ(b->ReadNext(nullptr, nullptr, out, sizeof out, nullptr, &len, nullptr), 1u);
+    EXPECT_EQ(len, 8u);
+    EXPECT_EQ(b->RecordAt(0)->TrailingCount(), 0u);
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 9), std::vector<uint8_t>(9, 0));
+}
+
 TEST_F(FrameRingBufferTest, ReadNextCopiesAtMostTheCallersSize)
 {
     auto b = Make(4);
