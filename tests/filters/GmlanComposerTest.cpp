@@ -381,6 +381,16 @@ TEST(GmlanComposer, CancelReturnsNothingAndClearsTheDatabaseModeFlag)
     EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
     EXPECT_EQ(Store()->m_bAdvancedIdDisplay, 0u);
     EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("before"));
+
+    // The Escape key cancels the same way.
+    Store()->m_bAdvancedIdDisplay = 1;
+    AdvancedConfigGMLAN esc;
+    Open(esc, QStringLiteral("175780FF"), 1);
+    esc.show();
+    QTest::keyClick(&esc, Qt::Key_Escape);
+    EXPECT_FALSE(esc.isVisible());
+    EXPECT_EQ(Store()->m_bAdvancedIdDisplay, 0u);
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("before"));
 }
 
 // ---- Database mode: the parameter field (26, 13) and the source field (8, 8) have HeaderDetails rows.

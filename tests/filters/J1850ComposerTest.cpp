@@ -328,6 +328,41 @@ TEST_F(J1850Database, AChangedFieldDropsTheHBit)
     EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("A610F1"));
 }
 
+// A source picked from its list selects its description and composes, as a picked target does.
+TEST_F(J1850Database, APickedSourceSelectsItsDescriptionAndComposes)
+{
+    CAdvancedConfigJ1850 dlg;
+    Open(dlg, QStringLiteral("B66A10"), 1); // source 10 has no row: appended, no description
+    ASSERT_EQ(Entries(dlg.m_cboSourceValue), QStringList({"F1", "10"}));
+    EXPECT_EQ(dlg.m_cboSourceDesc->currentIndex(), -1);
+    Pick(dlg.m_cboSourceValue, 0);
+    EXPECT_EQ(dlg.m_cboSourceDesc->currentText(), QStringLiteral("Tester"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("A66AF1"));
+}
+
+// In database mode each description caption sits on its address's row, between the value list and the
+// description list.
+TEST_F(J1850Database, EachDescriptionCaptionSitsBetweenItsLists)
+{
+    CAdvancedConfigJ1850 dlg;
+    Open(dlg, QStringLiteral("B66AF1"), 1);
+    dlg.show();
+    const struct {
+        const char *what;
+        QWidget *value, *caption, *list;
+    } rows[] = {{"source", dlg.m_cboSourceValue, dlg.m_lblSourceDesc, dlg.m_cboSourceDesc},
+                {"target", dlg.m_cboTargetValue, dlg.m_lblTargetDesc, dlg.m_cboTargetDesc}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(r.caption->isVisible());
+        const QRect value = r.value->geometry(), caption = r.caption->geometry(), list = r.list->geometry();
+        EXPECT_LT(value.right(), caption.left());
+        EXPECT_LT(caption.right(), list.left());
+        EXPECT_GE(caption.center().y(), list.top());
+        EXPECT_LE(caption.center().y(), list.bottom());
+    }
+}
+
 TEST_F(J1850Database, DecimalListsFindAValueByItsNumberNotItsFirstDigits)
 {
     MakeDatabase({{4, 15, 8, 100, "Hundred"}, {4, 15, 8, 10, "Ten"}});

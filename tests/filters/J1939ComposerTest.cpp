@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 using namespace composer_test;
 
@@ -391,6 +393,21 @@ TEST_F(J1939Database, APduTwoGroupShowsNoDestination)
     EXPECT_EQ(dlg.m_cboSourceDesc->currentText(), QStringLiteral("Tool"));
 }
 
+// A destination typed after a PDU2 group gave way to a PDU1 one is not in the list (none is selected): a source
+// picked next composes it as typed.
+TEST_F(J1939Database, ATypedDestinationIsComposedWhenASourceIsPicked)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18FEF1F9"));
+    Pick(dlg.m_cboPgnValue, 0); // 00EF00, PDU1
+    ASSERT_TRUE(dlg.DestinationEnabled());
+    ASSERT_EQ(dlg.m_cboDestinationValue->currentIndex(), -1);
+    Type(dlg.m_cboDestinationValue->lineEdit(), QStringLiteral("33"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("18EF33F9"));
+    Pick(dlg.m_cboSourceValue, 0);
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("18EF3300"));
+}
+
 TEST_F(J1939Database, PickingAGroupSelectsItsDescriptionAndItsDataPage)
 {
     AdvancedConfigJ1939 dlg;
@@ -446,6 +463,7 @@ TEST_F(J1939Database, AGroupPickedAfterTheSwitchToDecimalStoresTheRightValue)
     AdvancedConfigJ1939 dlg;
     Open(dlg, QStringLiteral("18EFF900"));
     dlg.m_rdoDec->click();
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("418380032")); // 0x18EFF900, read in the old base
     EXPECT_EQ(Entries(dlg.m_cboPgnValue), QStringList({"0239", "0490", "065265"}));
     EXPECT_EQ(Entries(dlg.m_cboSourceValue), QStringList({"0", "249"}));
     Pick(dlg.m_cboPgnValue, 1); // 490 = 0x1EA
@@ -597,6 +615,27 @@ QString CaptionOf(const QWidget *field)
 }
 
 } // namespace
+
+// Plain mode shows the three value boxes; database mode the value lists, the description captions and the
+// description lists instead.
+TEST_F(J1939Database, EachModeShowsOnlyItsOwnBoxes)
+{
+    for (const bool db : {false, true}) {
+        SCOPED_TRACE(db);
+        Store()->m_bAdvancedIdDisplay = db ? 1 : 0;
+        AdvancedConfigJ1939 dlg;
+        dlg.nDbSlot = kSlot;
+        ::Open(dlg, QStringLiteral("18EFF900"), 1);
+        ASSERT_EQ(dlg.InDatabaseMode(), db);
+        for (QWidget *w : std::initializer_list<QWidget *>{dlg.m_edtPgn, dlg.m_edtDestination, dlg.m_edtSource})
+            EXPECT_EQ(w->isVisibleTo(&dlg), !db) << w->metaObject()->className();
+        const QWidget *listed[] = {dlg.m_cboPgnValue,  dlg.m_cboDestinationValue, dlg.m_cboSourceValue,
+                                   dlg.m_lblPgnDesc,   dlg.m_lblDestinationDesc,  dlg.m_lblSourceDesc,
+                                   dlg.m_cboPgnDesc,   dlg.m_cboDestinationDesc,  dlg.m_cboSourceDesc};
+        for (size_t i = 0; i < std::size(listed); ++i)
+            EXPECT_EQ(listed[i]->isVisibleTo(&dlg), db) << i;
+    }
+}
 
 TEST_F(J1939Composer, EachFieldHasItsCaptionInFrontOfIt)
 {

@@ -287,6 +287,22 @@ TEST_F(FrameRingBufferTest, OverclaimingCountByteStaysInsideTheRecord)
     EXPECT_EQ(out[72], 0xEE); // nothing beyond the record
 }
 
+// A frame written without data keeps its length and reads as zeros: nothing of what the slot held before.
+TEST_F(FrameRingBufferTest, AFrameWithoutDataReadsAsZeros)
+{
+    g_bFillOnce = 0;
+    auto b = Make(2);
+    std::memset(b->RecordAt(0)->abData, 0xAA, CFrameRecord::kDataSize);
+    ASSERT_EQ(b->Write(1, 0x123, nullptr, 8, 0, 0, 1), 2u); // the first record of an empty store
+    uint8_t out[CFrameRecord::kDataSize];
+    std::memset(out, 0xEE, sizeof out);
+    uint32_t len = 0;
+    ASSERT_EQ(b->ReadNext(nullptr, nullptr, out, sizeof out, nullptr, &len, nullptr), 1u);
+    EXPECT_EQ(len, 8u);
+    EXPECT_EQ(b->RecordAt(0)->TrailingCount(), 0u);
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 9), std::vector<uint8_t>(9, 0));
+}
+
 TEST_F(FrameRingBufferTest, ReadNextCopiesAtMostTheCallersSize)
 {
     auto b = Make(4);
@@ -533,11 +549,19 @@ TEST_F(FrameRingBufferTest, CopyFromUnwrappedAndWrapped)
     auto src = Make(6);
     uint8_t frame[6] = {9, 8, 7, 6, 0xA1, 0xA2};
     for (uint32_t i = 0; i < 5; ++i)
-        src->Write(i, i, frame, 4, i == 1 ? 2 : 0, 0x2, 2);
+        src->Write(i, 0x300 + i, frame, 4, i == 1 ? 2 : 0, 0x2, 7);
     auto dst = Make(6);
     dst->RecordAt(2)->abData[10] = 0x55; // stale bytes must not survive
     dst->CopyFrom(*src, 3);
     EXPECT_EQ(dst->GetWriteIndex(), 3u);
+    // Every field of a record is copied to its own field.
+    const CFrameRecord &second = *dst->RecordAt(1);
+    EXPECT_EQ(second.nTimeStamp, 1u);
+    EXPECT_EQ(second.nIdentifier, 0x301u);
+    EXPECT_EQ(second.nFrameFlags, 0x2u);
+    EXPECT_EQ(second.nChannel, 7u);
+    EXPECT_EQ(second.nLength, 4u);
+    EXPECT_EQ(std::vector<uint8_t>(second.abData, second.abData + 4), std::vector<uint8_t>({9, 8, 7, 6}));
     EXPECT_EQ(dst->RecordAt(2)->nTimeStamp, 2u);
     EXPECT_EQ(dst->RecordAt(2)->abData[10], 0);
     EXPECT_EQ(dst->RecordAt(1)->TrailingCount(), 2u);

@@ -117,6 +117,7 @@ TEST(OzmSFPMgrProtocols, IdentifierTexts)
         {0x12345, "CAN - STD", false, "9029", "9029", 4},
         {0x7F, "CAN - STD", false, "0127", "0127", 4},
         {0x18FEF100, "CAN - EXT", true, "18FEF100", "18FEF100", 8},
+        {0x1F2, "CAN - EXT", true, "000001F2", "000001F2", 8}, // a small identifier keeps all eight digits
         {0x123, "J1939", false, "000000291", "000000291", 9},
         {0xABC, "J1850 - 3H (PWM)", true, "000ABC", "   ABC", 6},
         {0xABC, "J1850 - 3H (VPWM)", false, "    2748", "    2748", 8},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -35,12 +37,17 @@ TEST(SignalBitEdges, BitRowsOfEveryDigit)
 {
     // Twenty digits, the last ones included: each digit's most significant bit first; the LSB-first row takes the
     // digits in pairs, 16 x first + second, bit 0 first.
-    char bits[80] = {};
+    // The rows are 80 characters; the 8 after them stand for the caller's next variables and stay as they are.
+    char bits[88];
+    std::fill(std::begin(bits), std::end(bits), 'x');
+    const std::string guard(8, 'x');
     HexTextToBitString("123456789ABCDEF0FEDC", bits);
+    EXPECT_EQ(std::string(bits + 80, 8), guard);
     const std::string msb(bits, 80);
     EXPECT_EQ(msb.substr(0, 16), "0001001000110100");
     EXPECT_EQ(msb.substr(64, 16), "1111111011011100");
     HexTextToBitStringLsbFirst("123456789ABCDEF0FEDC", bits);
+    EXPECT_EQ(std::string(bits + 80, 8), guard);
     const std::string lsb(bits, 80);
     EXPECT_EQ(lsb.substr(0, 8), "01001000");  // 0x12
     EXPECT_EQ(lsb.substr(8, 8), "00101100");  // 0x34
@@ -51,6 +58,7 @@ TEST(SignalBitEdges, BitRowsOfEveryDigit)
     EXPECT_EQ(std::string(bits, 80), std::string(80, '0'));
     HexTextToBitStringLsbFirst(nullptr, bits);
     EXPECT_EQ(std::string(bits, 80), std::string(80, '0'));
+    EXPECT_EQ(std::string(bits + 80, 8), guard);
 }
 
 TEST(SignalBitEdges, TwosComplementValue)

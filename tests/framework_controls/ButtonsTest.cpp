@@ -22,8 +22,12 @@ TEST(LEDButton, CycleTable)
         int before;
         int after;
         ColorRef shown;
-    } cases[] = {
-        {false, 0, 0, 0x0000FF}, // unchanged: still the second colour of SetColors(yellow, red)
+    };
+    // The second colour of SetColors, shown before the cycle, is none of the LED colours: every row but the first
+    // shows the colour its own step set.
+    const ColorRef start = 0x336699;
+    const Case cases[] = {
+        {false, 0, 0, start}, // unchanged: still the second colour of SetColors
         {false, 1, 2, framework::kLedGreen},
         {false, 2, 1, framework::kLedRed},
         {true, 0, 1, framework::kLedRed},
@@ -32,7 +36,7 @@ TEST(LEDButton, CycleTable)
     };
     for (const Case &c : cases) {
         CLEDButton led;
-        led.SetColors(framework::kLedYellow, framework::kLedRed);
+        led.SetColors(framework::kLedYellow, start);
         led.m_bThreeState = c.three;
         led.m_nState = int16_t(c.before);
         EXPECT_EQ(led.CycleState(), c.after) << c.three << " " << c.before;

@@ -128,16 +128,20 @@ TEST(EditRules, Serv3BGroupingTable)
 
 TEST(EditRules, Serv3BBitsModeBreaksTheLineAfterEightGroups)
 {
-    Serv3BCounters c;
-    c.lastMode = Serv3BBits;
-    const QString text = TypeGrouped(Serv3BBits, QString(33, QLatin1Char('1')), c);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("1111 1111 1111 1111 1111 1111 1111 1111"));
-    EXPECT_EQ(lines[0].size(), kServ3BBitsLineLength);
-    EXPECT_EQ(lines[1], QStringLiteral("1"));
-    EXPECT_EQ(c.column, 1);
-    EXPECT_EQ(c.caretCount, 1);
+    // In bits mode already, or just switched to it from another mode: the count starts with the first digit.
+    for (const uint32_t before : {uint32_t(Serv3BBits), uint32_t(Serv3BHex)}) {
+        SCOPED_TRACE(before);
+        Serv3BCounters c;
+        c.lastMode = int(before);
+        const QString text = TypeGrouped(Serv3BBits, QString(33, QLatin1Char('1')), c);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QStringLiteral("1111 1111 1111 1111 1111 1111 1111 1111"));
+        EXPECT_EQ(lines[0].size(), kServ3BBitsLineLength);
+        EXPECT_EQ(lines[1], QStringLiteral("1"));
+        EXPECT_EQ(c.column, 1);
+        EXPECT_EQ(c.caretCount, 1);
+    }
 }
 
 TEST(EditRules, Serv3BModeChangeRestartsTheGroup)

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,13 @@ TEST(Serv3BEdit, PasteChecksTextAndCopiedMode)
     edit.OnPaste();
     EXPECT_EQ(edit.toPlainText(), "01 0a FF");
     EXPECT_EQ(testing_support::Messages().LastText(), "String is not a hexadecimal value");
+    // A clipboard that holds no text (here only other data) pastes nothing: the selected bytes stay.
+    auto *other = new QMimeData;
+    other->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02", 2));
+    QApplication::clipboard()->setMimeData(other);
+    edit.selectAll();
+    edit.OnPaste();
+    EXPECT_EQ(edit.toPlainText(), "01 0a FF");
 
     // Never copied: pastes only in hex mode.
     CServ3BEdit bcd;
@@ -318,6 +326,29 @@ TEST(ComboNotifyEdit, DropsNonDigitsSilentlyByTheStoreMode)
     QTest::keyClicks(combo.lineEdit(), "fg");
     EXPECT_EQ(combo.currentText(), "12f");
     EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+// The combo's edit takes the left button as any edit does (the caret goes where it is clicked); the right and the
+// middle button change nothing there.
+TEST(ComboNotifyEdit, OnlyTheLeftButtonPlacesTheCaret)
+{
+    CComboNotifyEdit combo;
+    combo.setEditText(QStringLiteral("12345678"));
+    combo.resize(200, 30);
+    combo.show();
+    QLineEdit *edit = combo.lineEdit();
+    const QPoint at(edit->fontMetrics().horizontalAdvance(QStringLiteral("12")), edit->height() / 2);
+    const int clicked = edit->cursorPositionAt(at);
+    ASSERT_GT(clicked, 0);
+    ASSERT_LT(clicked, 8);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        edit->setCursorPosition(8);
+        QTest::mouseClick(edit, button, {}, at);
+        EXPECT_EQ(edit->cursorPosition(), 8) << int(button);
+    }
+    QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+    EXPECT_EQ(edit->cursorPosition(), clicked);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("12345678"));
 }
 
 namespace {

@@ -71,6 +71,12 @@ TEST(FileNameRules, FilterParsing)
     EXPECT_EQ(e[1].display, "Data Files (*.CSV)");
     EXPECT_EQ(e[1].pattern, "*.CSV");
     EXPECT_TRUE(ParseFileTypeFilter("").isEmpty());
+    // Only a pair with both texts empty ends the list: a pattern without a display text is still an entry.
+    const QList<FileTypeEntry> untitled = ParseFileTypeFilter("|*.log|Text|*.txt||");
+    ASSERT_EQ(untitled.size(), 2);
+    EXPECT_EQ(untitled[0].display, "");
+    EXPECT_EQ(untitled[0].pattern, "*.log");
+    EXPECT_EQ(untitled[1].pattern, "*.txt");
 }
 
 namespace {

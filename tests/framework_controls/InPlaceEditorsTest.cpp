@@ -287,6 +287,7 @@ TEST(ListCombo, ReportsTheChoiceAndCancelsOnF5)
     Settle();
     ASSERT_EQ(dlg.records.size(), 1);
     EXPECT_EQ(dlg.records[0].text, "Periodic");
+    EXPECT_EQ(dlg.records[0].iItem, 3);
     EXPECT_EQ(dlg.records[0].iSubItem, 8);
     EXPECT_FALSE(combo->isVisible());
     delete combo; // the owner deletes it
@@ -297,6 +298,7 @@ TEST(ListCombo, ReportsTheChoiceAndCancelsOnF5)
     Settle();
     ASSERT_EQ(dlg.records.size(), 2);
     EXPECT_FALSE(dlg.records[1].hasText);
+    EXPECT_TRUE(dlg.records[1].text.isNull());
     delete second;
 }
 
@@ -425,6 +427,10 @@ TEST(LinInPlaceCombo, SelectionChangesReportAndEscapeKeepsTheStoredText)
     const QStringList entries = {"Off", "On", "Error"};
     combo->ShowComboCtrl(0x508008C3, QRect(0, 0, 80, 200), dlg.list, 0, 1, 2, &entries, "", 0);
     EXPECT_EQ(combo->m_strWindowText, "Off");
+    // The combo takes one line of the rectangle; the drop-down shows as many lines as the rest holds.
+    const int line = combo->height();
+    EXPECT_LE(combo->maxVisibleItems() * line, 200 - line);
+    EXPECT_GT((combo->maxVisibleItems() + 1) * line, 200 - line);
     EXPECT_TRUE(dlg.list->records.isEmpty());
     combo->setCurrentIndex(1);
     ASSERT_EQ(dlg.list->records.size(), 1);

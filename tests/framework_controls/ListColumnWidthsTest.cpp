@@ -142,6 +142,15 @@ TEST(ListColumnWidths, ANewHeaderTextWidensItsColumnOnceItIsIn)
     QCoreApplication::sendPostedEvents();
     EXPECT_GT(list->columnWidth(1), before);
     EXPECT_GE(list->columnWidth(1), list->horizontalHeader()->sectionSizeHint(1));
+
+    // A column the user narrowed stays so through the list's other events (here the mouse entering it).
+    list->setColumnWidth(1, 40);
+    const int narrowed = list->columnWidth(1); // no less than the header's least section size
+    ASSERT_LT(narrowed, list->horizontalHeader()->sectionSizeHint(1));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(list.get(), &enter);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(list->columnWidth(1), narrowed);
 }
 
 namespace {

@@ -714,6 +714,13 @@ TEST(DontResize, HeaderProtectionAndAddressingClicks)
     EXPECT_EQ(set[0].second, 0u);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(10, 6)).center());
     EXPECT_EQ(set.size(), 1); // columns beyond 4 set nothing
+
+    // A click on the header reaches it only where it takes presses.
+    QList<int> clicked;
+    QObject::connect(h, &QHeaderView::sectionClicked, [&](int section) { clicked << section; });
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(7) + 20, y));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + 20, y));
+    EXPECT_EQ(clicked, QList<int>({2}));
 }
 
 TEST(DontResize, DividerOfColumn5HasTheGripToleranceAndCellsAreNotEdited)
