@@ -6,6 +6,8 @@
 #include "framework/ui/controls/FolderDialog.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -57,6 +59,53 @@ TEST(FileDialogStart, ARequestWithoutFolderOpensWhereTheLastDialogWorked)
     EXPECT_EQ(OpenedFolder(QStringLiteral(" ")), QDir(last.path()).absolutePath());
     EXPECT_EQ(OpenedFolder(asked.path()), QDir(asked.path()).absolutePath()) << "a named folder comes first";
     TheApp().m_strLastFolder.clear();
+}
+
+// What the program's file dialog answers when the user types names into it and takes them.
+FileAnswer TypedAndTaken(const QString &folder, const QString &typed, bool several, bool *accepted)
+{
+    QTimer::singleShot(0, [typed] {
+        if (CFolderDialog *d = CFolderDialog::Current()) {
+            if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(typed);
+            d->accept();
+            if (d->isVisible())
+                d->reject(); // the names were refused: the test sees no answer
+        }
+    });
+    FileRequest req;
+    req.bOpen = true;
+    req.strDefaultExtension = QStringLiteral("xml");
+    req.strFilter = QStringLiteral("Configuration File (*.xml)|*.xml||");
+    req.strStartFolder = folder;
+    req.nFlags = several ? uint32_t(OFN_ALLOWMULTISELECT) : 0u;
+    FileAnswer answer;
+    *accepted = ChooseFile(req, &answer);
+    return answer;
+}
+
+TEST(FileDialogStart, TheAnswerNamesThePathTheFileAndEveryPathChosen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString a = QDir(dir.path()).absoluteFilePath(QStringLiteral("a.xml"));
+    const QString b = QDir(dir.path()).absoluteFilePath(QStringLiteral("b.xml"));
+    for (const QString &path : {a, b}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    SetFileChooser(nullptr); // the program's own dialog
+    bool accepted = false;
+    const FileAnswer one = TypedAndTaken(dir.path(), QStringLiteral("b.xml"), false, &accepted);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(one.strPathName, b);
+    EXPECT_EQ(one.strFileName, QStringLiteral("b.xml"));
+    EXPECT_EQ(one.astrPathNames, QStringList{b});
+    const FileAnswer two = TypedAndTaken(dir.path(), QStringLiteral("\"a.xml\" \"b.xml\""), true, &accepted);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(two.strPathName, a);
+    EXPECT_EQ(two.strFileName, QStringLiteral("a.xml"));
+    EXPECT_EQ(two.astrPathNames, (QStringList{a, b}));
 }
 
 } // namespace

@@ -49,7 +49,9 @@
 
 #include <QMdiArea>
 #include <QTimer>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <QUuid>
 
 namespace {
@@ -250,7 +252,7 @@ TEST_F(StartUpTest, TheConfigurationsAddressIsReadByTheAddressRule)
             EXPECT_EQ(g_bOffline, 1u);
         }
         // The file was loaded: its name is the title's.
-        EXPECT_TRUE(TheApp().m_pMainWnd->windowTitle().endsWith(QStringLiteral("address.xml")));
+        EXPECT_EQ(TheApp().m_pMainWnd->windowTitle(), QStringLiteral("Tavorlin - Configuration = address.xml"));
         TearDown();
         testing_support::Messages().Clear();
         ResetProgramGlobalsForTest();
@@ -603,6 +605,37 @@ TEST_F(StartUpTest, TheFrameTriggerImageIsFilledOnlyAfterALastConfigurationLoads
         ResetProgramGlobalsForTest();
         SetUp();
     }
+}
+
+// The copy that runs tells a second start where it shows its windows: on the offscreen platform it has no display,
+// whatever display a Wayland session names.
+TEST_F(StartUpTest, TheRunningCopyTellsASecondStartWhereItShowsItsWindows)
+{
+    WriteAddress(NoDeviceAddress());
+    const bool hadWayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "wayland-7");
+    const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
+    if (hadWayland)
+        qputenv("WAYLAND_DISPLAY", wayland);
+    else
+        qunsetenv("WAYLAND_DISPLAY");
+    ASSERT_TRUE(started);
+    // The second start asks from another thread; the holder answers on this thread's event loop.
+    std::atomic<bool> done{false};
+    CSingleInstance::Result result = CSingleInstance::First;
+    QString place;
+    std::thread second([&] {
+        CSingleInstance other;
+        result = other.Acquire(TheApp().m_strInstanceName, testing_support::kSafetyBoundMs);
+        place = other.OtherCopyPlace();
+        done = true;
+    });
+    const bool answered = testing_support::PumpUntil([&] { return done.load(); }, "the second start's answer");
+    second.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(result, CSingleInstance::RaisedOther);
+    EXPECT_EQ(place, QStringLiteral("process %1 on no display (offscreen)").arg(QCoreApplication::applicationPid()));
 }
 
 TEST_F(StartUpTest, AMissingFileOnTheCommandLineEndsStartUp)

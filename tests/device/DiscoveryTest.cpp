@@ -775,6 +775,35 @@ TEST(TcpIpConfigDialog, TheRefusalNamesThePartAsTyped)
     }
 }
 
+// Refresh asks the network again: the list shows only what the new answer holds, and the line of the typed
+// address is chosen among the new lines.
+TEST(TcpIpConfigDialog, RefreshListsTheDevicesThatAnswerNow)
+{
+    int asked = 0;
+    CHardware dlg(nullptr, [&asked](const char *s, uint32_t w, uint32_t *leftOut) {
+        ++asked;
+        if (asked == 1)
+            return NoDevices(s, w, leftOut);
+        return TwoDevices(s, w, leftOut);
+    });
+    const uint32_t typed[4] = {192, 168, 1, 20};
+    for (int i = 0; i < 4; ++i)
+        dlg.m_nAddress[i] = typed[i];
+    dlg.m_nPort = 7000;
+    dlg.show();
+    ASSERT_EQ(asked, 1);
+    EXPECT_EQ(dlg.m_pDeviceList->count(), 0);
+    dlg.m_pRefresh->click();
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(dlg.m_pDeviceList->count(), 2);
+    EXPECT_EQ(dlg.m_pDeviceList->item(0)->text(), QStringLiteral("Alpha <=> 9.9.9.9 <=> 10.0.0.5"));
+    EXPECT_EQ(dlg.m_pDeviceList->item(1)->text(), QStringLiteral("Beta <=> 192.168.1.20"));
+    EXPECT_EQ(dlg.m_pDeviceList->currentRow(), 1);
+    EXPECT_EQ(dlg.m_apAddressEdit[0]->text(), QStringLiteral("192")) << "a refresh leaves the typed address";
+    dlg.m_pRefresh->click();
+    EXPECT_EQ(dlg.m_pDeviceList->count(), 2) << "the old lines go";
+}
+
 TEST(TcpIpConfigDialog, HelpKeyOpensTheManual)
 {
     QList<QUrl> opened;

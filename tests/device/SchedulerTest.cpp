@@ -125,6 +125,20 @@ TEST_F(PeriodicEntryTest, WrongCardOrChannelZeroStartsNothing)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse, 0u);
 }
 
+// A start the device side cannot take (the row's channel is not mapped to a device channel) frees its scheduler
+// again and leaves the row without one, so a later stop of the row touches no other row's scheduler.
+TEST_F(PeriodicEntryTest, AStartWhoseFrameCannotBeBuiltLeavesTheRowWithoutAScheduler)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_ChannelHwConfig.abChannelMap[0] = 0;
+    dev->StartPeriodicByHotKey();
+    EXPECT_EQ(entry.bSchedulerActive, 0);
+    EXPECT_EQ(entry.nSchedulerId, -1);
+    EXPECT_EQ(g->m_nSchedulersInUse, 0u);
+    EXPECT_EQ(dev->Schedulers().FirstFree(), 0);
+    EXPECT_TRUE(Commands(0x70).empty());
+}
+
 class LineView : public IStatusViewSink {
 public:
     void AppendInfoLine(const QString &text) override { lines << text; }

@@ -12,7 +12,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTranslator>
 #include <QUrl>
 
@@ -285,6 +287,53 @@ TEST_F(SerialBridgeTest, ConfigDialogShowsWholeStopBitsAndTheFourthPortForAnyOth
         EXPECT_EQ(dlg.m_pStopBits->currentText(), QString::fromLatin1(c.text));
         TheSerialPort().Close();
     }
+    for (uint32_t p : {1u, 3u, 4u})
+        CSerialPort::SetDeviceNameOfPort(p, QString());
+}
+
+// With several ports that open, the dialog shows the stored one, not merely the first of the list.
+TEST_F(SerialBridgeTest, ConfigDialogShowsTheStoredPortAmongSeveralThatOpen)
+{
+    Pty other;
+    ASSERT_TRUE(other.Valid());
+    CSerialPort::SetDeviceNameOfPort(1, QStringLiteral("/nonexistent/tty1"));
+    CSerialPort::SetDeviceNameOfPort(3, other.slaveName);
+    CSerialPort::SetDeviceNameOfPort(4, QStringLiteral("/nonexistent/tty4"));
+    g_SerialSettings.nPort = 3;
+    {
+        CSerialConfigDlg dlg;
+        ASSERT_EQ(dlg.m_pComPort->count(), 2);
+        EXPECT_EQ(dlg.m_pComPort->itemText(0), QStringLiteral("COM2"));
+        EXPECT_EQ(dlg.m_pComPort->currentText(), QStringLiteral("COM3"));
+        dlg.OnOK();
+        EXPECT_EQ(g_SerialSettings.nPort, 3u);
+        TheSerialPort().Close();
+    }
+    for (uint32_t p : {1u, 3u, 4u})
+        CSerialPort::SetDeviceNameOfPort(p, QString());
+}
+
+// Each setting's field stands in the row of its own name, so the user sees and changes every one of them.
+TEST_F(SerialBridgeTest, ConfigDialogShowsEachSettingInTheRowOfItsName)
+{
+    for (uint32_t p : {1u, 3u, 4u})
+        CSerialPort::SetDeviceNameOfPort(p, QStringLiteral("/nonexistent/tty%1").arg(p));
+    CSerialConfigDlg dlg;
+    auto *form = dlg.findChild<QFormLayout *>();
+    ASSERT_NE(form, nullptr);
+    const std::pair<QComboBox *, const char *> rows[] = {
+        {dlg.m_pComPort, "&COM Port"}, {dlg.m_pBaudRate, "&Bits per Second"}, {dlg.m_pDataBits, "&Data Bits"},
+        {dlg.m_pParity, "&Parity"},    {dlg.m_pStopBits, "&Stop Bits"},       {dlg.m_pFlowControl, "&Flow Control"}};
+    ASSERT_EQ(form->rowCount(), 6);
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(rows[row].second);
+        EXPECT_EQ(form->itemAt(row, QFormLayout::FieldRole)->widget(), rows[row].first);
+        auto *label = qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QLatin1String(rows[row].second));
+        EXPECT_EQ(label->buddy(), rows[row].first);
+    }
+    TheSerialPort().Close();
     for (uint32_t p : {1u, 3u, 4u})
         CSerialPort::SetDeviceNameOfPort(p, QString());
 }

@@ -979,16 +979,23 @@ TEST_F(StartStopTest, StopUnregistersTheDiagnosticChannelsWithTheWholeIdentifier
 
 TEST_F(StartStopTest, TheConnectWindowShowsItsOwnTextWhileTheDeviceIsChecked)
 {
-    // A box shown while the start runs finds the connect window up; it is gone, the main window usable, after.
+    // A box shown while the start runs finds the connect window up and the main window held; it is gone, the main
+    // window usable, after.
     struct Probe : platform::MessageResponder {
         int Answer(const platform::MessageRequest &) override
         {
             seen = g_pConnectDlg != nullptr ? g_pConnectDlg->TextLabel()->text() : QStringLiteral("<none>");
+            shown = g_pConnectDlg != nullptr && g_pConnectDlg->isVisible();
+            mainHeld = main != nullptr && !main->isEnabled();
             return platform::AnswerOk;
         }
         QString seen;
+        bool shown = false;
+        bool mainHeld = false;
+        QWidget *main = nullptr;
     } probe;
     CMainFrame frame;
+    probe.main = &frame;
     ASSERT_EQ(GetMainFrame(), &frame);
     UseUnreachableAddress();
     TheApp().m_nChannelMask = 1;
@@ -996,6 +1003,8 @@ TEST_F(StartStopTest, TheConnectWindowShowsItsOwnTextWhileTheDeviceIsChecked)
     RunMonitoringStart();
     platform::MessageService::SetResponder(&Messages());
     EXPECT_EQ(probe.seen, CConnect().TextLabel()->text());
+    EXPECT_TRUE(probe.shown);
+    EXPECT_TRUE(probe.mainHeld);
     EXPECT_EQ(g_pConnectDlg, nullptr);
     EXPECT_TRUE(frame.isEnabled());
 }
