@@ -9,6 +9,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/SignalEditorFrames.h"
+#include "database/ui/SignalEditorOpener.h"
 #include "database/ui/TypeEditorFrame.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/SimpleLists.h"
@@ -30,6 +31,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -727,6 +730,37 @@ TEST_F(EdtParamTest, TheSignalSelectionDialogsRoadPresetsTheFrameOfItsChannel)
         dlg->reject();
     });
     TheApp().OnDatabaseEditor(32778);
+}
+
+// The frame dialog's opener hands the editor every field of its frame, each check both ways round; on a channel
+// without a database the editor keeps them as handed.
+TEST_F(EdtParamTest, TheFrameDialogsOpenerHandsTheEditorEveryFieldOfTheFrame)
+{
+    struct Case {
+        bool presetRemote, remote, embedded, diag;
+    };
+    for (const Case c : {Case{false, true, false, true}, Case{true, false, true, false}}) {
+        SCOPED_TRACE(c.remote);
+        SignalEditorFrameContext frame;
+        frame.nDbSlot = 5;
+        frame.nProtocolId = 2;
+        frame.nMsgId = 0x1AB;
+        frame.bPresetFrame = true;
+        frame.bPresetRemote = c.presetRemote;
+        frame.bRemoteFrames = c.remote;
+        frame.bUsesEmbeddedId = c.embedded;
+        frame.bDiagFrames = c.diag;
+        std::vector<int> seen;
+        QTimer::singleShot(0, [&] {
+            auto *dlg = qobject_cast<CEdtParam *>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            seen = {dlg->m_bPresetFrame,    dlg->m_nDbSlot,       dlg->m_nProtocolId,     dlg->m_nMsgId,
+                    dlg->m_bPresetRemote,   dlg->m_bRemoteFrames, dlg->m_bUsesEmbeddedId, dlg->m_bDiagFrames};
+            dlg->reject();
+        });
+        EXPECT_EQ(OpenSignalEditorForFrame(frame), 2);
+        EXPECT_EQ(seen, (std::vector<int>{1, 5, 2, 0x1AB, c.presetRemote, c.remote, c.embedded, c.diag}));
+    }
 }
 
 TEST_F(EdtParamTest, OkClearsTheRequestAndEscapeKeepsIt)

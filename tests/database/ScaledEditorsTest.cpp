@@ -218,6 +218,7 @@ TEST_F(ScaledEditorsTest, SavesChecksInOrder)
         int byte, length;
         const char *res, *off, *low, *up, *def;
         const char *message; // "" when the Save writes
+        const char *signalName = nullptr; // the shown name when null
     } cases[] = {
         {"UNM 255", false, 10, 0, 8, "1", "0", "0", "255", "0", ""},
         {"UNM 256", false, 10, 0, 8, "1", "0", "0", "256", "0", "Upper limit cannot be greater than 255.000000."},
@@ -247,6 +248,7 @@ TEST_F(ScaledEditorsTest, SavesChecksInOrder)
          "Default value cannot be greater than upper limit."},
         {"default below", false, 10, 0, 8, "1", "0", "2", "10", "1", "Default value cannot be less than lower limit."},
         {"default at a limit", false, 10, 0, 8, "1", "0", "2", "10", "10", ""},
+        {"name of blanks", false, 10, 0, 8, "1", "0", "0", "10", "0", "Enter the Signal Name.", "   "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +263,8 @@ TEST_F(ScaledEditorsTest, SavesChecksInOrder)
         dlg->m_edtLength->setText(QString::number(c.length));
         Values(*dlg, c.res, c.off, c.low, c.up, c.def);
         dlg->m_cmbUnit->setEditText(QStringLiteral("V"));
+        if (c.signalName != nullptr)
+            dlg->m_edtName->setText(QLatin1String(c.signalName));
         dlg->OnSave();
         if (*c.message != 0) {
             EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));

@@ -471,7 +471,7 @@ TEST_F(StateEncodedEditorsTest, AFailedSaveRollsBackAndKeepsTheInput)
 
 } // namespace
 
-TEST_F(StateEncodedEditorsTest, ANameOrAcronymWithAForbiddenCharacterIsRefused)
+TEST_F(StateEncodedEditorsTest, ANameOrAcronymBlankOrWithAForbiddenCharacterIsRefused)
 {
     struct Case {
         const char *name;
@@ -483,6 +483,8 @@ TEST_F(StateEncodedEditorsTest, ANameOrAcronymWithAForbiddenCharacterIsRefused)
         {"ENM acronym", false, "Gear", "G#", 63643},
         {"BLN name", true, "Bra#ke", "BRK", 63120},
         {"BLN acronym", true, "Brake", "B#", 63857},
+        {"BLN blank name", true, "  ", "BRK", 63864},
+        {"BLN blank acronym", true, "Brake", " ", 41713},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

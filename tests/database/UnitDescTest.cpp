@@ -128,6 +128,8 @@ TEST_F(UnitDescTest, OpensOnTheRememberedChannelWithTheSortedUnits)
     EXPECT_TRUE(dlg->m_btnOk->isEnabled());
     EXPECT_EQ(dlg->m_lstUnits->count(), 0);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_anMsgDataState[0], uint32_t(kSlot));
+    // Nothing is read from a channel without a database, so nothing fails to be read.
+    EXPECT_EQ(Messages().Count(), 0);
 }
 
 TEST_F(UnitDescTest, AddRefusesAnExactDuplicateOnly)

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -205,6 +207,40 @@ TEST_F(VectorDbDlgTest, OneFrameOpensOnFinishWithBackDisabled)
     EXPECT_EQ(g_strDbByteOrder, QStringLiteral("Motorola"));
     // Finish numbers the signal from 1, once: the opening's number is replaced, not followed by a second pair.
     EXPECT_EQ(f->pSignals->szAcronym.Text(), QStringLiteral("EngSpe_123_01"));
+}
+
+// Each signal field sits right of its own label, so the page shows every field under the name it has.
+TEST_F(VectorDbDlgTest, EverySignalFieldSitsBesideItsLabel)
+{
+    AddSignal(AddFrame(0x123, "Engine Speed Data"), "Engine Speed", 16, "rpm");
+    CVectorDbDlg dlg(m_model);
+    const std::pair<QWidget *, const char *> fields[] = {
+        {dlg.SignalNameEdit(), "name"},       {dlg.SignalAcronymEdit(), "acronym"}, {dlg.StartBitEdit(), "start"},
+        {dlg.LengthEdit(), "length"},         {dlg.DataTypeList(), "type"},         {dlg.UnitEdit(), "unit"},
+        {dlg.OffsetEdit(), "offset"},         {dlg.ResolutionEdit(), "resolution"}, {dlg.UpperLimitEdit(), "upper"},
+        {dlg.LowerLimitEdit(), "lower"},      {dlg.DefaultValueEdit(), "default"},  {dlg.SignedEdit(), "signed"},
+        {dlg.SignalCommentEdit(), "comment"},
+    };
+    // Named here only to tell the fields apart in the comparison.
+    for (const auto &[widget, name] : fields)
+        widget->setObjectName(QString::fromLatin1(name));
+    auto *grid = qobject_cast<QGridLayout *>(dlg.SignalNameEdit()->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    QStringList besides;
+    for (int i = 0; i < grid->count(); ++i) {
+        auto *label = qobject_cast<QLabel *>(grid->itemAt(i)->widget());
+        if (label == nullptr)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        const QLayoutItem *field = grid->itemAtPosition(row, column + 1);
+        besides << label->text() + QStringLiteral(" = ") +
+                       (field != nullptr && field->widget() != nullptr ? field->widget()->objectName() : QString());
+    }
+    EXPECT_EQ(besides, (QStringList{"Signal Name = name", "Signal Acronym = acronym", "Start Bit = start",
+                                    "Signal Length = length", "Data Type = type", "Unit = unit", "Offset = offset",
+                                    "Resolution = resolution", "Upper Limit = upper", "Lower Limit = lower",
+                                    "Default Value = default", "Signed = signed", "Comment = comment"}));
 }
 
 TEST_F(VectorDbDlgTest, AFrameWithoutSignalsShowsEmptyDisabledFieldsAndPassesTheCheck)

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -459,6 +460,26 @@ TEST(VirtualSignalListCtrlTest, TheOpenFlagsTellWhichColumnsStayHidden)
         QCoreApplication::sendPostedEvents();
         for (int col = 0; col < 4; ++col)
             EXPECT_EQ(list.columnWidth(col), c.hidden.contains(col) ? 0 : col == 0 ? 63 : 50) << col;
+
+        // Columns already open when the host opens get no resize notice: a press on the headings puts them back.
+        store->m_bVirtualSignalsDlgOpen = 0;
+        store->m_bSelectFramesDlgOpen = 0;
+        CVirtualSignalListCtrl earlier;
+        earlier.setColumnCount(4);
+        for (int col = 0; col < 4; ++col)
+            earlier.setColumnWidth(col, 40 + col);
+        QCoreApplication::sendPostedEvents();
+        store->m_bVirtualSignalsDlgOpen = c.signalsOpen;
+        store->m_bSelectFramesDlgOpen = c.pickerOpen;
+        QWidget *strip = earlier.horizontalHeader()->viewport();
+        for (int press = 0; press < 4; ++press) {
+            QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), strip->mapToGlobal(QPointF(5, 5)),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(strip, &down);
+            QCoreApplication::sendPostedEvents();
+        }
+        for (int col = 0; col < 4; ++col)
+            EXPECT_EQ(earlier.columnWidth(col), c.hidden.contains(col) ? 0 : 40 + col) << col;
     }
     store->m_bVirtualSignalsDlgOpen = 0;
     store->m_bSelectFramesDlgOpen = 0;
