@@ -436,6 +436,32 @@ TEST_F(TftRefreshTest, AnOpenedFileIsLookedUpAndRefreshed)
                                                  QStringLiteral("2|18FEF100|J1939|01|1||Periodic|100|0")}));
 }
 
+// A configuration's table file shown while monitoring runs is not refreshed, yet its rows are still named from the
+// channel's database (J1939 groups without the lowest-source rule).
+TEST_F(TftRefreshTest, AConfigurationsFileShownWhileMonitoringIsNamedButNotRefreshed)
+{
+    const QString path = m_dir.filePath("cfg.tft");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tft::WriteTableFile({tft::ToStoredForm(RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF")),
+                                     tft::ToStoredForm(RowOn("CH#A", "18FEF100", "J1939", "01"))},
+                                    false));
+    }
+    CTavorlinApp &app = TheApp();
+    app.m_bTftDataSaveStatus = 1;
+    app.m_strTftFileName = path;
+    app.m_nPendingConfigParts = kTftChangeBit;
+    g_bOffline = 0;
+    {
+        CTransmitView view;
+        ASSERT_EQ(view.RowCount(), 2);
+        EXPECT_EQ(ColumnTexts(view, tft::kColAcronym), QStringList({"ENG'S", "18FEF100"}));
+        EXPECT_EQ(ColumnTexts(view, tft::kColData), QStringList({"FF FF FF", "01"}));
+    }
+    g_bOffline = 1;
+}
+
 } // namespace
 
 #include "framework/OzmGlobalsMgr.h"

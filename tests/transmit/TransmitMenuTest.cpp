@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <memory>
+
 using namespace transmit_test;
 
 namespace {
@@ -133,6 +135,15 @@ TEST_F(OfflineTableTest, TheMenuHoldsEveryCommandWithItsPrompt)
                            "Editing Frames without using Database.", "Transmit the selected frame once in Online Mode",
                            "Configures Associate frames.", "Associates frames.", "Open a Saved .tft File.",
                            "Saves the File.", "Clears the Transmit Frame Table", "", "Refresh.", "", "", ""}));
+}
+
+// The view's window and its context menu carry the table's name.
+TEST_F(OfflineTableTest, TheWindowAndItsContextMenuAreNamedAfterTheTable)
+{
+    CTransmitView view;
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("Transmit Frame Table"));
+    const std::unique_ptr<QMenu> menu(view.BuildContextMenu(nullptr));
+    EXPECT_EQ(menu->title(), QStringLiteral("Transmit Frame Table"));
 }
 
 } // namespace

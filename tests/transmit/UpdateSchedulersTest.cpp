@@ -10,6 +10,7 @@
 #include "automation/UcsCommandNode.h"
 #include "device/VXKorvane.h"
 #include "app/MonitoringFlags.h"
+#include "transmit/RefusedSchedulerRows.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 
@@ -247,4 +248,48 @@ TEST_F(UpdateSchedulersTest, ARunningRowWithoutASchedulerIdEndsNothing)
     EXPECT_EQ(m_device.begun, (std::vector<uint32_t>{20, 21})); // both rows run again on new schedulers
     EXPECT_EQ(first->nSchedulerId, 20);
     EXPECT_EQ(first->pNext->nSchedulerId, 21);
+}
+
+// A scheduler start the device refused stops the rows running on that scheduler, each with its line; a row on
+// another scheduler, a stopped row and an All Active row (its schedulers are kept per channel) stay as they are.
+TEST_F(UpdateSchedulersTest, ARefusedSchedulerStartStopsOnlyTheRowsRunningOnIt)
+{
+    const struct {
+        const char *channel;
+        uint32_t active;
+        int scheduler;
+        bool stopped;
+    } rows[] = {
+        {"CH#C", 1, 7, true}, {"CH#B", 1, 8, false}, {"CH#A", 0, 7, false}, {"All Active", 1, 7, false},
+        {"CH#L", 1, 7, true},
+    };
+    std::vector<tft::RowTexts> texts;
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        texts.push_back(Row({"", "", "", "CAN - STD", "", "AA", rows[i].channel, "Ctrl F3", "Periodic", "100", "0",
+                             "1", "0", "0"}));
+        texts.back()[tft::kColLineNo] = QString::number(i + 1);
+        texts.back()[tft::kColFrameId] = QString::number(0x700 + i, 16).toUpper();
+    }
+    tft::RebuildList(texts);
+    TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    for (const auto &r : rows) {
+        ASSERT_NE(n, nullptr);
+        n->bSchedulerActive = r.active;
+        n->nSchedulerId = r.scheduler;
+        n = n->pNext;
+    }
+    const qsizetype linesBefore = InformationLines().size();
+    EXPECT_EQ(tft::StopRowsOfRefusedScheduler(7, 33), 2);
+    n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.channel);
+        EXPECT_EQ(n->bSchedulerActive, r.stopped ? 0u : r.active);
+        EXPECT_EQ(n->nSchedulerId, r.stopped ? -1 : r.scheduler);
+        n = n->pNext;
+    }
+    EXPECT_EQ(InformationLines().mid(linesBefore),
+              QStringList({"The device refused the scheduler of frame 700 on channel 3 (status 33); the frame is "
+                           "stopped.",
+                           "The device refused the scheduler of frame 704 on channel 12 (status 33); the frame is "
+                           "stopped."}));
 }
