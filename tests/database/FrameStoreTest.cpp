@@ -317,6 +317,62 @@ TEST_F(FrameStoreTest, AnIdentifierChangeMovesTheRowInPlaceOrWithItsEmbeddedIds)
     EXPECT_EQ(DumpTables(path), expected);
 }
 
+// An identifier change made together with edits of every other field stores those edits under the new
+// identifier, for a frame moved in place as for one moved with its embedded identifiers.
+TEST_F(FrameStoreTest, AnIdentifierChangeStoresTheOtherEditsWithIt)
+{
+    const struct {
+        uint32_t id;
+        const char *name, *acronym, *comment;
+        int32_t rate;
+        bool embedded, remote;
+        uint32_t newId;
+        const char *newName, *newAcronym, *newComment;
+        int32_t newRate, newCount;
+        const char *gone, *stored;
+    } cases[] = {
+        {200, "EngineData", "ENG", "c", 100, false, false, 0x210, "EngineInfo", "ENI", "moved", 250, 6,
+         "CommandId: 200 | 1 | 'EngineData' | 'ENG' | 0 | 0 | 0 | 100 | 'c' | 1 | 8",
+         "CommandId: 528 | 1 | 'EngineInfo' | 'ENI' | 0 | 0 | 0 | 250 | 'moved' | 1 | 6"},
+        {500, "Body", "BDY", "emb", 100, true, true, 501, "BodyPanel", "BDP", "carried", 40, 3,
+         "CommandId: 500 | 1 | 'Body' | 'BDY' | 1 | 0 | 1 | 100 | 'emb' | 0 | 8",
+         "CommandId: 501 | 1 | 'BodyPanel' | 'BDP' | 1 | 0 | 1 | 40 | 'carried' | 0 | 3"},
+    };
+    // Each case on the database as the one before it left it: the frames are apart.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameUpdate u = UpdateOf(c.id, QString::fromLatin1(c.name));
+        u.keptAcronym = QString::fromLatin1(c.acronym);
+        u.keptComment = QString::fromLatin1(c.comment);
+        u.keptRate = c.rate;
+        u.keptDataCountPos = 8;
+        u.name = QString::fromLatin1(c.newName);
+        u.acronym = QString::fromLatin1(c.newAcronym);
+        u.comment = QString::fromLatin1(c.newComment);
+        u.rate = c.newRate;
+        u.dataCount = c.newCount;
+        u.dataCountPos = c.newCount;
+        u.usesEmbedded = c.embedded;
+        u.remote = c.remote;
+        u.idEdited = u.otherEdited = true;
+        u.newId = c.newId;
+        const QStringList before = Frames();
+        const UpdateOutcome out = UpdateFrame(kSlot, u);
+        EXPECT_FALSE(out.refusal);
+        EXPECT_FALSE(out.unchanged);
+        EXPECT_TRUE(out.written);
+        EXPECT_TRUE(out.moved);
+        QStringList expected = before;
+        if (c.embedded) {
+            expected.removeOne(QString::fromLatin1(c.gone));
+            expected.append(QString::fromLatin1(c.stored));
+        } else {
+            expected.replace(expected.indexOf(QString::fromLatin1(c.gone)), QString::fromLatin1(c.stored));
+        }
+        EXPECT_EQ(Frames(), expected);
+    }
+}
+
 TEST_F(FrameStoreTest, TheOldIdentifierTypedAgainStoresTheOtherFields)
 {
     FrameUpdate u = UpdateOf(200, QStringLiteral("EngineData"));
