@@ -141,6 +141,7 @@ TEST_F(RespGmFailureRecords, SegmentedAnswersStayTogetherAndOtherIdentifiersFoll
                                    false});
     const RespDisplay d = Draw(node);
     EXPECT_EQ(Ids(d), (QStringList{"101", "640", "240", "640", "641", "241", "641", "641", "5E9", "18DAF110"}));
+    EXPECT_EQ(d.aRows[0].strData, QStringLiteral("FE 02 12 01 ")); // the request row shows every byte it was sent with
     EXPECT_EQ(d.aRows[2].strDescription, QString()); // the flow-control row has no text
     EXPECT_EQ(d.aRows[2].strData, QStringLiteral("30 02 00 "));
     // Every frame is logged in arrival order.

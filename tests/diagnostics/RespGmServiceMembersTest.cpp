@@ -258,3 +258,22 @@ TEST_F(RespGmServiceMembers, OnlyTheWriteRequestHasATimeOutRow)
         EXPECT_EQ(Log(node).contains(QStringLiteral("Diagnostic Service Timeout")), sid == 0x3B) << int(sid);
     }
 }
+
+// A negative answer's own transport errors are named after its text by transfer and write alone, on the view's
+// row and in the log.
+TEST_F(RespGmServiceMembers, OnlyTransferAndWriteNameTheTransportErrorsOfANegativeAnswer)
+{
+    for (uint8_t sid : {0x23, 0x2C, 0x2D, 0xAA, 0x27, 0x34, 0xA2, 0xA5, 0x36, 0x3B, 0xAE}) {
+        SCOPED_TRACE(int(sid));
+        DiagRequestNode *node = Store({sid, {Req(0x241, {0x02, sid, 0x01})}, {WithUsdt(Neg(0x642, sid, 0x22), 1)}});
+        const bool named = sid == 0x36 || sid == 0x3B;
+        const QString negative = Descriptions(Draw(node)).last();
+        EXPECT_EQ(negative.endsWith(QStringLiteral(" With USDT Timeout Error")), named) << negative.toStdString();
+        const QString log = Log(node);
+        const QString gap = sid == 0x23 ? QString() : QStringLiteral(" "); // the memory read writes no blank first
+        EXPECT_TRUE(log.contains(QStringLiteral("642 03 7F %1 22 ").arg(sid, 2, 16, QLatin1Char('0')).toUpper() +
+                                 Blanks(12) + gap + negative + "\r\n"))
+            << log.toStdString();
+        EXPECT_EQ(log.contains(QStringLiteral(" With USDT Timeout Error")), named) << log.toStdString();
+    }
+}

@@ -177,6 +177,10 @@ TEST_F(RespObdJ1850, TroubleCodesFromEachAnswersOwnLine)
     view.m_cbEcu->setCurrentIndex(1);
     view.OnSelChangeEcuCombo();
     EXPECT_EQ(Lines(view.m_pAsciiList), (QStringList{"P0143", "P0000", "P0000"}));
+    // Back to the ECU that answered negatively: the other ECU's codes go.
+    view.m_cbEcu->setCurrentIndex(0);
+    view.OnSelChangeEcuCombo();
+    EXPECT_TRUE(Lines(view.m_pAsciiList).isEmpty());
 
     const QList<respobd::HexLineOfRow> lines{{"01 43 00 00 00 00 ", "486B18"}, {"C1 56 43 ", "486B18"},
                                              {"01 01 ", "486B10"}};

@@ -346,11 +346,13 @@ TEST_F(RespObdLog, ModeEightHeadsEveryEntryAndNamesOnlyInStepOne)
 TEST_F(RespObdLog, J1850DecodePassAndBlocksOfEachAnswer)
 {
     std::vector<std::pair<uint8_t, uint32_t>> calls; // mode, length
+    std::vector<std::pair<bool, int>> order;          // a later answer of the request, its index
     respobd::ModeHooks h;
-    h.decodeJ1850 = [&calls](DiagRequestNode *node, const DiagFrameRecord &r, bool, int) {
+    h.decodeJ1850 = [&calls, &order](DiagRequestNode *node, const DiagFrameRecord &r, bool notFirst, int index) {
         calls.emplace_back(node->nSid, r.nLength);
+        order.emplace_back(notFirst, index);
     };
-    for (uint8_t mode : {0x05, 0x08})
+    for (uint8_t mode : {0x05, 0x08, 0x09})
         respobd::SetModeHooks(mode, h);
     // Mode $08 over J1850: decoded in step 1 only.
     for (uint8_t step : {0, 1}) {
@@ -365,7 +367,13 @@ TEST_F(RespObdLog, J1850DecodePassAndBlocksOfEachAnswer)
                    {Sf(0x486B10, {0x45}), Sf(0x486B18, {0x45, 0x00, 0x01, 0x80, 0, 0, 0}), Sf(0x486B20, {})}, 4));
     EXPECT_EQ(calls, (std::vector<std::pair<uint8_t, uint32_t>>{{0x05, 1}, {0x05, 7}}));
     EXPECT_TRUE(record.contains(QStringLiteral("For ECU 486b18\r\n") + Dashes(19) + "\r\nFor ECU 486b20\r\n"));
-    for (uint8_t mode : {0x05, 0x08})
+    // Mode $09 takes an ECU's later answers as parts of its first: the decoder is told which answer is the
+    // request's first and the index of each.
+    order.clear();
+    Record(Obd(0x09, 0, {Req(0x686AF1, {0x09, 0x00})},
+               {Sf(0x486B10, {0x49, 0x00, 0x01, 0x40, 0, 0, 0}), Sf(0x486B18, {0x49, 0x00, 0x01, 0x40, 0, 0, 0})}, 4));
+    EXPECT_EQ(order, (std::vector<std::pair<bool, int>>{{false, 0}, {true, 1}}));
+    for (uint8_t mode : {0x05, 0x08, 0x09})
         respobd::SetModeHooks(mode, {});
     // One block per J1850 trouble-code answer.
     const QString dtcs = Record(Obd(0x03, 0, {Req(0x686AF1, {0x03})}, {Sf(0x486B18, {0x43, 0x01, 0x43})}, 4));
