@@ -233,6 +233,8 @@ TEST(UcsHexData, ParsesPairs)
     EXPECT_EQ(ParseHexDataText(QStringLiteral("01A2")), QByteArray("\x01\xA2", 2));
     EXPECT_EQ(ParseHexDataText(QStringLiteral("")), QByteArray());
     EXPECT_EQ(ParseHexDataText(QStringLiteral("1 2")), QByteArray("\x01\x02", 2));
+    // A lone digit 0 is a byte of its own, before a separator as at the end.
+    EXPECT_EQ(ParseHexDataText(QStringLiteral("0 12 0")), QByteArray("\x00\x12\x00", 3));
 }
 
 } // namespace

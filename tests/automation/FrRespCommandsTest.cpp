@@ -266,17 +266,22 @@ TEST_F(FrRespCommands, EditFrameNeedsOneRowOnAKnownChannel)
 
 TEST_F(FrRespCommands, EditFrameHandsTheRowsStatesAndLevelToTheEditor)
 {
+    // The second line is edited, so that a row other than its own written by the editor shows in the first.
+    const QStringList first = Line(1, "100", "1");
     // "1Y3" on CAN - STD: bits 10..8 = 001, bits 7..4 = 1X0X (a mixed nibble), bits 3..0 = 0011; data byte 0 at
     // nibble level 0x5X.
-    QStringList line = Line(1, "1Y3", "4"); // channel 4: a CAN card
+    QStringList line = Line(2, "1Y3", "4"); // channel 4: a CAN card
     line[9] = QString(18, u'2') + "001" + "1202" + "0011";
     line[11] = "01012222" + QString(73, u'2');
     line[12] = "0";
     line[13] = "1";
-    g_astrFrRespImage = line;
+    g_astrFrRespImage = first + line;
     CFrResp d;
     d.OnInitDialog();
-    Select(d, {0});
+    QStringList firstShown;
+    for (int c = 0; c < d.m_pList->columnCount(); ++c)
+        firstShown << Cell(d, 0, c);
+    Select(d, {1});
     QString shownId, byteNibble;
     bool nibbleLevel = false;
     int channel = -1;
@@ -296,9 +301,11 @@ TEST_F(FrRespCommands, EditFrameHandsTheRowsStatesAndLevelToTheEditor)
     EXPECT_EQ(shownId, "1Y3");
     EXPECT_EQ(byteNibble, "5");
     EXPECT_EQ(g_nFrRespEditLevel, 0u);
-    EXPECT_EQ(Cell(d, 0, 1), "1Y3");
-    EXPECT_EQ(Cell(d, 0, 9), QString(18, u'2') + "00112020011");
-    EXPECT_EQ(Cell(d, 0, 5), "CH4");
+    EXPECT_EQ(Cell(d, 1, 1), "1Y3");
+    EXPECT_EQ(Cell(d, 1, 9), QString(18, u'2') + "00112020011");
+    EXPECT_EQ(Cell(d, 1, 5), "CH4");
+    for (int c = 0; c < d.m_pList->columnCount(); ++c)
+        EXPECT_EQ(Cell(d, 0, c), firstShown[c]) << "the first line's column " << c;
     EXPECT_TRUE(d.m_pEdit->isEnabled()); // the line is still selected
     d.OnCancel();
 }

@@ -295,6 +295,14 @@ TEST_F(MultiTrigListTest, TenEntriesGreyPasteAndTheMenuFollowsTheSelection)
         return on;
     };
     EXPECT_EQ(states(), (QList<bool>{false, false, false}));
+    {
+        QMenu *menu = list->BuildContextMenu();
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            texts << a->text();
+        delete menu;
+        EXPECT_EQ(texts, (QStringList{"Cut", "Copy", "Paste"}));
+    }
     list->setCurrentRow(3);
     list->OnCopy();
     EXPECT_EQ(states(), (QList<bool>{true, true, false}));

@@ -314,6 +314,8 @@ TEST_F(PgmBlockDeviceTest, ADownloadReachesTheDeviceAndAlwaysEndsWithItsResult)
         EXPECT_EQ(g_bSettingsChanged, 1u);
         EXPECT_FALSE(dlg.OkButton()->isEnabled());
         EXPECT_FALSE(dlg.DownloadButton()->isEnabled());
+        EXPECT_FALSE(dlg.SelectButton()->isEnabled()); // no other file chosen while this one goes out
+        EXPECT_FALSE(dlg.EditorButton()->isEnabled());
         EXPECT_EQ(dlg.Progress()->maximum(), (c.size + 4088) / 4089); // the blocks of 4089 bytes
         ASSERT_TRUE(testing_support::PumpUntil([] { return testing_support::Messages().Count() > 0; }));
         ASSERT_TRUE(Settle());

@@ -816,6 +816,18 @@ TEST_F(TrigOnFrmTest, TheButtonsAndEachBytesFieldsSitInTheirRows)
         EXPECT_FALSE(edit.intersects(op));
         EXPECT_TRUE(edit.top() <= op.center().y() && op.center().y() <= edit.bottom());
     }
+    // At nibble level each nibble's operator list is wide enough to show its operators, left of its edit.
+    d->LevelButton(1)->click();
+    QApplication::processEvents();
+    for (int n = 0; n < 16; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(Shown(*d, d->NibbleEdit(n)));
+        QComboBox *list = d->NibbleOperatorList(n);
+        const QRect op = at(list), edit = at(d->NibbleEdit(n));
+        EXPECT_GE(op.width(), list->minimumSizeHint().width());
+        EXPECT_GT(edit.left(), op.right());
+    }
+    d->LevelButton(2)->click();
     // The colour key shows "0", "1" and "Don't Care" from left to right, and a click does not change it.
     QGroupBox *key = nullptr;
     for (QGroupBox *g : d->findChildren<QGroupBox *>())

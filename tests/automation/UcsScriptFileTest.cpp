@@ -195,6 +195,8 @@ TEST_F(UcsScriptFile, DamagedLinesAreKeptWholeAndSaveBackAsRead)
         "[AB] wait x1e3",
         "[AB] wait x0x10",
         "[AB] wait x4294967396",
+        "[AB] wait x0", // a wait holds 1 to 30000 ms, as the output's interval
+        "[AB] wait x30001",
         "[AB] wait 5",
         "[AB] Jump to [CD",
         "[AB] Jump to [CD]x",
