@@ -14,7 +14,7 @@ void CCmdIdGen::DoFieldExchange(CFieldExchange &fx)
     fx.Text("Acronym", m_Acronym);
     fx.Bool("EmbeddedIDFlag", m_EmbeddedIDFlag);
     fx.Bool("DiagFlag", m_DiagFlag);
-    fx.Bool("DiagFlag", m_RTR_bit);
+    fx.Bool("RTR_bit", m_RTR_bit);
     fx.Long("RepetationRate", m_RepetationRate);
     fx.Text("Comment", m_Comment);
     fx.Long("PrmMapID", m_PrmMapID);
