@@ -320,6 +320,15 @@ TEST_F(FuncAddrDataTest, TheExtendedIdBoxTakesHexadecimalDigitsOnly)
     }
     EXPECT_EQ(box.text(), QStringLiteral("a1"));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Not a valid hexadecimal digit.")});
+    // The ends of each range of digits are digits; their neighbours are not.
+    box.clear();
+    testing_support::Messages().Clear();
+    for (char typed : {'0', '9', 'a', 'f', 'A', 'F', '/', ':', '`', 'g', '@', 'G'}) {
+        QKeyEvent press(QEvent::KeyPress, QChar(typed).toUpper().unicode(), Qt::NoModifier, QString(QChar(typed)));
+        QApplication::sendEvent(&box, &press);
+    }
+    EXPECT_EQ(box.text(), QStringLiteral("09afAF"));
+    EXPECT_EQ(Texts(), QStringList(6, QStringLiteral("Not a valid hexadecimal digit.")));
 }
 
 TEST_F(FuncAddrDataTest, LeavingTheIdentifierBoxChecksItsDigitsWhileAChangeIsPending)
