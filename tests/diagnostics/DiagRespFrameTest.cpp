@@ -2,6 +2,8 @@
 // the three joint raw-data lists, which move, scroll and select together.
 #include "CheckedTempDir.h"
 
+#include "diagnostics/DiagResponseWindow.h"
+#include "diagnostics/ui/DiagResponseWindowUi.h"
 #include "diagnostics/ui/JointListBox.h"
 #include "diagnostics/ui/LaunchServicesView.h"
 #include "diagnostics/ui/RespView.h"
@@ -377,4 +379,18 @@ TEST_F(DiagRespFrameTest, TheLaunchFrameFitsItsForm)
     delete view->parentWidget();
     EXPECT_EQ(TheAppFrame().m_bLaunchFrameOpen, 0u);
     EXPECT_EQ(CViewMgr::GetInstance()->m_bLaunchServicesViewOpen, 0u);
+}
+
+// The response window the program installs makes both diagnostic views openable when it registers its views.
+TEST(DiagResponseWindowUi, RegisteringInstallsTheResponseAndLaunchViews)
+{
+    IDiagResponseWindow *before = GetDiagResponseWindow();
+    for (const char *name : {"DiagnosticView", "LaunchServicesView"})
+        RegisterViewFactory(QLatin1String(name), {});
+    InstallDiagResponseWindow();
+    ASSERT_NE(GetDiagResponseWindow(), nullptr);
+    GetDiagResponseWindow()->RegisterView();
+    EXPECT_TRUE(HasViewFactory(QStringLiteral("DiagnosticView")));
+    EXPECT_TRUE(HasViewFactory(QStringLiteral("LaunchServicesView")));
+    SetDiagResponseWindow(before);
 }

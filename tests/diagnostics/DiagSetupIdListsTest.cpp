@@ -916,6 +916,34 @@ TEST_F(DiagSetupIdListsTest, EditFrameOnAChannelWithADatabaseDisablesTheEntry)
 
 // Add Frame hands the identifier dialog the list's entries and, on a channel with a database, refills the
 // extended-address list.
+// An edited functional identifier of the first channel's database shows its new text in the extended-address list.
+TEST_F(DiagSetupIdListsTest, EditFrameOnTheFirstChannelsDatabaseRefillsTheExtendedAddresses)
+{
+    SetCards({kCan, kCan, kCan, kCan, kCan, kCan, kCan, kCan});
+    MakeDatabase(0, [](testing_support::SignalDatabaseBuilder &db) {
+        db.Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description",
+                {{0x7DF, "05", "Body"}, {0x101, "FE", "Gateway"}});
+    });
+    diag_test::InstallTestSetupPages();
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    diag->m_nDiagChannel = 1;
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    dlg.FillExtAddrCombo();
+    ASSERT_EQ(Items(dlg.m_cbExtAddr), QStringList({"05 : Body", "FE : Gateway"}));
+    Choose(dlg.m_cbFunctionalId, QStringLiteral("101 - Gateway"));
+    diag->m_nIdComboKind = 1;
+    IdDialogAnswer edit(QStringLiteral("103"), QStringLiteral("Gate2"));
+    edit.Arm();
+    dlg.EditAddrFrame();
+    ASSERT_TRUE(edit.opened);
+    EXPECT_EQ(Items(dlg.m_cbExtAddr), QStringList({"05 : Body", "FE : Gate2"}));
+    dlg.close();
+    for (uint32_t &a : COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated)
+        a = 0;
+}
+
 TEST_F(DiagSetupIdListsTest, TheIdentifierCommandsOnTheirEdges)
 {
     diag->FreeAddrIdLists();

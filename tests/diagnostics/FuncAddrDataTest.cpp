@@ -144,6 +144,15 @@ TEST_F(FuncAddrDataTest, BrowsingTheRows)
     d->OnPrevious();
     EXPECT_EQ(Boxes(*d), (QStringList{"7df", "FE", "Legislated"}));
     EXPECT_EQ(Nav(*d), (std::vector<bool>{false, false, true, true}));
+    // Each navigation button takes its own step.
+    d->m_btnLast->click();
+    d->m_btnPrevious->click();
+    EXPECT_EQ(Boxes(*d), (QStringList{"101", "FE", "Body"}));
+    d->m_btnNext->click();
+    EXPECT_EQ(Boxes(*d), (QStringList{"102", "A0", "Chassis"}));
+    d->m_btnFirst->click();
+    EXPECT_EQ(Boxes(*d), (QStringList{"7df", "FE", "Legislated"}));
+    EXPECT_EQ(Nav(*d), (std::vector<bool>{false, false, true, true}));
     // The arrow keys move the selection; Edit and Delete then act on the selected row.
     Key(d->m_lstIds, Qt::Key_Down);
     Key(d->m_lstIds, Qt::Key_Down);
@@ -284,6 +293,7 @@ TEST_F(FuncAddrDataTest, DeletingTheLastRowAndClosing)
     EXPECT_FALSE(d->m_btnEdit->isEnabled());
     EXPECT_FALSE(d->m_editFunctionalId->isEnabled());
     EXPECT_TRUE(d->m_cmbChannel->isEnabled());
+    EXPECT_TRUE(d->m_btnOk->isEnabled()); // an empty table can still be left with OK
     d->OnDelete();
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Select a Functional Id to delete")});
     // Closing with a pending change asks; Cancel stays, OK leaves without saving.
@@ -320,6 +330,15 @@ TEST_F(FuncAddrDataTest, TheExtendedIdBoxTakesHexadecimalDigitsOnly)
     }
     EXPECT_EQ(box.text(), QStringLiteral("a1"));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Not a valid hexadecimal digit.")});
+    // The ends of each range of digits are digits; their neighbours are not.
+    box.clear();
+    testing_support::Messages().Clear();
+    for (char typed : {'0', '9', 'a', 'f', 'A', 'F', '/', ':', '`', 'g', '@', 'G'}) {
+        QKeyEvent press(QEvent::KeyPress, QChar(typed).toUpper().unicode(), Qt::NoModifier, QString(QChar(typed)));
+        QApplication::sendEvent(&box, &press);
+    }
+    EXPECT_EQ(box.text(), QStringLiteral("09afAF"));
+    EXPECT_EQ(Texts(), QStringList(6, QStringLiteral("Not a valid hexadecimal digit.")));
 }
 
 TEST_F(FuncAddrDataTest, LeavingTheIdentifierBoxChecksItsDigitsWhileAChangeIsPending)

@@ -164,6 +164,11 @@ TEST_F(RespObdJ1850, EachAnswerDecodedWithItsPlaceAndModeEightStepTwoAsText)
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Lines(view.m_pAsciiList), QStringList{"A B "});
     EXPECT_EQ(Lines(view.m_pHexList), QStringList{"01 41 42 "});
+    // Each answer's text goes under the texts of the answers before it.
+    list->RemoveAll();
+    J1850(0x08, 1, {Sf(0x486B10, {0x48, 0x01, 0x41, 0x42}), Sf(0x486B18, {0x48, 0x01, 0x43, 0x44, 0x45})});
+    CRespView two;
+    EXPECT_EQ(Lines(two.m_pAsciiList), (QStringList{"A B ", "C D E "}));
 }
 
 TEST_F(RespObdJ1850, TroubleCodesFromEachAnswersOwnLine)
